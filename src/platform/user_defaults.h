@@ -1,0 +1,38 @@
+// The user's stored preferences as a flat map of keys to texts.
+// Core code reads and writes settings only through this interface; the desktop keeps them in
+// QSettings and tests use MemoryUserDefaults. A missing key reads as std::nullopt.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvane::platform {
+
+class UserDefaults {
+public:
+    virtual ~UserDefaults() = default;
+
+    virtual std::optional<std::string> value(std::string_view key) const = 0;
+    virtual void setValue(std::string_view key, std::string_view value) = 0;
+    virtual void removeValue(std::string_view key) = 0;
+    // Writes pending changes to permanent storage.
+    virtual void synchronize() {}
+
+    // A stored whole number; a missing key or a text that is not one reads as std::nullopt.
+    std::optional<long long> integer(std::string_view key) const;
+    void setInteger(std::string_view key, long long value);
+};
+
+class MemoryUserDefaults : public UserDefaults {
+public:
+    std::optional<std::string> value(std::string_view key) const override;
+    void setValue(std::string_view key, std::string_view value) override;
+    void removeValue(std::string_view key) override;
+
+private:
+    std::map<std::string, std::string, std::less<>> values_;
+};
+
+}  // namespace corvane::platform
