@@ -1,5 +1,7 @@
 #include "protocol/text_numbers.h"
 
+#include "platform/leading_int.h"
+
 #include <cctype>
 #include <charconv>
 #include <limits>
@@ -31,20 +33,7 @@ namespace {
 
 int32_t leadingInteger(std::string_view text)
 {
-    bool negative = false;
-    const std::string_view digits = unsignedPart(text, negative);
-    int64_t value = 0;
-    constexpr int64_t limit = int64_t { std::numeric_limits<int32_t>::max() } + 1;
-    for (std::size_t i = 0; i < digits.size() && isDigit(digits[i]); ++i) {
-        value = value * 10 + (digits[i] - '0');
-        if (value > limit)
-            value = limit;
-    }
-    if (negative)
-        value = -value;
-    if (value > std::numeric_limits<int32_t>::max())
-        value = std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(value);
+    return platform::leadingInt(text);
 }
 
 double leadingDecimal(std::string_view text)
