@@ -6,7 +6,7 @@
 #include "console/console_commands.h"
 #include "console/console_text.h"
 #include "console/launch_view_controller_protocol.h"
-#include "console/send_line.h"
+#include "protocol/send_line.h"
 
 #include <utility>
 
@@ -250,8 +250,8 @@ void ConsoleMenu::gameListAction(ConsoleAction action)
 
 void ConsoleMenu::sendToDAZ(std::string_view text)
 {
-    if (s_)
-        sendLine(*s_, text);
+    // Without a socket nothing is sent; the send routine checks that itself.
+    protocol::sendLine(s_, text);
 }
 
 } // namespace corvane::console
