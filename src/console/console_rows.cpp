@@ -113,7 +113,7 @@ std::optional<ConsoleRows::Kept> ConsoleRows::filter(int index, int start) const
         // The top console marks its window's start with "*" when that entry is not its own.
         if (index != start)
             return std::nullopt;
-        kept.text = placeholderText;
+        kept.text = std::string(placeholderText);
         if (!finger)
             kept.type = ct::serverText;
     }

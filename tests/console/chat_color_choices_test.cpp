@@ -1,7 +1,7 @@
 #include "console/chat_color_choices.h"
 
 #include "console/chat_colors.h"
-#include "support/console_fixture.h"
+#include "console/support/console_fixture.h"
 
 #include <gtest/gtest.h>
 

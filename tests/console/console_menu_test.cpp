@@ -2,8 +2,8 @@
 
 #include "console/board_protocol.h"
 #include "console/launch_view_controller_protocol.h"
-#include "support/console_fixture.h"
-#include "support/recording_socket.h"
+#include "console/support/console_fixture.h"
+#include "console/support/recording_socket.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "console/console_rows.h"
 
 #include "console/status_bar_delegate.h"
-#include "support/console_fixture.h"
+#include "console/support/console_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -196,8 +196,11 @@ bool ConsoleView::buildFrames()
     rows_.setMenuHighlight(menu_.selectedWord(), menuShown_);
     entries_ = rows_.buildEntries();
     const double width = textWidth(viewport()->width());
+    LayoutCache next;
     for (int i = 0; i < static_cast<int>(entries_.size()); ++i)
-        layOutEntry(i, width);
+        layOutEntry(i, width, next);
+    // Only this rebuild's layouts are kept, so the cache never outgrows the window.
+    layoutCache_ = std::move(next);
 
     const double lastHeight = lines_.empty() ? 0 : lines_.back().measuredHeight;
     const double height = contentHeight(rowCount(), rowHeight_, lastHeight, margin);
@@ -213,19 +216,21 @@ bool ConsoleView::buildFrames()
     return follow;
 }
 
-void ConsoleView::layOutEntry(int entryIndex, double width)
+std::shared_ptr<const ConsoleView::WrappedText> ConsoleView::wrap(
+    const ConsoleEntry& entry, double width) const
 {
-    const auto& entry = entries_[static_cast<std::size_t>(entryIndex)];
     QString text = QString::fromStdString(entry.text);
     // A line break inside an entry starts a new row, as it does in the server's text.
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
 
-    auto layout
-        = std::make_unique<QTextLayout>(text, entry.historyFont ? lastHistoryFont_ : lastFont_);
+    auto wrapped = std::make_shared<WrappedText>();
+    QTextLayout& layout = wrapped->layout;
+    layout.setText(text);
+    layout.setFont(entry.historyFont ? lastHistoryFont_ : lastFont_);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout->setTextOption(option);
+    layout.setTextOption(option);
     QTextCharFormat colour;
     colour.setForeground(toQColor(entry.color));
     QList<QTextLayout::FormatRange> formats { { 0, static_cast<int>(text.size()), colour } };
@@ -236,12 +241,11 @@ void ConsoleView::layOutEntry(int entryIndex, double width)
         const int end = utf16Index(entry.text, entry.underline->start + entry.underline->length);
         formats.append({ start, end - start, underline });
     }
-    layout->setFormats(formats);
+    layout.setFormats(formats);
 
-    const int firstRow = rowCount();
-    layout->beginLayout();
+    layout.beginLayout();
     for (;;) {
-        QTextLine line = layout->createLine();
+        QTextLine line = layout.createLine();
         if (!line.isValid())
             break;
         line.setLineWidth(std::max(0.0, width));
@@ -250,12 +254,38 @@ void ConsoleView::layOutEntry(int entryIndex, double width)
         if (line.textLength() == 0)
             break;
         line.setPosition(QPointF(0, 0));
-        const double measured = std::ceil(line.ascent() + line.descent() + line.leading());
-        lines_.push_back({ entryIndex, line.lineNumber(), measured });
+        wrapped->lineHeights.push_back(std::ceil(line.ascent() + line.descent() + line.leading()));
     }
-    layout->endLayout();
-    layouts_.push_back(std::move(layout));
-    if (rowCount() == firstRow)
+    layout.endLayout();
+    return wrapped;
+}
+
+void ConsoleView::layOutEntry(int entryIndex, double width, LayoutCache& next)
+{
+    const auto& entry = entries_[static_cast<std::size_t>(entryIndex)];
+    // Everything the wrapped text depends on; the background is painted separately.
+    std::string key = entry.text;
+    key += '\0';
+    key += entry.color.toText();
+    key += std::to_string((entry.historyFont ? lastHistoryFont_ : lastFont_).pixelSize());
+    if (entry.underline)
+        key += std::to_string(entry.underline->start) + ':'
+            + std::to_string(entry.underline->length);
+    key += '@' + std::to_string(width);
+
+    auto found = next.find(key);
+    if (found == next.end()) {
+        const auto previous = layoutCache_.find(key);
+        auto wrapped = previous != layoutCache_.end() ? previous->second : wrap(entry, width);
+        found = next.emplace(std::move(key), std::move(wrapped)).first;
+    }
+    const auto& wrapped = found->second;
+    layouts_.push_back(wrapped);
+    const int lineCount = static_cast<int>(wrapped->lineHeights.size());
+    for (int line = 0; line < lineCount; ++line)
+        lines_.push_back(
+            { entryIndex, line, wrapped->lineHeights[static_cast<std::size_t>(line)] });
+    if (lineCount == 0)
         return;
 
     // Each entry is one accessibility element at its last row; consecutive entries with the
@@ -312,7 +342,7 @@ void ConsoleView::paintEvent(QPaintEvent*)
         if (const auto background = backgroundColor(entry.background))
             painter.fillRect(rect, *background);
         painter.setPen(toQColor(entry.color));
-        layouts_[static_cast<std::size_t>(line.entry)]->lineAt(line.line).draw(
+        layouts_[static_cast<std::size_t>(line.entry)]->layout.lineAt(line.line).draw(
             &painter, rect.topLeft());
     }
 }
@@ -420,7 +450,8 @@ std::size_t ConsoleView::characterIndex(int row, QPointF point) const
 {
     const auto& line = lines_[static_cast<std::size_t>(row)];
     const auto& entry = entries_[static_cast<std::size_t>(line.entry)];
-    const QTextLine textLine = layouts_[static_cast<std::size_t>(line.entry)]->lineAt(line.line);
+    const QTextLine textLine
+        = layouts_[static_cast<std::size_t>(line.entry)]->layout.lineAt(line.line);
     const int cursor = textLine.xToCursor(point.x() - rowLeft, QTextLine::CursorOnCharacter);
     return static_cast<std::size_t>(
         QString::fromStdString(entry.text).left(cursor).toUtf8().size());

@@ -12,15 +12,17 @@
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QPointer>
+#include <QTextLayout>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <QMenu>
-class QTextLayout;
 class QTimer;
 
 namespace corvane::console::ui {
@@ -96,9 +98,17 @@ private:
         int line = 0;
         double measuredHeight = 0;
     };
+    // An entry's text wrapped into lines. Kept from one rebuild to the next for entries that
+    // are drawn again unchanged, so a new line in the log costs one layout, not four hundred.
+    struct WrappedText {
+        QTextLayout layout;
+        std::vector<double> lineHeights;
+    };
+    using LayoutCache = std::unordered_map<std::string, std::shared_ptr<const WrappedText>>;
 
     void updateFonts();
-    void layOutEntry(int entryIndex, double width);
+    void layOutEntry(int entryIndex, double width, LayoutCache& next);
+    std::shared_ptr<const WrappedText> wrap(const ConsoleEntry& entry, double width) const;
     void updateAccessibility(bool followed, bool hadFocus, bool wasEmpty);
     void ensureBuilt();
     QPointF contentPoint(QPointF viewportPoint) const;
@@ -111,7 +121,8 @@ private:
     ConsoleRows rows_;
     ConsoleMenu menu_;
     std::vector<ConsoleEntry> entries_;
-    std::vector<std::unique_ptr<QTextLayout>> layouts_;
+    std::vector<std::shared_ptr<const WrappedText>> layouts_;
+    LayoutCache layoutCache_;
     std::vector<Row> lines_;
     std::vector<int> accessibleRows_;
     QFont lastFont_;
