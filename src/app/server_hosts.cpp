@@ -52,11 +52,11 @@ std::string ServerHosts::hostName(std::string_view key, std::string_view fallbac
     return std::string(fallback);
 }
 
-int ServerHosts::port(std::string_view key, int fallback) const
+std::uint16_t ServerHosts::port(std::string_view key, std::uint16_t fallback) const
 {
     const auto stored = defaults_.integer(key);
     if (stored && *stored >= 1 && *stored <= 65535)
-        return static_cast<int>(*stored);
+        return static_cast<std::uint16_t>(*stored);
     return fallback;
 }
 

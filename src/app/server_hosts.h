@@ -6,14 +6,15 @@
 
 #include "platform/user_defaults.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace corvane::app {
 
 struct ServerHost {
-    std::string name;
-    int port = 0;
+    std::string host;
+    std::uint16_t port = 0;
 
     friend bool operator==(const ServerHost&, const ServerHost&) = default;
 };
@@ -40,7 +41,7 @@ public:
 
 private:
     std::string hostName(std::string_view key, std::string_view fallback) const;
-    int port(std::string_view key, int fallback) const;
+    std::uint16_t port(std::string_view key, std::uint16_t fallback) const;
 
     const platform::UserDefaults& defaults_;
 };

@@ -21,8 +21,8 @@ TEST(ServerHosts, DefaultsArePlaceholdersWithTheServersPorts)
     EXPECT_EQ(hosts.mainHost().port, 443);
     EXPECT_EQ(hosts.plainDomain().port, 5000);
     EXPECT_EQ(hosts.secondaryHost().port, 5000);
-    for (const auto& name : { hosts.mainHost().name, hosts.plainDomain().name,
-             hosts.secondaryHost().name, hosts.webHost() })
+    for (const auto& name : { hosts.mainHost().host, hosts.plainDomain().host,
+             hosts.secondaryHost().host, hosts.webHost() })
         EXPECT_TRUE(underExampleDomain(name)) << name;
 }
 
