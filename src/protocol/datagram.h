@@ -16,4 +16,4 @@ struct Datagram {
     std::size_t count() const { return fields.size(); }
 };
 
-}  // namespace corvane::protocol
+} // namespace corvane::protocol
