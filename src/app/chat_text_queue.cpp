@@ -14,11 +14,6 @@ namespace {
         return text;
     }
 
-    bool startsWith(std::string_view text, std::string_view prefix)
-    {
-        return text.substr(0, prefix.size()) == prefix;
-    }
-
     // The block a game-list or finger row belongs to: "game_" list "_" player for a game-list row
     // "game_<list>_<player>_<row>" (which also names the list's header entry), the row's own type
     // for a finger row "server_text_finger_<name>". Only a type of exactly four "_"-separated parts
@@ -126,7 +121,7 @@ void ChatTextQueue::removeGameListOrFinger(std::string_view type)
     // same letters has a block of its own and keeps it.
     const std::string rowPrefix = key + "_";
     keepOnly([&](const std::string& entryType) {
-        return entryType != key && !startsWith(entryType, rowPrefix);
+        return entryType != key && !entryType.starts_with(rowPrefix);
     });
 }
 

@@ -88,11 +88,6 @@ namespace {
     constexpr std::string_view darkSquareKey = "darksquarecolor";
     constexpr std::string_view useChannelListKey = "UseChannelList";
 
-    bool startsWith(std::string_view text, std::string_view prefix)
-    {
-        return text.substr(0, prefix.size()) == prefix;
-    }
-
     std::string trimmedUpper(std::string_view text)
     {
         const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
@@ -151,7 +146,7 @@ void consoleManagement::setSplit_Channels(std::string_view text)
 
 bool consoleManagement::isSplitChannel(std::string_view type) const
 {
-    if (startsWith(type, chat_type::gamePrefix)
+    if (type.starts_with(chat_type::gamePrefix)
         && splitChannelDictionary_.contains(chat_type::gameList))
         return true;
     return splitChannelDictionary_.contains(type);
@@ -169,7 +164,7 @@ std::optional<platform::Color> consoleManagement::getColor(std::string_view type
     if (number >= 1 && number <= 399)
         return chosen(number);
     // Game-list rows are drawn in black whatever the console's default is.
-    if (startsWith(type, chat_type::gamePrefix))
+    if (type.starts_with(chat_type::gamePrefix))
         return black;
     for (const auto& named : namedSlots) {
         if (type == named.type)
@@ -182,7 +177,7 @@ platform::Color consoleManagement::colorWithHexString(std::string_view text)
 {
     constexpr platform::Color fallback { 255, 173, 100, 255 };
     std::string digits = trimmedUpper(text);
-    if (digits.size() > 5 && startsWith(digits, "0X"))
+    if (digits.size() > 5 && digits.starts_with("0X"))
         digits.erase(0, 2);
     if (digits.size() != 6)
         return fallback;

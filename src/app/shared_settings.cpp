@@ -18,7 +18,7 @@ namespace {
 
     // The rows after the two localized instruction rows: shouts, then each channel as its number,
     // a blank and its name.
-    constexpr std::array<ChannelRow, 20> fixedChannelRows { {
+    constexpr std::array<ChannelRow, 21> fixedChannelRows { {
         { "Shouts", "shout" },
         { "250 Lobby (English)", "250" },
         { "165 ", "165", true },
@@ -39,6 +39,7 @@ namespace {
         { "73 German", "73" },
         { "72 French", "72" },
         { "78 Scandinavian", "78" },
+        { "280 BettingBot", "280" },
     } };
 
     struct BoardScheme {
