@@ -4,12 +4,15 @@
 #include "protocol/chat_handlers.h"
 #include "protocol/display_text.h"
 #include "protocol/game_handlers.h"
-#include "protocol/list_handlers.h"
+#include "protocol/game_list_handlers.h"
 #include "protocol/logon_handlers.h"
 #include "protocol/pgn_log.h"
 #include "protocol/plain_lines.h"
+#include "protocol/seek_handlers.h"
+#include "protocol/suggestion_handlers.h"
 #include "protocol/time_of_day.h"
 #include "protocol/tokenizer.h"
+#include "protocol/tournament_handlers.h"
 
 namespace corvane::protocol {
 
@@ -26,7 +29,10 @@ ServerParser::ServerParser(app::SharedSettings& settings, app::ChatTextQueue& ch
     registerLogOnHandlers(dispatcher_, context_);
     registerGameHandlers(dispatcher_, context_);
     registerChatHandlers(dispatcher_, context_);
-    registerListHandlers(dispatcher_, context_);
+    registerSeekHandlers(dispatcher_, context_);
+    registerSuggestionHandlers(dispatcher_, context_);
+    registerGameListHandlers(dispatcher_, context_);
+    registerTournamentHandlers(dispatcher_, context_);
     registerPgnLogHandler(dispatcher_, context_);
 }
 

@@ -1,6 +1,5 @@
-// Datagrams that fill lists shown elsewhere: seeks posted and withdrawn (50, 51), quick
-// suggestions and their retraction (63, 99), game lists (72 header, 73 rows) and tournament and
-// event listings (103, 104).
+// Seeks: a seek posted (50) goes into the seek store with its derived texts, a seek withdrawn
+// (51) leaves it; the store tells the seek graph to redraw.
 #pragma once
 
 #include "protocol/dispatcher.h"
@@ -12,6 +11,6 @@ namespace corvane::protocol {
 // The seek record of datagram 50, with its derived texts (rated, range, colour, formula, manual).
 seeks::SeekAnnouncement seekFromDatagram(const Datagram& d);
 
-void registerListHandlers(DatagramDispatcher& dispatcher, ParserContext& context);
+void registerSeekHandlers(DatagramDispatcher& dispatcher, ParserContext& context);
 
 } // namespace corvane::protocol
