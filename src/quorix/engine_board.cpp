@@ -27,6 +27,15 @@ void QuorixEngine::setVariant(Variant v)
     variantChess960 = v == Variant::chess960;
 }
 
+void QuorixEngine::applyLimits(const SearchLimits& limits)
+{
+    depthLimit = limits.depthLimit;
+    checkExtendMode = limits.checkExtendMode;
+    moveBudget = limits.moveBudget;
+    forcedMovePlyLimit = limits.forcedMovePlyLimit;
+    useMoveClock = 1;
+}
+
 void QuorixEngine::setCastleSquares(const int castleRights[6])
 {
     // castleRights: k1w, r1w, r2w, k1b, r1b, r2b as display indexes, -1 when lost.
@@ -109,9 +118,12 @@ void QuorixEngine::startMoveClock()
 
 void QuorixEngine::clockTest()
 {
+    if (nodeCount % clockInterval != 0)
+        return;
+    if (progressObserver)
+        progressObserver(*this, progressContext);
     // The clock is never read in iteration 1, so even a zero budget yields a searched move.
-    if (nodeCount % clockInterval == 0 && iterationDepth >= 2 && useMoveClock == 1
-        && wallClockMs() > searchStartMs + budgetMs)
+    if (iterationDepth >= 2 && useMoveClock == 1 && wallClockMs() > searchStartMs + budgetMs)
         abortFlag.store(1, std::memory_order_relaxed);
 }
 

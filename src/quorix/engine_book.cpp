@@ -135,7 +135,8 @@ EngineBook* EngineBooks::book(int bookNumber)
 
 void QuorixEngine::findBookMove()
 {
-    random.seed(static_cast<std::uint64_t>(std::time(nullptr)));
+    random.seed(bookSeedOverride ? bookSeedOverride
+                                 : static_cast<std::uint64_t>(std::time(nullptr)));
     const bool odd = bookPly % 2 == 1;
     int number = 0;
     if (variantAtomic)

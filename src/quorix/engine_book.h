@@ -24,6 +24,7 @@ public:
 
     const bigbook& root() const { return root_; }
     bool empty() const { return root_.sibling == nullptr; }
+    std::size_t nodeCount() const { return nodes_.size(); }
     // Inserts the moves 1 to n of one line, sharing the longest stored prefix.
     void addBookLine(const int from[], const int to[], int n);
     // Reads the lines of one book text (see book_reader.cpp for the format).

@@ -8,6 +8,7 @@
 #include "quorix/engine_book.h"
 #include "quorix/engine_random.h"
 #include "quorix/engine_types.h"
+#include "quorix/search_limits.h"
 
 #include <atomic>
 #include <cstdint>
@@ -117,6 +118,14 @@ public:
     // When non-zero, the key tables are drawn from this seed instead of the clock (benchmarks
     // and tests want repeatable node counts).
     std::uint64_t keySeedOverride = 0;
+    // The same for the book's random choice.
+    std::uint64_t bookSeedOverride = 0;
+
+    // Called every clockInterval nodes, in every iteration, on the searching thread: a small
+    // progress hook (it may call abortSearch).
+    using ProgressObserver = void (*)(QuorixEngine& engine, void* context);
+    ProgressObserver progressObserver = nullptr;
+    void* progressContext = nullptr;
 
     // Opening books (built once by the instance that plays the offline game).
     EngineBooks books;
@@ -125,6 +134,7 @@ public:
 
     // ---- Request set-up ----
     void setVariant(Variant v);
+    void applyLimits(const SearchLimits& limits);
     void setCastleSquares(const int castleRights[6]);
 
     // ---- Board, clock and move text ----
