@@ -19,18 +19,27 @@ struct BenchPosition {
 
 const BenchPosition kPositions[] = {
     { "chess", Variant::chess, 7, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1" },
-    { "chess", Variant::chess, 6, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1" },
-    { "chess", Variant::chess, 7, "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 0 1" },
-    { "chess960", Variant::chess960, 6, "bqnb1rkr/pp3ppp/3ppn2/2p5/5P2/P2P4/NPP1P1PP/BQ1BNRKR w HFhf - 2 9" },
-    { "crazyhouse", Variant::crazyhouse, 5, "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R[] w KQkq - 0 1" },
-    { "crazyhouse", Variant::crazyhouse, 5, "r1bqk2r/pppp1ppp/2n2n2/2b1p3/2B1P3/2N2N2/PPPP1PPP/R1BQK2R[Pp] w KQkq - 0 1" },
-    { "threecheck", Variant::threeCheck, 6, "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 1" },
+    { "chess", Variant::chess, 6,
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1" },
+    { "chess", Variant::chess, 7,
+        "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 0 1" },
+    { "chess960", Variant::chess960, 6,
+        "bqnb1rkr/pp3ppp/3ppn2/2p5/5P2/P2P4/NPP1P1PP/BQ1BNRKR w HFhf - 2 9" },
+    { "crazyhouse", Variant::crazyhouse, 5,
+        "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R[] w KQkq - 0 1" },
+    { "crazyhouse", Variant::crazyhouse, 5,
+        "r1bqk2r/pppp1ppp/2n2n2/2b1p3/2B1P3/2N2N2/PPPP1PPP/R1BQK2R[Pp] w KQkq - 0 1" },
+    { "threecheck", Variant::threeCheck, 6,
+        "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 1" },
     { "atomic", Variant::atomic, 6, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1" },
-    { "atomic", Variant::atomic, 6, "rnbqkb1r/pppppppp/5n2/8/8/5N2/PPPPPPPP/RNBQKB1R w KQkq - 0 1" },
+    { "atomic", Variant::atomic, 6,
+        "rnbqkb1r/pppppppp/5n2/8/8/5N2/PPPPPPPP/RNBQKB1R w KQkq - 0 1" },
     { "giveaway", Variant::giveaway, 6, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1" },
-    { "giveaway", Variant::giveaway, 5, "rnbqkbnr/p1pppppp/8/1p6/8/4P3/PPPP1PPP/RNBQKBNR w - - 0 1" },
+    { "giveaway", Variant::giveaway, 5,
+        "rnbqkbnr/p1pppppp/8/1p6/8/4P3/PPPP1PPP/RNBQKBNR w - - 0 1" },
     { "losers", Variant::losers, 6, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1" },
-    { "losers", Variant::losers, 6, "rnbqkbnr/pppp1ppp/8/4p3/3P4/8/PPP1PPPP/RNBQKBNR w KQkq - 0 1" },
+    { "losers", Variant::losers, 6,
+        "rnbqkbnr/pppp1ppp/8/4p3/3P4/8/PPP1PPPP/RNBQKBNR w KQkq - 0 1" },
 };
 
 } // namespace
@@ -41,8 +50,8 @@ int main()
     engine->setQuorixHash(8);
     std::uint64_t totalNodes = 0;
     double totalSeconds = 0;
-    std::printf("%-11s %5s %12s %9s %12s  %s\n", "variant", "depth", "nodes", "ms", "nodes/s",
-        "move");
+    std::printf(
+        "%-11s %5s %12s %9s %12s  %s\n", "variant", "depth", "nodes", "ms", "nodes/s", "move");
     for (const BenchPosition& p : kPositions) {
         FenPosition position;
         if (!parseFen(p.fen, position))

@@ -7,29 +7,29 @@ namespace corvane::quorix {
 
 namespace {
 
-int firstFree(const int* list, int last)
-{
-    for (int k = 1; k <= last; ++k)
-        if (list[k] == 0)
-            return k;
-    return 0;
-}
+    int firstFree(const int* list, int last)
+    {
+        for (int k = 1; k <= last; ++k)
+            if (list[k] == 0)
+                return k;
+        return 0;
+    }
 
-int find(const int* list, int last, int value)
-{
-    for (int k = 1; k <= last; ++k)
-        if (list[k] == value)
-            return k;
-    return 0;
-}
+    int find(const int* list, int last, int value)
+    {
+        for (int k = 1; k <= last; ++k)
+            if (list[k] == value)
+                return k;
+        return 0;
+    }
 
-int putInHand(int* hand, int code)
-{
-    int slot = firstFree(hand, 31);
-    if (slot)
-        hand[slot] = code;
-    return slot;
-}
+    int putInHand(int* hand, int code)
+    {
+        int slot = firstFree(hand, 31);
+        if (slot)
+            hand[slot] = code;
+        return slot;
+    }
 
 } // namespace
 
@@ -63,8 +63,8 @@ int QuorixEngine::captureToHand(int eHand[32], int oHand[32], int ePawns[17], in
     return putInHand(hand, engine ? victim - 6 : victim + 6);
 }
 
-int QuorixEngine::takeFromHand(int eHand[32], int oHand[32], int ePawns[17], int oPawns[17],
-    int from, int to)
+int QuorixEngine::takeFromHand(
+    int eHand[32], int oHand[32], int ePawns[17], int oPawns[17], int from, int to)
 {
     int code = -from;
     bool engine = code <= 6;
@@ -96,8 +96,8 @@ void QuorixEngine::undoCaptureToHand(int eHand[32], int oHand[32], int ePawns[17
             otherPawns[k] = removedSquare;
 }
 
-void QuorixEngine::returnDropToHand(int eHand[32], int oHand[32], int ePawns[17], int oPawns[17],
-    int from, int to, int slot)
+void QuorixEngine::returnDropToHand(
+    int eHand[32], int oHand[32], int ePawns[17], int oPawns[17], int from, int to, int slot)
 {
     int code = -from;
     bool engine = code <= 6;

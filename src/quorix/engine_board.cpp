@@ -9,7 +9,10 @@ namespace corvane::quorix {
 
 QuorixEngine::QuorixEngine() = default;
 
-QuorixEngine::~QuorixEngine() { deleteQuorixHash(); }
+QuorixEngine::~QuorixEngine()
+{
+    deleteQuorixHash();
+}
 
 QuorixEngine& processEngine()
 {

@@ -94,16 +94,26 @@ void EngineBook::freeBookNodes()
 const char* EngineBooks::fileName(int bookNumber)
 {
     switch (bookNumber) {
-    case 0: return "bigbook";
-    case 1: return "atomicBookBlack";
-    case 2: return "atomicBookWhite";
-    case 5: return "threeBookWhite";
-    case 6: return "threeBookBlack";
-    case 10: return "suicideBookWhite";
-    case 11: return "suicideBookBlack";
-    case 12: return "losersWhite";
-    case 13: return "losersBlack";
-    default: return nullptr;
+    case 0:
+        return "bigbook";
+    case 1:
+        return "atomicBookBlack";
+    case 2:
+        return "atomicBookWhite";
+    case 5:
+        return "threeBookWhite";
+    case 6:
+        return "threeBookBlack";
+    case 10:
+        return "suicideBookWhite";
+    case 11:
+        return "suicideBookBlack";
+    case 12:
+        return "losersWhite";
+    case 13:
+        return "losersBlack";
+    default:
+        return nullptr;
     }
 }
 
@@ -135,8 +145,8 @@ EngineBook* EngineBooks::book(int bookNumber)
 
 void QuorixEngine::findBookMove()
 {
-    random.seed(bookSeedOverride ? bookSeedOverride
-                                 : static_cast<std::uint64_t>(std::time(nullptr)));
+    random.seed(
+        bookSeedOverride ? bookSeedOverride : static_cast<std::uint64_t>(std::time(nullptr)));
     const bool odd = bookPly % 2 == 1;
     int number = 0;
     if (variantAtomic)
@@ -195,10 +205,16 @@ void QuorixEngine::findBookMove()
         if (!variantThreeCheck) {
             switch (random.below(5)) {
             case 0:
-            case 3: bestFrom = 13, bestTo = 29; break;
+            case 3:
+                bestFrom = 13, bestTo = 29;
+                break;
             case 1:
-            case 4: bestFrom = 12, bestTo = 28; break;
-            default: bestFrom = 11, bestTo = 27; break;
+            case 4:
+                bestFrom = 12, bestTo = 28;
+                break;
+            default:
+                bestFrom = 11, bestTo = 27;
+                break;
             }
             if (variantAtomic) {
                 if (random.below(2) == 0)

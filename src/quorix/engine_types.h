@@ -32,11 +32,23 @@ enum class Variant { chess, chess960, crazyhouse, atomic, threeCheck, losers, gi
 // What a search hands back beside its score and move squares.
 enum class EngineOutcome { move, resign, noMove };
 
-inline constexpr int column(int s) { return (s - 1) % 8; }
-inline constexpr int row(int s) { return (s - 1) / 8; }
+inline constexpr int column(int s)
+{
+    return (s - 1) % 8;
+}
+inline constexpr int row(int s)
+{
+    return (s - 1) / 8;
+}
 
-inline constexpr bool isEnginePiece(int code) { return code >= 1 && code <= 6; }
-inline constexpr bool isOpponentPiece(int code) { return code >= 7 && code <= 12; }
+inline constexpr bool isEnginePiece(int code)
+{
+    return code >= 1 && code <= 6;
+}
+inline constexpr bool isOpponentPiece(int code)
+{
+    return code >= 7 && code <= 12;
+}
 
 // One node's moves as parallel arrays, entry 1 first. `castle` holds the Chess960 castle code
 // (0, -1, -2) and `promo` the giveaway promotion piece (0 for none).

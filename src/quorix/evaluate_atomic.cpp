@@ -11,85 +11,85 @@ namespace corvane::quorix {
 
 namespace {
 
-constexpr int pawn = 135, knight = 250, bishop = 250, rook = 550, queen = 1000;
-constexpr int passedbonus = 100, castlebonus = 40, rookkingbonus = 150, bishopkingbonus = 50;
-constexpr int kingkingbonus = 100, kingpawnpenalty = 15, sidekingpawnpenalty = 10;
-constexpr int queencheckbonus = 50, knightKingBonus = 30;
+    constexpr int pawn = 135, knight = 250, bishop = 250, rook = 550, queen = 1000;
+    constexpr int passedbonus = 100, castlebonus = 40, rookkingbonus = 150, bishopkingbonus = 50;
+    constexpr int kingkingbonus = 100, kingpawnpenalty = 15, sidekingpawnpenalty = 10;
+    constexpr int queencheckbonus = 50, knightKingBonus = 30;
 
-constexpr tables::Grid atomicPawn = {
-    0, 0, 0, 0, 0, 0, 0, 0, //
-    0, 0, 0, 0, 0, 0, 0, 0, //
-    10, 10, 10, 10, 10, 10, 10, 10, //
-    16, 16, 16, 12, 12, 16, 16, 16, //
-    24, 24, 24, 24, 24, 24, 24, 24, //
-    34, 34, 34, 34, 34, 34, 34, 34, //
-    44, 44, 44, 44, 44, 44, 44, 44, //
-    0, 0, 0, 0, 0, 0, 0, 0, //
-};
+    constexpr tables::Grid atomicPawn = {
+        0, 0, 0, 0, 0, 0, 0, 0, //
+        0, 0, 0, 0, 0, 0, 0, 0, //
+        10, 10, 10, 10, 10, 10, 10, 10, //
+        16, 16, 16, 12, 12, 16, 16, 16, //
+        24, 24, 24, 24, 24, 24, 24, 24, //
+        34, 34, 34, 34, 34, 34, 34, 34, //
+        44, 44, 44, 44, 44, 44, 44, 44, //
+        0, 0, 0, 0, 0, 0, 0, 0, //
+    };
 
-constexpr tables::Grid atomicBishop = {
-    14, 14, 14, 14, 14, 14, 14, 14, //
-    14, 22, 18, 18, 18, 18, 22, 14, //
-    14, 18, 22, 22, 22, 22, 18, 14, //
-    14, 18, 22, 22, 22, 22, 18, 14, //
-    14, 18, 22, 22, 22, 22, 18, 14, //
-    14, 18, 22, 22, 22, 22, 18, 14, //
-    14, 22, 18, 18, 18, 18, 22, 14, //
-    14, 14, 14, 14, 14, 14, 14, 14, //
-};
+    constexpr tables::Grid atomicBishop = {
+        14, 14, 14, 14, 14, 14, 14, 14, //
+        14, 22, 18, 18, 18, 18, 22, 14, //
+        14, 18, 22, 22, 22, 22, 18, 14, //
+        14, 18, 22, 22, 22, 22, 18, 14, //
+        14, 18, 22, 22, 22, 22, 18, 14, //
+        14, 18, 22, 22, 22, 22, 18, 14, //
+        14, 22, 18, 18, 18, 18, 22, 14, //
+        14, 14, 14, 14, 14, 14, 14, 14, //
+    };
 
-// The opponent's value at square s is the engine's at 65 - s, negated.
-constexpr tables::Squares pointMirrored(const tables::Grid& g)
-{
-    tables::Squares out {};
-    for (int s = 1; s <= 64; ++s)
-        out[s] = -g[64 - s];
-    return out;
-}
+    // The opponent's value at square s is the engine's at 65 - s, negated.
+    constexpr tables::Squares pointMirrored(const tables::Grid& g)
+    {
+        tables::Squares out {};
+        for (int s = 1; s <= 64; ++s)
+            out[s] = -g[64 - s];
+        return out;
+    }
 
-constexpr tables::Squares enginePawnAtomic = tables::bySquare(atomicPawn);
-constexpr tables::Squares opponentPawnAtomic = pointMirrored(atomicPawn);
-constexpr tables::Squares engineKnightAtomic = tables::bySquare(tables::knight);
-constexpr tables::Squares opponentKnightAtomic = pointMirrored(tables::knight);
-constexpr tables::Squares engineBishopAtomic = tables::bySquare(atomicBishop);
-constexpr tables::Squares opponentBishopAtomic = pointMirrored(atomicBishop);
+    constexpr tables::Squares enginePawnAtomic = tables::bySquare(atomicPawn);
+    constexpr tables::Squares opponentPawnAtomic = pointMirrored(atomicPawn);
+    constexpr tables::Squares engineKnightAtomic = tables::bySquare(tables::knight);
+    constexpr tables::Squares opponentKnightAtomic = pointMirrored(tables::knight);
+    constexpr tables::Squares engineBishopAtomic = tables::bySquare(atomicBishop);
+    constexpr tables::Squares opponentBishopAtomic = pointMirrored(atomicBishop);
 
-constexpr int atomicBishopMobilityTable[15]
-    = { -3, -2, 0, 2, 4, 6, 8, 10, 12, 13, 14, 15, 16, 16, 16 };
-constexpr int atomicRookMobilityTable[15]
-    = { -16, -12, -8, -4, 0, 4, 8, 12, 13, 14, 14, 14, 14, 14, 14 };
+    constexpr int atomicBishopMobilityTable[15]
+        = { -3, -2, 0, 2, 4, 6, 8, 10, 12, 13, 14, 15, 16, 16, 16 };
+    constexpr int atomicRookMobilityTable[15]
+        = { -16, -12, -8, -4, 0, 4, 8, 12, 13, 14, 14, 14, 14, 14, 14 };
 
-// Counts the empty squares along the rays of s; `enemyKingSeen` tells whether the first man on
-// some ray is the enemy king of the piece on s.
-int mobility(const int* board, const int rays[5][65], int s, bool& enemyKingSeen)
-{
-    const int enemyKing = board[s] <= 6 ? 12 : 6;
-    int count = 0;
-    for (int d = 1; d <= 4; ++d)
-        for (int n = 1, t = s + rays[d][0]; n <= rays[d][s]; ++n, t += rays[d][0]) {
-            if (board[t] == 0) {
-                ++count;
-                continue;
-            }
-            if (board[t] == enemyKing)
-                enemyKingSeen = true;
-            break;
-        }
-    return count > 14 ? 14 : count;
-}
-
-// Whether the piece `target` stands on a ray of s, looking past everything but pawns.
-bool lineThreat(const int* board, const int rays[5][65], int s, int target)
-{
-    for (int d = 1; d <= 4; ++d)
-        for (int n = 1, t = s + rays[d][0]; n <= rays[d][s]; ++n, t += rays[d][0]) {
-            if (board[t] == target)
-                return true;
-            if (board[t] == 1 || board[t] == 7)
+    // Counts the empty squares along the rays of s; `enemyKingSeen` tells whether the first man on
+    // some ray is the enemy king of the piece on s.
+    int mobility(const int* board, const int rays[5][65], int s, bool& enemyKingSeen)
+    {
+        const int enemyKing = board[s] <= 6 ? 12 : 6;
+        int count = 0;
+        for (int d = 1; d <= 4; ++d)
+            for (int n = 1, t = s + rays[d][0]; n <= rays[d][s]; ++n, t += rays[d][0]) {
+                if (board[t] == 0) {
+                    ++count;
+                    continue;
+                }
+                if (board[t] == enemyKing)
+                    enemyKingSeen = true;
                 break;
-        }
-    return false;
-}
+            }
+        return count > 14 ? 14 : count;
+    }
+
+    // Whether the piece `target` stands on a ray of s, looking past everything but pawns.
+    bool lineThreat(const int* board, const int rays[5][65], int s, int target)
+    {
+        for (int d = 1; d <= 4; ++d)
+            for (int n = 1, t = s + rays[d][0]; n <= rays[d][s]; ++n, t += rays[d][0]) {
+                if (board[t] == target)
+                    return true;
+                if (board[t] == 1 || board[t] == 7)
+                    break;
+            }
+        return false;
+    }
 
 } // namespace
 
@@ -170,7 +170,8 @@ int QuorixEngine::evaluateAtomic(int side)
     };
 
     int S = 0, Me = 0, Mo = 0, He = 0, Ho = 0, Ke = 0, Ko = 0;
-    int engineKnightRows[2] = {}, opponentKnightRows[2] = {}, engineKnights = 0, opponentKnights = 0;
+    int engineKnightRows[2] = {}, opponentKnightRows[2] = {}, engineKnights = 0,
+        opponentKnights = 0;
     int engineKingRow = 0, opponentKingRow = 0, kingsTouching = 0;
     for (int f = 1; f <= 8; ++f) {
         for (int n = 1; n <= 8; ++n) {
@@ -179,7 +180,8 @@ int QuorixEngine::evaluateAtomic(int side)
             switch (b[s]) {
             case 1:
                 S += pawn + enginePawnAtomic[s];
-                if (oppCount[f] == 0 && ownRear[f] >= oppRear[f - 1] && ownRear[f] >= oppRear[f + 1])
+                if (oppCount[f] == 0 && ownRear[f] >= oppRear[f - 1]
+                    && ownRear[f] >= oppRear[f + 1])
                     S += passedbonus + enginePawnAtomic[s];
                 break;
             case 7:
@@ -200,16 +202,14 @@ int QuorixEngine::evaluateAtomic(int side)
                 opponentKnights = opponentKnights < 2 ? opponentKnights + 1 : 2;
                 break;
             case 3:
-                S += bishop
-                    + 2 * atomicBishopMobilityTable[mobility(b, diagonalRays, s, seen)]
+                S += bishop + 2 * atomicBishopMobilityTable[mobility(b, diagonalRays, s, seen)]
                     + engineBishopAtomic[s];
                 if (isNextTo(s, 12, 1))
                     S += bishopkingbonus;
                 Me += bishop;
                 break;
             case 9:
-                S += -bishop
-                    - 2 * atomicBishopMobilityTable[mobility(b, diagonalRays, s, seen)]
+                S += -bishop - 2 * atomicBishopMobilityTable[mobility(b, diagonalRays, s, seen)]
                     + opponentBishopAtomic[s];
                 if (isNextTo(s, 6, 1))
                     S -= bishopkingbonus;
@@ -305,7 +305,8 @@ int QuorixEngine::evaluateAtomic(int side)
                     S -= castlebonus;
                 opponentKingRow = n;
                 break;
-            default: break;
+            default:
+                break;
             }
         }
     }

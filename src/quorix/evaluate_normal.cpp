@@ -13,31 +13,33 @@ using namespace tables;
 
 namespace {
 
-// Counts along the four diagonal (or straight) rays of a square: mode 0 the empty squares up to
-// the first man; mode 1, for a king, the squares that are empty or enemy up to its own men.
-int rayCount(const int* board, const int rays[5][65], int s, int mode)
-{
-    int total = 0;
-    if (mode == 0) {
+    // Counts along the four diagonal (or straight) rays of a square: mode 0 the empty squares up to
+    // the first man; mode 1, for a king, the squares that are empty or enemy up to its own men.
+    int rayCount(const int* board, const int rays[5][65], int s, int mode)
+    {
+        int total = 0;
+        if (mode == 0) {
+            for (int d = 1; d <= 4; ++d)
+                for (int n = 1, t = s + rays[d][0]; n <= rays[d][s] && board[t] == 0;
+                     ++n, t += rays[d][0])
+                    ++total;
+            return total;
+        }
+        const bool engineKing = board[s] == 6;
         for (int d = 1; d <= 4; ++d)
-            for (int n = 1, t = s + rays[d][0]; n <= rays[d][s] && board[t] == 0;
-                ++n, t += rays[d][0])
+            for (int n = 1, t = s + rays[d][0]; n <= rays[d][s]; ++n, t += rays[d][0]) {
+                int code = board[t];
+                if (code != 0 && (engineKing ? isEnginePiece(code) : isOpponentPiece(code)))
+                    break;
                 ++total;
+            }
         return total;
     }
-    const bool engineKing = board[s] == 6;
-    for (int d = 1; d <= 4; ++d)
-        for (int n = 1, t = s + rays[d][0]; n <= rays[d][s]; ++n, t += rays[d][0]) {
-            int code = board[t];
-            if (code != 0 && (engineKing ? isEnginePiece(code) : isOpponentPiece(code)))
-                break;
-            ++total;
-        }
-    return total;
-}
 
-int fileOf(int s) { return (s - 1) % 8 + 1; }
-int rowOf(int s) { return (s - 1) / 8 + 1; }
+    int fileOf(int s)
+    {
+        return (s - 1) % 8 + 1;
+    }
 
 } // namespace
 
@@ -152,7 +154,9 @@ int QuorixEngine::evaluateNormal(int side)
         for (int r = 1; r <= 8; ++r) {
             const int s = 8 * (r - 1) + f;
             switch (engineBoard[s]) {
-            case 1: S += 100 + enginePawnRegular[s]; break;
+            case 1:
+                S += 100 + enginePawnRegular[s];
+                break;
             case 2:
                 S += 305 + engineKnight[s];
                 Me += 250;
@@ -182,7 +186,9 @@ int QuorixEngine::evaluateNormal(int side)
                 if (engineKing == 0)
                     engineKing = s;
                 break;
-            case 7: S += -100 + opponentPawnRegular[s]; break;
+            case 7:
+                S += -100 + opponentPawnRegular[s];
+                break;
             case 8:
                 S += -305 + opponentKnight[s];
                 Mo += 250;
@@ -212,7 +218,8 @@ int QuorixEngine::evaluateNormal(int side)
                 if (opponentKing == 0)
                     opponentKing = s;
                 break;
-            default: break;
+            default:
+                break;
             }
         }
     }
@@ -237,8 +244,8 @@ int QuorixEngine::evaluateNormal(int side)
 
 int QuorixEngine::evaluateCrazyhouse(int side, const int eHand[32], const int oHand[32]) const
 {
-    static constexpr int holding[13] = { 0, 125, 300, 300, 450, 600, 400, 125, 300, 300, 450,
-        600, 400 };
+    static constexpr int holding[13]
+        = { 0, 125, 300, 300, 450, 600, 400, 125, 300, 300, 450, 600, 400 };
     int S = 0, ne = 0, no = 0;
     for (int k = 1; k <= 31; ++k) {
         if (eHand[k] >= 1 && eHand[k] <= 12) {
@@ -265,10 +272,18 @@ int QuorixEngine::evaluateCrazyhouse(int side, const int eHand[32], const int oH
                 S += 125 + enginePawnCrazy[p];
                 ownPawn[f] = true;
                 break;
-            case 2: S += 300 - 8 + engineKnight[s]; break;
-            case 3: S += 300 + bishopRayScore(s, 0) + engineBishopCrazy[s]; break;
-            case 4: S += 450 + rookRayScore(s, 0); break;
-            case 5: S += 600; break;
+            case 2:
+                S += 300 - 8 + engineKnight[s];
+                break;
+            case 3:
+                S += 300 + bishopRayScore(s, 0) + engineBishopCrazy[s];
+                break;
+            case 4:
+                S += 450 + rookRayScore(s, 0);
+                break;
+            case 5:
+                S += 600;
+                break;
             case 6:
                 S += 400;
                 if (engineCastled == 1)
@@ -282,10 +297,18 @@ int QuorixEngine::evaluateCrazyhouse(int side, const int eHand[32], const int oH
                 S += -125 + opponentPawnCrazy[p];
                 oppPawn[f] = true;
                 break;
-            case 8: S += -300 + 8 + opponentKnight[s]; break;
-            case 9: S += -300 - bishopRayScore(s, 0) + opponentBishopCrazy[s]; break;
-            case 10: S += -450 - rookRayScore(s, 0); break;
-            case 11: S += -600; break;
+            case 8:
+                S += -300 + 8 + opponentKnight[s];
+                break;
+            case 9:
+                S += -300 - bishopRayScore(s, 0) + opponentBishopCrazy[s];
+                break;
+            case 10:
+                S += -450 - rookRayScore(s, 0);
+                break;
+            case 11:
+                S += -600;
+                break;
             case 12: {
                 S += -400;
                 S += kingZoneAttack(f, r - 1);
@@ -297,7 +320,8 @@ int QuorixEngine::evaluateCrazyhouse(int side, const int eHand[32], const int oH
                 opponentKingCol = f;
                 break;
             }
-            default: break;
+            default:
+                break;
             }
         }
     }

@@ -7,7 +7,7 @@
 
 namespace corvane::quorix::tables {
 
-using Grid = std::array<int, 64>;    // row 1 first, columns 1 to 8
+using Grid = std::array<int, 64>; // row 1 first, columns 1 to 8
 using Squares = std::array<int, 65>; // by square, entry 0 unused
 
 constexpr Squares bySquare(const Grid& g)
@@ -158,6 +158,9 @@ inline constexpr int bishopMobilityTable[15]
 inline constexpr int rookMobilityTable[15]
     = { 0, 2, 4, 6, 8, 10, 11, 12, 13, 14, 14, 14, 14, 14, 14 };
 
-constexpr int exposure(int count) { return count <= 1 ? 0 : -10 * (count - 1); }
+constexpr int exposure(int count)
+{
+    return count <= 1 ? 0 : -10 * (count - 1);
+}
 
 } // namespace corvane::quorix::tables

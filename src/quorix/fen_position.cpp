@@ -8,12 +8,12 @@ namespace corvane::quorix {
 
 namespace {
 
-int pieceCode(char c)
-{
-    static constexpr std::string_view letters = "PNBRQKpnbrqk";
-    auto at = letters.find(c);
-    return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
-}
+    int pieceCode(char c)
+    {
+        static constexpr std::string_view letters = "PNBRQKpnbrqk";
+        auto at = letters.find(c);
+        return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+    }
 
 } // namespace
 

@@ -1,16 +1,16 @@
 // Transposition table sizing and emptying, the key tables, and the keys of the main search.
 #include "quorix/quorix_engine.h"
 
-#include <new>
+#include <cstdlib>
 
 namespace corvane::quorix {
 
 namespace {
-constexpr std::uint64_t kHashUnit = 8;
-constexpr std::uint64_t kEntriesPerUnit = kHashUnit * 16384;
-// More than this many units would not be a sensible request; refusing it keeps the size
-// computation far from overflow.
-constexpr int kMaxUnits = 4096;
+    constexpr std::uint64_t kHashUnit = 8;
+    constexpr std::uint64_t kEntriesPerUnit = kHashUnit * 16384;
+    // More than this many units would not be a sensible request; refusing it keeps the size
+    // computation far from overflow.
+    constexpr int kMaxUnits = 4096;
 } // namespace
 
 void QuorixEngine::setQuorixHash(int units)
@@ -22,7 +22,7 @@ void QuorixEngine::setQuorixHash(int units)
     }
     diagnostic = nullptr;
     hashEntries = kEntriesPerUnit * static_cast<std::uint64_t>(units);
-    hashTable = new (std::nothrow) HashEntry[hashEntries];
+    hashTable = static_cast<HashEntry*>(std::malloc(hashEntries * sizeof(HashEntry)));
     if (hashTable == nullptr) {
         // The searches run without a table.
         diagnostic = kOutOfMemory;
@@ -33,7 +33,7 @@ void QuorixEngine::setQuorixHash(int units)
 
 void QuorixEngine::deleteQuorixHash()
 {
-    delete[] hashTable;
+    std::free(hashTable);
     hashTable = nullptr;
 }
 
@@ -135,8 +135,8 @@ std::uint64_t QuorixEngine::computeHashKeyHouse(int enPassantFlag, const int eHa
 
 std::uint64_t QuorixEngine::updateHashKeyMain(std::uint64_t key, int from, int to, int captured,
     int promoted, int castleA, int castleB, int epBefore, int epAfter, int epCapture,
-    int checkIndex, int castleCode, const int eHand[32], const int oHand[32],
-    const int ePawns[17], const int oPawns[17], const HandRecord& hand) const
+    int checkIndex, int castleCode, const int eHand[32], const int oHand[32], const int ePawns[17],
+    const int oPawns[17], const HandRecord& hand) const
 {
     key ^= sideKey;
     if (epBefore == 1)

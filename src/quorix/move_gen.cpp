@@ -16,7 +16,8 @@ int QuorixEngine::isKingAttacked(int s) const
     const int pawn = 1 + o, knight = 2 + o, bishop = 3 + o, rook = 4 + o, queen = 5 + o;
     const int c = column(s);
     if (o) {
-        if ((c > 0 && s + 7 <= 64 && b[s + 7] == pawn) || (c < 7 && s + 9 <= 64 && b[s + 9] == pawn))
+        if ((c > 0 && s + 7 <= 64 && b[s + 7] == pawn)
+            || (c < 7 && s + 9 <= 64 && b[s + 9] == pawn))
             return 1;
     } else {
         if ((s >= 8 && c < 7 && b[s - 7] == pawn) || (s >= 10 && c > 0 && b[s - 9] == pawn))

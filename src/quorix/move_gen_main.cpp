@@ -1,44 +1,45 @@
 // Pseudo-legal move generation of the main search (normal chess, Chess960, crazyhouse,
-// three-check), the generator it shares with the atomic search, and the main make and unmake. A move may leave the mover's king attacked; the reply
-// that takes the king refutes it. The search moves the piece itself between make and unmake.
+// three-check), the generator it shares with the atomic search, and the main make and unmake. A
+// move may leave the mover's king attacked; the reply that takes the king refutes it. The search
+// moves the piece itself between make and unmake.
 #include "quorix/quorix_engine.h"
 
 namespace corvane::quorix {
 
 namespace {
 
-// Bishop rays in generation order +9, +7, -7, -9 and rook rays +8, -8, +1, -1, as indexes of
-// the ray tables (diagonal +9, -7, -9, +7; straight +8, +1, -8, -1).
-constexpr int kBishopOrder[4] = { 1, 4, 2, 3 };
-constexpr int kRookOrder[4] = { 1, 3, 2, 4 };
+    // Bishop rays in generation order +9, +7, -7, -9 and rook rays +8, -8, +1, -1, as indexes of
+    // the ray tables (diagonal +9, -7, -9, +7; straight +8, +1, -8, -1).
+    constexpr int kBishopOrder[4] = { 1, 4, 2, 3 };
+    constexpr int kRookOrder[4] = { 1, 3, 2, 4 };
 
-struct KnightStep {
-    int step, minSquare, maxSquare, minColumn, maxColumn;
-};
-constexpr KnightStep kKnightSteps[8] = {
-    { 15, 1, 49, 1, 7 },
-    { 17, 1, 47, 0, 6 },
-    { 6, 1, 58, 2, 7 },
-    { 10, 1, 54, 0, 5 },
-    { -17, 18, 64, 1, 7 },
-    { -15, 16, 64, 0, 6 },
-    { -6, 7, 64, 0, 5 },
-    { -10, 11, 64, 2, 7 },
-};
+    struct KnightStep {
+        int step, minSquare, maxSquare, minColumn, maxColumn;
+    };
+    constexpr KnightStep kKnightSteps[8] = {
+        { 15, 1, 49, 1, 7 },
+        { 17, 1, 47, 0, 6 },
+        { 6, 1, 58, 2, 7 },
+        { 10, 1, 54, 0, 5 },
+        { -17, 18, 64, 1, 7 },
+        { -15, 16, 64, 0, 6 },
+        { -6, 7, 64, 0, 5 },
+        { -10, 11, 64, 2, 7 },
+    };
 
-struct KingStep {
-    int step, minSquare, maxSquare, minColumn, maxColumn;
-};
-constexpr KingStep kKingSteps[8] = {
-    { 8, 1, 56, 0, 7 },
-    { 9, 1, 55, 0, 6 },
-    { 7, 1, 57, 1, 7 },
-    { 1, 1, 63, 0, 6 },
-    { -1, 2, 64, 1, 7 },
-    { -7, 8, 64, 0, 6 },
-    { -9, 10, 64, 1, 7 },
-    { -8, 9, 64, 0, 7 },
-};
+    struct KingStep {
+        int step, minSquare, maxSquare, minColumn, maxColumn;
+    };
+    constexpr KingStep kKingSteps[8] = {
+        { 8, 1, 56, 0, 7 },
+        { 9, 1, 55, 0, 6 },
+        { 7, 1, 57, 1, 7 },
+        { 1, 1, 63, 0, 6 },
+        { -1, 2, 64, 1, 7 },
+        { -7, 8, 64, 0, 6 },
+        { -9, 10, 64, 1, 7 },
+        { -8, 9, 64, 0, 7 },
+    };
 
 } // namespace
 
@@ -243,14 +244,14 @@ void QuorixEngine::generateChess960Castles(MoveList& list, int ply)
     }
 }
 
-void QuorixEngine::generateOwnMovesMain(MoveList& list, int, const int marks[65],
-    int captureSearch, const int hand[32])
+void QuorixEngine::generateOwnMovesMain(
+    MoveList& list, int, const int marks[65], int captureSearch, const int hand[32])
 {
     generateMain<true>(*this, list, marks, captureSearch, hand);
 }
 
-void QuorixEngine::generateOpponentMovesMain(MoveList& list, int, const int marks[65],
-    int captureSearch, const int hand[32])
+void QuorixEngine::generateOpponentMovesMain(
+    MoveList& list, int, const int marks[65], int captureSearch, const int hand[32])
 {
     generateMain<false>(*this, list, marks, captureSearch, hand);
 }
@@ -279,8 +280,8 @@ void QuorixEngine::generateBoardMoves(
         generateMain<false>(*this, list, marks, 0, noHand, true, castleTestsAttacks);
 }
 
-void QuorixEngine::makeMoveMain(int ply, MakeRecord& rec, int from, int to, int childMarks[65],
-    int castleCode)
+void QuorixEngine::makeMoveMain(
+    int ply, MakeRecord& rec, int from, int to, int childMarks[65], int castleCode)
 {
     bool engine = ply % 2 == 1;
     int own = engine ? 0 : 6;
@@ -347,8 +348,8 @@ void QuorixEngine::makeMoveMain(int ply, MakeRecord& rec, int from, int to, int 
     }
 }
 
-void QuorixEngine::unmakeMoveMain(int ply, MakeRecord& rec, int from, int to, int childMarks[65],
-    int castleCode)
+void QuorixEngine::unmakeMoveMain(
+    int ply, MakeRecord& rec, int from, int to, int childMarks[65], int castleCode)
 {
     bool engine = ply % 2 == 1;
     int own = engine ? 0 : 6;

@@ -23,7 +23,7 @@ struct PerftResult {
 
 // Counts the legal lines of `depth` plies from the position loaded in the engine (the engine to
 // move), for the variant set on it. With `checkConsistency` every make and unmake is checked.
-PerftResult perft(QuorixEngine& engine, int depth, bool checkConsistency,
-    const PerftDivide& divide = {});
+PerftResult perft(
+    QuorixEngine& engine, int depth, bool checkConsistency, const PerftDivide& divide = {});
 
 } // namespace corvane::quorix

@@ -164,24 +164,24 @@ public:
     std::uint64_t computeHashKey(int enPassantFlag) const;
     std::uint64_t computeHashKeyHouse(int enPassantFlag, const int eHand[32], const int oHand[32],
         const int ePawns[17], const int oPawns[17]) const;
-    std::uint64_t updateHashKeyMain(std::uint64_t key, int from, int to, int captured,
-        int promoted, int castleA, int castleB, int epBefore, int epAfter, int epCapture,
-        int checkIndex, int castleCode, const int eHand[32], const int oHand[32],
-        const int ePawns[17], const int oPawns[17], const HandRecord& hand) const;
+    std::uint64_t updateHashKeyMain(std::uint64_t key, int from, int to, int captured, int promoted,
+        int castleA, int castleB, int epBefore, int epAfter, int epCapture, int checkIndex,
+        int castleCode, const int eHand[32], const int oHand[32], const int ePawns[17],
+        const int oPawns[17], const HandRecord& hand) const;
     HashEntry* probeEntry(std::uint64_t key) const
     {
         return hashTable ? &hashTable[key % hashEntries] : nullptr;
     }
 
     // ---- Main move generation, make and unmake ----
-    void generateOwnMovesMain(MoveList& list, int ply, const int marks[65], int captureSearch,
-        const int hand[32]);
-    void generateOpponentMovesMain(MoveList& list, int ply, const int marks[65],
-        int captureSearch, const int hand[32]);
-    void makeMoveMain(int ply, MakeRecord& rec, int from, int to, int childMarks[65],
-        int castleCode);
-    void unmakeMoveMain(int ply, MakeRecord& rec, int from, int to, int childMarks[65],
-        int castleCode);
+    void generateOwnMovesMain(
+        MoveList& list, int ply, const int marks[65], int captureSearch, const int hand[32]);
+    void generateOpponentMovesMain(
+        MoveList& list, int ply, const int marks[65], int captureSearch, const int hand[32]);
+    void makeMoveMain(
+        int ply, MakeRecord& rec, int from, int to, int childMarks[65], int castleCode);
+    void unmakeMoveMain(
+        int ply, MakeRecord& rec, int from, int to, int childMarks[65], int castleCode);
     void makeChess960Castle(int ply, MakeRecord& rec, int kingSquare, int castleCode);
     void unmakeChess960Castle(int ply, MakeRecord& rec, int kingTarget, int castleCode);
     // Board moves without drops or Chess960 castles; castling tests attacks only when asked.
@@ -194,20 +194,19 @@ public:
     int chess960RookTarget(int ply, int castleCode) const;
     int captureToHand(int eHand[32], int oHand[32], int ePawns[17], int oPawns[17], int from,
         int to, int& removedSquare);
-    int takeFromHand(int eHand[32], int oHand[32], int ePawns[17], int oPawns[17], int from,
-        int to);
-    void undoCaptureToHand(int eHand[32], int oHand[32], int ePawns[17], int oPawns[17],
-        int from, int to, int removedSquare, int slot);
-    void returnDropToHand(int eHand[32], int oHand[32], int ePawns[17], int oPawns[17], int from,
-        int to, int slot);
+    int takeFromHand(
+        int eHand[32], int oHand[32], int ePawns[17], int oPawns[17], int from, int to);
+    void undoCaptureToHand(int eHand[32], int oHand[32], int ePawns[17], int oPawns[17], int from,
+        int to, int removedSquare, int slot);
+    void returnDropToHand(
+        int eHand[32], int oHand[32], int ePawns[17], int oPawns[17], int from, int to, int slot);
 
     // ---- Main search ----
     int searchMain(int alpha, int beta, int depth, int ply, const int marks[65], std::uint64_t key,
         int inCheck, int epFlag, int nullFlag, const int eHand[32], const int oHand[32],
         const int ePawns[17], const int oPawns[17]);
-    int quiesceMain(int alpha, int beta, int level, int ply, const int marks[65],
-        std::uint64_t key, int noProbe, int eHand[32], int oHand[32], int ePawns[17],
-        int oPawns[17]);
+    int quiesceMain(int alpha, int beta, int level, int ply, const int marks[65], std::uint64_t key,
+        int noProbe, int eHand[32], int oHand[32], int ePawns[17], int oPawns[17]);
     int pickNextMoveMain(MoveList& list, int ply, int i);
     int pickNextMoveHouse(MoveList& list, int ply, int i);
     void storeKillerMove(int ply, int from, int to);
@@ -229,8 +228,8 @@ public:
     void generateGiveawayOpponentMoves(MoveList& list, int ply, const int marks[65]);
     int selectNextCapture(MoveList& list, int i) const;
     void orderPreviousBestFirstGiveaway(MoveList& list);
-    void makeGiveawayMove(int ply, MakeRecord& rec, int from, int to, int promo,
-        int childMarks[65]);
+    void makeGiveawayMove(
+        int ply, MakeRecord& rec, int from, int to, int promo, int childMarks[65]);
     void unmakeGiveawayMove(int ply, MakeRecord& rec, int from, int to, int childMarks[65]);
     std::uint64_t updateHashKeyGiveaway(std::uint64_t key, int from, int to, int captured,
         const MakeRecord& rec, int epBefore, int epAfter) const;
@@ -242,10 +241,10 @@ public:
     MoveList scratchMoves;
 
     // ---- Atomic ----
-    int searchAtomic(int alpha, int beta, int depth, int ply, const int marks[65],
-        int counts[65], std::uint64_t key, int inCheck, int extended, int epFlag, int inNull);
-    int quiesceAtomic(int alpha, int beta, int level, int ply, const int marks[65],
-        int counts[65], std::uint64_t key, int inNull, int epFlag);
+    int searchAtomic(int alpha, int beta, int depth, int ply, const int marks[65], int counts[65],
+        std::uint64_t key, int inCheck, int extended, int epFlag, int inNull);
+    int quiesceAtomic(int alpha, int beta, int level, int ply, const int marks[65], int counts[65],
+        std::uint64_t key, int inNull, int epFlag);
     struct Explosion {
         int saved[65];
         int ownKingExploded;

@@ -10,30 +10,30 @@ namespace corvane::quorix {
 
 namespace {
 
-constexpr int kAtomicCheckLevel = 2;
+    constexpr int kAtomicCheckLevel = 2;
 
-struct Neighbour {
-    int step, minSquare, maxSquare, minColumn, maxColumn;
-};
-// Visiting order of the explosion: +8, -8, +1, -1, +9, +7, -9, -7.
-constexpr Neighbour kNeighbours[8] = {
-    { 8, 1, 56, 0, 7 },
-    { -8, 9, 64, 0, 7 },
-    { 1, 1, 64, 0, 6 },
-    { -1, 1, 64, 1, 7 },
-    { 9, 1, 55, 0, 6 },
-    { 7, 1, 57, 1, 7 },
-    { -9, 10, 64, 1, 7 },
-    { -7, 8, 64, 0, 6 },
-};
+    struct Neighbour {
+        int step, minSquare, maxSquare, minColumn, maxColumn;
+    };
+    // Visiting order of the explosion: +8, -8, +1, -1, +9, +7, -9, -7.
+    constexpr Neighbour kNeighbours[8] = {
+        { 8, 1, 56, 0, 7 },
+        { -8, 9, 64, 0, 7 },
+        { 1, 1, 64, 0, 6 },
+        { -1, 1, 64, 1, 7 },
+        { 9, 1, 55, 0, 6 },
+        { 7, 1, 57, 1, 7 },
+        { -9, 10, 64, 1, 7 },
+        { -7, 8, 64, 0, 6 },
+    };
 
-bool onBoard(const Neighbour& n, int c)
-{
-    return c >= n.minSquare && c <= n.maxSquare && column(c) >= n.minColumn
-        && column(c) <= n.maxColumn;
-}
+    bool onBoard(const Neighbour& n, int c)
+    {
+        return c >= n.minSquare && c <= n.maxSquare && column(c) >= n.minColumn
+            && column(c) <= n.maxColumn;
+    }
 
-const int kNoMarks[65] = {};
+    const int kNoMarks[65] = {};
 
 } // namespace
 
@@ -88,8 +88,7 @@ void QuorixEngine::makeMoveAtomic(int ply, MakeRecord& rec, int from, int to, in
     makeMoveMain(ply, rec, from, to, childMarks, 0);
 }
 
-void QuorixEngine::unmakeMoveAtomic(int ply, MakeRecord& rec, int from, int to,
-    int childMarks[65])
+void QuorixEngine::unmakeMoveAtomic(int ply, MakeRecord& rec, int from, int to, int childMarks[65])
 {
     unmakeMoveMain(ply, rec, from, to, childMarks, 0);
 }
@@ -165,7 +164,8 @@ std::uint64_t QuorixEngine::updateHashKeyAtomic(std::uint64_t key, int from, int
     if (captured)
         key ^= pieceKeys[to][captured];
     else if ((piece == 1 || piece == 7) && column(from) != column(to))
-        key ^= engineMoved ? pieceKeys[to - 8][7] : pieceKeys[to + 8][1]; // the pawn taken en passant
+        key ^= engineMoved ? pieceKeys[to - 8][7]
+                           : pieceKeys[to + 8][1]; // the pawn taken en passant
     if (epBefore == 1)
         key ^= enPassantKey;
     if (epAfter == 1)
@@ -205,15 +205,20 @@ int QuorixEngine::isQuietThreatToKing(int from, int to, int captured, int standP
     if (captured)
         return 0;
     switch (engineBoard[to]) {
-    case 5: return isNextTo(to, 12, 1);
-    case 4: return isNextTo(to, 12, 0);
-    case 11: return isNextTo(to, 6, 1);
-    case 10: return isNextTo(to, 6, 0);
+    case 5:
+        return isNextTo(to, 12, 1);
+    case 4:
+        return isNextTo(to, 12, 0);
+    case 11:
+        return isNextTo(to, 6, 1);
+    case 10:
+        return isNextTo(to, 6, 0);
     case 6:
         return standPat < 0 && from - to != 2 && to - from != 2 ? isNextTo(to, 12, 1) : 0;
     case 12:
         return standPat < 0 && from - to != 2 && to - from != 2 ? isNextTo(to, 6, 1) : 0;
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
@@ -233,8 +238,8 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
         return std::clamp(evaluateAtomic((ply + 1) % 2), alpha, beta);
     // 4. Table probe.
     if (ply >= 2 && !inNull && beta != 10000 && alpha != -10000) {
-        if (const HashEntry* entry = probeEntry(key); entry && entry->key == key
-            && entry->depth >= depth) {
+        if (const HashEntry* entry = probeEntry(key);
+            entry && entry->key == key && entry->depth >= depth) {
             int score = entry->score;
             if (entry->bound == 1 && score >= beta)
                 return beta;
@@ -256,10 +261,9 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
         && beta != -10000 && beta != 10000) {
         std::uint64_t nullKey = key ^ sideKey ^ (epFlag == 1 ? enPassantKey : 0);
         int d = depth - 3;
-        int score = d >= 1 ? -searchAtomic(-beta, -alpha, d, ply + 1, childMarks, counts, nullKey,
-                                 0, 0, 0, 1)
-                           : -quiesceAtomic(-beta, -alpha, 0, ply + 1, childMarks, counts,
-                                 nullKey, 1, 0);
+        int score = d >= 1
+            ? -searchAtomic(-beta, -alpha, d, ply + 1, childMarks, counts, nullKey, 0, 0, 0, 1)
+            : -quiesceAtomic(-beta, -alpha, 0, ply + 1, childMarks, counts, nullKey, 1, 0);
         if (score >= beta && score >= -7399 && score <= 7399)
             return beta;
     }
@@ -343,8 +347,8 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
                 score = -searchAtomic(-beta, -alpha, depth - 1, ply + 1, childMarks, counts,
                     childKey, givesCheck, 0, childEp, inNull);
             else
-                score = -quiesceAtomic(-beta, -alpha, 0, ply + 1, childMarks, counts, childKey,
-                    inNull, childEp);
+                score = -quiesceAtomic(
+                    -beta, -alpha, 0, ply + 1, childMarks, counts, childKey, inNull, childEp);
         }
         const bool ownKingSafe = !exploded || ex.ownKingExploded == 0;
         if (ply == 1) {
@@ -411,8 +415,7 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
         if (HashEntry* entry = probeEntry(key))
             *entry = HashEntry { key, static_cast<std::int8_t>(raised ? bestMoveFrom : 0),
                 static_cast<std::int8_t>(raised ? bestMoveTo : 0),
-                static_cast<std::int8_t>(raised ? 0 : -1), static_cast<std::int8_t>(depth),
-                alpha };
+                static_cast<std::int8_t>(raised ? 0 : -1), static_cast<std::int8_t>(depth), alpha };
     if (ply == 1)
         return result;
     return alpha < -7400 ? alpha + 1 : alpha;
@@ -429,8 +432,8 @@ int QuorixEngine::quiesceAtomic(int alpha, int beta, int level, int ply, const i
     if (alpha < -7400 && alpha != -10000)
         alpha -= 1;
     if (level == 0 && beta != 10000 && alpha != -10000 && !inNull) {
-        if (const HashEntry* entry = probeEntry(key); entry && entry->key == key
-            && entry->depth >= 0) {
+        if (const HashEntry* entry = probeEntry(key);
+            entry && entry->key == key && entry->depth >= 0) {
             int score = entry->score;
             if (entry->bound == 0)
                 return std::clamp(score, alpha, beta);
@@ -467,8 +470,8 @@ int QuorixEngine::quiesceAtomic(int alpha, int beta, int level, int ply, const i
         const int captured = engineBoard[to];
         engineBoard[to] = engineBoard[from];
         engineBoard[from] = 0;
-        const bool searchIt = captured || promoted
-            || (level == 0 && isQuietThreatToKing(from, to, captured, s));
+        const bool searchIt
+            = captured || promoted || (level == 0 && isQuietThreatToKing(from, to, captured, s));
         Explosion ex;
         bool exploded = false;
         int outcome = 0, score = 0;
@@ -491,8 +494,8 @@ int QuorixEngine::quiesceAtomic(int alpha, int beta, int level, int ply, const i
         if (searchIt && outcome == 0 && ownKingSafe && !enemyKingTaken) {
             if (captured)
                 ++counts[to];
-            score = -quiesceAtomic(-beta, -best, level - 1, ply + 1, kNoMarks, counts, key,
-                inNull, 0);
+            score = -quiesceAtomic(
+                -beta, -best, level - 1, ply + 1, kNoMarks, counts, key, inNull, 0);
             if (captured)
                 --counts[to];
             scored = true;

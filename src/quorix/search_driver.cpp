@@ -13,13 +13,13 @@ int QuorixEngine::findEngineMove(const GameArrays& game, char* buffer)
     // Set-up.
     atomicMaterialScale = 135 + 1000 + 2 * (250 + 250 + 550);
     initRayTables();
-    fillKeyTables(keySeedOverride ? keySeedOverride
-                                  : static_cast<std::uint64_t>(std::time(nullptr)));
+    fillKeyTables(
+        keySeedOverride ? keySeedOverride : static_cast<std::uint64_t>(std::time(nullptr)));
     diagnostic = hashTable == nullptr ? kOutOfMemory : nullptr;
     std::memset(recaptureCounts, 0, sizeof recaptureCounts);
-    loadEngineBoard(game.board, game.whiteplops, game.blackplops, game.whitepawns,
-        game.blackpawns, engineHand, opponentHand, enginePawns, opponentPawns,
-        game.whiteenpassant, game.blackenpassant, enPassantMarks);
+    loadEngineBoard(game.board, game.whiteplops, game.blackplops, game.whitepawns, game.blackpawns,
+        engineHand, opponentHand, enginePawns, opponentPawns, game.whiteenpassant,
+        game.blackenpassant, enPassantMarks);
     endgameFlag = lateEndgameFlag = 0;
     abortFlag.store(0, std::memory_order_relaxed);
     updateGamePhase();
@@ -61,11 +61,11 @@ int QuorixEngine::runIterations(char* buffer)
                 result = searchAtomic(-10000, 10000, iterationDepth, 1, enPassantMarks,
                     recaptureCounts, rootKey, 0, 0, 0, 0);
             else if (variantGiveaway)
-                result = searchGiveaway(-15000, 15000, iterationDepth, 1, rootKey,
-                    enPassantMarks, 0);
+                result
+                    = searchGiveaway(-15000, 15000, iterationDepth, 1, rootKey, enPassantMarks, 0);
             else
-                result = searchMain(-30000, 30000, iterationDepth, 1, enPassantMarks, rootKey, 0,
-                    0, 0, engineHand, opponentHand, enginePawns, opponentPawns);
+                result = searchMain(-30000, 30000, iterationDepth, 1, enPassantMarks, rootKey, 0, 0,
+                    0, engineHand, opponentHand, enginePawns, opponentPawns);
             ran = true;
             if (!aborted() || betterMoveFound) {
                 lastScore = result;
@@ -80,9 +80,8 @@ int QuorixEngine::runIterations(char* buffer)
                 iterBestFrom[iterBestCount] = bestFrom;
                 iterBestTo[iterBestCount] = bestTo;
                 iterBestCastle[iterBestCount] = variantChess960 ? bestCastle : 0;
-                iterBestPromotion[iterBestCount]
-                    = !variantCrazyhouse && bestFrom >= 1 && engineBoard[bestFrom] == 1
-                        && bestTo >= 57
+                iterBestPromotion[iterBestCount] = !variantCrazyhouse && bestFrom >= 1
+                        && engineBoard[bestFrom] == 1 && bestTo >= 57
                     ? promotionPiece
                     : 0;
             }

@@ -11,52 +11,52 @@ namespace corvane::quorix {
 
 namespace {
 
-constexpr int giveawayValues[7] = { 0, -400, -200, -300, -100, -200, -100 };
-constexpr int losersValues[7] = { 0, -200, 300, 300, 500, 100, -100 };
-constexpr int nopawns = 1500;
-constexpr int kWin = 7500;
+    constexpr int giveawayValues[7] = { 0, -400, -200, -300, -100, -200, -100 };
+    constexpr int losersValues[7] = { 0, -200, 300, 300, 500, 100, -100 };
+    constexpr int nopawns = 1500;
+    constexpr int kWin = 7500;
 
-constexpr tables::Grid giveawayPawn = {
-    0, 0, 0, 0, 0, 0, 0, 0, //
-    9, 9, 9, 0, 0, 9, 9, 9, //
-    6, 8, 8, 10, 10, 8, 8, 6, //
-    6, 8, 12, 16, 26, 12, 8, 6, //
-    8, 12, 12, 16, 16, 12, 12, 8, //
-    42, 46, 44, 42, 42, 44, 46, 42, //
-    82, 86, 84, 82, 82, 84, 86, 82, //
-    0, 0, 0, 0, 0, 0, 0, 0, //
-};
-constexpr tables::Squares enginePawnGiveaway = tables::bySquare(giveawayPawn);
-constexpr tables::Squares opponentPawnGiveaway
-    = tables::withEntry(tables::withEntry(tables::mirrored(giveawayPawn), 4, 4, -26), 5, 5, -16);
+    constexpr tables::Grid giveawayPawn = {
+        0, 0, 0, 0, 0, 0, 0, 0, //
+        9, 9, 9, 0, 0, 9, 9, 9, //
+        6, 8, 8, 10, 10, 8, 8, 6, //
+        6, 8, 12, 16, 26, 12, 8, 6, //
+        8, 12, 12, 16, 16, 12, 12, 8, //
+        42, 46, 44, 42, 42, 44, 46, 42, //
+        82, 86, 84, 82, 82, 84, 86, 82, //
+        0, 0, 0, 0, 0, 0, 0, 0, //
+    };
+    constexpr tables::Squares enginePawnGiveaway = tables::bySquare(giveawayPawn);
+    constexpr tables::Squares opponentPawnGiveaway = tables::withEntry(
+        tables::withEntry(tables::mirrored(giveawayPawn), 4, 4, -26), 5, 5, -16);
 
-// Win scores count from the root; the table keeps them counted from the node.
-int toTable(int score, int ply)
-{
-    if (score > 7000)
-        return score + ply;
-    if (score < -7000)
-        return score - ply;
-    return score;
-}
+    // Win scores count from the root; the table keeps them counted from the node.
+    int toTable(int score, int ply)
+    {
+        if (score > 7000)
+            return score + ply;
+        if (score < -7000)
+            return score - ply;
+        return score;
+    }
 
-int fromTable(int score, int ply)
-{
-    if (score > 7000)
-        return score - ply;
-    if (score < -7000)
-        return score + ply;
-    return score;
-}
+    int fromTable(int score, int ply)
+    {
+        if (score > 7000)
+            return score - ply;
+        if (score < -7000)
+            return score + ply;
+        return score;
+    }
 
-bool isCapture(const int* board, int from, int to)
-{
-    return board[to] != 0
-        || ((board[from] == 1 || board[from] == 7) && column(from) != column(to));
-}
+    bool isCapture(const int* board, int from, int to)
+    {
+        return board[to] != 0
+            || ((board[from] == 1 || board[from] == 7) && column(from) != column(to));
+    }
 
-const int kNoHand[32] = {};
-const int kNoPawns[17] = {};
+    const int kNoHand[32] = {};
+    const int kNoPawns[17] = {};
 
 } // namespace
 
@@ -132,22 +132,22 @@ void QuorixEngine::orderPreviousBestFirstGiveaway(MoveList& list)
     }
 }
 
-void QuorixEngine::makeGiveawayMove(int ply, MakeRecord& rec, int from, int to, int promo,
-    int childMarks[65])
+void QuorixEngine::makeGiveawayMove(
+    int ply, MakeRecord& rec, int from, int to, int promo, int childMarks[65])
 {
     makeMoveMain(ply, rec, from, to, childMarks, 0);
     if (rec.promoted && promo)
         engineBoard[from] = promo;
 }
 
-void QuorixEngine::unmakeGiveawayMove(int ply, MakeRecord& rec, int from, int to,
-    int childMarks[65])
+void QuorixEngine::unmakeGiveawayMove(
+    int ply, MakeRecord& rec, int from, int to, int childMarks[65])
 {
     unmakeMoveMain(ply, rec, from, to, childMarks, 0);
 }
 
-std::uint64_t QuorixEngine::updateHashKeyGiveaway(std::uint64_t key, int from, int to,
-    int captured, const MakeRecord& rec, int epBefore, int epAfter) const
+std::uint64_t QuorixEngine::updateHashKeyGiveaway(std::uint64_t key, int from, int to, int captured,
+    const MakeRecord& rec, int epBefore, int epAfter) const
 {
     const int castleA = rec.lostR1c ? 1 : (rec.lostR1p ? 3 : 0);
     const int castleB = rec.lostR2c ? 2 : (rec.lostR2p ? 4 : 0);
@@ -172,7 +172,8 @@ int QuorixEngine::isTwoSquaresAway(int s, int code) const
         if (t < 1 || t > 64 || std::abs(column(t) - column(s)) > 2)
             continue;
         int dc = std::abs(column(t) - column(s));
-        bool shapeOk = (step == 2 || step == -2) ? dc == 2 : (step == 16 || step == -16 ? dc == 0 : dc == 1);
+        bool shapeOk
+            = (step == 2 || step == -2) ? dc == 2 : (step == 16 || step == -16 ? dc == 0 : dc == 1);
         if (shapeOk && engineBoard[t] == code)
             return 1;
     }
@@ -205,8 +206,8 @@ int QuorixEngine::scoreGiveawayLeaf(int alpha, int beta, int ply, const int mark
     return std::clamp(evaluateGiveaway((ply + 1) % 2), alpha, beta);
 }
 
-int QuorixEngine::searchGiveaway(int alpha, int beta, int depth, int ply, std::uint64_t key,
-    const int marks[65], int epFlag)
+int QuorixEngine::searchGiveaway(
+    int alpha, int beta, int depth, int ply, std::uint64_t key, const int marks[65], int epFlag)
 {
     const bool engineToMove = ply % 2 == 1;
     const int own = engineToMove ? 0 : 6;
@@ -233,8 +234,8 @@ int QuorixEngine::searchGiveaway(int alpha, int beta, int depth, int ply, std::u
         return std::clamp(evaluateGiveaway((ply + 1) % 2), alpha, beta);
     // 3. Table.
     if (ply >= 2 && alpha != -15000 && beta != 15000) {
-        if (const HashEntry* entry = probeEntry(key); entry && entry->key == key
-            && entry->depth >= depth) {
+        if (const HashEntry* entry = probeEntry(key);
+            entry && entry->key == key && entry->depth >= depth) {
             int score = fromTable(entry->score, ply);
             if (entry->bound == 0)
                 return score;
@@ -307,11 +308,11 @@ int QuorixEngine::searchGiveaway(int alpha, int beta, int depth, int ply, std::u
         if (legal && !aborted()) {
             searched = true;
             if ((captured != 0 || forcedPawn) && ply < forcedMovePlyLimit)
-                score = -searchGiveaway(-beta, -alpha, depth, ply + 1, childKey, childMarks,
-                    childEp);
+                score
+                    = -searchGiveaway(-beta, -alpha, depth, ply + 1, childKey, childMarks, childEp);
             else if (depth >= 2)
-                score = -searchGiveaway(-beta, -alpha, depth - 1, ply + 1, childKey, childMarks,
-                    childEp);
+                score = -searchGiveaway(
+                    -beta, -alpha, depth - 1, ply + 1, childKey, childMarks, childEp);
             else
                 score = -scoreGiveawayLeaf(-beta, -alpha, ply + 1, childMarks);
         }

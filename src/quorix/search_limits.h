@@ -20,7 +20,7 @@ struct LevelRequest {
     Variant variant = Variant::chess;
     int level = 1;
     int maxDifficulties = 7;
-    int timeControl = 60;      // seconds per period
+    int timeControl = 60; // seconds per period
     int timeControlMoves = 40; // moves per period
     bool engineFarAhead = false; // the entry class's material test for the lowest chess levels
 };

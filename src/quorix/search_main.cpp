@@ -12,17 +12,18 @@ namespace corvane::quorix {
 
 namespace {
 
-constexpr int seeValue[13] = { 0, 100, 325, 325, 550, 950, 7500, 100, 325, 325, 550, 950, 7500 };
-constexpr int orderValue[13] = { 0, 1, 2, 2, 3, 4, 5, 1, 2, 2, 3, 4, 5 };
-constexpr int kCrazyhouseCheckLevel = 1;
-const int kNoMarks[65] = {};
+    constexpr int seeValue[13]
+        = { 0, 100, 325, 325, 550, 950, 7500, 100, 325, 325, 550, 950, 7500 };
+    constexpr int orderValue[13] = { 0, 1, 2, 2, 3, 4, 5, 1, 2, 2, 3, 4, 5 };
+    constexpr int kCrazyhouseCheckLevel = 1;
+    const int kNoMarks[65] = {};
 
-bool otherSidePawnBeside(const int* board, int to, bool engineMoved)
-{
-    int pawn = engineMoved ? 7 : 1;
-    int c = column(to);
-    return (c > 0 && board[to - 1] == pawn) || (c < 7 && board[to + 1] == pawn);
-}
+    bool otherSidePawnBeside(const int* board, int to, bool engineMoved)
+    {
+        int pawn = engineMoved ? 7 : 1;
+        int c = column(to);
+        return (c > 0 && board[to - 1] == pawn) || (c < 7 && board[to + 1] == pawn);
+    }
 
 } // namespace
 
@@ -216,8 +217,8 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
     std::memcpy(myOPawns, oPawns, sizeof myOPawns);
     // 6. Table probe.
     if (alpha != -30000 && beta != 30000 && ply >= 2 && !nullFlag) {
-        if (const HashEntry* entry = probeEntry(key); entry && entry->key == key
-            && entry->depth >= depth) {
+        if (const HashEntry* entry = probeEntry(key);
+            entry && entry->key == key && entry->depth >= depth) {
             int score = entry->score;
             if (entry->bound == 1 && score >= beta)
                 return beta;
@@ -242,8 +243,8 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
         int score;
         if (depth - 3 <= 0) {
             myEHand[0] = myOHand[0] = -1;
-            score = -quiesceMain(-beta, -alpha, 0, ply + 1, kNoMarks, nullKey, 1, myEHand,
-                myOHand, myEPawns, myOPawns);
+            score = -quiesceMain(-beta, -alpha, 0, ply + 1, kNoMarks, nullKey, 1, myEHand, myOHand,
+                myEPawns, myOPawns);
             myEHand[0] = myOHand[0] = 0;
         } else {
             score = -searchMain(-beta, -alpha, depth - 3, ply + 1, kNoMarks, nullKey, 0, 0, 1,
@@ -301,8 +302,8 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
         // Make.
         if (from > 0) {
             if (variantCrazyhouse)
-                hand.slot = captureToHand(myEHand, myOHand, myEPawns, myOPawns, from, to,
-                    hand.removedSquare);
+                hand.slot = captureToHand(
+                    myEHand, myOHand, myEPawns, myOPawns, from, to, hand.removedSquare);
             makeMoveMain(ply, rec, from, to, childMarks, castleCode);
             if (castleCode != -1 && castleCode != -2) {
                 captured = engineBoard[to];
@@ -348,8 +349,8 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
                     || (variantCrazyhouse && ply >= kCrazyhouseCheckLevel)
                     || (checkExtendMode == 1 && depthLimit <= 6));
             if (extend) {
-                score = -searchMain(-beta, -alpha, depth, ply + 1, childMarks, childKey,
-                    givesCheck, childEp, nullFlag, myEHand, myOHand, myEPawns, myOPawns);
+                score = -searchMain(-beta, -alpha, depth, ply + 1, childMarks, childKey, givesCheck,
+                    childEp, nullFlag, myEHand, myOHand, myEPawns, myOPawns);
             } else if (depth >= 2) {
                 score = -searchMain(-beta, -alpha, depth - 1, ply + 1, childMarks, childKey,
                     givesCheck, childEp, nullFlag, myEHand, myOHand, myEPawns, myOPawns);
@@ -385,8 +386,8 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
             }
             unmakeMoveMain(ply, rec, from, to, childMarks, castleCode);
             if (variantCrazyhouse)
-                undoCaptureToHand(myEHand, myOHand, myEPawns, myOPawns, from, to,
-                    hand.removedSquare, hand.slot);
+                undoCaptureToHand(
+                    myEHand, myOHand, myEPawns, myOPawns, from, to, hand.removedSquare, hand.slot);
         } else {
             engineBoard[to] = 0;
             returnDropToHand(myEHand, myOHand, myEPawns, myOPawns, from, to, hand.slot);
@@ -421,8 +422,7 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
     if (beta != 30000 && alpha != -30000 && !nullFlag && !aborted()) {
         if (HashEntry* entry = probeEntry(key)) {
             *entry = raised ? HashEntry { key, static_cast<std::int8_t>(bestMoveFrom),
-                                  static_cast<std::int8_t>(bestMoveTo), 0,
-                                  static_cast<std::int8_t>(depth), alpha }
+                static_cast<std::int8_t>(bestMoveTo), 0, static_cast<std::int8_t>(depth), alpha }
                             : HashEntry { key, 70, 70, -1, static_cast<std::int8_t>(depth), alpha };
         }
     }
@@ -512,8 +512,8 @@ int QuorixEngine::quiesceMain(int alpha, int beta, int level, int ply, const int
                     if (promoted)
                         engineBoard[from] = engineToMove ? 1 : 7;
                     if (variantCrazyhouse)
-                        undoCaptureToHand(eHand, oHand, ePawns, oPawns, from, to,
-                            hand.removedSquare, hand.slot);
+                        undoCaptureToHand(
+                            eHand, oHand, ePawns, oPawns, from, to, hand.removedSquare, hand.slot);
                     --checks;
                     return 15000;
                 }
@@ -541,8 +541,8 @@ int QuorixEngine::quiesceMain(int alpha, int beta, int level, int ply, const int
         }
         int score = 0;
         if (searched)
-            score = -quiesceMain(-beta, -alpha, -1, ply + 1, kNoMarks, key, noProbe, eHand,
-                oHand, ePawns, oPawns);
+            score = -quiesceMain(
+                -beta, -alpha, -1, ply + 1, kNoMarks, key, noProbe, eHand, oHand, ePawns, oPawns);
         engineBoard[from] = engineBoard[to];
         engineBoard[to] = captured;
         if (promoted)
