@@ -177,6 +177,16 @@ int QuorixEngine::findPiece(int code) const
     return 0;
 }
 
+int QuorixEngine::doubleStepBesideEnemyPawn(int from, int to) const
+{
+    const int moving = engineBoard[to];
+    if ((moving != 1 && moving != 7) || from < 1 || (to - from != 16 && from - to != 16))
+        return 0;
+    const int enemyPawn = moving == 1 ? 7 : 1;
+    return (column(to) > 0 && engineBoard[to - 1] == enemyPawn)
+        || (column(to) < 7 && engineBoard[to + 1] == enemyPawn);
+}
+
 bool QuorixEngine::repeatsHistory() const
 {
     for (int k = 1; k <= historyCount && k <= kMaxHistory; ++k) {

@@ -71,6 +71,21 @@ struct MoveList {
         castle[count] = c;
         promo[count] = p;
     }
+    // Puts entry k first, the entries before it moving down one place.
+    void moveToFront(int k)
+    {
+        int f = from[k], t = to[k], c = castle[k], p = promo[k];
+        for (int m = k; m >= 2; --m) {
+            from[m] = from[m - 1];
+            to[m] = to[m - 1];
+            castle[m] = castle[m - 1];
+            promo[m] = promo[m - 1];
+        }
+        from[1] = f;
+        to[1] = t;
+        castle[1] = c;
+        promo[1] = p;
+    }
     void swapEntries(int a, int b)
     {
         int tf = from[a], tt = to[a], tc = castle[a], tp = promo[a];

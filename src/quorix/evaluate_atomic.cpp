@@ -38,21 +38,12 @@ namespace {
         14, 14, 14, 14, 14, 14, 14, 14, //
     };
 
-    // The opponent's value at square s is the engine's at 65 - s, negated.
-    constexpr tables::Squares pointMirrored(const tables::Grid& g)
-    {
-        tables::Squares out {};
-        for (int s = 1; s <= 64; ++s)
-            out[s] = -g[64 - s];
-        return out;
-    }
-
     constexpr tables::Squares enginePawnAtomic = tables::bySquare(atomicPawn);
-    constexpr tables::Squares opponentPawnAtomic = pointMirrored(atomicPawn);
+    constexpr tables::Squares opponentPawnAtomic = tables::pointMirrored(atomicPawn);
     constexpr tables::Squares engineKnightAtomic = tables::bySquare(tables::knight);
-    constexpr tables::Squares opponentKnightAtomic = pointMirrored(tables::knight);
+    constexpr tables::Squares opponentKnightAtomic = tables::pointMirrored(tables::knight);
     constexpr tables::Squares engineBishopAtomic = tables::bySquare(atomicBishop);
-    constexpr tables::Squares opponentBishopAtomic = pointMirrored(atomicBishop);
+    constexpr tables::Squares opponentBishopAtomic = tables::pointMirrored(atomicBishop);
 
     constexpr int atomicBishopMobilityTable[15]
         = { -3, -2, 0, 2, 4, 6, 8, 10, 12, 13, 14, 15, 16, 16, 16 };

@@ -29,6 +29,15 @@ constexpr Squares mirrored(const Grid& g)
     return out;
 }
 
+// The opponent's table of atomic chess: the engine's value at square 65 - s, negated.
+constexpr Squares pointMirrored(const Grid& g)
+{
+    Squares out {};
+    for (int s = 1; s <= 64; ++s)
+        out[s] = -g[64 - s];
+    return out;
+}
+
 constexpr Squares withEntry(Squares t, int rowNumber, int col, int value)
 {
     t[8 * (rowNumber - 1) + col] = value;

@@ -114,16 +114,7 @@ void QuorixEngine::orderPreviousBestFirst(MoveList& list)
                 k = i;
         if (k == 0)
             continue;
-        for (int i = k; i >= 2; --i) {
-            list.from[i] = list.from[i - 1];
-            list.to[i] = list.to[i - 1];
-            list.castle[i] = list.castle[i - 1];
-            list.promo[i] = list.promo[i - 1];
-        }
-        list.from[1] = f;
-        list.to[1] = t;
-        list.castle[1] = c;
-        list.promo[1] = 0;
+        list.moveToFront(k);
     }
 }
 

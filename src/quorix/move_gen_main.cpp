@@ -54,6 +54,18 @@ static void generateMain(QuorixEngine& e, MoveList& list, const int marks[65], i
     constexpr int own = Engine ? 0 : 6;
     auto enemy = [](int code) { return Engine ? isOpponentPiece(code) : isEnginePiece(code); };
     auto free = [&](int t) { return board[t] == 0 || enemy(board[t]); };
+    // Walks one ray to the edge: empty squares and the first enemy man are targets.
+    auto slide = [&](int s, const int rays[5][65], int d) {
+        const int step = rays[d][0];
+        for (int n = 1, t = s + step; n <= rays[d][s]; ++n, t += step) {
+            if (board[t] != 0) {
+                if (enemy(board[t]))
+                    list.add(s, t);
+                return;
+            }
+            list.add(s, t);
+        }
+    };
     list.reset();
     for (int s = 1; s <= 64; ++s) {
         int piece = board[s] - own;
@@ -108,31 +120,11 @@ static void generateMain(QuorixEngine& e, MoveList& list, const int marks[65], i
             break;
         }
         if (piece == 3 || piece == 5)
-            for (int d : kBishopOrder) {
-                int step = e.diagonalRays[d][0];
-                for (int n = 1, t = s + step; n <= e.diagonalRays[d][s]; ++n, t += step) {
-                    if (board[t] == 0) {
-                        list.add(s, t);
-                        continue;
-                    }
-                    if (enemy(board[t]))
-                        list.add(s, t);
-                    break;
-                }
-            }
+            for (int d : kBishopOrder)
+                slide(s, e.diagonalRays, d);
         if (piece == 4 || piece == 5)
-            for (int d : kRookOrder) {
-                int step = e.straightRays[d][0];
-                for (int n = 1, t = s + step; n <= e.straightRays[d][s]; ++n, t += step) {
-                    if (board[t] == 0) {
-                        list.add(s, t);
-                        continue;
-                    }
-                    if (enemy(board[t]))
-                        list.add(s, t);
-                    break;
-                }
-            }
+            for (int d : kRookOrder)
+                slide(s, e.straightRays, d);
         if (piece == 6) {
             int kingSquare = Engine ? e.k1c : e.k1p;
             if (s == kingSquare && kingSquare != 0) {

@@ -159,13 +159,7 @@ namespace {
                 }
                 pathFrom_[ply] = from;
                 pathTo_[ply] = to;
-                const int moving = e_.engineBoard[to];
-                int childEp = 0;
-                if ((moving == 1 || moving == 7) && from > 0 && std::abs(to - from) == 16) {
-                    int enemyPawn = moving == 1 ? 7 : 1;
-                    childEp = (column(to) > 0 && e_.engineBoard[to - 1] == enemyPawn)
-                        || (column(to) < 7 && e_.engineBoard[to + 1] == enemyPawn);
-                }
+                const int childEp = e_.doubleStepBesideEnemyPawn(from, to);
                 int checkIndex = 0;
                 bool gaveCheck = false;
                 if (e_.variantThreeCheck) {
@@ -258,13 +252,7 @@ namespace {
                         if (capture && legal)
                             captureRequired = true;
                     } else if (legal) {
-                        const int moving = e_.engineBoard[to];
-                        int childEp = 0;
-                        if ((moving == 1 || moving == 7) && std::abs(to - from) == 16) {
-                            int enemyPawn = moving == 1 ? 7 : 1;
-                            childEp = (column(to) > 0 && e_.engineBoard[to - 1] == enemyPawn)
-                                || (column(to) < 7 && e_.engineBoard[to + 1] == enemyPawn);
-                        }
+                        const int childEp = e_.doubleStepBesideEnemyPawn(from, to);
                         const std::uint64_t childKey = e_.updateHashKeyGiveaway(
                             key, from, to, captured, rec, epFlag, childEp);
                         if (check_ && childKey != expectedKey(ply, childEp))
@@ -327,12 +315,7 @@ namespace {
                 pathTo_[ply] = to;
                 const int moving = e_.engineBoard[to];
                 const bool pawn = moving == 1 || moving == 7;
-                int childEp = 0;
-                if (pawn && std::abs(to - from) == 16) {
-                    int enemyPawn = moving == 1 ? 7 : 1;
-                    childEp = (column(to) > 0 && e_.engineBoard[to - 1] == enemyPawn)
-                        || (column(to) < 7 && e_.engineBoard[to + 1] == enemyPawn);
-                }
+                const int childEp = e_.doubleStepBesideEnemyPawn(from, to);
                 std::uint64_t childKey = e_.updateHashKeyAtomic(
                     moveKey, from, to, captured, rec.promoted, epFlag, childEp);
                 QuorixEngine::Explosion ex {};

@@ -168,6 +168,14 @@ public:
         int castleA, int castleB, int epBefore, int epAfter, int epCapture, int checkIndex,
         int castleCode, const int eHand[32], const int oHand[32], const int ePawns[17],
         const int oPawns[17], const HandRecord& hand) const;
+    // Writes one slot (nothing without a table); squares and depth fit the entry's bytes.
+    void storeHash(std::uint64_t key, int from, int to, int bound, int depth, int score)
+    {
+        if (hashTable)
+            hashTable[key % hashEntries]
+                = HashEntry { key, static_cast<std::int8_t>(from), static_cast<std::int8_t>(to),
+                      static_cast<std::int8_t>(bound), static_cast<std::int8_t>(depth), score };
+    }
     HashEntry* probeEntry(std::uint64_t key) const
     {
         return hashTable ? &hashTable[key % hashEntries] : nullptr;
@@ -208,6 +216,9 @@ public:
     int quiesceMain(int alpha, int beta, int level, int ply, const int marks[65], std::uint64_t key,
         int noProbe, int eHand[32], int oHand[32], int ePawns[17], int oPawns[17]);
     int pickNextMoveMain(MoveList& list, int ply, int i);
+    // Moves the best capture or killer among entries i to count into entry i, scored by victim
+    // and mover codes; 0 when none of them is scored.
+    int pickByVictim(MoveList& list, int ply, int i, const int* recaptureCounts);
     int pickNextMoveHouse(MoveList& list, int ply, int i);
     void storeKillerMove(int ply, int from, int to);
     int staticExchange(int square, int guard = 0);
@@ -275,6 +286,9 @@ public:
     // Copies row ply + 1 of the principal-variation table behind the move at [ply][ply].
     void recordPv(int ply, int from, int to);
     int findPiece(int code) const;
+    // The en-passant flag of the position after a move (the piece already on `to`): a pawn's
+    // double step that stopped beside a pawn of the other side.
+    int doubleStepBesideEnemyPawn(int from, int to) const;
     bool repeatsHistory() const;
 
 private:

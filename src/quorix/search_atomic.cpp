@@ -175,29 +175,8 @@ std::uint64_t QuorixEngine::updateHashKeyAtomic(std::uint64_t key, int from, int
 
 int QuorixEngine::orderBestCaptureNext(MoveList& list, int ply, int i, const int counts[65])
 {
-    int best = 0, bestIndex = 0;
-    for (int j = i; j <= list.count; ++j) {
-        const int f = list.from[j], t = list.to[j];
-        const int v = engineBoard[t], a = engineBoard[f];
-        int score = -100000;
-        if (v)
-            score = v * 100 - a + (counts[t] >= 1 ? 30 : 15);
-        if (killer1From[ply] == f && killer1To[ply] == t)
-            score = std::max(score, v * 100 - a + 35);
-        if (killer2From[ply] == f && killer2To[ply] == t)
-            score = std::max(score, v * 100 - a + 15);
-        if (score == -100000)
-            continue;
-        if (bestIndex == 0 || score > best) {
-            best = score;
-            bestIndex = j;
-        }
-    }
-    if (bestIndex == 0)
-        return 0;
-    if (bestIndex != i)
-        list.swapEntries(i, bestIndex);
-    return 1;
+    // A capture onto a square already captured on along the line ranks higher.
+    return pickByVictim(list, ply, i, counts);
 }
 
 int QuorixEngine::isQuietThreatToKing(int from, int to, int captured, int standPat) const
@@ -315,12 +294,7 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
         engineBoard[from] = 0;
         const int moving = engineBoard[to];
         const bool pawn = moving == 1 || moving == 7;
-        int childEp = 0;
-        if (pawn && (to - from == 16 || from - to == 16)) {
-            int enemyPawn = moving == 1 ? 7 : 1;
-            childEp = (column(to) > 0 && engineBoard[to - 1] == enemyPawn)
-                || (column(to) < 7 && engineBoard[to + 1] == enemyPawn);
-        }
+        const int childEp = doubleStepBesideEnemyPawn(from, to);
         std::uint64_t childKey
             = updateHashKeyAtomic(moveKey, from, to, captured, rec.promoted, epFlag, childEp);
         Explosion ex;
@@ -387,10 +361,7 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
             }
             if (score >= beta) {
                 if (!inNull && beta != 10000 && alpha != -10000)
-                    if (HashEntry* entry = probeEntry(key))
-                        *entry = HashEntry { key, static_cast<std::int8_t>(from),
-                            static_cast<std::int8_t>(to), 1, static_cast<std::int8_t>(depth),
-                            beta };
+                    storeHash(key, from, to, 1, depth, beta);
                 if (ply >= 2)
                     return beta;
             }
@@ -412,10 +383,8 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
         result = pickRootMove(list, aborted(), abortIndex, depth);
     // 12. Store.
     if (beta != 10000 && alpha != -10000 && !inNull)
-        if (HashEntry* entry = probeEntry(key))
-            *entry = HashEntry { key, static_cast<std::int8_t>(raised ? bestMoveFrom : 0),
-                static_cast<std::int8_t>(raised ? bestMoveTo : 0),
-                static_cast<std::int8_t>(raised ? 0 : -1), static_cast<std::int8_t>(depth), alpha };
+        storeHash(
+            key, raised ? bestMoveFrom : 0, raised ? bestMoveTo : 0, raised ? 0 : -1, depth, alpha);
     if (ply == 1)
         return result;
     return alpha < -7400 ? alpha + 1 : alpha;

@@ -116,17 +116,7 @@ void QuorixEngine::orderPreviousBestFirstGiveaway(MoveList& list)
         for (int k = 1; k <= list.count; ++k) {
             if (list.from[k] != f || list.to[k] != t || (p != 0 && list.promo[k] != p))
                 continue;
-            int promo = list.promo[k];
-            for (int m = k; m >= 2; --m) {
-                list.from[m] = list.from[m - 1];
-                list.to[m] = list.to[m - 1];
-                list.castle[m] = list.castle[m - 1];
-                list.promo[m] = list.promo[m - 1];
-            }
-            list.from[1] = f;
-            list.to[1] = t;
-            list.castle[1] = 0;
-            list.promo[1] = promo;
+            list.moveToFront(k);
             break;
         }
     }
@@ -282,11 +272,7 @@ int QuorixEngine::searchGiveaway(
         engineBoard[to] = engineBoard[from];
         engineBoard[from] = 0;
         const int moving = engineBoard[to];
-        const int childEp = (moving == 1 || moving == 7) && (to - from == 16 || from - to == 16)
-                && ((column(to) > 0 && engineBoard[to - 1] == (moving == 1 ? 7 : 1))
-                    || (column(to) < 7 && engineBoard[to + 1] == (moving == 1 ? 7 : 1)))
-            ? 1
-            : 0;
+        const int childEp = doubleStepBesideEnemyPawn(from, to);
         const std::uint64_t childKey
             = updateHashKeyGiveaway(key, from, to, captured, rec, epFlag, childEp);
         bool legal = true;
@@ -336,10 +322,7 @@ int QuorixEngine::searchGiveaway(
         }
         if (score >= beta) {
             if (!aborted() && alpha != -15000 && beta != 15000) {
-                if (HashEntry* entry = probeEntry(key))
-                    *entry = HashEntry { key, static_cast<std::int8_t>(from),
-                        static_cast<std::int8_t>(to), 1, static_cast<std::int8_t>(depth),
-                        toTable(beta, ply) };
+                storeHash(key, from, to, 1, depth, toTable(beta, ply));
             }
             if (ply >= 2)
                 return beta;
@@ -359,10 +342,7 @@ int QuorixEngine::searchGiveaway(
     }
     // 8. Store.
     if (!aborted()) {
-        if (HashEntry* entry = probeEntry(key))
-            *entry = HashEntry { key, static_cast<std::int8_t>(bestMoveFrom),
-                static_cast<std::int8_t>(bestMoveTo), static_cast<std::int8_t>(raised ? 0 : -1),
-                static_cast<std::int8_t>(depth), toTable(alpha, ply) };
+        storeHash(key, bestMoveFrom, bestMoveTo, raised ? 0 : -1, depth, toTable(alpha, ply));
     }
     // 9. Loser's: a single legal root move needs no deeper iteration.
     if (variantLosers && ply == 1 && legalRootMoves == 1)

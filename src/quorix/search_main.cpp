@@ -18,13 +18,6 @@ namespace {
     constexpr int kCrazyhouseCheckLevel = 1;
     const int kNoMarks[65] = {};
 
-    bool otherSidePawnBeside(const int* board, int to, bool engineMoved)
-    {
-        int pawn = engineMoved ? 7 : 1;
-        int c = column(to);
-        return (c > 0 && board[to - 1] == pawn) || (c < 7 && board[to + 1] == pawn);
-    }
-
 } // namespace
 
 void QuorixEngine::storeKillerMove(int ply, int from, int to)
@@ -38,23 +31,26 @@ void QuorixEngine::storeKillerMove(int ply, int from, int to)
     killer1To[ply] = to;
 }
 
-int QuorixEngine::pickNextMoveMain(MoveList& list, int ply, int i)
+int QuorixEngine::pickByVictim(MoveList& list, int ply, int i, const int* recaptureCounts)
 {
     int best = 0, bestIndex = 0;
     for (int j = i; j <= list.count; ++j) {
-        int f = list.from[j], t = list.to[j];
-        int v = engineBoard[t];
-        int m = f > 0 ? engineBoard[f] : -f;
-        int score = -1;
+        const int f = list.from[j], t = list.to[j];
+        const int v = engineBoard[t];
+        const int m = f > 0 ? engineBoard[f] : -f;
+        bool scored = false;
+        int score = 0;
+        auto offer = [&](int value) {
+            score = scored ? std::max(score, value) : value;
+            scored = true;
+        };
         if (v >= 1)
-            score = 100 * v - m + 15;
+            offer(100 * v - m + (recaptureCounts && recaptureCounts[t] >= 1 ? 30 : 15));
         if (killer1From[ply] == f && killer1To[ply] == t)
-            score = std::max(score, 100 * v - m + 35);
+            offer(100 * v - m + 35);
         if (killer2From[ply] == f && killer2To[ply] == t)
-            score = std::max(score, 100 * v - m + 15);
-        if (score == -1)
-            continue;
-        if (bestIndex == 0 || score > best) {
+            offer(100 * v - m + 15);
+        if (scored && (bestIndex == 0 || score > best)) {
             best = score;
             bestIndex = j;
         }
@@ -64,6 +60,11 @@ int QuorixEngine::pickNextMoveMain(MoveList& list, int ply, int i)
     if (bestIndex != i)
         list.swapEntries(i, bestIndex);
     return 1;
+}
+
+int QuorixEngine::pickNextMoveMain(MoveList& list, int ply, int i)
+{
+    return pickByVictim(list, ply, i, nullptr);
 }
 
 int QuorixEngine::pickNextMoveHouse(MoveList& list, int ply, int i)
@@ -133,23 +134,19 @@ static int collectAttackers(const QuorixEngine& e, int square, int fromList[24])
         if (b[t] == 2 + o)
             fromList[n++] = t;
     }
+    // The first man on each ray, when it is one of the two given codes.
+    auto firstOnRay = [&](const int rays[5][65], int d, int codeA, int codeB) {
+        for (int k = 1, t = square + rays[d][0]; k <= rays[d][square]; ++k, t += rays[d][0]) {
+            if (b[t] == 0)
+                continue;
+            if (b[t] == codeA || b[t] == codeB)
+                fromList[n++] = t;
+            return;
+        }
+    };
     for (int d = 1; d <= 4; ++d) {
-        int step = e.diagonalRays[d][0];
-        for (int k = 1, t = square + step; k <= e.diagonalRays[d][square]; ++k, t += step) {
-            if (b[t] == 0)
-                continue;
-            if (b[t] == 3 + o || b[t] == 5 + o)
-                fromList[n++] = t;
-            break;
-        }
-        step = e.straightRays[d][0];
-        for (int k = 1, t = square + step; k <= e.straightRays[d][square]; ++k, t += step) {
-            if (b[t] == 0)
-                continue;
-            if (b[t] == 4 + o || b[t] == 5 + o)
-                fromList[n++] = t;
-            break;
-        }
+        firstOnRay(e.diagonalRays, d, 3 + o, 5 + o);
+        firstOnRay(e.straightRays, d, 4 + o, 5 + o);
     }
     static constexpr int kingSteps[8] = { 8, 9, 7, 1, -1, -7, -9, -8 };
     for (int step : kingSteps) {
@@ -316,11 +313,7 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
         }
         moving = engineBoard[to];
         captureSquare[ply] = captured ? to : 0;
-        const int childEp = (moving == 1 || moving == 7) && from > 0
-                && (to - from == 16 || from - to == 16)
-                && otherSidePawnBeside(engineBoard, to, engineToMove)
-            ? 1
-            : 0;
+        const int childEp = doubleStepBesideEnemyPawn(from, to);
         const int castleA = rec.lostR1c ? 1 : (rec.lostR1p ? 3 : 0);
         const int castleB = rec.lostR2c ? 2 : (rec.lostR2p ? 4 : 0);
         const int givesCheck = isKingAttacked(kingSquare);
@@ -404,10 +397,9 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
         }
         if (score >= beta) {
             if (beta != 30000 && score != -30000 && !nullFlag && !aborted()) {
-                HashEntry* entry = probeEntry(key);
+                const HashEntry* entry = probeEntry(key);
                 if (entry && !(entry->key == key && entry->depth > depth))
-                    *entry = HashEntry { key, static_cast<std::int8_t>(from),
-                        static_cast<std::int8_t>(to), 1, static_cast<std::int8_t>(depth), beta };
+                    storeHash(key, from, to, 1, depth, beta);
             }
             if (engineBoard[to] == 0 && !nullFlag)
                 storeKillerMove(ply, from, to);
@@ -420,11 +412,10 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
     if (ply >= 2 && !legalFound && !aborted() && !isKingAttacked(ownKing))
         return std::clamp(0, alpha, beta);
     if (beta != 30000 && alpha != -30000 && !nullFlag && !aborted()) {
-        if (HashEntry* entry = probeEntry(key)) {
-            *entry = raised ? HashEntry { key, static_cast<std::int8_t>(bestMoveFrom),
-                static_cast<std::int8_t>(bestMoveTo), 0, static_cast<std::int8_t>(depth), alpha }
-                            : HashEntry { key, 70, 70, -1, static_cast<std::int8_t>(depth), alpha };
-        }
+        if (raised)
+            storeHash(key, bestMoveFrom, bestMoveTo, 0, depth, alpha);
+        else
+            storeHash(key, 70, 70, -1, depth, alpha);
     }
     if (!nullFlag && raised && (!aborted() || abortIndex > 1))
         recordPv(ply, bestMoveFrom, bestMoveTo);
