@@ -177,6 +177,19 @@ int QuorixEngine::findPiece(int code) const
     return 0;
 }
 
+int QuorixEngine::promotePawnToQueen(int from, int to)
+{
+    if (engineBoard[from] == 1 && to >= 57) {
+        engineBoard[from] = 5;
+        return 1;
+    }
+    if (engineBoard[from] == 7 && to <= 8) {
+        engineBoard[from] = 11;
+        return 1;
+    }
+    return 0;
+}
+
 int QuorixEngine::doubleStepBesideEnemyPawn(int from, int to) const
 {
     const int moving = engineBoard[to];

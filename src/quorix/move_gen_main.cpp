@@ -13,10 +13,11 @@ namespace {
     constexpr int kBishopOrder[4] = { 1, 4, 2, 3 };
     constexpr int kRookOrder[4] = { 1, 3, 2, 4 };
 
-    struct KnightStep {
+    // A step and the squares and columns it may start from without leaving the board.
+    struct Step {
         int step, minSquare, maxSquare, minColumn, maxColumn;
     };
-    constexpr KnightStep kKnightSteps[8] = {
+    constexpr Step kKnightSteps[8] = {
         { 15, 1, 49, 1, 7 },
         { 17, 1, 47, 0, 6 },
         { 6, 1, 58, 2, 7 },
@@ -27,10 +28,7 @@ namespace {
         { -10, 11, 64, 2, 7 },
     };
 
-    struct KingStep {
-        int step, minSquare, maxSquare, minColumn, maxColumn;
-    };
-    constexpr KingStep kKingSteps[8] = {
+    constexpr Step kKingSteps[8] = {
         { 8, 1, 56, 0, 7 },
         { 9, 1, 55, 0, 6 },
         { 7, 1, 57, 1, 7 },
@@ -105,13 +103,13 @@ static void generateMain(QuorixEngine& e, MoveList& list, const int marks[65], i
             }
             break;
         case 2:
-            for (const KnightStep& k : kKnightSteps)
+            for (const Step& k : kKnightSteps)
                 if (s >= k.minSquare && s <= k.maxSquare && c >= k.minColumn && c <= k.maxColumn
                     && free(s + k.step))
                     list.add(s, s + k.step);
             break;
         case 6:
-            for (const KingStep& k : kKingSteps)
+            for (const Step& k : kKingSteps)
                 if (s >= k.minSquare && s <= k.maxSquare && c >= k.minColumn && c <= k.maxColumn
                     && free(s + k.step))
                     list.add(s, s + k.step);

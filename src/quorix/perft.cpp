@@ -81,9 +81,14 @@ namespace {
             s.checks[1] = e_.opponentChecks;
         }
 
-        static bool same(const Snapshot& a, const Snapshot& b)
+        void verifyRestored(const Snapshot& before, const int* marks, int ply)
         {
-            return std::memcmp(&a, &b, sizeof a) == 0;
+            if (!check_)
+                return;
+            Snapshot after;
+            take(after, marks);
+            if (std::memcmp(&before, &after, sizeof after) != 0)
+                fail("unmake did not restore the position", ply);
         }
 
         std::string line(int ply) const
@@ -204,12 +209,7 @@ namespace {
                 if (gaveCheck)
                     --(engine ? e_.engineChecks : e_.opponentChecks);
                 castlesOnPath_ -= castleCode != 0;
-                if (check_) {
-                    Snapshot after;
-                    take(after, childMarks);
-                    if (!same(before, after))
-                        fail("unmake did not restore the position", ply);
-                }
+                verifyRestored(before, childMarks, ply);
             }
             return total;
         }
@@ -274,12 +274,7 @@ namespace {
                             }
                             divide(text, count);
                         }
-                        if (check_) {
-                            Snapshot after;
-                            take(after, childMarks);
-                            if (!same(before, after))
-                                fail("unmake did not restore the position", ply);
-                        }
+                        verifyRestored(before, childMarks, ply);
                     }
                 }
             }
@@ -348,12 +343,7 @@ namespace {
                 e_.engineBoard[from] = e_.engineBoard[to];
                 e_.engineBoard[to] = captured;
                 e_.unmakeMoveAtomic(ply, rec, from, to, childMarks);
-                if (check_) {
-                    Snapshot after;
-                    take(after, childMarks);
-                    if (!same(before, after))
-                        fail("unmake did not restore the position", ply);
-                }
+                verifyRestored(before, childMarks, ply);
             }
             return total;
         }

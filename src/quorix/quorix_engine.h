@@ -286,6 +286,9 @@ public:
     // Copies row ply + 1 of the principal-variation table behind the move at [ply][ply].
     void recordPv(int ply, int from, int to);
     int findPiece(int code) const;
+    // The capture searches promote in place: a pawn about to reach its last row becomes a
+    // queen on its from-square; 1 when it did.
+    int promotePawnToQueen(int from, int to);
     // The en-passant flag of the position after a move (the piece already on `to`): a pawn's
     // double step that stopped beside a pawn of the other side.
     int doubleStepBesideEnemyPawn(int from, int to) const;

@@ -428,14 +428,7 @@ int QuorixEngine::quiesceAtomic(int alpha, int beta, int level, int ply, const i
         if (ordering)
             ordering = orderBestCaptureNext(list, ply, i, counts);
         const int from = list.from[i], to = list.to[i];
-        int promoted = 0;
-        if (engineBoard[from] == 1 && to >= 57) {
-            engineBoard[from] = 5;
-            promoted = 1;
-        } else if (engineBoard[from] == 7 && to <= 8) {
-            engineBoard[from] = 11;
-            promoted = 1;
-        }
+        const int promoted = promotePawnToQueen(from, to);
         const int captured = engineBoard[to];
         engineBoard[to] = engineBoard[from];
         engineBoard[from] = 0;

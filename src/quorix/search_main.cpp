@@ -476,14 +476,7 @@ int QuorixEngine::quiesceMain(int alpha, int beta, int level, int ply, const int
             hand.slot = captureToHand(eHand, oHand, ePawns, oPawns, from, to, hand.removedSquare);
         // A pawn reaching the last row becomes a queen, in crazyhouse too (tracked by the pawn
         // list as a promoted pawn).
-        int promoted = 0;
-        if (engineBoard[from] == 1 && to >= 57) {
-            engineBoard[from] = 5;
-            promoted = 1;
-        } else if (engineBoard[from] == 7 && to <= 8) {
-            engineBoard[from] = 11;
-            promoted = 1;
-        }
+        const int promoted = promotePawnToQueen(from, to);
         const int captured = engineBoard[to];
         engineBoard[to] = engineBoard[from];
         engineBoard[from] = 0;
