@@ -329,7 +329,9 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
         }
         if (!legalFound) {
             int myKing = (moving == 6 || moving == 12) ? to : ownKing;
-            legalFound = !isKingAttacked(myKing);
+            // The attack test ignores kings, so a king step next to the other king is tested
+            // apart: it is just as illegal.
+            legalFound = !isKingAttacked(myKing) && !isNextTo(myKing, engineToMove ? 12 : 6, 1);
         }
         const std::uint64_t childKey = updateHashKeyMain(key, from, to, captured, rec.promoted,
             castleA, castleB, epFlag, childEp, rec.enPassantCapture, checkIndex, castleCode,

@@ -75,6 +75,8 @@ namespace {
             { "stalemate_chess", Variant::chess, "7k/5Q2/6K1/8/8/8/8/8 w - - 0 1", 0 },
             { "stalemate_three_check", Variant::threeCheck, "7k/5Q2/6K1/8/8/8/8/8 w - - 0 1", 0 },
             { "mate_chess", Variant::chess, "7k/6Q1/6K1/8/8/8/8/8 w - - 0 1", -14999 },
+            // The only king step left goes next to the other king: still a stalemate.
+            { "stalemate_beside_king", Variant::chess, "k7/8/1K1B4/8/8/8/8/8 w - - 0 1", 0 },
         };
         for (const Row& row : rows) {
             auto e = std::make_unique<QuorixEngine>();
