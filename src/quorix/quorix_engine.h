@@ -15,7 +15,8 @@
 
 namespace corvane::quorix {
 
-// The offline game's arrays the engine reads, in display order (Part of the game model).
+// The offline game's arrays the engine reads, in display order, with real colours (1 to 6
+// White), as the offline game model holds them.
 struct GameArrays {
     int board[64] = {};
     int whiteplops[32] = {};

@@ -182,6 +182,15 @@ namespace {
         EXPECT_EQ(run.text, "b8b8");
     }
 
+    TEST(SearchMain, ThirdCheckAtTheRootWinsWithoutASearch)
+    {
+        auto prepared = prepareSearch(Variant::threeCheck, "4k3/8/8/8/8/8/8/4K2R w - - 0 1", 3);
+        prepared.engine->engineChecks = 2;
+        auto run = prepared.run();
+        EXPECT_EQ(run.score, 14999);
+        EXPECT_EQ(prepared.engine->engineChecks, 2) << "the searched line's checks are taken back";
+    }
+
     TEST(SearchMain, PawnToTheLastRowDefaultsToQueen)
     {
         auto prepared = prepareSearch(Variant::chess, "8/P6k/8/8/8/8/8/K7 w - - 0 1", 3);
