@@ -27,16 +27,8 @@ namespace {
         0, 0, 0, 0, 0, 0, 0, 0, //
     };
 
-    constexpr tables::Grid atomicBishop = {
-        14, 14, 14, 14, 14, 14, 14, 14, //
-        14, 22, 18, 18, 18, 18, 22, 14, //
-        14, 18, 22, 22, 22, 22, 18, 14, //
-        14, 18, 22, 22, 22, 22, 18, 14, //
-        14, 18, 22, 22, 22, 22, 18, 14, //
-        14, 18, 22, 22, 22, 22, 18, 14, //
-        14, 22, 18, 18, 18, 18, 22, 14, //
-        14, 14, 14, 14, 14, 14, 14, 14, //
-    };
+    // Atomic bishops are valued on the same squares as in normal chess.
+    constexpr const tables::Grid& atomicBishop = tables::regularBishop;
 
     constexpr tables::Squares enginePawnAtomic = tables::bySquare(atomicPawn);
     constexpr tables::Squares opponentPawnAtomic = tables::pointMirrored(atomicPawn);
