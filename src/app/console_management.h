@@ -1,0 +1,99 @@
+// The chat-colour manager: the colour chosen for each chat type and channel (408 slots, opaque
+// black meaning "none chosen"), the split set of chat types shown in the Channels tab's top
+// console, and the loading and saving of every stored preference of SharedSettings through the
+// user defaults. Booleans are stored as 1 (yes) and 2 (no); a missing or out-of-range value
+// keeps the field as it is. Colours are stored as "#RRGGBBAA" text.
+#pragma once
+
+#include "app/chat_type.h"
+#include "platform/color.h"
+#include "platform/user_defaults.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace corvane::app {
+
+class SharedSettings;
+
+// The console font as the window layer builds it.
+struct ConsoleFont {
+    std::string family;
+    double pointSize = 0;
+};
+
+class consoleManagement {
+public:
+    using ColorSlots = std::array<platform::Color, 408>;
+    // Told the title that tab 2 takes when a stored channel-list choice is read.
+    using TabTitleListener = std::function<void(const std::string& title)>;
+
+    explicit consoleManagement(platform::UserDefaults& defaults);
+
+    // Slot numbers: 1 to 399 are channels, the named chat types sit at 400 to 406.
+    static constexpr int max() { return 408; }
+    static constexpr int lineNumber() { return 400; }
+    static constexpr int typedNumber() { return 401; }
+    static constexpr int qtellNumber() { return 402; }
+    static constexpr int shoutNumber() { return 403; }
+    static constexpr int sshoutNumber() { return 404; }
+    static constexpr int tellNumber() { return 405; }
+    static constexpr int notifyNumber() { return 406; }
+
+    // Cuts the text at every single blank, empty pieces included, into the new split set.
+    void setSplit_Channels(std::string_view text);
+    const std::vector<std::string>& splitChannels() const { return splitChannels_; }
+    const SplitChannelDictionary& splitChannelDictionary() const { return splitChannelDictionary_; }
+    bool isSplitChannel(std::string_view type) const;
+
+    // The chosen colour of a chat type, none when none is chosen; game-list rows get black.
+    std::optional<platform::Color> getColor(std::string_view type) const;
+    // Six hexadecimal digits, optionally after "0x"; anything else gives the fallback orange.
+    static platform::Color colorWithHexString(std::string_view text);
+    static std::string getColorTypeFromNumber(int slot);
+    ColorSlots& channelColorsArray() { return channelColorsArray_; }
+    const ColorSlots& channelColorsArray() const { return channelColorsArray_; }
+
+    // Both do nothing until the settings object is set.
+    void loadAllSettings();
+    void saveAllSettings();
+    void saveAColor(const platform::Color& color, std::string_view key);
+    std::optional<platform::Color> getAColor(std::string_view key) const;
+
+    SharedSettings* mySettings() const { return mySettings_; }
+    void setMySettings(SharedSettings* settings) { mySettings_ = settings; }
+    void setTabTitleListener(TabTitleListener listener) { tabTitleListener_ = std::move(listener); }
+
+    const std::optional<ConsoleFont>& myfont() const { return myfont_; }
+    void setMyfont(ConsoleFont font) { myfont_ = std::move(font); }
+    const std::optional<platform::Color>& topForegroundColor() const { return topForegroundColor_; }
+    void setTopForegroundColor(platform::Color color) { topForegroundColor_ = color; }
+    const std::optional<platform::Color>& bottomForegroundColor() const
+    {
+        return bottomForegroundColor_;
+    }
+    void setBottomForegroundColor(platform::Color color) { bottomForegroundColor_ = color; }
+
+private:
+    void loadColors();
+    void saveColors();
+    void loadFlagsAndNumbers();
+    void saveFlagsAndNumbers();
+
+    platform::UserDefaults& defaults_;
+    std::vector<std::string> splitChannels_;
+    SplitChannelDictionary splitChannelDictionary_;
+    std::optional<platform::Color> topForegroundColor_;
+    std::optional<platform::Color> bottomForegroundColor_;
+    ColorSlots channelColorsArray_;
+    std::optional<ConsoleFont> myfont_;
+    SharedSettings* mySettings_ = nullptr;
+    TabTitleListener tabTitleListener_;
+};
+
+} // namespace corvane::app

@@ -1,0 +1,267 @@
+// The one settings and connection-state object of the process: every user preference with the
+// fixed limits and tables that go with it, and the run-time state of the connection and of a few
+// screens. It holds values only; consoleManagement loads the stored preferences into it and
+// saves them, and no setter saves. Readers share the one instance and never copy it.
+#pragma once
+
+#include "platform/color.h"
+#include "seeks/seek_data_class.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace corvane::app {
+
+class SharedSettings {
+public:
+    // The channel list's row for the radio-show channel shows "165 " and this name.
+    explicit SharedSettings(std::string_view radioChannelName = "Radio Show");
+
+    SharedSettings(const SharedSettings&) = delete;
+    SharedSettings& operator=(const SharedSettings&) = delete;
+
+    // Fixed limits and numbering.
+    static constexpr double fontMaxSize() { return 48; }
+    static constexpr double fontMinSize() { return 7; }
+    static constexpr int boardColorMax() { return 7; }
+    static constexpr int boardBackgroundMax() { return 10; }
+    static constexpr int fantasy_pieces() { return 1; }
+    static constexpr int spatial_pieces() { return 2; }
+    static constexpr int eyes_pieces() { return 3; }
+    static constexpr int merida_pieces() { return 4; }
+    static constexpr int alpha_pieces() { return 5; }
+    static constexpr int uscf_pieces() { return 6; }
+    static constexpr int merida2_pieces() { return 7; }
+    static constexpr int alpha2_pieces() { return 8; }
+    static constexpr int uscf2_pieces() { return 9; }
+    static constexpr int maxPieces() { return 9; }
+
+    // Console and screen preferences.
+    double fontSize() const { return fontSize_; }
+    void setFontSize(double value) { fontSize_ = value; }
+    bool showStatusBar() const { return showStatusBar_; }
+    void setShowStatusBar(bool value) { showStatusBar_ = value; }
+    bool lockScreen() const { return lockScreen_; }
+    void setLockScreen(bool value) { lockScreen_ = value; }
+    bool showPopups() const { return showPopups_; }
+    void setShowPopups(bool value) { showPopups_ = value; }
+    bool tellsInGameConsole() const { return tellsInGameConsole_; }
+    void setTellsInGameConsole(bool value) { tellsInGameConsole_ = value; }
+    bool notifyInGameConsole() const { return notifyInGameConsole_; }
+    void setNotifyInGameConsole(bool value) { notifyInGameConsole_ = value; }
+    bool channelsInGameConsole() const { return channelsInGameConsole_; }
+    void setChannelsInGameConsole(bool value) { channelsInGameConsole_ = value; }
+    bool timeStampChat() const { return timeStampChat_; }
+    void setTimeStampChat(bool value) { timeStampChat_ = value; }
+    bool useChannelsList() const { return useChannelsList_; }
+    void setUseChannelsList(bool value) { useChannelsList_ = value; }
+    bool showControlBar() const { return showControlBar_; }
+    void setShowControlBar(bool value) { showControlBar_ = value; }
+
+    // Board preferences. boardColorType 0 is the custom pair, n from 1 to 7 fixed scheme n - 1.
+    const platform::Color& lightSquareColor() const { return lightSquareColor_; }
+    void setLightSquareColor(platform::Color value) { lightSquareColor_ = value; }
+    const platform::Color& darkSquareColor() const { return darkSquareColor_; }
+    void setDarkSquareColor(platform::Color value) { darkSquareColor_ = value; }
+    int pieceType() const { return pieceType_; }
+    void setPieceType(int value) { pieceType_ = value; }
+    int boardColorType() const { return boardColorType_; }
+    void setBoardColorType(int value) { boardColorType_ = value; }
+    int boardBackground() const { return boardBackground_; }
+    void setBoardBackground(int value) { boardBackground_ = value; }
+    const std::vector<platform::Color>& boardLightSquareColors() const
+    {
+        return boardLightSquareColors_;
+    }
+    const std::vector<platform::Color>& boardDarkSquareColors() const
+    {
+        return boardDarkSquareColors_;
+    }
+    // The square colours that boardColorType selects; a type outside 1..7 uses the custom pair.
+    platform::Color currentLightSquareColor() const;
+    platform::Color currentDarkSquareColor() const;
+    int largeObservedBoards() const { return largeObservedBoards_; }
+    void setLargeObservedBoards(int value) { largeObservedBoards_ = value; }
+    bool splitBoard() const { return splitBoard_; }
+    void setSplitBoard(bool value) { splitBoard_ = value; }
+    int boardLookingAt() const { return boardLookingAt_; }
+    void setBoardLookingAt(int value) { boardLookingAt_ = value; }
+
+    // Playing and sounds.
+    bool dragMove() const { return dragMove_; }
+    void setDragMove(bool value) { dragMove_ = value; }
+    bool preMove() const { return preMove_; }
+    void setPreMove(bool value) { preMove_ = value; }
+    bool autoQueen() const { return autoQueen_; }
+    void setAutoQueen(bool value) { autoQueen_ = value; }
+    bool gameSounds() const { return gameSounds_; }
+    void setGameSounds(bool value) { gameSounds_ = value; }
+    bool otherSounds() const { return otherSounds_; }
+    void setOtherSounds(bool value) { otherSounds_ = value; }
+    bool observationSounds() const { return observationSounds_; }
+    void setObservationSounds(bool value) { observationSounds_ = value; }
+
+    // Log-on preferences and state.
+    bool sendILoggedOn() const { return sendILoggedOn_; }
+    void setSendILoggedOn(bool value) { sendILoggedOn_ = value; }
+    bool saveNamePass() const { return saveNamePass_; }
+    void setSaveNamePass(bool value) { saveNamePass_ = value; }
+    bool agreedToEula() const { return agreedToEula_; }
+    void setAgreedToEula(bool value) { agreedToEula_ = value; }
+    // A guest is never locked; a member is locked until the chat policy has been agreed.
+    bool lockChat() const { return !guest_ && !agreedToEula_; }
+    // Records the opposite as agreement; it does not look at guest.
+    void setLockChat(bool value) { agreedToEula_ = !value; }
+    const std::string& whoAmI() const { return whoAmI_; }
+    void setWhoAmI(std::string value) { whoAmI_ = std::move(value); }
+    bool guest() const { return guest_; }
+    void setGuest(bool value) { guest_ = value; }
+    bool loggedOn() const { return loggedOn_; }
+    void setLoggedOn(bool value) { loggedOn_ = value; }
+    bool fullyLoggedOn() const { return fullyLoggedOn_; }
+    void setFullyLoggedOn(bool value) { fullyLoggedOn_ = value; }
+    bool receivingNotify() const { return receivingNotify_; }
+    void setReceivingNotify(bool value) { receivingNotify_ = value; }
+    bool havePlayed() const { return havePlayed_; }
+    void setHavePlayed(bool value) { havePlayed_ = value; }
+    const std::string& lastTeller() const { return lastTeller_; }
+    void setLastTeller(std::string value) { lastTeller_ = std::move(value); }
+    const std::string& lastSearchType() const { return lastSearchType_; }
+    void setLastSearchType(std::string value) { lastSearchType_ = std::move(value); }
+    const std::string& lastSearchName() const { return lastSearchName_; }
+    void setLastSearchName(std::string value) { lastSearchName_ = std::move(value); }
+    bool otherServer() const { return otherServer_; }
+    void setOtherServer(bool value) { otherServer_ = value; }
+
+    // Send prefixes and console focus (empty selector: all chat types).
+    const std::string& mainSelectedPrefix() const { return mainSelectedPrefix_; }
+    void setMainSelectedPrefix(std::string value) { mainSelectedPrefix_ = std::move(value); }
+    const std::string& splitSelectedPrefix() const { return splitSelectedPrefix_; }
+    void setSplitSelectedPrefix(std::string value) { splitSelectedPrefix_ = std::move(value); }
+    const std::string& mainVisibleSelectedPrefix() const { return mainVisibleSelectedPrefix_; }
+    void setMainVisibleSelectedPrefix(std::string value)
+    {
+        mainVisibleSelectedPrefix_ = std::move(value);
+    }
+    const std::string& splitVisibleSelectedPrefix() const { return splitVisibleSelectedPrefix_; }
+    void setSplitVisibleSelectedPrefix(std::string value)
+    {
+        splitVisibleSelectedPrefix_ = std::move(value);
+    }
+    const std::string& mainChatSelector() const { return mainChatSelector_; }
+    void setMainChatSelector(std::string value) { mainChatSelector_ = std::move(value); }
+    const std::string& bottomChatSelector() const { return bottomChatSelector_; }
+    void setBottomChatSelector(std::string value) { bottomChatSelector_ = std::move(value); }
+    const std::string& topChatSelector() const { return topChatSelector_; }
+    void setTopChatSelector(std::string value) { topChatSelector_ = std::move(value); }
+
+    // The channel list: display rows and the value each row stands for, always of equal length.
+    const std::vector<std::string>& channels() const { return channels_; }
+    void setChannels(std::vector<std::string> value) { channels_ = std::move(value); }
+    const std::vector<std::string>& commands() const { return commands_; }
+    void setCommands(std::vector<std::string> value) { commands_ = std::move(value); }
+    const std::string& channelOnChannelsList() const { return channelOnChannelsList_; }
+    void setChannelOnChannelsList(std::string value) { channelOnChannelsList_ = std::move(value); }
+    bool splitBoardShowing() const { return splitBoardShowing_; }
+    void setSplitBoardShowing(bool value) { splitBoardShowing_ = value; }
+
+    // Seeks and top games.
+    seeks::SeekDataClass& mySeek() { return mySeek_; }
+    const seeks::SeekDataClass& mySeek() const { return mySeek_; }
+    int topGamesTab() const { return topGamesTab_; }
+    void setTopGamesTab(int value) { topGamesTab_ = value; }
+
+    // Offline play, the explorer and engine analysis.
+    bool enginePlay() const { return enginePlay_; }
+    void setEnginePlay(bool value) { enginePlay_ = value; }
+    bool showCoordinates() const { return showCoordinates_; }
+    void setShowCoordinates(bool value) { showCoordinates_ = value; }
+    bool showLegalMoves() const { return showLegalMoves_; }
+    void setShowLegalMoves(bool value) { showLegalMoves_ = value; }
+    bool showThinking() const { return showThinking_; }
+    void setShowThinking(bool value) { showThinking_ = value; }
+    bool showBookMoves() const { return showBookMoves_; }
+    void setShowBookMoves(bool value) { showBookMoves_ = value; }
+    bool announceEmpty() const { return announceEmpty_; }
+    void setAnnounceEmpty(bool value) { announceEmpty_ = value; }
+    int openingStatsColorType() const { return openingStatsColorType_; }
+    void setOpeningStatsColorType(int value) { openingStatsColorType_ = value; }
+    bool craftyAnalysisStarted() const { return craftyAnalysisStarted_; }
+    void setCraftyAnalysisStarted(bool value) { craftyAnalysisStarted_ = value; }
+    bool craftyRunning() const { return craftyRunning_; }
+    void setCraftyRunning(bool value) { craftyRunning_ = value; }
+    std::uint64_t craftyStartTime() const { return craftyStartTime_; }
+    void setCraftyStartTime(std::uint64_t value) { craftyStartTime_ = value; }
+
+private:
+    void setLists(std::string_view radioChannelName);
+    void setBoardColors();
+
+    std::vector<std::string> channels_;
+    std::vector<std::string> commands_;
+    double fontSize_;
+    bool agreedToEula_ = false;
+    platform::Color lightSquareColor_ { 220, 240, 255, 255 };
+    platform::Color darkSquareColor_ { 14, 114, 199, 255 };
+    bool gameSounds_ = true;
+    bool otherSounds_ = true;
+    bool observationSounds_ = false;
+    bool showStatusBar_ = true;
+    bool sendILoggedOn_ = false;
+    bool saveNamePass_ = true;
+    bool lockScreen_ = true;
+    std::string mainChatSelector_;
+    std::string bottomChatSelector_;
+    std::string topChatSelector_;
+    std::string mainSelectedPrefix_;
+    std::string splitSelectedPrefix_;
+    std::string mainVisibleSelectedPrefix_;
+    std::string splitVisibleSelectedPrefix_;
+    bool dragMove_;
+    int largeObservedBoards_ = 3;
+    bool preMove_ = false;
+    bool autoQueen_ = true;
+    bool craftyAnalysisStarted_ = false;
+    bool craftyRunning_ = false;
+    std::uint64_t craftyStartTime_ = 0;
+    bool havePlayed_ = false;
+    std::string lastSearchType_;
+    std::string lastSearchName_;
+    std::string whoAmI_;
+    std::string lastTeller_;
+    bool enginePlay_ = true;
+    int topGamesTab_ = 0;
+    bool showControlBar_ = false;
+    int pieceType_ = alpha_pieces();
+    int boardLookingAt_ = 0;
+    seeks::SeekDataClass mySeek_;
+    int boardBackground_ = 9;
+    int boardColorType_ = 7;
+    std::vector<platform::Color> boardLightSquareColors_;
+    std::vector<platform::Color> boardDarkSquareColors_;
+    bool receivingNotify_ = true;
+    bool splitBoardShowing_ = false;
+    bool useChannelsList_ = true;
+    std::string channelOnChannelsList_;
+    bool showCoordinates_ = false;
+    bool showLegalMoves_ = true;
+    bool showThinking_ = false;
+    bool showBookMoves_ = false;
+    bool announceEmpty_ = true;
+    int openingStatsColorType_ = 0;
+    bool otherServer_ = false;
+    bool guest_ = false;
+    bool showPopups_ = true;
+    bool tellsInGameConsole_ = false;
+    bool notifyInGameConsole_ = false;
+    bool splitBoard_ = false;
+    bool channelsInGameConsole_ = false;
+    bool timeStampChat_ = true;
+    bool fullyLoggedOn_ = false;
+    bool loggedOn_ = false;
+};
+
+} // namespace corvane::app

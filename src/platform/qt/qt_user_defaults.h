@@ -1,0 +1,31 @@
+// The user's stored preferences kept by QSettings. The desktop build uses the per-user settings
+// file; CORVANE_SETTINGS_FILE, or the constructor taking a path, selects another INI file, which
+// is how tests and a hand-pointed client keep away from the real one.
+#pragma once
+
+#include "platform/user_defaults.h"
+
+#include <QSettings>
+#include <filesystem>
+#include <memory>
+
+namespace corvane::platform::qt {
+
+class QtUserDefaults : public UserDefaults {
+public:
+    // The file named by CORVANE_SETTINGS_FILE when set, else the user's own settings file.
+    QtUserDefaults();
+    explicit QtUserDefaults(const std::filesystem::path& iniFile);
+
+    std::optional<std::string> value(std::string_view key) const override;
+    void setValue(std::string_view key, std::string_view value) override;
+    void removeValue(std::string_view key) override;
+    void synchronize() override;
+
+    QString fileName() const { return settings_->fileName(); }
+
+private:
+    std::unique_ptr<QSettings> settings_;
+};
+
+} // namespace corvane::platform::qt
