@@ -1,0 +1,125 @@
+#include "protocol/framing.h"
+
+#include "platform/system_log.h"
+
+namespace corvane::protocol {
+
+namespace {
+
+    constexpr std::string_view kPrompt = "aics% ";
+
+    bool isLineEnd(char c) { return c == '\n'; }
+
+}  // namespace
+
+void StreamFramer::reset()
+{
+    held_.clear();
+    mode_ = Mode::Text;
+    skipSawMarker_ = false;
+}
+
+void StreamFramer::feed(std::string_view bytes, FrameSink& sink)
+{
+    if (held_.capacity() < 4096)
+        held_.reserve(4096);
+    for (char c : bytes)
+        byte(c, sink);
+}
+
+void StreamFramer::byte(char c, FrameSink& sink)
+{
+    switch (mode_) {
+    case Mode::Text:
+        textByte(c, sink);
+        return;
+    case Mode::Frame:
+        frameByte(c, sink);
+        return;
+    case Mode::SkipText:
+        // An over-long line ends at its newline; a frame start ends it too.
+        if (isLineEnd(c)) {
+            mode_ = Mode::Text;
+        } else if (c == kFrameMarker) {
+            mode_ = Mode::Text;
+            textByte(c, sink);
+        }
+        return;
+    case Mode::SkipFrame:
+        // An over-long frame is skipped up to its closing "\x19)" ("\x19(" may open a field
+        // inside it, so it cannot mark the next frame).
+        if (skipSawMarker_ && c == ')')
+            mode_ = Mode::Text;
+        skipSawMarker_ = (c == kFrameMarker);
+        return;
+    }
+}
+
+void StreamFramer::textByte(char c, FrameSink& sink)
+{
+    if (c == kFrameMarker) {
+        // "Reading a frame" begins: whatever text stood in front of it is a line of its own.
+        flushLine(sink);
+        mode_ = Mode::Frame;
+        held_.push_back(c);
+        return;
+    }
+    if (isLineEnd(c)) {
+        flushLine(sink);
+        return;
+    }
+    if (held_.size() >= kMaxHeld) {
+        overflow();
+        return;
+    }
+    held_.push_back(c);
+    if (held_ == kPrompt)
+        held_.clear();
+}
+
+void StreamFramer::frameByte(char c, FrameSink& sink)
+{
+    if (held_.size() == 1 && c != '(') {
+        // A lone marker that opens no frame: drop it and read on as text.
+        platform::systemLog("server stream: stray frame marker dropped");
+        held_.clear();
+        mode_ = Mode::Text;
+        textByte(c, sink);
+        return;
+    }
+    if (held_.size() >= kMaxHeld) {
+        overflow();
+        skipSawMarker_ = (c == kFrameMarker);
+        return;
+    }
+    held_.push_back(c);
+    const std::size_t n = held_.size();
+    if (n >= 4 && c == ')' && held_[n - 2] == kFrameMarker) {
+        sink.onFrame(held_);
+        held_.clear();
+        mode_ = Mode::Text;
+    }
+}
+
+void StreamFramer::flushLine(FrameSink& sink)
+{
+    std::string_view line = held_;
+    while (!line.empty() && line.front() == '\r')
+        line.remove_prefix(1);
+    while (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    // A line of fewer than two characters is noise between datagrams.
+    if (line.size() >= 2)
+        sink.onLine(line);
+    held_.clear();
+}
+
+void StreamFramer::overflow()
+{
+    platform::systemLog(mode_ == Mode::Frame ? "server stream: datagram too long, dropped"
+                                             : "server stream: line too long, dropped");
+    mode_ = (mode_ == Mode::Frame) ? Mode::SkipFrame : Mode::SkipText;
+    held_.clear();
+}
+
+}  // namespace corvane::protocol
