@@ -31,7 +31,7 @@ std::string sendPrefixForChatType(std::string_view chatType)
 }
 
 SendPrefixMenu buildSendPrefixMenu(
-    std::string_view lastTeller, std::string_view lastTellerDisplayed, const ChatTypes& log)
+    std::string_view lastTeller, std::string_view lastTellerDisplayed, const ChatTextQueue& log)
 {
     SendPrefixMenu menu;
     menu.lastTellerDisplayed = lastTellerDisplayed;
@@ -40,10 +40,10 @@ SendPrefixMenu buildSendPrefixMenu(
         menu.lastTellerDisplayed = lastTeller;
         slots.push_back("tell " + std::string(lastTeller));
     }
-    for (std::size_t i = log.count; i-- > 0 && slots.size() < menuSlots;) {
-        const auto type = log.typeAt(i);
+    for (int i = log.total(); i-- > 0 && slots.size() < menuSlots;) {
+        const auto& type = log.getTypeAt(i);
         std::string candidate;
-        if (type == "shout")
+        if (type == chat_type::shout)
             candidate = "shout";
         else if (tellableChannel(type))
             candidate = "tell " + type;

@@ -3,8 +3,9 @@
 // and channels 1 to 399 — five entries at most after "Command", each only once.
 #pragma once
 
+#include "app/chat_text_queue.h"
+
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,19 +13,13 @@
 
 namespace corvane::app {
 
-// The chat log as the menu reads it: the chat type of logical index 0 (oldest) to count - 1.
-struct ChatTypes {
-    std::size_t count = 0;
-    std::function<std::string(std::size_t)> typeAt;
-};
-
 struct SendPrefixMenu {
     std::vector<std::string> entries; // "Command" first, as shown under "Send Text Type"
     std::string lastTellerDisplayed; // the teller offered, or the one offered before
 };
 
 SendPrefixMenu buildSendPrefixMenu(
-    std::string_view lastTeller, std::string_view lastTellerDisplayed, const ChatTypes& log);
+    std::string_view lastTeller, std::string_view lastTellerDisplayed, const ChatTextQueue& log);
 
 struct PrefixSelection {
     std::string prefix; // what typed lines are prefixed with

@@ -25,7 +25,7 @@ template <typename... Args, typename F> auto ServerConnection::guarded(F f)
     };
 }
 
-void ServerConnection::connect(const ServerEndpoint& endpoint, const ServerEndpoint& shown)
+void ServerConnection::connect(const ServerHost& endpoint, const ServerHost& shown)
 {
     attemptToken_ = std::make_shared<int>(0);
     socket_.reset();

@@ -37,7 +37,7 @@ public:
         std::chrono::milliseconds timeout = defaultTimeout);
 
     // `shown` is the endpoint the status line names (see chooseHost).
-    void connect(const ServerEndpoint& endpoint, const ServerEndpoint& shown);
+    void connect(const ServerHost& endpoint, const ServerHost& shown);
     // The connected socket, or none while connecting, after a failure or after the server closed.
     platform::ServerSocket* socket() const;
 
@@ -52,8 +52,8 @@ private:
     platform::NetworkAccess& network_;
     ConnectionListener& listener_;
     std::chrono::milliseconds timeout_;
-    ServerEndpoint endpoint_;
-    ServerEndpoint shown_;
+    ServerHost endpoint_;
+    ServerHost shown_;
     std::vector<platform::NetworkAddress> addresses_;
     std::unique_ptr<platform::ConnectingSocket> socket_;
     bool connected_ = false;

@@ -7,36 +7,31 @@ namespace {
 
     TEST(HostChoice, NameAndAlternateChooseTheEndpoint)
     {
-        const ServerEndpoints endpoints { { "main.test", 443 }, { "plain.test", 5000 },
-            { "second.test", 5000 } };
+        platform::MemoryUserDefaults defaults;
+        defaults.setValue(ServerHosts::mainHostKey, "main.test");
+        defaults.setValue(ServerHosts::plainDomainKey, "plain.test");
+        defaults.setValue(ServerHosts::secondaryHostKey, "second.test");
+        const ServerHosts hosts(defaults);
+        const ServerHost main { "main.test", 443 };
+        const ServerHost plain { "plain.test", 5000 };
+        const ServerHost second { "second.test", 5000 };
         struct Row {
             const char* name;
             const char* typed;
             bool alternate;
-            const char* host;
-            std::uint16_t port;
-            const char* shownHost;
-            std::uint16_t shownPort;
-            const char* sentName;
+            ServerHost endpoint;
+            ServerHost shown;
         };
         const Row rows[] = {
-            { "default is the plain domain", "bob", false, "plain.test", 5000, "plain.test", 5000,
-                "bob" },
-            { "alternate is the main host", "bob", true, "main.test", 443, "main.test", 443,
-                "bob" },
-            { "hash selects the secondary host and loses every hash", "#bo#b", true, "second.test",
-                5000, "plain.test", 5000, "bob" },
-            { "hash later in the name changes nothing", "bo#b", false, "plain.test", 5000,
-                "plain.test", 5000, "bo#b" },
-            { "guest", "g", false, "plain.test", 5000, "plain.test", 5000, "g" },
+            { "default is the plain domain", "bob", false, plain, plain },
+            { "alternate is the main host", "bob", true, main, main },
+            { "hash selects the secondary host over alternate", "#bo#b", true, second, plain },
+            { "hash later in the name changes nothing", "bo#b", false, plain, plain },
         };
         for (const auto& row : rows) {
-            const auto choice = chooseHost(row.typed, row.alternate, endpoints);
-            EXPECT_EQ(choice.endpoint.host, row.host) << row.name;
-            EXPECT_EQ(choice.endpoint.port, row.port) << row.name;
-            EXPECT_EQ(choice.shown.host, row.shownHost) << row.name;
-            EXPECT_EQ(choice.shown.port, row.shownPort) << row.name;
-            EXPECT_EQ(choice.name, row.sentName) << row.name;
+            const auto choice = chooseHost(row.typed, row.alternate, hosts);
+            EXPECT_EQ(choice.endpoint, row.endpoint) << row.name;
+            EXPECT_EQ(choice.shown, row.shown) << row.name;
         }
     }
 

@@ -5,10 +5,12 @@
 namespace corvane::app {
 namespace {
 
-    ChatTypes logOf(std::vector<std::string> typesOldestFirst)
+    ChatTextQueue logOf(const std::vector<std::string>& typesOldestFirst)
     {
-        auto shared = std::make_shared<std::vector<std::string>>(std::move(typesOldestFirst));
-        return { shared->size(), [shared](std::size_t i) { return (*shared)[i]; } };
+        ChatTextQueue log;
+        for (const auto& type : typesOldestFirst)
+            log.addChat("line\n", type);
+        return log;
     }
 
     TEST(SendPrefixMenu, EntriesFromTellerAndNewestChatSources)

@@ -103,7 +103,7 @@ namespace {
         void connectionClosed() override { events.push_back("<closed>"); }
     };
 
-    const ServerEndpoint daz { "daz.test", 5000 };
+    const ServerHost daz { "daz.test", 5000 };
     const platform::NetworkAddress v4 { AddressFamily::IPv4, "192.0.2.1" };
     const platform::NetworkAddress v6 { AddressFamily::IPv6, "2001:db8::1" };
 
