@@ -22,15 +22,18 @@ void ServerSession::logOn(const HostChoice& host, protocol::LogOnLines lines)
     connection_.connect(host.endpoint, host.shown);
 }
 
-std::optional<std::string> ServerSession::send(std::string_view text)
+ServerSession::SendOutcome ServerSession::send(std::string_view text)
 {
+    using Kind = SendOutcome::Kind;
     if (!connected()) {
         statusLine("not connected to the server: nothing was sent");
-        return std::nullopt;
+        return { Kind::NotConnected, {} };
     }
-    if (!sender_.send(text))
-        return std::nullopt;
-    return protocol::prepareLine(text);
+    if (!sender_.send(text)) {
+        statusLine("exception in sendToDaz");
+        return { Kind::WriteFailed, {} };
+    }
+    return { Kind::Sent, protocol::prepareLine(text) };
 }
 
 void ServerSession::statusLine(std::string_view line)

@@ -12,7 +12,6 @@
 #include "protocol/send_line.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace corvane::app::ui {
@@ -36,9 +35,13 @@ public:
     void logOn(const HostChoice& host, protocol::LogOnLines lines);
     bool connected() const { return connection_.socket() != nullptr; }
 
-    // The exact bytes sent for `text`; none when nothing could be sent. Without a connection
-    // a status line says so.
-    std::optional<std::string> send(std::string_view text);
+    struct SendOutcome {
+        enum class Kind { Sent, NotConnected, WriteFailed };
+        Kind kind = Kind::NotConnected;
+        std::string line; // the exact bytes sent, "\n" included; empty unless sent
+    };
+    // Sends one line. When nothing could be sent a status line says why.
+    SendOutcome send(std::string_view text);
 
     // A line for the main chat log as "typed_text", then the console is redrawn.
     void statusLine(std::string_view line);

@@ -133,7 +133,7 @@ namespace {
         EXPECT_EQ(lines[1].rfind("could not connect to 127.0.0.1 on port ", 0), 0u);
         EXPECT_FALSE(session.connected());
 
-        EXPECT_EQ(session.send("tell bob hi"), std::nullopt);
+        EXPECT_EQ(session.send("tell bob hi").kind, ServerSession::SendOutcome::Kind::NotConnected);
         EXPECT_EQ(chatLog.getChatAt(chatLog.total() - 1),
             "not connected to the server: nothing was sent\n");
     }
