@@ -25,7 +25,7 @@ namespace {
     }
 
     struct SessionFixture : ::testing::Test {
-        platform::TcpNetworkAccess network;
+        platform::qt::TcpNetworkAccess network;
         protocol::CommandSender sender;
         ChatTextQueue chatLog;
         SharedSettings settings;
