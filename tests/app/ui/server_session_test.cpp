@@ -1,5 +1,6 @@
 #include "app/ui/server_session.h"
 
+#include "app/ui/support/local_network.h"
 #include "platform/qt/tcp_server_socket.h"
 #include "platform/user_defaults.h"
 #include "protocol/support/fake_daz_server.h"
@@ -11,18 +12,11 @@
 namespace corvane::app::ui {
 namespace {
 
+    using testing::closedPort;
     using testing::FakeDazServer;
     using namespace std::chrono_literals;
     using Step = FakeDazServer::Step;
     using Lines = std::vector<std::string>;
-
-    // A port on 127.0.0.1 that nobody listens on.
-    std::uint16_t closedPort()
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost);
-        return probe.serverPort();
-    }
 
     struct SessionFixture : ::testing::Test {
         platform::qt::TcpNetworkAccess network;
