@@ -184,6 +184,26 @@ void AppDelegate::tabBarControllerDidSelectViewController(int index)
     lastSelectedTab_ = switchTab(*this, lastSelectedTab_, index);
 }
 
+int AppDelegate::getCurrentTab() const
+{
+    return mainTabBarController_->currentIndex();
+}
+
+protocol::Tab AppDelegate::selectedTab() const
+{
+    return static_cast<protocol::Tab>(getCurrentTab());
+}
+
+void AppDelegate::bringBoardTabForward()
+{
+    if (getCurrentTab() == boardTab)
+        return;
+    lastSelectedTab_ = getCurrentTab();
+    selectTab(boardTab);
+    setUpBoard();
+    boardViewController_->tabDidAppear(true);
+}
+
 void AppDelegate::selectTab(int index)
 {
     selectingInCode_ = true;

@@ -13,6 +13,7 @@
 #include "platform/folders.h"
 #include "platform/server_socket.h"
 #include "platform/user_defaults.h"
+#include "protocol/parser_views.h"
 #include "seeks/tourn_info.h"
 #include "seeks/tournament_data_class.h"
 
@@ -43,7 +44,7 @@ namespace corvane::app::ui {
 class ConnectViewController;
 class ViewController;
 
-class AppDelegate : public QObject, private TabSwitchHost {
+class AppDelegate : public QObject, public protocol::TabBarView, private TabSwitchHost {
     Q_OBJECT
 public:
     AppDelegate(platform::Folders folders, platform::UserDefaults& defaults,
@@ -78,8 +79,15 @@ public:
     QTabWidget* mainTabBarController() const { return mainTabBarController_; }
     int lastSelectedTab() const { return lastSelectedTab_; }
     void setLastSelectedTab(int index) { lastSelectedTab_ = index; }
+    int getCurrentTab() const;
     // Selects a tab from code: no tab calls are made; the caller makes those it needs.
     void selectTab(int index);
+
+    // The parser's view of the tab bar.
+    protocol::Tab selectedTab() const override;
+    // The user's own game started: unless the Board tab is shown, the shown tab is remembered as
+    // the last selected one, and the Board tab is selected, prepared and told it appeared.
+    void bringBoardTabForward() override;
 
     console::ui::PopupController* popupController() const { return popupController_.get(); }
     seeks::TournamentDataClass* tournDataObject() const { return tournDataObject_.get(); }
@@ -96,6 +104,7 @@ public:
 
     const platform::Folders& folders() const { return folders_; }
     platform::UserDefaults& userDefaults() const { return defaults_; }
+    platform::Dispatcher& dispatcher() const { return dispatcher_; }
 
     ConnectViewController* connectViewController() const { return connectViewController_; }
     ViewController* viewController() const { return viewController_; }

@@ -1,5 +1,6 @@
 #include "app/ui/app_delegate.h"
 
+#include "app/ui/view_controller.h"
 #include "board/ui/board_view_controller.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_dispatcher.h"
@@ -218,6 +219,33 @@ TEST_F(AppDelegateTest, ImportThatCannotBeMadeAlertsAndChangesNothing)
     EXPECT_EQ(tabs()->currentIndex(), 0);
     EXPECT_TRUE(fs::exists(source));
     EXPECT_EQ(std::distance(fs::directory_iterator(documents()), fs::directory_iterator()), 99);
+}
+
+TEST_F(AppDelegateTest, ParserWritesServerTextIntoTheMainChatLog)
+{
+    launch();
+    app::ChatTextQueue& chatLog = *delegate_->chatLog();
+    const int before = chatLog.total();
+
+    delegate_->viewController()->mytelnet2()->feed("Welcome to the server.\n\r");
+
+    ASSERT_EQ(chatLog.total(), before + 1);
+    EXPECT_NE(chatLog.getChatAt(before).find("Welcome to the server."), std::string::npos);
+}
+
+TEST_F(AppDelegateTest, BringingTheBoardForwardRemembersTheTabShown)
+{
+    launch();
+    clickTab(1);
+    clickTab(2);
+    ASSERT_EQ(delegate_->lastSelectedTab(), 2);
+    EXPECT_EQ(delegate_->selectedTab(), protocol::Tab::Channels);
+
+    delegate_->bringBoardTabForward();
+
+    EXPECT_EQ(tabs()->currentIndex(), 3);
+    EXPECT_EQ(delegate_->selectedTab(), protocol::Tab::Board);
+    EXPECT_EQ(delegate_->lastSelectedTab(), 2);
 }
 
 } // namespace
