@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 namespace corvane::console {
 
@@ -17,16 +16,6 @@ namespace {
 
     constexpr std::array<std::string_view, 7> fixedChoices { ct::serverText, ct::typedText,
         ct::shout, ct::sShout, ct::tell, ct::notify, ct::botTell };
-
-    constexpr std::array<std::pair<std::string_view, int>, 7> namedSlots { {
-        { ct::serverText, Manager::lineNumber() },
-        { ct::typedText, Manager::typedNumber() },
-        { ct::botTell, Manager::qtellNumber() },
-        { ct::shout, Manager::shoutNumber() },
-        { ct::sShout, Manager::sshoutNumber() },
-        { ct::tell, Manager::tellNumber() },
-        { ct::notify, Manager::notifyNumber() },
-    } };
 
     // Channels are numbered 1 to 399; a larger number from the log names no slot.
     constexpr int lastChannel = 399;
@@ -52,8 +41,8 @@ std::optional<int> colorSlotFor(std::string_view choice)
     const int channel = app::chatTypeNumber(choice);
     if (channel >= 1)
         return channel <= lastChannel ? std::optional<int>(channel) : std::nullopt;
-    for (const auto& [type, slot] : namedSlots) {
-        if (type == choice)
+    for (int slot = Manager::lineNumber(); slot <= Manager::notifyNumber(); ++slot) {
+        if (Manager::getColorTypeFromNumber(slot) == choice)
             return slot;
     }
     return std::nullopt;

@@ -37,13 +37,9 @@ namespace {
         storeChosenColor(manager, "250", teal);
         EXPECT_EQ(getColor(&manager, "shout"), teal);
 
-        app::SharedSettings otherSettings;
-        app::consoleManagement reloaded(defaults);
-        reloaded.setMySettings(&otherSettings);
-        reloaded.loadAllSettings();
-        EXPECT_EQ(getColor(&reloaded, "shout"), teal);
-        EXPECT_EQ(getColor(&reloaded, "250"), teal);
-        EXPECT_EQ(getColor(&reloaded, "tell"), defaultChatColors("tell"));
+        EXPECT_EQ(storedColor("shout"), teal);
+        EXPECT_EQ(storedColor("250"), teal);
+        EXPECT_EQ(storedColor("tell"), std::nullopt);
     }
 
     TEST_F(ChatColorChoicesTest, BlackBringsTheDefaultBackForGood)

@@ -4,13 +4,13 @@
 // the consoles draw that chat in it from their next redraw.
 #pragma once
 
+#include <QColorDialog>
 #include <QDialog>
 #include <QPointer>
 
 #include <string>
 #include <vector>
 
-#include <QColorDialog>
 class QTableWidget;
 
 namespace corvane::app {

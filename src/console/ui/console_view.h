@@ -1,6 +1,7 @@
 // The chat console widget: it draws the rows of a ConsoleRows model, one visual line per row,
 // wrapped with QTextLayout in "Courier" (Liberation Mono where that is missing). Every rebuild
-// lays the window out again from the chat log, so the widget keeps no chat of its own. Double
+// reads the window again from the chat log, so the widget keeps no chat of its own (only the
+// wrapped layouts of entries it draws again unchanged). Double
 // click focuses one chat type; right click or press-and-hold opens the name, link or game-list
 // menu; a pinch, Ctrl+wheel-in or the menu's "Remove this list" removes a finger or game-list
 // block. Each drawn entry is one accessibility element, at its last row.
@@ -11,6 +12,7 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QMenu>
 #include <QPointer>
 #include <QTextLayout>
 #include <QUrl>
@@ -22,7 +24,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include <QMenu>
 class QTimer;
 
 namespace corvane::console::ui {

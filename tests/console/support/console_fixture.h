@@ -7,7 +7,9 @@
 #include "app/shared_settings.h"
 #include "platform/user_defaults.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,16 @@ struct ConsoleFixture {
     {
         for (const auto& [text, type] : entries)
             log.addChat(text, type);
+    }
+
+    // The colour a new manager reads back from the store for a chat type, as after a restart.
+    std::optional<platform::Color> storedColor(std::string_view type)
+    {
+        app::SharedSettings otherSettings;
+        app::consoleManagement reloaded(defaults);
+        reloaded.setMySettings(&otherSettings);
+        reloaded.loadAllSettings();
+        return reloaded.getColor(type);
     }
 
     platform::MemoryUserDefaults defaults;

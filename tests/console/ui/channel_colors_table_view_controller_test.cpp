@@ -42,13 +42,8 @@ namespace {
         screen.colorChooser()->setCurrentColor(QColor(0, 128, 128));
         screen.colorChooser()->accept();
 
-        // A new manager over the same store reads the choices back.
-        app::SharedSettings otherSettings;
-        app::consoleManagement reloaded(defaults);
-        reloaded.setMySettings(&otherSettings);
-        reloaded.loadAllSettings();
-        EXPECT_EQ(getColor(&reloaded, "shout"), teal);
-        EXPECT_EQ(getColor(&reloaded, "250"), teal);
+        EXPECT_EQ(storedColor("shout"), teal);
+        EXPECT_EQ(storedColor("250"), teal);
     }
 
     TEST_F(ChannelColorsTest, CancelStoresNothing)
