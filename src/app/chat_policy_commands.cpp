@@ -1,0 +1,45 @@
+#include "app/chat_policy_commands.h"
+
+#include "app/utf8_text.h"
+
+#include <algorithm>
+
+namespace corvane::app {
+
+namespace {
+    constexpr std::size_t maxHandleLength = 17;
+    constexpr std::size_t maxReportCharacters = 400;
+
+    bool isHandleCharacter(char c)
+    {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+            || c == '-';
+    }
+} // namespace
+
+bool isHandle(std::string_view name)
+{
+    return !name.empty() && name.size() <= maxHandleLength
+        && std::all_of(name.begin(), name.end(), isHandleCharacter);
+}
+
+std::optional<std::string> blockCommand(std::string_view name)
+{
+    if (!isHandle(name))
+        return std::nullopt;
+    return "multi +censor " + std::string(name);
+}
+
+std::optional<std::string> reportCommand(std::string_view name, std::string_view text)
+{
+    if (!isHandle(name))
+        return std::nullopt;
+    std::string command = "multi complain " + std::string(name) + " " + std::string(text);
+    // Pasted text may hold line breaks; the report stays one command.
+    std::replace_if(
+        command.begin(), command.end(),
+        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, ' ');
+    return std::string(firstCharacters(command, maxReportCharacters));
+}
+
+} // namespace corvane::app

@@ -1,0 +1,43 @@
+#include "app/typed_line.h"
+
+#include "platform/localized.h"
+
+#include <array>
+#include <utility>
+
+namespace corvane::app {
+
+std::string composeTypedLine(std::string_view text, std::string_view prefix)
+{
+    std::string line;
+    if (prefix == platform::localized("Command") || text.starts_with('/') || prefix.empty())
+        line = text;
+    else
+        line = std::string(prefix) + " " + std::string(text);
+    if (line.find('\n') == std::string::npos)
+        line += '\n';
+    return straightenQuotes(line);
+}
+
+std::string straightenQuotes(std::string_view text)
+{
+    static const std::array<std::pair<std::string_view, char>, 4> folds { {
+        { "\u201C", '"' },
+        { "\u201E", '"' },
+        { "\u2019", '\'' },
+        { "\u201D", '"' },
+    } };
+    std::string result(text);
+    for (const auto& [curly, straight] : folds) {
+        for (auto at = result.find(curly); at != std::string::npos; at = result.find(curly, at + 1))
+            result.replace(at, curly.size(), 1, straight);
+    }
+    return result;
+}
+
+bool echoesTypedLine(std::string_view sentLine, bool examining)
+{
+    return !(examining && (sentLine == "\n" || sentLine == " \n"));
+}
+
+} // namespace corvane::app

@@ -1,0 +1,127 @@
+#include "platform/qt/tcp_server_socket.h"
+
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <utility>
+
+namespace corvane::platform::qt {
+
+TcpServerSocket::TcpServerSocket()
+    : socket_(new QTcpSocket)
+    , timer_(new QTimer)
+{
+    timer_->setSingleShot(true);
+    QObject::connect(timer_, &QTimer::timeout, socket_, [this] {
+        // Taken before the abort, whose own error signal must not count as the answer.
+        auto done = std::exchange(done_, nullptr);
+        socket_->abort();
+        if (done)
+            done(ConnectOutcome::TimedOut);
+    });
+    QObject::connect(socket_, &QTcpSocket::connected, socket_, [this] {
+        timer_->stop();
+        established_ = true;
+        finishConnect(ConnectOutcome::Connected);
+    });
+    QObject::connect(socket_, &QTcpSocket::errorOccurred, socket_, [this] {
+        if (!established_) {
+            timer_->stop();
+            finishConnect(ConnectOutcome::Error);
+        }
+    });
+    QObject::connect(socket_, &QTcpSocket::readyRead, socket_, [this] {
+        const QByteArray chunk = socket_->readAll();
+        if (!chunk.isEmpty() && receiver_) {
+            auto receiver = receiver_;
+            receiver(std::string_view(chunk.constData(), static_cast<std::size_t>(chunk.size())));
+        }
+    });
+    QObject::connect(socket_, &QTcpSocket::disconnected, socket_, [this] {
+        if (!established_)
+            return;
+        established_ = false;
+        if (auto closed = closed_)
+            closed();
+    });
+}
+
+TcpServerSocket::~TcpServerSocket()
+{
+    QObject::disconnect(socket_, nullptr, nullptr, nullptr);
+    QObject::disconnect(timer_, nullptr, nullptr, nullptr);
+    timer_->stop();
+    socket_->abort();
+    socket_->deleteLater();
+    timer_->deleteLater();
+}
+
+bool TcpServerSocket::isValid() const
+{
+    return socket_->state() == QAbstractSocket::ConnectedState;
+}
+
+bool TcpServerSocket::write(std::string_view bytes)
+{
+    if (!isValid())
+        return false;
+    const auto size = static_cast<qint64>(bytes.size());
+    return socket_->write(bytes.data(), size) == size;
+}
+
+void TcpServerSocket::connectTo(const NetworkAddress& address, std::uint16_t port,
+    std::chrono::milliseconds timeout, ConnectDone done)
+{
+    done_ = std::move(done);
+    timer_->start(timeout);
+    socket_->connectToHost(QHostAddress(QString::fromStdString(address.text)), port);
+}
+
+void TcpServerSocket::setReceiver(std::function<void(std::string_view)> receiver)
+{
+    receiver_ = std::move(receiver);
+}
+
+void TcpServerSocket::setClosedHandler(std::function<void()> closed)
+{
+    closed_ = std::move(closed);
+}
+
+void TcpServerSocket::finishConnect(ConnectOutcome outcome)
+{
+    // Taken out first: the answer may destroy this socket.
+    auto done = std::exchange(done_, nullptr);
+    if (done)
+        done(outcome);
+}
+
+void TcpNetworkAccess::resolve(const std::string& host, ResolveDone done)
+{
+    QHostInfo::lookupHost(QString::fromStdString(host), &lookupContext_,
+        [done = std::move(done)](const QHostInfo& info) {
+            ResolveResult result;
+            for (const auto& address : info.addresses()) {
+                const auto protocol = address.protocol();
+                if (protocol != QAbstractSocket::IPv4Protocol
+                    && protocol != QAbstractSocket::IPv6Protocol)
+                    continue;
+                result.addresses.push_back(
+                    { protocol == QAbstractSocket::IPv4Protocol ? AddressFamily::IPv4
+                                                                : AddressFamily::IPv6,
+                        address.toString().toStdString() });
+            }
+            if (result.addresses.empty())
+                result.error = info.errorString().toStdString();
+            done(std::move(result));
+        });
+}
+
+std::unique_ptr<ConnectingSocket> TcpNetworkAccess::createSocket(AddressFamily)
+{
+    // The address given to connectTo decides the family of the QTcpSocket.
+    return std::make_unique<TcpServerSocket>();
+}
+
+} // namespace corvane::platform::qt
