@@ -122,7 +122,7 @@ std::ptrdiff_t PopupQueue::find(std::uint64_t id) const
     return entry == popupsData_.end() ? -1 : entry - popupsData_.begin();
 }
 
-void PopupQueue::clickedAccept(std::uint64_t id)
+void PopupQueue::answer(std::uint64_t id, bool accept)
 {
     const auto at = find(id);
     if (at < 0)
@@ -132,24 +132,10 @@ void PopupQueue::clickedAccept(std::uint64_t id)
         const auto challenger = getChallenger(entry.message);
         if (challenger.empty())
             return;
-        sendCommand(protocol::acceptChallenge(challenger));
-    } else if (entry.type == PopupData::qsuggest) {
+        sendCommand(accept ? protocol::acceptChallenge(challenger)
+                           : protocol::declineChallenge(challenger));
+    } else if (accept && entry.type == PopupData::qsuggest) {
         sendCommand(entry.command);
-    }
-    removeEntry(static_cast<std::size_t>(at));
-}
-
-void PopupQueue::clickedDecline(std::uint64_t id)
-{
-    const auto at = find(id);
-    if (at < 0)
-        return;
-    const PopupData& entry = popupsData_[static_cast<std::size_t>(at)].data;
-    if (entry.type == PopupData::challenge) {
-        const auto challenger = getChallenger(entry.message);
-        if (challenger.empty())
-            return;
-        sendCommand(protocol::declineChallenge(challenger));
     }
     removeEntry(static_cast<std::size_t>(at));
 }

@@ -61,8 +61,8 @@ public:
 
     // The answers of a panel: Accept (or Ok) and Decline. Each sends what the entry's kind asks
     // for and removes that entry; a challenge without a challenger's name is not answered.
-    void clickedAccept(std::uint64_t id);
-    void clickedDecline(std::uint64_t id);
+    void clickedAccept(std::uint64_t id) { answer(id, true); }
+    void clickedDecline(std::uint64_t id) { answer(id, false); }
     // Sends one line on the queue's socket; a failure is dropped.
     void sendCommand(std::string_view command);
 
@@ -74,6 +74,7 @@ private:
     bool showPopups() const;
     void showPanel(const QueuedPopup& popup);
     void removeEntry(std::size_t index);
+    void answer(std::uint64_t id, bool accept);
     std::ptrdiff_t find(std::uint64_t id) const;
 
     const app::SharedSettings* mySettings_ = nullptr;
