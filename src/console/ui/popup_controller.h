@@ -17,11 +17,11 @@ public:
     void setSocket(platform::ServerSocket* socket) { socket_ = socket; }
     platform::ServerSocket* socket() const { return socket_; }
 
-    void removeAllVisiblePopups() { }
-    void addAllPopups() { }
+    void removeAllVisiblePopups() {}
+    void addAllPopups() {}
 
 private:
     platform::ServerSocket* socket_ = nullptr;
 };
 
-} // namespace corvane::console::ui
+}  // namespace corvane::console::ui

@@ -30,4 +30,4 @@ private:
     int fontSize_ = 0;
 };
 
-} // namespace corvane::console::ui
+}  // namespace corvane::console::ui
