@@ -18,6 +18,10 @@ public:
 
 class BoardGameList {
 public:
+    BoardGameList() = default;
+    // One store for the process, shared by reference: a copy would leave its views behind.
+    BoardGameList(const BoardGameList&) = delete;
+    BoardGameList& operator=(const BoardGameList&) = delete;
     static constexpr std::string_view noCommand = "none";
 
     void addGameItem(std::string_view listing, std::string_view command);

@@ -3,6 +3,7 @@
 // handlers never index past the end.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +14,9 @@ struct Datagram {
     std::vector<std::string_view> fields;
 
     std::string_view field(std::size_t k) const { return k < fields.size() ? fields[k] : ""; }
+    // A copy of field k, for what a handler keeps after the datagram is gone.
+    std::string text(std::size_t k) const { return std::string(field(k)); }
     std::size_t count() const { return fields.size(); }
 };
 
-}  // namespace corvane::protocol
+} // namespace corvane::protocol

@@ -27,4 +27,4 @@ bool DatagramDispatcher::dispatch(const Datagram& datagram) const
     return true;
 }
 
-}  // namespace corvane::protocol
+} // namespace corvane::protocol

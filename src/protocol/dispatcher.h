@@ -25,4 +25,4 @@ private:
     std::array<Handler, kMaxNumber + 1> table_;
 };
 
-}  // namespace corvane::protocol
+} // namespace corvane::protocol

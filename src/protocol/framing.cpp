@@ -8,9 +8,12 @@ namespace {
 
     constexpr std::string_view kPrompt = "aics% ";
 
-    bool isLineEnd(char c) { return c == '\n'; }
+    bool isLineEnd(char c)
+    {
+        return c == '\n';
+    }
 
-}  // namespace
+} // namespace
 
 void StreamFramer::reset()
 {
@@ -122,4 +125,4 @@ void StreamFramer::overflow()
     held_.clear();
 }
 
-}  // namespace corvane::protocol
+} // namespace corvane::protocol

@@ -45,4 +45,4 @@ private:
     bool skipSawMarker_ = false;
 };
 
-}  // namespace corvane::protocol
+} // namespace corvane::protocol

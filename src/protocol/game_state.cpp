@@ -87,7 +87,8 @@ void GameState::setEnpassantLastSquare(std::string_view, std::string_view file)
         enpassantSquare_.clear();
         return;
     }
-    // The pawn that advanced two squares belongs to the side that is not to move.
+    // The pawn that advanced two squares belongs to the side not to move; the rank follows the
+    // stored side, which the style-12 reader sets just before.
     enpassantSquare_ = std::string(1, static_cast<char>('a' + (file[0] - '0')))
         + (sideToMove_ == "B" ? "3" : "6");
 }

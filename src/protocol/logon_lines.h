@@ -23,4 +23,4 @@ struct LogOnLines {
 LogOnLines memberLogOnLines(std::string_view typedName, std::string_view password);
 LogOnLines guestLogOnLines();
 
-}  // namespace corvane::protocol
+} // namespace corvane::protocol

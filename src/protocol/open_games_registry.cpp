@@ -42,8 +42,9 @@ std::shared_ptr<GameState> OpenGamesRegistry::getAnOpenGameState(
 
 void OpenGamesRegistry::removeGameThatEnded()
 {
-    auto ended = std::find_if(openGames_.begin(), openGames_.end(),
-        [](const OpenGame& open) { return open.game->relationToGame() == kNoRelation; });
+    auto ended = std::find_if(openGames_.begin(), openGames_.end(), [](const OpenGame& open) {
+        return open.game && open.game->relationToGame() == kNoRelation;
+    });
     if (ended != openGames_.end())
         openGames_.erase(ended);
 }

@@ -107,6 +107,17 @@ namespace {
         }
     }
 
+    // Every generator is one scan of the squares in index order over the pieces of one code.
+    template <typename AddMoves>
+    int forEachPiece(const PseudoMoves& moves, const Board& board, int32_t pieceCode, AddMoves add)
+    {
+        for (int square = 0; square < 64; ++square) {
+            if (board[square] == pieceCode)
+                add(square);
+        }
+        return static_cast<int>(moves.size());
+    }
+
 } // namespace
 
 int addPseudoMove(int32_t from, int32_t to, PseudoMoves& moves)
@@ -124,40 +135,27 @@ int generatePawnMoves(PseudoMoves& moves, const Board& board, int colour, int32_
     int orientationFlag, int32_t enPassantSquare)
 {
     // White moves toward rank 8 and Black toward rank 1 in either orientation.
-    const bool towardLowerIndices = (colour == kWhiteMover) == (orientationFlag == 1);
-    for (int square = 0; square < 64; ++square) {
-        if (board[square] == pieceCode)
-            addPawnMoves(
-                moves, board, colour, square, towardLowerIndices ? -1 : 1, enPassantSquare);
-    }
-    return static_cast<int>(moves.size());
+    const int up = (colour == kWhiteMover) == (orientationFlag == 1) ? -1 : 1;
+    return forEachPiece(moves, board, pieceCode,
+        [&](int square) { addPawnMoves(moves, board, colour, square, up, enPassantSquare); });
 }
 
 int generateBishopMoves(PseudoMoves& moves, const Board& board, int colour, int32_t pieceCode)
 {
-    for (int square = 0; square < 64; ++square) {
-        if (board[square] == pieceCode)
-            addSliderMoves(moves, board, colour, square, kBishopSteps);
-    }
-    return static_cast<int>(moves.size());
+    return forEachPiece(moves, board, pieceCode,
+        [&](int square) { addSliderMoves(moves, board, colour, square, kBishopSteps); });
 }
 
 int generateRookMoves(PseudoMoves& moves, const Board& board, int colour, int32_t pieceCode)
 {
-    for (int square = 0; square < 64; ++square) {
-        if (board[square] == pieceCode)
-            addSliderMoves(moves, board, colour, square, kRookSteps);
-    }
-    return static_cast<int>(moves.size());
+    return forEachPiece(moves, board, pieceCode,
+        [&](int square) { addSliderMoves(moves, board, colour, square, kRookSteps); });
 }
 
 int generateKnightMoves(PseudoMoves& moves, const Board& board, int colour, int32_t pieceCode)
 {
-    for (int square = 0; square < 64; ++square) {
-        if (board[square] == pieceCode)
-            addKnightMoves(moves, board, colour, square);
-    }
-    return static_cast<int>(moves.size());
+    return forEachPiece(
+        moves, board, pieceCode, [&](int square) { addKnightMoves(moves, board, colour, square); });
 }
 
 } // namespace corvane::protocol

@@ -8,11 +8,17 @@ namespace corvane::protocol {
 
 namespace {
 
-    bool isControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
+    bool isControl(unsigned char c)
+    {
+        return c < 0x20 || c == 0x7f;
+    }
 
-    bool isContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
+    bool isContinuationByte(unsigned char c)
+    {
+        return (c & 0xC0) == 0x80;
+    }
 
-}  // namespace
+} // namespace
 
 std::string prepareLine(std::string_view text)
 {
@@ -52,4 +58,4 @@ bool sendLine(platform::ServerSocket* socket, std::string_view text, SendMode mo
     return false;
 }
 
-}  // namespace corvane::protocol
+} // namespace corvane::protocol

@@ -19,8 +19,8 @@ std::string prepareLine(std::string_view text);
 
 // Sends one line; false when there is no open connection or the write failed (then nothing
 // should be echoed to the user as sent).
-bool sendLine(platform::ServerSocket* socket, std::string_view text,
-    SendMode mode = SendMode::Normal);
+bool sendLine(
+    platform::ServerSocket* socket, std::string_view text, SendMode mode = SendMode::Normal);
 
 // The connection's sender as the parser and the views hold it: the socket of the current
 // connection, replaced at every connect.
@@ -38,4 +38,4 @@ private:
     platform::ServerSocket* socket_ = nullptr;
 };
 
-}  // namespace corvane::protocol
+} // namespace corvane::protocol

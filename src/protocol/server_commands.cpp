@@ -70,4 +70,4 @@ std::string examineListedGame(std::string_view player, bool library, std::string
     return line;
 }
 
-}  // namespace corvane::protocol
+} // namespace corvane::protocol

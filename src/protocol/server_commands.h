@@ -20,8 +20,8 @@ std::string logPgnCommand(std::string_view whoAmI);
 
 struct InterfaceInfo {
     bool pad = true;
-    std::string version;      // the application's short version, used on a phone
-    std::string languageTag;  // the localized ".en", used on a phone
+    std::string version; // the application's short version, used on a phone
+    std::string languageTag; // the localized ".en", used on a phone
     bool sendILoggedOn = false;
 };
 
@@ -34,4 +34,4 @@ std::string declineChallenge(std::string_view challenger);
 // "multi examine PLAYER %INDEX" for a library row, "multi examine PLAYER INDEX" otherwise.
 std::string examineListedGame(std::string_view player, bool library, std::string_view index);
 
-}  // namespace corvane::protocol
+} // namespace corvane::protocol

@@ -6,7 +6,10 @@ namespace corvane::protocol {
 
 namespace {
 
-    bool isDigit(char c) { return c >= '0' && c <= '9'; }
+    bool isDigit(char c)
+    {
+        return c >= '0' && c <= '9';
+    }
 
     // The number after "\x19(": digits up to the first non-digit, held below a million so a
     // long run of digits cannot overflow.
@@ -33,7 +36,7 @@ namespace {
         return TokenStatus::Ok;
     }
 
-}  // namespace
+} // namespace
 
 TokenStatus tokenizeDatagram(std::string_view frame, Datagram& out)
 {
@@ -66,7 +69,7 @@ TokenStatus tokenizeDatagram(std::string_view frame, Datagram& out)
         if (c == kFrameMarker && next == '{') {
             pos += 2;
             status = closeAt(content, pos, kFrameMarker, out.fields, TokenStatus::Malformed);
-            ++pos;  // the byte after the closing marker, normally "}"
+            ++pos; // the byte after the closing marker, normally "}"
         } else if (c == kFrameMarker && next == '(') {
             pos += 2;
             status = closeAt(content, pos, kFrameMarker, out.fields, TokenStatus::Dropped);
@@ -92,4 +95,4 @@ TokenStatus tokenizeDatagram(std::string_view frame, Datagram& out)
     return TokenStatus::Ok;
 }
 
-}  // namespace corvane::protocol
+} // namespace corvane::protocol

@@ -23,4 +23,4 @@ enum class TokenStatus {
 // meaningful only for Ok. The fields view `frame`.
 TokenStatus tokenizeDatagram(std::string_view frame, Datagram& out);
 
-}  // namespace corvane::protocol
+} // namespace corvane::protocol

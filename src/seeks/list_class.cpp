@@ -29,22 +29,6 @@ namespace {
         return join.empty() && info.empty() && startsWithAnyCase(watch, "observe ");
     }
 
-    // An event of the same number is updated where it stands; otherwise the first freed slot is
-    // reused, so withdrawn events do not make the list grow for the whole session.
-    void place(std::vector<EventData>& list, EventData event)
-    {
-        auto slot = std::find_if(list.begin(), list.end(),
-            [&](const EventData& entry) { return entry.number == event.number; });
-        if (slot == list.end()) {
-            slot = std::find_if(list.begin(), list.end(),
-                [](const EventData& entry) { return entry.number == freed; });
-        }
-        if (slot == list.end())
-            list.push_back(std::move(event));
-        else
-            *slot = std::move(event);
-    }
-
     EventData eventOf(std::string_view number, std::string_view join, std::string_view info,
         std::string_view watch, std::string_view entry)
     {
@@ -61,7 +45,6 @@ void ListClass::addToEvents(std::string_view number, std::string_view join, std:
     addToVideos(number, join, info, watch, entry);
     if (isObservable(join, info, watch) && !entry.starts_with("LIVE"))
         place(topGames_, eventOf(number, join, info, watch, entry));
-    notify();
 }
 
 void ListClass::addToBroadcast(std::string_view number, std::string_view join,
@@ -93,12 +76,33 @@ void ListClass::addToVideos(std::string_view number, std::string_view join, std:
 
 void ListClass::removeFromEvents(std::string_view number)
 {
+    bool changed = false;
     for (auto* list : { &topGames_, &eventGames_, &videos_ }) {
         const auto found = std::find_if(list->begin(), list->end(),
             [number](const EventData& entry) { return entry.number == number; });
-        if (found != list->end())
+        if (found != list->end()) {
             *found = eventOf(freed, freed, freed, freed, freed);
+            changed = true;
+        }
     }
+    if (changed)
+        notify();
+}
+
+// An event of the same number is updated where it stands; otherwise the first freed slot is
+// reused, so withdrawn events do not make the list grow for the whole session.
+void ListClass::place(std::vector<EventData>& list, EventData event)
+{
+    auto slot = std::find_if(list.begin(), list.end(),
+        [&](const EventData& entry) { return entry.number == event.number; });
+    if (slot == list.end()) {
+        slot = std::find_if(
+            list.begin(), list.end(), [](const EventData& entry) { return entry.number == freed; });
+    }
+    if (slot == list.end())
+        list.push_back(std::move(event));
+    else
+        *slot = std::move(event);
     notify();
 }
 

@@ -10,7 +10,7 @@
 
 namespace corvane::seeks {
 
-// Told after each announcement or withdrawal, so that an open top-games panel reloads.
+// Told after an event was placed or freed, so that an open top-games panel reloads.
 class EventListListener {
 public:
     virtual ~EventListListener() = default;
@@ -19,6 +19,10 @@ public:
 
 class ListClass {
 public:
+    ListClass() = default;
+    // One store for the process, shared by reference: a copy would leave its views behind.
+    ListClass(const ListClass&) = delete;
+    ListClass& operator=(const ListClass&) = delete;
     // Files one announcement into the list its kind belongs to, if any.
     void addToEvents(std::string_view number, std::string_view join, std::string_view info,
         std::string_view watch, std::string_view entry);
@@ -38,6 +42,7 @@ public:
     void setListener(EventListListener* listener) { listener_ = listener; }
 
 private:
+    void place(std::vector<EventData>& list, EventData event);
     void notify();
 
     std::vector<EventData> topGames_;

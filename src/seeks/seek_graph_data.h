@@ -26,6 +26,9 @@ class SeekGraphData {
 public:
     // Grid sizes follow the device idiom at creation and never change.
     SeekGraphData();
+    // One store for the process, shared by reference: a copy would leave its views behind.
+    SeekGraphData(const SeekGraphData&) = delete;
+    SeekGraphData& operator=(const SeekGraphData&) = delete;
 
     void resetToStartCondition();
     void addSeek(const SeekAnnouncement& data);

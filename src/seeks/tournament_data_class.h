@@ -18,6 +18,10 @@ public:
 
 class TournamentDataClass {
 public:
+    TournamentDataClass() = default;
+    // One store for the process, shared by reference: a copy would leave its views behind.
+    TournamentDataClass(const TournamentDataClass&) = delete;
+    TournamentDataClass& operator=(const TournamentDataClass&) = delete;
     // Files one announcement; false, storing nothing, when the listing is not a joinable
     // tournament. A known id is replaced in place, a new one appended.
     bool addTournData(std::string_view listing, std::string_view joinCommand, std::string_view id);

@@ -2,6 +2,7 @@
 
 #include "app/shared_settings.h"
 #include "console/popup_panel.h"
+#include "support/broken_socket.h"
 #include "support/recording_socket.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ namespace {
         }
 
         app::SharedSettings settings;
-        testing::RecordingSocket socket;
+        test::RecordingSocket socket;
         FakePanels panels;
         PopupQueue queue;
     };
@@ -72,7 +73,7 @@ namespace {
         EXPECT_TRUE(queue.isPopupShowing());
 
         queue.clickedAccept(panels.ids.back());
-        EXPECT_EQ(socket.lines, std::vector<std::string> { "multi accept bob\n" });
+        EXPECT_EQ(socket.writes, std::vector<std::string> { "multi accept bob\n" });
         EXPECT_TRUE(queue.popupsData().empty());
         EXPECT_TRUE(panels.shown.empty());
         EXPECT_FALSE(queue.isPopupShowing());
@@ -85,13 +86,13 @@ namespace {
         const auto older = panels.ids.front();
 
         queue.clickedDecline(panels.ids.back());
-        EXPECT_EQ(socket.lines, std::vector<std::string> { "multi decline bob\n" });
+        EXPECT_EQ(socket.writes, std::vector<std::string> { "multi decline bob\n" });
         ASSERT_EQ(panels.ids, std::vector<std::uint64_t> { older });
 
         // Answering the older one removes it, not whatever is newest.
         queue.addPopup(challenge(bobChallenge));
         queue.clickedDecline(older);
-        EXPECT_EQ(socket.lines.back(), "multi decline ann\n");
+        EXPECT_EQ(socket.writes.back(), "multi decline ann\n");
         ASSERT_EQ(queue.popupsData().size(), 1u);
         EXPECT_EQ(queue.popupsData()[0].data.message, bobChallenge);
     }
@@ -101,7 +102,7 @@ namespace {
         queue.addPopup(challenge("Challenge:\n"));
         queue.clickedAccept(panels.ids.back());
         queue.clickedDecline(panels.ids.back());
-        EXPECT_TRUE(socket.lines.empty());
+        EXPECT_TRUE(socket.writes.empty());
         EXPECT_EQ(queue.popupsData().size(), 1u);
     }
 
@@ -109,19 +110,19 @@ namespace {
     {
         queue.addPopup(suggestion("match bob 5 0", "7"));
         queue.clickedDecline(panels.ids.back());
-        EXPECT_TRUE(socket.lines.empty());
+        EXPECT_TRUE(socket.writes.empty());
         EXPECT_TRUE(queue.popupsData().empty());
 
         queue.addPopup(suggestion("match bob 5 0", "7"));
         queue.clickedAccept(panels.ids.back());
-        EXPECT_EQ(socket.lines, std::vector<std::string> { "match bob 5 0\n" });
+        EXPECT_EQ(socket.writes, std::vector<std::string> { "match bob 5 0\n" });
 
         PopupData message;
         message.type = PopupData::popup;
         message.message = "uscf can't find your uscfid on file";
         queue.addPopup(message);
         queue.clickedAccept(panels.ids.back());
-        EXPECT_EQ(socket.lines.size(), 1u);
+        EXPECT_EQ(socket.writes.size(), 1u);
         EXPECT_TRUE(queue.popupsData().empty());
     }
 
@@ -209,11 +210,11 @@ namespace {
         queue.clickedAccept(panels.ids.back());
         EXPECT_TRUE(queue.popupsData().empty());
 
-        socket.failWrites = true;
-        queue.setSocket(&socket);
+        test::BrokenSocket broken;
+        queue.setSocket(&broken);
         queue.addPopup(challenge(bobChallenge));
         queue.clickedAccept(panels.ids.back());
-        EXPECT_TRUE(socket.lines.empty());
+        EXPECT_EQ(broken.attempts, 1);
         EXPECT_TRUE(queue.popupsData().empty());
     }
 

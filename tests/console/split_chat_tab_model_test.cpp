@@ -5,6 +5,7 @@
 #include "app/shared_settings.h"
 #include "platform/user_defaults.h"
 #include "seeks/tourn_info.h"
+#include "support/broken_socket.h"
 #include "support/recording_socket.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ namespace {
         app::SharedSettings settings;
         app::consoleManagement manager { defaults };
         app::ChatTextQueue log;
-        testing::RecordingSocket socket;
+        test::RecordingSocket socket;
         Listener listener;
         SplitChatTabModel model { settings, manager, log };
     };
@@ -43,7 +44,7 @@ namespace {
     TEST_F(SplitChatTabModelTest, ChoosingANewChannelJoinsItAndSetsPrefixAndSplitSet)
     {
         model.chooseChannel("250");
-        EXPECT_EQ(socket.lines,
+        EXPECT_EQ(socket.writes,
             (std::vector<std::string> { "multi +channel 250\n", "multi last 250\n" }));
         EXPECT_EQ(model.prompt(), "tell 250");
         EXPECT_EQ(model.selectedPrefix(), "tell 250");
@@ -52,16 +53,16 @@ namespace {
         EXPECT_EQ(listener.redraws, 1);
 
         model.sendTypedLine("hi", false);
-        EXPECT_EQ(socket.lines.back(), "tell 250 hi\n");
+        EXPECT_EQ(socket.writes.back(), "tell 250 hi\n");
     }
 
     TEST_F(SplitChatTabModelTest, ShoutsAreTurnedOnOncePerSession)
     {
         model.chooseChannel("shout");
-        EXPECT_EQ(socket.lines, std::vector<std::string> { "multi set shout 1\n" });
+        EXPECT_EQ(socket.writes, std::vector<std::string> { "multi set shout 1\n" });
         EXPECT_EQ(model.prompt(), "shout");
         model.chooseChannel("shout");
-        EXPECT_EQ(socket.lines.size(), 1u);
+        EXPECT_EQ(socket.writes.size(), 1u);
     }
 
     TEST_F(SplitChatTabModelTest, JoiningFollowsTheSessionNotTheLog)
@@ -69,16 +70,16 @@ namespace {
         // A line of the channel from an earlier connection does not mean it is joined now.
         log.addChat("bob(250): hello\n", "250");
         model.chooseChannel("250");
-        EXPECT_EQ(socket.lines.size(), 2u);
+        EXPECT_EQ(socket.writes.size(), 2u);
 
         model.chooseChannel("shout");
         model.chooseChannel("250");
-        EXPECT_EQ(socket.lines.size(), 3u);
+        EXPECT_EQ(socket.writes.size(), 3u);
 
-        testing::RecordingSocket next;
+        test::RecordingSocket next;
         model.setSocket(&next);
         model.chooseChannel("250");
-        EXPECT_EQ(next.lines.size(), 2u);
+        EXPECT_EQ(next.writes.size(), 2u);
     }
 
     TEST_F(SplitChatTabModelTest, WithoutASocketNothingIsSentButTheChoiceStands)
@@ -90,12 +91,13 @@ namespace {
         EXPECT_FALSE(model.joinedThisSession("43"));
         model.setSocket(&socket);
         model.chooseChannel("43");
-        EXPECT_EQ(socket.lines.size(), 2u);
+        EXPECT_EQ(socket.writes.size(), 2u);
     }
 
     TEST_F(SplitChatTabModelTest, AFailedSendShowsTheAlertAndIsNotCountedAsJoined)
     {
-        socket.failWrites = true;
+        test::BrokenSocket broken;
+        model.setSocket(&broken);
         model.chooseChannel("43");
         EXPECT_EQ(listener.alerts, 2);
         EXPECT_FALSE(model.joinedThisSession("43"));
@@ -105,7 +107,7 @@ namespace {
     {
         for (const char* channel : { "", "400", "12abc", "1; quit" })
             model.chooseChannel(channel);
-        EXPECT_TRUE(socket.lines.empty());
+        EXPECT_TRUE(socket.writes.empty());
         EXPECT_EQ(settings.channelOnChannelsList(), "");
         EXPECT_EQ(model.prompt(), "Command");
     }
@@ -131,11 +133,11 @@ namespace {
             { "non-ASCII echo", "shout", "gr\u00FC\u00DF", false, "shout gr\u00FC\u00DF\n", true },
         };
         for (const auto& row : rows) {
-            socket.lines.clear();
+            socket.writes.clear();
             const int entries = log.total();
             model.setPrefix(row.prefix);
             model.sendTypedLine(row.text, row.examining);
-            EXPECT_EQ(socket.lines, std::vector<std::string> { row.sent }) << row.name;
+            EXPECT_EQ(socket.writes, std::vector<std::string> { row.sent }) << row.name;
             EXPECT_EQ(log.total() > entries, row.echoed) << row.name;
             if (row.echoed) {
                 EXPECT_EQ(lastLogText(), row.sent) << row.name;
@@ -155,7 +157,7 @@ namespace {
     TEST_F(SplitChatTabModelTest, BlockAndReportCommandsAreEchoedAsTyped)
     {
         model.sendBlockReport("+censor bob");
-        EXPECT_EQ(socket.lines, std::vector<std::string> { "+censor bob\n" });
+        EXPECT_EQ(socket.writes, std::vector<std::string> { "+censor bob\n" });
         EXPECT_EQ(lastLogType(), "typed");
     }
 

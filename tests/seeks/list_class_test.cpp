@@ -60,7 +60,8 @@ namespace {
             EXPECT_EQ(events.topGames(), c.topGames) << c.name;
             EXPECT_EQ(events.eventGames(), c.eventGames) << c.name;
             EXPECT_EQ(events.videos(), c.videos) << c.name;
-            EXPECT_EQ(listener.changes, 1) << c.name;
+            const bool placed = !(c.topGames.empty() && c.eventGames.empty() && c.videos.empty());
+            EXPECT_EQ(listener.changes, placed ? 1 : 0) << c.name;
         }
     }
 
@@ -98,8 +99,10 @@ namespace {
                 { "2", "", "", "observe 11", "second" },
                 { "1", "", "", "observe 10", "first again" } }));
 
+        const int changes = listener.changes;
         events.removeFromEvents("99");
         EXPECT_EQ(events.topGames().size(), 3u);
+        EXPECT_EQ(listener.changes, changes) << "nothing freed, nothing to reload";
     }
 
     TEST(ListClass, RemovalFreesOnlyTheFirstMatchInEachList)

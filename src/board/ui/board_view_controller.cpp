@@ -24,4 +24,4 @@ void BoardViewController::loadPgnView()
                                  "files is not available in this version."));
 }
 
-}  // namespace corvane::board::ui
+} // namespace corvane::board::ui

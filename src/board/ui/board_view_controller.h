@@ -4,7 +4,12 @@
 // says so instead of showing an empty board.
 #pragma once
 
+#include "app/chat_text_queue.h"
+#include "app/console_management.h"
+#include "app/shared_settings.h"
 #include "platform/qt/tab_controller.h"
+#include "seeks/list_class.h"
+#include "seeks/seek_graph_data.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -18,6 +23,18 @@ class BoardViewController : public QWidget, public platform::qt::TabController {
 public:
     explicit BoardViewController(QWidget* parent = nullptr);
 
+    // The shared objects, handed over once at launch in this order (the game chat log last).
+    app::SharedSettings* mySettings() const { return mySettings_; }
+    void setMySettings(app::SharedSettings* settings) { mySettings_ = settings; }
+    seeks::ListClass* topGamesList() const { return topGamesList_; }
+    void setTopGamesList(seeks::ListClass* list) { topGamesList_ = list; }
+    seeks::SeekGraphData* graphData() const { return graphData_; }
+    void setGraphData(seeks::SeekGraphData* data) { graphData_ = data; }
+    app::ChatTextQueue* chatLog() const { return chatLog_; }
+    void setChatLog(app::ChatTextQueue* log) { chatLog_ = log; }
+    app::consoleManagement* consoleManager() const { return consoleManager_; }
+    void setConsoleManager(app::consoleManagement* manager) { consoleManager_ = manager; }
+
     QWidget* topGamesView() const { return topGamesView_; }
     void setTopGamesView(QWidget* view) { topGamesView_ = view; }
     QWidget* videosView() const { return videosView_; }
@@ -28,8 +45,13 @@ public:
 
 private:
     QLabel* note_;
+    app::SharedSettings* mySettings_ = nullptr;
+    seeks::ListClass* topGamesList_ = nullptr;
+    seeks::SeekGraphData* graphData_ = nullptr;
+    app::ChatTextQueue* chatLog_ = nullptr;
+    app::consoleManagement* consoleManager_ = nullptr;
     QPointer<QWidget> topGamesView_;
     QPointer<QWidget> videosView_;
 };
 
-}  // namespace corvane::board::ui
+} // namespace corvane::board::ui

@@ -7,4 +7,4 @@ std::unique_ptr<PopupController> PopupController::initNewController()
     return std::make_unique<PopupController>();
 }
 
-}  // namespace corvane::console::ui
+} // namespace corvane::console::ui

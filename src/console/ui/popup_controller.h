@@ -4,6 +4,7 @@
 // an empty queue.
 #pragma once
 
+#include "app/shared_settings.h"
 #include "platform/server_socket.h"
 
 #include <memory>
@@ -14,14 +15,17 @@ class PopupController {
 public:
     static std::unique_ptr<PopupController> initNewController();
 
+    void setMySettings(app::SharedSettings* settings) { mySettings_ = settings; }
+    app::SharedSettings* mySettings() const { return mySettings_; }
     void setSocket(platform::ServerSocket* socket) { socket_ = socket; }
     platform::ServerSocket* socket() const { return socket_; }
 
-    void removeAllVisiblePopups() {}
-    void addAllPopups() {}
+    void removeAllVisiblePopups() { }
+    void addAllPopups() { }
 
 private:
+    app::SharedSettings* mySettings_ = nullptr;
     platform::ServerSocket* socket_ = nullptr;
 };
 
-}  // namespace corvane::console::ui
+} // namespace corvane::console::ui

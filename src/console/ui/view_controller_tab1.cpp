@@ -25,4 +25,4 @@ void ViewControllerTab1::updateTitle(bool useChannelsList)
     setWindowTitle(tabTitle(useChannelsList));
 }
 
-}  // namespace corvane::console::ui
+} // namespace corvane::console::ui

@@ -15,4 +15,4 @@ QLabel* addUnavailableNote(QWidget* host, const QString& text)
     return note;
 }
 
-}  // namespace corvane::platform::qt
+} // namespace corvane::platform::qt

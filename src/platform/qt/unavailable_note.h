@@ -11,4 +11,4 @@ namespace corvane::platform::qt {
 
 QLabel* addUnavailableNote(QWidget* host, const QString& text);
 
-}  // namespace corvane::platform::qt
+} // namespace corvane::platform::qt

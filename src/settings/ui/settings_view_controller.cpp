@@ -15,4 +15,10 @@ SettingsViewController::SettingsViewController(QWidget* parent)
     setWindowTitle(localizedText("Settings"));
 }
 
-}  // namespace corvane::settings::ui
+void SettingsViewController::tabDidAppear(bool)
+{
+    if (consoleManager_)
+        consoleManager_->loadAllSettings();
+}
+
+} // namespace corvane::settings::ui

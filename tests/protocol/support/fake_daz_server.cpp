@@ -34,7 +34,7 @@ namespace {
 
     constexpr auto kLineWait = std::chrono::seconds(10);
 
-}  // namespace
+} // namespace
 
 std::vector<FakeDazServer::Step> FakeDazServer::loadScript(const std::string& path)
 {
@@ -173,4 +173,4 @@ void FakeDazServer::sendAll(int fd, const std::string& bytes)
     }
 }
 
-}  // namespace corvane::testing
+} // namespace corvane::testing

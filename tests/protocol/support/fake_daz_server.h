@@ -18,7 +18,7 @@ public:
     struct Step {
         enum class Kind { Send, ExpectLine };
         Kind kind;
-        std::string text;  // bytes to send, or the exact client line (without "\n") to wait for
+        std::string text; // bytes to send, or the exact client line (without "\n") to wait for
     };
 
     // Steps from a script file: "> text" sends text + "\n", ">> text" sends text alone,
@@ -55,4 +55,4 @@ private:
     bool timedOut_ = false;
 };
 
-}  // namespace corvane::testing
+} // namespace corvane::testing

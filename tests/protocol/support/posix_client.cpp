@@ -49,4 +49,4 @@ void PosixClient::readUntilClosed(const std::function<void(std::string_view)>& o
     ::shutdown(fd_, SHUT_WR);
 }
 
-}  // namespace corvane::testing
+} // namespace corvane::testing

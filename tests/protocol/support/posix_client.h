@@ -26,4 +26,4 @@ private:
     int fd_ = -1;
 };
 
-}  // namespace corvane::testing
+} // namespace corvane::testing

@@ -1,10 +1,32 @@
+// The program's entry: the desktop services are set up, the delegate launches the window, and
+// every file named on the command line is imported as if the desktop had opened it with us.
+#include "app/ui/app_delegate.h"
+#include "platform/qt/desktop_folders.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/localized_text.h"
+#include "platform/qt/qt_dispatcher.h"
+#include "platform/qt/qt_user_defaults.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QDir>
+#include <QUrl>
 
 int main(int argc, char** argv)
 {
+    using namespace corvane;
     QApplication application(argc, argv);
-    QLabel window(QObject::tr("Corvane Chess"));
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("Corvane Chess"));
+    platform::qt::installFontSubstitutions();
+    platform::qt::installLocalizedLookup();
+
+    platform::qt::QtUserDefaults defaults;
+    platform::qt::QtDispatcher dispatcher;
+    app::ui::AppDelegate delegate(platform::qt::desktopFolders(), defaults, dispatcher);
+    delegate.applicationDidFinishLaunching();
+
+    // QApplication has taken its own options out of argv.
+    for (int i = 1; i < argc; ++i)
+        delegate.applicationHandleOpenURL(QUrl::fromUserInput(
+            QString::fromLocal8Bit(argv[i]), QDir::currentPath(), QUrl::AssumeLocalFile));
     return application.exec();
 }

@@ -1,0 +1,36 @@
+#include "console/console_filters.h"
+
+#include "app/chat_type.h"
+#include "app/shared_settings.h"
+
+namespace corvane::console {
+
+namespace ct = app::chat_type;
+
+bool canShowMessageIfLocked(std::string_view type)
+{
+    return type == ct::serverText || type == ct::notify || type == ct::typed || type == ct::botTell
+        || type.starts_with(ct::gamePrefix);
+}
+
+bool isChatType(std::string_view chatSelector, std::string_view type)
+{
+    if (chatSelector == type)
+        return true;
+    if (chatSelector == ct::serverText)
+        return app::chatTypeNumber(type) == 0 && type != "0" && type != ct::shout
+            && type != ct::sShout;
+    return chatSelector.starts_with(ct::gamePrefix) && type.starts_with(ct::gamePrefix);
+}
+
+bool passesGameConsoleSettings(const app::SharedSettings& settings, std::string_view type)
+{
+    const bool channel = app::chatTypeNumber(type) > 0 || type == "0";
+    if (!settings.channelsInGameConsole() && (type == ct::shout || channel))
+        return false;
+    if (!settings.notifyInGameConsole() && type == ct::notify)
+        return false;
+    return settings.tellsInGameConsole() || type != ct::tell;
+}
+
+} // namespace corvane::console

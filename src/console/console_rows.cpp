@@ -1,0 +1,175 @@
+#include "console/console_rows.h"
+
+#include "app/chat_text_queue.h"
+#include "app/chat_type.h"
+#include "app/console_management.h"
+#include "app/shared_settings.h"
+#include "console/chat_colors.h"
+#include "console/console_filters.h"
+#include "console/console_geometry.h"
+#include "console/status_bar_delegate.h"
+
+#include <algorithm>
+
+namespace corvane::console {
+
+namespace ct = app::chat_type;
+
+namespace {
+
+    constexpr std::string_view placeholderText = "*";
+    constexpr std::string_view incomingTellText = "Incoming tell on Main View";
+
+    RowBackground backgroundFor(std::string_view type, int parity, bool selected)
+    {
+        if (selected)
+            return RowBackground::selected;
+        if (type.starts_with(ct::gamePrefix))
+            return parity == 1 ? RowBackground::gameListLight : RowBackground::gameListDark;
+        if (type.starts_with(ct::fingerPrefix))
+            return RowBackground::finger;
+        return RowBackground::clear;
+    }
+
+} // namespace
+
+void ConsoleRows::setMenuHighlight(std::string selectedWord, bool menuShown)
+{
+    selectedWord_ = std::move(selectedWord);
+    menuShown_ = menuShown;
+}
+
+const app::SharedSettings* ConsoleRows::settings() const
+{
+    if (sharedSettings_)
+        return sharedSettings_;
+    return consoleManager_ ? consoleManager_->mySettings() : nullptr;
+}
+
+double ConsoleRows::mainFontSize() const
+{
+    return console::mainFontSize(
+        fontSize_, app::SharedSettings::fontMinSize(), app::SharedSettings::fontMaxSize());
+}
+
+double ConsoleRows::historyFontSize() const
+{
+    return console::historyFontSize(fontSize_);
+}
+
+int ConsoleRows::windowSize() const
+{
+    return chatSelector_ == ct::gameList ? 450 : 400;
+}
+
+int ConsoleRows::windowStart() const
+{
+    const int size = windowSize();
+    const int total = chatLog_ ? chatLog_->total() : 0;
+    if (total <= size)
+        return 0;
+    const auto* dictionary = consoleManager_ ? &consoleManager_->splitChannelDictionary() : nullptr;
+    int start = total - size;
+    if (!chatSelector_.empty())
+        start = chatLog_->getBottom(chatSelector_, dictionary, size);
+    else if (splitConsole_ == splitBottom)
+        start = chatLog_->getBottom(ct::otherSplit, dictionary, size);
+    else if (splitConsole_ == splitTop || splitConsole_ == channelListTop)
+        start = chatLog_->getBottom(ct::split, dictionary, size);
+    return std::max(start, 0);
+}
+
+std::optional<ConsoleRows::Kept> ConsoleRows::filter(int index, int start) const
+{
+    Kept kept { chatLog_->getChatAt(index), chatLog_->getTypeAt(index) };
+    // A finger block passes the filters as server text and keeps its own type for drawing.
+    const bool finger = kept.type.starts_with(ct::fingerPrefix);
+    const std::string type = finger ? std::string(ct::serverText) : kept.type;
+    const auto* appSettings = settings();
+
+    const auto* managerSettings = consoleManager_ ? consoleManager_->mySettings() : nullptr;
+    if (managerSettings && managerSettings->lockChat() && !canShowMessageIfLocked(type))
+        return std::nullopt;
+    if (splitConsole_ == plainConsole && !disallowedChatType_.empty()
+        && type == disallowedChatType_)
+        return std::nullopt;
+    if (game_ && appSettings && !passesGameConsoleSettings(*appSettings, type))
+        return std::nullopt;
+
+    const bool focused = !chatSelector_.empty();
+    if (splitConsole_ == plainConsole) {
+        if (focused && !isChatType(chatSelector_, type))
+            return std::nullopt;
+    } else if (!consoleManager_) {
+        if (splitConsole_ != splitBottom)
+            return std::nullopt;
+    } else if (focused) {
+        if (!isChatType(chatSelector_, type))
+            return std::nullopt;
+    } else if (splitConsole_ == splitBottom) {
+        if (consoleManager_->isSplitChannel(type))
+            return std::nullopt;
+    } else if (!consoleManager_->isSplitChannel(type)) {
+        // The top console marks its window's start with "*" when that entry is not its own.
+        if (index != start)
+            return std::nullopt;
+        kept.text = std::string(placeholderText);
+        if (!finger)
+            kept.type = ct::serverText;
+    }
+
+    if (splitConsole_ == channelListTop && kept.type == ct::tell && chatSelector_ != ct::tell)
+        kept.text = incomingTellText;
+    return kept;
+}
+
+std::vector<ConsoleEntry> ConsoleRows::buildEntries() const
+{
+    std::vector<ConsoleEntry> entries;
+    const int start = windowStart();
+    const int end = chatLog_ && chatLog_->total() <= chatLog_->max() ? chatLog_->total() : 0;
+    std::vector<Kept> kept;
+    if (end < 1) {
+        kept.push_back({ std::string(placeholderText), std::string(ct::serverText) });
+    } else {
+        for (int i = start; i < end; ++i) {
+            if (auto entry = filter(i, start))
+                kept.push_back(std::move(*entry));
+        }
+    }
+
+    // Consecutive game-list lines alternate their shade; any other line restarts the pattern.
+    int gameLines = 0;
+    entries.reserve(kept.size());
+    for (auto& [text, type] : kept) {
+        ConsoleEntry entry;
+        entry.color = getColor(consoleManager_, type);
+        if (type != ct::typedText)
+            entry.underline = firstWebWord(text);
+        entry.background = backgroundFor(type, gameLines % 2, menuShown_ && type == selectedWord_);
+        entry.historyFont = type.starts_with(ct::gamePrefix);
+        gameLines = entry.historyFont ? gameLines + 1 : 0;
+        entry.text = std::move(text);
+        entry.type = std::move(type);
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+std::string ConsoleRows::handleDoubleTap(const std::optional<std::string>& rowType)
+{
+    chatSelector_ = chatSelector_.empty() ? rowType.value_or("") : std::string();
+    needToDoubleTapScroll_ = true;
+    if (!tapDelegate_)
+        return {};
+    tapDelegate_->didDoubleTap(chatSelector_);
+    return chatSelector_.empty() ? "After double tap now focused on all chat"
+                                 : "After double tap now focused on " + chatSelector_;
+}
+
+bool ConsoleRows::takeDoubleTapScroll()
+{
+    return std::exchange(needToDoubleTapScroll_, false);
+}
+
+} // namespace corvane::console

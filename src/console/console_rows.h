@@ -1,0 +1,103 @@
+// The console's row model: which entries of a chat log a console shows, and how each one looks
+// (text, colour, background, underlined web word, font). It keeps no chat of its own: every
+// build reads the window of the newest entries from the log again, so what is drawn always
+// follows the log. The widget in ui/ wraps each entry into rows and paints them.
+#pragma once
+
+#include "console/console_text.h"
+#include "platform/color.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvane::app {
+class ChatTextQueue;
+class consoleManagement;
+class SharedSettings;
+} // namespace corvane::app
+
+namespace corvane::console {
+
+class StatusBarDelegate;
+
+// The kinds of console: a plain one (Main View, Board tab), the Split Chat bottom console (chat
+// outside the split set), the top console (chat of the set), and the top console while the
+// Channels tab shows one channel of its list.
+enum SplitConsole : int { plainConsole = 0, splitBottom = 1, splitTop = 2, channelListTop = 3 };
+
+enum class RowBackground { clear, selected, gameListLight, gameListDark, finger };
+
+struct ConsoleEntry {
+    std::string text;
+    // The type the entry is drawn and hit-tested as.
+    std::string type;
+    platform::Color color;
+    RowBackground background = RowBackground::clear;
+    std::optional<TextRange> underline;
+    // Game-list lines use the game-list font.
+    bool historyFont = false;
+};
+
+class ConsoleRows {
+public:
+    void setChatLog(app::ChatTextQueue* log) { chatLog_ = log; }
+    app::ChatTextQueue* chatLog() const { return chatLog_; }
+    void setConsoleManager(app::consoleManagement* manager) { consoleManager_ = manager; }
+    app::consoleManagement* consoleManager() const { return consoleManager_; }
+    // The settings object of the application; the Board tab console's switches and the font
+    // limits come from it (else from the console manager's settings).
+    void setSharedSettings(const app::SharedSettings* settings) { sharedSettings_ = settings; }
+    void setChatSelector(std::string selector) { chatSelector_ = std::move(selector); }
+    const std::string& chatSelector() const { return chatSelector_; }
+    void setSplitConsole(int kind) { splitConsole_ = kind; }
+    int splitConsole() const { return splitConsole_; }
+    void setDisallowedChatType(std::string type) { disallowedChatType_ = std::move(type); }
+    const std::string& disallowedChatType() const { return disallowedChatType_; }
+    void setGame(bool game) { game_ = game; }
+    bool game() const { return game_; }
+    void setFontSize(int points) { fontSize_ = points; }
+    int fontSize() const { return fontSize_; }
+    void setTapDelegate(StatusBarDelegate* delegate) { tapDelegate_ = delegate; }
+    // Rows of this type turn light grey while a menu about it is open.
+    void setMenuHighlight(std::string selectedWord, bool menuShown);
+
+    // 450 entries when focused on game lists, else 400.
+    int windowSize() const;
+    // The first log index of the window.
+    int windowStart() const;
+    // The entries to draw, oldest first.
+    std::vector<ConsoleEntry> buildEntries() const;
+
+    double mainFontSize() const;
+    double historyFontSize() const;
+
+    // A double tap: focus on the tapped row's type, or back to all chat when focused. Tells the
+    // tap delegate and returns the announcement for screen readers.
+    std::string handleDoubleTap(const std::optional<std::string>& rowType);
+    // Set by a double tap: the next rebuild scrolls to the bottom; reading clears it.
+    bool takeDoubleTapScroll();
+
+private:
+    struct Kept {
+        std::string text;
+        std::string type;
+    };
+    std::optional<Kept> filter(int index, int start) const;
+    const app::SharedSettings* settings() const;
+
+    app::ChatTextQueue* chatLog_ = nullptr;
+    app::consoleManagement* consoleManager_ = nullptr;
+    const app::SharedSettings* sharedSettings_ = nullptr;
+    StatusBarDelegate* tapDelegate_ = nullptr;
+    std::string chatSelector_;
+    int splitConsole_ = plainConsole;
+    std::string disallowedChatType_;
+    bool game_ = false;
+    int fontSize_ = 14;
+    std::string selectedWord_;
+    bool menuShown_ = false;
+    bool needToDoubleTapScroll_ = false;
+};
+
+} // namespace corvane::console

@@ -1,0 +1,16 @@
+// The owner that opens the chat-policy dialogs for blocking or reporting the named player, when
+// a console's name menu asks for them.
+#pragma once
+
+#include <string>
+
+namespace corvane::console {
+
+class LaunchViewControllerProtocol {
+public:
+    virtual ~LaunchViewControllerProtocol() = default;
+    virtual void launchBlockViewController(const std::string& name) = 0;
+    virtual void launchReportViewController(const std::string& name) = 0;
+};
+
+} // namespace corvane::console

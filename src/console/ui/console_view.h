@@ -1,0 +1,147 @@
+// The chat console widget: it draws the rows of a ConsoleRows model, one visual line per row,
+// wrapped with QTextLayout in "Courier" (Liberation Mono where that is missing). Every rebuild
+// reads the window again from the chat log, so the widget keeps no chat of its own (only the
+// wrapped layouts of entries it draws again unchanged). Double
+// click focuses one chat type; right click or press-and-hold opens the name, link or game-list
+// menu; a pinch, Ctrl+wheel-in or the menu's "Remove this list" removes a finger or game-list
+// block. Each drawn entry is one accessibility element, at its last row.
+#pragma once
+
+#include "console/console_menu.h"
+#include "console/console_rows.h"
+
+#include <QAbstractScrollArea>
+#include <QFont>
+#include <QMenu>
+#include <QPointer>
+#include <QTextLayout>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class QTimer;
+
+namespace corvane::console::ui {
+
+class ConsoleView : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    // Which of the gestures the owner attaches; the Board tab's console has only the long press.
+    enum Gesture { doubleTap = 1, longPress = 2, pinch = 4, allGestures = 7 };
+
+    explicit ConsoleView(QWidget* parent = nullptr);
+    ~ConsoleView() override;
+
+    // The owner's configuration; every setter is a plain store, drawn at the next rebuild.
+    void setChatLog(app::ChatTextQueue* log);
+    void setConsoleManager(app::consoleManagement* manager);
+    void setSharedSettings(const app::SharedSettings* settings);
+    void setChatSelector(std::string selector);
+    const std::string& chatSelector() const { return rows_.chatSelector(); }
+    void setSplitConsole(int kind);
+    void setDisallowedChatType(std::string type);
+    void setGame(bool game);
+    void setFontSize(int points);
+    void setTapDelegate(StatusBarDelegate* delegate);
+    void setBoardDelegate(BoardProtocol* delegate);
+    void setBlockReportDelegate(LaunchViewControllerProtocol* delegate);
+    void setInputBox(QWidget* inputBox) { inputBox_ = inputBox; }
+    void setSocket(platform::ServerSocket* socket);
+    void setGestures(int gestures) { gestures_ = gestures; }
+    // Kept for the owner; the drawing does not read it.
+    void setUserColor(const platform::Color& color) { userColor_ = color; }
+    const platform::Color& userColor() const { return userColor_; }
+    // Where web links go; the default hands them to the desktop's browser.
+    void setLinkOpener(std::function<void(const QUrl&)> opener) { linkOpener_ = std::move(opener); }
+
+    // The log changed: rebuild the rows and repaint.
+    void setNeedsDisplay();
+    // Rebuilds the rows now; true when it followed the newest line to the bottom.
+    bool buildFrames();
+
+    // The rows of the last rebuild, for hit tests, accessibility and tests.
+    int rowCount() const { return static_cast<int>(lines_.size()); }
+    QRectF rowRect(int row) const;
+    const std::string& rowType(int row) const;
+    const std::string& rowText(int row) const;
+    // The accessibility elements: the row that stands for each drawn entry.
+    const std::vector<int>& accessibleRows() const { return accessibleRows_; }
+    bool detectIfScrolledup() const;
+    QMenu* activeMenu() const { return activeMenu_; }
+    const ConsoleMenu& menuModel() const { return menu_; }
+
+    // The gestures at a point in the content's coordinates.
+    void handleTap(QPointF point);
+    void doLongTouch(QPointF point);
+    void handlePinch(QPointF point);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    struct Row {
+        int entry = 0;
+        int line = 0;
+        double measuredHeight = 0;
+    };
+    // An entry's text wrapped into lines. Kept from one rebuild to the next for entries that
+    // are drawn again unchanged, so a new line in the log costs one layout, not four hundred.
+    struct WrappedText {
+        QTextLayout layout;
+        std::vector<double> lineHeights;
+    };
+    using LayoutCache = std::unordered_map<std::string, std::shared_ptr<const WrappedText>>;
+
+    void updateFonts();
+    void layOutEntry(int entryIndex, double width, LayoutCache& next);
+    std::shared_ptr<const WrappedText> wrap(const ConsoleEntry& entry, double width) const;
+    void updateAccessibility(bool followed, bool hadFocus, bool wasEmpty);
+    void ensureBuilt();
+    QPointF contentPoint(QPointF viewportPoint) const;
+    std::optional<int> rowForLongPress(QPointF point) const;
+    std::size_t characterIndex(int row, QPointF point) const;
+    void showMenu(const std::vector<MenuItem>& items, QPointF point, bool offerRemoval);
+    void openLink(const std::string& link);
+    void pinchAt(QPointF point);
+
+    ConsoleRows rows_;
+    ConsoleMenu menu_;
+    std::vector<ConsoleEntry> entries_;
+    std::vector<std::shared_ptr<const WrappedText>> layouts_;
+    LayoutCache layoutCache_;
+    std::vector<Row> lines_;
+    std::vector<int> accessibleRows_;
+    QFont lastFont_;
+    QFont lastHistoryFont_;
+    double rowHeight_ = 0;
+    bool dirty_ = true;
+    bool building_ = false;
+    int gestures_ = allGestures;
+    QPointer<QWidget> inputBox_;
+    QPointer<QMenu> activeMenu_;
+    bool menuShown_ = false;
+    QTimer* holdTimer_ = nullptr;
+    QPointF pressPoint_;
+    std::function<void(const QUrl&)> linkOpener_;
+    platform::Color userColor_;
+};
+
+// Only web pages are opened from chat: http or https with a host.
+bool isOpenableLink(const QUrl& url);
+
+} // namespace corvane::console::ui

@@ -1,0 +1,140 @@
+#include "protocol/chat_handlers.h"
+
+#include "protocol/bot_and_challenge_lines.h"
+#include "protocol/chat_lines.h"
+
+namespace corvane::protocol {
+
+namespace {
+
+    constexpr int kKibitz = 26;
+    constexpr int kChannelTell = 28;
+    constexpr int kPersonalTell = 31;
+    constexpr int kShout = 32;
+    constexpr int kNotifyArrived = 64;
+    constexpr int kNotifyDeparted = 65;
+    constexpr int kGameMessage = 77;
+    constexpr int kBotChannelTell = 82;
+    constexpr int kBotTell = 83;
+    constexpr int kFingerEnd = 152;
+
+    void toBoth(ParserContext& c, const ChatLine& line)
+    {
+        c.out.writeOut(line.text, line.type);
+        c.out.writeOutToGameConsole(line.text, line.type);
+    }
+
+    void onKibitz(ParserContext& c, const Datagram& d)
+    {
+        const ChatLine line = kibitzLine(d, c.stamp());
+        c.out.writeOutToGameConsole(line.text, line.type);
+    }
+
+    void onChannelTell(ParserContext& c, const Datagram& d)
+    {
+        // The server echoes the user's own channel tell; its "(told ..." line follows.
+        c.state.lastChannelIToldTo
+            = d.field(1) == c.settings.whoAmI() ? channelChatType(d.field(0)) : std::string();
+        if (c.state.lastChannelIToldTo == app::chat_type::serverText)
+            c.state.lastChannelIToldTo.clear();
+        toBoth(c, channelTellLine(d, c.stamp()));
+    }
+
+    void onPersonalTell(ParserContext& c, const Datagram& d)
+    {
+        c.settings.setLastTeller(std::string(d.field(0)));
+        const ChatLine line = personalTellLine(d, c.stamp());
+        c.out.writeOut(line.text, line.type);
+        const auto& game = c.games.mygame();
+        const bool fromPlayer
+            = game && (d.field(0) == game->whiteName() || d.field(0) == game->blackName());
+        if (d.field(3) == "0" || fromPlayer || c.settings.fullyLoggedOn())
+            c.out.writeOutToGameConsole(line.text, line.type);
+        if (c.settings.otherSounds())
+            c.out.playSound("tell");
+    }
+
+    void onShout(ParserContext& c, const Datagram& d)
+    {
+        const auto line = shoutLine(d);
+        if (!line)
+            return;
+        c.out.writeOut(line->text, line->type);
+        // s-shouts and announcements stay out of the game console.
+        if (line->type == app::chat_type::shout)
+            c.out.writeOutToGameConsole(line->text, line->type);
+    }
+
+    void writeNotify(ParserContext& c, const ChatLine& line)
+    {
+        c.out.writeOut(line.text, line.type);
+        if (c.settings.fullyLoggedOn())
+            c.out.writeOutToGameConsole(line.text, line.type);
+    }
+
+    // Arrivals before the log-on completes are the server's burst of who is on; not shown.
+    void onNotifyArrived(ParserContext& c, const Datagram& d)
+    {
+        if (c.settings.receivingNotify())
+            writeNotify(c, notifyLine(d, c.stamp(), true));
+    }
+
+    void onNotifyDeparted(ParserContext& c, const Datagram& d)
+    {
+        writeNotify(c, notifyLine(d, c.stamp(), false));
+    }
+
+    void onGameMessage(ParserContext& c, const Datagram& d)
+    {
+        const ChatLine line = gameMessageLine(d, c.stamp());
+        const bool smallBoard = c.screens.boards != nullptr
+            && (c.screens.boards->mainSmallBoardShown()
+                || c.screens.boards->splitSmallBoardShown());
+        const auto& game = c.games.mygame();
+        if (smallBoard && !(game && game->iamexamining()))
+            c.out.writeOut(line.text, line.type);
+        c.out.writeOutToGameConsole(line.text, line.type);
+    }
+
+    void onBotChannelTell(ParserContext& c, const Datagram& d)
+    {
+        toBoth(c, botChannelTellLine(d, c.stamp()));
+    }
+
+    void onBotTell(ParserContext& c, const Datagram& d)
+    {
+        const ChatLine line = botTellLine(d);
+        checkForJoinFailure(c, line.text);
+        if (checkForTourninfo(c, d.field(0), d.field(2)))
+            return;
+        toBoth(c, line);
+    }
+
+    void onFingerEnd(ParserContext& c, const Datagram& d)
+    {
+        if (d.field(1) != "-1")
+            return;
+        c.state.fingerStarted = false;
+        const ChatLine line = fingerEndLine(d);
+        c.out.writeOut(line.text, line.type);
+        if (c.settings.fullyLoggedOn())
+            c.out.writeOutToGameConsole(line.text, line.type);
+    }
+
+} // namespace
+
+void registerChatHandlers(DatagramDispatcher& dispatcher, ParserContext& context)
+{
+    dispatcher.add(kKibitz, bound(context, onKibitz));
+    dispatcher.add(kChannelTell, bound(context, onChannelTell));
+    dispatcher.add(kPersonalTell, bound(context, onPersonalTell));
+    dispatcher.add(kShout, bound(context, onShout));
+    dispatcher.add(kNotifyArrived, bound(context, onNotifyArrived));
+    dispatcher.add(kNotifyDeparted, bound(context, onNotifyDeparted));
+    dispatcher.add(kGameMessage, bound(context, onGameMessage));
+    dispatcher.add(kBotChannelTell, bound(context, onBotChannelTell));
+    dispatcher.add(kBotTell, bound(context, onBotTell));
+    dispatcher.add(kFingerEnd, bound(context, onFingerEnd));
+}
+
+} // namespace corvane::protocol

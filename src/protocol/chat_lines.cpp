@@ -1,0 +1,121 @@
+#include "protocol/chat_lines.h"
+
+#include "app/chat_type.h"
+
+namespace corvane::protocol {
+
+std::string titlesPart(std::string_view titles)
+{
+    return titles.empty() ? std::string() : "(" + std::string(titles) + ")";
+}
+
+std::string unescapeNewlines(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out.push_back('\n');
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+std::string channelChatType(std::string_view field)
+{
+    const bool digits = !field.empty() && field.size() <= 3
+        && field.find_first_not_of("0123456789") == std::string_view::npos
+        && (field.size() == 1 || field[0] != '0');
+    if (digits && std::stoi(std::string(field)) <= 399)
+        return std::string(field);
+    return std::string(app::chat_type::serverText);
+}
+
+// "\x19(26 GAME NAME TITLES KIND TEXT\x19)"
+ChatLine kibitzLine(const Datagram& d, std::string_view stamp)
+{
+    const char* verb = d.field(3) == "0" ? " whispers: " : " kibitzes: ";
+    return { std::string(stamp) + std::string(d.field(1)) + titlesPart(d.field(2)) + verb
+            + std::string(d.field(4)) + "\n",
+        std::string(app::chat_type::serverText) };
+}
+
+// "\x19(28 CHANNEL NAME TITLES TEXT\x19)"
+ChatLine channelTellLine(const Datagram& d, std::string_view stamp)
+{
+    return { std::string(stamp) + std::string(d.field(0)) + " " + std::string(d.field(1))
+            + titlesPart(d.field(2)) + ": " + std::string(d.field(3)) + "\n",
+        channelChatType(d.field(0)) };
+}
+
+// "\x19(31 NAME TITLES TEXT KIND\x19)"
+ChatLine personalTellLine(const Datagram& d, std::string_view stamp)
+{
+    const std::string_view kind = d.field(3);
+    const char* separator = kind == "0" ? " says: "
+        : kind == "4"                   ? " Atells you: "
+                                        : " tells you: ";
+    return { std::string(stamp) + std::string(d.field(0)) + titlesPart(d.field(1)) + separator
+            + std::string(d.field(2)) + "\n",
+        std::string(app::chat_type::tell) };
+}
+
+// "\x19(32 NAME TITLES KIND TEXT\x19)"
+std::optional<ChatLine> shoutLine(const Datagram& d)
+{
+    const std::string name(d.field(0));
+    const std::string text(d.field(3));
+    const std::string titles = titlesPart(d.field(1));
+    const std::string_view kind = d.field(2);
+    if (kind == "0")
+        return ChatLine { name + titles + " shouts: " + text + "\n", "shout" };
+    if (kind == "1")
+        return ChatLine { "--> " + name + " " + text + "\n", "shout" };
+    if (kind == "2")
+        return ChatLine { name + titles + " s-shouts: " + text + "\n", "s-shout" };
+    if (kind == "3")
+        return ChatLine { name + titles + " announces " + text + "\n", "s-shout" };
+    return std::nullopt;
+}
+
+// "\x19(64 NAME\x19)" and "\x19(65 NAME\x19)"
+ChatLine notifyLine(const Datagram& d, std::string_view stamp, bool arrived)
+{
+    return { std::string(stamp) + std::string(d.field(0))
+            + (arrived ? " has arrived.\n" : " has departed.\n"),
+        std::string(app::chat_type::notify) };
+}
+
+// "\x19(77 GAME TEXT\x19)"; the server's text carries its own line end.
+ChatLine gameMessageLine(const Datagram& d, std::string_view stamp)
+{
+    return { std::string(stamp) + std::string(d.field(1)),
+        std::string(app::chat_type::serverText) };
+}
+
+// "\x19(82 CHANNEL BOT TITLES TEXT\x19)"
+ChatLine botChannelTellLine(const Datagram& d, std::string_view stamp)
+{
+    return { unescapeNewlines(
+                 std::string(stamp) + " " + std::string(d.field(0)) + " " + std::string(d.field(3)))
+            + "\n",
+        channelChatType(d.field(0)) };
+}
+
+// "\x19(83 BOT TITLES TEXT\x19)"
+ChatLine botTellLine(const Datagram& d)
+{
+    return { unescapeNewlines(d.field(2)) + "\n", std::string(app::chat_type::botTell) };
+}
+
+// "\x19(152 TEXT -1 TEXT\x19)"
+ChatLine fingerEndLine(const Datagram& d)
+{
+    return { std::string(d.field(0)) + "  " + std::string(d.field(2)) + "\n",
+        std::string(app::chat_type::serverText) };
+}
+
+} // namespace corvane::protocol

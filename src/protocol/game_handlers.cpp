@@ -1,0 +1,227 @@
+#include "protocol/game_handlers.h"
+
+#include <charconv>
+
+namespace corvane::protocol {
+
+namespace {
+
+    constexpr int kGameStarted = 15;
+    constexpr int kGameResult = 16;
+    constexpr int kMyGameEnded = 17;
+    constexpr int kStartedObserving = 18;
+    constexpr int kStoppedObserving = 19;
+    constexpr int kTakeBack = 22;
+    constexpr int kBackward = 23;
+    constexpr int kMove = 24;
+    constexpr int kMoveList = 25;
+    constexpr int kIsolatedBoard = 40;
+    constexpr int kIllegalMove = 42;
+    constexpr int kExamining = 43;
+    constexpr int kClock = 56;
+
+    // Decimal digits after optional spaces and sign; none give 0.
+    int leadingInt(std::string_view text)
+    {
+        while (!text.empty() && text.front() == ' ')
+            text.remove_prefix(1);
+        if (!text.empty() && text.front() == '+')
+            text.remove_prefix(1);
+        int value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    }
+
+    void refreshSmallBoards(ParserContext& c, bool withCurrentGame)
+    {
+        if (c.screens.boards == nullptr)
+            return;
+        c.screens.boards->refreshSmallBoards(withCurrentGame ? c.games.mygame() : nullptr);
+        if (c.tabSelected(Tab::Board))
+            c.screens.boards->redrawBoardTabBoard(false);
+    }
+
+    // "\x19(15 GAME WHITE BLACK WILD TYPE RATED ... PLAYED ...\x19)" and the same shape for 18
+    // (observing) and 40 (an isolated board).
+    void onGameStarted(ParserContext& c, const Datagram& d)
+    {
+        if (!c.games.mygame())
+            return;
+        const bool wasPlaying = c.games.checkIfPlaying();
+        if (d.number == kStartedObserving)
+            c.games.mygame()->setObservingGameNumber(std::string(d.field(0)));
+        auto game = c.games.getAnOpenGameState(true, d.field(0));
+        game->setGameStartedParms(d.field(3), d.field(4), d.field(10), d.field(5), d.field(12),
+            d.field(13), d.field(15), d.field(16), d.number);
+        const bool myOwnGame = d.number == kGameStarted && d.field(10) == "1";
+        if (myOwnGame) {
+            if (c.settings.gameSounds())
+                c.out.playSound("gamestart");
+            c.settings.setHavePlayed(true);
+            if (c.screens.boards != nullptr && c.screens.boards->seekPanelShown())
+                c.screens.boards->removeSeekView();
+        }
+        // While the user plays, a newly observed game is registered but not shown.
+        if (!wasPlaying) {
+            c.games.setMygame(game);
+            if (c.screens.boards != nullptr)
+                c.screens.boards->showGame(game);
+        }
+        if (c.screens.boards != nullptr && c.tabSelected(Tab::Board)
+            && c.screens.boards->hasBoardTabBoard())
+            c.screens.boards->setConsoleBounds();
+        refreshSmallBoards(c, true);
+        if (c.screens.boards != nullptr)
+            c.screens.boards->setCraftyButtonState();
+        if (myOwnGame) {
+            if (c.screens.popups != nullptr)
+                c.screens.popups->removeAllPopups();
+            if (c.out.tabBar() != nullptr && !c.tabSelected(Tab::Board))
+                c.out.tabBar()->bringBoardTabForward();
+        }
+    }
+
+    bool userPlayed(const ParserContext& c, const GameState& game)
+    {
+        const std::string& me = c.settings.whoAmI();
+        return !me.empty() && (game.whiteName() == me || game.blackName() == me)
+            && !game.iamexamining();
+    }
+
+    // "\x19(16 GAME ... RESULT ...\x19)", "\x19(17 GAME\x19)", "\x19(19 GAME\x19)".
+    void onGameEnded(ParserContext& c, const Datagram& d)
+    {
+        const auto& current = c.games.mygame();
+        if (d.number != kGameResult && current) {
+            if (current->observingGameNumber() == d.field(0))
+                current->setObservingGameNumber("");
+            if (c.screens.boards != nullptr) {
+                c.screens.boards->refreshSmallBoards(nullptr);
+                if (c.tabSelected(Tab::Board))
+                    c.screens.boards->redrawBoardTabBoard(false);
+            }
+            if (c.games.checkIfPlaying())
+                return;
+        }
+        const auto found = c.games.getAnOpenGameState(false, d.field(0));
+        if (!current)
+            return;
+        if (d.number == kGameResult && found == current) {
+            if (c.games.checkIfPlaying() && d.field(0) == "-1")
+                return;
+            current->setGameResult(std::string(d.field(3)));
+            refreshSmallBoards(c, false);
+        }
+        if (!found)
+            return;
+        // The PGN is asked for once per game, judged by the ended game's own record: a game
+        // already marked ended ("-3") was asked for when it ended.
+        const bool askForPgn = userPlayed(c, *found) && found->relationToGame() != "-3";
+        if (askForPgn)
+            c.sender.send(logPgnCommand(c.settings.whoAmI()));
+        found->myGameEnded();
+        found->setClockRunning("0");
+        found->setRelationToGame("-3");
+        if (c.screens.boards != nullptr && c.tabSelected(Tab::Board)) {
+            if (found == current)
+                c.screens.boards->startStopClock("0");
+            c.screens.boards->setConsoleBounds();
+        }
+        if (askForPgn && c.settings.gameSounds() && found == current)
+            c.out.playSound("gameend");
+    }
+
+    // "\x19(22 GAME COUNT\x19)" and 23 alike.
+    void onTakeBack(ParserContext& c, const Datagram& d)
+    {
+        if (auto game = c.games.getAnOpenGameState(false, d.field(0)))
+            game->takeBackMoves(leadingInt(d.field(1)));
+    }
+
+    // "\x19(24 GAME e2e4 ...\x19)".
+    void onMove(ParserContext& c, const Datagram& d)
+    {
+        if (auto game = c.games.getAnOpenGameState(false, d.field(0)))
+            game->setLastFromTo(d.field(1));
+    }
+
+    // "\x19(25 GAME X MOVE MOVE ...\x19)": the whole move list replaces the record's.
+    void onMoveList(ParserContext& c, const Datagram& d)
+    {
+        auto game = c.games.getAnOpenGameState(false, d.field(0));
+        if (!game) {
+            game = c.games.getAnOpenGameState(true, d.field(0));
+            c.games.setMygame(game);
+            if (c.screens.boards != nullptr)
+                c.screens.boards->showGame(game);
+            c.games.updateMygame();
+        }
+        game->setMoveList({});
+        game->setReverseMoveList({});
+        game->setMoveTop(0);
+        game->setScrollMoveTop(0);
+        for (std::size_t k = 2; k < d.count() && d.field(k).size() >= 4; ++k)
+            game->addToMoveList(d.field(k));
+    }
+
+    void onIllegalMove(ParserContext& c, const Datagram&)
+    {
+        if (c.settings.gameSounds())
+            c.out.playSound("illegal");
+    }
+
+    // "\x19(43 GAME E\x19)" the user examines the game; "X" no longer.
+    void onExamining(ParserContext& c, const Datagram& d)
+    {
+        auto game = c.games.getAnOpenGameState(false, d.field(0));
+        if (!game)
+            return;
+        if (d.field(1) == "E") {
+            game->setIamexamining(true);
+            game->setRelationToGame("2");
+        } else if (d.field(1) == "X" && c.games.mygame() && c.games.mygame()->iamexamining()) {
+            game->setIamexamining(false);
+            game->setRelationToGame("-3");
+        }
+        if (c.screens.boards != nullptr && c.tabSelected(Tab::Board))
+            c.screens.boards->redrawBoardTabBoard(false);
+    }
+
+    // "\x19(56 GAME W|B MILLISECONDS RUNNING\x19)". Applied to the registered record even before
+    // its first style-12 line has given it its number.
+    void onClock(ParserContext& c, const Datagram& d)
+    {
+        auto game = c.games.getAnOpenGameState(false, d.field(0));
+        if (game) {
+            if (c.games.checkIfPlaying() && d.field(0) == "-1")
+                return;
+            game->runningClockUpdate(d.field(1), d.field(2), d.field(3));
+        }
+        if (!c.tabSelected(Tab::Board) || !game || c.screens.boards == nullptr)
+            return;
+        const bool otherClockRuns = (d.field(1) == "B" && game->whiteClockRunning())
+            || (d.field(1) == "W" && game->blackClockRunning());
+        if (d.field(3) == "0" && otherClockRuns)
+            return;
+        if (c.screens.boards->hasBoardTabBoard() && game == c.games.mygame())
+            c.screens.boards->startStopClock(d.field(3));
+    }
+
+} // namespace
+
+void registerGameHandlers(DatagramDispatcher& dispatcher, ParserContext& context)
+{
+    for (int n : { kGameStarted, kStartedObserving, kIsolatedBoard })
+        dispatcher.add(n, bound(context, onGameStarted));
+    for (int n : { kGameResult, kMyGameEnded, kStoppedObserving })
+        dispatcher.add(n, bound(context, onGameEnded));
+    for (int n : { kTakeBack, kBackward })
+        dispatcher.add(n, bound(context, onTakeBack));
+    dispatcher.add(kMove, bound(context, onMove));
+    dispatcher.add(kMoveList, bound(context, onMoveList));
+    dispatcher.add(kIllegalMove, bound(context, onIllegalMove));
+    dispatcher.add(kExamining, bound(context, onExamining));
+    dispatcher.add(kClock, bound(context, onClock));
+}
+
+} // namespace corvane::protocol

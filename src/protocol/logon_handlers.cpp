@@ -1,0 +1,82 @@
+#include "protocol/logon_handlers.h"
+
+#include "platform/localized.h"
+#include "protocol/guest_names.h"
+
+namespace corvane::protocol {
+
+namespace {
+
+    constexpr int kWhoAmI = 0;
+    constexpr int kLogOnFailed = 69;
+
+    // "\x19(0 NAME ...\x19)": the server accepted the log-on as NAME.
+    void onWhoAmI(ParserContext& c, const Datagram& d)
+    {
+        for (const std::string& line : logOnSettingsCommands(c.interfaceInfo))
+            c.sender.send(line);
+        c.games.setOpenGames({});
+        if (c.screens.boards != nullptr && c.screens.boards->hasBoardTabBoard()) {
+            auto fresh = std::make_shared<GameState>();
+            c.screens.boards->showGame(fresh);
+            c.games.updateMygame();
+        }
+        c.settings.setWhoAmI(std::string(d.field(0)));
+        c.settings.setGuest(isDAZGuest(c.settings.whoAmI()));
+        c.settings.setLoggedOn(true);
+        if (c.screens.logOn != nullptr) {
+            LogOnView* view = c.screens.logOn;
+            if (c.screens.mainQueue != nullptr)
+                c.screens.mainQueue->postToMain([view] { view->updateEulaViewHidden(); });
+            view->clearWarningLabel();
+        }
+    }
+
+    // "\x19(69 CODE\x19)": code 5 is only a notice; 6 wants an empty line before the refusal.
+    void onLogOnFailed(ParserContext& c, const Datagram& d)
+    {
+        const std::string_view code = d.field(0);
+        if (code == "5")
+            return;
+        if (code == "6")
+            c.sender.send("\n");
+        if (c.screens.logOn != nullptr)
+            c.screens.logOn->badNamePass();
+    }
+
+} // namespace
+
+void registerLogOnHandlers(DatagramDispatcher& dispatcher, ParserContext& context)
+{
+    dispatcher.add(kWhoAmI, bound(context, onWhoAmI));
+    dispatcher.add(kLogOnFailed, bound(context, onLogOnFailed));
+}
+
+void completeLogOn(ParserContext& c)
+{
+    using platform::localized;
+    c.settings.setReceivingNotify(true);
+    if (c.settings.guest()) {
+        c.out.writeOut(localized("As a guest, just type seek in the console to ask for a quick "
+                                 "game and wait to be matched."),
+            app::chat_type::botTell);
+        c.out.writeOut(localized("Guests can ask for help by typeing tell 1 your question."),
+            app::chat_type::tell);
+        c.out.writeOut(localized("Guests can play unrated games. Go to Board tab's \"Options\" "
+                                 "button for menu with 'Find A Game' to issue custom seeks."),
+            app::chat_type::tell);
+        c.out.writeOut(localized("If interested in a 30 day trial to DAZ " + c.registrationPage
+                           + "  Includes 50 Chess Videos to watch in App and Chat."),
+            app::chat_type::botTell);
+    } else {
+        c.out.writeOut(localized("Long click URLs or names in console or game list item for a "
+                                 "menu.  Use Mouse Scroll Wheel for scrolling."),
+            app::chat_type::botTell);
+        c.out.writeOut(localized("Chat is moderated. Long click on a name if you feel you need to "
+                                 "block or report anyone."),
+            app::chat_type::botTell);
+    }
+    c.settings.setFullyLoggedOn(true);
+}
+
+} // namespace corvane::protocol

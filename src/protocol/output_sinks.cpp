@@ -1,0 +1,64 @@
+#include "protocol/output_sinks.h"
+
+#include <array>
+#include <utility>
+
+namespace corvane::protocol {
+
+namespace {
+
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kSounds = { {
+        { "move", "move_hit_hurt.wav" },
+        { "tell", "ios_tell.wav" },
+        { "gamestart", "ios_game_start.wav" },
+        { "gameend", "ios_game_end.wav" },
+        { "illegal", "serv1a.wav" },
+    } };
+
+} // namespace
+
+std::string_view soundFileFor(std::string_view soundName)
+{
+    for (const auto& [name, file] : kSounds) {
+        if (name == soundName)
+            return file;
+    }
+    return {};
+}
+
+void OutputSinks::writeOut(std::string_view text, std::string_view chatType)
+{
+    chatLog_.addChat(text, chatType);
+    if (consoles_ == nullptr || tabBar_ == nullptr)
+        return;
+    switch (tabBar_->selectedTab()) {
+    case Tab::Channels:
+        if (consoleManager_ != nullptr && consoleManager_->isSplitChannel(chatType))
+            consoles_->redrawSplitTopConsole();
+        else
+            consoles_->redrawSplitBottomConsole();
+        return;
+    case Tab::MainView:
+        consoles_->redrawMainConsole();
+        return;
+    default:
+        // Drawn when a console next draws.
+        return;
+    }
+}
+
+void OutputSinks::writeOutToGameConsole(std::string_view text, std::string_view chatType)
+{
+    gameChatLog_.addChat(text, chatType);
+    if (consoles_ != nullptr && tabSelected(Tab::Board))
+        consoles_->redrawBoardConsole();
+}
+
+void OutputSinks::playSound(std::string_view soundName)
+{
+    const std::string_view file = soundFileFor(soundName);
+    if (soundPlayer_ != nullptr && !file.empty())
+        soundPlayer_->play(file);
+}
+
+} // namespace corvane::protocol

@@ -1,0 +1,79 @@
+// What the datagram and line handlers share: the settings and log-on state, the open games, the
+// output sinks, the sender, the screens and the stores they fill, and the little state that lives
+// across datagrams. Handlers reach the server only through `sender` and never see the byte
+// buffer. Every screen and store pointer may be null.
+#pragma once
+
+#include "app/shared_settings.h"
+#include "board/board_game_list.h"
+#include "platform/dispatch.h"
+#include "platform/folders.h"
+#include "protocol/dispatcher.h"
+#include "protocol/open_games_registry.h"
+#include "protocol/output_sinks.h"
+#include "protocol/parser_views.h"
+#include "protocol/send_line.h"
+#include "protocol/server_commands.h"
+#include "seeks/list_class.h"
+#include "seeks/seek_graph_data.h"
+#include "seeks/tourn_info.h"
+#include "seeks/tournament_data_class.h"
+
+#include <ctime>
+#include <functional>
+#include <string>
+
+namespace corvane::protocol {
+
+struct ParserStores {
+    seeks::SeekGraphData* seeks = nullptr;
+    seeks::ListClass* events = nullptr;
+    seeks::TournamentDataClass* tournaments = nullptr;
+    seeks::TournInfo* tournInfo = nullptr;
+    // The rows behind the Board tab's game-list overlay.
+    board::BoardGameList* boardGameList = nullptr;
+};
+
+struct ParserScreens {
+    BoardViews* boards = nullptr;
+    PopupQueue* popups = nullptr;
+    LogOnView* logOn = nullptr;
+    platform::Dispatcher* mainQueue = nullptr;
+};
+
+// State carried from one datagram or line to the next.
+struct ParserState {
+    // Channel of the user's own last channel tell, "" when the last channel tell was another's.
+    std::string lastChannelIToldTo;
+    bool fingerStarted = false;
+    std::string fingerName;
+    // "game_" + kind + "_" + player of the game list being received; "" before the first one.
+    std::string gameListHeader;
+};
+
+struct ParserContext {
+    app::SharedSettings& settings;
+    OpenGamesRegistry& games;
+    OutputSinks& out;
+    CommandSender& sender;
+    ParserScreens screens;
+    ParserStores stores;
+    ParserState state;
+    platform::Folders folders;
+    InterfaceInfo interfaceInfo;
+    // The server's registration web page, named in the guests' welcome text.
+    std::string registrationPage;
+    std::function<std::tm()> clock;
+
+    bool tabSelected(Tab tab) const { return out.tabSelected(tab); }
+    std::string stamp() const;
+};
+
+// A handler of the shared context as a dispatcher table entry.
+using ContextHandler = void (*)(ParserContext&, const Datagram&);
+inline DatagramDispatcher::Handler bound(ParserContext& context, ContextHandler handler)
+{
+    return [&context, handler](const Datagram& d) { handler(context, d); };
+}
+
+} // namespace corvane::protocol

@@ -1,0 +1,109 @@
+#include "protocol/pgn_log.h"
+
+#include "platform/system_log.h"
+#include "protocol/guest_names.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace corvane::protocol {
+
+namespace {
+
+    constexpr int kPgnLog = 86;
+
+    bool contains(std::string_view text, std::string_view part)
+    {
+        return text.find(part) != std::string_view::npos;
+    }
+
+    // "\x19(86 LINE LINE ...\x19)", each field one line of PGN.
+    void onPgnLog(ParserContext& c, const Datagram& d)
+    {
+        const PgnLogEntry entry = pgnLogEntry(d, c.settings.whoAmI(), c.settings.guest());
+        if (c.folders.documents.empty()) {
+            platform::systemLog("PGN log: no documents folder");
+            return;
+        }
+        appendToFile(c.folders.documents / entry.fileName, entry.text);
+    }
+
+} // namespace
+
+std::string safeFileNamePart(std::string_view handle)
+{
+    std::string name;
+    for (char ch : handle) {
+        const bool keep = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')
+            || (ch >= '0' && ch <= '9') || ch == '_' || ch == '-';
+        name.push_back(keep ? ch : '_');
+    }
+    return name;
+}
+
+PgnLogEntry pgnLogEntry(const Datagram& d, std::string_view whoAmI, bool guest)
+{
+    const std::string quotedName = "\"" + std::string(whoAmI) + "\"";
+    bool userGame = false;
+    bool botGame = false;
+    std::string text;
+    for (std::string_view field : d.fields) {
+        if (!whoAmI.empty() && contains(field, quotedName)
+            && (contains(field, "Black") || contains(field, "White")))
+            userGame = true;
+        if (contains(field, "TrainingBot") || contains(field, "ProblemBot")
+            || contains(field, "TacticalTrainer"))
+            botGame = true;
+        text.append(field);
+        text.append("\r\n");
+    }
+    if (guest)
+        text = replaceWholeWord(text, whoAmI, getGuestUser(whoAmI));
+    std::string fileName;
+    if (!userGame)
+        fileName = "zivududoza-user-saved.pgn";
+    else if (botGame)
+        fileName = "zivududoza-user-training.pgn";
+    else if (guest)
+        fileName = "zivududoza-daz-guest-user.pgn";
+    else
+        fileName = "zivududoza-" + safeFileNamePart(whoAmI) + ".pgn";
+    return { fileName, text };
+}
+
+bool appendToFile(const std::filesystem::path& path, std::string_view text)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        platform::systemLog("PGN log: cannot open " + path.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    // O_APPEND puts the whole game at the end in one write; a short write is finished off.
+    bool ok = true;
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            platform::systemLog(
+                "PGN log: write failed for " + path.string() + ": " + std::strerror(errno));
+            ok = false;
+            break;
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    if (::close(fd) != 0 && ok) {
+        platform::systemLog("PGN log: close failed for " + path.string());
+        ok = false;
+    }
+    return ok;
+}
+
+void registerPgnLogHandler(DatagramDispatcher& dispatcher, ParserContext& context)
+{
+    dispatcher.add(kPgnLog, bound(context, onPgnLog));
+}
+
+} // namespace corvane::protocol

@@ -1,0 +1,33 @@
+// The PGN log of finished games: datagram 86 carries one game's PGN, one line per field, and is
+// appended in one write, with CRLF line ends, to a file in the documents folder chosen by who
+// played: the member's own file, the guest file, the training-bot file, or the file of every
+// other game. A guest's handle is replaced, as a whole word, by an anonymous name.
+#pragma once
+
+#include "protocol/dispatcher.h"
+#include "protocol/parser_context.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace corvane::protocol {
+
+struct PgnLogEntry {
+    std::string fileName;
+    std::string text;
+};
+
+// The file name and the text to append for a game's PGN lines. Pure.
+PgnLogEntry pgnLogEntry(const Datagram& d, std::string_view whoAmI, bool guest);
+
+// A handle made safe as part of a file name: letters, digits, "_" and "-" stay, every other
+// byte becomes "_".
+std::string safeFileNamePart(std::string_view handle);
+
+// Appends in one write; false (and a line in the system log) when the file cannot be written.
+bool appendToFile(const std::filesystem::path& path, std::string_view text);
+
+void registerPgnLogHandler(DatagramDispatcher& dispatcher, ParserContext& context);
+
+} // namespace corvane::protocol

@@ -1,0 +1,142 @@
+#include "protocol/plain_lines.h"
+
+#include "protocol/bot_and_challenge_lines.h"
+#include "protocol/logon_handlers.h"
+#include "protocol/style12_line.h"
+
+namespace corvane::protocol {
+
+namespace {
+
+    constexpr std::string_view kMemberHint
+        = "That's a member's command.  Guests can type in console 'seek' for a quick game, tell "
+          "1 my question, and if played, type 'examine -1' to make your last game appear on "
+          "board to be examined.";
+
+    bool startsWith(std::string_view text, std::string_view prefix)
+    {
+        return text.substr(0, prefix.size()) == prefix;
+    }
+
+    bool isCurrent(const ParserContext& c, const std::shared_ptr<GameState>& game)
+    {
+        return game && game == c.games.mygame();
+    }
+
+    void moveSoundOnSmallBoard(ParserContext& c, const std::shared_ptr<GameState>& game)
+    {
+        if (!c.settings.observationSounds() || !isCurrent(c, game) || c.screens.boards == nullptr)
+            return;
+        if ((c.tabSelected(Tab::MainView) && c.screens.boards->mainSmallBoardShown())
+            || (c.tabSelected(Tab::Channels) && c.screens.boards->splitSmallBoardShown()))
+            c.out.playSound("move");
+    }
+
+    // "<12> rnbqkbnr pppppppp ... B 4 1 1 1 1 0 7 WhiteUser BlackUser -1 2 12 39 39 119 122 1 ..."
+    void onStyle12(ParserContext& c, std::string_view line)
+    {
+        const auto parsed = parseStyle12Line(line);
+        const auto game = parsed ? c.games.getAnOpenGameState(false, parsed->gameNumber) : nullptr;
+        if (game) {
+            game->setStyle12Board(line, c.games.checkIfPlaying());
+            if (game->relationToGame() == "1" && !game->premoveMade().empty()) {
+                c.sender.send(game->premoveMade());
+                game->setPremoveMade("");
+                game->setPremoveFrom(kNoSquare);
+                game->setPremoveTo(kNoSquare);
+            }
+        }
+        BoardViews* boards = c.screens.boards;
+        const bool current = isCurrent(c, game);
+        if (c.tabSelected(Tab::Board)) {
+            if (boards != nullptr) {
+                boards->setConsoleBounds();
+                boards->redrawBoardTabBoard(current);
+            }
+            if (c.settings.gameSounds() && current)
+                c.out.playSound("move");
+        }
+        moveSoundOnSmallBoard(c, game);
+        if (boards == nullptr)
+            return;
+        boards->setCraftyButtonState();
+        if (current && game->relationToGame() != "1" && game->relationToGame() != "-1")
+            boards->updateCraftyWithMove();
+        boards->refreshSmallBoards(nullptr);
+    }
+
+    // "<b1> game 6 white [PPN] black [QR]": the holdings of the game the line names.
+    void onHoldings(ParserContext& c, std::string_view line)
+    {
+        if (auto game = c.games.getAnOpenGameState(false, thirdWord(line)))
+            game->setCrazyBoard(line);
+        if (c.screens.boards == nullptr)
+            return;
+        if (c.tabSelected(Tab::Board)) {
+            c.screens.boards->redrawBoardTabBoard(false);
+            if (c.settings.gameSounds())
+                c.out.playSound("move");
+        }
+        c.screens.boards->refreshSmallBoards(nullptr);
+    }
+
+    void onOtherLine(ParserContext& c, std::string_view line)
+    {
+        if (startsWith(line, "Statistics for ") || startsWith(line, "Information about ")) {
+            c.state.fingerName
+                = std::string(app::chat_type::fingerPrefix) + std::string(thirdWord(line));
+            c.state.fingerStarted = true;
+        }
+        const std::string text = std::string(line) + "\n";
+        c.out.writeOut(text,
+            c.state.fingerStarted ? c.state.fingerName : std::string(app::chat_type::serverText));
+        if (c.settings.fullyLoggedOn())
+            c.out.writeOutToGameConsole(text, app::chat_type::serverText);
+        if (startsWith(line, "bell set to 0."))
+            completeLogOn(c);
+    }
+
+} // namespace
+
+std::string_view thirdWord(std::string_view line)
+{
+    std::size_t at = 0;
+    for (int k = 0; k < 2; ++k) {
+        at = line.find(' ', at);
+        if (at == std::string_view::npos)
+            return {};
+        ++at;
+    }
+    const std::size_t end = line.find(' ', at);
+    return line.substr(at, end == std::string_view::npos ? line.size() - at : end - at);
+}
+
+void handlePlainLine(ParserContext& c, std::string_view line)
+{
+    if (startsWith(
+            line, "As you just logged in we don't have enough lag data to know if this pool"))
+        return;
+    const std::string& me = c.settings.whoAmI();
+    if (!me.empty() && startsWith(line, me)
+        && startsWith(line.substr(me.size()), " is not running a timestamp client."))
+        return;
+    if (startsWith(line, "(told ") && !c.state.lastChannelIToldTo.empty()) {
+        c.out.writeOut(std::string(line) + "\n", c.state.lastChannelIToldTo);
+        return;
+    }
+    if (startsWith(line, "Challenge: "))
+        processChallenge(c, line);
+    processChallengeWithdrawn(c, line);
+    if (startsWith(line, "E1 The feature you're attempting to use requires Full Membership.")) {
+        onOtherLine(c, kMemberHint);
+        return;
+    }
+    if (startsWith(line, "<12>"))
+        onStyle12(c, line);
+    else if (startsWith(line, "<b1>"))
+        onHoldings(c, line);
+    else
+        onOtherLine(c, line);
+}
+
+} // namespace corvane::protocol

@@ -1,0 +1,74 @@
+#include "protocol/server_parser.h"
+
+#include "platform/system_log.h"
+#include "protocol/chat_handlers.h"
+#include "protocol/display_text.h"
+#include "protocol/game_handlers.h"
+#include "protocol/game_list_handlers.h"
+#include "protocol/logon_handlers.h"
+#include "protocol/pgn_log.h"
+#include "protocol/plain_lines.h"
+#include "protocol/seek_handlers.h"
+#include "protocol/suggestion_handlers.h"
+#include "protocol/time_of_day.h"
+#include "protocol/tokenizer.h"
+#include "protocol/tournament_handlers.h"
+
+namespace corvane::protocol {
+
+std::string ParserContext::stamp() const
+{
+    return getTimeOfDay(clock ? clock() : localTimeNow());
+}
+
+ServerParser::ServerParser(app::SharedSettings& settings, app::ChatTextQueue& chatLog,
+    app::ChatTextQueue& gameChatLog, CommandSender& sender)
+    : sinks_(chatLog, gameChatLog)
+    , context_ { settings, games_, sinks_, sender, {}, {}, {}, {}, {}, {}, {} }
+{
+    registerLogOnHandlers(dispatcher_, context_);
+    registerGameHandlers(dispatcher_, context_);
+    registerChatHandlers(dispatcher_, context_);
+    registerSeekHandlers(dispatcher_, context_);
+    registerSuggestionHandlers(dispatcher_, context_);
+    registerGameListHandlers(dispatcher_, context_);
+    registerTournamentHandlers(dispatcher_, context_);
+    registerPgnLogHandler(dispatcher_, context_);
+}
+
+void ServerParser::feed(std::string_view bytes)
+{
+    framer_.feed(bytes, *this);
+}
+
+void ServerParser::reset()
+{
+    framer_.reset();
+}
+
+void ServerParser::onFrame(std::string_view frame)
+{
+    games_.updateMygame();
+    const std::string_view text = displayText(frame, decodeScratch_);
+    switch (tokenizeDatagram(text, datagram_)) {
+    case TokenStatus::Ok:
+        dispatcher_.dispatch(datagram_);
+        return;
+    case TokenStatus::Malformed:
+        sinks_.writeOut(text, app::chat_type::serverText);
+        return;
+    case TokenStatus::Dropped:
+        return;
+    case TokenStatus::NotADatagram:
+        platform::systemLog("server stream: frame without a datagram number dropped");
+        return;
+    }
+}
+
+void ServerParser::onLine(std::string_view line)
+{
+    games_.updateMygame();
+    handlePlainLine(context_, displayText(line, decodeScratch_));
+}
+
+} // namespace corvane::protocol

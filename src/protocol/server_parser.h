@@ -1,0 +1,45 @@
+// The server parser: bytes from the connection in; chat-log entries, game records, store updates,
+// sounds and command lines out. It frames the stream, tokenizes each datagram and dispatches it
+// through the table that the handler files fill, and hands each text line to the line handler.
+// One parser lives for the run; its buffer is reset at every connect. Main thread only.
+#pragma once
+
+#include "protocol/dispatcher.h"
+#include "protocol/framing.h"
+#include "protocol/parser_context.h"
+
+#include <string_view>
+
+namespace corvane::protocol {
+
+class ServerParser : private FrameSink {
+public:
+    ServerParser(app::SharedSettings& settings, app::ChatTextQueue& chatLog,
+        app::ChatTextQueue& gameChatLog, CommandSender& sender);
+    ServerParser(const ServerParser&) = delete;
+    ServerParser& operator=(const ServerParser&) = delete;
+
+    // A chunk received from the server; any size, cut anywhere.
+    void feed(std::string_view bytes);
+    // A new connection: the half-received frame or line of the old one is forgotten.
+    void reset();
+
+    ParserContext& context() { return context_; }
+    OpenGamesRegistry& games() { return games_; }
+    OutputSinks& sinks() { return sinks_; }
+    const DatagramDispatcher& dispatcher() const { return dispatcher_; }
+
+private:
+    void onFrame(std::string_view frame) override;
+    void onLine(std::string_view line) override;
+
+    OpenGamesRegistry games_;
+    OutputSinks sinks_;
+    ParserContext context_;
+    DatagramDispatcher dispatcher_;
+    StreamFramer framer_;
+    Datagram datagram_;
+    std::string decodeScratch_;
+};
+
+} // namespace corvane::protocol

@@ -1,0 +1,47 @@
+// A chat log, a settings object and a chat-colour manager wired the way the application wires
+// them, with chat unlocked, for tests of the console's rows and menus.
+#pragma once
+
+#include "app/chat_text_queue.h"
+#include "app/console_management.h"
+#include "app/shared_settings.h"
+#include "platform/user_defaults.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace corvane::console::test {
+
+struct ConsoleFixture {
+    ConsoleFixture()
+    {
+        settings.setAgreedToEula(true);
+        manager.setMySettings(&settings);
+    }
+
+    void add(const std::vector<std::pair<std::string, std::string>>& entries)
+    {
+        for (const auto& [text, type] : entries)
+            log.addChat(text, type);
+    }
+
+    // The colour a new manager reads back from the store for a chat type, as after a restart.
+    std::optional<platform::Color> storedColor(std::string_view type)
+    {
+        app::SharedSettings otherSettings;
+        app::consoleManagement reloaded(defaults);
+        reloaded.setMySettings(&otherSettings);
+        reloaded.loadAllSettings();
+        return reloaded.getColor(type);
+    }
+
+    platform::MemoryUserDefaults defaults;
+    app::SharedSettings settings;
+    app::consoleManagement manager { defaults };
+    app::ChatTextQueue log;
+};
+
+} // namespace corvane::console::test

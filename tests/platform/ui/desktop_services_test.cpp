@@ -1,0 +1,192 @@
+#include "platform/qt/desktop_folders.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/localized_text.h"
+#include "platform/qt/qt_dispatcher.h"
+#include "platform/qt/qt_sound_player.h"
+#include "platform/qt/qt_timer.h"
+#include "platform/qt/qt_user_defaults.h"
+
+#include "platform/localized.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFontInfo>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <random>
+
+namespace fs = std::filesystem;
+using namespace corvane::platform;
+using namespace std::chrono_literals;
+
+namespace {
+
+class TemporaryFolder {
+public:
+    TemporaryFolder()
+        : path_(fs::temp_directory_path()
+            / ("corvane-platform-" + std::to_string(std::random_device {}())))
+    {
+        fs::create_directories(path_);
+    }
+    ~TemporaryFolder() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// Runs the event loop until `done` or a generous limit; the limit only stops a broken test.
+template <typename Done> bool processEventsUntil(Done done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : name_(name)
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment() { qunsetenv(name_); }
+
+private:
+    const char* name_;
+};
+
+TEST(QtUserDefaults, ValuesSurviveAReopenOfTheSettingsFile)
+{
+    TemporaryFolder folder;
+    const auto file = folder.path() / "settings.ini";
+    {
+        qt::QtUserDefaults defaults(file);
+        defaults.setValue("ServerMainHost", "127.0.0.1");
+        defaults.setInteger("fontSize", 22);
+        defaults.setValue("text with/slash and blanks", "é \"quoted\"");
+        defaults.setValue("removed", "x");
+        defaults.removeValue("removed");
+        defaults.synchronize();
+    }
+    qt::QtUserDefaults reopened(file);
+    EXPECT_EQ(reopened.value("ServerMainHost"), "127.0.0.1");
+    EXPECT_EQ(reopened.integer("fontSize"), 22);
+    EXPECT_EQ(reopened.value("text with/slash and blanks"), "é \"quoted\"");
+    EXPECT_EQ(reopened.value("removed"), std::nullopt);
+    EXPECT_EQ(reopened.value("never stored"), std::nullopt);
+}
+
+TEST(QtUserDefaults, SettingsFileCanBeChosenByTheEnvironment)
+{
+    TemporaryFolder folder;
+    const auto file = folder.path() / "chosen.ini";
+    ScopedEnvironment chosen("CORVANE_SETTINGS_FILE", QByteArray::fromStdString(file.string()));
+
+    qt::QtUserDefaults defaults;
+    defaults.setValue("UseChannelList", "2");
+    defaults.synchronize();
+
+    EXPECT_EQ(defaults.fileName().toStdString(), file.string());
+    EXPECT_EQ(qt::QtUserDefaults(file).value("UseChannelList"), "2");
+}
+
+TEST(DesktopFolders, EnvironmentChoosesBothFoldersAndAMissingDocumentsFolderIsMade)
+{
+    TemporaryFolder folder;
+    const auto documents = folder.path() / "new" / "Corvane Chess";
+    ScopedEnvironment documentsVariable(
+        "CORVANE_DOCUMENTS_DIR", QByteArray::fromStdString(documents.string()));
+    ScopedEnvironment resourcesVariable("CORVANE_RESOURCES_DIR", CORVANE_RESOURCES);
+
+    const Folders folders = qt::desktopFolders();
+
+    EXPECT_EQ(folders.documents, documents);
+    EXPECT_TRUE(fs::is_directory(documents));
+    EXPECT_EQ(folders.resources, fs::path(CORVANE_RESOURCES));
+}
+
+TEST(DesktopFolders, ResourcesFallBackToTheSourceTreeForAProgramInItsBuildTree)
+{
+    TemporaryFolder folder;
+    ScopedEnvironment documentsVariable(
+        "CORVANE_DOCUMENTS_DIR", QByteArray::fromStdString(folder.path().string()));
+    EXPECT_EQ(qt::desktopFolders().resources, fs::path(CORVANE_RESOURCES));
+}
+
+TEST(QtDispatcher, MainWorkRunsAfterTheCurrentEventAndBackgroundWorkOffTheMainThread)
+{
+    qt::QtDispatcher dispatcher;
+    std::vector<int> order;
+    dispatcher.postToMain([&] { order.push_back(1); });
+    dispatcher.postToMain([&] { order.push_back(2); });
+    EXPECT_TRUE(order.empty());
+
+    std::atomic<bool> ranInBackground = false;
+    std::atomic<bool> backOnMain = false;
+    dispatcher.postToBackground([&] {
+        ranInBackground = QThread::currentThread() != qApp->thread();
+        dispatcher.postToMain([&] { backOnMain = QThread::currentThread() == qApp->thread(); });
+    });
+
+    EXPECT_TRUE(processEventsUntil([&] { return backOnMain.load(); }));
+    EXPECT_TRUE(ranInBackground);
+    EXPECT_EQ(order, std::vector<int>({ 1, 2 }));
+}
+
+TEST(QtTimer, OnceFiresOnceRepeatingFiresUntilStopped)
+{
+    qt::QtTimer once;
+    int onceCount = 0;
+    once.startOnce(1ms, [&] { ++onceCount; });
+    qt::QtTimer repeating;
+    int ticks = 0;
+    repeating.startRepeating(1ms, [&] {
+        if (++ticks == 3)
+            repeating.stop();
+    });
+
+    EXPECT_TRUE(processEventsUntil([&] { return ticks == 3 && onceCount == 1; }));
+    QThread::msleep(20);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(onceCount, 1);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(repeating.isActive());
+    EXPECT_FALSE(once.isActive());
+}
+
+TEST(QtSoundPlayer, MissingFilesAndMissingAudioDevicesPlayNothingQuietly)
+{
+    TemporaryFolder folder;
+    qt::QtSoundPlayer player(folder.path());
+    player.play("no_such_sound.wav");
+    player.play("");
+    player.play("../outside.wav");
+    QCoreApplication::processEvents();
+    SUCCEED();
+}
+
+TEST(Localized, WithoutATranslationTheEnglishTextIsShown)
+{
+    qt::installLocalizedLookup();
+    EXPECT_EQ(localized("Re-Connect"), "Re-Connect");
+    EXPECT_EQ(qt::localizedText("Main View"), QStringLiteral("Main View"));
+    setLocalizedLookup(nullptr);
+}
+
+TEST(Fonts, CourierIsMonospacedAndArialIsFoundEvenWhereTheyAreNotInstalled)
+{
+    qt::installFontSubstitutions();
+    EXPECT_TRUE(QFontInfo(QFont("Courier", 12)).fixedPitch())
+        << QFontInfo(QFont("Courier", 12)).family().toStdString();
+    const QString sans = QFontInfo(QFont("Arial", 18)).family();
+    EXPECT_TRUE(sans == "Arial" || sans == "Liberation Sans") << sans.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#include "protocol/chat_lines.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::protocol {
+namespace {
+
+    Datagram dg(int number, std::vector<std::string_view> fields)
+    {
+        return Datagram { number, std::move(fields) };
+    }
+
+    struct Case {
+        const char* name;
+        ChatLine actual;
+        ChatLine expected;
+    };
+
+    TEST(ChatLines, TextsAndChatTypes)
+    {
+        const std::string_view t = "2:05:09 ";
+        const std::vector<Case> cases = {
+            { "whisper", kibitzLine(dg(26, { "7", "a", "", "0", "psst" }), t),
+                { "2:05:09 a whispers: psst\n", "server_text" } },
+            { "kibitz with titles", kibitzLine(dg(26, { "7", "a", "GM", "1", "hm" }), t),
+                { "2:05:09 a(GM) kibitzes: hm\n", "server_text" } },
+            { "channel tell", channelTellLine(dg(28, { "399", "a", "", "x" }), t),
+                { "2:05:09 399 a: x\n", "399" } },
+            { "channel out of range", channelTellLine(dg(28, { "400", "a", "", "x" }), t),
+                { "2:05:09 400 a: x\n", "server_text" } },
+            { "channel not a number", channelTellLine(dg(28, { "game_x", "a", "", "x" }), t),
+                { "2:05:09 game_x a: x\n", "server_text" } },
+            { "says", personalTellLine(dg(31, { "a", "", "hi", "0" }), t),
+                { "2:05:09 a says: hi\n", "tell" } },
+            { "tells", personalTellLine(dg(31, { "a", "", "hi", "1" }), t),
+                { "2:05:09 a tells you: hi\n", "tell" } },
+            { "empty text ends after the separator",
+                personalTellLine(dg(31, { "a", "", "", "1" }), t),
+                { "2:05:09 a tells you: \n", "tell" } },
+            { "shout kind 1", *shoutLine(dg(32, { "a", "C", "1", "waves" })),
+                { "--> a waves\n", "shout" } },
+            { "announcement", *shoutLine(dg(32, { "a", "", "3", "news" })),
+                { "a announces news\n", "s-shout" } },
+            { "arrival", notifyLine(dg(64, { "a" }), t, true),
+                { "2:05:09 a has arrived.\n", "notify" } },
+            { "departure", notifyLine(dg(65, { "a" }), t, false),
+                { "2:05:09 a has departed.\n", "notify" } },
+            { "game message keeps its own end", gameMessageLine(dg(77, { "7", "Draw offered" }), t),
+                { "2:05:09 Draw offered", "server_text" } },
+            { "bot channel tell", botChannelTellLine(dg(82, { "46", "b", "", "a\\nb" }), t),
+                { "2:05:09  46 a\nb\n", "46" } },
+            { "finger end", fingerEndLine(dg(152, { "x", "-1", "y" })),
+                { "x  y\n", "server_text" } },
+        };
+        for (const Case& c : cases) {
+            EXPECT_EQ(c.actual.text, c.expected.text) << c.name;
+            EXPECT_EQ(c.actual.type, c.expected.type) << c.name;
+        }
+        EXPECT_FALSE(shoutLine(dg(32, { "a", "", "5", "x" })));
+        EXPECT_FALSE(shoutLine(dg(32, {})));
+    }
+
+} // namespace
+} // namespace corvane::protocol

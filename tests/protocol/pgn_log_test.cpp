@@ -1,0 +1,80 @@
+#include "protocol/pgn_log.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace corvane::protocol {
+namespace {
+
+    Datagram pgn(std::vector<std::string_view> fields)
+    {
+        Datagram d;
+        d.number = 86;
+        d.fields = std::move(fields);
+        return d;
+    }
+
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> fields;
+        std::string whoAmI;
+        bool guest;
+        std::string fileName;
+        std::string text;
+    };
+
+    TEST(PgnLogEntry, FileChosenByWhoPlayedAndGuestNameReplacedAsWholeWord)
+    {
+        const std::vector<Case> cases = {
+            { "member's game", { "[White \"me\"]", "[Black \"you\"]" }, "me", false,
+                "zivududoza-me.pgn", "[White \"me\"]\r\n[Black \"you\"]\r\n" },
+            { "member against a training bot", { "[White \"me\"]", "[Black \"TrainingBot\"]" },
+                "me", false, "zivududoza-user-training.pgn",
+                "[White \"me\"]\r\n[Black \"TrainingBot\"]\r\n" },
+            { "observed game, also with a bot", { "[White \"a\"]", "[Black \"ProblemBot\"]" }, "me",
+                false, "zivududoza-user-saved.pgn", "[White \"a\"]\r\n[Black \"ProblemBot\"]\r\n" },
+            { "name only in a comment is not the user's game",
+                { "{me played well}", "[Site \"me\"]" }, "me", false, "zivududoza-user-saved.pgn",
+                "{me played well}\r\n[Site \"me\"]\r\n" },
+            { "guest's game, handle anonymised as a whole word",
+                { "[White \"guest12\"]", "{guest12 vs guest123}" }, "guest12", true,
+                "zivududoza-daz-guest-user.pgn",
+                "[White \"CorvaneUser12\"]\r\n{CorvaneUser12 vs guest123}\r\n" },
+            { "guest against a bot", { "[Black \"guest7\"]", "[White \"TacticalTrainer\"]" },
+                "guest7", true, "zivududoza-user-training.pgn",
+                "[Black \"CorvaneUser7\"]\r\n[White \"TacticalTrainer\"]\r\n" },
+            { "handle that is not a safe file name", { "[White \"../x y\"]" }, "../x y", false,
+                "zivududoza-___x_y.pgn", "[White \"../x y\"]\r\n" },
+            { "no fields", {}, "me", false, "zivududoza-user-saved.pgn", "" },
+        };
+        for (const Case& c : cases) {
+            const PgnLogEntry entry = pgnLogEntry(pgn(c.fields), c.whoAmI, c.guest);
+            EXPECT_EQ(entry.fileName, c.fileName) << c.name;
+            EXPECT_EQ(entry.text, c.text) << c.name;
+        }
+    }
+
+    TEST(AppendToFile, AppendsAfterEarlierContentAndReportsFailure)
+    {
+        const auto dir = std::filesystem::temp_directory_path()
+            / ("corvane_pgn_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        const auto path = dir / "log.pgn";
+        EXPECT_TRUE(appendToFile(path, "one\r\n"));
+        EXPECT_TRUE(appendToFile(path, "two\r\n"));
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str(), "one\r\ntwo\r\n");
+
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(appendToFile(dir / "missing" / "log.pgn", "x"));
+        EXPECT_NE(::testing::internal::GetCapturedStderr().find("PGN log"), std::string::npos);
+        std::filesystem::remove_all(dir);
+    }
+
+} // namespace
+} // namespace corvane::protocol

@@ -1,0 +1,162 @@
+// The parser fed directly: the dispatch table, and handler rules that the scripted sessions do
+// not reach.
+#include "protocol/support/session_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace corvane::testing {
+namespace {
+
+    const std::string Y = "\x19";
+    std::string dg(const std::string& content)
+    {
+        return Y + "(" + content + Y + ")";
+    }
+
+    const std::string kStart = "<12> rnbqkbnr pppppppp -------- -------- -------- -------- "
+                               "PPPPPPPP RNBQKBNR W -1 1 1 1 1 0 ";
+
+    std::string style12(const std::string& game, const std::string& relation)
+    {
+        return kStart + game + " tester opponent " + relation
+            + " 5 0 39 39 300 300 1 none (0:00) none 0 0 0\n";
+    }
+
+    class ParserTest : public ::testing::Test {
+    protected:
+        ParserTest()
+            : session(std::filesystem::temp_directory_path())
+        {
+            session.sender.setSocket(&socket);
+            session.settings.setWhoAmI("tester");
+        }
+        void feed(const std::string& bytes) { session.parser.feed(bytes); }
+
+        Session session;
+        RecordingSocket socket;
+    };
+
+    TEST_F(ParserTest, EachDatagramNumberHasExactlyTheHandlersOfTheTable)
+    {
+        const std::set<int> handled = { 0, 15, 16, 17, 18, 19, 22, 23, 24, 25, 26, 28, 31, 32, 40,
+            42, 43, 50, 51, 56, 63, 64, 65, 69, 72, 73, 77, 82, 83, 86, 99, 103, 104, 152 };
+        for (int n = 0; n <= protocol::DatagramDispatcher::kMaxNumber; ++n)
+            EXPECT_EQ(session.parser.dispatcher().handles(n), handled.count(n) == 1) << n;
+        protocol::DatagramDispatcher table;
+        table.add(5, [](const protocol::Datagram&) {});
+        EXPECT_THROW(table.add(5, [](const protocol::Datagram&) {}), std::logic_error);
+        EXPECT_THROW(table.add(256, [](const protocol::Datagram&) {}), std::logic_error);
+    }
+
+    TEST_F(ParserTest, MalformedDatagramIsShownRawAndTheStreamGoesOn)
+    {
+        feed(dg("31 friend {} {never 1") + "after\n");
+        const auto log = session.mainLog();
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_EQ(log[0], (LogEntry { dg("31 friend {} {never 1"), "server_text" }));
+        EXPECT_EQ(log[1], (LogEntry { "after\n", "server_text" }));
+    }
+
+    TEST_F(ParserTest, ResetAtConnectForgetsTheOldConnectionsHalfDatagram)
+    {
+        feed(Y + "(31 friend {} ^Y{half");
+        session.parser.reset();
+        feed("fresh line\n");
+        EXPECT_EQ(session.mainLog(), (std::vector<LogEntry> { { "fresh line\n", "server_text" } }));
+    }
+
+    TEST_F(ParserTest, ClockOfAPlayedGameAppliesBeforeItsFirstBoardLine)
+    {
+        feed(dg("15 7 tester opponent 0 Blitz 1 5 0 5 0 1 1 1500 1600 1 {} {} 0"));
+        feed(style12("7", "1"));
+        feed(dg("56 7 W 300000 1"));
+        ASSERT_TRUE(session.parser.games().checkIfPlaying());
+        // A second game of the user starts; its record has no number until its board line.
+        feed(dg("18 9 a b 0 Blitz 1 5 0 5 0 0 1 1500 1600 1 {} {} 0"));
+        feed(dg("56 9 B 120000 1"));
+        auto observed = session.parser.games().getAnOpenGameState(false, "9");
+        ASSERT_TRUE(observed);
+        EXPECT_TRUE(observed->blackClockRunning());
+        EXPECT_EQ(observed->clockRunning(), "1");
+    }
+
+    TEST_F(ParserTest, PgnIsAskedForOnceJudgedByTheEndedGamesOwnRecord)
+    {
+        feed(dg("15 7 tester opponent 0 Blitz 1 5 0 5 0 1 1 1500 1600 1 {} {} 0"));
+        feed(style12("7", "1"));
+        // The user starts observing game 9, which ends first: not the user's game.
+        feed(dg("18 9 a b 0 Blitz 1 5 0 5 0 0 1 1500 1600 1 {} {} 0"));
+        feed(dg("16 9 1 0 {a resigns} 1-0"));
+        EXPECT_TRUE(socket.lines.empty());
+        feed(dg("16 7 1 0 {opponent resigns} 1-0"));
+        feed(dg("17 7"));
+        feed(dg("16 7 1 0 {opponent resigns} 1-0"));
+        EXPECT_EQ(socket.lines, (std::vector<std::string> { "logpgn tester -1" }));
+    }
+
+    TEST_F(ParserTest, HoldingsLineUpdatesTheGameItNames)
+    {
+        feed(dg("15 7 tester opponent 23 Wild 1 5 0 5 0 1 1 1500 1600 1 {} {} 0"));
+        feed(style12("7", "1"));
+        feed(dg("18 9 a b 23 Wild 1 5 0 5 0 0 1 1500 1600 1 {} {} 0"));
+        feed("<b1> game 9 white [PPN] black [QR]\n");
+        auto nine = session.parser.games().getAnOpenGameState(false, "9");
+        auto seven = session.parser.games().getAnOpenGameState(false, "7");
+        EXPECT_EQ(nine->holdings()[0], 2);
+        EXPECT_EQ(nine->holdings()[9], 1);
+        EXPECT_EQ(seven->holdings()[0], 0);
+    }
+
+    TEST_F(ParserTest, PremoveIsSentOnceWhenTheUserIsToMove)
+    {
+        feed(dg("15 7 tester opponent 0 Blitz 1 5 0 5 0 1 1 1500 1600 1 {} {} 0"));
+        auto game = session.parser.games().getAnOpenGameState(false, "7");
+        game->setPremoveMade("multi e2e4");
+        feed(style12("7", "-1"));
+        EXPECT_TRUE(socket.lines.empty());
+        feed(style12("7", "1"));
+        feed(style12("7", "1"));
+        EXPECT_EQ(socket.lines, (std::vector<std::string> { "multi e2e4" }));
+        EXPECT_EQ(game->premoveMade(), "");
+    }
+
+    TEST_F(ParserTest, PlainLineRules)
+    {
+        session.settings.setFullyLoggedOn(true);
+        feed("(told 3 players)\n");
+        feed("Statistics for friend(C) on DAZ\n");
+        feed("  rating 1500\n");
+        feed(dg("152 done -1 end"));
+        feed("E1 The feature you're attempting to use requires Full Membership.\n");
+        feed("tester is not running a timestamp client.\n");
+        feed("As you just logged in we don't have enough lag data to know if this pool\n");
+        const auto log = session.mainLog();
+        ASSERT_EQ(log.size(), 5u);
+        EXPECT_EQ(log[0].type, "server_text");
+        EXPECT_EQ(log[1].type, "server_text_finger_friend(C)");
+        EXPECT_EQ(log[2].type, "server_text_finger_friend(C)");
+        EXPECT_EQ(log[3], (LogEntry { "done  end\n", "server_text" }));
+        EXPECT_EQ(log[4].text.rfind("That's a member's command.", 0), 0u);
+        EXPECT_EQ(session.gameLog().size(), 5u);
+    }
+
+    TEST_F(ParserTest, BotLinksReplyOfThePendingBotIsUsedAndNotShown)
+    {
+        session.tournInfo.pendingTomatoBot = "TomatoBot";
+        session.tournInfo.tomatoChannel = "46";
+        const std::string reply
+            = "TomatoBot info http://i stand http://s grid http://g games http://m";
+        feed(dg("83 OtherBot {TD} " + Y + "{" + reply + Y + "}"));
+        EXPECT_EQ(session.tournInfo.infoLink, "");
+        feed(dg("83 TomatoBot {TD} " + Y + "{" + reply + Y + "}"));
+        EXPECT_EQ(session.tournInfo.gamesLink, "http://m");
+        EXPECT_EQ(session.tournInfo.tomatoBot, "TomatoBot");
+        const auto log = session.mainLog();
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_EQ(log[1], (LogEntry { "Long press \"observe #\" in quotes to watch", "46" }));
+    }
+
+} // namespace
+} // namespace corvane::testing
