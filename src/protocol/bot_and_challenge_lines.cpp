@@ -1,27 +1,10 @@
 #include "protocol/bot_and_challenge_lines.h"
 
+#include "protocol/server_words.h"
+
 namespace corvane::protocol {
 
 namespace {
-
-    // The word after the n-th space (counting from 1), up to the next space or the end.
-    std::string_view wordAfterSpace(std::string_view line, int n)
-    {
-        std::size_t at = 0;
-        for (int k = 0; k < n; ++k) {
-            at = line.find(' ', at);
-            if (at == std::string_view::npos)
-                return {};
-            ++at;
-        }
-        const std::size_t end = line.find(' ', at);
-        return line.substr(at, end == std::string_view::npos ? line.size() - at : end - at);
-    }
-
-    bool startsWith(std::string_view text, std::string_view prefix)
-    {
-        return text.substr(0, prefix.size()) == prefix;
-    }
 
     std::string_view trimLineEnd(std::string_view text)
     {
@@ -35,13 +18,13 @@ namespace {
 std::optional<std::string> withdrawnChallenger(std::string_view line)
 {
     line = trimLineEnd(line);
-    if (startsWith(line, "The challenge from ")
+    if (line.starts_with("The challenge from ")
         && line.find("has been withdrawn.") != std::string_view::npos)
-        return std::string(wordAfterSpace(line, 3));
+        return std::string(wordAt(line, 3));
     if (line.find(", who was challenging you,") != std::string_view::npos)
         return std::string(line.substr(0, line.find(',')));
     if (line.find("Replacing old challenge from ") != std::string_view::npos) {
-        const std::string_view word = wordAfterSpace(line, 4);
+        const std::string_view word = wordAt(line, 4);
         return std::string(word.substr(0, word.find('.')));
     }
     return std::nullopt;
@@ -69,16 +52,16 @@ std::optional<BotLinks> parseBotLinks(std::string_view input)
         if (state < 4 && word == kKeywords[state]) {
             ++state;
             word.clear();
-        } else if (state >= 1 && state <= 3 && startsWith(word, "http")) {
+        } else if (state >= 1 && state <= 3 && word.starts_with("http")) {
             *slots[state - 1] = word;
             word.clear();
         }
         // Otherwise the space is dropped and the word goes on.
     }
-    if (state == 4 && startsWith(word, "http"))
+    if (state == 4 && word.starts_with("http"))
         links.games = word;
     for (const std::string* link : { &links.info, &links.standings, &links.grid, &links.games }) {
-        if (!startsWith(*link, "http"))
+        if (!link->starts_with("http"))
             return std::nullopt;
     }
     return links;
@@ -103,7 +86,7 @@ void processChallengeWithdrawn(ParserContext& c, std::string_view line)
 
 void checkForJoinFailure(ParserContext& c, std::string_view text)
 {
-    if (!startsWith(text, "uscf can't find your uscfid on file") || c.screens.popups == nullptr)
+    if (!text.starts_with("uscf can't find your uscfid on file") || c.screens.popups == nullptr)
         return;
     PopupRequest popup;
     popup.kind = PopupRequest::Kind::Message;
@@ -114,11 +97,11 @@ void checkForJoinFailure(ParserContext& c, std::string_view text)
 bool checkForTourninfo(ParserContext& c, std::string_view bot, std::string_view text)
 {
     seeks::TournInfo* info = c.stores.tournInfo;
-    if (info == nullptr || bot.empty() || !startsWith(text, bot) || bot != info->pendingTomatoBot)
+    if (info == nullptr || bot.empty() || !text.starts_with(bot) || bot != info->pendingTomatoBot)
         return false;
     const std::size_t space = text.find(' ');
     const std::string_view rest = space == std::string_view::npos ? "" : text.substr(space + 1);
-    if (!startsWith(rest, "info"))
+    if (!rest.starts_with("info"))
         return false;
     const auto links = parseBotLinks(rest);
     if (!links)

@@ -38,16 +38,15 @@ std::string channelChatType(std::string_view field)
 ChatLine kibitzLine(const Datagram& d, std::string_view stamp)
 {
     const char* verb = d.field(3) == "0" ? " whispers: " : " kibitzes: ";
-    return { std::string(stamp) + std::string(d.field(1)) + titlesPart(d.field(2)) + verb
-            + std::string(d.field(4)) + "\n",
+    return { std::string(stamp) + d.text(1) + titlesPart(d.field(2)) + verb + d.text(4) + "\n",
         std::string(app::chat_type::serverText) };
 }
 
 // "\x19(28 CHANNEL NAME TITLES TEXT\x19)"
 ChatLine channelTellLine(const Datagram& d, std::string_view stamp)
 {
-    return { std::string(stamp) + std::string(d.field(0)) + " " + std::string(d.field(1))
-            + titlesPart(d.field(2)) + ": " + std::string(d.field(3)) + "\n",
+    return { std::string(stamp) + d.text(0) + " " + d.text(1) + titlesPart(d.field(2)) + ": "
+            + d.text(3) + "\n",
         channelChatType(d.field(0)) };
 }
 
@@ -58,8 +57,7 @@ ChatLine personalTellLine(const Datagram& d, std::string_view stamp)
     const char* separator = kind == "0" ? " says: "
         : kind == "4"                   ? " Atells you: "
                                         : " tells you: ";
-    return { std::string(stamp) + std::string(d.field(0)) + titlesPart(d.field(1)) + separator
-            + std::string(d.field(2)) + "\n",
+    return { std::string(stamp) + d.text(0) + titlesPart(d.field(1)) + separator + d.text(2) + "\n",
         std::string(app::chat_type::tell) };
 }
 
@@ -84,24 +82,20 @@ std::optional<ChatLine> shoutLine(const Datagram& d)
 // "\x19(64 NAME\x19)" and "\x19(65 NAME\x19)"
 ChatLine notifyLine(const Datagram& d, std::string_view stamp, bool arrived)
 {
-    return { std::string(stamp) + std::string(d.field(0))
-            + (arrived ? " has arrived.\n" : " has departed.\n"),
+    return { std::string(stamp) + d.text(0) + (arrived ? " has arrived.\n" : " has departed.\n"),
         std::string(app::chat_type::notify) };
 }
 
 // "\x19(77 GAME TEXT\x19)"; the server's text carries its own line end.
 ChatLine gameMessageLine(const Datagram& d, std::string_view stamp)
 {
-    return { std::string(stamp) + std::string(d.field(1)),
-        std::string(app::chat_type::serverText) };
+    return { std::string(stamp) + d.text(1), std::string(app::chat_type::serverText) };
 }
 
 // "\x19(82 CHANNEL BOT TITLES TEXT\x19)"
 ChatLine botChannelTellLine(const Datagram& d, std::string_view stamp)
 {
-    return { unescapeNewlines(
-                 std::string(stamp) + " " + std::string(d.field(0)) + " " + std::string(d.field(3)))
-            + "\n",
+    return { unescapeNewlines(std::string(stamp) + " " + d.text(0) + " " + d.text(3)) + "\n",
         channelChatType(d.field(0)) };
 }
 
@@ -114,8 +108,7 @@ ChatLine botTellLine(const Datagram& d)
 // "\x19(152 TEXT -1 TEXT\x19)"
 ChatLine fingerEndLine(const Datagram& d)
 {
-    return { std::string(d.field(0)) + "  " + std::string(d.field(2)) + "\n",
-        std::string(app::chat_type::serverText) };
+    return { d.text(0) + "  " + d.text(2) + "\n", std::string(app::chat_type::serverText) };
 }
 
 } // namespace corvane::protocol

@@ -1,6 +1,6 @@
 #include "protocol/game_handlers.h"
 
-#include <charconv>
+#include "platform/leading_int.h"
 
 namespace corvane::protocol {
 
@@ -19,18 +19,6 @@ namespace {
     constexpr int kIllegalMove = 42;
     constexpr int kExamining = 43;
     constexpr int kClock = 56;
-
-    // Decimal digits after optional spaces and sign; none give 0.
-    int leadingInt(std::string_view text)
-    {
-        while (!text.empty() && text.front() == ' ')
-            text.remove_prefix(1);
-        if (!text.empty() && text.front() == '+')
-            text.remove_prefix(1);
-        int value = 0;
-        std::from_chars(text.data(), text.data() + text.size(), value);
-        return value;
-    }
 
     void refreshSmallBoards(ParserContext& c, bool withCurrentGame)
     {
@@ -135,7 +123,7 @@ namespace {
     void onTakeBack(ParserContext& c, const Datagram& d)
     {
         if (auto game = c.games.getAnOpenGameState(false, d.field(0)))
-            game->takeBackMoves(leadingInt(d.field(1)));
+            game->takeBackMoves(platform::leadingInt(d.field(1)));
     }
 
     // "\x19(24 GAME e2e4 ...\x19)".

@@ -64,14 +64,13 @@ namespace {
         const std::vector<std::string> parts = splitAt(headerKey, '_');
         const std::string kind = parts.size() > 1 ? parts[1] : "";
         const std::string player = parts.size() > 2 ? parts[2] : "";
-        const board::GameRowFields fields { d.text(0), d.text(5), d.text(7),
-            d.text(6), d.text(8), d.text(3), d.text(4), d.text(12),
-            d.text(13), d.text(9), d.text(10), d.text(11), d.text(16),
-            d.text(17), d.text(18), d.text(19) };
+        const board::GameRowFields fields { d.text(0), d.text(5), d.text(7), d.text(6), d.text(8),
+            d.text(3), d.text(4), d.text(12), d.text(13), d.text(9), d.text(10), d.text(11),
+            d.text(16), d.text(17), d.text(18), d.text(19) };
         board::GameItemClass row;
         if (kind == "liblist" || kind == "search")
-            row.addSearchLiblistRow(fields,
-                kind == "liblist" ? std::optional<std::string>(d.text(20)) : std::nullopt);
+            row.addSearchLiblistRow(
+                fields, kind == "liblist" ? std::optional<std::string>(d.text(20)) : std::nullopt);
         else
             row.addHistoryRow(fields, headerKey);
         std::string text;

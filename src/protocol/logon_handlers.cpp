@@ -20,14 +20,19 @@ namespace {
             auto fresh = std::make_shared<GameState>();
             c.screens.boards->showGame(fresh);
             c.games.updateMygame();
+            if (c.screens.openGames != nullptr)
+                c.screens.openGames->setNextPrevGameButtonsVisibleEnabled(false);
         }
         c.settings.setWhoAmI(std::string(d.field(0)));
         c.settings.setGuest(isDAZGuest(c.settings.whoAmI()));
         c.settings.setLoggedOn(true);
         if (c.screens.logOn != nullptr) {
             LogOnView* view = c.screens.logOn;
+            // After the rest of this chunk, as the bar reads state that later datagrams may set.
             if (c.screens.mainQueue != nullptr)
                 c.screens.mainQueue->postToMain([view] { view->updateEulaViewHidden(); });
+            else
+                view->updateEulaViewHidden();
             view->clearWarningLabel();
         }
     }

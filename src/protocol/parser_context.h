@@ -9,6 +9,7 @@
 #include "platform/dispatch.h"
 #include "platform/folders.h"
 #include "protocol/dispatcher.h"
+#include "protocol/open_games_listener.h"
 #include "protocol/open_games_registry.h"
 #include "protocol/output_sinks.h"
 #include "protocol/parser_views.h"
@@ -39,6 +40,8 @@ struct ParserScreens {
     PopupQueue* popups = nullptr;
     LogOnView* logOn = nullptr;
     platform::Dispatcher* mainQueue = nullptr;
+    // The Board tab's game source and next/previous buttons, shared with the open-games registry.
+    OpenGamesListener* openGames = nullptr;
 };
 
 // State carried from one datagram or line to the next.

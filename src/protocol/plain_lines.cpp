@@ -2,6 +2,7 @@
 
 #include "protocol/bot_and_challenge_lines.h"
 #include "protocol/logon_handlers.h"
+#include "protocol/server_words.h"
 #include "protocol/style12_line.h"
 
 namespace corvane::protocol {
@@ -12,11 +13,6 @@ namespace {
         = "That's a member's command.  Guests can type in console 'seek' for a quick game, tell "
           "1 my question, and if played, type 'examine -1' to make your last game appear on "
           "board to be examined.";
-
-    bool startsWith(std::string_view text, std::string_view prefix)
-    {
-        return text.substr(0, prefix.size()) == prefix;
-    }
 
     bool isCurrent(const ParserContext& c, const std::shared_ptr<GameState>& game)
     {
@@ -68,7 +64,7 @@ namespace {
     // "<b1> game 6 white [PPN] black [QR]": the holdings of the game the line names.
     void onHoldings(ParserContext& c, std::string_view line)
     {
-        if (auto game = c.games.getAnOpenGameState(false, thirdWord(line)))
+        if (auto game = c.games.getAnOpenGameState(false, wordAt(line, 2)))
             game->setCrazyBoard(line);
         if (c.screens.boards == nullptr)
             return;
@@ -82,9 +78,9 @@ namespace {
 
     void onOtherLine(ParserContext& c, std::string_view line)
     {
-        if (startsWith(line, "Statistics for ") || startsWith(line, "Information about ")) {
+        if (line.starts_with("Statistics for ") || line.starts_with("Information about ")) {
             c.state.fingerName
-                = std::string(app::chat_type::fingerPrefix) + std::string(thirdWord(line));
+                = std::string(app::chat_type::fingerPrefix) + std::string(wordAt(line, 2));
             c.state.fingerStarted = true;
         }
         const std::string text = std::string(line) + "\n";
@@ -92,48 +88,35 @@ namespace {
             c.state.fingerStarted ? c.state.fingerName : std::string(app::chat_type::serverText));
         if (c.settings.fullyLoggedOn())
             c.out.writeOutToGameConsole(text, app::chat_type::serverText);
-        if (startsWith(line, "bell set to 0."))
+        if (line.starts_with("bell set to 0."))
             completeLogOn(c);
     }
 
 } // namespace
 
-std::string_view thirdWord(std::string_view line)
-{
-    std::size_t at = 0;
-    for (int k = 0; k < 2; ++k) {
-        at = line.find(' ', at);
-        if (at == std::string_view::npos)
-            return {};
-        ++at;
-    }
-    const std::size_t end = line.find(' ', at);
-    return line.substr(at, end == std::string_view::npos ? line.size() - at : end - at);
-}
-
 void handlePlainLine(ParserContext& c, std::string_view line)
 {
-    if (startsWith(
-            line, "As you just logged in we don't have enough lag data to know if this pool"))
+    if (line.starts_with(
+            "As you just logged in we don't have enough lag data to know if this pool"))
         return;
     const std::string& me = c.settings.whoAmI();
-    if (!me.empty() && startsWith(line, me)
-        && startsWith(line.substr(me.size()), " is not running a timestamp client."))
+    if (!me.empty() && line.starts_with(me)
+        && line.substr(me.size()).starts_with(" is not running a timestamp client."))
         return;
-    if (startsWith(line, "(told ") && !c.state.lastChannelIToldTo.empty()) {
+    if (line.starts_with("(told ") && !c.state.lastChannelIToldTo.empty()) {
         c.out.writeOut(std::string(line) + "\n", c.state.lastChannelIToldTo);
         return;
     }
-    if (startsWith(line, "Challenge: "))
+    if (line.starts_with("Challenge: "))
         processChallenge(c, line);
     processChallengeWithdrawn(c, line);
-    if (startsWith(line, "E1 The feature you're attempting to use requires Full Membership.")) {
+    if (line.starts_with("E1 The feature you're attempting to use requires Full Membership.")) {
         onOtherLine(c, kMemberHint);
         return;
     }
-    if (startsWith(line, "<12>"))
+    if (line.starts_with("<12>"))
         onStyle12(c, line);
-    else if (startsWith(line, "<b1>"))
+    else if (line.starts_with("<b1>"))
         onHoldings(c, line);
     else
         onOtherLine(c, line);

@@ -12,8 +12,4 @@ namespace corvane::protocol {
 
 void handlePlainLine(ParserContext& context, std::string_view line);
 
-// The word after the second space of a line, up to the next space or the end: the player named
-// by "Statistics for NAME" or "Information about NAME".
-std::string_view thirdWord(std::string_view line);
-
 } // namespace corvane::protocol

@@ -1,5 +1,6 @@
 #include "protocol/server_parser.h"
 
+#include "platform/device_idiom.h"
 #include "platform/system_log.h"
 #include "protocol/chat_handlers.h"
 #include "protocol/display_text.h"
@@ -10,22 +11,17 @@
 #include "protocol/plain_lines.h"
 #include "protocol/seek_handlers.h"
 #include "protocol/suggestion_handlers.h"
-#include "protocol/time_of_day.h"
 #include "protocol/tokenizer.h"
 #include "protocol/tournament_handlers.h"
 
 namespace corvane::protocol {
-
-std::string ParserContext::stamp() const
-{
-    return getTimeOfDay(clock ? clock() : localTimeNow());
-}
 
 ServerParser::ServerParser(app::SharedSettings& settings, app::ChatTextQueue& chatLog,
     app::ChatTextQueue& gameChatLog, CommandSender& sender)
     : sinks_(chatLog, gameChatLog)
     , context_ { settings, games_, sinks_, sender, {}, {}, {}, {}, {}, {}, {} }
 {
+    context_.interfaceInfo.pad = platform::isPad();
     registerLogOnHandlers(dispatcher_, context_);
     registerGameHandlers(dispatcher_, context_);
     registerChatHandlers(dispatcher_, context_);
@@ -34,6 +30,12 @@ ServerParser::ServerParser(app::SharedSettings& settings, app::ChatTextQueue& ch
     registerGameListHandlers(dispatcher_, context_);
     registerTournamentHandlers(dispatcher_, context_);
     registerPgnLogHandler(dispatcher_, context_);
+}
+
+void ServerParser::setScreens(const ParserScreens& screens)
+{
+    context_.screens = screens;
+    games_.setListener(screens.openGames);
 }
 
 void ServerParser::feed(std::string_view bytes)

@@ -24,6 +24,9 @@ public:
     // A new connection: the half-received frame or line of the old one is forgotten.
     void reset();
 
+    // Wires the screens; the open-games registry gets their game source as well.
+    void setScreens(const ParserScreens& screens);
+
     ParserContext& context() { return context_; }
     OpenGamesRegistry& games() { return games_; }
     OutputSinks& sinks() { return sinks_; }

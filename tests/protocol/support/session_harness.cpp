@@ -60,7 +60,7 @@ Session::Session(std::filesystem::path documents)
     : parser(settings, chatLog, gameChatLog, sender)
 {
     protocol::ParserContext& c = parser.context();
-    c.screens = { &screens, &screens, &screens, &screens };
+    parser.setScreens({ &screens, &screens, &screens, &screens, &screens });
     c.stores = { &seekStore, &events, &tournaments, &tournInfo, &boardGameList };
     c.folders.documents = std::move(documents);
     c.interfaceInfo = { true, "1.0", "en", false };
@@ -74,7 +74,6 @@ Session::Session(std::filesystem::path documents)
     };
     parser.sinks().setViews(&screens, &screens, nullptr);
     parser.sinks().setSoundPlayer(&screens);
-    parser.games().setListener(&screens);
     // What the connection resets at every connect.
     settings.setReceivingNotify(false);
     settings.setFullyLoggedOn(false);

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the protocol's libFuzzer targets (tools/fuzz_*.cpp) with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer into build/fuzz/. Not part of `make test`. Run one with, e.g.:
+#   build/fuzz/fuzz_server_stream -max_total_time=300 build/fuzz/corpus/server_stream
+set -euo pipefail
+cd "$(dirname "$0")/.."
+command -v clang++ >/dev/null || { echo "clang++ is needed for the fuzz targets" >&2; exit 1; }
+
+out=build/fuzz
+mkdir -p "$out/obj"
+flags=(-std=c++20 -g -O1 -Isrc -fno-omit-frame-pointer -fsanitize=address,undefined
+       -fno-sanitize-recover=undefined)
+
+objects=()
+for source in src/platform/*.cpp src/app/*.cpp src/board/*.cpp src/seeks/*.cpp src/protocol/*.cpp; do
+    object="$out/obj/$(echo "$source" | tr '/' '_').o"
+    if [[ ! -f "$object" || "$source" -nt "$object" ]]; then
+        clang++ "${flags[@]}" -fsanitize=fuzzer-no-link -c "$source" -o "$object"
+    fi
+    objects+=("$object")
+done
+
+for target in tools/fuzz_*.cpp; do
+    name=$(basename "$target" .cpp)
+    clang++ "${flags[@]}" -fsanitize=fuzzer "$target" "${objects[@]}" -o "$out/$name"
+    echo "built $out/$name"
+done
+
+# Seeds: the server side of the protocol test scripts, with "^Y" turned into the marker byte.
+mkdir -p "$out/corpus/server_stream"
+for script in tests/protocol/data/*.txt; do
+    grep -E '^>' "$script" | sed -E 's/^>>? //; s/\^Y/\x19/g' > "$out/corpus/server_stream/$(basename "$script")"
+done

@@ -1,0 +1,54 @@
+// libFuzzer target: arbitrary server bytes through the whole parser (framing, tokenizer, dispatch
+// table and every handler), cut into chunks at positions the input chooses, with the stores in
+// place and no screens. Any crash or sanitizer report is a fault.
+#include "app/chat_text_queue.h"
+#include "app/shared_settings.h"
+#include "board/board_game_list.h"
+#include "protocol/server_parser.h"
+#include "seeks/list_class.h"
+#include "seeks/seek_graph_data.h"
+#include "seeks/tourn_info.h"
+#include "seeks/tournament_data_class.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+struct Fixture {
+    corvane::app::SharedSettings settings;
+    corvane::app::ChatTextQueue chatLog;
+    corvane::app::ChatTextQueue gameChatLog;
+    corvane::protocol::CommandSender sender;
+    corvane::seeks::SeekGraphData seeks;
+    corvane::seeks::ListClass events;
+    corvane::seeks::TournamentDataClass tournaments;
+    corvane::seeks::TournInfo tournInfo;
+    corvane::board::BoardGameList gameList;
+    corvane::protocol::ServerParser parser { settings, chatLog, gameChatLog, sender };
+
+    Fixture()
+    {
+        parser.context().stores = { &seeks, &events, &tournaments, &tournInfo, &gameList };
+        tournInfo.pendingTomatoBot = "TomatoBot";
+        tournInfo.tomatoChannel = "46";
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static Fixture* fixture = new Fixture;
+    fixture->parser.reset();
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    // The first byte picks a chunk size so that every cut position gets exercised.
+    const std::size_t chunk = bytes.empty() ? 1 : 1 + static_cast<unsigned char>(bytes[0]) % 64;
+    while (!bytes.empty()) {
+        const std::size_t n = std::min(chunk, bytes.size());
+        fixture->parser.feed(bytes.substr(0, n));
+        bytes.remove_prefix(n);
+    }
+    return 0;
+}
