@@ -43,6 +43,17 @@ void PopupQueue::addPopup(PopupData entry)
         showPanel(popupsData_.back());
 }
 
+void PopupQueue::addPopup(const protocol::PopupRequest& request)
+{
+    PopupData entry;
+    // The parser's kinds carry the same numbers as the queue's.
+    entry.type = static_cast<int>(request.kind);
+    entry.message = request.message;
+    entry.command = request.command;
+    entry.index = request.index;
+    addPopup(std::move(entry));
+}
+
 void PopupQueue::addAllPopups()
 {
     if (!showPopups() || !isPopupTab())

@@ -6,6 +6,7 @@
 
 #include "console/popup_data.h"
 #include "platform/server_socket.h"
+#include "protocol/parser_views.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,7 +35,8 @@ public:
     virtual void removePopupView(std::uint64_t id) = 0;
 };
 
-class PopupQueue {
+// The server parser queues and withdraws entries through its PopupQueue interface.
+class PopupQueue : public protocol::PopupQueue {
 public:
     void setMySettings(const app::SharedSettings* settings) { mySettings_ = settings; }
     void setSocket(platform::ServerSocket* socket) { socket_ = socket; }
@@ -43,18 +45,19 @@ public:
     void setPanels(PopupPanels* panels) { panels_ = panels; }
 
     void addPopup(PopupData entry);
+    void addPopup(const protocol::PopupRequest& request) override;
     // Shows a panel for every queued entry that has none (after a tab switch).
     void addAllPopups();
     // Takes every panel off, newest first; the queue stays.
     void removeAllVisiblePopups();
     // Drops the newest entry and its panel.
     void removePopup();
-    void removeAllPopups();
+    void removeAllPopups() override;
     void removePopupAtIndex(std::size_t index);
     // Drops the oldest queued challenge from that player.
-    void removeChallengeByName(std::string_view name);
+    void removeChallengeByName(std::string_view name) override;
     // Drops the first entry, of any kind, with that suggestion number.
-    void removeQsuggest(std::string_view index);
+    void removeQsuggest(std::string_view index) override;
 
     bool isPopupTab() const;
     bool isPopupShowing() const;
