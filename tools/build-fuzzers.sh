@@ -14,7 +14,8 @@ flags=(-std=c++20 -g -O1 -Isrc -fno-omit-frame-pointer -fsanitize=address,undefi
 objects=()
 for source in src/platform/*.cpp src/app/*.cpp src/board/*.cpp src/seeks/*.cpp src/protocol/*.cpp; do
     object="$out/obj/$(echo "$source" | tr '/' '_').o"
-    if [[ ! -f "$object" || "$source" -nt "$object" ]]; then
+    # Rebuilt when the source or any header changed since, so no object keeps an old layout.
+    if [[ ! -f "$object" || "$source" -nt "$object" || -n $(find src -name '*.h' -newer "$object" -print -quit) ]]; then
         clang++ "${flags[@]}" -fsanitize=fuzzer-no-link -c "$source" -o "$object"
     fi
     objects+=("$object")

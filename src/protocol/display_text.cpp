@@ -1,11 +1,23 @@
 #include "protocol/display_text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace corvane::protocol {
 
 bool isValidUtf8(std::string_view bytes)
 {
     std::size_t i = 0;
     while (i < bytes.size()) {
+        // Server text is nearly all ASCII: pass eight such bytes at a time.
+        if (i + 8 <= bytes.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.data() + i, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const auto c = static_cast<unsigned char>(bytes[i]);
         if (c < 0x80) {
             ++i;

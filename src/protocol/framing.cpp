@@ -2,6 +2,8 @@
 
 #include "platform/system_log.h"
 
+#include <algorithm>
+
 namespace corvane::protocol {
 
 namespace {
@@ -26,8 +28,27 @@ void StreamFramer::feed(std::string_view bytes, FrameSink& sink)
 {
     if (held_.capacity() < 4096)
         held_.reserve(4096);
-    for (char c : bytes)
-        byte(c, sink);
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        // Inside a frame (not right after a marker, whose next byte may close it), or in text
+        // past the length of the prompt, only the marker and the newline mean anything: copy
+        // the run before the next one at once.
+        const bool inFrame
+            = mode_ == Mode::Frame && held_.size() >= 2 && held_.back() != kFrameMarker;
+        const bool inText = mode_ == Mode::Text && held_.size() >= kPrompt.size();
+        if (inFrame || inText) {
+            std::size_t end = i;
+            while (end < bytes.size() && bytes[end] != kFrameMarker
+                && (inFrame || !isLineEnd(bytes[end])))
+                ++end;
+            const std::size_t n = std::min(end - i, kMaxHeld - held_.size());
+            held_.append(bytes.data() + i, n);
+            i += n;
+            if (i == bytes.size())
+                return;
+        }
+        byte(bytes[i++], sink);
+    }
 }
 
 void StreamFramer::byte(char c, FrameSink& sink)

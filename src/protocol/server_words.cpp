@@ -1,18 +1,13 @@
 #include "protocol/server_words.h"
 
+#include "protocol/server_line_words.h"
+
 namespace corvane::protocol {
 
-std::string_view wordAt(std::string_view line, int n)
+std::string_view wordAt(std::string_view line, std::size_t n)
 {
-    std::size_t at = 0;
-    for (int k = 0; k < n; ++k) {
-        at = line.find(' ', at);
-        if (at == std::string_view::npos)
-            return {};
-        ++at;
-    }
-    const std::size_t end = line.find(' ', at);
-    return line.substr(at, end == std::string_view::npos ? line.size() - at : end - at);
+    const auto words = serverLineWords(line);
+    return n < words.size() ? words[n] : std::string_view();
 }
 
 } // namespace corvane::protocol

@@ -1,13 +1,13 @@
-// Words of a server text line: the line cut at single spaces, counted from 0. Several readers
-// pick one word by position ("Statistics for NAME", "<b1> game 6 ...", challenge notices).
+// One word of a server text line by position, counted from 0, in the server's own word cutting
+// (every single space separates, the line end is not part of the last word).
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace corvane::protocol {
 
-// The word after the n-th space (n = 0 gives the first word), up to the next space or the end;
-// empty when the line has fewer spaces.
-std::string_view wordAt(std::string_view line, int n);
+// Empty when the line has fewer words.
+std::string_view wordAt(std::string_view line, std::size_t n);
 
 } // namespace corvane::protocol
