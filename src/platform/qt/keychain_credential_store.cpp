@@ -4,7 +4,7 @@
 
 #include <qt6keychain/keychain.h>
 
-namespace corvane::platform {
+namespace corvane::platform::qt {
 
 namespace {
     QString toQString(std::string_view text)
@@ -62,4 +62,4 @@ void KeychainCredentialStore::remove(std::string_view account)
     job->start();
 }
 
-} // namespace corvane::platform
+} // namespace corvane::platform::qt

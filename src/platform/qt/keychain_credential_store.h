@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QString>
 
-namespace corvane::platform {
+namespace corvane::platform::qt {
 
 class KeychainCredentialStore : public CredentialStore {
 public:
@@ -24,4 +24,4 @@ private:
     QObject jobContext_;
 };
 
-} // namespace corvane::platform
+} // namespace corvane::platform::qt

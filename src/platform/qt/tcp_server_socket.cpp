@@ -7,7 +7,7 @@
 
 #include <utility>
 
-namespace corvane::platform {
+namespace corvane::platform::qt {
 
 TcpServerSocket::TcpServerSocket()
     : socket_(new QTcpSocket)
@@ -124,4 +124,4 @@ std::unique_ptr<ConnectingSocket> TcpNetworkAccess::createSocket(AddressFamily)
     return std::make_unique<TcpServerSocket>();
 }
 
-} // namespace corvane::platform
+} // namespace corvane::platform::qt

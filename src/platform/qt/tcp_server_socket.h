@@ -11,7 +11,7 @@
 class QTcpSocket;
 class QTimer;
 
-namespace corvane::platform {
+namespace corvane::platform::qt {
 
 class TcpServerSocket : public ConnectingSocket {
 public:
@@ -48,4 +48,4 @@ private:
     QObject lookupContext_;
 };
 
-} // namespace corvane::platform
+} // namespace corvane::platform::qt

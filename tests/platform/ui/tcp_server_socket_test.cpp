@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace corvane::platform {
+namespace corvane::platform::qt {
 namespace {
 
     using namespace std::chrono_literals;
@@ -83,4 +83,4 @@ namespace {
     }
 
 } // namespace
-} // namespace corvane::platform
+} // namespace corvane::platform::qt
