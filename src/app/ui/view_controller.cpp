@@ -6,6 +6,7 @@
 #include "platform/qt/localized_text.h"
 #include "platform/qt/qt_sound_player.h"
 #include "platform/qt/unavailable_note.h"
+#include "quorix/quorix_engine.h"
 
 namespace corvane::app::ui {
 
@@ -26,6 +27,8 @@ void ViewController::initializeVars()
 {
     mygame_ = std::make_shared<protocol::GameState>();
     graphData_ = std::make_unique<seeks::SeekGraphData>();
+    // The engine's opening books are built once, for every offline game of the run.
+    quorix::processEngine().books.makeAllBooks(delegate_.folders().resources.string());
 
     mySettings_ = std::make_unique<SharedSettings>();
     delegate_.popupController()->setMySettings(mySettings_.get());

@@ -1,9 +1,9 @@
 // The Main View tab (tab 1) and the builder of the shared model objects. initializeVars runs
 // once at launch, before any tab is built, and makes the objects in a fixed order: the current
-// server game, the seek store, the settings object and the console manager (which then loads
-// every stored setting, so from there on the settings hold the user's values), the two chat
-// logs, the server parser and the event list. They live as long as the controller; the tabs get
-// them from here.
+// server game, the seek store, the Quorix engine's opening books, the settings object and the
+// console manager (which then loads every stored setting, so from there on the settings hold the
+// user's values), the two chat logs, the server parser and the event list. They live as long as
+// the controller; the tabs get them from here.
 #pragma once
 
 #include "app/chat_text_queue.h"

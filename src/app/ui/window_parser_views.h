@@ -1,5 +1,6 @@
-// The window as the server parser sees it: which tab is shown, bringing the Board tab forward
-// when one of the user's games starts, and the consoles to redraw after chat was written.
+// The window's consoles as the server parser sees them: the ones to redraw after chat was
+// written. The Main View redraws its console; the Channels and Board tabs draw their chat when
+// they are shown, so a repaint brings them up to date.
 #pragma once
 
 #include "protocol/parser_views.h"
@@ -10,12 +11,9 @@ namespace corvane::app::ui {
 
 class AppDelegate;
 
-class WindowParserViews : public protocol::TabBarView, public protocol::ConsoleViews {
+class WindowParserViews : public protocol::ConsoleViews {
 public:
     WindowParserViews(AppDelegate& delegate, std::function<void()> redrawMainConsole);
-
-    protocol::Tab selectedTab() const override;
-    void bringBoardTabForward() override;
 
     void redrawMainConsole() override { redrawMainConsole_(); }
     void redrawSplitTopConsole() override;

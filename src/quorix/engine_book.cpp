@@ -1,0 +1,237 @@
+// Book trees: line insertion, the text format, and the lookup with its random choice.
+#include "quorix/engine_book.h"
+
+#include "quorix/quorix_engine.h"
+
+#include <ctime>
+
+namespace corvane::quorix {
+
+void EngineBook::newBookNode(const int from[], const int to[], int index, int linkMode)
+{
+    bigbook& node = nodes_.emplace_back();
+    node.from = static_cast<signed char>(from[index]);
+    node.to = static_cast<signed char>(to[index]);
+    if (linkMode == 1)
+        bookCursor_->sibling = &node;
+    else
+        bookCursor_->child = &node;
+    bookCursor_ = &node;
+}
+
+void EngineBook::addBookChain(const int from[], const int to[], int n, int k, int linkMode)
+{
+    for (int i = k; i <= n; ++i)
+        newBookNode(from, to, i, i == k ? linkMode : 0);
+}
+
+void EngineBook::addBookLine(const int from[], const int to[], int n)
+{
+    if (n < 1)
+        return;
+    bookCursor_ = &root_;
+    int i = 1;
+    for (;;) {
+        bigbook* node = bookCursor_;
+        if (node != &root_ && node->from == from[i] && node->to == to[i]) {
+            if (i == n)
+                return; // the line is already in the book
+            if (node->child == nullptr) {
+                // The stored line ends here: the rest hangs below this node, so the lookup that
+                // follows the first matching node still reaches it.
+                addBookChain(from, to, n, i + 1, 0);
+                return;
+            }
+            bookCursor_ = node->child;
+            ++i;
+        } else if (node->sibling != nullptr) {
+            bookCursor_ = node->sibling;
+        } else {
+            addBookChain(from, to, n, i, 1);
+            return;
+        }
+    }
+}
+
+void EngineBook::addBookText(std::string_view text)
+{
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string line;
+        for (std::size_t k = pos; k < end; ++k)
+            if (text[k] != ' ')
+                line.push_back(text[k]);
+        pos = end + 1;
+        if (!line.empty() && line[0] == '$')
+            return;
+        if (line.empty() || line[0] < 'a' || line[0] > 'h')
+            continue;
+        int from[kMaxLineMoves + 1] = {};
+        int to[kMaxLineMoves + 1] = {};
+        int n = 0;
+        std::size_t c = 0;
+        // Moves beyond the fiftieth of a line are not stored.
+        while (n < kMaxLineMoves && c + 3 < line.size() && line[c] >= 'a' && line[c] <= 'h') {
+            ++n;
+            from[n] = (line[c] + 8 * line[c + 1] + 24) % 256;
+            to[n] = (line[c + 2] + 8 * line[c + 3] + 24) % 256;
+            c += 4;
+        }
+        addBookLine(from, to, n);
+    }
+}
+
+void EngineBook::freeBookNodes()
+{
+    root_ = bigbook {};
+    bookCursor_ = nullptr;
+    nodes_.clear();
+}
+
+const char* EngineBooks::fileName(int bookNumber)
+{
+    switch (bookNumber) {
+    case 0:
+        return "bigbook";
+    case 1:
+        return "atomicBookBlack";
+    case 2:
+        return "atomicBookWhite";
+    case 5:
+        return "threeBookWhite";
+    case 6:
+        return "threeBookBlack";
+    case 10:
+        return "suicideBookWhite";
+    case 11:
+        return "suicideBookBlack";
+    case 12:
+        return "losersWhite";
+    case 13:
+        return "losersBlack";
+    default:
+        return nullptr;
+    }
+}
+
+void EngineBooks::makeAllBooks(const std::string& folder)
+{
+    for (int number : kBookNumbers) {
+        books_[number].freeBookNodes();
+        buildBook(books_[number], folder + "/" + fileName(number) + ".txt");
+    }
+}
+
+void EngineBooks::deallocBooks()
+{
+    for (int number : kBookNumbers)
+        books_[number].freeBookNodes();
+}
+
+const bigbook* EngineBooks::getBookAddressByNumber(int bookNumber) const
+{
+    if (fileName(bookNumber) == nullptr)
+        return nullptr;
+    return &books_[bookNumber].root();
+}
+
+EngineBook* EngineBooks::book(int bookNumber)
+{
+    return fileName(bookNumber) ? &books_[bookNumber] : nullptr;
+}
+
+void QuorixEngine::findBookMove()
+{
+    random.seed(
+        bookSeedOverride ? bookSeedOverride : static_cast<std::uint64_t>(std::time(nullptr)));
+    const bool odd = bookPly % 2 == 1;
+    int number = 0;
+    if (variantAtomic)
+        number = odd ? 2 : 1;
+    else if (variantThreeCheck)
+        number = odd ? 5 : 6;
+    else if (variantLosers)
+        number = odd ? 12 : 13;
+    else if (variantGiveaway)
+        number = odd ? 10 : 11;
+    bestFrom = bestTo = 0;
+    auto m = [this](int s) { return engineIsWhite ? s : 65 - s; };
+
+    const bigbook* node = books.getBookAddressByNumber(number);
+    bool found = node != nullptr;
+    if (found && gamePly >= 2) {
+        for (int k = 1; k <= gamePly - 1 && node; ++k) {
+            const bigbook* match = node;
+            while (match
+                && !(match->from == m(bookHistoryFrom[k]) && match->to == m(bookHistoryTo[k])))
+                match = match->sibling;
+            node = match ? match->child : nullptr;
+        }
+        found = node != nullptr;
+    }
+    if (found) {
+        static constexpr int kMaxCandidates = 999;
+        int candFrom[kMaxCandidates];
+        int candTo[kMaxCandidates];
+        int count = 0;
+        for (const bigbook* n = node; n; n = n->sibling) {
+            int f = m(n->from), t = m(n->to);
+            if (n->from == 0 && n->to == 0)
+                f = t = 0; // the root stands for no move whatever the colour
+            bool listed = false;
+            for (int k = 0; k < count && !listed; ++k)
+                listed = candFrom[k] == f && candTo[k] == t;
+            if (listed)
+                continue;
+            int slot = count < kMaxCandidates ? count++ : kMaxCandidates - 1;
+            candFrom[slot] = f;
+            candTo[slot] = t;
+        }
+        found = count >= 1;
+        if (gamePly >= 2) {
+            int pick = count > 1 ? random.below(count) : 0;
+            bestFrom = candFrom[pick];
+            bestTo = candTo[pick];
+        } else if (count >= 2) {
+            int pick = 1 + random.below(count - 1);
+            bestFrom = candFrom[pick];
+            bestTo = candTo[pick];
+        }
+    }
+    if (engineIsWhite && gamePly == 1 && !variantGiveaway) {
+        if (!variantThreeCheck) {
+            switch (random.below(5)) {
+            case 0:
+            case 3:
+                bestFrom = 13, bestTo = 29;
+                break;
+            case 1:
+            case 4:
+                bestFrom = 12, bestTo = 28;
+                break;
+            default:
+                bestFrom = 11, bestTo = 27;
+                break;
+            }
+            if (variantAtomic) {
+                if (random.below(2) == 0)
+                    bestFrom = 7, bestTo = 22;
+                else
+                    bestFrom = 7, bestTo = 24;
+            }
+        } else {
+            static constexpr int kFrom[5] = { 13, 13, 12, 2, 11 };
+            static constexpr int kTo[5] = { 29, 21, 28, 19, 19 };
+            int r = random.below(5);
+            bestFrom = kFrom[r];
+            bestTo = kTo[r];
+        }
+    }
+    if (!found)
+        bestFrom = bestTo = 0;
+}
+
+} // namespace corvane::quorix

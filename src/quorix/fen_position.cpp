@@ -1,0 +1,159 @@
+// FEN text to the offline game's arrays, in the orientation the engine sees them.
+#include "quorix/fen_position.h"
+
+#include <cctype>
+#include <string>
+
+namespace corvane::quorix {
+
+namespace {
+
+    int pieceCode(char c)
+    {
+        static constexpr std::string_view letters = "PNBRQKpnbrqk";
+        auto at = letters.find(c);
+        return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+    }
+
+} // namespace
+
+bool parseFen(std::string_view fen, FenPosition& out)
+{
+    out = FenPosition {};
+    int white[64] = {}; // White's order: 0 = a8
+    std::size_t pos = 0;
+    int r = 0, c = 0;
+    for (; pos < fen.size() && fen[pos] != ' ' && fen[pos] != '['; ++pos) {
+        char ch = fen[pos];
+        if (ch == '/') {
+            if (c != 8)
+                return false;
+            ++r;
+            c = 0;
+        } else if (std::isdigit(static_cast<unsigned char>(ch))) {
+            c += ch - '0';
+        } else if (int code = pieceCode(ch); code && r < 8 && c < 8) {
+            white[8 * r + c++] = code;
+        } else {
+            return false;
+        }
+        if (c > 8)
+            return false;
+    }
+    if (r != 7 || c != 8)
+        return false;
+    std::string hand;
+    if (pos < fen.size() && fen[pos] == '[') {
+        auto close = fen.find(']', pos);
+        if (close == std::string_view::npos)
+            return false;
+        hand = std::string(fen.substr(pos + 1, close - pos - 1));
+        pos = close + 1;
+    }
+    auto field = [&](std::string& value) {
+        while (pos < fen.size() && fen[pos] == ' ')
+            ++pos;
+        value.clear();
+        while (pos < fen.size() && fen[pos] != ' ')
+            value.push_back(fen[pos++]);
+    };
+    std::string side, castling, ep;
+    field(side);
+    field(castling);
+    field(ep);
+    out.whiteToMove = side != "b";
+    // The human plays the other side; a Black human sees the board turned.
+    const bool rotated = out.whiteToMove;
+    auto display = [&](int w) { return rotated ? 63 - w : w; };
+    for (int w = 0; w < 64; ++w)
+        out.game.board[display(w)] = white[w];
+    for (int k = 0; k < 17; ++k)
+        out.game.whitepawns[k] = out.game.blackpawns[k] = -1;
+    int nw = 0, nb = 0;
+    for (int i = 0; i < 64; ++i) {
+        if (out.game.board[i] == 1 && nw < 16)
+            out.game.whitepawns[++nw] = i;
+        else if (out.game.board[i] == 7 && nb < 16)
+            out.game.blackpawns[++nb] = i;
+    }
+    int hw = 0, hb = 0;
+    for (char ch : hand) {
+        int code = pieceCode(ch);
+        if (code >= 1 && code <= 5 && hw < 31)
+            out.game.whiteplops[++hw] = code;
+        else if (code >= 7 && code <= 11 && hb < 31)
+            out.game.blackplops[++hb] = code;
+    }
+    if (ep.size() == 2 && ep[0] >= 'a' && ep[0] <= 'h' && (ep[1] == '3' || ep[1] == '6')) {
+        int w = 8 * ('8' - ep[1]) + (ep[0] - 'a');
+        if (ep[1] == '3')
+            out.game.whiteenpassant[display(w)] = 7;
+        else
+            out.game.blackenpassant[display(w)] = 1;
+    }
+    // Castle squares: the king and each rook with a right, as display indexes. The first rook
+    // is the one met first scanning the display from index 0.
+    for (int colour = 0; colour < 2; ++colour) {
+        const int king = colour == 0 ? 6 : 12, rook = colour == 0 ? 4 : 10;
+        const int rankBase = colour == 0 ? 56 : 0;
+        int kingFile = -1;
+        for (int f = 0; f < 8; ++f)
+            if (white[rankBase + f] == king)
+                kingFile = f;
+        if (kingFile < 0)
+            continue;
+        int rookFiles[2] = { -1, -1 };
+        int n = 0;
+        for (char ch : castling) {
+            bool mine = colour == 0 ? std::isupper(static_cast<unsigned char>(ch))
+                                    : std::islower(static_cast<unsigned char>(ch));
+            if (!mine || ch == '-')
+                continue;
+            char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            int file = -1;
+            if (lower == 'k') {
+                for (int f = 7; f > kingFile && file < 0; --f)
+                    if (white[rankBase + f] == rook)
+                        file = f;
+            } else if (lower == 'q') {
+                for (int f = 0; f < kingFile && file < 0; ++f)
+                    if (white[rankBase + f] == rook)
+                        file = f;
+            } else if (lower >= 'a' && lower <= 'h') {
+                file = lower - 'a';
+            }
+            if (file >= 0 && n < 2 && white[rankBase + file] == rook)
+                rookFiles[n++] = file;
+        }
+        if (n == 0)
+            continue;
+        int* rights = out.castleRights + 3 * colour;
+        rights[0] = display(rankBase + kingFile);
+        for (int k = 0; k < n; ++k) {
+            // On the unturned board the queen-side rook comes first, on the turned one the
+            // king-side rook.
+            bool queenSide = rookFiles[k] < kingFile;
+            bool first = rotated ? !queenSide : queenSide;
+            rights[first ? 1 : 2] = display(rankBase + rookFiles[k]);
+        }
+    }
+    return true;
+}
+
+bool loadFenPosition(QuorixEngine& engine, std::string_view fen)
+{
+    FenPosition position;
+    if (!parseFen(fen, position))
+        return false;
+    engine.engineIsWhite = position.whiteToMove ? 1 : 0;
+    engine.setCastleSquares(position.castleRights);
+    engine.initRayTables();
+    const GameArrays& g = position.game;
+    engine.loadEngineBoard(g.board, g.whiteplops, g.blackplops, g.whitepawns, g.blackpawns,
+        engine.engineHand, engine.opponentHand, engine.enginePawns, engine.opponentPawns,
+        g.whiteenpassant, g.blackenpassant, engine.enPassantMarks);
+    engine.engineCastled = engine.opponentCastled = 0;
+    return true;
+}
+
+} // namespace corvane::quorix

@@ -1,0 +1,392 @@
+// Perft over the engine's generators: chess, Chess960, crazyhouse and three-check filter by the
+// king-capture test, atomic by the explosion rules, giveaway and losers by compulsory capture.
+#include "quorix/perft.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace corvane::quorix {
+
+namespace {
+
+    struct Snapshot {
+        int board[65];
+        int castle[6];
+        int castled[2];
+        int eHand[32], oHand[32];
+        int ePawns[17], oPawns[17];
+        int marks[65];
+        int checks[2];
+    };
+
+    void sortedCopy(const int* in, int n, int* out)
+    {
+        std::copy(in, in + n, out);
+        std::sort(out, out + n);
+    }
+
+    class Perft {
+    public:
+        Perft(QuorixEngine& e, bool check)
+            : e_(e)
+            , check_(check)
+        {
+        }
+
+        std::uint64_t run(int depth, const PerftDivide& divide)
+        {
+            std::memcpy(eHand_, e_.engineHand, sizeof eHand_);
+            std::memcpy(oHand_, e_.opponentHand, sizeof oHand_);
+            std::memcpy(ePawns_, e_.enginePawns, sizeof ePawns_);
+            std::memcpy(oPawns_, e_.opponentPawns, sizeof oPawns_);
+            std::uint64_t key = rootKey();
+            return node(1, depth, e_.enPassantMarks, key, 0, divide);
+        }
+
+        std::string failure;
+
+    private:
+        std::uint64_t rootKey() const
+        {
+            if (e_.variantAtomic)
+                return e_.computeHashKeyAtomic();
+            if (e_.variantCrazyhouse)
+                return e_.computeHashKeyHouse(0, eHand_, oHand_, ePawns_, oPawns_);
+            return e_.computeHashKey(0);
+        }
+
+        std::uint64_t fullKey(int epFlag) const
+        {
+            if (e_.variantAtomic)
+                return e_.computeHashKeyAtomic();
+            if (e_.variantCrazyhouse)
+                return e_.computeHashKeyHouse(epFlag, eHand_, oHand_, ePawns_, oPawns_);
+            return e_.computeHashKey(epFlag);
+        }
+
+        void take(Snapshot& s, const int* marks) const
+        {
+            std::memcpy(s.board, e_.engineBoard, sizeof s.board);
+            int castle[6] = { e_.r1c, e_.k1c, e_.r2c, e_.r1p, e_.k1p, e_.r2p };
+            std::memcpy(s.castle, castle, sizeof castle);
+            s.castled[0] = e_.engineCastled;
+            s.castled[1] = e_.opponentCastled;
+            std::memcpy(s.eHand, eHand_, sizeof s.eHand);
+            std::memcpy(s.oHand, oHand_, sizeof s.oHand);
+            // Pawn lists are sets: an undo may put an entry back into another free slot.
+            sortedCopy(ePawns_, 17, s.ePawns);
+            sortedCopy(oPawns_, 17, s.oPawns);
+            std::memcpy(s.marks, marks, sizeof s.marks);
+            s.checks[0] = e_.engineChecks;
+            s.checks[1] = e_.opponentChecks;
+        }
+
+        void verifyRestored(const Snapshot& before, const int* marks, int ply)
+        {
+            if (!check_)
+                return;
+            Snapshot after;
+            take(after, marks);
+            if (std::memcmp(&before, &after, sizeof after) != 0)
+                fail("unmake did not restore the position", ply);
+        }
+
+        std::string line(int ply) const
+        {
+            std::string out;
+            for (int p = 1; p <= ply; ++p)
+                out += moveText(pathFrom_[p], pathTo_[p]) + " ";
+            return out;
+        }
+
+        void fail(const std::string& what, int ply)
+        {
+            if (failure.empty())
+                failure = what + " after " + line(ply);
+        }
+
+        bool kingsAdjacent() const
+        {
+            int k = e_.findPiece(6);
+            return k && e_.isNextTo(k, 12, 1);
+        }
+
+        // Legality in the king-capture variants: the opponent cannot take the king, by a man or by
+        // its own king.
+        bool kingSafe(int ply) const
+        {
+            int king = e_.findPiece(ply % 2 == 1 ? 6 : 12);
+            return king && !e_.isKingAttacked(king) && !kingsAdjacent();
+        }
+
+        std::uint64_t node(int ply, int depth, const int* marks, std::uint64_t key, int epFlag,
+            const PerftDivide& divide)
+        {
+            if (e_.variantAtomic)
+                return atomicNode(ply, depth, marks, key, epFlag, divide);
+            if (e_.variantGiveaway)
+                return giveawayNode(ply, depth, marks, key, epFlag, divide);
+            return mainNode(ply, depth, marks, key, epFlag, divide);
+        }
+
+        std::uint64_t mainNode(int ply, int depth, const int* marks, std::uint64_t key, int epFlag,
+            const PerftDivide& divide)
+        {
+            const bool engine = ply % 2 == 1;
+            MoveList& list = e_.plyMoves[ply];
+            if (engine)
+                e_.generateOwnMovesMain(list, ply, marks, 0, eHand_);
+            else
+                e_.generateOpponentMovesMain(list, ply, marks, 0, oHand_);
+            std::uint64_t total = 0;
+            int childMarks[65] = {};
+            for (int i = 1; i <= list.count; ++i) {
+                const int from = list.from[i], to = list.to[i], castleCode = list.castle[i];
+                Snapshot before;
+                if (check_)
+                    take(before, childMarks);
+                MakeRecord rec;
+                HandRecord hand;
+                int captured = 0;
+                if (from > 0) {
+                    if (e_.variantCrazyhouse)
+                        hand.slot = e_.captureToHand(
+                            eHand_, oHand_, ePawns_, oPawns_, from, to, hand.removedSquare);
+                    e_.makeMoveMain(ply, rec, from, to, childMarks, castleCode);
+                    if (castleCode != -1 && castleCode != -2) {
+                        captured = e_.engineBoard[to];
+                        e_.engineBoard[to] = e_.engineBoard[from];
+                        e_.engineBoard[from] = 0;
+                    }
+                } else {
+                    hand.slot = e_.takeFromHand(eHand_, oHand_, ePawns_, oPawns_, from, to);
+                    e_.engineBoard[to] = -from;
+                }
+                pathFrom_[ply] = from;
+                pathTo_[ply] = to;
+                const int childEp = e_.doubleStepBesideEnemyPawn(from, to);
+                int checkIndex = 0;
+                bool gaveCheck = false;
+                if (e_.variantThreeCheck) {
+                    int enemyKing = e_.findPiece(engine ? 12 : 6);
+                    if (enemyKing && e_.isKingAttacked(enemyKing)) {
+                        gaveCheck = true;
+                        int& checks = engine ? e_.engineChecks : e_.opponentChecks;
+                        ++checks;
+                        checkIndex = checks >= 3 ? 0 : (engine ? checks : checks + 2);
+                    }
+                }
+                const std::uint64_t childKey = e_.updateHashKeyMain(key, from, to, captured,
+                    rec.promoted, rec.lostR1c ? 1 : (rec.lostR1p ? 3 : 0),
+                    rec.lostR2c ? 2 : (rec.lostR2p ? 4 : 0), epFlag, childEp, rec.enPassantCapture,
+                    checkIndex, castleCode, eHand_, oHand_, ePawns_, oPawns_, hand);
+                // A Chess960 castle keys the castle itself, not the rook's squares, so below it the
+                // incremental key no longer matches the computed one by design.
+                castlesOnPath_ += castleCode != 0;
+                if (check_ && castlesOnPath_ == 0 && childKey != expectedKey(ply, childEp))
+                    fail("incremental key differs from the computed key", ply);
+                std::uint64_t count = 0;
+                if (kingSafe(ply))
+                    count = depth <= 1
+                        ? 1
+                        : mainNode(ply + 1, depth - 1, childMarks, childKey, childEp, {});
+                total += count;
+                if (divide && count)
+                    divide(moveText(from, to), count);
+                if (from > 0) {
+                    if (castleCode != -1 && castleCode != -2) {
+                        e_.engineBoard[from] = e_.engineBoard[to];
+                        e_.engineBoard[to] = captured;
+                    }
+                    e_.unmakeMoveMain(ply, rec, from, to, childMarks, castleCode);
+                    if (e_.variantCrazyhouse)
+                        e_.undoCaptureToHand(eHand_, oHand_, ePawns_, oPawns_, from, to,
+                            hand.removedSquare, hand.slot);
+                } else {
+                    e_.engineBoard[to] = 0;
+                    e_.returnDropToHand(eHand_, oHand_, ePawns_, oPawns_, from, to, hand.slot);
+                }
+                if (gaveCheck)
+                    --(engine ? e_.engineChecks : e_.opponentChecks);
+                castlesOnPath_ -= castleCode != 0;
+                verifyRestored(before, childMarks, ply);
+            }
+            return total;
+        }
+
+        std::uint64_t giveawayNode(int ply, int depth, const int* marks, std::uint64_t key,
+            int epFlag, const PerftDivide& divide)
+        {
+            const bool engine = ply % 2 == 1;
+            MoveList& list = e_.plyMoves[ply];
+            if (engine)
+                e_.generateGiveawayMoves(list, ply, marks);
+            else
+                e_.generateGiveawayOpponentMoves(list, ply, marks);
+            // Which moves count: giveaway must capture when it can; losers must make a legal
+            // capture when it has one.
+            bool captureRequired = false;
+            int childMarks[65] = {};
+            std::uint64_t total = 0;
+            for (int pass = 0; pass < 2; ++pass) {
+                for (int i = 1; i <= list.count; ++i) {
+                    const int from = list.from[i], to = list.to[i];
+                    const bool capture = e_.engineBoard[to] != 0
+                        || ((e_.engineBoard[from] == 1 || e_.engineBoard[from] == 7)
+                            && column(from) != column(to));
+                    if (pass == 1 && captureRequired && !capture)
+                        continue;
+                    Snapshot before;
+                    if (check_ && pass == 1)
+                        take(before, childMarks);
+                    MakeRecord rec;
+                    e_.makeGiveawayMove(ply, rec, from, to, list.promo[i], childMarks);
+                    const int captured = e_.engineBoard[to];
+                    e_.engineBoard[to] = e_.engineBoard[from];
+                    e_.engineBoard[from] = 0;
+                    pathFrom_[ply] = from;
+                    pathTo_[ply] = to;
+                    const bool legal = !e_.variantLosers || e_.losersMoveIsLegal(ply, from, to);
+                    std::uint64_t count = 0;
+                    if (pass == 0) {
+                        if (capture && legal)
+                            captureRequired = true;
+                    } else if (legal) {
+                        const int childEp = e_.doubleStepBesideEnemyPawn(from, to);
+                        const std::uint64_t childKey = e_.updateHashKeyGiveaway(
+                            key, from, to, captured, rec, epFlag, childEp);
+                        if (check_ && childKey != expectedKey(ply, childEp))
+                            fail("incremental key differs from the computed key", ply);
+                        count = depth <= 1
+                            ? 1
+                            : giveawayNode(ply + 1, depth - 1, childMarks, childKey, childEp, {});
+                    }
+                    e_.engineBoard[from] = e_.engineBoard[to];
+                    e_.engineBoard[to] = captured;
+                    e_.unmakeGiveawayMove(ply, rec, from, to, childMarks);
+                    if (pass == 1) {
+                        total += count;
+                        if (divide && count) {
+                            std::string text = moveText(from, to);
+                            if (int promo = list.promo[i]) {
+                                text.push_back('=');
+                                text.push_back("  NBRQK"[promo > 6 ? promo - 6 : promo]);
+                            }
+                            divide(text, count);
+                        }
+                        verifyRestored(before, childMarks, ply);
+                    }
+                }
+            }
+            return total;
+        }
+
+        std::uint64_t atomicNode(int ply, int depth, const int* marks, std::uint64_t key,
+            int epFlag, const PerftDivide& divide)
+        {
+            const bool engine = ply % 2 == 1;
+            MoveList& list = e_.plyMoves[ply];
+            if (engine)
+                e_.generateOwnMoves(list, ply, marks);
+            else
+                e_.generateOpponentMoves(list, ply, marks);
+            std::uint64_t total = 0;
+            int childMarks[65] = {};
+            for (int i = 1; i <= list.count; ++i) {
+                const int from = list.from[i], to = list.to[i];
+                Snapshot before;
+                if (check_)
+                    take(before, childMarks);
+                const int mover = e_.engineBoard[from];
+                std::uint64_t moveKey = key;
+                if (mover == 4 || mover == 10 || mover == 6 || mover == 12)
+                    moveKey = e_.updateCastleKeyAtomic(moveKey, from);
+                MakeRecord rec;
+                e_.makeMoveAtomic(ply, rec, from, to, childMarks);
+                const int captured = e_.engineBoard[to];
+                e_.engineBoard[to] = e_.engineBoard[from];
+                e_.engineBoard[from] = 0;
+                pathFrom_[ply] = from;
+                pathTo_[ply] = to;
+                const int moving = e_.engineBoard[to];
+                const bool pawn = moving == 1 || moving == 7;
+                const int childEp = e_.doubleStepBesideEnemyPawn(from, to);
+                std::uint64_t childKey = e_.updateHashKeyAtomic(
+                    moveKey, from, to, captured, rec.promoted, epFlag, childEp);
+                QuorixEngine::Explosion ex {};
+                bool exploded = captured || (pawn && column(from) != column(to));
+                if (exploded)
+                    childKey = e_.explodeCapture(to, ply, ex, childKey);
+                if (check_ && childKey != expectedKey(ply, childEp))
+                    fail("incremental key differs from the computed key", ply);
+                bool legal;
+                if (exploded && ex.ownKingExploded)
+                    legal = false;
+                else if (exploded && ex.enemyKingExploded)
+                    legal = true;
+                else {
+                    int king = e_.findPiece(engine ? 6 : 12);
+                    legal = king && (kingsAdjacent() || !e_.isKingAttacked(king));
+                }
+                std::uint64_t count = 0;
+                if (legal) {
+                    bool over = exploded && ex.enemyKingExploded;
+                    count = depth <= 1 ? 1
+                        : over         ? 0
+                               : atomicNode(ply + 1, depth - 1, childMarks, childKey, childEp, {});
+                }
+                total += count;
+                if (divide && count)
+                    divide(moveText(from, to), count);
+                if (exploded)
+                    e_.restoreExplosion(to, ex);
+                e_.engineBoard[from] = e_.engineBoard[to];
+                e_.engineBoard[to] = captured;
+                e_.unmakeMoveAtomic(ply, rec, from, to, childMarks);
+                verifyRestored(before, childMarks, ply);
+            }
+            return total;
+        }
+
+        // Every move toggles sideKey, which the computed keys leave out: after an odd number of
+        // plies the two differ by it. The atomic computed key has no en-passant term either.
+        std::uint64_t expectedKey(int ply, int childEp) const
+        {
+            std::uint64_t side = ply % 2 == 1 ? e_.sideKey : 0;
+            if (e_.variantAtomic)
+                return fullKey(0) ^ side ^ (childEp ? e_.enPassantKey : 0);
+            return fullKey(childEp) ^ side;
+        }
+
+        static std::string moveText(int from, int to)
+        {
+            auto square = [](int s) {
+                return std::string { static_cast<char>('a' + column(s)),
+                    static_cast<char>('8' - row(s)) };
+            };
+            if (from < 0)
+                return std::string(1, " PNBRQKPNBRQK"[-from]) + "@" + square(to);
+            return square(from) + square(to);
+        }
+
+        QuorixEngine& e_;
+        bool check_;
+        int castlesOnPath_ = 0;
+        int eHand_[32], oHand_[32], ePawns_[17], oPawns_[17];
+        int pathFrom_[kMaxPly + 2] = {}, pathTo_[kMaxPly + 2] = {};
+    };
+
+} // namespace
+
+PerftResult perft(QuorixEngine& engine, int depth, bool checkConsistency, const PerftDivide& divide)
+{
+    engine.initRayTables();
+    engine.fillKeyTables(engine.keySeedOverride ? engine.keySeedOverride : 20091);
+    Perft p(engine, checkConsistency);
+    PerftResult result;
+    result.nodes = depth >= 1 ? p.run(depth, divide) : 1;
+    result.inconsistency = p.failure;
+    return result;
+}
+
+} // namespace corvane::quorix

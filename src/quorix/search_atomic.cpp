@@ -1,0 +1,483 @@
+// Atomic chess: every capture explodes, removing the capturing piece and every piece but a pawn
+// on the eight squares around the capture square. A player whose king explodes loses; one who
+// explodes the other king wins. Negamax alpha-beta with table, null move, check extension and
+// killers, a capture search with explosions, and the atomic keys.
+#include "quorix/quorix_engine.h"
+
+#include <algorithm>
+
+namespace corvane::quorix {
+
+namespace {
+
+    constexpr int kAtomicCheckLevel = 2;
+
+    struct Neighbour {
+        int step, minSquare, maxSquare, minColumn, maxColumn;
+    };
+    // Visiting order of the explosion: +8, -8, +1, -1, +9, +7, -9, -7.
+    constexpr Neighbour kNeighbours[8] = {
+        { 8, 1, 56, 0, 7 },
+        { -8, 9, 64, 0, 7 },
+        { 1, 1, 64, 0, 6 },
+        { -1, 1, 64, 1, 7 },
+        { 9, 1, 55, 0, 6 },
+        { 7, 1, 57, 1, 7 },
+        { -9, 10, 64, 1, 7 },
+        { -7, 8, 64, 0, 6 },
+    };
+
+    bool onBoard(const Neighbour& n, int c)
+    {
+        return c >= n.minSquare && c <= n.maxSquare && column(c) >= n.minColumn
+            && column(c) <= n.maxColumn;
+    }
+
+    const int kNoMarks[65] = {};
+
+} // namespace
+
+std::uint64_t QuorixEngine::explodeCapture(int c, int ply, Explosion& ex, std::uint64_t key)
+{
+    ex.ownKingExploded = 0;
+    ex.enemyKingExploded = 0;
+    const int capturer = engineBoard[c];
+    if (capturer == 6 || capturer == 12)
+        ex.ownKingExploded = 2;
+    ex.saved[c] = capturer;
+    if (capturer)
+        key ^= pieceKeys[c][capturer];
+    engineBoard[c] = 0;
+    const int enemyKing = ply % 2 == 1 ? 12 : 6;
+    const int ownKing = ply % 2 == 1 ? 6 : 12;
+    for (const Neighbour& n : kNeighbours) {
+        if (!onBoard(n, c))
+            continue;
+        const int t = c + n.step;
+        const int code = engineBoard[t];
+        if (code == 1 || code == 7)
+            continue;
+        if (code == enemyKing)
+            ex.enemyKingExploded = 1;
+        if (code == ownKing && ex.ownKingExploded == 0)
+            ex.ownKingExploded = 1;
+        if (code)
+            key ^= pieceKeys[t][code];
+        ex.saved[t] = code;
+        engineBoard[t] = 0;
+    }
+    if (ex.ownKingExploded == 1)
+        ex.enemyKingExploded = 0;
+    return key;
+}
+
+void QuorixEngine::restoreExplosion(int c, Explosion& ex)
+{
+    engineBoard[c] = ex.saved[c];
+    for (const Neighbour& n : kNeighbours) {
+        if (!onBoard(n, c))
+            continue;
+        const int t = c + n.step;
+        if (engineBoard[t] != 1 && engineBoard[t] != 7)
+            engineBoard[t] = ex.saved[t];
+    }
+}
+
+void QuorixEngine::makeMoveAtomic(int ply, MakeRecord& rec, int from, int to, int childMarks[65])
+{
+    makeMoveMain(ply, rec, from, to, childMarks, 0);
+}
+
+void QuorixEngine::unmakeMoveAtomic(int ply, MakeRecord& rec, int from, int to, int childMarks[65])
+{
+    unmakeMoveMain(ply, rec, from, to, childMarks, 0);
+}
+
+std::uint64_t QuorixEngine::computeHashKeyAtomic() const
+{
+    std::uint64_t key = baseKey;
+    for (int s = 1; s <= 64; ++s)
+        if (engineBoard[s])
+            key ^= pieceKeys[s][engineBoard[s]];
+    if (k1c >= 1) {
+        if (r1c >= 1)
+            key ^= atomicCastleKeys[1];
+        if (r2c >= 1)
+            key ^= atomicCastleKeys[2];
+    }
+    if (k1p >= 1) {
+        if (r1p >= 1)
+            key ^= atomicCastleKeys[3];
+        if (r2p >= 1)
+            key ^= atomicCastleKeys[4];
+    }
+    return key;
+}
+
+std::uint64_t QuorixEngine::updateCastleKeyAtomic(std::uint64_t key, int from) const
+{
+    const int piece = engineBoard[from];
+    if (k1c >= 1) {
+        if (piece == 4 && from == r1c)
+            key ^= atomicCastleKeys[1];
+        else if (piece == 4 && from == r2c)
+            key ^= atomicCastleKeys[2];
+        else if (piece == 6) {
+            if (r1c >= 1)
+                key ^= atomicCastleKeys[1];
+            if (r2c >= 1)
+                key ^= atomicCastleKeys[2];
+        }
+    }
+    if (k1p >= 1) {
+        if (piece == 10 && from == r1p)
+            key ^= atomicCastleKeys[3];
+        else if (piece == 10 && from == r2p)
+            key ^= atomicCastleKeys[4];
+        else if (piece == 12) {
+            if (r1p >= 1)
+                key ^= atomicCastleKeys[3];
+            if (r2p >= 1)
+                key ^= atomicCastleKeys[4];
+        }
+    }
+    return key;
+}
+
+std::uint64_t QuorixEngine::updateHashKeyAtomic(std::uint64_t key, int from, int to, int captured,
+    int promoted, int epBefore, int epAfter) const
+{
+    const int piece = engineBoard[to];
+    const bool engineMoved = piece <= 6;
+    key ^= sideKey;
+    if (promoted)
+        key ^= pieceKeys[from][engineMoved ? 1 : 7] ^ pieceKeys[to][piece];
+    else
+        key ^= pieceKeys[from][piece] ^ pieceKeys[to][piece];
+    if ((piece == 6 || piece == 12) && (from - to == 2 || to - from == 2)) {
+        int rook = piece == 6 ? 4 : 10;
+        if (from - to == 2)
+            key ^= pieceKeys[piece == 6 ? 1 : 57][rook] ^ pieceKeys[to + 1][rook];
+        else
+            key ^= pieceKeys[piece == 6 ? 8 : 64][rook] ^ pieceKeys[to - 1][rook];
+    }
+    if (captured)
+        key ^= pieceKeys[to][captured];
+    else if ((piece == 1 || piece == 7) && column(from) != column(to))
+        key ^= engineMoved ? pieceKeys[to - 8][7]
+                           : pieceKeys[to + 8][1]; // the pawn taken en passant
+    if (epBefore == 1)
+        key ^= enPassantKey;
+    if (epAfter == 1)
+        key ^= enPassantKey;
+    return key;
+}
+
+int QuorixEngine::orderBestCaptureNext(MoveList& list, int ply, int i, const int counts[65])
+{
+    // A capture onto a square already captured on along the line ranks higher.
+    return pickByVictim(list, ply, i, counts);
+}
+
+int QuorixEngine::isQuietThreatToKing(int from, int to, int captured, int standPat) const
+{
+    if (captured)
+        return 0;
+    switch (engineBoard[to]) {
+    case 5:
+        return isNextTo(to, 12, 1);
+    case 4:
+        return isNextTo(to, 12, 0);
+    case 11:
+        return isNextTo(to, 6, 1);
+    case 10:
+        return isNextTo(to, 6, 0);
+    case 6:
+        return standPat < 0 && from - to != 2 && to - from != 2 ? isNextTo(to, 12, 1) : 0;
+    case 12:
+        return standPat < 0 && from - to != 2 && to - from != 2 ? isNextTo(to, 6, 1) : 0;
+    default:
+        return 0;
+    }
+}
+
+int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const int marks[65],
+    int counts[65], std::uint64_t key, int inCheck, int extended, int epFlag, int inNull)
+{
+    const bool engineToMove = ply % 2 == 1;
+    // 1. Clock and abort.
+    clockTest();
+    if (ply >= 2 && aborted() && iterationDepth >= 2)
+        return 0;
+    // 2. Window and node count.
+    if (alpha < -7400 && alpha != -10000)
+        alpha -= 1;
+    ++nodeCount;
+    if (ply >= kMaxPly)
+        return std::clamp(evaluateAtomic((ply + 1) % 2), alpha, beta);
+    // 4. Table probe.
+    if (ply >= 2 && !inNull && beta != 10000 && alpha != -10000) {
+        if (const HashEntry* entry = probeEntry(key);
+            entry && entry->key == key && entry->depth >= depth) {
+            int score = entry->score;
+            if (entry->bound == 1 && score >= beta)
+                return beta;
+            if (entry->bound == 0) {
+                if (score >= beta)
+                    return beta;
+                if (score <= alpha)
+                    return alpha;
+                recordPv(ply, entry->from, entry->to);
+                return score;
+            }
+            if (entry->bound == -1 && score <= alpha)
+                return alpha;
+        }
+    }
+    int childMarks[65] = {};
+    // 5. Null move.
+    if (!inCheck && ply >= 2 && !inNull && endgameFlag == 0 && alpha != -10000 && alpha != 10000
+        && beta != -10000 && beta != 10000) {
+        std::uint64_t nullKey = key ^ sideKey ^ (epFlag == 1 ? enPassantKey : 0);
+        int d = depth - 3;
+        int score = d >= 1
+            ? -searchAtomic(-beta, -alpha, d, ply + 1, childMarks, counts, nullKey, 0, 0, 0, 1)
+            : -quiesceAtomic(-beta, -alpha, 0, ply + 1, childMarks, counts, nullKey, 1, 0);
+        if (score >= beta && score >= -7399 && score <= 7399)
+            return beta;
+    }
+    // 6. Moves.
+    stalemateFlag = 0;
+    MoveList& list = plyMoves[ply];
+    if (engineToMove)
+        generateOwnMoves(list, ply, marks);
+    else
+        generateOpponentMoves(list, ply, marks);
+    if (stalemateFlag) {
+        stalemateFlag = 0;
+        return 0;
+    }
+    const int kingSquare = findPiece(engineToMove ? 12 : 6);
+    const bool noMoves = list.count == 0;
+    if (ply == 1)
+        rootHadNoMove = noMoves;
+    const int n = list.count;
+    int bestMoveFrom = 0, bestMoveTo = 0, raised = 0, abortIndex = 0, ordering = 1;
+    int score = alpha - 1;
+    // 8. The move loop.
+    for (int i = 1; i <= n; ++i) {
+        if (ply >= 2 && ordering) {
+            int found = 0;
+            if (i == 1) {
+                const HashEntry* entry = probeEntry(key);
+                if (entry && entry->key == key && entry->from != 70)
+                    orderHashMoveFirst(key, list, found);
+            }
+            if (!found)
+                ordering = orderBestCaptureNext(list, ply, i, counts);
+        }
+        if (ply == 1 && i == 1)
+            orderPreviousBestFirst(list);
+        const int from = list.from[i], to = list.to[i];
+        const int mover = engineBoard[from];
+        if (ply == 1 && (mover == 6 || mover == 12) && engineBoard[to] != 0) {
+            rootScores[depth][i] = -20000;
+            continue;
+        }
+        std::uint64_t moveKey = key;
+        if (mover == 4 || mover == 10 || mover == 6 || mover == 12)
+            moveKey = updateCastleKeyAtomic(moveKey, from);
+        MakeRecord rec;
+        makeMoveAtomic(ply, rec, from, to, childMarks);
+        const int captured = engineBoard[to];
+        engineBoard[to] = engineBoard[from];
+        engineBoard[from] = 0;
+        const int moving = engineBoard[to];
+        const bool pawn = moving == 1 || moving == 7;
+        const int childEp = doubleStepBesideEnemyPawn(from, to);
+        std::uint64_t childKey
+            = updateHashKeyAtomic(moveKey, from, to, captured, rec.promoted, epFlag, childEp);
+        Explosion ex;
+        bool exploded = false;
+        int outcome = 0;
+        if (captured || (pawn && column(from) != column(to))) {
+            exploded = true;
+            childKey = explodeCapture(to, ply, ex, childKey);
+            if (ex.ownKingExploded) {
+                outcome = -1;
+                score = ex.ownKingExploded == 2 ? ply - 9000 : ply - 8000;
+            } else if (ex.enemyKingExploded) {
+                outcome = 1;
+                score = 7500 - ply;
+            }
+        }
+        const int givesCheck = kingSquare ? isKingAttacked(kingSquare) : 0;
+        const bool enemyKingTaken = captured == (engineToMove ? 12 : 6);
+        if (!aborted() && outcome == 0 && !enemyKingTaken) {
+            if (givesCheck && !extended && kAtomicCheckLevel <= ply)
+                score = -searchAtomic(-beta, -alpha, depth, ply + 1, childMarks, counts, childKey,
+                    1, 1, childEp, inNull);
+            else if (depth >= 2)
+                score = -searchAtomic(-beta, -alpha, depth - 1, ply + 1, childMarks, counts,
+                    childKey, givesCheck, 0, childEp, inNull);
+            else
+                score = -quiesceAtomic(
+                    -beta, -alpha, 0, ply + 1, childMarks, counts, childKey, inNull, childEp);
+        }
+        const bool ownKingSafe = !exploded || ex.ownKingExploded == 0;
+        if (ply == 1) {
+            if (historyCount >= 1 && repeatsHistory())
+                score = 0;
+            if (enemyKingTaken && ownKingSafe)
+                score = 10000;
+        }
+        if (aborted() && abortIndex == 0)
+            abortIndex = i;
+        if (ply == 1) {
+            rootScores[depth][i] = score;
+            if (score == -7498 && moving == 6 && isKingAttacked(to))
+                rootScores[depth][i] = -7499;
+        }
+        if (exploded)
+            restoreExplosion(to, ex);
+        engineBoard[from] = engineBoard[to];
+        engineBoard[to] = captured;
+        unmakeMoveAtomic(ply, rec, from, to, childMarks);
+        if (score >= beta && engineBoard[to] == 0
+            && !(killer1From[ply] == from && killer1To[ply] == to)) {
+            killer2From[ply] = killer1From[ply];
+            killer2To[ply] = killer1To[ply];
+            killer1From[ply] = from;
+            killer1To[ply] = to;
+        }
+        if (!aborted()) {
+            if (ply >= 2 && (outcome == 1 || enemyKingTaken) && ownKingSafe)
+                return 7500;
+            if (score > alpha) {
+                alpha = score;
+                bestMoveFrom = from;
+                bestMoveTo = to;
+                raised = 1;
+            }
+            if (score >= beta) {
+                if (!inNull && beta != 10000 && alpha != -10000)
+                    storeHash(key, from, to, 1, depth, beta);
+                if (ply >= 2)
+                    return beta;
+            }
+        }
+        if (aborted())
+            break;
+    }
+    // 9. No moves at all.
+    if (noMoves) {
+        list.add(2, 2);
+        if (ply == 1)
+            rootScores[depth][1] = alpha;
+    }
+    // 10. Principal variation.
+    if (raised && (abortIndex == 0 || abortIndex >= 2))
+        recordPv(ply, bestMoveFrom, bestMoveTo);
+    int result = alpha;
+    if (ply == 1)
+        result = pickRootMove(list, aborted(), abortIndex, depth);
+    // 12. Store.
+    if (beta != 10000 && alpha != -10000 && !inNull)
+        storeHash(
+            key, raised ? bestMoveFrom : 0, raised ? bestMoveTo : 0, raised ? 0 : -1, depth, alpha);
+    if (ply == 1)
+        return result;
+    return alpha < -7400 ? alpha + 1 : alpha;
+}
+
+int QuorixEngine::quiesceAtomic(int alpha, int beta, int level, int ply, const int marks[65],
+    int counts[65], std::uint64_t key, int inNull, int)
+{
+    const bool engineToMove = ply % 2 == 1;
+    ++nodeCount;
+    clockTest();
+    if (aborted() && iterationDepth >= 2)
+        return 0;
+    if (alpha < -7400 && alpha != -10000)
+        alpha -= 1;
+    if (level == 0 && beta != 10000 && alpha != -10000 && !inNull) {
+        if (const HashEntry* entry = probeEntry(key);
+            entry && entry->key == key && entry->depth >= 0) {
+            int score = entry->score;
+            if (entry->bound == 0)
+                return std::clamp(score, alpha, beta);
+            if (entry->bound == -1 && score <= alpha)
+                return alpha;
+            if (entry->bound == 1 && score >= beta)
+                return beta;
+        }
+    }
+    const int s = evaluateAtomic((ply + 1) % 2);
+    if (s >= beta)
+        return beta;
+    int best = std::max(s, alpha);
+    if (ply >= kMaxPly)
+        return best;
+    MoveList& list = plyMoves[ply];
+    if (engineToMove)
+        generateOwnMoves(list, ply, marks);
+    else
+        generateOpponentMoves(list, ply, marks);
+    int ordering = 1;
+    for (int i = 1; i <= list.count; ++i) {
+        if (ordering)
+            ordering = orderBestCaptureNext(list, ply, i, counts);
+        const int from = list.from[i], to = list.to[i];
+        const int promoted = promotePawnToQueen(from, to);
+        const int captured = engineBoard[to];
+        engineBoard[to] = engineBoard[from];
+        engineBoard[from] = 0;
+        const bool searchIt
+            = captured || promoted || (level == 0 && isQuietThreatToKing(from, to, captured, s));
+        Explosion ex;
+        bool exploded = false;
+        int outcome = 0, score = 0;
+        bool scored = false;
+        if (captured) {
+            exploded = true;
+            explodeCapture(to, ply, ex, key);
+            if (ex.ownKingExploded) {
+                outcome = -1;
+                score = ex.ownKingExploded == 2 ? ply - 9000 : ply - 8000;
+                scored = true;
+            } else if (ex.enemyKingExploded) {
+                outcome = 1;
+                score = 7500 - ply;
+                scored = true;
+            }
+        }
+        const bool enemyKingTaken = captured == (engineToMove ? 12 : 6);
+        const bool ownKingSafe = !exploded || ex.ownKingExploded == 0;
+        if (searchIt && outcome == 0 && ownKingSafe && !enemyKingTaken) {
+            if (captured)
+                ++counts[to];
+            score = -quiesceAtomic(
+                -beta, -best, level - 1, ply + 1, kNoMarks, counts, key, inNull, 0);
+            if (captured)
+                --counts[to];
+            scored = true;
+        }
+        if (exploded)
+            restoreExplosion(to, ex);
+        engineBoard[from] = engineBoard[to];
+        engineBoard[to] = captured;
+        if (promoted)
+            engineBoard[from] = engineToMove ? 1 : 7;
+        if (!aborted() && ownKingSafe && (outcome == 1 || enemyKingTaken))
+            return 7500;
+        if (scored && score >= beta)
+            return beta;
+        if (!aborted() && scored && score > best)
+            best = score;
+        if (aborted())
+            break;
+    }
+    return best < -7400 ? best + 1 : best;
+}
+
+} // namespace corvane::quorix

@@ -1,0 +1,122 @@
+// The search driver: prepares the engine state for one search, runs iterative deepening over
+// the variant's search, watches the abort flag, decides resignation, supplies the default
+// promotion and writes the move text.
+#include "quorix/quorix_engine.h"
+
+#include <cstring>
+#include <ctime>
+
+namespace corvane::quorix {
+
+int QuorixEngine::findEngineMove(const GameArrays& game, char* buffer)
+{
+    // Set-up.
+    atomicMaterialScale = 135 + 1000 + 2 * (250 + 250 + 550);
+    initRayTables();
+    fillKeyTables(
+        keySeedOverride ? keySeedOverride : static_cast<std::uint64_t>(std::time(nullptr)));
+    diagnostic = hashTable == nullptr ? kOutOfMemory : nullptr;
+    std::memset(recaptureCounts, 0, sizeof recaptureCounts);
+    loadEngineBoard(game.board, game.whiteplops, game.blackplops, game.whitepawns, game.blackpawns,
+        engineHand, opponentHand, enginePawns, opponentPawns, game.whiteenpassant,
+        game.blackenpassant, enPassantMarks);
+    endgameFlag = lateEndgameFlag = 0;
+    abortFlag.store(0, std::memory_order_relaxed);
+    updateGamePhase();
+    if (variantCrazyhouse)
+        clearHashTable();
+    nodeCount = evaluationCount = hashHits = 0;
+    deepestPly = 0;
+    startMoveClock();
+    bestCastle = promotionPiece = iterBestCount = 0;
+    engineCastled = opponentCastled = 0;
+    std::memset(killer1From, 0, sizeof killer1From);
+    std::memset(killer1To, 0, sizeof killer1To);
+    std::memset(killer2From, 0, sizeof killer2From);
+    std::memset(killer2To, 0, sizeof killer2To);
+    return runIterations(buffer);
+}
+
+int QuorixEngine::runIterations(char* buffer)
+{
+    std::uint64_t rootKey;
+    if (variantAtomic)
+        rootKey = computeHashKeyAtomic();
+    else if (variantCrazyhouse)
+        rootKey = computeHashKeyHouse(0, engineHand, opponentHand, enginePawns, opponentPawns);
+    else
+        rootKey = computeHashKey(0);
+    betterMoveFound = 0;
+    iterationDepth = 1;
+    rootHadNoMove = 0;
+
+    int result = 999;
+    bool ran = false, resign = false;
+    if (depthLimit > 1 && !aborted()) {
+        do {
+            rootDepth = iterationDepth;
+            captureSquare[0] = 0;
+            bestCastle = 0;
+            if (variantAtomic)
+                result = searchAtomic(-10000, 10000, iterationDepth, 1, enPassantMarks,
+                    recaptureCounts, rootKey, 0, 0, 0, 0);
+            else if (variantGiveaway)
+                result
+                    = searchGiveaway(-15000, 15000, iterationDepth, 1, rootKey, enPassantMarks, 0);
+            else
+                result = searchMain(-30000, 30000, iterationDepth, 1, enPassantMarks, rootKey, 0, 0,
+                    0, engineHand, opponentHand, enginePawns, opponentPawns);
+            ran = true;
+            if (!aborted() || betterMoveFound) {
+                lastScore = result;
+                pvLength = iterationDepth;
+                for (int k = 1; k <= iterationDepth && k < kPvWidth; ++k) {
+                    pvFrom[k] = plyPvFrom[1][k];
+                    pvTo[k] = plyPvTo[1][k];
+                }
+            }
+            if (iterBestCount < kMaxIterations - 1) {
+                ++iterBestCount;
+                iterBestFrom[iterBestCount] = bestFrom;
+                iterBestTo[iterBestCount] = bestTo;
+                iterBestCastle[iterBestCount] = variantChess960 ? bestCastle : 0;
+                iterBestPromotion[iterBestCount] = !variantCrazyhouse && bestFrom >= 1
+                        && engineBoard[bestFrom] == 1 && bestTo >= 57
+                    ? promotionPiece
+                    : 0;
+            }
+            if (!variantThreeCheck && !variantAtomic && !variantGiveaway) {
+                if (iterationDepth >= 3 && result == -15000)
+                    resign = true;
+            } else if (variantThreeCheck) {
+                if (opponentChecks == 3)
+                    resign = true;
+            } else if (variantAtomic) {
+                if (findPiece(6) == 0)
+                    resign = true;
+            }
+            ++iterationDepth;
+        } while (iterationDepth < depthLimit && !aborted());
+    }
+
+    // Finish.
+    deepestPly = 0;
+    abortFlag.store(0, std::memory_order_relaxed);
+    const bool noMove = !ran || rootHadNoMove || (variantGiveaway && bestFrom == 0 && bestTo == 0);
+    if (noMove) {
+        // No iteration ran, or the root had no move: the caller gets a recognisable "no move".
+        outcome = EngineOutcome::noMove;
+        bestFrom = bestTo = bestCastle = promotionPiece = 0;
+        buffer[0] = 0;
+        return result;
+    }
+    outcome = resign ? EngineOutcome::resign : EngineOutcome::move;
+    if (resign)
+        bestFrom = bestTo = 2;
+    if (bestFrom >= 1 && promotionPiece == 0 && engineBoard[bestFrom] == 1 && bestTo >= 57)
+        promotionPiece = 5;
+    formatEngineMove(buffer);
+    return result;
+}
+
+} // namespace corvane::quorix

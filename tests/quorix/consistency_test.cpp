@@ -1,0 +1,62 @@
+// Every make and unmake checked: incremental keys equal keys computed from scratch, and unmake
+// restores board, hands, pawn lists, castle squares, castled flags and check counts exactly.
+#include "quorix/fen_position.h"
+#include "quorix/perft.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace corvane::quorix {
+namespace {
+
+    struct ConsistencyRow {
+        const char* name;
+        Variant variant;
+        const char* fen;
+        int depth;
+    };
+
+    constexpr const char* kKiwipete
+        = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+    constexpr const char* kPromotions = "n1n5/PPPk4/8/8/8/8/4Kppp/5N1N b - - 0 1";
+
+    const ConsistencyRow kRows[] = {
+        { "chess_kiwipete", Variant::chess, kKiwipete, 3 },
+        { "chess_promotions", Variant::chess, kPromotions, 4 },
+        { "chess_en_passant", Variant::chess, "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 4 },
+        { "three_check_kiwipete", Variant::threeCheck, kKiwipete, 3 },
+        { "crazyhouse_hands", Variant::crazyhouse,
+            "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R[NPbp] w KQkq - 0 1", 3 },
+        { "crazyhouse_promoted_captures", Variant::crazyhouse,
+            "n1n5/PPPk4/8/8/8/8/4Kppp/5N1N[Qq] b - - 0 1", 3 },
+        { "chess960_castles", Variant::chess960,
+            "bqnb1rkr/pp3ppp/3ppn2/2p5/5P2/P2P4/NPP1P1PP/BQ1BNRKR w HFhf - 2 9", 3 },
+        { "chess960_king_on_rook_target", Variant::chess960,
+            "1r2k1r1/8/8/8/8/8/8/RK4R1 w GAgb - 0 1", 3 },
+        { "giveaway_promotions", Variant::giveaway, "8/PPP5/8/8/8/8/5ppp/8 w - - 0 1", 4 },
+        { "losers_kiwipete", Variant::losers, kKiwipete, 3 },
+        { "atomic_kiwipete", Variant::atomic, kKiwipete, 3 },
+    };
+
+    class Consistency : public ::testing::TestWithParam<ConsistencyRow> { };
+
+    TEST_P(Consistency, MakeAndUnmakeKeepKeysAndRestoreEverything)
+    {
+        const ConsistencyRow& row = GetParam();
+        auto engine = std::make_unique<QuorixEngine>();
+        engine->setVariant(row.variant);
+        ASSERT_TRUE(loadFenPosition(*engine, row.fen));
+        int before[65];
+        std::copy(engine->engineBoard, engine->engineBoard + 65, before);
+        PerftResult result = perft(*engine, row.depth, true);
+        EXPECT_GT(result.nodes, 0u);
+        EXPECT_EQ(result.inconsistency, "") << row.name;
+        EXPECT_TRUE(std::equal(before, before + 65, engine->engineBoard));
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Variants, Consistency, ::testing::ValuesIn(kRows),
+        [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace corvane::quorix

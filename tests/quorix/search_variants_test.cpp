@@ -1,0 +1,75 @@
+// Giveaway, losers and atomic searches on positions whose answer the rules force.
+#include "quorix/support/search_setup.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::quorix {
+namespace {
+
+    using testing::prepareSearch;
+
+    struct VariantRow {
+        const char* name;
+        Variant variant;
+        const char* fen;
+        int depthLimit;
+        const char* move; // display text (the engine playing White sees the board turned)
+    };
+
+    const VariantRow kRows[] = {
+        // Giveaway: the only capture must be played (e3 pawn takes d4 is display e6d5 turned).
+        { "giveaway_compulsory_capture", Variant::giveaway, "4k3/8/8/8/3p4/4P3/8/4K3 w - - 0 1", 3,
+            "d6e5" },
+        // Losers: the capture that is legal is compulsory.
+        { "losers_compulsory_capture", Variant::losers, "4k3/8/8/8/3p4/4P3/8/4K3 w - - 0 1", 3,
+            "d6e5" },
+        // Atomic: Qxf7 explodes the black king next to f7 (engine White sees f7 at c2, f3 at c6).
+        { "atomic_explodes_the_king", Variant::atomic,
+            "rnbqkbnr/pppppppp/8/8/8/5Q2/PPPPPPPP/RNB1KBNR w KQkq - 0 1", 3, "c6c2" },
+    };
+
+    class VariantSearches : public ::testing::TestWithParam<VariantRow> { };
+
+    TEST_P(VariantSearches, PlayTheMoveTheRulesForce)
+    {
+        const VariantRow& row = GetParam();
+        auto prepared = prepareSearch(row.variant, row.fen, row.depthLimit);
+        auto run = prepared.run();
+        EXPECT_EQ(run.outcome, EngineOutcome::move) << row.name;
+        if (row.move) {
+            EXPECT_EQ(run.text, row.move) << row.name;
+        }
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Variants, VariantSearches, ::testing::ValuesIn(kRows),
+        [](const auto& info) { return std::string(info.param.name); });
+
+    TEST(SearchAtomic, ExplodingTheEnemyKingWinsAtTheRoot)
+    {
+        // White queen f3 takes f7: the explosion on f7 takes the black king on e8.
+        auto prepared = prepareSearch(
+            Variant::atomic, "rnbqkbnr/pppppppp/8/8/8/5Q2/PPPPPPPP/RNB1KBNR w KQkq - 0 1", 3);
+        auto run = prepared.run();
+        EXPECT_EQ(run.score, 7499);
+    }
+
+    TEST(SearchGiveaway, SideWithoutMovesWins)
+    {
+        // Black's last pawn is blocked: after any White move Black has no move and wins, so White
+        // (the engine) scores a loss; with a capture available White must take.
+        auto prepared = prepareSearch(Variant::giveaway, "8/8/8/8/8/p7/P7/8 w - - 0 1", 3);
+        auto run = prepared.run();
+        EXPECT_EQ(run.outcome, EngineOutcome::noMove) << "White's pawn is blocked too";
+    }
+
+    TEST(SearchGiveaway, PromotionPieceComesFromTheRootChoice)
+    {
+        auto prepared = prepareSearch(Variant::giveaway, "8/P7/8/8/8/8/8/7k w - - 0 1", 3);
+        auto run = prepared.run();
+        EXPECT_EQ(run.outcome, EngineOutcome::move);
+        EXPECT_GE(prepared.engine->promotionPiece, 2);
+        EXPECT_LE(prepared.engine->promotionPiece, 6);
+    }
+
+} // namespace
+} // namespace corvane::quorix
