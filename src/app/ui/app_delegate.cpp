@@ -108,6 +108,7 @@ void AppDelegate::setupTabBarController()
     connectViewController_ = new ConnectViewController;
     connectViewController_->setMySettings(settings);
     connectViewController_->setConsoleManager(manager);
+    connectViewController_->setDelegate(viewController_);
     addTab(connectViewController_);
 
     addTab(viewController_);

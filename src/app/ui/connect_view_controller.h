@@ -1,29 +1,88 @@
-// The Re-Connect tab (tab 0), shown first at launch. It is handed the shared settings and the
-// console manager; the log-on form it will hold is not in this version, so the tab says so
-// instead of offering buttons that would connect nowhere.
+// The Re-Connect tab (tab 0), shown first at launch: the log-on form. It checks the form, keeps
+// or deletes the saved name and password in the keychain, and hands name, password and server
+// choice to its delegate, the Main View, which connects. "Connect as Guest" logs on as "g" with
+// an empty password and leaves the form and the keychain alone. The password field is a real
+// password field; every control is named for screen readers by the text it shows.
 #pragma once
 
 #include "app/console_management.h"
 #include "app/shared_settings.h"
+#include "platform/credential_store.h"
 #include "platform/qt/tab_controller.h"
 
 #include <QWidget>
 
+#include <memory>
+#include <string>
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
 namespace corvane::app::ui {
+
+class ConnectViewControllerDelegate {
+public:
+    virtual ~ConnectViewControllerDelegate() = default;
+    // `name` as typed ("#" rule and all), `alternate` when "Alternate" is chosen.
+    virtual void didHitConnect(const std::string& name, const std::string& password, bool alternate)
+        = 0;
+    // The text the server choice shows for the default server.
+    virtual std::string plainDomainTitle() const = 0;
+};
 
 class ConnectViewController : public QWidget, public platform::qt::TabController {
     Q_OBJECT
 public:
     explicit ConnectViewController(QWidget* parent = nullptr);
+    ~ConnectViewController() override;
 
     SharedSettings* mySettings() const { return mySettings_; }
-    void setMySettings(SharedSettings* settings) { mySettings_ = settings; }
+    void setMySettings(SharedSettings* settings);
     consoleManagement* consoleManager() const { return consoleManager_; }
     void setConsoleManager(consoleManagement* manager) { consoleManager_ = manager; }
+    ConnectViewControllerDelegate* delegate() const { return delegate_; }
+    void setDelegate(ConnectViewControllerDelegate* delegate);
+    // The keychain unless a test hands another store.
+    void setCredentialStore(std::unique_ptr<platform::CredentialStore> store);
+
+    // Fills in the saved name and password when saving is on and both are usable.
+    void tabDidAppear(bool) override;
+
+    void connectAction();
+    void connectGuestAction();
+    void savePassChanged(bool on);
+    void setWarning(const QString& text);
+
+    QLineEdit* nameButton() const { return nameButton_; }
+    QLineEdit* passwordButton() const { return passwordButton_; }
+    QLabel* warningLabel() const { return warningLabel_; }
+    QPushButton* connectToDAZ() const { return connectToDAZ_; }
+    QPushButton* connectAsGuest() const { return connectAsGuest_; }
+    QCheckBox* passSwitch() const { return passSwitch_; }
+    QPushButton* alternateSegment() const { return alternateSegment_; }
+    bool queen() const;
 
 private:
+    platform::CredentialStore& credentials();
+
     SharedSettings* mySettings_ = nullptr;
     consoleManagement* consoleManager_ = nullptr;
+    ConnectViewControllerDelegate* delegate_ = nullptr;
+    std::unique_ptr<platform::CredentialStore> credentials_;
+    QLineEdit* nameButton_;
+    QLineEdit* passwordButton_;
+    QLabel* warningLabel_;
+    QPushButton* connectToDAZ_;
+    QPushButton* connectAsGuest_;
+    QCheckBox* passSwitch_;
+    QButtonGroup* serverSegment_;
+    QPushButton* plainSegment_;
+    QPushButton* alternateSegment_;
+    QTextEdit* textViewAd_;
 };
 
 } // namespace corvane::app::ui
