@@ -3,7 +3,7 @@
 // message. Every panel of a tab takes the same frame, so the newest covers the older ones.
 #pragma once
 
-#include "console/frame.h"
+#include "app/main_view_layout.h"
 #include "console/popup_data.h"
 
 #include <string>
@@ -32,12 +32,12 @@ PopupPanelContent popupPanelContent(const PopupData& entry);
 std::string getChallenger(std::string_view message);
 
 // The panel's frame on a tab view of the given size.
-Frame getPopupFrame(double viewWidth, double viewHeight);
+app::ViewRect getPopupFrame(double viewWidth, double viewHeight);
 
 struct PopupPartFrames {
-    Frame text;
-    Frame accept;
-    Frame decline;
+    app::ViewRect text;
+    app::ViewRect accept;
+    app::ViewRect decline;
 };
 // The text over the top 0.7 of the panel; the two buttons side by side below it.
 PopupPartFrames popupPartFrames(double width, double height);

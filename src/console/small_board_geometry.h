@@ -3,13 +3,13 @@
 // phone-type screen wider than tall it is always half the view's height.
 #pragma once
 
-#include "console/frame.h"
+#include "app/main_view_layout.h"
 
 namespace corvane::console {
 
 // Single precision, as the board's drawing code takes it.
 float getBoardSizingFactor(int largeObservedBoards, bool pad, bool landscape);
 
-Frame getBoardRectangle(double viewWidth, double viewHeight, bool pad, float factor);
+app::ViewRect getBoardRectangle(double viewWidth, double viewHeight, bool pad, float factor);
 
 } // namespace corvane::console

@@ -4,7 +4,7 @@
 // consoles grow and the rows below them move down.
 #pragma once
 
-#include "console/frame.h"
+#include "app/main_view_layout.h"
 
 namespace corvane::console {
 
@@ -18,25 +18,25 @@ struct SplitChatLayoutInput {
 };
 
 struct SplitChatLayout {
-    Frame topConsole;
+    app::ViewRect topConsole;
     // Not in the view in channel-list mode.
-    Frame bottomConsole;
-    Frame band;
-    Frame prefixButton;
-    Frame topButton;
-    Frame boardButton;
+    app::ViewRect bottomConsole;
+    app::ViewRect band;
+    app::ViewRect prefixButton;
+    app::ViewRect topButton;
+    app::ViewRect boardButton;
     // Only shown with the status line on.
-    Frame statusLine;
-    Frame actionsButton;
-    Frame prompt;
-    Frame commandLine;
-    Frame sendButton;
+    app::ViewRect statusLine;
+    app::ViewRect actionsButton;
+    app::ViewRect prompt;
+    app::ViewRect commandLine;
+    app::ViewRect sendButton;
     bool sideBySide = false;
 };
 
 SplitChatLayout splitChatLayout(const SplitChatLayoutInput& input);
 
 // The channel chooser covers the tab below the 30-point top margin, down to the tab bar.
-Frame channelsChooserFrame(double viewX, double width, double height, double tabBarHeight);
+app::ViewRect channelsChooserFrame(double viewX, double width, double height, double tabBarHeight);
 
 } // namespace corvane::console

@@ -1,11 +1,15 @@
 #include "console/ui/popup_controller.h"
 
+#include "app/ui/view_rect.h"
+
 #include "console/popup_panel.h"
 #include "console/ui/popup_view.h"
 
 #include <QTabWidget>
 
 namespace corvane::console::ui {
+
+using app::ui::toQRect;
 
 std::unique_ptr<PopupController> PopupController::initNewController()
 {
@@ -41,9 +45,8 @@ void PopupController::addPopupView(const QueuedPopup& popup)
     QWidget* tab = tabs_ ? tabs_->currentWidget() : nullptr;
     if (tab == nullptr)
         return;
-    const Frame frame = getPopupFrame(tab->width(), tab->height());
-    auto* view
-        = new PopupView(popup, QRectF(frame.x, frame.y, frame.width, frame.height).toRect(), tab);
+    const app::ViewRect frame = getPopupFrame(tab->width(), tab->height());
+    auto* view = new PopupView(popup, toQRect(frame), tab);
     view->setOnAccept([this](std::uint64_t id) { queue_.clickedAccept(id); });
     view->setOnDecline([this](std::uint64_t id) { queue_.clickedDecline(id); });
     views_[popup.id] = view;

@@ -1,5 +1,7 @@
 #include "console/ui/popup_view.h"
 
+#include "app/ui/view_rect.h"
+
 #include "console/popup_panel.h"
 
 #include <QPushButton>
@@ -7,13 +9,10 @@
 
 namespace corvane::console::ui {
 
+using app::ui::toQRect;
+
 namespace {
     const QString buttonStyle = QStringLiteral("QPushButton { color: blue; }");
-
-    QRect toRect(const Frame& frame)
-    {
-        return QRectF(frame.x, frame.y, frame.width, frame.height).toRect();
-    }
 }
 
 PopupView::PopupView(const QueuedPopup& popup, const QRect& frame, QWidget* parent)
@@ -58,10 +57,10 @@ PopupView::PopupView(const QueuedPopup& popup, const QRect& frame, QWidget* pare
 void PopupView::setFrames()
 {
     const auto parts = popupPartFrames(width(), height());
-    tv_->setGeometry(toRect(parts.text));
-    accept_->setGeometry(toRect(parts.accept));
+    tv_->setGeometry(toQRect(parts.text));
+    accept_->setGeometry(toQRect(parts.accept));
     if (decline_ != nullptr)
-        decline_->setGeometry(toRect(parts.decline));
+        decline_->setGeometry(toQRect(parts.decline));
 }
 
 void PopupView::resizeEvent(QResizeEvent* event)

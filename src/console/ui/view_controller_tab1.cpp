@@ -1,5 +1,7 @@
 #include "console/ui/view_controller_tab1.h"
 
+#include "app/ui/view_rect.h"
+
 #include "console/console_rows.h"
 #include "console/small_board_geometry.h"
 #include "console/split_chat_layout.h"
@@ -28,14 +30,11 @@
 
 namespace corvane::console::ui {
 
+using app::ui::toQRect;
+
 using platform::qt::localizedText;
 
 namespace {
-    QRect toRect(const Frame& frame)
-    {
-        return QRectF(frame.x, frame.y, frame.width, frame.height).toRect();
-    }
-
     QString fromStd(const std::string& text)
     {
         return QString::fromStdString(text);
@@ -208,23 +207,23 @@ void ViewControllerTab1::viewWillLayoutSubviews()
     const auto layout
         = splitChatLayout({ static_cast<double>(width()), static_cast<double>(height()), 0,
             mySettings_->showStatusBar(), mySettings_->useChannelsList(), platform::isPad() });
-    mybottomconsoleview_->setGeometry(toRect(layout.bottomConsole));
-    mytopconsoleview_->setGeometry(toRect(layout.topConsole));
-    chatPrefix_->setGeometry(toRect(layout.prefixButton));
-    customchat_->setGeometry(toRect(layout.topButton));
-    observationBoard_->setGeometry(toRect(layout.boardButton));
+    mybottomconsoleview_->setGeometry(toQRect(layout.bottomConsole));
+    mytopconsoleview_->setGeometry(toQRect(layout.topConsole));
+    chatPrefix_->setGeometry(toQRect(layout.prefixButton));
+    customchat_->setGeometry(toQRect(layout.topButton));
+    observationBoard_->setGeometry(toQRect(layout.boardButton));
     if (statusBarLabel_ != nullptr) {
-        statusBarLabel_->setGeometry(toRect(layout.statusLine));
+        statusBarLabel_->setGeometry(toQRect(layout.statusLine));
         statusBarLabel_->setVisible(mySettings_->showStatusBar());
     }
-    actionsButton_->setGeometry(toRect(layout.actionsButton));
-    sendTextPrompt_->setGeometry(toRect(layout.prompt));
-    inputBox_->setGeometry(toRect(layout.commandLine));
-    sendButton_->setGeometry(toRect(layout.sendButton));
+    actionsButton_->setGeometry(toQRect(layout.actionsButton));
+    sendTextPrompt_->setGeometry(toQRect(layout.prompt));
+    inputBox_->setGeometry(toQRect(layout.commandLine));
+    sendButton_->setGeometry(toQRect(layout.sendButton));
     if (splitTabSquares_->shown())
         placeBoard();
     if (myChannelsList_)
-        myChannelsList_->setGeometry(toRect(channelsChooserFrame(0, width(), height(), 0)));
+        myChannelsList_->setGeometry(toQRect(channelsChooserFrame(0, width(), height(), 0)));
 }
 
 void ViewControllerTab1::redrawConsoles()
@@ -382,7 +381,7 @@ void ViewControllerTab1::placeBoard()
     const float factor = getBoardSizingFactor(
         mySettings_ ? mySettings_->largeObservedBoards() : 1, platform::isPad(), landscape);
     splitTabSquares_->setGeometry(
-        toRect(getBoardRectangle(width(), height(), platform::isPad(), factor)));
+        toQRect(getBoardRectangle(width(), height(), platform::isPad(), factor)));
     splitTabSquares_->update();
 }
 
@@ -469,7 +468,7 @@ void ViewControllerTab1::addChannelsListAsNeeded()
         return;
     if (!myChannelsList_) {
         myChannelsList_ = new ChannelsList(
-            toRect(channelsChooserFrame(0, width(), height(), 0)), *mySettings_, 0, this);
+            toQRect(channelsChooserFrame(0, width(), height(), 0)), *mySettings_, 0, this);
         myChannelsList_->setDelegate(this);
     }
     removeBoard();

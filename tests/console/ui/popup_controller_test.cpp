@@ -1,5 +1,7 @@
 #include "console/ui/popup_controller.h"
 
+#include "app/ui/view_rect.h"
+
 #include "console/popup_panel.h"
 #include "console/support/recording_socket.h"
 #include "console/ui/popup_view.h"
@@ -11,6 +13,8 @@
 #include <gtest/gtest.h>
 
 namespace corvane::console::ui {
+
+using app::ui::toQRect;
 namespace {
 
     struct PopupControllerTest : ::testing::Test {
@@ -52,7 +56,7 @@ namespace {
         EXPECT_EQ(panel->parentWidget(), tabs.currentWidget());
         const QWidget* page = tabs.currentWidget();
         const auto frame = getPopupFrame(page->width(), page->height());
-        EXPECT_EQ(panel->geometry(), QRectF(frame.x, frame.y, frame.width, frame.height).toRect());
+        EXPECT_EQ(panel->geometry(), toQRect(frame));
         EXPECT_TRUE(popups->isPopupShowing());
         EXPECT_TRUE(panel->tv()->toPlainText().startsWith("Challenge: bob"));
 

@@ -1,5 +1,7 @@
 #include "console/ui/view_controller_tab1.h"
 
+#include "app/ui/view_rect.h"
+
 #include "console/split_chat_layout.h"
 #include "console/support/console_fixture.h"
 #include "console/support/recording_socket.h"
@@ -20,6 +22,8 @@
 #include <gtest/gtest.h>
 
 namespace corvane::console::ui {
+
+using app::ui::toQRect;
 namespace {
 
     QStringList actionTitles(const QMenu* menu)
@@ -144,10 +148,8 @@ namespace {
         EXPECT_EQ(tab.customchat()->text(), "Top");
         EXPECT_EQ(tab.sendTextPrompt()->text(), "Command");
         const auto layout = splitChatLayout({ 768, 1000, 0, true, false, true });
-        const auto rect
-            = [](const Frame& f) { return QRectF(f.x, f.y, f.width, f.height).toRect(); };
-        EXPECT_EQ(tab.mytopconsoleview()->geometry(), rect(layout.topConsole));
-        EXPECT_EQ(tab.mybottomconsoleview()->geometry(), rect(layout.bottomConsole));
+        EXPECT_EQ(tab.mytopconsoleview()->geometry(), toQRect(layout.topConsole));
+        EXPECT_EQ(tab.mybottomconsoleview()->geometry(), toQRect(layout.bottomConsole));
         leave();
 
         settings.setUseChannelsList(true);
