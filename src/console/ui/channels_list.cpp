@@ -3,7 +3,7 @@
 #include "app/shared_settings.h"
 #include "console/channel_choice.h"
 #include "platform/device_idiom.h"
-#include "platform/localized.h"
+#include "platform/qt/localized_text.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,12 +13,7 @@
 
 namespace corvane::console::ui {
 
-namespace {
-    QString localizedText(const char* english)
-    {
-        return QString::fromStdString(platform::localized(english));
-    }
-}
+using platform::qt::localizedText;
 
 ChannelsList::ChannelsList(
     const QRect& frame, app::SharedSettings& settings, int tabBarHeight, QWidget* parent)

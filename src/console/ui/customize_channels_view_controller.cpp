@@ -1,7 +1,7 @@
 #include "console/ui/customize_channels_view_controller.h"
 
 #include "app/console_management.h"
-#include "platform/localized.h"
+#include "platform/qt/localized_text.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -15,7 +15,7 @@ namespace corvane::console::ui {
 CustomizeChannelsViewController::CustomizeChannelsViewController(QWidget* parent)
     : QDialog(parent)
     , table_(new QListWidget(this))
-    , backButton_(new QPushButton(QString::fromStdString(platform::localized("Back")), this))
+    , backButton_(new QPushButton(platform::qt::localizedText("Back"), this))
 {
     auto* bar = new QHBoxLayout;
     bar->addWidget(backButton_);
