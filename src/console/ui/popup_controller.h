@@ -1,31 +1,58 @@
-// The application-wide queue of challenge and suggestion popups. The shell makes it at launch,
-// hands it each new socket, and hides the visible popups when the user leaves a tab that shows
-// them and shows them again on arrival. No popup is queued by this version, so every call finds
-// an empty queue.
+// The application-wide popup queue on the screen: it keeps the queue (PopupQueue) and puts a
+// panel for each entry on the view of the selected tab when that is the Main View, the Channels
+// / Split Chat tab or the Board tab. The shell makes it at launch, hands it the settings, each
+// new socket and the tab widget, takes the panels off when the user leaves such a tab and shows
+// them again on arrival. The server parser queues and withdraws entries through queue().
 #pragma once
 
 #include "app/shared_settings.h"
+#include "console/popup_queue.h"
 #include "platform/server_socket.h"
 
+#include <QPointer>
+#include <QTabWidget>
+
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace corvane::console::ui {
 
-class PopupController {
+class PopupView;
+
+class PopupController : private PopupPanels {
 public:
     static std::unique_ptr<PopupController> initNewController();
+    PopupController();
+    ~PopupController() override;
 
-    void setMySettings(app::SharedSettings* settings) { mySettings_ = settings; }
+    void setMySettings(app::SharedSettings* settings);
     app::SharedSettings* mySettings() const { return mySettings_; }
-    void setSocket(platform::ServerSocket* socket) { socket_ = socket; }
-    platform::ServerSocket* socket() const { return socket_; }
+    void setSocket(platform::ServerSocket* socket) { queue_.setSocket(socket); }
+    platform::ServerSocket* socket() const { return queue_.socket(); }
+    // The window's tabs; until they are set no panel is shown.
+    void setTabBar(QTabWidget* tabs) { tabs_ = tabs; }
 
-    void removeAllVisiblePopups() { }
-    void addAllPopups() { }
+    // The entries, for the parser (it implements the parser's popup interface) and the tabs.
+    PopupQueue& queue() { return queue_; }
+    const PopupQueue& queue() const { return queue_; }
+    void removeAllVisiblePopups() { queue_.removeAllVisiblePopups(); }
+    void addAllPopups() { queue_.addAllPopups(); }
+    void removeAllPopups() { queue_.removeAllPopups(); }
+    bool isPopupShowing() const { return queue_.isPopupShowing(); }
+
+    // The panels on the screen, oldest first.
+    std::vector<PopupView*> popupsViews() const;
 
 private:
+    int getCurrentTab() const override;
+    void addPopupView(const QueuedPopup& popup) override;
+    void removePopupView(std::uint64_t id) override;
+
+    PopupQueue queue_;
     app::SharedSettings* mySettings_ = nullptr;
-    platform::ServerSocket* socket_ = nullptr;
+    QPointer<QTabWidget> tabs_;
+    std::map<std::uint64_t, QPointer<PopupView>> views_;
 };
 
 } // namespace corvane::console::ui

@@ -1,23 +1,72 @@
-// The Channels / Split Chat tab (tab 2). Its title follows the channel-list setting: the
-// localized "Channels" in channel-list mode, "Split Chat" (never translated) otherwise. The
-// shell hands it the shared objects and the socket; the consoles it hosts are not in this
-// version, so it says so instead of showing empty ones.
+// The Channels / Split Chat tab (tab 2): the main chat log in two consoles (Split Chat: the
+// split set on top, the rest below) or in one console on a chosen channel with notices and tells
+// (channel-list mode), its own command line with a send prefix, the channel choosers, the
+// tournament Actions menu and a small observation board. Its title follows the channel-list
+// setting: the localized "Channels", or "Split Chat" (never translated). What the tab decides
+// lives in SplitChatTabModel; this widget shows it and forwards the user's actions. The view is
+// built the first time it is needed, once the shell has handed over the shared objects.
 #pragma once
 
 #include "app/chat_text_queue.h"
 #include "app/console_management.h"
 #include "app/shared_settings.h"
+#include "console/board_protocol.h"
+#include "console/launch_view_controller_protocol.h"
+#include "console/remove_channels_delegate.h"
+#include "console/split_chat_tab_model.h"
+#include "console/status_bar_delegate.h"
+#include "console/ui/channels_list.h"
+#include "console/ui/customize_channels_view_controller.h"
 #include "platform/qt/tab_controller.h"
 #include "platform/server_socket.h"
 
+#include <QMenu>
+#include <QPointer>
+#include <QUrl>
 #include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace corvane::seeks {
+struct TournInfo;
+}
 
 namespace corvane::console::ui {
 
-class ViewControllerTab1 : public QWidget, public platform::qt::TabController {
+class ConsoleView;
+class PopupController;
+class SmallBoardStandIn;
+
+class ViewControllerTab1 : public QWidget,
+                           public platform::qt::TabController,
+                           public StatusBarDelegate,
+                           public BoardProtocol,
+                           public LaunchViewControllerProtocol,
+                           public RemoveChannelsDelegate,
+                           private SplitChatTabListener {
     Q_OBJECT
 public:
+    // What the shell lends the tab beyond the shared objects.
+    struct ShellHooks {
+        // The run-wide flag that the small boards' hint was written once.
+        std::function<bool()> shownAddBoardMessage;
+        std::function<void()> setShownAddBoardMessage;
+        // The chat-policy dialogs for a name; the dialog's command comes back through
+        // sendBlockReport.
+        std::function<void(const std::string& name)> launchBlock;
+        std::function<void(const std::string& name)> launchReport;
+        // Where the tournament pages open; by default the desktop's browser.
+        std::function<void(const QUrl& url)> openLink;
+    };
+
     explicit ViewControllerTab1(QWidget* parent = nullptr);
+    ~ViewControllerTab1() override;
 
     static QString tabTitle(bool useChannelsList);
     // Sets the tab title (the window title of this widget, which the tab bar shows).
@@ -29,17 +78,107 @@ public:
     void setConsoleManager(app::consoleManagement* manager) { consoleManager_ = manager; }
     app::ChatTextQueue* chatLog() const { return chatLog_; }
     void setChatLog(app::ChatTextQueue* log) { chatLog_ = log; }
-    void setSocket(platform::ServerSocket* socket) { socket_ = socket; }
+    void setSocket(platform::ServerSocket* socket);
     platform::ServerSocket* socket() const { return socket_; }
-    void setFontSize(int size) { fontSize_ = size; }
+    void setFontSize(int size);
     int fontSize() const { return fontSize_; }
+    void setTournInfo(const seeks::TournInfo* info);
+    void setPopupController(PopupController* popups) { popupController_ = popups; }
+    void setShellHooks(ShellHooks hooks) { hooks_ = std::move(hooks); }
+    SmallBoardStandIn* splitTabSquares() const { return splitTabSquares_; }
+
+    // The consoles, built with the view; null until the shared objects are set.
+    ConsoleView* mytopconsoleview();
+    ConsoleView* mybottomconsoleview();
+    // Both consoles read the log again.
+    void redrawConsoles() override;
+
+    void tabWillAppear(bool animated) override;
+    void tabDidAppear(bool animated) override;
+    void tabWillDisappear(bool animated) override;
+    void tabDidDisappear(bool animated) override;
+
+    void didDoubleTap(const std::string& chatSelector) override;
+    void addBoard(int fade, const std::string& hint) override;
+    void removeBoard();
+    // The band's "Board" button.
+    void showActionSheet();
+    void launchBlockViewController(const std::string& name) override;
+    void launchReportViewController(const std::string& name) override;
+    void sendBlockReport(const std::string& command);
+
+    void removeChannelsList(const std::string& channel) override;
+    void removeChannelsListCancel() override;
+    // After a tournament join: the tournament's channel becomes the chosen one.
+    void addTournChannel(const std::string& channel);
+    void addChannelsListAsNeeded();
+    // The band's "Top" / "List" button.
+    void setTopChannels();
+    void clickedActions();
+
+    // The Send button, the Return key and the "Prefix" button.
+    void sendText();
+    void inputDidEnd();
+    void launchSendTextMenu();
+    void choosePrefix(int index);
+
+    // Parts for the shell and for tests; null until the view is built.
+    QLabel* sendTextPrompt() const { return sendTextPrompt_; }
+    QLineEdit* inputBox() const { return inputBox_; }
+    QPushButton* sendButton() const { return sendButton_; }
+    QPushButton* chatPrefix() const { return chatPrefix_; }
+    QPushButton* customchat() const { return customchat_; }
+    QPushButton* observationBoard() const { return observationBoard_; }
+    QPushButton* actionsButton() const { return actionsButton_; }
+    QLabel* statusBarLabel() const { return statusBarLabel_; }
+    ChannelsList* myChannelsList() const { return myChannelsList_; }
+    CustomizeChannelsViewController* topConsoleChooser() const { return topConsoleChooser_; }
+    QMenu* popupQuery() const { return popupQuery_; }
+    QMenu* actionsMenu() const { return actionsMenu_; }
+    const SplitChatTabModel* model() const { return model_.get(); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    bool loadView();
+    void createToolbar();
+    void setUpConsole(ConsoleView* console);
+    void viewWillLayoutSubviews();
+    void animateRotation();
+    void refreshPrompt();
+    void refreshStatusLine();
+    void placeBoard();
+    bool examining() const;
+    void showNetworkAlert() override;
+
     app::SharedSettings* mySettings_ = nullptr;
     app::consoleManagement* consoleManager_ = nullptr;
     app::ChatTextQueue* chatLog_ = nullptr;
     platform::ServerSocket* socket_ = nullptr;
+    const seeks::TournInfo* tournInfo_ = nullptr;
     int fontSize_ = 0;
+    PopupController* popupController_ = nullptr;
+    ShellHooks hooks_;
+    bool ownShownAddBoardMessage_ = false;
+
+    std::unique_ptr<SplitChatTabModel> model_;
+    SmallBoardStandIn* splitTabSquares_;
+    ConsoleView* mytopconsoleview_ = nullptr;
+    ConsoleView* mybottomconsoleview_ = nullptr;
+    QLabel* sendTextPrompt_ = nullptr;
+    QLineEdit* inputBox_ = nullptr;
+    QPushButton* sendButton_ = nullptr;
+    QLabel* statusBarLabel_ = nullptr;
+    QPushButton* chatPrefix_ = nullptr;
+    QPushButton* customchat_ = nullptr;
+    QPushButton* observationBoard_ = nullptr;
+    QPushButton* actionsButton_ = nullptr;
+    QPointer<ChannelsList> myChannelsList_;
+    QPointer<CustomizeChannelsViewController> topConsoleChooser_;
+    QPointer<QMenu> popupQuery_;
+    QPointer<QMenu> actionsMenu_;
 };
 
 } // namespace corvane::console::ui

@@ -1,0 +1,46 @@
+#include "console/popup_panel.h"
+
+#include "platform/localized.h"
+
+#include <algorithm>
+
+namespace corvane::console {
+
+PopupPanelContent popupPanelContent(const PopupData& entry)
+{
+    PopupPanelContent content;
+    content.text = entry.message + std::string(popupFooter);
+    content.acceptTitle = platform::localized(entry.type == PopupData::challenge ? "Accept" : "Ok");
+    content.declineTitle = platform::localized("Decline");
+    content.showsDecline = entry.type != PopupData::popup;
+    content.answerable
+        = entry.type != PopupData::challenge || !getChallenger(entry.message).empty();
+    return content;
+}
+
+std::string getChallenger(std::string_view message)
+{
+    const auto firstSpace = message.find(' ');
+    if (firstSpace == std::string_view::npos)
+        return {};
+    const auto start = firstSpace + 1;
+    const auto end = message.find(' ', start);
+    if (end == std::string_view::npos)
+        return {};
+    return std::string(message.substr(start, end - start));
+}
+
+app::ViewRect getPopupFrame(double viewWidth, double viewHeight)
+{
+    return { 0.15 * viewWidth, std::min(0.25 * viewHeight, 300.0), 0.7 * viewWidth,
+        0.4 * viewHeight };
+}
+
+PopupPartFrames popupPartFrames(double width, double height)
+{
+    const app::ViewRect button { 0, 0.75 * height, 0.33 * width, 0.2 * height };
+    return { { 0, 0, width, 0.7 * height }, button,
+        { 0.65 * width, button.y, button.width, button.height } };
+}
+
+} // namespace corvane::console

@@ -1,0 +1,159 @@
+#include "console/popup_queue.h"
+
+#include "app/shared_settings.h"
+#include "console/popup_panel.h"
+#include "protocol/send_line.h"
+#include "protocol/server_commands.h"
+
+#include <algorithm>
+
+namespace corvane::console {
+
+bool PopupQueue::showPopups() const
+{
+    // The settings' default is on; until the settings object arrives the queue behaves so.
+    return mySettings_ == nullptr || mySettings_->showPopups();
+}
+
+bool PopupQueue::isPopupTab() const
+{
+    if (panels_ == nullptr)
+        return false;
+    const int tab = panels_->getCurrentTab();
+    return tab >= 1 && tab <= 3;
+}
+
+bool PopupQueue::isPopupShowing() const
+{
+    return showPopups() && isPopupTab() && !popupsViews_.empty();
+}
+
+void PopupQueue::showPanel(const QueuedPopup& popup)
+{
+    popupsViews_.push_back(popup.id);
+    panels_->addPopupView(popup);
+}
+
+void PopupQueue::addPopup(PopupData entry)
+{
+    if (!showPopups())
+        return;
+    popupsData_.push_back({ nextId_++, std::move(entry) });
+    if (isPopupTab())
+        showPanel(popupsData_.back());
+}
+
+void PopupQueue::addPopup(const protocol::PopupRequest& request)
+{
+    PopupData entry;
+    // The parser's kinds carry the same numbers as the queue's.
+    entry.type = static_cast<int>(request.kind);
+    entry.message = request.message;
+    entry.command = request.command;
+    entry.index = request.index;
+    addPopup(std::move(entry));
+}
+
+void PopupQueue::addAllPopups()
+{
+    if (!showPopups() || !isPopupTab())
+        return;
+    // Panels keep queue order, so a missing one is rebuilt in place rather than appended.
+    std::vector<std::uint64_t> shown;
+    shown.swap(popupsViews_);
+    for (const auto& popup : popupsData_) {
+        if (std::find(shown.begin(), shown.end(), popup.id) != shown.end())
+            popupsViews_.push_back(popup.id);
+        else
+            showPanel(popup);
+    }
+}
+
+void PopupQueue::removeAllVisiblePopups()
+{
+    while (!popupsViews_.empty()) {
+        const auto id = popupsViews_.back();
+        popupsViews_.pop_back();
+        if (panels_ != nullptr)
+            panels_->removePopupView(id);
+    }
+}
+
+void PopupQueue::removeEntry(std::size_t index)
+{
+    const auto id = popupsData_[index].id;
+    popupsData_.erase(popupsData_.begin() + static_cast<std::ptrdiff_t>(index));
+    const auto panel = std::find(popupsViews_.begin(), popupsViews_.end(), id);
+    if (panel == popupsViews_.end())
+        return;
+    popupsViews_.erase(panel);
+    if (panels_ != nullptr)
+        panels_->removePopupView(id);
+}
+
+void PopupQueue::removePopup()
+{
+    if (!popupsData_.empty())
+        removeEntry(popupsData_.size() - 1);
+}
+
+void PopupQueue::removeAllPopups()
+{
+    while (!popupsData_.empty())
+        removePopup();
+}
+
+void PopupQueue::removePopupAtIndex(std::size_t index)
+{
+    if (index < popupsData_.size())
+        removeEntry(index);
+}
+
+void PopupQueue::removeChallengeByName(std::string_view name)
+{
+    const auto entry = std::find_if(popupsData_.begin(), popupsData_.end(), [&](const auto& p) {
+        return p.data.type == PopupData::challenge && getChallenger(p.data.message) == name;
+    });
+    if (entry != popupsData_.end())
+        removeEntry(static_cast<std::size_t>(entry - popupsData_.begin()));
+}
+
+void PopupQueue::removeQsuggest(std::string_view index)
+{
+    const auto entry = std::find_if(popupsData_.begin(), popupsData_.end(),
+        [&](const auto& p) { return p.data.index == index; });
+    if (entry != popupsData_.end())
+        removeEntry(static_cast<std::size_t>(entry - popupsData_.begin()));
+}
+
+std::ptrdiff_t PopupQueue::find(std::uint64_t id) const
+{
+    const auto entry = std::find_if(
+        popupsData_.begin(), popupsData_.end(), [&](const auto& p) { return p.id == id; });
+    return entry == popupsData_.end() ? -1 : entry - popupsData_.begin();
+}
+
+void PopupQueue::answer(std::uint64_t id, bool accept)
+{
+    const auto at = find(id);
+    if (at < 0)
+        return;
+    const PopupData& entry = popupsData_[static_cast<std::size_t>(at)].data;
+    if (entry.type == PopupData::challenge) {
+        const auto challenger = getChallenger(entry.message);
+        if (challenger.empty())
+            return;
+        sendCommand(accept ? protocol::acceptChallenge(challenger)
+                           : protocol::declineChallenge(challenger));
+    } else if (accept && entry.type == PopupData::qsuggest) {
+        sendCommand(entry.command);
+    }
+    removeEntry(static_cast<std::size_t>(at));
+}
+
+void PopupQueue::sendCommand(std::string_view command)
+{
+    protocol::sendLine(socket_, command);
+}
+
+} // namespace corvane::console

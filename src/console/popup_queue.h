@@ -1,0 +1,91 @@
+// The application-wide queue of popups: challenges, quick suggestions and plain messages, oldest
+// first. Panels exist only while tab 1, 2 or 3 is selected; then there is one panel per entry,
+// in queue order. Each entry carries a serial number so that an answer removes exactly the entry
+// whose panel was answered. With the settings' showPopups off new entries are dropped.
+#pragma once
+
+#include "console/popup_data.h"
+#include "platform/server_socket.h"
+#include "protocol/parser_views.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace corvane::app {
+class SharedSettings;
+}
+
+namespace corvane::console {
+
+struct QueuedPopup {
+    std::uint64_t id = 0;
+    PopupData data;
+};
+
+// The screen side: which tab is selected, and panels made and taken off on request.
+class PopupPanels {
+public:
+    virtual ~PopupPanels() = default;
+    // 0 Re-Connect, 1 Main View, 2 Channels / Split Chat, 3 Board, 4 Settings.
+    virtual int getCurrentTab() const = 0;
+    // A new panel on top of the selected tab's view.
+    virtual void addPopupView(const QueuedPopup& popup) = 0;
+    virtual void removePopupView(std::uint64_t id) = 0;
+};
+
+// The server parser queues and withdraws entries through its PopupQueue interface.
+class PopupQueue : public protocol::PopupQueue {
+public:
+    void setMySettings(const app::SharedSettings* settings) { mySettings_ = settings; }
+    void setSocket(platform::ServerSocket* socket) { socket_ = socket; }
+    platform::ServerSocket* socket() const { return socket_; }
+    // Not owned; null while no window exists.
+    void setPanels(PopupPanels* panels) { panels_ = panels; }
+
+    void addPopup(PopupData entry);
+    void addPopup(const protocol::PopupRequest& request) override;
+    // Shows a panel for every queued entry that has none (after a tab switch).
+    void addAllPopups();
+    // Takes every panel off, newest first; the queue stays.
+    void removeAllVisiblePopups();
+    // Drops the newest entry and its panel.
+    void removePopup();
+    void removeAllPopups() override;
+    void removePopupAtIndex(std::size_t index);
+    // Drops the oldest queued challenge from that player.
+    void removeChallengeByName(std::string_view name) override;
+    // Drops the first entry, of any kind, with that suggestion number.
+    void removeQsuggest(std::string_view index) override;
+
+    bool isPopupTab() const;
+    bool isPopupShowing() const;
+
+    // The answers of a panel: Accept (or Ok) and Decline. Each sends what the entry's kind asks
+    // for and removes that entry; a challenge without a challenger's name is not answered.
+    void clickedAccept(std::uint64_t id) { answer(id, true); }
+    void clickedDecline(std::uint64_t id) { answer(id, false); }
+    // Sends one line on the queue's socket; a failure is dropped.
+    void sendCommand(std::string_view command);
+
+    const std::vector<QueuedPopup>& popupsData() const { return popupsData_; }
+    // The entries whose panels are on the screen, in queue order.
+    const std::vector<std::uint64_t>& popupsViews() const { return popupsViews_; }
+
+private:
+    bool showPopups() const;
+    void showPanel(const QueuedPopup& popup);
+    void removeEntry(std::size_t index);
+    void answer(std::uint64_t id, bool accept);
+    std::ptrdiff_t find(std::uint64_t id) const;
+
+    const app::SharedSettings* mySettings_ = nullptr;
+    platform::ServerSocket* socket_ = nullptr;
+    PopupPanels* panels_ = nullptr;
+    std::vector<QueuedPopup> popupsData_;
+    std::vector<std::uint64_t> popupsViews_;
+    std::uint64_t nextId_ = 1;
+};
+
+} // namespace corvane::console

@@ -1,0 +1,15 @@
+// Size and place of the small observation board over the top right corner of the Channels /
+// Split Chat tab's consoles. The size setting (largeObservedBoards, 1 to 4) scales it; on a
+// phone-type screen wider than tall it is always half the view's height.
+#pragma once
+
+#include "app/main_view_layout.h"
+
+namespace corvane::console {
+
+// Single precision, as the board's drawing code takes it.
+float getBoardSizingFactor(int largeObservedBoards, bool pad, bool landscape);
+
+app::ViewRect getBoardRectangle(double viewWidth, double viewHeight, bool pad, float factor);
+
+} // namespace corvane::console

@@ -1,0 +1,190 @@
+#include "console/split_chat_tab_model.h"
+
+#include "app/chat_text_queue.h"
+#include "app/chat_type.h"
+#include "app/console_management.h"
+#include "app/send_prefix_menu.h"
+#include "app/shared_settings.h"
+#include "app/typed_line.h"
+#include "console/channel_choice.h"
+#include "console/focus_status.h"
+#include "console/tournament_actions.h"
+#include "platform/localized.h"
+#include "protocol/send_line.h"
+
+namespace corvane::console {
+
+namespace {
+    std::string command()
+    {
+        return platform::localized("Command");
+    }
+}
+
+SplitChatTabModel::SplitChatTabModel(
+    app::SharedSettings& settings, app::consoleManagement& manager, app::ChatTextQueue& log)
+    : settings_(settings)
+    , manager_(manager)
+    , log_(log)
+    , prompt_(command())
+    , selectedPrefix_(command())
+    , bottomConsoleShown_(!settings.useChannelsList())
+{
+}
+
+void SplitChatTabModel::setSocket(platform::ServerSocket* socket)
+{
+    if (socket != socket_)
+        joined_.clear();
+    socket_ = socket;
+}
+
+bool SplitChatTabModel::channelListMode() const
+{
+    return settings_.useChannelsList();
+}
+
+bool SplitChatTabModel::autocorrection() const
+{
+    return selectedPrefix_ != command();
+}
+
+void SplitChatTabModel::changePrefix(std::string_view shown)
+{
+    prompt_ = shown;
+    settings_.setSplitSelectedPrefix(prompt_);
+}
+
+void SplitChatTabModel::setPrefix(std::string_view prefix)
+{
+    selectedPrefix_ = prefix;
+    changePrefix(prefix);
+}
+
+void SplitChatTabModel::redraw()
+{
+    if (listener_ != nullptr)
+        listener_->redrawConsoles();
+}
+
+bool SplitChatTabModel::sendMenuCommand(std::string_view line)
+{
+    if (socket_ == nullptr)
+        return false;
+    if (protocol::sendLine(socket_, line))
+        return true;
+    if (listener_ != nullptr)
+        listener_->showNetworkAlert();
+    return false;
+}
+
+void SplitChatTabModel::sendTypedLine(std::string_view text, bool examining)
+{
+    const std::string line = app::composeTypedLine(text, selectedPrefix_);
+    sendMenuCommand(line);
+    if (!app::echoesTypedLine(line, examining))
+        return;
+    // The echo is the line as it went out, read as the UTF-8 it was sent in.
+    log_.addChat(protocol::prepareLine(line), app::chat_type::typedText);
+    redraw();
+}
+
+void SplitChatTabModel::sendBlockReport(std::string_view command)
+{
+    sendMenuCommand(command);
+    log_.addChat(command, app::chat_type::typed);
+    redraw();
+}
+
+const std::vector<std::string>& SplitChatTabModel::launchSendTextMenu()
+{
+    auto menu = app::buildSendPrefixMenu(settings_.lastTeller(), lastTellerDisplayed_, log_);
+    prefixArray_ = std::move(menu.entries);
+    lastTellerDisplayed_ = std::move(menu.lastTellerDisplayed);
+    return prefixArray_;
+}
+
+void SplitChatTabModel::choosePrefix(std::size_t index)
+{
+    if (index >= prefixArray_.size())
+        return;
+    const auto selection = app::choosePrefixEntry(prefixArray_, index, lastTellerDisplayed_);
+    if (!selection)
+        return;
+    selectedPrefix_ = selection->prefix;
+    changePrefix(selection->shown);
+    // A teller's entry shows the name alone, but the full "tell NAME" stays in force.
+    settings_.setSplitSelectedPrefix(selection->prefix);
+}
+
+void SplitChatTabModel::didDoubleTap(
+    std::string_view selector, std::string_view topSelector, std::string_view bottomSelector)
+{
+    if (selector == "dummy")
+        return;
+    settings_.setBottomChatSelector(std::string(bottomSelector));
+    settings_.setTopChatSelector(std::string(topSelector));
+    setPrefix(prefixForFocus(selector, channelListMode(), settings_.channelOnChannelsList()));
+}
+
+std::string SplitChatTabModel::statusText(
+    std::string_view topSelector, std::string_view bottomSelector, bool landscape) const
+{
+    if (!settings_.showStatusBar())
+        return {};
+    return focusStatusText({ bottomSelector, topSelector, channelListMode(), landscape });
+}
+
+bool SplitChatTabModel::joinedThisSession(std::string_view channel) const
+{
+    return joined_.contains(channel);
+}
+
+void SplitChatTabModel::chooseChannel(std::string_view channel)
+{
+    // The join flow hands over a channel that the server named; only plain channels pass.
+    if (!isChoosableChannel(channel))
+        return;
+    settings_.setChannelOnChannelsList(std::string(channel));
+    const auto choice = console::chooseChannel(channel, joinedThisSession(channel));
+    bool sent = !choice.commands.empty();
+    for (const auto& line : choice.commands)
+        sent = sendMenuCommand(line) && sent;
+    if (sent)
+        joined_.emplace(channel);
+    setPrefix(choice.prefix);
+    manager_.setSplit_Channels(choice.splitSet);
+    redraw();
+}
+
+bool SplitChatTabModel::actionsVisible() const
+{
+    return showsTournamentActions(settings_.channelOnChannelsList(), tournInfo_);
+}
+
+SplitChatTabModel::Appearance SplitChatTabModel::tabDidAppear()
+{
+    // Channels joined before the connection ended are not joined any more.
+    if (!settings_.loggedOn())
+        joined_.clear();
+    const std::string inForce = settings_.splitSelectedPrefix();
+    const std::string& shown = settings_.splitVisibleSelectedPrefix();
+    // Before the tab was first left nothing is kept; "Command" is what it showed then.
+    changePrefix(shown.empty() ? command() : shown);
+    selectedPrefix_ = inForce.empty() ? command() : inForce;
+    settings_.setSplitSelectedPrefix(selectedPrefix_);
+    if (channelListMode()) {
+        bottomConsoleShown_ = false;
+    } else if (!bottomConsoleShown_) {
+        bottomConsoleShown_ = true;
+        setPrefix(command());
+    }
+    return { bottomConsoleShown_, channelListMode() && settings_.channelOnChannelsList().empty() };
+}
+
+void SplitChatTabModel::tabDidDisappear()
+{
+    settings_.setSplitVisibleSelectedPrefix(prompt_);
+}
+
+} // namespace corvane::console

@@ -1,0 +1,110 @@
+// The Channels / Split Chat tab without its widgets: the send prefix and prompt, typed lines
+// and their echo, the prefix sheet, the focus that moves the prefix, the channel choice with
+// the channels joined in this session, and the restore steps when the tab appears. The widget
+// shows what this holds and forwards the user's actions; every line goes out through the one
+// send routine, and a failed send is reported to the listener as the network alert.
+#pragma once
+
+#include "platform/server_socket.h"
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane::app {
+class ChatTextQueue;
+class SharedSettings;
+class consoleManagement;
+}
+
+namespace corvane::seeks {
+struct TournInfo;
+}
+
+namespace corvane::console {
+
+class SplitChatTabListener {
+public:
+    virtual ~SplitChatTabListener() = default;
+    virtual void redrawConsoles() = 0;
+    // "Check Network Status.": a line could not be written to the open connection.
+    virtual void showNetworkAlert() = 0;
+};
+
+class SplitChatTabModel {
+public:
+    SplitChatTabModel(
+        app::SharedSettings& settings, app::consoleManagement& manager, app::ChatTextQueue& log);
+
+    void setListener(SplitChatTabListener* listener) { listener_ = listener; }
+    // A different socket is a new session: no channel counts as joined any more.
+    void setSocket(platform::ServerSocket* socket);
+    platform::ServerSocket* socket() const { return socket_; }
+    // Not owned; null when there is no tournament information.
+    void setTournInfo(const seeks::TournInfo* info) { tournInfo_ = info; }
+
+    bool channelListMode() const;
+    const std::string& prompt() const { return prompt_; }
+    const std::string& selectedPrefix() const { return selectedPrefix_; }
+    bool autocorrection() const;
+    // Shows a prefix in the prompt and keeps it in the settings.
+    void changePrefix(std::string_view shown);
+    // Makes a prefix the one in force and shows it.
+    void setPrefix(std::string_view prefix);
+
+    // Sends the field's text with the prefix in force and echoes it as "typed_text" (not an
+    // empty step line while the user examines the board's game).
+    void sendTypedLine(std::string_view text, bool examining);
+    // A block or report command from the chat-policy dialogs, echoed as "typed".
+    void sendBlockReport(std::string_view command);
+    // A command of one of the tab's menus; dropped without a socket.
+    bool sendMenuCommand(std::string_view line);
+
+    // Builds the prefix sheet's entries: "Command", then up to five tells and shouts.
+    const std::vector<std::string>& launchSendTextMenu();
+    const std::vector<std::string>& prefixArray() const { return prefixArray_; }
+    void choosePrefix(std::size_t index);
+
+    // A console changed its focus to `selector` ("dummy" only refreshes the focus line): the
+    // settings keep both consoles' selectors and the prefix follows the focus.
+    void didDoubleTap(
+        std::string_view selector, std::string_view topSelector, std::string_view bottomSelector);
+    // The focus line; empty when the status line is switched off.
+    std::string statusText(
+        std::string_view topSelector, std::string_view bottomSelector, bool landscape) const;
+
+    // A channel ("shout" or "0" to "399") chosen from the chooser or by a tournament join.
+    // Anything else is ignored.
+    void chooseChannel(std::string_view channel);
+    bool joinedThisSession(std::string_view channel) const;
+    bool actionsVisible() const;
+    const seeks::TournInfo* tournInfo() const { return tournInfo_; }
+
+    struct Appearance {
+        bool bottomConsoleShown = false;
+        // Channel-list mode with no channel chosen yet.
+        bool offerChooser = false;
+    };
+    Appearance tabDidAppear();
+    void tabDidDisappear();
+    bool bottomConsoleShown() const { return bottomConsoleShown_; }
+
+private:
+    void redraw();
+
+    app::SharedSettings& settings_;
+    app::consoleManagement& manager_;
+    app::ChatTextQueue& log_;
+    SplitChatTabListener* listener_ = nullptr;
+    platform::ServerSocket* socket_ = nullptr;
+    const seeks::TournInfo* tournInfo_ = nullptr;
+    std::string prompt_;
+    std::string selectedPrefix_;
+    std::vector<std::string> prefixArray_;
+    std::string lastTellerDisplayed_;
+    std::set<std::string, std::less<>> joined_;
+    bool bottomConsoleShown_;
+};
+
+} // namespace corvane::console

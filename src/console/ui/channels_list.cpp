@@ -1,0 +1,106 @@
+#include "console/ui/channels_list.h"
+
+#include "app/shared_settings.h"
+#include "console/channel_choice.h"
+#include "platform/device_idiom.h"
+#include "platform/qt/localized_text.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace corvane::console::ui {
+
+using platform::qt::localizedText;
+
+ChannelsList::ChannelsList(
+    const QRect& frame, app::SharedSettings& settings, int tabBarHeight, QWidget* parent)
+    : QWidget(parent)
+    , mySettings_(settings)
+    , myTable_(new QListWidget(this))
+    , titleLabel_(new QLabel(localizedText("Custom Channel"), this))
+    , inputBox_(new QLineEdit(this))
+    , go_(new QPushButton(localizedText("Go"), this))
+    , cancelButton_(new QPushButton(localizedText("Cancel"), this))
+{
+    setGeometry(frame);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    myTable_->setGeometry(0, 46, frame.width(), frame.height() - 66 - tabBarHeight);
+    myTable_->setWordWrap(true);
+    myTable_->setSelectionMode(QAbstractItemView::NoSelection);
+    titleLabel_->setGeometry(3, 1, 132, 44);
+    titleLabel_->setStyleSheet(QStringLiteral("color: black"));
+    inputBox_->setGeometry(140, 1, 82, 44);
+    QFont boxFont = inputBox_->font();
+    boxFont.setPixelSize(24);
+    inputBox_->setFont(boxFont);
+    inputBox_->setAccessibleName(titleLabel_->text());
+    go_->setGeometry(230, 1, 60, 44);
+    cancelButton_->setGeometry(frame.width() - 100, 1, 60, 44);
+    // Without a channel chosen before there is nothing to go back to.
+    cancelButton_->setVisible(!settings.channelOnChannelsList().empty());
+    reloadRows();
+
+    connect(go_, &QPushButton::pressed, this, &ChannelsList::clickedGoButton);
+    connect(inputBox_, &QLineEdit::returnPressed, this, &ChannelsList::clickedGoButton);
+    connect(cancelButton_, &QPushButton::pressed, this, &ChannelsList::clickedCancel);
+    connect(myTable_, &QListWidget::itemClicked, this,
+        [this](QListWidgetItem* item) { tableViewDidSelectRow(myTable_->row(item)); });
+    QTimer::singleShot(500, this, &ChannelsList::enableTouch);
+}
+
+void ChannelsList::reloadRows()
+{
+    myTable_->clear();
+    const int rowHeight = platform::isPad() ? 55 : 45;
+    for (const auto& text : mySettings_.channels()) {
+        auto* item = new QListWidgetItem(QString::fromStdString(text), myTable_);
+        item->setSizeHint(QSize(0, rowHeight));
+        if (!platform::isPad()) {
+            QFont font = item->font();
+            font.setPixelSize(16);
+            item->setFont(font);
+        }
+    }
+}
+
+void ChannelsList::choose(const std::string& channel)
+{
+    if (delegate_ != nullptr)
+        delegate_->removeChannelsList(channel);
+}
+
+void ChannelsList::tableViewDidSelectRow(int row)
+{
+    if (delayTouch_ || row < 0)
+        return;
+    if (const auto channel = channelForRow(mySettings_, static_cast<std::size_t>(row)))
+        choose(*channel);
+}
+
+void ChannelsList::clickedGoButton()
+{
+    const std::string typed = inputBox_->text().toStdString();
+    const auto channel = goBoxChannel(typed);
+    if (!channel)
+        return;
+    if (*channel != "0") {
+        addCustomChannel(mySettings_, *channel);
+        reloadRows();
+    }
+    choose(*channel);
+}
+
+void ChannelsList::clickedCancel()
+{
+    if (delegate_ != nullptr)
+        delegate_->removeChannelsListCancel();
+}
+
+} // namespace corvane::console::ui

@@ -1,0 +1,56 @@
+// The channel chooser laid over the Channels tab in channel-list mode: the settings' list of
+// well-known channels (two instruction rows first) and a box for any channel number with "Go".
+// Rows can be chosen only 0.5 s after the chooser is built, so the tap that opened it does not
+// choose. "Cancel" exists only once a channel has been chosen before.
+#pragma once
+
+#include "console/remove_channels_delegate.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace corvane::app {
+class SharedSettings;
+}
+
+namespace corvane::console::ui {
+
+class ChannelsList : public QWidget {
+    Q_OBJECT
+public:
+    // `frame` in the parent's coordinates; the table stops above the tab bar.
+    ChannelsList(const QRect& frame, app::SharedSettings& settings, int tabBarHeight,
+        QWidget* parent = nullptr);
+
+    void setDelegate(RemoveChannelsDelegate* delegate) { delegate_ = delegate; }
+    bool delayTouch() const { return delayTouch_; }
+    void enableTouch() { delayTouch_ = false; }
+
+    void tableViewDidSelectRow(int row);
+    void clickedGoButton();
+    void clickedCancel();
+
+    QListWidget* myTable() const { return myTable_; }
+    QLineEdit* inputBox() const { return inputBox_; }
+    QPushButton* goButton() const { return go_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
+
+private:
+    void reloadRows();
+    void choose(const std::string& channel);
+
+    app::SharedSettings& mySettings_;
+    RemoveChannelsDelegate* delegate_ = nullptr;
+    QListWidget* myTable_;
+    QLabel* titleLabel_;
+    QLineEdit* inputBox_;
+    QPushButton* go_;
+    QPushButton* cancelButton_;
+    bool delayTouch_ = true;
+};
+
+} // namespace corvane::console::ui

@@ -1,0 +1,86 @@
+#include "console/popup_panel.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::console {
+namespace {
+
+    TEST(PopupPanel, ContentFollowsTheKind)
+    {
+        struct Row {
+            const char* name;
+            int type;
+            const char* message;
+            const char* accept;
+            bool decline;
+            bool answerable;
+        };
+        const Row rows[] = {
+            { "challenge", PopupData::challenge,
+                "Challenge: bob (1500) alice (1600) rated blitz 5 0\n", "Accept", true, true },
+            { "challenge without a name", PopupData::challenge, "Challenge:\n", "Accept", true,
+                false },
+            { "quick suggestion", PopupData::qsuggest, "Play a game?\nmatch bob", "Ok", true,
+                true },
+            { "plain message", PopupData::popup, "uscf can't find your uscfid on file", "Ok", false,
+                true },
+        };
+        for (const auto& row : rows) {
+            PopupData entry;
+            entry.type = row.type;
+            entry.message = row.message;
+            const auto content = popupPanelContent(entry);
+            EXPECT_EQ(content.text, std::string(row.message) + std::string(popupFooter))
+                << row.name;
+            EXPECT_EQ(content.acceptTitle, row.accept) << row.name;
+            EXPECT_EQ(content.declineTitle, "Decline") << row.name;
+            EXPECT_EQ(content.showsDecline, row.decline) << row.name;
+            EXPECT_EQ(content.answerable, row.answerable) << row.name;
+        }
+    }
+
+    TEST(PopupPanel, FooterIsTheFixedSentence)
+    {
+        EXPECT_EQ(popupFooter,
+            "\nTo not see popups set 'Challenge Popups' to off on Settings tab. This will also "
+            "dismiss any popups");
+    }
+
+    TEST(PopupPanel, ChallengerIsTheSecondWordFollowedByABlank)
+    {
+        struct Row {
+            const char* name;
+            const char* message;
+            const char* challenger;
+        };
+        const Row rows[] = {
+            { "challenge line", "Challenge: bob (1500) alice (1600) rated blitz 5 0\n", "bob" },
+            { "name at the end of the line", "Challenge: bob\n", "" },
+            { "one word", "Challenge:", "" },
+            { "empty", "", "" },
+            { "two blanks", "Challenge:  bob ", "" },
+        };
+        for (const auto& row : rows)
+            EXPECT_EQ(getChallenger(row.message), row.challenger) << row.name;
+    }
+
+    TEST(PopupPanel, FrameStartsAQuarterDownButNeverBelow300)
+    {
+        EXPECT_EQ(getPopupFrame(800, 1000), (app::ViewRect { 120, 250, 560, 400 }));
+        EXPECT_EQ(getPopupFrame(800, 2000), (app::ViewRect { 120, 300, 560, 800 }));
+    }
+
+    TEST(PopupPanel, PartsFillTheTopAndShareTheBottom)
+    {
+        const auto parts = popupPartFrames(200, 100);
+        EXPECT_EQ(parts.text, (app::ViewRect { 0, 0, 200, 70 }));
+        EXPECT_DOUBLE_EQ(parts.accept.x, 0);
+        EXPECT_DOUBLE_EQ(parts.accept.y, 75);
+        EXPECT_DOUBLE_EQ(parts.accept.width, 66);
+        EXPECT_DOUBLE_EQ(parts.accept.height, 20);
+        EXPECT_DOUBLE_EQ(parts.decline.x, 130);
+        EXPECT_DOUBLE_EQ(parts.decline.y, 75);
+    }
+
+} // namespace
+} // namespace corvane::console

@@ -1,0 +1,89 @@
+#include "console/ui/channels_list.h"
+
+#include "app/shared_settings.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace corvane::console::ui {
+namespace {
+
+    struct Recorder : RemoveChannelsDelegate {
+        void removeChannelsList(const std::string& channel) override { chosen.push_back(channel); }
+        void removeChannelsListCancel() override { ++cancels; }
+        std::vector<std::string> chosen;
+        int cancels = 0;
+    };
+
+    struct ChannelsListTest : ::testing::Test {
+        ChannelsListTest() { list.setDelegate(&recorder); }
+
+        app::SharedSettings settings;
+        Recorder recorder;
+        ChannelsList list { QRect(0, 30, 768, 900), settings, 49 };
+    };
+
+    TEST_F(ChannelsListTest, RowsWaitHalfASecondAndInstructionRowsNeverChoose)
+    {
+        ASSERT_EQ(list.myTable()->count(), static_cast<int>(settings.channels().size()));
+        list.tableViewDidSelectRow(3);
+        EXPECT_TRUE(recorder.chosen.empty());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !list.delayTouch(); }, 2000));
+        list.tableViewDidSelectRow(0);
+        list.tableViewDidSelectRow(1);
+        EXPECT_TRUE(recorder.chosen.empty());
+        list.tableViewDidSelectRow(2);
+        list.tableViewDidSelectRow(3);
+        EXPECT_EQ(recorder.chosen, (std::vector<std::string> { "shout", "250" }));
+    }
+
+    TEST_F(ChannelsListTest, GoBox)
+    {
+        const auto rows = list.myTable()->count();
+        struct Row {
+            const char* name;
+            const char* typed;
+            const char* chosen;
+            int addedRows;
+        };
+        const Row rows_[] = {
+            { "zero is sent without a row", "0", "0", 0 },
+            { "number then letters uses the number", "12abc", "12", 1 },
+            { "a listed channel gets a second row", "250", "250", 1 },
+            { "too high", "400", nullptr, 0 },
+            { "negative", "-5", nullptr, 0 },
+            { "letters", "abc", nullptr, 0 },
+        };
+        int added = 0;
+        for (const auto& row : rows_) {
+            recorder.chosen.clear();
+            list.inputBox()->setText(row.typed);
+            QTest::mousePress(list.goButton(), Qt::LeftButton);
+            QTest::mouseRelease(list.goButton(), Qt::LeftButton);
+            added += row.addedRows;
+            if (row.chosen)
+                EXPECT_EQ(recorder.chosen, std::vector<std::string> { row.chosen }) << row.name;
+            else
+                EXPECT_TRUE(recorder.chosen.empty()) << row.name;
+            EXPECT_EQ(list.myTable()->count(), rows + added) << row.name;
+        }
+        EXPECT_EQ(settings.commands().back(), "250");
+        EXPECT_EQ(settings.channels().back(), "250");
+    }
+
+    TEST_F(ChannelsListTest, CancelOnlyOnceAChannelWasChosen)
+    {
+        EXPECT_TRUE(list.cancelButton()->isHidden());
+        settings.setChannelOnChannelsList("250");
+        ChannelsList again(QRect(0, 30, 768, 900), settings, 49);
+        again.setDelegate(&recorder);
+        EXPECT_FALSE(again.cancelButton()->isHidden());
+        QTest::mousePress(again.cancelButton(), Qt::LeftButton);
+        EXPECT_EQ(recorder.cancels, 1);
+    }
+
+} // namespace
+} // namespace corvane::console::ui

@@ -1,0 +1,91 @@
+#include "console/ui/popup_controller.h"
+
+#include "app/ui/view_rect.h"
+
+#include "console/popup_panel.h"
+#include "console/support/recording_socket.h"
+#include "console/ui/popup_view.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace corvane::console::ui {
+
+using app::ui::toQRect;
+namespace {
+
+    struct PopupControllerTest : ::testing::Test {
+        PopupControllerTest()
+        {
+            for (int i = 0; i < 5; ++i)
+                tabs.addTab(new QWidget, QString::number(i));
+            tabs.resize(800, 1100);
+            tabs.show();
+            popups->setMySettings(&settings);
+            popups->setSocket(&socket);
+            popups->setTabBar(&tabs);
+        }
+
+        PopupData challenge() const
+        {
+            PopupData entry;
+            entry.message = "Challenge: bob (1500) alice (1600) rated blitz 5 0\n";
+            return entry;
+        }
+
+        app::SharedSettings settings;
+        test::RecordingSocket socket;
+        QTabWidget tabs;
+        std::unique_ptr<PopupController> popups = PopupController::initNewController();
+    };
+
+    TEST_F(PopupControllerTest, ChallengeWaitsForAChatTabThenAcceptAnswersIt)
+    {
+        tabs.setCurrentIndex(0);
+        popups->queue().addPopup(challenge());
+        EXPECT_TRUE(popups->popupsViews().empty());
+        EXPECT_FALSE(popups->isPopupShowing());
+
+        tabs.setCurrentIndex(2);
+        popups->addAllPopups();
+        ASSERT_EQ(popups->popupsViews().size(), 1u);
+        PopupView* panel = popups->popupsViews()[0];
+        EXPECT_EQ(panel->parentWidget(), tabs.currentWidget());
+        const QWidget* page = tabs.currentWidget();
+        const auto frame = getPopupFrame(page->width(), page->height());
+        EXPECT_EQ(panel->geometry(), toQRect(frame));
+        EXPECT_TRUE(popups->isPopupShowing());
+        EXPECT_TRUE(panel->tv()->toPlainText().startsWith("Challenge: bob"));
+
+        QTest::mousePress(panel->accept(), Qt::LeftButton);
+        EXPECT_EQ(socket.writes, std::vector<std::string> { "multi accept bob\n" });
+        EXPECT_TRUE(popups->popupsViews().empty());
+        EXPECT_TRUE(popups->queue().popupsData().empty());
+        EXPECT_FALSE(popups->isPopupShowing());
+    }
+
+    TEST_F(PopupControllerTest, LeavingATabTakesThePanelsOffButKeepsTheQueue)
+    {
+        tabs.setCurrentIndex(1);
+        popups->queue().addPopup(challenge());
+        popups->queue().addPopup(challenge());
+        ASSERT_EQ(popups->popupsViews().size(), 2u);
+        QPointer<PopupView> older = popups->popupsViews()[0];
+        popups->removeAllVisiblePopups();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(older.isNull());
+        EXPECT_EQ(popups->queue().popupsData().size(), 2u);
+
+        tabs.setCurrentIndex(3);
+        popups->addAllPopups();
+        ASSERT_EQ(popups->popupsViews().size(), 2u);
+        QTest::mousePress(popups->popupsViews()[1]->decline(), Qt::LeftButton);
+        EXPECT_EQ(socket.writes, std::vector<std::string> { "multi decline bob\n" });
+        EXPECT_EQ(popups->popupsViews().size(), 1u);
+    }
+
+} // namespace
+} // namespace corvane::console::ui
