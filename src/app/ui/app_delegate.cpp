@@ -27,6 +27,24 @@ using platform::qt::localizedText;
 
 namespace {
 
+    class ChannelsBlockReport : public BlockReportProtocol {
+    public:
+        explicit ChannelsBlockReport(console::ui::ViewControllerTab1* tab)
+            : tab_(tab)
+        {
+        }
+        void sendBlockReport(const std::string& command) override
+        {
+            if (tab_)
+                tab_->sendBlockReport(command);
+        }
+
+    private:
+        QPointer<console::ui::ViewControllerTab1> tab_;
+    };
+
+    using platform::qt::localizedText;
+
     QString failureMessage(const FileImportFailure& failure)
     {
         switch (failure.error) {
@@ -119,6 +137,24 @@ void AppDelegate::setupTabBarController()
     viewControllerTab1_->setConsoleManager(manager);
     viewControllerTab1_->setSocket(s_);
     viewControllerTab1_->setChatLog(chatLog_);
+    viewControllerTab1_->setTournInfo(tournInfo_.get());
+    viewControllerTab1_->setPopupController(popupController_.get());
+    channelsBlockReport_ = std::make_unique<ChannelsBlockReport>(viewControllerTab1_);
+    viewControllerTab1_->setShellHooks({
+        .shownAddBoardMessage = [this] { return shownAddBoardMessage_; },
+        .setShownAddBoardMessage = [this] { shownAddBoardMessage_ = true; },
+        .launchBlock =
+            [this](const std::string& name) {
+                viewController_->launchBlockFor(
+                    name, viewControllerTab1_, channelsBlockReport_.get());
+            },
+        .launchReport =
+            [this](const std::string& name) {
+                viewController_->launchReportFor(
+                    name, viewControllerTab1_, channelsBlockReport_.get());
+            },
+        .openLink = {},
+    });
     manager->setMyfont({ "Courier", settings->fontSize() });
     viewControllerTab1_->setFontSize(static_cast<int>(settings->fontSize()));
     manager->setTabTitleListener([tab = QPointer(viewControllerTab1_)](const std::string& title) {
@@ -141,6 +177,7 @@ void AppDelegate::setupTabBarController()
     addTab(settingsViewController_);
 
     window_->setCentralWidget(mainTabBarController_);
+    popupController_->setTabBar(mainTabBarController_);
     selectingInCode_ = false;
 
     connect(mainTabBarController_, &QTabWidget::currentChanged, this, [this](int index) {

@@ -8,6 +8,7 @@
 
 #include "app/chat_text_queue.h"
 #include "app/shared_settings.h"
+#include "app/ui/chat_policy_protocols.h"
 #include "app/ui/tab_switch.h"
 #include "platform/dispatch.h"
 #include "platform/folders.h"
@@ -151,6 +152,8 @@ private:
     SharedSettings* mySettings_ = nullptr;
     ChatTextQueue* chatLog_ = nullptr;
     platform::ServerSocket* s_ = nullptr;
+    // Hands the chat-policy dialogs' commands opened over the Channels tab back to that tab.
+    std::unique_ptr<BlockReportProtocol> channelsBlockReport_;
     QVariantMap fileDictionary_;
     QHash<QString, QPixmap> videoImagesDictonary_;
     bool shownAddBoardMessage_ = false;

@@ -12,6 +12,7 @@
 #include "app/ui/observation_board_slot.h"
 #include "app/ui/report_chat_view_controller.h"
 #include "app/ui/view_rect.h"
+#include "app/ui/window_board_views.h"
 #include "app/ui/window_parser_views.h"
 #include "console/ui/console_view.h"
 #include "console/ui/popup_controller.h"
@@ -80,6 +81,9 @@ void ViewController::initializeVars()
     // Posted work reaches into this view, so it goes with the view.
     context.screens.mainQueue = &mainQueue_;
     context.screens.logOn = this;
+    context.screens.popups = &delegate_.popupController()->queue();
+    boardViews_ = std::make_unique<WindowBoardViews>(delegate_);
+    context.screens.boards = boardViews_.get();
     context.folders = delegate_.folders();
     context.interfaceInfo.pad = platform::isPad();
     context.registrationPage = "https://" + ServerHosts(delegate_.userDefaults()).webHost();
@@ -255,6 +259,8 @@ void ViewController::didHitConnect(
     delegate_.selectTab(mainViewTab);
     // The Main View is shown now, so the next switch by the user makes its disappear calls.
     delegate_.setLastSelectedTab(mainViewTab);
+    // Challenges and suggestions of the last connection cannot be answered on the new one.
+    delegate_.popupController()->removeAllPopups();
     resetForConnect({ mySettings_.get(), &currentGame(), graphData_.get(), topGamesList_.get(),
         delegate_.tournDataObject() });
     tabWillAppear(true);
@@ -356,7 +362,8 @@ void ViewController::showHideBoard()
 
 void ViewController::addBoard(int fade, const std::string& hint)
 {
-    if (mysquares_)
+    // A board would cover the popup panel the user has to answer.
+    if (mysquares_ || delegate_.popupController()->isPopupShowing())
         return;
     mysquares_ = new ObservationBoardSlot(this);
     mysquares_->setGeometry(toQRect(getBoardRectangle()));
@@ -390,14 +397,26 @@ void ViewController::removeBoard()
 
 void ViewController::launchBlockViewController(const std::string& name)
 {
-    auto* dialog = new BlockChatViewController(this, this);
-    dialog->present();
-    dialog->setContent(QString::fromStdString(name), serverName);
+    launchBlockFor(name, this, this);
 }
 
 void ViewController::launchReportViewController(const std::string& name)
 {
-    auto* dialog = new ReportChatViewController(this, this);
+    launchReportFor(name, this, this);
+}
+
+void ViewController::launchBlockFor(
+    const std::string& name, QWidget* over, BlockReportProtocol* answerTo)
+{
+    auto* dialog = new BlockChatViewController(over, answerTo);
+    dialog->present();
+    dialog->setContent(QString::fromStdString(name), serverName);
+}
+
+void ViewController::launchReportFor(
+    const std::string& name, QWidget* over, BlockReportProtocol* answerTo)
+{
+    auto* dialog = new ReportChatViewController(over, answerTo);
     dialog->present();
     dialog->setContent(QString::fromStdString(name), serverName);
 }

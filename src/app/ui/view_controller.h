@@ -53,6 +53,7 @@ namespace corvane::app::ui {
 class AppDelegate;
 class ChatPolicyBar;
 class CommandLine;
+class WindowBoardViews;
 class WindowParserViews;
 
 class ViewController : public QWidget,
@@ -118,6 +119,9 @@ public:
     // Chat policy.
     void launchBlockViewController(const std::string& name) override;
     void launchReportViewController(const std::string& name) override;
+    // The same dialogs over another tab, answering to that tab.
+    void launchBlockFor(const std::string& name, QWidget* over, BlockReportProtocol* answerTo);
+    void launchReportFor(const std::string& name, QWidget* over, BlockReportProtocol* answerTo);
     void sendBlockReport(const std::string& command) override;
     void agreeToEulaAction();
     void agreeToEula() override;
@@ -157,6 +161,7 @@ private:
     std::unique_ptr<platform::SoundPlayer> soundPlayer_;
     std::unique_ptr<protocol::ServerParser> mytelnet2_;
     std::unique_ptr<WindowParserViews> parserViews_;
+    std::unique_ptr<WindowBoardViews> boardViews_;
     ContextDispatcher mainQueue_ { this };
     std::unique_ptr<platform::NetworkAccess> network_;
     std::chrono::milliseconds connectTimeout_ = ServerConnection::defaultTimeout;

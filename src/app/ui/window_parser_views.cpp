@@ -14,8 +14,9 @@ WindowParserViews::WindowParserViews(AppDelegate& delegate, std::function<void()
 
 void WindowParserViews::redrawSplitTopConsole()
 {
+    // The consoles keep their lines until told to read the log again.
     if (auto* tab = delegate_.viewControllerTab1())
-        tab->update();
+        tab->redrawConsoles();
 }
 
 void WindowParserViews::redrawSplitBottomConsole()

@@ -1,6 +1,6 @@
 // The window's consoles as the server parser sees them: the ones to redraw after chat was
-// written. The Main View redraws its console; the Channels and Board tabs draw their chat when
-// they are shown, so a repaint brings them up to date.
+// written. The Main View and the Channels tab make their consoles read the chat log again; the
+// Board tab has no console yet, so a repaint is all it needs.
 #pragma once
 
 #include "protocol/parser_views.h"
