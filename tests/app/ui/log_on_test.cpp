@@ -32,7 +32,6 @@ namespace corvane::app::ui {
 namespace {
 
     namespace fs = std::filesystem;
-    using testing::closedPort;
     using testing::FakeDazServer;
     using testing::shownAlert;
     using Step = FakeDazServer::Step;
@@ -55,13 +54,7 @@ namespace {
             root_ = fs::temp_directory_path()
                 / ("corvane-logon-" + std::to_string(std::random_device {}()));
             fs::create_directories(root_ / "documents");
-            const auto closed = closedPort();
-            for (auto key : { ServerHosts::mainHostKey, ServerHosts::plainDomainKey,
-                     ServerHosts::secondaryHostKey })
-                defaults_.setValue(key, "127.0.0.1");
-            for (auto key : { ServerHosts::mainPortKey, ServerHosts::plainPortKey,
-                     ServerHosts::secondaryPortKey })
-                defaults_.setInteger(key, closed);
+            testing::pointHostsAtClosedPort(defaults_);
         }
 
         void TearDown() override

@@ -35,13 +35,7 @@ namespace {
         // Main host and plain domain lead nowhere unless a row points one at the fake server.
         ServerHosts hostsWith(std::string_view key, std::uint16_t port)
         {
-            const auto closed = closedPort();
-            for (auto hostKey : { ServerHosts::mainHostKey, ServerHosts::plainDomainKey,
-                     ServerHosts::secondaryHostKey })
-                defaults.setValue(hostKey, "127.0.0.1");
-            for (auto portKey : { ServerHosts::mainPortKey, ServerHosts::plainPortKey,
-                     ServerHosts::secondaryPortKey })
-                defaults.setInteger(portKey, closed);
+            testing::pointHostsAtClosedPort(defaults);
             defaults.setInteger(key, port);
             return ServerHosts(defaults);
         }

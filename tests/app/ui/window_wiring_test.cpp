@@ -42,13 +42,7 @@ namespace {
             root_ = fs::temp_directory_path()
                 / ("corvane-wiring-" + std::to_string(std::random_device {}()));
             fs::create_directories(root_ / "documents");
-            const auto closed = testing::closedPort();
-            for (auto key : { ServerHosts::mainHostKey, ServerHosts::plainDomainKey,
-                     ServerHosts::secondaryHostKey })
-                defaults_.setValue(key, "127.0.0.1");
-            for (auto key : { ServerHosts::mainPortKey, ServerHosts::plainPortKey,
-                     ServerHosts::secondaryPortKey })
-                defaults_.setInteger(key, closed);
+            testing::pointHostsAtClosedPort(defaults_);
             delegate_ = std::make_unique<AppDelegate>(
                 platform::Folders { root_ / "documents", root_ / "resources" }, defaults_,
                 dispatcher_);

@@ -1,5 +1,7 @@
 #include "app/ui/support/local_network.h"
 
+#include "app/server_hosts.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QTcpServer>
@@ -12,6 +14,18 @@ std::uint16_t closedPort()
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost);
     return probe.serverPort();
+}
+
+void pointHostsAtClosedPort(platform::UserDefaults& defaults)
+{
+    using app::ServerHosts;
+    const auto closed = closedPort();
+    for (auto key :
+        { ServerHosts::mainHostKey, ServerHosts::plainDomainKey, ServerHosts::secondaryHostKey })
+        defaults.setValue(key, "127.0.0.1");
+    for (auto key :
+        { ServerHosts::mainPortKey, ServerHosts::plainPortKey, ServerHosts::secondaryPortKey })
+        defaults.setInteger(key, closed);
 }
 
 QMessageBox* shownAlert()
