@@ -1,5 +1,6 @@
 #include "app/ui/app_delegate.h"
 
+#include "app/ui/support/local_network.h"
 #include "app/ui/view_controller.h"
 #include "board/ui/board_view_controller.h"
 #include "platform/qt/fonts.h"
@@ -26,6 +27,7 @@
 namespace fs = std::filesystem;
 using namespace corvane;
 using app::ui::AppDelegate;
+using corvane::testing::shownAlert;
 
 namespace {
 
@@ -83,14 +85,6 @@ protected:
         for (int i = 0; i < tabs()->count(); ++i)
             titles << tabs()->tabText(i);
         return titles;
-    }
-
-    static QMessageBox* shownAlert()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
-                return box;
-        return nullptr;
     }
 
     fs::path root_;
