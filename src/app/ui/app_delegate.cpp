@@ -43,8 +43,6 @@ namespace {
         QPointer<console::ui::ViewControllerTab1> tab_;
     };
 
-    using platform::qt::localizedText;
-
     QString failureMessage(const FileImportFailure& failure)
     {
         switch (failure.error) {
