@@ -4,18 +4,13 @@
 // top right corner, always 30 points taller than wide; the chat-policy bar centred near the top.
 #pragma once
 
+#include "platform/view_rect.h"
+
 #include <optional>
 
 namespace corvane::app {
 
-struct ViewRect {
-    double x = 0;
-    double y = 0;
-    double width = 0;
-    double height = 0;
-
-    friend bool operator==(const ViewRect&, const ViewRect&) = default;
-};
+using platform::ViewRect;
 
 struct MainViewLayout {
     ViewRect mainConsole;

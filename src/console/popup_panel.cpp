@@ -30,7 +30,7 @@ std::string getChallenger(std::string_view message)
     return std::string(message.substr(start, end - start));
 }
 
-app::ViewRect getPopupFrame(double viewWidth, double viewHeight)
+platform::ViewRect getPopupFrame(double viewWidth, double viewHeight)
 {
     return { 0.15 * viewWidth, std::min(0.25 * viewHeight, 300.0), 0.7 * viewWidth,
         0.4 * viewHeight };
@@ -38,7 +38,7 @@ app::ViewRect getPopupFrame(double viewWidth, double viewHeight)
 
 PopupPartFrames popupPartFrames(double width, double height)
 {
-    const app::ViewRect button { 0, 0.75 * height, 0.33 * width, 0.2 * height };
+    const platform::ViewRect button { 0, 0.75 * height, 0.33 * width, 0.2 * height };
     return { { 0, 0, width, 0.7 * height }, button,
         { 0.65 * width, button.y, button.width, button.height } };
 }

@@ -3,8 +3,8 @@
 // message. Every panel of a tab takes the same frame, so the newest covers the older ones.
 #pragma once
 
-#include "app/main_view_layout.h"
 #include "console/popup_data.h"
+#include "platform/view_rect.h"
 
 #include <string>
 #include <string_view>
@@ -32,12 +32,12 @@ PopupPanelContent popupPanelContent(const PopupData& entry);
 std::string getChallenger(std::string_view message);
 
 // The panel's frame on a tab view of the given size.
-app::ViewRect getPopupFrame(double viewWidth, double viewHeight);
+platform::ViewRect getPopupFrame(double viewWidth, double viewHeight);
 
 struct PopupPartFrames {
-    app::ViewRect text;
-    app::ViewRect accept;
-    app::ViewRect decline;
+    platform::ViewRect text;
+    platform::ViewRect accept;
+    platform::ViewRect decline;
 };
 // The text over the top 0.7 of the panel; the two buttons side by side below it.
 PopupPartFrames popupPartFrames(double width, double height);

@@ -22,7 +22,7 @@ float getBoardSizingFactor(int largeObservedBoards, bool pad, bool landscape)
     return landscape ? f.padLandscape : f.padPortrait;
 }
 
-app::ViewRect getBoardRectangle(double w, double h, bool pad, float factor)
+platform::ViewRect getBoardRectangle(double w, double h, bool pad, float factor)
 {
     const double f = factor;
     if (pad) {

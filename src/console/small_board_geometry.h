@@ -3,13 +3,13 @@
 // phone-type screen wider than tall it is always half the view's height.
 #pragma once
 
-#include "app/main_view_layout.h"
+#include "platform/view_rect.h"
 
 namespace corvane::console {
 
 // Single precision, as the board's drawing code takes it.
 float getBoardSizingFactor(int largeObservedBoards, bool pad, bool landscape);
 
-app::ViewRect getBoardRectangle(double viewWidth, double viewHeight, bool pad, float factor);
+platform::ViewRect getBoardRectangle(double viewWidth, double viewHeight, bool pad, float factor);
 
 } // namespace corvane::console

@@ -4,7 +4,7 @@
 // consoles grow and the rows below them move down.
 #pragma once
 
-#include "app/main_view_layout.h"
+#include "platform/view_rect.h"
 
 namespace corvane::console {
 
@@ -18,25 +18,26 @@ struct SplitChatLayoutInput {
 };
 
 struct SplitChatLayout {
-    app::ViewRect topConsole;
+    platform::ViewRect topConsole;
     // Not in the view in channel-list mode.
-    app::ViewRect bottomConsole;
-    app::ViewRect band;
-    app::ViewRect prefixButton;
-    app::ViewRect topButton;
-    app::ViewRect boardButton;
+    platform::ViewRect bottomConsole;
+    platform::ViewRect band;
+    platform::ViewRect prefixButton;
+    platform::ViewRect topButton;
+    platform::ViewRect boardButton;
     // Only shown with the status line on.
-    app::ViewRect statusLine;
-    app::ViewRect actionsButton;
-    app::ViewRect prompt;
-    app::ViewRect commandLine;
-    app::ViewRect sendButton;
+    platform::ViewRect statusLine;
+    platform::ViewRect actionsButton;
+    platform::ViewRect prompt;
+    platform::ViewRect commandLine;
+    platform::ViewRect sendButton;
     bool sideBySide = false;
 };
 
 SplitChatLayout splitChatLayout(const SplitChatLayoutInput& input);
 
 // The channel chooser covers the tab below the 30-point top margin, down to the tab bar.
-app::ViewRect channelsChooserFrame(double viewX, double width, double height, double tabBarHeight);
+platform::ViewRect channelsChooserFrame(
+    double viewX, double width, double height, double tabBarHeight);
 
 } // namespace corvane::console

@@ -66,14 +66,14 @@ namespace {
 
     TEST(PopupPanel, FrameStartsAQuarterDownButNeverBelow300)
     {
-        EXPECT_EQ(getPopupFrame(800, 1000), (app::ViewRect { 120, 250, 560, 400 }));
-        EXPECT_EQ(getPopupFrame(800, 2000), (app::ViewRect { 120, 300, 560, 800 }));
+        EXPECT_EQ(getPopupFrame(800, 1000), (platform::ViewRect { 120, 250, 560, 400 }));
+        EXPECT_EQ(getPopupFrame(800, 2000), (platform::ViewRect { 120, 300, 560, 800 }));
     }
 
     TEST(PopupPanel, PartsFillTheTopAndShareTheBottom)
     {
         const auto parts = popupPartFrames(200, 100);
-        EXPECT_EQ(parts.text, (app::ViewRect { 0, 0, 200, 70 }));
+        EXPECT_EQ(parts.text, (platform::ViewRect { 0, 0, 200, 70 }));
         EXPECT_DOUBLE_EQ(parts.accept.x, 0);
         EXPECT_DOUBLE_EQ(parts.accept.y, 75);
         EXPECT_DOUBLE_EQ(parts.accept.width, 66);

@@ -40,7 +40,7 @@ namespace {
             const char* name;
             double w, h;
             bool pad;
-            app::ViewRect expected;
+            platform::ViewRect expected;
         };
         const Row rows[] = {
             { "tablet portrait", 800, 1000, true, { 800 - 320 - 20, 20, 320, 350 } },

@@ -10,8 +10,8 @@ namespace {
         struct Row {
             const char* name;
             SplitChatLayoutInput input;
-            app::ViewRect top;
-            app::ViewRect bottom;
+            platform::ViewRect top;
+            platform::ViewRect bottom;
             bool sideBySide;
         };
         const Row rows[] = {
@@ -48,18 +48,18 @@ namespace {
         };
         for (const auto& row : rows) {
             const auto layout = splitChatLayout({ 768, 1024, 49, row.showStatusBar, false, true });
-            EXPECT_EQ(layout.band, (app::ViewRect { 0, row.bandY, 768, 44 })) << row.name;
-            EXPECT_EQ(layout.prefixButton, (app::ViewRect { 128, row.bandY + 2, 128, 40 }))
+            EXPECT_EQ(layout.band, (platform::ViewRect { 0, row.bandY, 768, 44 })) << row.name;
+            EXPECT_EQ(layout.prefixButton, (platform::ViewRect { 128, row.bandY + 2, 128, 40 }))
                 << row.name;
-            EXPECT_EQ(layout.topButton, (app::ViewRect { 320, row.bandY + 2, 128, 40 }))
+            EXPECT_EQ(layout.topButton, (platform::ViewRect { 320, row.bandY + 2, 128, 40 }))
                 << row.name;
-            EXPECT_EQ(layout.boardButton, (app::ViewRect { 460.8, row.bandY + 2, 288, 40 }))
+            EXPECT_EQ(layout.boardButton, (platform::ViewRect { 460.8, row.bandY + 2, 288, 40 }))
                 << row.name;
-            EXPECT_EQ(layout.statusLine, (app::ViewRect { 0, 893, 768, 36 })) << row.name;
-            EXPECT_EQ(layout.actionsButton, (app::ViewRect { 0, 893, 77, 36 })) << row.name;
-            EXPECT_EQ(layout.prompt, (app::ViewRect { 0, row.promptY, 77, 36 })) << row.name;
-            EXPECT_EQ(layout.commandLine, (app::ViewRect { 79, row.promptY, 629, 36 })) << row.name;
-            EXPECT_EQ(layout.sendButton, (app::ViewRect { 703, row.promptY, 61, 36 })) << row.name;
+            EXPECT_EQ(layout.statusLine, (platform::ViewRect { 0, 893, 768, 36 })) << row.name;
+            EXPECT_EQ(layout.actionsButton, (platform::ViewRect { 0, 893, 77, 36 })) << row.name;
+            EXPECT_EQ(layout.prompt, (platform::ViewRect { 0, row.promptY, 77, 36 })) << row.name;
+            EXPECT_EQ(layout.commandLine, (platform::ViewRect { 79, row.promptY, 629, 36 })) << row.name;
+            EXPECT_EQ(layout.sendButton, (platform::ViewRect { 703, row.promptY, 61, 36 })) << row.name;
         }
     }
 
@@ -74,7 +74,7 @@ namespace {
 
     TEST(SplitChatLayout, ChooserCoversTheTabBelowTheMargin)
     {
-        EXPECT_EQ(channelsChooserFrame(0, 768, 1024, 49), (app::ViewRect { 0, 30, 768, 945 }));
+        EXPECT_EQ(channelsChooserFrame(0, 768, 1024, 49), (platform::ViewRect { 0, 30, 768, 945 }));
     }
 
 } // namespace

@@ -2,10 +2,10 @@
 
 #include "app/send_prefix_menu.h"
 #include "app/typed_line.h"
-#include "app/ui/view_rect.h"
 #include "platform/device_idiom.h"
 #include "platform/localized.h"
 #include "platform/qt/localized_text.h"
+#include "platform/qt/qt_rect.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -16,6 +16,8 @@
 #include <QTimer>
 
 namespace corvane::app::ui {
+
+using platform::qt::toQRect;
 
 using platform::qt::localizedText;
 

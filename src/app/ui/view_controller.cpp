@@ -11,7 +11,6 @@
 #include "app/ui/connection_reset.h"
 #include "app/ui/observation_board_slot.h"
 #include "app/ui/report_chat_view_controller.h"
-#include "app/ui/view_rect.h"
 #include "app/ui/window_board_views.h"
 #include "app/ui/window_parser_views.h"
 #include "console/ui/console_view.h"
@@ -20,6 +19,7 @@
 #include "platform/localized.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
+#include "platform/qt/qt_rect.h"
 #include "platform/qt/qt_sound_player.h"
 #include "platform/qt/tcp_server_socket.h"
 #include "protocol/logon_lines.h"
@@ -30,6 +30,8 @@
 #include <QPushButton>
 
 namespace corvane::app::ui {
+
+using platform::qt::toQRect;
 
 using platform::qt::localizedText;
 

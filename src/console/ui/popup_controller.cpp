@@ -1,6 +1,6 @@
 #include "console/ui/popup_controller.h"
 
-#include "app/ui/view_rect.h"
+#include "platform/qt/qt_rect.h"
 
 #include "console/popup_panel.h"
 #include "console/ui/popup_view.h"
@@ -9,7 +9,7 @@
 
 namespace corvane::console::ui {
 
-using app::ui::toQRect;
+using platform::qt::toQRect;
 
 std::unique_ptr<PopupController> PopupController::initNewController()
 {
@@ -45,7 +45,7 @@ void PopupController::addPopupView(const QueuedPopup& popup)
     QWidget* tab = tabs_ ? tabs_->currentWidget() : nullptr;
     if (tab == nullptr)
         return;
-    const app::ViewRect frame = getPopupFrame(tab->width(), tab->height());
+    const platform::ViewRect frame = getPopupFrame(tab->width(), tab->height());
     auto* view = new PopupView(popup, toQRect(frame), tab);
     view->setOnAccept([this](std::uint64_t id) { queue_.clickedAccept(id); });
     view->setOnDecline([this](std::uint64_t id) { queue_.clickedDecline(id); });

@@ -1,6 +1,6 @@
 #include "console/ui/popup_view.h"
 
-#include "app/ui/view_rect.h"
+#include "platform/qt/qt_rect.h"
 
 #include "console/popup_panel.h"
 
@@ -9,7 +9,7 @@
 
 namespace corvane::console::ui {
 
-using app::ui::toQRect;
+using platform::qt::toQRect;
 
 namespace {
     const QString buttonStyle = QStringLiteral("QPushButton { color: blue; }");

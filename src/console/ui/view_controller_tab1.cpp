@@ -1,6 +1,6 @@
 #include "console/ui/view_controller_tab1.h"
 
-#include "app/ui/view_rect.h"
+#include "platform/qt/qt_rect.h"
 
 #include "console/console_rows.h"
 #include "console/small_board_geometry.h"
@@ -30,7 +30,7 @@
 
 namespace corvane::console::ui {
 
-using app::ui::toQRect;
+using platform::qt::toQRect;
 
 using platform::qt::localizedText;
 

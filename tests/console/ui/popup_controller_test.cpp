@@ -1,6 +1,6 @@
 #include "console/ui/popup_controller.h"
 
-#include "app/ui/view_rect.h"
+#include "platform/qt/qt_rect.h"
 
 #include "console/popup_panel.h"
 #include "console/support/recording_socket.h"
@@ -14,7 +14,7 @@
 
 namespace corvane::console::ui {
 
-using app::ui::toQRect;
+using platform::qt::toQRect;
 namespace {
 
     struct PopupControllerTest : ::testing::Test {

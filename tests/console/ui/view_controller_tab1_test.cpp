@@ -1,6 +1,6 @@
 #include "console/ui/view_controller_tab1.h"
 
-#include "app/ui/view_rect.h"
+#include "platform/qt/qt_rect.h"
 
 #include "console/split_chat_layout.h"
 #include "console/support/console_fixture.h"
@@ -23,7 +23,7 @@
 
 namespace corvane::console::ui {
 
-using app::ui::toQRect;
+using platform::qt::toQRect;
 namespace {
 
     QStringList actionTitles(const QMenu* menu)

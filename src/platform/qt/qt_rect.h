@@ -1,11 +1,11 @@
-// The Main View's computed frames as Qt rectangles: points become whole pixels, cut toward zero.
+// Layout rectangles as Qt rectangles: points become whole pixels, cut toward zero.
 #pragma once
 
-#include "app/main_view_layout.h"
+#include "platform/view_rect.h"
 
 #include <QRect>
 
-namespace corvane::app::ui {
+namespace corvane::platform::qt {
 
 inline QRect toQRect(const ViewRect& r)
 {
@@ -13,4 +13,4 @@ inline QRect toQRect(const ViewRect& r)
         static_cast<int>(r.height));
 }
 
-} // namespace corvane::app::ui
+} // namespace corvane::platform::qt
