@@ -1,6 +1,6 @@
 #include "app/chat_policy_commands.h"
 
-#include "app/utf8_text.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 
@@ -39,7 +39,7 @@ std::optional<std::string> reportCommand(std::string_view name, std::string_view
     std::replace_if(
         command.begin(), command.end(),
         [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, ' ');
-    return std::string(firstCharacters(command, maxReportCharacters));
+    return std::string(text::firstCharacters(command, maxReportCharacters));
 }
 
 } // namespace corvane::app

@@ -1,12 +1,12 @@
 #include "app/chat_type.h"
 
-#include "platform/leading_int.h"
+#include "text/leading_number.h"
 
 namespace corvane::app {
 
 int chatTypeNumber(std::string_view type)
 {
-    return platform::leadingInt(type);
+    return text::leadingInt(type);
 }
 
 } // namespace corvane::app

@@ -1,7 +1,7 @@
 #include "app/log_on_form.h"
 
-#include "app/utf8_text.h"
 #include "platform/localized.h"
+#include "text/utf8.h"
 
 namespace corvane::app {
 
@@ -12,7 +12,7 @@ std::optional<std::string> logOnFormWarning(std::string_view name, std::string_v
     if (password.empty())
         return platform::localized("Enter Password or connect as guest");
     // The server allows 15 characters; the form has always let 16 through, "#" included.
-    if (characterCount(name) >= 17)
+    if (text::characterCount(name) >= 17)
         return platform::localized("Name is no more than 15 characters");
     return std::nullopt;
 }

@@ -1,6 +1,6 @@
 #include "app/saved_credentials.h"
 
-#include "app/utf8_text.h"
+#include "text/utf8.h"
 
 #include <memory>
 #include <optional>
@@ -31,7 +31,7 @@ void readSavedCredentials(platform::CredentialStore& store,
         {
             if (!name || !password || !*name || !*password)
                 return;
-            if (characterCount(**name) >= 2 && characterCount(**password) >= 2)
+            if (text::characterCount(**name) >= 2 && text::characterCount(**password) >= 2)
                 fill(**name, **password);
         }
     };

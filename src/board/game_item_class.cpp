@@ -1,6 +1,6 @@
 #include "board/game_item_class.h"
 
-#include "platform/leading_int.h"
+#include "text/leading_number.h"
 
 #include <array>
 #include <cstddef>
@@ -148,9 +148,9 @@ void GameItemClass::addSearchLiblistRow(
 std::string GameItemClass::getGameEndCode(
     std::string_view status, std::string_view mode, std::string_view winner)
 {
-    const int s = platform::leadingInt(status);
-    const int m = platform::leadingInt(mode);
-    const int w = platform::leadingInt(winner);
+    const int s = text::leadingInt(status);
+    const int m = text::leadingInt(mode);
+    const int w = text::leadingInt(winner);
     if (s < 0 || s >= static_cast<int>(endCodes.size()) || m < 0
         || m >= static_cast<int>(endCodes[0].size()))
         return unknownEnd;

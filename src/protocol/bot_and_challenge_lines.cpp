@@ -1,6 +1,6 @@
 #include "protocol/bot_and_challenge_lines.h"
 
-#include "protocol/server_words.h"
+#include "text/words.h"
 
 namespace corvane::protocol {
 
@@ -20,11 +20,11 @@ std::optional<std::string> withdrawnChallenger(std::string_view line)
     line = trimLineEnd(line);
     if (line.starts_with("The challenge from ")
         && line.find("has been withdrawn.") != std::string_view::npos)
-        return std::string(wordAt(line, 3));
+        return std::string(text::wordAt(line, 3));
     if (line.find(", who was challenging you,") != std::string_view::npos)
         return std::string(line.substr(0, line.find(',')));
     if (line.find("Replacing old challenge from ") != std::string_view::npos) {
-        const std::string_view word = wordAt(line, 4);
+        const std::string_view word = text::wordAt(line, 4);
         return std::string(word.substr(0, word.find('.')));
     }
     return std::nullopt;

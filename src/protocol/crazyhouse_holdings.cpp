@@ -1,6 +1,6 @@
 #include "protocol/crazyhouse_holdings.h"
 
-#include "protocol/server_line_words.h"
+#include "text/words.h"
 
 #include <vector>
 
@@ -45,7 +45,7 @@ std::optional<HoldingsWords> parseHoldingsLine(std::string_view line)
 {
     // "<b1> game 6 white [PPN] black [QR]": White's word follows the fourth space, Black's the
     // sixth; the game number is not read.
-    const std::vector<std::string_view> words = serverLineWords(line);
+    const std::vector<std::string_view> words = text::spaceSeparatedWords(line);
     if (words.size() < 7 || !isBracketed(words[4]) || !isBracketed(words[6]))
         return std::nullopt;
     return HoldingsWords { std::string(words[4]), std::string(words[6]) };

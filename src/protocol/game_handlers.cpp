@@ -1,6 +1,6 @@
 #include "protocol/game_handlers.h"
 
-#include "platform/leading_int.h"
+#include "text/leading_number.h"
 
 namespace corvane::protocol {
 
@@ -123,7 +123,7 @@ namespace {
     void onTakeBack(ParserContext& c, const Datagram& d)
     {
         if (auto game = c.games.getAnOpenGameState(false, d.field(0)))
-            game->takeBackMoves(platform::leadingInt(d.field(1)));
+            game->takeBackMoves(text::leadingInt(d.field(1)));
     }
 
     // "\x19(24 GAME e2e4 ...\x19)".

@@ -1,9 +1,11 @@
 #include "protocol/game_state.h"
 
+#include "chess/move_text.h"
+
+#include "chess/server_variants.h"
 #include "platform/localized.h"
 #include "protocol/style12_line.h"
-#include "protocol/text_numbers.h"
-#include "protocol/variant_names.h"
+#include "text/leading_number.h"
 
 #include <algorithm>
 #include <chrono>
@@ -66,7 +68,7 @@ double monotonicClockSeconds()
 }
 
 GameState::GameState()
-    : board_(standardStartPosition())
+    : board_(chess::standardStartPosition())
     , whiteName_(platform::localized("no game"))
 {
     initializeCrazyHoldings();
@@ -110,12 +112,12 @@ std::optional<std::string> GameState::getNameFromString(std::string_view text, s
 
 int32_t GameState::stringToPiece(std::string_view character)
 {
-    return character.size() == 1 ? pieceFromCharacter(character[0]) : piece::empty;
+    return character.size() == 1 ? chess::pieceFromCharacter(character[0]) : piece::empty;
 }
 
 std::string GameState::getClockFromSeconds(std::string_view seconds)
 {
-    const int64_t total = leadingInteger(seconds);
+    const int64_t total = text::leadingInt(seconds);
     const int64_t minutes = std::llabs(total / 60);
     const int64_t rest = std::llabs(total % 60);
     return (total < 0 ? "-" : "") + std::to_string(minutes) + ":" + (rest < 10 ? "0" : "")
@@ -136,7 +138,7 @@ void GameState::setLastFromTo(std::string_view move)
 
 void GameState::addToMoveList(std::string_view move)
 {
-    std::string kept = keptMoveText(move);
+    std::string kept = chess::keptMoveText(move);
     if (kept.empty())
         return;
     moveList_.push_back(std::move(kept));
@@ -161,12 +163,12 @@ void GameState::takeBackMoves(int32_t count)
 
 int32_t GameState::getColumn(std::string_view file)
 {
-    return columnOfFile(file);
+    return chess::columnOfFile(file);
 }
 
 int32_t GameState::getRow(std::string_view rank)
 {
-    return rowOfRank(rank);
+    return chess::rowOfRank(rank);
 }
 
 int32_t GameState::getSquareFromMove(std::string_view text) const
@@ -176,10 +178,10 @@ int32_t GameState::getSquareFromMove(std::string_view text) const
     if (text.size() >= 2 && text[1] == '@'
         && isOneOf(text.substr(0, 1), { "P", "N", "B", "R", "Q" })) {
         // A drop: minus the dropped piece's code, the side told by who made the last move.
-        const int32_t code = pieceFromCharacter(text[0]);
+        const int32_t code = chess::pieceFromCharacter(text[0]);
         return -(moveTop_ % 2 == 0 ? code : code + piece::blackOffset);
     }
-    return columnOfFile(text.substr(0, 1)) + 8 * rowOfRank(text.substr(1));
+    return chess::columnOfFile(text.substr(0, 1)) + 8 * chess::rowOfRank(text.substr(1));
 }
 
 void GameState::makeMove(std::string_view move)
@@ -235,12 +237,12 @@ void GameState::makeAPhysicalMove(Board& board, int32_t from, int32_t to, int32_
 
 void GameState::flipBoard(Board& board)
 {
-    protocol::flipBoard(board);
+    chess::flipBoard(board);
 }
 
 void GameState::loadScrollBoard()
 {
-    scrollBoard_ = standardStartPosition();
+    scrollBoard_ = chess::standardStartPosition();
     reloadMovesFromMoveList();
     if (flipType_ == "1")
         flipBoard(scrollBoard_);
@@ -259,7 +261,7 @@ void GameState::runningClockUpdate(
     if (running != "0") {
         whiteClockRunning_ = colour == "W";
         blackClockRunning_ = !whiteClockRunning_;
-        runningClockMs_ = static_cast<float>(leadingDecimal(milliseconds));
+        runningClockMs_ = static_cast<float>(text::leadingDecimal(milliseconds));
         currentClockStartMs_ = monotonicClockSeconds();
         clockRunning_ = "1";
         return;
@@ -328,7 +330,7 @@ void GameState::setGameStartedParms(std::string_view wildNumber, std::string_vie
     // The server files every variant under a general category; the boards show the variant.
     if (ratingType_ == "Wild" || ratingType_ == "Loser's")
         ratingType_ = getWildType(wildNumber);
-    wild_ = leadingInteger(wildNumber);
+    wild_ = text::leadingInt(wildNumber);
     rated_ = ratedFlag == "1" ? "r" : "u";
     iamexamining_ = datagramNumber != kObservationStarted && playedFlag == "0";
     lastTo_ = kNoSquare;
@@ -338,7 +340,7 @@ void GameState::setGameStartedParms(std::string_view wildNumber, std::string_vie
 
 std::string GameState::getWildType(std::string_view wildNumber)
 {
-    return std::string(variantNameForWildNumber(wildNumber));
+    return std::string(chess::variantNameForWildNumber(wildNumber));
 }
 
 void GameState::setCrazyBoard(std::string_view line)
@@ -364,7 +366,7 @@ void GameState::initializeCrazyHoldings()
 int GameState::generatePawnMoves(PseudoMoves& moves, const Board& board, int colour,
     int32_t pieceCode, int orientationFlag) const
 {
-    int32_t enPassant = squareFromName(enpassantSquare_).value_or(kNoSquare);
+    int32_t enPassant = chess::squareFromName(enpassantSquare_).value_or(kNoSquare);
     // The en-passant square is named in normal orientation; a reversed board stores it mirrored.
     if (enPassant != kNoSquare && orientationFlag != 1)
         enPassant = 63 - enPassant;

@@ -5,7 +5,7 @@
 // operations: moveTop is the number of entries of moveList and 0 <= scrollMoveTop <= moveTop.
 #pragma once
 
-#include "protocol/board_encoding.h"
+#include "chess/board.h"
 #include "protocol/crazyhouse_holdings.h"
 #include "protocol/pseudo_legal_moves.h"
 
@@ -16,6 +16,10 @@
 #include <vector>
 
 namespace corvane::protocol {
+
+using chess::Board;
+using chess::kNoSquare;
+namespace piece = chess::piece;
 
 class GameStateListener;
 

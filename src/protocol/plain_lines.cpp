@@ -2,8 +2,8 @@
 
 #include "protocol/bot_and_challenge_lines.h"
 #include "protocol/logon_handlers.h"
-#include "protocol/server_words.h"
 #include "protocol/style12_line.h"
+#include "text/words.h"
 
 namespace corvane::protocol {
 
@@ -64,7 +64,7 @@ namespace {
     // "<b1> game 6 white [PPN] black [QR]": the holdings of the game the line names.
     void onHoldings(ParserContext& c, std::string_view line)
     {
-        if (auto game = c.games.getAnOpenGameState(false, wordAt(line, 2)))
+        if (auto game = c.games.getAnOpenGameState(false, text::wordAt(line, 2)))
             game->setCrazyBoard(line);
         if (c.screens.boards == nullptr)
             return;
@@ -80,7 +80,7 @@ namespace {
     {
         if (line.starts_with("Statistics for ") || line.starts_with("Information about ")) {
             c.state.fingerName
-                = std::string(app::chat_type::fingerPrefix) + std::string(wordAt(line, 2));
+                = std::string(app::chat_type::fingerPrefix) + std::string(text::wordAt(line, 2));
             c.state.fingerStarted = true;
         }
         const std::string text = std::string(line) + "\n";

@@ -5,12 +5,16 @@
 // count; what the list already held is left as it was.
 #pragma once
 
-#include "protocol/board_encoding.h"
+#include "chess/board.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace corvane::protocol {
+
+using chess::Board;
+using chess::kNoSquare;
+namespace piece = chess::piece;
 
 struct PseudoMove {
     int32_t from;

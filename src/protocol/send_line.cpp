@@ -1,6 +1,7 @@
 #include "protocol/send_line.h"
 
 #include "platform/system_log.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 
@@ -11,11 +12,6 @@ namespace {
     bool isControl(unsigned char c)
     {
         return c < 0x20 || c == 0x7f;
-    }
-
-    bool isContinuationByte(unsigned char c)
-    {
-        return (c & 0xC0) == 0x80;
     }
 
 } // namespace
@@ -31,13 +27,7 @@ std::string prepareLine(std::string_view text)
         if (!isControl(static_cast<unsigned char>(c)))
             line.push_back(c);
     }
-    if (line.size() > kMaxLineBytes) {
-        std::size_t cut = kMaxLineBytes;
-        // Back up to the first byte of the character that the limit falls inside.
-        while (cut > 0 && isContinuationByte(static_cast<unsigned char>(line[cut])))
-            --cut;
-        line.resize(cut);
-    }
+    line.resize(text::firstBytes(line, kMaxLineBytes).size());
     line.push_back('\n');
     return line;
 }

@@ -3,7 +3,6 @@
 #include "platform/device_idiom.h"
 #include "platform/system_log.h"
 #include "protocol/chat_handlers.h"
-#include "protocol/display_text.h"
 #include "protocol/game_handlers.h"
 #include "protocol/game_list_handlers.h"
 #include "protocol/logon_handlers.h"
@@ -13,6 +12,7 @@
 #include "protocol/suggestion_handlers.h"
 #include "protocol/tokenizer.h"
 #include "protocol/tournament_handlers.h"
+#include "text/display_text.h"
 
 namespace corvane::protocol {
 
@@ -51,7 +51,7 @@ void ServerParser::reset()
 void ServerParser::onFrame(std::string_view frame)
 {
     games_.updateMygame();
-    const std::string_view text = displayText(frame, decodeScratch_);
+    const std::string_view text = text::displayText(frame, decodeScratch_);
     switch (tokenizeDatagram(text, datagram_)) {
     case TokenStatus::Ok:
         dispatcher_.dispatch(datagram_);
@@ -70,7 +70,7 @@ void ServerParser::onFrame(std::string_view frame)
 void ServerParser::onLine(std::string_view line)
 {
     games_.updateMygame();
-    handlePlainLine(context_, displayText(line, decodeScratch_));
+    handlePlainLine(context_, text::displayText(line, decodeScratch_));
 }
 
 } // namespace corvane::protocol

@@ -2,8 +2,8 @@
 
 #include "protocol/game_state.h"
 #include "protocol/game_state_listener.h"
-#include "protocol/server_line_words.h"
-#include "protocol/text_numbers.h"
+#include "text/leading_number.h"
+#include "text/words.h"
 
 #include <vector>
 
@@ -68,7 +68,7 @@ namespace {
     // "1." after White's first move (Black to move), "11.." after Black's eleventh.
     std::string moveNumberPrefix(std::string_view side, std::string_view number)
     {
-        const int64_t n = leadingInteger(number);
+        const int64_t n = text::leadingInt(number);
         if (side == "B")
             return std::to_string(n) + ".";
         if (side == "W")
@@ -82,7 +82,8 @@ std::optional<Style12Line> parseStyle12Line(std::string_view line)
 {
     if (!boardIsWellFormed(line))
         return std::nullopt;
-    const std::vector<std::string_view> fields = serverLineWords(line.substr(kFieldsStart));
+    const std::vector<std::string_view> fields
+        = text::spaceSeparatedWords(line.substr(kFieldsStart));
     // Fields after the orientation (the server may add some) are not read.
     if (fields.size() < kFieldCount || fields[Flip].empty())
         return std::nullopt;
@@ -90,7 +91,8 @@ std::optional<Style12Line> parseStyle12Line(std::string_view line)
     Style12Line parsed;
     for (std::size_t rank = 0; rank < 8; ++rank) {
         for (std::size_t file = 0; file < 8; ++file)
-            parsed.board[8 * rank + file] = pieceFromCharacter(line[kBoardStart + 9 * rank + file]);
+            parsed.board[8 * rank + file]
+                = chess::pieceFromCharacter(line[kBoardStart + 9 * rank + file]);
     }
     auto text = [&fields](Field field) { return std::string(fields[field]); };
     parsed.sideToMove = text(SideToMove);

@@ -5,13 +5,17 @@
 // was.
 #pragma once
 
-#include "protocol/board_encoding.h"
+#include "chess/board.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace corvane::protocol {
+
+using chess::Board;
+using chess::kNoSquare;
+namespace piece = chess::piece;
 
 class GameState;
 

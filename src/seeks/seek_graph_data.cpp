@@ -1,7 +1,7 @@
 #include "seeks/seek_graph_data.h"
 
 #include "platform/device_idiom.h"
-#include "platform/leading_int.h"
+#include "text/leading_number.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,7 @@ namespace {
 
     int ratingOf(const SeekRecord& seek)
     {
-        return platform::leadingInt(seek->rating());
+        return text::leadingInt(seek->rating());
     }
 
     // Truncates toward zero; values beyond any grid are held to a small range first, so that a

@@ -1,7 +1,7 @@
 #include "seeks/seek_graph_info_class.h"
 
-#include "platform/leading_int.h"
 #include "platform/localized.h"
+#include "text/leading_number.h"
 
 namespace corvane::seeks {
 
@@ -112,7 +112,7 @@ SeekGraphInfoClass::SeekGraphInfoClass(const SeekAnnouncement& data)
         = typeText + time_ + " " + inc_ + " " + ratedText(rated_) + " " + range_ + suffixText(data);
     seekText_ = seekTextLine1_ + " seeks " + seekTextLine2_;
 
-    etime_ = platform::leadingInt(time_) + platform::leadingInt(inc_) * incrementWeight;
+    etime_ = text::leadingInt(time_) + text::leadingInt(inc_) * incrementWeight;
     eTimeType_ = etime_ < 3 ? Bullet : etime_ < 15 ? Blitz : Standard;
 }
 

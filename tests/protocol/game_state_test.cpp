@@ -12,7 +12,7 @@ namespace {
 
     int32_t at(std::string_view name)
     {
-        return squareFromName(name).value();
+        return chess::squareFromName(name).value();
     }
 
     GameState withMoves(std::initializer_list<const char*> moves)
@@ -37,7 +37,7 @@ namespace {
         EXPECT_EQ(game.wild(), 30);
         EXPECT_EQ(game.lastFrom(), kNoSquare);
         EXPECT_EQ(game.premoveTo(), kNoSquare);
-        EXPECT_EQ(game.board(), standardStartPosition());
+        EXPECT_EQ(game.board(), chess::standardStartPosition());
         EXPECT_EQ(game.board()[0], blackRook);
         EXPECT_EQ(game.board()[60], whiteKing);
         EXPECT_EQ(game.scrollBoard(), Board {});
@@ -180,10 +180,10 @@ namespace {
 
     TEST(GameState, MovesOffTheBoardAreNotApplied)
     {
-        Board board = standardStartPosition();
+        Board board = chess::standardStartPosition();
         GameState::makeAPhysicalMove(board, -2, 45, 0);
         GameState::makeAPhysicalMove(board, 52, 64, 0);
-        EXPECT_EQ(board, standardStartPosition());
+        EXPECT_EQ(board, chess::standardStartPosition());
     }
 
     TEST(GameState, ScrollBoardReplaysTheFirstMovesWithTheChosenPromotion)
@@ -192,7 +192,7 @@ namespace {
             { "e2e4", "a7a6", "e4e5", "a6a5", "e5e6", "a5a4", "e6f7", "a4a3", "f7g8=N", "N@c6" });
         game.setScrollMoveTop(2);
         game.loadScrollBoard();
-        Board expected = standardStartPosition();
+        Board expected = chess::standardStartPosition();
         expected[at("e2")] = empty;
         expected[at("e4")] = whitePawn;
         expected[at("a7")] = empty;

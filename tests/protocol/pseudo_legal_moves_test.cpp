@@ -14,7 +14,7 @@ namespace {
 
     int32_t at(std::string_view name)
     {
-        return squareFromName(name).value();
+        return chess::squareFromName(name).value();
     }
 
     Board boardWith(std::initializer_list<std::pair<std::string_view, int32_t>> pieces)

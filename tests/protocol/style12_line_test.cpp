@@ -55,7 +55,7 @@ namespace {
         game.setListener(&announcements);
         game.setStyle12Board(lineWith(kExampleFields), false);
 
-        Board expected = standardStartPosition();
+        Board expected = chess::standardStartPosition();
         expected[36] = whitePawn;
         expected[52] = empty;
         EXPECT_EQ(game.board(), expected);

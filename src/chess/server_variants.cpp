@@ -1,9 +1,9 @@
-#include "protocol/variant_names.h"
+#include "chess/server_variants.h"
 
 #include <array>
 #include <utility>
 
-namespace corvane::protocol {
+namespace corvane::chess {
 
 namespace {
 
@@ -50,4 +50,4 @@ std::string_view variantNameForWildNumber(std::string_view wildNumber)
     return "Wild";
 }
 
-} // namespace corvane::protocol
+} // namespace corvane::chess

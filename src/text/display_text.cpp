@@ -1,9 +1,9 @@
-#include "protocol/display_text.h"
+#include "text/display_text.h"
 
 #include <cstdint>
 #include <cstring>
 
-namespace corvane::protocol {
+namespace corvane::text {
 
 bool isValidUtf8(std::string_view bytes)
 {
@@ -75,4 +75,4 @@ std::string_view displayText(std::string_view bytes, std::string& scratch)
     return scratch;
 }
 
-} // namespace corvane::protocol
+} // namespace corvane::text

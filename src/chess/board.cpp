@@ -1,8 +1,8 @@
-#include "protocol/board_encoding.h"
+#include "chess/board.h"
 
 #include <algorithm>
 
-namespace corvane::protocol {
+namespace corvane::chess {
 
 Board standardStartPosition()
 {
@@ -78,14 +78,4 @@ int32_t pieceFromCharacter(char c)
     }
 }
 
-std::string keptMoveText(std::string_view move)
-{
-    if (move.size() < 4)
-        return {};
-    // The promotion piece is kept so that replaying the list shows the piece really chosen.
-    if (move.size() >= 6 && move[4] == '=')
-        return std::string(move.substr(0, 6));
-    return std::string(move.substr(0, 4));
-}
-
-} // namespace corvane::protocol
+} // namespace corvane::chess

@@ -1,8 +1,7 @@
 // The board encoding shared by the game models: 64 squares, index = row * 8 + column, row 0 being
 // rank 8 and column 0 file a (0 = a8, 7 = h8, 56 = a1, 63 = h1); a flipped board is stored
 // reversed (index i holds what 63 - i holds in normal orientation). Piece codes: 0 empty, White
-// 1..6 (pawn, knight, bishop, rook, queen, king), Black 7..12 in the same order. Coordinate move
-// text: from and to square (e2e4), "=Q" and the like for promotions, "N@f3" for drops.
+// 1..6 (pawn, knight, bishop, rook, queen, king), Black 7..12 in the same order.
 #pragma once
 
 #include <array>
@@ -11,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace corvane::protocol {
+namespace corvane::chess {
 
 using Board = std::array<int32_t, 64>;
 
@@ -56,8 +55,4 @@ std::optional<int32_t> squareFromName(std::string_view name);
 // Board character of a style-12 line to its piece code: "-" and unknown characters are empty.
 int32_t pieceFromCharacter(char c);
 
-// The part of a coordinate move that a move list keeps: its first four characters, with a
-// promotion suffix ("=N") when one follows. Empty for texts shorter than four characters.
-std::string keptMoveText(std::string_view move);
-
-} // namespace corvane::protocol
+} // namespace corvane::chess

@@ -1,8 +1,8 @@
-#include "protocol/server_line_words.h"
+#include "text/words.h"
 
-namespace corvane::protocol {
+namespace corvane::text {
 
-std::vector<std::string_view> serverLineWords(std::string_view line)
+std::vector<std::string_view> spaceSeparatedWords(std::string_view line)
 {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
         line.remove_suffix(1);
@@ -15,4 +15,10 @@ std::vector<std::string_view> serverLineWords(std::string_view line)
     return words;
 }
 
-} // namespace corvane::protocol
+std::string_view wordAt(std::string_view line, std::size_t n)
+{
+    const auto words = spaceSeparatedWords(line);
+    return n < words.size() ? words[n] : std::string_view();
+}
+
+} // namespace corvane::text

@@ -1,6 +1,6 @@
-#include "app/utf8_text.h"
+#include "text/utf8.h"
 
-namespace corvane::app {
+namespace corvane::text {
 
 namespace {
     bool isContinuationByte(char c)
@@ -30,4 +30,15 @@ std::string_view firstCharacters(std::string_view text, std::size_t limit)
     return text;
 }
 
-} // namespace corvane::app
+std::string_view firstBytes(std::string_view text, std::size_t limit)
+{
+    if (text.size() <= limit)
+        return text;
+    std::size_t cut = limit;
+    // Back up to the first byte of the character that the limit falls inside.
+    while (cut > 0 && isContinuationByte(text[cut]))
+        --cut;
+    return text.substr(0, cut);
+}
+
+} // namespace corvane::text

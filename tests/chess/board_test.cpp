@@ -1,8 +1,8 @@
-#include "protocol/board_encoding.h"
+#include "chess/board.h"
 
 #include <gtest/gtest.h>
 
-namespace corvane::protocol {
+namespace corvane::chess {
 namespace {
 
     TEST(BoardEncoding, SquareNamesAndFlipping)
@@ -22,4 +22,4 @@ namespace {
     }
 
 } // namespace
-} // namespace corvane::protocol
+} // namespace corvane::chess

@@ -1,10 +1,10 @@
-#include "protocol/variant_names.h"
+#include "chess/server_variants.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 
-namespace corvane::protocol {
+namespace corvane::chess {
 namespace {
 
     TEST(VariantNames, VariantNamesByExactNumberText)
@@ -18,4 +18,4 @@ namespace {
     }
 
 } // namespace
-} // namespace corvane::protocol
+} // namespace corvane::chess

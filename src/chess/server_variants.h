@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-namespace corvane::protocol {
+namespace corvane::chess {
 
 std::string_view variantNameForWildNumber(std::string_view wildNumber);
 
-} // namespace corvane::protocol
+} // namespace corvane::chess

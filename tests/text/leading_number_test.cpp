@@ -1,13 +1,13 @@
-#include "platform/leading_int.h"
+#include "text/leading_number.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-namespace corvane::platform {
+namespace corvane::text {
 namespace {
 
-    TEST(LeadingInt, ReadsTheLeadingDecimalIntegerOrZero)
+    TEST(LeadingNumber, ReadsTheLeadingDecimalIntegerOrZero)
     {
         struct Case {
             const char* name;
@@ -26,10 +26,20 @@ namespace {
             { "digits after text", "P1500", 0 },
             { "too large saturates", "99999999999999999999", std::numeric_limits<int>::max() },
             { "too small saturates", "-99999999999999999999", std::numeric_limits<int>::min() },
+            { "just past the range", "99999999999", 2147483647 },
+            { "just below the range", "-99999999999", -2147483647 - 1 },
         };
         for (const auto& c : cases)
             EXPECT_EQ(leadingInt(c.text), c.expected) << c.name;
     }
 
+    TEST(LeadingNumber, ReadsTheLeadingDecimalOrZero)
+    {
+        const std::pair<const char*, double> decimals[] { { "59000", 59000 }, { " 1.5s", 1.5 },
+            { "-0.25", -0.25 }, { ".5", 0.5 }, { "x1", 0 }, { "", 0 }, { "7.", 7 } };
+        for (const auto& [text, value] : decimals)
+            EXPECT_EQ(leadingDecimal(text), value) << text;
+    }
+
 } // namespace
-} // namespace corvane::platform
+} // namespace corvane::text

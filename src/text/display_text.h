@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-namespace corvane::protocol {
+namespace corvane::text {
 
 bool isValidUtf8(std::string_view bytes);
 
 // `bytes` itself when it is valid UTF-8; otherwise its Latin-1 reading, built in `scratch`.
 std::string_view displayText(std::string_view bytes, std::string& scratch);
 
-} // namespace corvane::protocol
+} // namespace corvane::text
