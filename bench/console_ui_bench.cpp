@@ -2,10 +2,10 @@
 // entries, of which it lays out the newest 400): the first layout, then redraws after each new
 // line. Prints milliseconds; a frame at 60 Hz is 16.7 ms.
 #include "app/chat_text_queue.h"
-#include "app/console_management.h"
-#include "app/shared_settings.h"
+#include "console/chat_colors.h"
 #include "console/ui/console_view.h"
 #include "platform/user_defaults.h"
+#include "settings/shared_settings.h"
 
 #include <QApplication>
 #include <QImage>
@@ -22,10 +22,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
 
     corvane::platform::MemoryUserDefaults defaults;
-    corvane::app::SharedSettings settings;
+    corvane::settings::SharedSettings settings;
     settings.setAgreedToEula(true);
-    corvane::app::consoleManagement manager(defaults);
-    manager.setMySettings(&settings);
+    corvane::console::ChatColors manager(defaults);
     corvane::app::ChatTextQueue log;
     const char* types[] = { "server_text", "tell", "shout", "250", "game_history_Anna_1" };
     for (int i = 0; i < corvane::app::ChatTextQueue::capacity; ++i) {

@@ -2,13 +2,13 @@
 // seeks posted and withdrawn, moves, clocks and style-12 board lines of a running game) through
 // the whole parser, in socket-sized chunks, and prints the throughput in MB/s.
 #include "app/chat_text_queue.h"
-#include "app/shared_settings.h"
 #include "board/board_game_list.h"
 #include "protocol/server_parser.h"
 #include "seeks/list_class.h"
 #include "seeks/seek_graph_data.h"
 #include "seeks/tourn_info.h"
 #include "seeks/tournament_data_class.h"
+#include "settings/shared_settings.h"
 
 #include <chrono>
 #include <cstdio>
@@ -58,7 +58,7 @@ std::string generateStream(std::size_t targetBytes)
 
 int main()
 {
-    corvane::app::SharedSettings settings;
+    corvane::settings::SharedSettings settings;
     corvane::app::ChatTextQueue chatLog;
     corvane::app::ChatTextQueue gameChatLog;
     DiscardSocket socket;

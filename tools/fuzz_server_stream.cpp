@@ -2,13 +2,13 @@
 // table and every handler), cut into chunks at positions the input chooses, with the stores in
 // place and no screens. Any crash or sanitizer report is a fault.
 #include "app/chat_text_queue.h"
-#include "app/shared_settings.h"
 #include "board/board_game_list.h"
 #include "protocol/server_parser.h"
 #include "seeks/list_class.h"
 #include "seeks/seek_graph_data.h"
 #include "seeks/tourn_info.h"
 #include "seeks/tournament_data_class.h"
+#include "settings/shared_settings.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "console/channel_choice.h"
 
 #include "app/chat_type.h"
-#include "app/shared_settings.h"
 #include "protocol/server_commands.h"
+#include "settings/shared_settings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -23,7 +23,7 @@ std::optional<std::string> goBoxChannel(std::string_view typed)
     return std::to_string(number);
 }
 
-void addCustomChannel(app::SharedSettings& settings, const std::string& channel)
+void addCustomChannel(settings::SharedSettings& settings, const std::string& channel)
 {
     auto channels = settings.channels();
     auto commands = settings.commands();
@@ -33,7 +33,7 @@ void addCustomChannel(app::SharedSettings& settings, const std::string& channel)
     settings.setCommands(std::move(commands));
 }
 
-std::optional<std::string> channelForRow(const app::SharedSettings& settings, std::size_t row)
+std::optional<std::string> channelForRow(const settings::SharedSettings& settings, std::size_t row)
 {
     // Rows 0 and 1 tell the user what to do; they carry no value.
     if (row < 2 || row >= settings.commands().size() || settings.commands()[row].empty())

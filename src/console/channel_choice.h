@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace corvane::app {
+namespace corvane::settings {
 class SharedSettings;
 }
 
@@ -19,10 +19,10 @@ namespace corvane::console {
 std::optional<std::string> goBoxChannel(std::string_view typed);
 
 // Appends a channel entered in the number box as one more row of the chooser's list.
-void addCustomChannel(app::SharedSettings& settings, const std::string& channel);
+void addCustomChannel(settings::SharedSettings& settings, const std::string& channel);
 
 // The value of a chooser row; none for the two instruction rows and rows past the list.
-std::optional<std::string> channelForRow(const app::SharedSettings& settings, std::size_t row);
+std::optional<std::string> channelForRow(const settings::SharedSettings& settings, std::size_t row);
 
 // "shout" or a channel number written plainly, 0 to 399.
 bool isChoosableChannel(std::string_view channel);
@@ -31,7 +31,7 @@ struct ChannelChoice {
     // Sent in order, each as one line.
     std::vector<std::string> commands;
     std::string prefix;
-    // For consoleManagement::setSplit_Channels.
+    // For console::ChatColors::setSplit_Channels.
     std::string splitSet;
 };
 

@@ -2,7 +2,7 @@
 
 #include "app/chat_text_queue.h"
 #include "app/chat_type.h"
-#include "app/console_management.h"
+#include "console/chat_colors.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 namespace corvane::console {
 
 namespace ct = app::chat_type;
-using Manager = app::consoleManagement;
+using Manager = console::ChatColors;
 
 namespace {
 
@@ -50,10 +50,10 @@ std::optional<int> colorSlotFor(std::string_view choice)
 
 void storeChosenColor(Manager& manager, std::string_view choice, const platform::Color& color)
 {
-    manager.loadAllSettings();
+    manager.loadColors();
     if (const auto slot = colorSlotFor(choice))
         manager.channelColorsArray()[static_cast<std::size_t>(*slot)] = color;
-    manager.saveAllSettings();
+    manager.saveColors();
 }
 
 } // namespace corvane::console

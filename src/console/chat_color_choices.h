@@ -12,10 +12,11 @@
 
 namespace corvane::app {
 class ChatTextQueue;
-class consoleManagement;
 } // namespace corvane::app
 
 namespace corvane::console {
+
+class ChatColors;
 
 std::vector<std::string> chatColorChoices(const app::ChatTextQueue& log);
 
@@ -26,6 +27,6 @@ std::optional<int> colorSlotFor(std::string_view choice);
 // Stores a chosen colour for a row: reloads the stored slots, sets the row's slot, saves.
 // Opaque black means "no colour chosen", so it brings the default back.
 void storeChosenColor(
-    app::consoleManagement& manager, std::string_view choice, const platform::Color& color);
+    console::ChatColors& manager, std::string_view choice, const platform::Color& color);
 
 } // namespace corvane::console

@@ -1,7 +1,7 @@
 #include "console/console_filters.h"
 
 #include "app/chat_type.h"
-#include "app/shared_settings.h"
+#include "settings/shared_settings.h"
 
 namespace corvane::console {
 
@@ -23,7 +23,7 @@ bool isChatType(std::string_view chatSelector, std::string_view type)
     return chatSelector.starts_with(ct::gamePrefix) && type.starts_with(ct::gamePrefix);
 }
 
-bool passesGameConsoleSettings(const app::SharedSettings& settings, std::string_view type)
+bool passesGameConsoleSettings(const settings::SharedSettings& settings, std::string_view type)
 {
     const bool channel = app::chatTypeNumber(type) > 0 || type == "0";
     if (!settings.channelsInGameConsole() && (type == ct::shout || channel))

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace corvane::app {
+namespace corvane::settings {
 class SharedSettings;
 }
 
@@ -20,6 +20,6 @@ bool canShowMessageIfLocked(std::string_view type);
 bool isChatType(std::string_view chatSelector, std::string_view type);
 
 // The Board tab console's switches: channels and shouts, notices, tells.
-bool passesGameConsoleSettings(const app::SharedSettings& settings, std::string_view type);
+bool passesGameConsoleSettings(const settings::SharedSettings& settings, std::string_view type);
 
 } // namespace corvane::console

@@ -2,12 +2,11 @@
 
 #include "app/chat_text_queue.h"
 #include "app/chat_type.h"
-#include "app/console_management.h"
-#include "app/shared_settings.h"
 #include "console/chat_colors.h"
 #include "console/console_filters.h"
 #include "console/console_geometry.h"
 #include "console/status_bar_delegate.h"
+#include "settings/shared_settings.h"
 
 #include <algorithm>
 
@@ -39,17 +38,10 @@ void ConsoleRows::setMenuHighlight(std::string selectedWord, bool menuShown)
     menuShown_ = menuShown;
 }
 
-const app::SharedSettings* ConsoleRows::settings() const
-{
-    if (sharedSettings_)
-        return sharedSettings_;
-    return consoleManager_ ? consoleManager_->mySettings() : nullptr;
-}
-
 double ConsoleRows::mainFontSize() const
 {
-    return console::mainFontSize(
-        fontSize_, app::SharedSettings::fontMinSize(), app::SharedSettings::fontMaxSize());
+    return console::mainFontSize(fontSize_, settings::SharedSettings::fontMinSize(),
+        settings::SharedSettings::fontMaxSize());
 }
 
 double ConsoleRows::historyFontSize() const
@@ -85,10 +77,8 @@ std::optional<ConsoleRows::Kept> ConsoleRows::filter(int index, int start) const
     // A finger block passes the filters as server text and keeps its own type for drawing.
     const bool finger = kept.type.starts_with(ct::fingerPrefix);
     const std::string type = finger ? std::string(ct::serverText) : kept.type;
-    const auto* appSettings = settings();
-
-    const auto* managerSettings = consoleManager_ ? consoleManager_->mySettings() : nullptr;
-    if (managerSettings && managerSettings->lockChat() && !canShowMessageIfLocked(type))
+    const auto* appSettings = sharedSettings_;
+    if (appSettings && appSettings->lockChat() && !canShowMessageIfLocked(type))
         return std::nullopt;
     if (splitConsole_ == plainConsole && !disallowedChatType_.empty()
         && type == disallowedChatType_)

@@ -11,13 +11,17 @@
 #include <string>
 #include <vector>
 
+namespace corvane::settings {
+class SharedSettings;
+}
+
 namespace corvane::app {
 class ChatTextQueue;
-class consoleManagement;
-class SharedSettings;
 } // namespace corvane::app
 
 namespace corvane::console {
+
+class ChatColors;
 
 class StatusBarDelegate;
 
@@ -43,11 +47,11 @@ class ConsoleRows {
 public:
     void setChatLog(app::ChatTextQueue* log) { chatLog_ = log; }
     app::ChatTextQueue* chatLog() const { return chatLog_; }
-    void setConsoleManager(app::consoleManagement* manager) { consoleManager_ = manager; }
-    app::consoleManagement* consoleManager() const { return consoleManager_; }
+    void setConsoleManager(console::ChatColors* manager) { consoleManager_ = manager; }
+    console::ChatColors* consoleManager() const { return consoleManager_; }
     // The settings object of the application; the Board tab console's switches and the font
     // limits come from it (else from the console manager's settings).
-    void setSharedSettings(const app::SharedSettings* settings) { sharedSettings_ = settings; }
+    void setSharedSettings(const settings::SharedSettings* settings) { sharedSettings_ = settings; }
     void setChatSelector(std::string selector) { chatSelector_ = std::move(selector); }
     const std::string& chatSelector() const { return chatSelector_; }
     void setSplitConsole(int kind) { splitConsole_ = kind; }
@@ -84,11 +88,10 @@ private:
         std::string type;
     };
     std::optional<Kept> filter(int index, int start) const;
-    const app::SharedSettings* settings() const;
 
     app::ChatTextQueue* chatLog_ = nullptr;
-    app::consoleManagement* consoleManager_ = nullptr;
-    const app::SharedSettings* sharedSettings_ = nullptr;
+    console::ChatColors* consoleManager_ = nullptr;
+    const settings::SharedSettings* sharedSettings_ = nullptr;
     StatusBarDelegate* tapDelegate_ = nullptr;
     std::string chatSelector_;
     int splitConsole_ = plainConsole;

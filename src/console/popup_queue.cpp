@@ -1,9 +1,9 @@
 #include "console/popup_queue.h"
 
-#include "app/shared_settings.h"
 #include "console/popup_panel.h"
 #include "protocol/send_line.h"
 #include "protocol/server_commands.h"
+#include "settings/shared_settings.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace corvane::app {
+namespace corvane::settings {
 class SharedSettings;
 }
 
@@ -38,7 +38,7 @@ public:
 // The server parser queues and withdraws entries through its PopupQueue interface.
 class PopupQueue : public protocol::PopupQueue {
 public:
-    void setMySettings(const app::SharedSettings* settings) { mySettings_ = settings; }
+    void setMySettings(const settings::SharedSettings* settings) { mySettings_ = settings; }
     void setSocket(platform::ServerSocket* socket) { socket_ = socket; }
     platform::ServerSocket* socket() const { return socket_; }
     // Not owned; null while no window exists.
@@ -80,7 +80,7 @@ private:
     void answer(std::uint64_t id, bool accept);
     std::ptrdiff_t find(std::uint64_t id) const;
 
-    const app::SharedSettings* mySettings_ = nullptr;
+    const settings::SharedSettings* mySettings_ = nullptr;
     platform::ServerSocket* socket_ = nullptr;
     PopupPanels* panels_ = nullptr;
     std::vector<QueuedPopup> popupsData_;

@@ -2,15 +2,15 @@
 
 #include "app/chat_text_queue.h"
 #include "app/chat_type.h"
-#include "app/console_management.h"
 #include "app/send_prefix_menu.h"
-#include "app/shared_settings.h"
 #include "app/typed_line.h"
 #include "console/channel_choice.h"
+#include "console/chat_colors.h"
 #include "console/focus_status.h"
 #include "console/tournament_actions.h"
 #include "platform/localized.h"
 #include "protocol/send_line.h"
+#include "settings/shared_settings.h"
 
 namespace corvane::console {
 
@@ -22,7 +22,7 @@ namespace {
 }
 
 SplitChatTabModel::SplitChatTabModel(
-    app::SharedSettings& settings, app::consoleManagement& manager, app::ChatTextQueue& log)
+    settings::SharedSettings& settings, console::ChatColors& manager, app::ChatTextQueue& log)
     : settings_(settings)
     , manager_(manager)
     , log_(log)

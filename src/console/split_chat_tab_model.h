@@ -12,10 +12,12 @@
 #include <string_view>
 #include <vector>
 
+namespace corvane::settings {
+class SharedSettings;
+}
+
 namespace corvane::app {
 class ChatTextQueue;
-class SharedSettings;
-class consoleManagement;
 }
 
 namespace corvane::seeks {
@@ -23,6 +25,8 @@ struct TournInfo;
 }
 
 namespace corvane::console {
+
+class ChatColors;
 
 class SplitChatTabListener {
 public:
@@ -35,7 +39,7 @@ public:
 class SplitChatTabModel {
 public:
     SplitChatTabModel(
-        app::SharedSettings& settings, app::consoleManagement& manager, app::ChatTextQueue& log);
+        settings::SharedSettings& settings, console::ChatColors& manager, app::ChatTextQueue& log);
 
     void setListener(SplitChatTabListener* listener) { listener_ = listener; }
     // A different socket is a new session: no channel counts as joined any more.
@@ -93,8 +97,8 @@ public:
 private:
     void redraw();
 
-    app::SharedSettings& settings_;
-    app::consoleManagement& manager_;
+    settings::SharedSettings& settings_;
+    console::ChatColors& manager_;
     app::ChatTextQueue& log_;
     SplitChatTabListener* listener_ = nullptr;
     platform::ServerSocket* socket_ = nullptr;

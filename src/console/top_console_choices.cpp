@@ -2,7 +2,7 @@
 
 #include "app/chat_text_queue.h"
 #include "app/chat_type.h"
-#include "app/console_management.h"
+#include "console/chat_colors.h"
 
 #include <algorithm>
 
@@ -30,7 +30,7 @@ std::vector<std::string> topConsoleCandidates(const app::ChatTextQueue& log)
 }
 
 std::vector<std::string> splitMembersAmong(
-    const std::vector<std::string>& candidates, const app::consoleManagement& manager)
+    const std::vector<std::string>& candidates, const console::ChatColors& manager)
 {
     std::vector<std::string> members;
     std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(members),

@@ -10,16 +10,17 @@
 
 namespace corvane::app {
 class ChatTextQueue;
-class consoleManagement;
 }
 
 namespace corvane::console {
+
+class ChatColors;
 
 std::vector<std::string> topConsoleCandidates(const app::ChatTextQueue& log);
 
 // The candidates that are in the split set now, in candidate order.
 std::vector<std::string> splitMembersAmong(
-    const std::vector<std::string>& candidates, const app::consoleManagement& manager);
+    const std::vector<std::string>& candidates, const console::ChatColors& manager);
 
 // The rows the user marked, in the order marked.
 class TopConsoleMarks {

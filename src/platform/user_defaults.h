@@ -18,7 +18,7 @@ public:
     virtual void setValue(std::string_view key, std::string_view value) = 0;
     virtual void removeValue(std::string_view key) = 0;
     // Writes pending changes to permanent storage.
-    virtual void synchronize() {}
+    virtual void synchronize() { }
 
     // A stored whole number; a missing key or a text that is not one reads as std::nullopt.
     std::optional<long long> integer(std::string_view key) const;
@@ -30,9 +30,11 @@ public:
     std::optional<std::string> value(std::string_view key) const override;
     void setValue(std::string_view key, std::string_view value) override;
     void removeValue(std::string_view key) override;
+    // Every stored key, for tests that check what was written.
+    std::size_t size() const { return values_.size(); }
 
 private:
     std::map<std::string, std::string, std::less<>> values_;
 };
 
-}  // namespace corvane::platform
+} // namespace corvane::platform

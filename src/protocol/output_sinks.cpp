@@ -33,10 +33,7 @@ void OutputSinks::writeOut(std::string_view text, std::string_view chatType)
         return;
     switch (tabBar_->selectedTab()) {
     case Tab::Channels:
-        if (consoleManager_ != nullptr && consoleManager_->isSplitChannel(chatType))
-            consoles_->redrawSplitTopConsole();
-        else
-            consoles_->redrawSplitBottomConsole();
+        consoles_->redrawSplitConsoles();
         return;
     case Tab::MainView:
         consoles_->redrawMainConsole();

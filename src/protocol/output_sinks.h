@@ -4,7 +4,6 @@
 #pragma once
 
 #include "app/chat_text_queue.h"
-#include "app/console_management.h"
 #include "platform/sound_player.h"
 #include "protocol/parser_views.h"
 
@@ -23,12 +22,10 @@ public:
     {
     }
 
-    void setViews(
-        TabBarView* tabBar, ConsoleViews* consoles, app::consoleManagement* consoleManager)
+    void setViews(TabBarView* tabBar, ConsoleViews* consoles)
     {
         tabBar_ = tabBar;
         consoles_ = consoles;
-        consoleManager_ = consoleManager;
     }
     void setSoundPlayer(platform::SoundPlayer* player) { soundPlayer_ = player; }
 
@@ -39,14 +36,12 @@ public:
 
     bool tabSelected(Tab tab) const { return tabBar_ != nullptr && tabBar_->selectedTab() == tab; }
     TabBarView* tabBar() const { return tabBar_; }
-    app::consoleManagement* consoleManager() const { return consoleManager_; }
 
 private:
     app::ChatTextQueue& chatLog_;
     app::ChatTextQueue& gameChatLog_;
     TabBarView* tabBar_ = nullptr;
     ConsoleViews* consoles_ = nullptr;
-    app::consoleManagement* consoleManager_ = nullptr;
     platform::SoundPlayer* soundPlayer_ = nullptr;
 };
 

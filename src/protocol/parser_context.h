@@ -4,7 +4,6 @@
 // buffer. Every screen and store pointer may be null.
 #pragma once
 
-#include "app/shared_settings.h"
 #include "board/board_game_list.h"
 #include "platform/dispatch.h"
 #include "platform/folders.h"
@@ -19,6 +18,7 @@
 #include "seeks/seek_graph_data.h"
 #include "seeks/tourn_info.h"
 #include "seeks/tournament_data_class.h"
+#include "settings/shared_settings.h"
 
 #include <ctime>
 #include <functional>
@@ -55,7 +55,7 @@ struct ParserState {
 };
 
 struct ParserContext {
-    app::SharedSettings& settings;
+    settings::SharedSettings& settings;
     OpenGamesRegistry& games;
     OutputSinks& out;
     CommandSender& sender;

@@ -26,8 +26,8 @@ class ConsoleViews {
 public:
     virtual ~ConsoleViews() = default;
     virtual void redrawMainConsole() = 0;
-    virtual void redrawSplitTopConsole() = 0;
-    virtual void redrawSplitBottomConsole() = 0;
+    // Both consoles of the Channels tab read the chat log again.
+    virtual void redrawSplitConsoles() = 0;
     virtual void redrawBoardConsole() = 0;
 };
 

@@ -16,7 +16,7 @@
 
 namespace corvane::protocol {
 
-ServerParser::ServerParser(app::SharedSettings& settings, app::ChatTextQueue& chatLog,
+ServerParser::ServerParser(settings::SharedSettings& settings, app::ChatTextQueue& chatLog,
     app::ChatTextQueue& gameChatLog, CommandSender& sender)
     : sinks_(chatLog, gameChatLog)
     , context_ { settings, games_, sinks_, sender, {}, {}, {}, {}, {}, {}, {} }

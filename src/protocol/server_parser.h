@@ -14,7 +14,7 @@ namespace corvane::protocol {
 
 class ServerParser : private FrameSink {
 public:
-    ServerParser(app::SharedSettings& settings, app::ChatTextQueue& chatLog,
+    ServerParser(settings::SharedSettings& settings, app::ChatTextQueue& chatLog,
         app::ChatTextQueue& gameChatLog, CommandSender& sender);
     ServerParser(const ServerParser&) = delete;
     ServerParser& operator=(const ServerParser&) = delete;

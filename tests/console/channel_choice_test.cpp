@@ -1,6 +1,6 @@
 #include "console/channel_choice.h"
 
-#include "app/shared_settings.h"
+#include "settings/shared_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ namespace {
 
     TEST(ChannelChoice, CustomChannelAddsOneRowToBothListsEveryTime)
     {
-        app::SharedSettings settings;
+        settings::SharedSettings settings;
         const auto rows = settings.channels().size();
         addCustomChannel(settings, "250");
         addCustomChannel(settings, "250");
@@ -47,7 +47,7 @@ namespace {
 
     TEST(ChannelChoice, RowsGiveTheirValueExceptTheInstructionRows)
     {
-        const app::SharedSettings settings;
+        const settings::SharedSettings settings;
         EXPECT_EQ(channelForRow(settings, 0), std::nullopt);
         EXPECT_EQ(channelForRow(settings, 1), std::nullopt);
         EXPECT_EQ(channelForRow(settings, 2), "shout");

@@ -151,6 +151,7 @@ namespace {
             fresh.rows = ConsoleRows();
             fresh.rows.setChatLog(&log);
             fresh.rows.setConsoleManager(&manager);
+            fresh.rows.setSharedSettings(&settings);
             fresh.settings.setAgreedToEula(true);
             fresh.manager.setSplit_Channels("*");
             c.configure(fresh);
@@ -182,8 +183,8 @@ namespace {
             { "f", "server_text_finger_Anna" }, { "t", "tell" } });
         const auto red = platform::Color::fromComponents(1, 0, 0);
         const auto green = platform::Color { 0, 200, 0, 255 };
-        manager.channelColorsArray()[app::consoleManagement::shoutNumber()] = green;
-        manager.channelColorsArray()[app::consoleManagement::lineNumber()] = green;
+        manager.channelColorsArray()[console::ChatColors::shoutNumber()] = green;
+        manager.channelColorsArray()[console::ChatColors::lineNumber()] = green;
         auto entries = rows.buildEntries();
         EXPECT_EQ(entries[0].color, green) << "chosen shout colour";
         EXPECT_EQ(entries[1].color, platform::Color::fromComponents(0.4, 0, 0.8)) << "channel 221";

@@ -1,10 +1,10 @@
 // The popup queue fed by the server parser: challenge lines, withdrawal notices and quick
 // suggestions arrive as server text, and answers go back on the same connection.
 #include "app/chat_text_queue.h"
-#include "app/shared_settings.h"
 #include "console/popup_panel.h"
 #include "console/popup_queue.h"
 #include "protocol/server_parser.h"
+#include "settings/shared_settings.h"
 #include "support/recording_socket.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ namespace {
             parser.setScreens(screens);
         }
 
-        app::SharedSettings settings;
+        settings::SharedSettings settings;
         app::ChatTextQueue chatLog;
         app::ChatTextQueue gameChatLog;
         test::RecordingSocket socket;

@@ -1,7 +1,7 @@
 #include "console/popup_queue.h"
 
-#include "app/shared_settings.h"
 #include "console/popup_panel.h"
+#include "settings/shared_settings.h"
 #include "support/broken_socket.h"
 #include "support/recording_socket.h"
 
@@ -60,7 +60,7 @@ namespace {
             queue.setPanels(&panels);
         }
 
-        app::SharedSettings settings;
+        settings::SharedSettings settings;
         test::RecordingSocket socket;
         FakePanels panels;
         PopupQueue queue;

@@ -1,10 +1,10 @@
 #include "console/split_chat_tab_model.h"
 
 #include "app/chat_text_queue.h"
-#include "app/console_management.h"
-#include "app/shared_settings.h"
+#include "console/chat_colors.h"
 #include "platform/user_defaults.h"
 #include "seeks/tourn_info.h"
+#include "settings/shared_settings.h"
 #include "support/broken_socket.h"
 #include "support/recording_socket.h"
 
@@ -23,7 +23,6 @@ namespace {
     struct SplitChatTabModelTest : ::testing::Test {
         SplitChatTabModelTest()
         {
-            manager.setMySettings(&settings);
             settings.setLoggedOn(true);
             model.setListener(&listener);
             model.setSocket(&socket);
@@ -33,8 +32,8 @@ namespace {
         std::string lastLogType() const { return log.getTypeAt(log.total() - 1); }
 
         platform::MemoryUserDefaults defaults;
-        app::SharedSettings settings;
-        app::consoleManagement manager { defaults };
+        settings::SharedSettings settings;
+        console::ChatColors manager { defaults };
         app::ChatTextQueue log;
         test::RecordingSocket socket;
         Listener listener;

@@ -1,7 +1,7 @@
 #include "console/top_console_choices.h"
 
 #include "app/chat_text_queue.h"
-#include "app/console_management.h"
+#include "console/chat_colors.h"
 #include "platform/user_defaults.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ namespace {
     TEST(TopConsoleChoices, MembersOfTheSplitSetInRowOrder)
     {
         platform::MemoryUserDefaults defaults;
-        app::consoleManagement manager(defaults);
+        console::ChatColors manager(defaults);
         manager.setSplit_Channels("250 tell");
         auto rows = fixedRows;
         rows.push_back("250");

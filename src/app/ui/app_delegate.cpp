@@ -9,7 +9,7 @@
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "platform/system_log.h"
-#include "settings/ui/settings_view_controller.h"
+#include "settings/ui/settings_tab.h"
 
 #include <QApplication>
 #include <QFileOpenEvent>
@@ -118,12 +118,12 @@ void AppDelegate::setupTabBarController()
     mainTabBarController_->setDocumentMode(true);
     styleTabBar();
 
-    SharedSettings* settings = viewController_->mySettings();
-    consoleManagement* manager = viewController_->consoleManager();
+    settings::SharedSettings* settings = viewController_->mySettings();
+    console::ChatColors* manager = viewController_->consoleManager();
 
     connectViewController_ = new ConnectViewController;
     connectViewController_->setMySettings(settings);
-    connectViewController_->setConsoleManager(manager);
+    connectViewController_->setStorage(viewController_->settingsStorage());
     connectViewController_->setDelegate(viewController_);
     addTab(connectViewController_);
 
@@ -155,10 +155,11 @@ void AppDelegate::setupTabBarController()
     });
     manager->setMyfont({ "Courier", settings->fontSize() });
     viewControllerTab1_->setFontSize(static_cast<int>(settings->fontSize()));
-    manager->setTabTitleListener([tab = QPointer(viewControllerTab1_)](const std::string& title) {
-        if (tab)
-            tab->setWindowTitle(QString::fromStdString(title));
-    });
+    viewController_->settingsStorage()->setTabTitleListener(
+        [tab = QPointer(viewControllerTab1_)](const std::string& title) {
+            if (tab)
+                tab->setWindowTitle(QString::fromStdString(title));
+        });
     addTab(viewControllerTab1_);
 
     boardViewController_ = new board::ui::BoardViewController;
@@ -168,11 +169,11 @@ void AppDelegate::setupTabBarController()
     boardViewController_->setChatLog(viewController_->gameChatLog());
     addTab(boardViewController_);
 
-    settingsViewController_ = new settings::ui::SettingsViewController;
-    settingsViewController_->setMySettings(settings);
-    settingsViewController_->setChatLog(chatLog_);
-    settingsViewController_->setConsoleManager(manager);
-    addTab(settingsViewController_);
+    settingsTab_ = new settings::ui::SettingsTab([this, manager] {
+        viewController_->settingsStorage()->loadAllSettings();
+        manager->loadColors();
+    });
+    addTab(settingsTab_);
 
     window_->setCentralWidget(mainTabBarController_);
     popupController_->setTabBar(mainTabBarController_);
@@ -334,7 +335,7 @@ platform::qt::TabController& AppDelegate::tabController(int index)
     case boardTab:
         return *boardViewController_;
     default:
-        return *settingsViewController_;
+        return *settingsTab_;
     }
 }
 

@@ -7,7 +7,6 @@
 #pragma once
 
 #include "app/chat_text_queue.h"
-#include "app/shared_settings.h"
 #include "app/ui/chat_policy_protocols.h"
 #include "app/ui/tab_switch.h"
 #include "platform/dispatch.h"
@@ -17,6 +16,7 @@
 #include "protocol/parser_views.h"
 #include "seeks/tourn_info.h"
 #include "seeks/tournament_data_class.h"
+#include "settings/shared_settings.h"
 
 #include <QFont>
 #include <QHash>
@@ -37,7 +37,7 @@ namespace corvane::board::ui {
 class BoardViewController;
 }
 namespace corvane::settings::ui {
-class SettingsViewController;
+class SettingsTab;
 }
 
 namespace corvane::app::ui {
@@ -93,8 +93,8 @@ public:
     console::ui::PopupController* popupController() const { return popupController_.get(); }
     seeks::TournamentDataClass* tournDataObject() const { return tournDataObject_.get(); }
     seeks::TournInfo* tournInfo() const { return tournInfo_.get(); }
-    SharedSettings* mySettings() const { return mySettings_; }
-    void setMySettings(SharedSettings* settings) { mySettings_ = settings; }
+    settings::SharedSettings* mySettings() const { return mySettings_; }
+    void setMySettings(settings::SharedSettings* settings) { mySettings_ = settings; }
     ChatTextQueue* chatLog() const { return chatLog_; }
     void setChatLog(ChatTextQueue* log) { chatLog_ = log; }
     QVariantMap& fileDictionary() { return fileDictionary_; }
@@ -111,10 +111,7 @@ public:
     ViewController* viewController() const { return viewController_; }
     console::ui::ViewControllerTab1* viewControllerTab1() const { return viewControllerTab1_; }
     board::ui::BoardViewController* boardViewController() const { return boardViewController_; }
-    settings::ui::SettingsViewController* settingsViewController() const
-    {
-        return settingsViewController_;
-    }
+    settings::ui::SettingsTab* settingsTab() const { return settingsTab_; }
 
 protected:
     // Files the desktop hands over while the program runs arrive as file-open events.
@@ -141,7 +138,7 @@ private:
     ViewController* viewController_ = nullptr;
     console::ui::ViewControllerTab1* viewControllerTab1_ = nullptr;
     board::ui::BoardViewController* boardViewController_ = nullptr;
-    settings::ui::SettingsViewController* settingsViewController_ = nullptr;
+    settings::ui::SettingsTab* settingsTab_ = nullptr;
     // Set while code changes the selected tab, so that the change makes no tab calls.
     bool selectingInCode_ = false;
 
@@ -149,7 +146,7 @@ private:
     std::unique_ptr<console::ui::PopupController> popupController_;
     std::unique_ptr<seeks::TournamentDataClass> tournDataObject_;
     std::unique_ptr<seeks::TournInfo> tournInfo_;
-    SharedSettings* mySettings_ = nullptr;
+    settings::SharedSettings* mySettings_ = nullptr;
     ChatTextQueue* chatLog_ = nullptr;
     platform::ServerSocket* s_ = nullptr;
     // Hands the chat-policy dialogs' commands opened over the Channels tab back to that tab.

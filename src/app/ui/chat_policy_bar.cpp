@@ -22,7 +22,7 @@ ChatPolicyBar::ChatPolicyBar(QWidget* parent, std::function<void()> agreeToEulaA
     connect(agree, &QPushButton::pressed, this, std::move(agreeToEulaAction));
 }
 
-bool ChatPolicyBar::shownFor(const SharedSettings& settings)
+bool ChatPolicyBar::shownFor(const settings::SharedSettings& settings)
 {
     return settings.loggedOn() && settings.lockChat() && !settings.guest();
 }

@@ -3,7 +3,7 @@
 // a guest never sees it.
 #pragma once
 
-#include "app/shared_settings.h"
+#include "settings/shared_settings.h"
 
 #include <QWidget>
 
@@ -16,8 +16,8 @@ class ChatPolicyBar : public QWidget {
 public:
     ChatPolicyBar(QWidget* parent, std::function<void()> agreeToEulaAction);
 
-    static bool shownFor(const SharedSettings& settings);
-    void updateHidden(const SharedSettings& settings) { setVisible(shownFor(settings)); }
+    static bool shownFor(const settings::SharedSettings& settings);
+    void updateHidden(const settings::SharedSettings& settings) { setVisible(shownFor(settings)); }
 };
 
 } // namespace corvane::app::ui

@@ -22,7 +22,7 @@ using platform::qt::toQRect;
 using platform::qt::localizedText;
 
 CommandLine::CommandLine(
-    QWidget* view, SharedSettings& settings, ChatTextQueue& chatLog, Services services)
+    QWidget* view, settings::SharedSettings& settings, ChatTextQueue& chatLog, Services services)
     : QObject(view)
     , settings_(settings)
     , chatLog_(chatLog)

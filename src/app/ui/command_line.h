@@ -6,8 +6,8 @@
 
 #include "app/chat_text_queue.h"
 #include "app/main_view_layout.h"
-#include "app/shared_settings.h"
 #include "app/ui/server_session.h"
+#include "settings/shared_settings.h"
 
 #include <QMessageBox>
 #include <QObject>
@@ -36,7 +36,8 @@ public:
         std::function<void()> showInternetAlert;
     };
 
-    CommandLine(QWidget* view, SharedSettings& settings, ChatTextQueue& chatLog, Services services);
+    CommandLine(QWidget* view, settings::SharedSettings& settings, ChatTextQueue& chatLog,
+        Services services);
 
     void place(const MainViewLayout& layout);
 
@@ -70,7 +71,7 @@ private:
     void inputSendText();
     void giveInputBoxFocusSoon();
 
-    SharedSettings& settings_;
+    settings::SharedSettings& settings_;
     ChatTextQueue& chatLog_;
     Services services_;
     QLabel* sendTextPrompt_;

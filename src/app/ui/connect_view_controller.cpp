@@ -102,7 +102,7 @@ ConnectViewController::ConnectViewController(QWidget* parent)
 
 ConnectViewController::~ConnectViewController() = default;
 
-void ConnectViewController::setMySettings(SharedSettings* settings)
+void ConnectViewController::setMySettings(settings::SharedSettings* settings)
 {
     mySettings_ = settings;
     if (settings)
@@ -185,8 +185,8 @@ void ConnectViewController::savePassChanged(bool on)
     mySettings_->setSaveNamePass(on);
     if (!on)
         forgetCredentials(credentials());
-    if (consoleManager_)
-        consoleManager_->saveAllSettings();
+    if (storage_)
+        storage_->saveAllSettings();
 }
 
 void ConnectViewController::setWarning(const QString& text)

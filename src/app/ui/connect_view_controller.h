@@ -5,10 +5,10 @@
 // password field; every control is named for screen readers by the text it shows.
 #pragma once
 
-#include "app/console_management.h"
-#include "app/shared_settings.h"
 #include "platform/credential_store.h"
 #include "platform/qt/tab_controller.h"
+#include "settings/settings_storage.h"
+#include "settings/shared_settings.h"
 
 #include <QWidget>
 
@@ -40,10 +40,9 @@ public:
     explicit ConnectViewController(QWidget* parent = nullptr);
     ~ConnectViewController() override;
 
-    SharedSettings* mySettings() const { return mySettings_; }
-    void setMySettings(SharedSettings* settings);
-    consoleManagement* consoleManager() const { return consoleManager_; }
-    void setConsoleManager(consoleManagement* manager) { consoleManager_ = manager; }
+    settings::SharedSettings* mySettings() const { return mySettings_; }
+    void setMySettings(settings::SharedSettings* settings);
+    void setStorage(settings::SettingsStorage* storage) { storage_ = storage; }
     ConnectViewControllerDelegate* delegate() const { return delegate_; }
     void setDelegate(ConnectViewControllerDelegate* delegate);
     // The keychain unless a test hands another store.
@@ -69,8 +68,8 @@ public:
 private:
     platform::CredentialStore& credentials();
 
-    SharedSettings* mySettings_ = nullptr;
-    consoleManagement* consoleManager_ = nullptr;
+    settings::SharedSettings* mySettings_ = nullptr;
+    settings::SettingsStorage* storage_ = nullptr;
     ConnectViewControllerDelegate* delegate_ = nullptr;
     std::unique_ptr<platform::CredentialStore> credentials_;
     QLineEdit* nameButton_;

@@ -3,16 +3,16 @@
 // event list and the tournament list. Each object that does not exist is skipped.
 #pragma once
 
-#include "app/shared_settings.h"
 #include "protocol/game_state.h"
 #include "seeks/list_class.h"
 #include "seeks/seek_graph_data.h"
 #include "seeks/tournament_data_class.h"
+#include "settings/shared_settings.h"
 
 namespace corvane::app::ui {
 
 struct ConnectionState {
-    SharedSettings* settings = nullptr;
+    settings::SharedSettings* settings = nullptr;
     protocol::GameState* game = nullptr;
     seeks::SeekGraphData* seeks = nullptr;
     seeks::ListClass* events = nullptr;

@@ -5,7 +5,7 @@
 namespace corvane::app::ui {
 
 ServerSession::ServerSession(platform::NetworkAccess& network, protocol::CommandSender& sender,
-    ChatTextQueue& chatLog, SharedSettings& settings, Hooks hooks,
+    ChatTextQueue& chatLog, settings::SharedSettings& settings, Hooks hooks,
     std::chrono::milliseconds timeout)
     : sender_(sender)
     , chatLog_(chatLog)

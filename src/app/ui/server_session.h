@@ -7,9 +7,9 @@
 
 #include "app/chat_text_queue.h"
 #include "app/server_connection.h"
-#include "app/shared_settings.h"
 #include "protocol/logon_lines.h"
 #include "protocol/send_line.h"
+#include "settings/shared_settings.h"
 
 #include <functional>
 #include <string>
@@ -29,7 +29,7 @@ public:
     };
 
     ServerSession(platform::NetworkAccess& network, protocol::CommandSender& sender,
-        ChatTextQueue& chatLog, SharedSettings& settings, Hooks hooks,
+        ChatTextQueue& chatLog, settings::SharedSettings& settings, Hooks hooks,
         std::chrono::milliseconds timeout = ServerConnection::defaultTimeout);
 
     void logOn(const HostChoice& host, protocol::LogOnLines lines);
@@ -57,7 +57,7 @@ private:
 
     protocol::CommandSender& sender_;
     ChatTextQueue& chatLog_;
-    SharedSettings& settings_;
+    settings::SharedSettings& settings_;
     Hooks hooks_;
     ServerConnection connection_;
     protocol::LogOnLines lines_;

@@ -56,14 +56,16 @@ void ViewController::initializeVars()
     // The engine's opening books are built once, for every offline game of the run.
     quorix::processEngine().books.makeAllBooks(delegate_.folders().resources.string());
 
-    mySettings_ = std::make_unique<SharedSettings>();
+    mySettings_ = std::make_unique<settings::SharedSettings>();
     delegate_.popupController()->setMySettings(mySettings_.get());
     delegate_.setMySettings(mySettings_.get());
 
     // Loading overwrites the built-in defaults with every stored value.
-    consoleManager_ = std::make_unique<consoleManagement>(delegate_.userDefaults());
-    consoleManager_->setMySettings(mySettings_.get());
-    consoleManager_->loadAllSettings();
+    consoleManager_ = std::make_unique<console::ChatColors>(delegate_.userDefaults());
+    consoleManager_->loadColors();
+    settingsStorage_
+        = std::make_unique<settings::SettingsStorage>(delegate_.userDefaults(), *mySettings_);
+    settingsStorage_->loadAllSettings();
 
     // The parser writes into both chat logs from its first line on, so they come before it.
     chatLog_ = std::make_unique<ChatTextQueue>();
@@ -74,7 +76,7 @@ void ViewController::initializeVars()
         = std::make_unique<protocol::ServerParser>(*mySettings_, *chatLog_, *gameChatLog_, sender_);
     mytelnet2_->games().setMygame(mygame_);
     parserViews_ = std::make_unique<WindowParserViews>(delegate_, [this] { redrawConsole(); });
-    mytelnet2_->sinks().setViews(&delegate_, parserViews_.get(), consoleManager_.get());
+    mytelnet2_->sinks().setViews(&delegate_, parserViews_.get());
     mytelnet2_->sinks().setSoundPlayer(soundPlayer_.get());
     protocol::ParserContext& context = mytelnet2_->context();
     context.stores.seeks = graphData_.get();
@@ -444,7 +446,7 @@ void ViewController::agreeToEula()
     mySettings_->setLockChat(false);
     updateEulaViewHidden();
     redrawConsole();
-    consoleManager_->saveAllSettings();
+    settingsStorage_->saveAllSettings();
 }
 
 void ViewController::clearChatAction()

@@ -13,15 +13,14 @@
 #pragma once
 
 #include "app/chat_text_queue.h"
-#include "app/console_management.h"
 #include "app/main_view_layout.h"
-#include "app/shared_settings.h"
 #include "app/ui/chat_policy_protocols.h"
 #include "app/ui/connect_view_controller.h"
 #include "app/ui/context_dispatcher.h"
 #include "app/ui/observation_board_slot.h"
 #include "app/ui/server_session.h"
 #include "console/board_protocol.h"
+#include "console/chat_colors.h"
 #include "console/launch_view_controller_protocol.h"
 #include "console/status_bar_delegate.h"
 #include "platform/network_access.h"
@@ -34,6 +33,8 @@
 #include "protocol/server_parser.h"
 #include "seeks/list_class.h"
 #include "seeks/seek_graph_data.h"
+#include "settings/settings_storage.h"
+#include "settings/shared_settings.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -75,8 +76,9 @@ public:
 
     const std::shared_ptr<protocol::GameState>& mygame() const { return mygame_; }
     seeks::SeekGraphData* graphData() const { return graphData_.get(); }
-    SharedSettings* mySettings() const { return mySettings_.get(); }
-    consoleManagement* consoleManager() const { return consoleManager_.get(); }
+    settings::SharedSettings* mySettings() const { return mySettings_.get(); }
+    console::ChatColors* consoleManager() const { return consoleManager_.get(); }
+    settings::SettingsStorage* settingsStorage() const { return settingsStorage_.get(); }
     ChatTextQueue* chatLog() const { return chatLog_.get(); }
     ChatTextQueue* gameChatLog() const { return gameChatLog_.get(); }
     seeks::ListClass* topGamesList() const { return topGamesList_.get(); }
@@ -152,8 +154,9 @@ private:
     AppDelegate& delegate_;
     std::shared_ptr<protocol::GameState> mygame_;
     std::unique_ptr<seeks::SeekGraphData> graphData_;
-    std::unique_ptr<SharedSettings> mySettings_;
-    std::unique_ptr<consoleManagement> consoleManager_;
+    std::unique_ptr<settings::SharedSettings> mySettings_;
+    std::unique_ptr<console::ChatColors> consoleManager_;
+    std::unique_ptr<settings::SettingsStorage> settingsStorage_;
     std::unique_ptr<ChatTextQueue> chatLog_;
     std::unique_ptr<ChatTextQueue> gameChatLog_;
     std::unique_ptr<seeks::ListClass> topGamesList_;

@@ -12,16 +12,11 @@ WindowParserViews::WindowParserViews(AppDelegate& delegate, std::function<void()
 {
 }
 
-void WindowParserViews::redrawSplitTopConsole()
+void WindowParserViews::redrawSplitConsoles()
 {
     // The consoles keep their lines until told to read the log again.
     if (auto* tab = delegate_.viewControllerTab1())
         tab->redrawConsoles();
-}
-
-void WindowParserViews::redrawSplitBottomConsole()
-{
-    redrawSplitTopConsole();
 }
 
 void WindowParserViews::redrawBoardConsole()

@@ -16,8 +16,7 @@ public:
     WindowParserViews(AppDelegate& delegate, std::function<void()> redrawMainConsole);
 
     void redrawMainConsole() override { redrawMainConsole_(); }
-    void redrawSplitTopConsole() override;
-    void redrawSplitBottomConsole() override;
+    void redrawSplitConsoles() override;
     void redrawBoardConsole() override;
 
 private:

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "app/chat_text_queue.h"
-#include "app/console_management.h"
-#include "app/shared_settings.h"
+#include "console/chat_colors.h"
 #include "platform/qt/tab_controller.h"
 #include "seeks/list_class.h"
 #include "seeks/seek_graph_data.h"
+#include "settings/shared_settings.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -24,16 +24,16 @@ public:
     explicit BoardViewController(QWidget* parent = nullptr);
 
     // The shared objects, handed over once at launch in this order (the game chat log last).
-    app::SharedSettings* mySettings() const { return mySettings_; }
-    void setMySettings(app::SharedSettings* settings) { mySettings_ = settings; }
+    settings::SharedSettings* mySettings() const { return mySettings_; }
+    void setMySettings(settings::SharedSettings* settings) { mySettings_ = settings; }
     seeks::ListClass* topGamesList() const { return topGamesList_; }
     void setTopGamesList(seeks::ListClass* list) { topGamesList_ = list; }
     seeks::SeekGraphData* graphData() const { return graphData_; }
     void setGraphData(seeks::SeekGraphData* data) { graphData_ = data; }
     app::ChatTextQueue* chatLog() const { return chatLog_; }
     void setChatLog(app::ChatTextQueue* log) { chatLog_ = log; }
-    app::consoleManagement* consoleManager() const { return consoleManager_; }
-    void setConsoleManager(app::consoleManagement* manager) { consoleManager_ = manager; }
+    console::ChatColors* consoleManager() const { return consoleManager_; }
+    void setConsoleManager(console::ChatColors* manager) { consoleManager_ = manager; }
 
     QWidget* topGamesView() const { return topGamesView_; }
     void setTopGamesView(QWidget* view) { topGamesView_ = view; }
@@ -45,11 +45,11 @@ public:
 
 private:
     QLabel* note_;
-    app::SharedSettings* mySettings_ = nullptr;
+    settings::SharedSettings* mySettings_ = nullptr;
     seeks::ListClass* topGamesList_ = nullptr;
     seeks::SeekGraphData* graphData_ = nullptr;
     app::ChatTextQueue* chatLog_ = nullptr;
-    app::consoleManagement* consoleManager_ = nullptr;
+    console::ChatColors* consoleManager_ = nullptr;
     QPointer<QWidget> topGamesView_;
     QPointer<QWidget> videosView_;
 };

@@ -1,6 +1,5 @@
 #include "console/ui/channel_colors_table_view_controller.h"
 
-#include "app/console_management.h"
 #include "console/chat_color_choices.h"
 #include "console/chat_colors.h"
 #include "console/ui/cell_collor_accessory_view.h"
@@ -15,7 +14,7 @@
 namespace corvane::console::ui {
 
 ChannelColorsTableViewController::ChannelColorsTableViewController(app::ChatTextQueue* chatLog,
-    std::vector<std::string> choicesArray, app::consoleManagement* consoleManager,
+    std::vector<std::string> choicesArray, console::ChatColors* consoleManager,
     QColorDialog* mycolorchooser, QWidget* parent)
     : QDialog(parent)
     , chatLog_(chatLog)

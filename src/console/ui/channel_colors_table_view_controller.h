@@ -15,8 +15,11 @@ class QTableWidget;
 
 namespace corvane::app {
 class ChatTextQueue;
-class consoleManagement;
 } // namespace corvane::app
+
+namespace corvane::console {
+class ChatColors;
+}
 
 namespace corvane::console::ui {
 
@@ -27,7 +30,7 @@ public:
     // `choicesArray` as chatColorChoices() gathers it; `mycolorchooser` may be null, then the
     // screen makes its own picker on first use.
     ChannelColorsTableViewController(app::ChatTextQueue* chatLog,
-        std::vector<std::string> choicesArray, app::consoleManagement* consoleManager,
+        std::vector<std::string> choicesArray, console::ChatColors* consoleManager,
         QColorDialog* mycolorchooser, QWidget* parent = nullptr);
 
     int rowSelected() const { return rowSelected_; }
@@ -46,7 +49,7 @@ private:
 
     app::ChatTextQueue* chatLog_;
     std::vector<std::string> choicesArray_;
-    app::consoleManagement* consoleManager_;
+    console::ChatColors* consoleManager_;
     QPointer<QColorDialog> mycolorchooser_;
     QPointer<QColorDialog> connectedChooser_;
     QTableWidget* table_;

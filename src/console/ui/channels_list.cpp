@@ -1,9 +1,9 @@
 #include "console/ui/channels_list.h"
 
-#include "app/shared_settings.h"
 #include "console/channel_choice.h"
 #include "platform/device_idiom.h"
 #include "platform/qt/localized_text.h"
+#include "settings/shared_settings.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +16,7 @@ namespace corvane::console::ui {
 using platform::qt::localizedText;
 
 ChannelsList::ChannelsList(
-    const QRect& frame, app::SharedSettings& settings, int tabBarHeight, QWidget* parent)
+    const QRect& frame, settings::SharedSettings& settings, int tabBarHeight, QWidget* parent)
     : QWidget(parent)
     , mySettings_(settings)
     , myTable_(new QListWidget(this))

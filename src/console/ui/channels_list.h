@@ -13,7 +13,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace corvane::app {
+namespace corvane::settings {
 class SharedSettings;
 }
 
@@ -23,7 +23,7 @@ class ChannelsList : public QWidget {
     Q_OBJECT
 public:
     // `frame` in the parent's coordinates; the table stops above the tab bar.
-    ChannelsList(const QRect& frame, app::SharedSettings& settings, int tabBarHeight,
+    ChannelsList(const QRect& frame, settings::SharedSettings& settings, int tabBarHeight,
         QWidget* parent = nullptr);
 
     void setDelegate(RemoveChannelsDelegate* delegate) { delegate_ = delegate; }
@@ -43,7 +43,7 @@ private:
     void reloadRows();
     void choose(const std::string& channel);
 
-    app::SharedSettings& mySettings_;
+    settings::SharedSettings& mySettings_;
     RemoveChannelsDelegate* delegate_ = nullptr;
     QListWidget* myTable_;
     QLabel* titleLabel_;

@@ -107,12 +107,12 @@ void ConsoleView::setChatLog(app::ChatTextQueue* log)
     menu_.setChatLog(log);
 }
 
-void ConsoleView::setConsoleManager(app::consoleManagement* manager)
+void ConsoleView::setConsoleManager(console::ChatColors* manager)
 {
     rows_.setConsoleManager(manager);
 }
 
-void ConsoleView::setSharedSettings(const app::SharedSettings* settings)
+void ConsoleView::setSharedSettings(const settings::SharedSettings* settings)
 {
     rows_.setSharedSettings(settings);
 }

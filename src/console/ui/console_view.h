@@ -40,8 +40,8 @@ public:
 
     // The owner's configuration; every setter is a plain store, drawn at the next rebuild.
     void setChatLog(app::ChatTextQueue* log);
-    void setConsoleManager(app::consoleManagement* manager);
-    void setSharedSettings(const app::SharedSettings* settings);
+    void setConsoleManager(console::ChatColors* manager);
+    void setSharedSettings(const settings::SharedSettings* settings);
     void setChatSelector(std::string selector);
     const std::string& chatSelector() const { return rows_.chatSelector(); }
     void setSplitConsole(int kind);

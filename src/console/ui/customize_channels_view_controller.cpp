@@ -1,6 +1,6 @@
 #include "console/ui/customize_channels_view_controller.h"
 
-#include "app/console_management.h"
+#include "console/chat_colors.h"
 #include "platform/qt/localized_text.h"
 
 #include <QHBoxLayout>

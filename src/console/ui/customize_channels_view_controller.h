@@ -15,8 +15,8 @@
 class QListWidget;
 class QPushButton;
 
-namespace corvane::app {
-class consoleManagement;
+namespace corvane::console {
+class ChatColors;
 }
 
 namespace corvane::console::ui {
@@ -28,7 +28,7 @@ public:
 
     void setChannelsArray(std::vector<std::string> rows);
     void setMyChannelsArray(std::vector<std::string> rows);
-    void setConsoleManager(app::consoleManagement* manager) { consoleManager_ = manager; }
+    void setConsoleManager(console::ChatColors* manager) { consoleManager_ = manager; }
     // Called after Back has stored the split set.
     void setOnBack(std::function<void()> onBack) { onBack_ = std::move(onBack); }
 
@@ -44,7 +44,7 @@ private:
 
     std::vector<std::string> channelsArray_;
     std::vector<std::string> myChannelsArray_;
-    app::consoleManagement* consoleManager_ = nullptr;
+    console::ChatColors* consoleManager_ = nullptr;
     TopConsoleMarks selectedChannels_;
     std::function<void()> onBack_;
     QListWidget* table_;

@@ -29,7 +29,7 @@ PopupController::~PopupController()
     }
 }
 
-void PopupController::setMySettings(app::SharedSettings* settings)
+void PopupController::setMySettings(settings::SharedSettings* settings)
 {
     mySettings_ = settings;
     queue_.setMySettings(settings);

@@ -5,9 +5,9 @@
 // them again on arrival. The server parser queues and withdraws entries through queue().
 #pragma once
 
-#include "app/shared_settings.h"
 #include "console/popup_queue.h"
 #include "platform/server_socket.h"
+#include "settings/shared_settings.h"
 
 #include <QPointer>
 #include <QTabWidget>
@@ -26,8 +26,8 @@ public:
     PopupController();
     ~PopupController() override;
 
-    void setMySettings(app::SharedSettings* settings);
-    app::SharedSettings* mySettings() const { return mySettings_; }
+    void setMySettings(settings::SharedSettings* settings);
+    settings::SharedSettings* mySettings() const { return mySettings_; }
     void setSocket(platform::ServerSocket* socket) { queue_.setSocket(socket); }
     platform::ServerSocket* socket() const { return queue_.socket(); }
     // The window's tabs; until they are set no panel is shown.
@@ -50,7 +50,7 @@ private:
     void removePopupView(std::uint64_t id) override;
 
     PopupQueue queue_;
-    app::SharedSettings* mySettings_ = nullptr;
+    settings::SharedSettings* mySettings_ = nullptr;
     QPointer<QTabWidget> tabs_;
     std::map<std::uint64_t, QPointer<PopupView>> views_;
 };

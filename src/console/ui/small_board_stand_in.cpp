@@ -1,7 +1,7 @@
 #include "console/ui/small_board_stand_in.h"
 
-#include "app/shared_settings.h"
 #include "protocol/game_state.h"
+#include "settings/shared_settings.h"
 
 #include <QMouseEvent>
 #include <QPainter>

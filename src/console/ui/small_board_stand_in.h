@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace corvane::app {
+namespace corvane::settings {
 class SharedSettings;
 }
 
@@ -26,7 +26,7 @@ public:
 
     void setMygame(std::shared_ptr<protocol::GameState> game) { mygame_ = std::move(game); }
     const std::shared_ptr<protocol::GameState>& mygame() const { return mygame_; }
-    void setMySettings(const app::SharedSettings* settings) { mySettings_ = settings; }
+    void setMySettings(const settings::SharedSettings* settings) { mySettings_ = settings; }
     // The square colours follow the settings' scheme at the next drawing.
     void setBackground() { update(); }
 
@@ -44,7 +44,7 @@ protected:
 
 private:
     std::shared_ptr<protocol::GameState> mygame_;
-    const app::SharedSettings* mySettings_ = nullptr;
+    const settings::SharedSettings* mySettings_ = nullptr;
     int appearance_ = 0;
 };
 

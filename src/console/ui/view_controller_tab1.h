@@ -8,9 +8,8 @@
 #pragma once
 
 #include "app/chat_text_queue.h"
-#include "app/console_management.h"
-#include "app/shared_settings.h"
 #include "console/board_protocol.h"
+#include "console/chat_colors.h"
 #include "console/launch_view_controller_protocol.h"
 #include "console/remove_channels_delegate.h"
 #include "console/split_chat_tab_model.h"
@@ -19,6 +18,7 @@
 #include "console/ui/customize_channels_view_controller.h"
 #include "platform/qt/tab_controller.h"
 #include "platform/server_socket.h"
+#include "settings/shared_settings.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -72,10 +72,10 @@ public:
     // Sets the tab title (the window title of this widget, which the tab bar shows).
     void updateTitle(bool useChannelsList);
 
-    app::SharedSettings* mySettings() const { return mySettings_; }
-    void setMySettings(app::SharedSettings* settings) { mySettings_ = settings; }
-    app::consoleManagement* consoleManager() const { return consoleManager_; }
-    void setConsoleManager(app::consoleManagement* manager) { consoleManager_ = manager; }
+    settings::SharedSettings* mySettings() const { return mySettings_; }
+    void setMySettings(settings::SharedSettings* settings) { mySettings_ = settings; }
+    console::ChatColors* consoleManager() const { return consoleManager_; }
+    void setConsoleManager(console::ChatColors* manager) { consoleManager_ = manager; }
     app::ChatTextQueue* chatLog() const { return chatLog_; }
     void setChatLog(app::ChatTextQueue* log) { chatLog_ = log; }
     void setSocket(platform::ServerSocket* socket);
@@ -153,8 +153,8 @@ private:
     bool examining() const;
     void showNetworkAlert() override;
 
-    app::SharedSettings* mySettings_ = nullptr;
-    app::consoleManagement* consoleManager_ = nullptr;
+    settings::SharedSettings* mySettings_ = nullptr;
+    console::ChatColors* consoleManager_ = nullptr;
     app::ChatTextQueue* chatLog_ = nullptr;
     platform::ServerSocket* socket_ = nullptr;
     const seeks::TournInfo* tournInfo_ = nullptr;

@@ -167,7 +167,7 @@ namespace {
             { "guest", true, false, true, false },
         };
         for (const auto& row : rows) {
-            SharedSettings settings;
+            settings::SharedSettings settings;
             settings.setLoggedOn(row.loggedOn);
             settings.setAgreedToEula(row.agreed);
             settings.setGuest(row.guest);

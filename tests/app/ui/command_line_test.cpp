@@ -17,7 +17,7 @@ namespace {
 
     struct CommandLineTest : ::testing::Test {
         QWidget view;
-        SharedSettings settings;
+        settings::SharedSettings settings;
         ChatTextQueue chatLog;
         std::vector<std::string> sent;
         bool connected = true;

@@ -14,6 +14,7 @@
 #include "protocol/logon_lines.h"
 #include "protocol/support/fake_daz_server.h"
 
+#include "settings/settings_storage.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -346,10 +348,8 @@ namespace {
         EXPECT_FALSE(main()->eulaView()->isHidden());
         main()->agreeToEula();
         EXPECT_TRUE(main()->eulaView()->isHidden());
-        SharedSettings reloaded;
-        consoleManagement manager(defaults_);
-        manager.setMySettings(&reloaded);
-        manager.loadAllSettings();
+        settings::SharedSettings reloaded;
+        settings::SettingsStorage(defaults_, reloaded).loadAllSettings();
         EXPECT_FALSE(reloaded.lockChat());
     }
 

@@ -22,7 +22,7 @@ namespace {
         platform::qt::TcpNetworkAccess network;
         protocol::CommandSender sender;
         ChatTextQueue chatLog;
-        SharedSettings settings;
+        settings::SharedSettings settings;
         std::string received;
         int alerts = 0;
         int loggedOff = 0;

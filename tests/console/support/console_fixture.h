@@ -1,11 +1,11 @@
-// A chat log, a settings object and a chat-colour manager wired the way the application wires
+// A chat log, a settings object and the chat colours wired the way the application wires
 // them, with chat unlocked, for tests of the console's rows and menus.
 #pragma once
 
 #include "app/chat_text_queue.h"
-#include "app/console_management.h"
-#include "app/shared_settings.h"
+#include "console/chat_colors.h"
 #include "platform/user_defaults.h"
+#include "settings/shared_settings.h"
 
 #include <optional>
 #include <string>
@@ -16,11 +16,7 @@
 namespace corvane::console::test {
 
 struct ConsoleFixture {
-    ConsoleFixture()
-    {
-        settings.setAgreedToEula(true);
-        manager.setMySettings(&settings);
-    }
+    ConsoleFixture() { settings.setAgreedToEula(true); }
 
     void add(const std::vector<std::pair<std::string, std::string>>& entries)
     {
@@ -31,16 +27,14 @@ struct ConsoleFixture {
     // The colour a new manager reads back from the store for a chat type, as after a restart.
     std::optional<platform::Color> storedColor(std::string_view type)
     {
-        app::SharedSettings otherSettings;
-        app::consoleManagement reloaded(defaults);
-        reloaded.setMySettings(&otherSettings);
-        reloaded.loadAllSettings();
+        ChatColors reloaded(defaults);
+        reloaded.loadColors();
         return reloaded.getColor(type);
     }
 
     platform::MemoryUserDefaults defaults;
-    app::SharedSettings settings;
-    app::consoleManagement manager { defaults };
+    settings::SharedSettings settings;
+    console::ChatColors manager { defaults };
     app::ChatTextQueue log;
 };
 

@@ -1,6 +1,6 @@
 #include "console/ui/channels_list.h"
 
-#include "app/shared_settings.h"
+#include "settings/shared_settings.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,7 +21,7 @@ namespace {
     struct ChannelsListTest : ::testing::Test {
         ChannelsListTest() { list.setDelegate(&recorder); }
 
-        app::SharedSettings settings;
+        settings::SharedSettings settings;
         Recorder recorder;
         ChannelsList list { QRect(0, 30, 768, 900), settings, 49 };
     };

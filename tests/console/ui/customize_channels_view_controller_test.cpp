@@ -1,6 +1,6 @@
 #include "console/ui/customize_channels_view_controller.h"
 
-#include "app/console_management.h"
+#include "console/chat_colors.h"
 #include "platform/user_defaults.h"
 
 #include <QListWidget>
@@ -22,7 +22,7 @@ namespace {
         }
 
         platform::MemoryUserDefaults defaults;
-        app::consoleManagement manager { defaults };
+        console::ChatColors manager { defaults };
         CustomizeChannelsViewController chooser;
         int redraws = 0;
     };

@@ -36,7 +36,7 @@ namespace {
             return entry;
         }
 
-        app::SharedSettings settings;
+        settings::SharedSettings settings;
         test::RecordingSocket socket;
         QTabWidget tabs;
         std::unique_ptr<PopupController> popups = PopupController::initNewController();

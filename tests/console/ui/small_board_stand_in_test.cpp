@@ -1,7 +1,7 @@
 #include "console/ui/small_board_stand_in.h"
 
-#include "app/shared_settings.h"
 #include "protocol/game_state.h"
+#include "settings/shared_settings.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ namespace {
 
     TEST(SmallBoardStandIn, DrawsTheSquaresInTheSettingsColours)
     {
-        app::SharedSettings settings;
+        settings::SharedSettings settings;
         SmallBoardStandIn board;
         board.setMySettings(&settings);
         auto game = std::make_shared<protocol::GameState>();

@@ -72,7 +72,7 @@ Session::Session(std::filesystem::path documents)
         t.tm_sec = 9;
         return t;
     };
-    parser.sinks().setViews(&screens, &screens, nullptr);
+    parser.sinks().setViews(&screens, &screens);
     parser.sinks().setSoundPlayer(&screens);
     // What the connection resets at every connect.
     settings.setReceivingNotify(false);

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "app/chat_text_queue.h"
-#include "app/shared_settings.h"
 #include "board/board_game_list.h"
 #include "platform/dispatch.h"
 #include "platform/sound_player.h"
@@ -16,6 +15,7 @@
 #include "seeks/seek_graph_data.h"
 #include "seeks/tourn_info.h"
 #include "seeks/tournament_data_class.h"
+#include "settings/shared_settings.h"
 
 #include <filesystem>
 #include <memory>
@@ -53,8 +53,7 @@ public:
     protocol::Tab selectedTab() const override { return tab; }
     void bringBoardTabForward() override;
     void redrawMainConsole() override { }
-    void redrawSplitTopConsole() override { }
-    void redrawSplitBottomConsole() override { }
+    void redrawSplitConsoles() override { }
     void redrawBoardConsole() override { }
     void showGame(const std::shared_ptr<protocol::GameState>& game) override { boardGame = game; }
     bool hasBoardTabBoard() const override { return true; }
@@ -110,7 +109,7 @@ public:
     std::vector<LogEntry> mainLog() const;
     std::vector<LogEntry> gameLog() const;
 
-    app::SharedSettings settings;
+    settings::SharedSettings settings;
     app::ChatTextQueue chatLog;
     app::ChatTextQueue gameChatLog;
     protocol::CommandSender sender;

@@ -1,15 +1,14 @@
 // The values of the find-a-game seek form, kept for the whole run so that the form shows the
 // user's last choices each time it opens. Plain data: a new form starts at ten minutes with no
 // increment, normal chess, rated, with the user's formula and the widest rating range.
-// Header-only so that the settings object can own one without linking the seek subsystem.
 #pragma once
 
 #include <string>
 #include <utility>
 
-namespace corvane::seeks {
+namespace corvane::settings {
 
-class SeekDataClass {
+class SeekFormValues {
 public:
     const std::string& time() const { return time_; }
     void setTime(std::string value) { time_ = std::move(value); }
@@ -41,4 +40,4 @@ private:
     int seekViewChoice_ = 1;
 };
 
-} // namespace corvane::seeks
+} // namespace corvane::settings

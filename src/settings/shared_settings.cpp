@@ -1,11 +1,11 @@
-#include "app/shared_settings.h"
+#include "settings/shared_settings.h"
 
 #include "platform/device_idiom.h"
 #include "platform/localized.h"
 
 #include <array>
 
-namespace corvane::app {
+namespace corvane::settings {
 
 namespace {
 
@@ -107,4 +107,4 @@ platform::Color SharedSettings::currentDarkSquareColor() const
     return boardDarkSquareColors_[static_cast<std::size_t>(boardColorType_ - 1)];
 }
 
-} // namespace corvane::app
+} // namespace corvane::settings

@@ -1,5 +1,4 @@
-#include "app/console_management.h"
-#include "app/shared_settings.h"
+#include "console/chat_colors.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace corvane::app {
+namespace corvane::console {
 namespace {
 
     using platform::Color;
@@ -19,15 +18,13 @@ namespace {
 
     struct Storage {
         platform::MemoryUserDefaults defaults;
-        SharedSettings settings;
-        consoleManagement manager { defaults };
-        Storage() { manager.setMySettings(&settings); }
+        ChatColors manager { defaults };
     };
 
-    TEST(ConsoleManagement, ColorOfAChatType)
+    TEST(ChatColors, ColorOfAChatType)
     {
         platform::MemoryUserDefaults defaults;
-        consoleManagement manager(defaults);
+        ChatColors manager(defaults);
         auto& slots = manager.channelColorsArray();
         slots[7] = { 1, 1, 1, 255 };
         slots[250] = { 2, 2, 2, 255 };
@@ -55,7 +52,7 @@ namespace {
             EXPECT_EQ(manager.getColor(row.type), row.expected) << row.type;
     }
 
-    TEST(ConsoleManagement, ColorFromHexText)
+    TEST(ChatColors, ColorFromHexText)
     {
         struct Row {
             const char* name;
@@ -72,19 +69,19 @@ namespace {
             { "eight characters", "ff0000ff", fallback },
         };
         for (const auto& row : rows)
-            EXPECT_EQ(consoleManagement::colorWithHexString(row.text), row.expected) << row.name;
+            EXPECT_EQ(ChatColors::colorWithHexString(row.text), row.expected) << row.name;
     }
 
-    TEST(ConsoleManagement, SlotsAreNamedByTheirChatType)
+    TEST(ChatColors, SlotsAreNamedByTheirChatType)
     {
         const std::pair<int, const char*> rows[] = { { 0, "0" }, { 1, "1" }, { 399, "399" },
             { 400, "server_text" }, { 401, "typed_text" }, { 402, "bot_tell" }, { 403, "shout" },
             { 404, "s-shout" }, { 405, "tell" }, { 406, "notify" }, { 407, "407" } };
         for (const auto& [slot, type] : rows)
-            EXPECT_EQ(consoleManagement::getColorTypeFromNumber(slot), type) << slot;
+            EXPECT_EQ(ChatColors::getColorTypeFromNumber(slot), type) << slot;
     }
 
-    TEST(ConsoleManagement, SplitSetIsCutAtEveryBlank)
+    TEST(ChatColors, SplitSetIsCutAtEveryBlank)
     {
         struct Row {
             const char* name;
@@ -98,7 +95,7 @@ namespace {
         };
         for (const auto& row : rows) {
             platform::MemoryUserDefaults defaults;
-            consoleManagement manager(defaults);
+            ChatColors manager(defaults);
             manager.setSplit_Channels(row.text);
             EXPECT_EQ(manager.splitChannels(), row.members) << row.name;
             EXPECT_EQ(manager.splitChannelDictionary().size(),
@@ -109,10 +106,10 @@ namespace {
         }
     }
 
-    TEST(ConsoleManagement, SplitMembership)
+    TEST(ChatColors, SplitMembership)
     {
         platform::MemoryUserDefaults defaults;
-        consoleManagement manager(defaults);
+        ChatColors manager(defaults);
         EXPECT_EQ(manager.splitChannels(), std::vector<std::string> { "*" });
         EXPECT_FALSE(manager.isSplitChannel("tell"));
 
@@ -127,56 +124,54 @@ namespace {
         EXPECT_FALSE(manager.isSplitChannel("tell"));
     }
 
-    TEST(ConsoleManagement, ChosenChatColoursAreStoredUnderTheirType)
+    TEST(ChatColors, ChosenChatColoursAreStoredUnderTheirType)
     {
         Storage storage;
-        storage.manager.channelColorsArray()[consoleManagement::shoutNumber()] = red;
+        storage.manager.channelColorsArray()[ChatColors::shoutNumber()] = red;
         storage.manager.channelColorsArray()[250] = { 0, 0, 255, 128 };
-        storage.manager.saveAllSettings();
+        storage.manager.saveColors();
         EXPECT_EQ(storage.defaults.value("shout"), "#FF0000FF");
         EXPECT_EQ(storage.defaults.value("250"), "#0000FF80");
         EXPECT_EQ(storage.defaults.value("tell"), std::nullopt);
 
         Storage loaded;
         loaded.defaults = storage.defaults;
-        loaded.manager.loadAllSettings();
+        loaded.manager.loadColors();
         EXPECT_EQ(loaded.manager.getColor("shout"), red);
         EXPECT_EQ(loaded.manager.getColor("250"), (Color { 0, 0, 255, 128 }));
     }
 
-    TEST(ConsoleManagement, ResettingAChatColourToBlackForgetsTheStoredColour)
+    TEST(ChatColors, ResettingAChatColourToBlackForgetsTheStoredColour)
     {
         Storage storage;
         storage.defaults.setValue("shout", "#FF0000FF");
-        storage.manager.loadAllSettings();
-        storage.manager.channelColorsArray()[consoleManagement::shoutNumber()] = black;
-        storage.manager.saveAllSettings();
+        storage.manager.loadColors();
+        storage.manager.channelColorsArray()[ChatColors::shoutNumber()] = black;
+        storage.manager.saveColors();
         EXPECT_EQ(storage.defaults.value("shout"), std::nullopt);
 
-        storage.manager.loadAllSettings();
+        storage.manager.loadColors();
         EXPECT_EQ(storage.manager.getColor("shout"), std::nullopt);
     }
 
-    TEST(ConsoleManagement, UnreadableStoredColourKeepsTheValue)
+    TEST(ChatColors, UnreadableStoredColourKeepsTheValue)
     {
         Storage storage;
         storage.manager.channelColorsArray()[5] = red;
         storage.defaults.setValue("5", "not a colour");
-        storage.defaults.setValue("lightsquarecolor", "#12345");
-        storage.manager.loadAllSettings();
+        storage.manager.loadColors();
         EXPECT_EQ(storage.manager.getColor("5"), red);
-        EXPECT_EQ(storage.settings.lightSquareColor(), (Color { 220, 240, 255, 255 }));
     }
 
-    TEST(ConsoleManagement, SlotsWithoutChatTypeAreNeverWritten)
+    TEST(ChatColors, SlotsWithoutChatTypeAreNeverWritten)
     {
         Storage storage;
         storage.manager.channelColorsArray()[0] = red;
         storage.manager.channelColorsArray()[407] = red;
-        storage.manager.saveAllSettings();
+        storage.manager.saveColors();
         EXPECT_EQ(storage.defaults.value("0"), std::nullopt);
         EXPECT_EQ(storage.defaults.value("407"), std::nullopt);
     }
 
 } // namespace
-} // namespace corvane::app
+} // namespace corvane::console

@@ -1,11 +1,11 @@
 // The one settings and connection-state object of the process: every user preference with the
 // fixed limits and tables that go with it, and the run-time state of the connection and of a few
-// screens. It holds values only; consoleManagement loads the stored preferences into it and
+// screens. It holds values only; console::ChatColors loads the stored preferences into it and
 // saves them, and no setter saves. Readers share the one instance and never copy it.
 #pragma once
 
 #include "platform/color.h"
-#include "seeks/seek_data_class.h"
+#include "settings/seek_form_values.h"
 
 #include <cstdint>
 #include <string>
@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace corvane::app {
+namespace corvane::settings {
 
 class SharedSettings {
 public:
@@ -169,8 +169,8 @@ public:
     void setSplitBoardShowing(bool value) { splitBoardShowing_ = value; }
 
     // Seeks and top games.
-    seeks::SeekDataClass& mySeek() { return mySeek_; }
-    const seeks::SeekDataClass& mySeek() const { return mySeek_; }
+    SeekFormValues& mySeek() { return mySeek_; }
+    const SeekFormValues& mySeek() const { return mySeek_; }
     int topGamesTab() const { return topGamesTab_; }
     void setTopGamesTab(int value) { topGamesTab_ = value; }
 
@@ -237,7 +237,7 @@ private:
     bool showControlBar_ = false;
     int pieceType_ = alpha_pieces();
     int boardLookingAt_ = 0;
-    seeks::SeekDataClass mySeek_;
+    SeekFormValues mySeek_;
     int boardBackground_ = 9;
     int boardColorType_ = 7;
     std::vector<platform::Color> boardLightSquareColors_;
@@ -264,4 +264,4 @@ private:
     bool loggedOn_ = false;
 };
 
-} // namespace corvane::app
+} // namespace corvane::settings

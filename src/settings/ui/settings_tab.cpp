@@ -1,4 +1,4 @@
-#include "settings/ui/settings_view_controller.h"
+#include "settings/ui/settings_tab.h"
 
 #include "platform/qt/localized_text.h"
 #include "platform/qt/unavailable_note.h"
@@ -7,18 +7,19 @@ namespace corvane::settings::ui {
 
 using platform::qt::localizedText;
 
-SettingsViewController::SettingsViewController(QWidget* parent)
+SettingsTab::SettingsTab(std::function<void()> reloadStoredSettings, QWidget* parent)
     : QWidget(parent)
+    , reloadStoredSettings_(std::move(reloadStoredSettings))
 {
     platform::qt::addUnavailableNote(
         this, localizedText("Changing settings is not available in this version."));
     setWindowTitle(localizedText("Settings"));
 }
 
-void SettingsViewController::tabDidAppear(bool)
+void SettingsTab::tabDidAppear(bool)
 {
-    if (consoleManager_)
-        consoleManager_->loadAllSettings();
+    if (reloadStoredSettings_)
+        reloadStoredSettings_();
 }
 
 } // namespace corvane::settings::ui

@@ -1,7 +1,9 @@
-// Loading and saving every stored preference through the user defaults, as the console manager
-// does at start-up and after each change.
-#include "app/console_management.h"
-#include "app/shared_settings.h"
+// Loading and saving every stored preference through the user defaults. The keys and the
+// built-in defaults below are written out literally from the settings table, so a wrong key or a
+// wrong default in the code fails here instead of being copied into the test.
+#include "settings/settings_storage.h"
+
+#include "platform/user_defaults.h"
 
 #include <gtest/gtest.h>
 
@@ -10,47 +12,62 @@
 #include <string>
 #include <vector>
 
-namespace corvane::app {
+namespace corvane::settings {
 namespace {
 
     struct FlagKey {
         const char* key;
+        bool defaultValue;
         bool (SharedSettings::*get)() const;
         void (SharedSettings::*set)(bool);
     };
 
+    // Every stored flag with its default on the desktop, which is the tablet idiom (drag moves
+    // on, 22-point console font).
     const FlagKey flagKeys[] = {
-        { "GameSounds", &SharedSettings::gameSounds, &SharedSettings::setGameSounds },
-        { "agreetoeula", &SharedSettings::agreedToEula, &SharedSettings::setAgreedToEula },
-        { "ShowControlBar", &SharedSettings::showControlBar, &SharedSettings::setShowControlBar },
-        { "UseChannelList", &SharedSettings::useChannelsList, &SharedSettings::setUseChannelsList },
-        { "ObservationSounds", &SharedSettings::observationSounds,
+        { "GameSounds", true, &SharedSettings::gameSounds, &SharedSettings::setGameSounds },
+        { "agreetoeula", false, &SharedSettings::agreedToEula, &SharedSettings::setAgreedToEula },
+        { "ShowControlBar", false, &SharedSettings::showControlBar,
+            &SharedSettings::setShowControlBar },
+        { "UseChannelList", true, &SharedSettings::useChannelsList,
+            &SharedSettings::setUseChannelsList },
+        { "ObservationSounds", false, &SharedSettings::observationSounds,
             &SharedSettings::setObservationSounds },
-        { "SplitBoard", &SharedSettings::splitBoard, &SharedSettings::setSplitBoard },
-        { "ChannelsInGameConsole", &SharedSettings::channelsInGameConsole,
+        { "SplitBoard", false, &SharedSettings::splitBoard, &SharedSettings::setSplitBoard },
+        { "ChannelsInGameConsole", false, &SharedSettings::channelsInGameConsole,
             &SharedSettings::setChannelsInGameConsole },
-        { "NotifyInGameConsole", &SharedSettings::notifyInGameConsole,
+        { "NotifyInGameConsole", false, &SharedSettings::notifyInGameConsole,
             &SharedSettings::setNotifyInGameConsole },
-        { "TellsInGameConsole", &SharedSettings::tellsInGameConsole,
+        { "TellsInGameConsole", false, &SharedSettings::tellsInGameConsole,
             &SharedSettings::setTellsInGameConsole },
-        { "TimeStampChat", &SharedSettings::timeStampChat, &SharedSettings::setTimeStampChat },
-        { "ShowPopups", &SharedSettings::showPopups, &SharedSettings::setShowPopups },
-        { "OtherSounds", &SharedSettings::otherSounds, &SharedSettings::setOtherSounds },
-        { "showStatusBar", &SharedSettings::showStatusBar, &SharedSettings::setShowStatusBar },
-        { "sendILoggedOn", &SharedSettings::sendILoggedOn, &SharedSettings::setSendILoggedOn },
-        { "lockScreen", &SharedSettings::lockScreen, &SharedSettings::setLockScreen },
-        { "savePass", &SharedSettings::saveNamePass, &SharedSettings::setSaveNamePass },
-        { "autoQueen", &SharedSettings::autoQueen, &SharedSettings::setAutoQueen },
-        { "dragMove", &SharedSettings::dragMove, &SharedSettings::setDragMove },
-        { "preMove", &SharedSettings::preMove, &SharedSettings::setPreMove },
+        { "TimeStampChat", true, &SharedSettings::timeStampChat,
+            &SharedSettings::setTimeStampChat },
+        { "ShowPopups", true, &SharedSettings::showPopups, &SharedSettings::setShowPopups },
+        { "OtherSounds", true, &SharedSettings::otherSounds, &SharedSettings::setOtherSounds },
+        { "showStatusBar", true, &SharedSettings::showStatusBar,
+            &SharedSettings::setShowStatusBar },
+        { "sendILoggedOn", false, &SharedSettings::sendILoggedOn,
+            &SharedSettings::setSendILoggedOn },
+        { "lockScreen", true, &SharedSettings::lockScreen, &SharedSettings::setLockScreen },
+        { "savePass", true, &SharedSettings::saveNamePass, &SharedSettings::setSaveNamePass },
+        { "autoQueen", true, &SharedSettings::autoQueen, &SharedSettings::setAutoQueen },
+        { "dragMove", true, &SharedSettings::dragMove, &SharedSettings::setDragMove },
+        { "preMove", false, &SharedSettings::preMove, &SharedSettings::setPreMove },
     };
 
-    // The settings object and its manager over one in-memory store.
+    // Every key saving writes, flags and the rest, and nothing else.
+    const char* const storedKeys[] = { "GameSounds", "agreetoeula", "ShowControlBar",
+        "UseChannelList", "ObservationSounds", "SplitBoard", "ChannelsInGameConsole",
+        "NotifyInGameConsole", "TellsInGameConsole", "TimeStampChat", "ShowPopups", "OtherSounds",
+        "showStatusBar", "sendILoggedOn", "lockScreen", "savePass", "autoQueen", "dragMove",
+        "preMove", "largerObserveBoards2", "boardBackgroundType", "pieceType", "boardColorType",
+        "fontSize", "lightsquarecolor", "darksquarecolor" };
+
+    // The settings object and its storage over one in-memory store.
     struct Storage {
         platform::MemoryUserDefaults defaults;
         SharedSettings settings;
-        consoleManagement manager { defaults };
-        Storage() { manager.setMySettings(&settings); }
+        SettingsStorage storage { defaults, settings };
     };
 
     TEST(SettingsStorage, EveryFlagIsStoredAsOneOrTwoAndReadBack)
@@ -59,14 +76,13 @@ namespace {
             for (const bool value : { true, false }) {
                 Storage saved;
                 (saved.settings.*flag.set)(value);
-                saved.manager.saveAllSettings();
+                saved.storage.saveAllSettings();
                 EXPECT_EQ(saved.defaults.value(flag.key), value ? "1" : "2") << flag.key;
 
                 SharedSettings loaded;
                 (loaded.*flag.set)(!value);
-                consoleManagement manager(saved.defaults);
-                manager.setMySettings(&loaded);
-                manager.loadAllSettings();
+                SettingsStorage storage(saved.defaults, loaded);
+                storage.loadAllSettings();
                 EXPECT_EQ((loaded.*flag.get)(), value) << flag.key << " " << value;
             }
         }
@@ -113,12 +129,12 @@ namespace {
         for (const auto& row : rows) {
             Storage saved;
             row.change(saved.settings);
-            saved.manager.saveAllSettings();
+            saved.storage.saveAllSettings();
             EXPECT_EQ(saved.defaults.value(row.key), row.stored) << row.key;
 
             Storage loaded;
             loaded.defaults.setValue(row.key, row.stored);
-            loaded.manager.loadAllSettings();
+            loaded.storage.loadAllSettings();
             EXPECT_TRUE(row.readBack(loaded.settings)) << row.key << " " << row.stored;
         }
     }
@@ -163,7 +179,7 @@ namespace {
             Storage storage;
             const double before = row.field(storage.settings);
             storage.defaults.setValue(row.key, row.stored);
-            storage.manager.loadAllSettings();
+            storage.storage.loadAllSettings();
             EXPECT_EQ(row.field(storage.settings), row.expected.value_or(before)) << row.name;
         }
     }
@@ -171,18 +187,33 @@ namespace {
     TEST(SettingsStorage, EmptyStoreKeepsEveryDefault)
     {
         Storage storage;
-        storage.manager.loadAllSettings();
-        const SharedSettings defaults;
+        storage.storage.loadAllSettings();
         for (const auto& flag : flagKeys)
-            EXPECT_EQ((storage.settings.*flag.get)(), (defaults.*flag.get)()) << flag.key;
-        EXPECT_EQ(storage.settings.fontSize(), defaults.fontSize());
+            EXPECT_EQ((storage.settings.*flag.get)(), flag.defaultValue) << flag.key;
+        EXPECT_EQ(storage.settings.fontSize(), 22);
         EXPECT_EQ(storage.settings.boardColorType(), 7);
         EXPECT_EQ(storage.settings.boardBackground(), 9);
         EXPECT_EQ(storage.settings.pieceType(), 5);
         EXPECT_EQ(storage.settings.largeObservedBoards(), 3);
-        EXPECT_EQ(storage.settings.lightSquareColor(), defaults.lightSquareColor());
-        for (const auto& color : storage.manager.channelColorsArray())
-            EXPECT_EQ(color, (platform::Color { 0, 0, 0, 255 }));
+        EXPECT_EQ(storage.settings.lightSquareColor(), (platform::Color { 220, 240, 255, 255 }));
+        EXPECT_EQ(storage.settings.darkSquareColor(), (platform::Color { 14, 114, 199, 255 }));
+    }
+
+    TEST(SettingsStorage, UnreadableStoredColourKeepsTheValue)
+    {
+        Storage storage;
+        storage.defaults.setValue("lightsquarecolor", "#12345");
+        storage.storage.loadAllSettings();
+        EXPECT_EQ(storage.settings.lightSquareColor(), (platform::Color { 220, 240, 255, 255 }));
+    }
+
+    TEST(SettingsStorage, SavingWritesExactlyTheStoredKeys)
+    {
+        Storage storage;
+        storage.storage.saveAllSettings();
+        for (const char* key : storedKeys)
+            EXPECT_TRUE(storage.defaults.value(key)) << key;
+        EXPECT_EQ(storage.defaults.size(), std::size(storedKeys));
     }
 
     TEST(SettingsStorage, StoredChannelListChoiceRetitlesTabTwoOnceItExists)
@@ -203,26 +234,14 @@ namespace {
             if (row.stored)
                 storage.defaults.setValue("UseChannelList", *row.stored);
             // The first load runs before the tab bar exists and titles nothing.
-            storage.manager.loadAllSettings();
+            storage.storage.loadAllSettings();
             std::vector<std::string> titles;
-            storage.manager.setTabTitleListener(
+            storage.storage.setTabTitleListener(
                 [&](const std::string& title) { titles.push_back(title); });
-            storage.manager.loadAllSettings();
+            storage.storage.loadAllSettings();
             EXPECT_EQ(titles, row.titles) << row.name;
         }
     }
 
-    TEST(SettingsStorage, ManagerWithoutSettingsNeitherReadsNorWrites)
-    {
-        platform::MemoryUserDefaults defaults;
-        defaults.setValue("shout", "#FF0000FF");
-        consoleManagement manager(defaults);
-        manager.loadAllSettings();
-        EXPECT_EQ(manager.getColor("shout"), std::nullopt);
-        manager.saveAllSettings();
-        EXPECT_EQ(defaults.value("shout"), "#FF0000FF");
-        EXPECT_EQ(defaults.value("GameSounds"), std::nullopt);
-    }
-
 } // namespace
-} // namespace corvane::app
+} // namespace corvane::settings

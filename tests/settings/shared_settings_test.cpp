@@ -1,10 +1,10 @@
-#include "app/shared_settings.h"
+#include "settings/shared_settings.h"
 
 #include "platform/device_idiom.h"
 
 #include <gtest/gtest.h>
 
-namespace corvane::app {
+namespace corvane::settings {
 namespace {
 
     class IdiomGuard {
@@ -158,4 +158,4 @@ namespace {
     }
 
 } // namespace
-} // namespace corvane::app
+} // namespace corvane::settings
