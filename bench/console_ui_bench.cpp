@@ -1,10 +1,10 @@
 // How long a console takes to rebuild and paint its rows when its chat log is full (1,600
 // entries, of which it lays out the newest 400): the first layout, then redraws after each new
 // line. Prints milliseconds; a frame at 60 Hz is 16.7 ms.
-#include "app/chat_text_queue.h"
 #include "console/chat_colors.h"
 #include "console/ui/console_view.h"
 #include "platform/user_defaults.h"
+#include "session/chat_log.h"
 #include "settings/shared_settings.h"
 
 #include <QApplication>
@@ -25,9 +25,9 @@ int main(int argc, char** argv)
     corvane::settings::SharedSettings settings;
     settings.setAgreedToEula(true);
     corvane::console::ChatColors manager(defaults);
-    corvane::app::ChatTextQueue log;
+    corvane::session::ChatLog log;
     const char* types[] = { "server_text", "tell", "shout", "250", "game_history_Anna_1" };
-    for (int i = 0; i < corvane::app::ChatTextQueue::capacity; ++i) {
+    for (int i = 0; i < corvane::session::ChatLog::capacity; ++i) {
         log.addChat("Player" + std::to_string(i % 37) + "(1500) says: a line of chat number "
                 + std::to_string(i) + " with a link www.example.org and some more words\n",
             types[i % 5]);

@@ -1,13 +1,13 @@
 // Parses a large generated stream of realistic server traffic (tells, channel tells, shouts,
 // seeks posted and withdrawn, moves, clocks and style-12 board lines of a running game) through
 // the whole parser, in socket-sized chunks, and prints the throughput in MB/s.
-#include "app/chat_text_queue.h"
-#include "board/board_game_list.h"
 #include "protocol/server_parser.h"
-#include "seeks/list_class.h"
-#include "seeks/seek_graph_data.h"
-#include "seeks/tourn_info.h"
-#include "seeks/tournament_data_class.h"
+#include "session/chat_log.h"
+#include "session/event_list.h"
+#include "session/game_list.h"
+#include "session/seek_graph_data.h"
+#include "session/tournament_bot_info.h"
+#include "session/tournament_list.h"
 #include "settings/shared_settings.h"
 
 #include <chrono>
@@ -59,16 +59,16 @@ std::string generateStream(std::size_t targetBytes)
 int main()
 {
     corvane::settings::SharedSettings settings;
-    corvane::app::ChatTextQueue chatLog;
-    corvane::app::ChatTextQueue gameChatLog;
+    corvane::session::ChatLog chatLog;
+    corvane::session::ChatLog gameChatLog;
     DiscardSocket socket;
     corvane::protocol::CommandSender sender;
     sender.setSocket(&socket);
-    corvane::seeks::SeekGraphData seeks;
-    corvane::seeks::ListClass events;
-    corvane::seeks::TournamentDataClass tournaments;
-    corvane::seeks::TournInfo tournInfo;
-    corvane::board::BoardGameList gameList;
+    corvane::session::SeekGraphData seeks;
+    corvane::session::EventList events;
+    corvane::session::TournamentList tournaments;
+    corvane::session::TournamentBotInfo tournInfo;
+    corvane::session::GameList gameList;
     corvane::protocol::ServerParser parser(settings, chatLog, gameChatLog, sender);
     parser.context().stores = { &seeks, &events, &tournaments, &tournInfo, &gameList };
 

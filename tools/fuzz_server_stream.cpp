@@ -1,13 +1,13 @@
 // libFuzzer target: arbitrary server bytes through the whole parser (framing, tokenizer, dispatch
 // table and every handler), cut into chunks at positions the input chooses, with the stores in
 // place and no screens. Any crash or sanitizer report is a fault.
-#include "app/chat_text_queue.h"
-#include "board/board_game_list.h"
 #include "protocol/server_parser.h"
-#include "seeks/list_class.h"
-#include "seeks/seek_graph_data.h"
-#include "seeks/tourn_info.h"
-#include "seeks/tournament_data_class.h"
+#include "session/chat_log.h"
+#include "session/event_list.h"
+#include "session/game_list.h"
+#include "session/seek_graph_data.h"
+#include "session/tournament_bot_info.h"
+#include "session/tournament_list.h"
 #include "settings/shared_settings.h"
 
 #include <cstddef>
@@ -18,14 +18,14 @@ namespace {
 
 struct Fixture {
     corvane::app::SharedSettings settings;
-    corvane::app::ChatTextQueue chatLog;
-    corvane::app::ChatTextQueue gameChatLog;
+    corvane::app::ChatLog chatLog;
+    corvane::app::ChatLog gameChatLog;
     corvane::protocol::CommandSender sender;
     corvane::seeks::SeekGraphData seeks;
-    corvane::seeks::ListClass events;
-    corvane::seeks::TournamentDataClass tournaments;
-    corvane::seeks::TournInfo tournInfo;
-    corvane::board::BoardGameList gameList;
+    corvane::seeks::EventList events;
+    corvane::seeks::TournamentList tournaments;
+    corvane::seeks::TournamentBotInfo tournInfo;
+    corvane::board::GameList gameList;
     corvane::protocol::ServerParser parser { settings, chatLog, gameChatLog, sender };
 
     Fixture()

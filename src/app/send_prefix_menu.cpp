@@ -31,7 +31,7 @@ std::string sendPrefixForChatType(std::string_view chatType)
 }
 
 SendPrefixMenu buildSendPrefixMenu(
-    std::string_view lastTeller, std::string_view lastTellerDisplayed, const ChatTextQueue& log)
+    std::string_view lastTeller, std::string_view lastTellerDisplayed, const session::ChatLog& log)
 {
     SendPrefixMenu menu;
     menu.lastTellerDisplayed = lastTellerDisplayed;
@@ -43,7 +43,7 @@ SendPrefixMenu buildSendPrefixMenu(
     for (int i = log.total(); i-- > 0 && slots.size() < menuSlots;) {
         const auto& type = log.getTypeAt(i);
         std::string candidate;
-        if (type == chat_type::shout)
+        if (type == session::chat_type::shout)
             candidate = "shout";
         else if (tellableChannel(type))
             candidate = "tell " + type;

@@ -3,7 +3,7 @@
 // and channels 1 to 399 — five entries at most after "Command", each only once.
 #pragma once
 
-#include "app/chat_text_queue.h"
+#include "session/chat_log.h"
 
 #include <cstddef>
 #include <optional>
@@ -19,7 +19,7 @@ struct SendPrefixMenu {
 };
 
 SendPrefixMenu buildSendPrefixMenu(
-    std::string_view lastTeller, std::string_view lastTellerDisplayed, const ChatTextQueue& log);
+    std::string_view lastTeller, std::string_view lastTellerDisplayed, const session::ChatLog& log);
 
 struct PrefixSelection {
     std::string prefix; // what typed lines are prefixed with

@@ -1,7 +1,7 @@
 #include "console/channel_choice.h"
 
-#include "app/chat_type.h"
 #include "protocol/server_commands.h"
+#include "session/chat_type.h"
 #include "settings/shared_settings.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ std::optional<std::string> goBoxChannel(std::string_view typed)
 {
     if (typed == "0")
         return std::string(typed);
-    const int number = app::chatTypeNumber(typed);
+    const int number = session::chatTypeNumber(typed);
     if (number < 1 || number > highestChannel)
         return std::nullopt;
     return std::to_string(number);
@@ -43,20 +43,20 @@ std::optional<std::string> channelForRow(const settings::SharedSettings& setting
 
 bool isChoosableChannel(std::string_view channel)
 {
-    if (channel == app::chat_type::shout || channel == "0")
+    if (channel == session::chat_type::shout || channel == "0")
         return true;
     if (channel.empty() || channel.size() > 3 || channel.front() == '0')
         return false;
     const bool digits = std::all_of(channel.begin(), channel.end(),
         [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
-    return digits && app::chatTypeNumber(channel) <= highestChannel;
+    return digits && session::chatTypeNumber(channel) <= highestChannel;
 }
 
 ChannelChoice chooseChannel(std::string_view channel, bool joinedThisSession)
 {
     ChannelChoice choice;
     const std::string c(channel);
-    if (channel == app::chat_type::shout) {
+    if (channel == session::chat_type::shout) {
         if (!joinedThisSession)
             choice.commands.push_back(protocol::multi("set shout 1"));
         choice.prefix = c;
@@ -67,8 +67,8 @@ ChannelChoice chooseChannel(std::string_view channel, bool joinedThisSession)
         }
         choice.prefix = "tell " + c;
     }
-    choice.splitSet
-        = c + " " + std::string(app::chat_type::notify) + " " + std::string(app::chat_type::tell);
+    choice.splitSet = c + " " + std::string(session::chat_type::notify) + " "
+        + std::string(session::chat_type::tell);
     return choice;
 }
 

@@ -1,15 +1,15 @@
 #include "console/chat_color_choices.h"
 
-#include "app/chat_text_queue.h"
-#include "app/chat_type.h"
 #include "console/chat_colors.h"
+#include "session/chat_log.h"
+#include "session/chat_type.h"
 
 #include <algorithm>
 #include <array>
 
 namespace corvane::console {
 
-namespace ct = app::chat_type;
+namespace ct = session::chat_type;
 using Manager = console::ChatColors;
 
 namespace {
@@ -22,13 +22,13 @@ namespace {
 
 } // namespace
 
-std::vector<std::string> chatColorChoices(const app::ChatTextQueue& log)
+std::vector<std::string> chatColorChoices(const session::ChatLog& log)
 {
     std::vector<std::string> choices(fixedChoices.begin(), fixedChoices.end());
     const auto fixedCount = choices.size();
     for (int i = log.total() - 1; i >= 0; --i) {
         const auto& type = log.getTypeAt(i);
-        if (app::chatTypeNumber(type) < 1)
+        if (session::chatTypeNumber(type) < 1)
             continue;
         if (std::find(choices.begin() + fixedCount, choices.end(), type) == choices.end())
             choices.push_back(type);
@@ -38,7 +38,7 @@ std::vector<std::string> chatColorChoices(const app::ChatTextQueue& log)
 
 std::optional<int> colorSlotFor(std::string_view choice)
 {
-    const int channel = app::chatTypeNumber(choice);
+    const int channel = session::chatTypeNumber(choice);
     if (channel >= 1)
         return channel <= lastChannel ? std::optional<int>(channel) : std::nullopt;
     for (int slot = Manager::lineNumber(); slot <= Manager::notifyNumber(); ++slot) {

@@ -10,15 +10,15 @@
 #include <string_view>
 #include <vector>
 
-namespace corvane::app {
-class ChatTextQueue;
-} // namespace corvane::app
+namespace corvane::session {
+class ChatLog;
+}
 
 namespace corvane::console {
 
 class ChatColors;
 
-std::vector<std::string> chatColorChoices(const app::ChatTextQueue& log);
+std::vector<std::string> chatColorChoices(const session::ChatLog& log);
 
 // The manager's colour slot of a row: the channel's number, or the slot of a named type; none
 // for a row that names no slot.

@@ -15,13 +15,13 @@ namespace {
         int slot;
     };
     constexpr std::array<NamedSlot, 7> namedSlots { {
-        { app::chat_type::serverText, ChatColors::lineNumber() },
-        { app::chat_type::typedText, ChatColors::typedNumber() },
-        { app::chat_type::botTell, ChatColors::qtellNumber() },
-        { app::chat_type::shout, ChatColors::shoutNumber() },
-        { app::chat_type::sShout, ChatColors::sshoutNumber() },
-        { app::chat_type::tell, ChatColors::tellNumber() },
-        { app::chat_type::notify, ChatColors::notifyNumber() },
+        { session::chat_type::serverText, ChatColors::lineNumber() },
+        { session::chat_type::typedText, ChatColors::typedNumber() },
+        { session::chat_type::botTell, ChatColors::qtellNumber() },
+        { session::chat_type::shout, ChatColors::shoutNumber() },
+        { session::chat_type::sShout, ChatColors::sshoutNumber() },
+        { session::chat_type::tell, ChatColors::tellNumber() },
+        { session::chat_type::notify, ChatColors::notifyNumber() },
     } };
 
     std::string trimmedUpper(std::string_view text)
@@ -106,8 +106,8 @@ void ChatColors::setSplit_Channels(std::string_view text)
 
 bool ChatColors::isSplitChannel(std::string_view type) const
 {
-    if (type.starts_with(app::chat_type::gamePrefix)
-        && splitChannelDictionary_.contains(app::chat_type::gameList))
+    if (type.starts_with(session::chat_type::gamePrefix)
+        && splitChannelDictionary_.contains(session::chat_type::gameList))
         return true;
     return splitChannelDictionary_.contains(type);
 }
@@ -120,11 +120,11 @@ std::optional<platform::Color> ChatColors::getColor(std::string_view type) const
             return std::nullopt;
         return color;
     };
-    const int number = app::chatTypeNumber(type);
+    const int number = session::chatTypeNumber(type);
     if (number >= 1 && number <= 399)
         return chosen(number);
     // Game-list rows are drawn in black whatever the console's default is.
-    if (type.starts_with(app::chat_type::gamePrefix))
+    if (type.starts_with(session::chat_type::gamePrefix))
         return black;
     for (const auto& named : namedSlots) {
         if (type == named.type)
@@ -202,7 +202,7 @@ platform::Color getColor(const ChatColors* colors, std::string_view type)
 {
     // A finger block reads like any other server text.
     if (type.starts_with("server_text_finger"))
-        type = app::chat_type::serverText;
+        type = session::chat_type::serverText;
     if (colors) {
         if (const auto chosen = colors->getColor(type))
             return *chosen;

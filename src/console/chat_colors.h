@@ -5,9 +5,9 @@
 // are coloured as server text.
 #pragma once
 
-#include "app/chat_type.h"
 #include "platform/color.h"
 #include "platform/user_defaults.h"
+#include "session/chat_type.h"
 
 #include <array>
 #include <optional>
@@ -42,7 +42,7 @@ public:
     // Cuts the text at every single blank, empty pieces included, into the new split set.
     void setSplit_Channels(std::string_view text);
     const std::vector<std::string>& splitChannels() const { return splitChannels_; }
-    const app::SplitChannelDictionary& splitChannelDictionary() const
+    const session::SplitChannelDictionary& splitChannelDictionary() const
     {
         return splitChannelDictionary_;
     }
@@ -75,7 +75,7 @@ public:
 private:
     platform::UserDefaults& defaults_;
     std::vector<std::string> splitChannels_;
-    app::SplitChannelDictionary splitChannelDictionary_;
+    session::SplitChannelDictionary splitChannelDictionary_;
     std::optional<platform::Color> topForegroundColor_;
     std::optional<platform::Color> bottomForegroundColor_;
     ColorSlots channelColorsArray_;

@@ -1,11 +1,11 @@
 #include "console/console_filters.h"
 
-#include "app/chat_type.h"
+#include "session/chat_type.h"
 #include "settings/shared_settings.h"
 
 namespace corvane::console {
 
-namespace ct = app::chat_type;
+namespace ct = session::chat_type;
 
 bool canShowMessageIfLocked(std::string_view type)
 {
@@ -18,14 +18,14 @@ bool isChatType(std::string_view chatSelector, std::string_view type)
     if (chatSelector == type)
         return true;
     if (chatSelector == ct::serverText)
-        return app::chatTypeNumber(type) == 0 && type != "0" && type != ct::shout
+        return session::chatTypeNumber(type) == 0 && type != "0" && type != ct::shout
             && type != ct::sShout;
     return chatSelector.starts_with(ct::gamePrefix) && type.starts_with(ct::gamePrefix);
 }
 
 bool passesGameConsoleSettings(const settings::SharedSettings& settings, std::string_view type)
 {
-    const bool channel = app::chatTypeNumber(type) > 0 || type == "0";
+    const bool channel = session::chatTypeNumber(type) > 0 || type == "0";
     if (!settings.channelsInGameConsole() && (type == ct::shout || channel))
         return false;
     if (!settings.notifyInGameConsole() && type == ct::notify)

@@ -1,18 +1,18 @@
 #include "console/console_menu.h"
 
-#include "app/chat_text_queue.h"
-#include "app/chat_type.h"
 #include "console/board_protocol.h"
 #include "console/console_commands.h"
 #include "console/console_text.h"
 #include "console/launch_view_controller_protocol.h"
 #include "protocol/send_line.h"
+#include "session/chat_log.h"
+#include "session/chat_type.h"
 
 #include <utility>
 
 namespace corvane::console {
 
-namespace ct = app::chat_type;
+namespace ct = session::chat_type;
 
 namespace {
 

@@ -10,9 +10,10 @@
 #include <string_view>
 #include <vector>
 
-namespace corvane::app {
-class ChatTextQueue;
+namespace corvane::session {
+class ChatLog;
 }
+
 namespace corvane::platform {
 class ServerSocket;
 }
@@ -63,7 +64,7 @@ class ConsoleMenu {
 public:
     using Clipboard = std::function<void(const std::string&)>;
 
-    void setChatLog(app::ChatTextQueue* log) { chatLog_ = log; }
+    void setChatLog(session::ChatLog* log) { chatLog_ = log; }
     void setSocket(platform::ServerSocket* socket) { s_ = socket; }
     void setBoardDelegate(BoardProtocol* delegate) { boardDelegate_ = delegate; }
     void setBlockReportDelegate(LaunchViewControllerProtocol* delegate)
@@ -93,7 +94,7 @@ private:
     void gameListAction(ConsoleAction action);
     void removeBlock(std::string_view rowType);
 
-    app::ChatTextQueue* chatLog_ = nullptr;
+    session::ChatLog* chatLog_ = nullptr;
     platform::ServerSocket* s_ = nullptr;
     BoardProtocol* boardDelegate_ = nullptr;
     LaunchViewControllerProtocol* blockReportDelegate_ = nullptr;

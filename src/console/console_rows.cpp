@@ -1,18 +1,18 @@
 #include "console/console_rows.h"
 
-#include "app/chat_text_queue.h"
-#include "app/chat_type.h"
 #include "console/chat_colors.h"
 #include "console/console_filters.h"
 #include "console/console_geometry.h"
 #include "console/status_bar_delegate.h"
+#include "session/chat_log.h"
+#include "session/chat_type.h"
 #include "settings/shared_settings.h"
 
 #include <algorithm>
 
 namespace corvane::console {
 
-namespace ct = app::chat_type;
+namespace ct = session::chat_type;
 
 namespace {
 

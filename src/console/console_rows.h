@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+namespace corvane::session {
+class ChatLog;
+}
+
 namespace corvane::settings {
 class SharedSettings;
 }
-
-namespace corvane::app {
-class ChatTextQueue;
-} // namespace corvane::app
 
 namespace corvane::console {
 
@@ -45,8 +45,8 @@ struct ConsoleEntry {
 
 class ConsoleRows {
 public:
-    void setChatLog(app::ChatTextQueue* log) { chatLog_ = log; }
-    app::ChatTextQueue* chatLog() const { return chatLog_; }
+    void setChatLog(session::ChatLog* log) { chatLog_ = log; }
+    session::ChatLog* chatLog() const { return chatLog_; }
     void setConsoleManager(console::ChatColors* manager) { consoleManager_ = manager; }
     console::ChatColors* consoleManager() const { return consoleManager_; }
     // The settings object of the application; the Board tab console's switches and the font
@@ -89,7 +89,7 @@ private:
     };
     std::optional<Kept> filter(int index, int start) const;
 
-    app::ChatTextQueue* chatLog_ = nullptr;
+    session::ChatLog* chatLog_ = nullptr;
     console::ChatColors* consoleManager_ = nullptr;
     const settings::SharedSettings* sharedSettings_ = nullptr;
     StatusBarDelegate* tapDelegate_ = nullptr;

@@ -1,16 +1,16 @@
 #include "console/focus_status.h"
 
-#include "app/chat_type.h"
 #include "app/send_prefix_menu.h"
 #include "platform/localized.h"
+#include "session/chat_type.h"
 
 namespace corvane::console {
 
 std::string getDisplayChatPrefix(std::string_view type)
 {
-    if (type.starts_with(app::chat_type::gamePrefix))
-        return std::string(app::chat_type::gameList);
-    if (type == app::chat_type::serverText)
+    if (type.starts_with(session::chat_type::gamePrefix))
+        return std::string(session::chat_type::gameList);
+    if (type == session::chat_type::serverText)
         return "non channel";
     return std::string(type);
 }
@@ -40,10 +40,10 @@ std::string focusStatusText(const FocusLineInput& input)
 std::string prefixForFocus(
     std::string_view selector, bool channelListMode, std::string_view chosenChannel)
 {
-    if (app::tellableChannel(selector) || selector == app::chat_type::shout)
+    if (app::tellableChannel(selector) || selector == session::chat_type::shout)
         return app::sendPrefixForChatType(selector);
     if (channelListMode && !chosenChannel.empty()) {
-        if (chosenChannel == app::chat_type::shout)
+        if (chosenChannel == session::chat_type::shout)
             return std::string(chosenChannel);
         return "tell " + std::string(chosenChannel);
     }

@@ -1,7 +1,5 @@
 #include "console/split_chat_tab_model.h"
 
-#include "app/chat_text_queue.h"
-#include "app/chat_type.h"
 #include "app/send_prefix_menu.h"
 #include "app/typed_line.h"
 #include "console/channel_choice.h"
@@ -10,6 +8,8 @@
 #include "console/tournament_actions.h"
 #include "platform/localized.h"
 #include "protocol/send_line.h"
+#include "session/chat_log.h"
+#include "session/chat_type.h"
 #include "settings/shared_settings.h"
 
 namespace corvane::console {
@@ -22,7 +22,7 @@ namespace {
 }
 
 SplitChatTabModel::SplitChatTabModel(
-    settings::SharedSettings& settings, console::ChatColors& manager, app::ChatTextQueue& log)
+    settings::SharedSettings& settings, console::ChatColors& manager, session::ChatLog& log)
     : settings_(settings)
     , manager_(manager)
     , log_(log)
@@ -85,14 +85,14 @@ void SplitChatTabModel::sendTypedLine(std::string_view text, bool examining)
     if (!app::echoesTypedLine(line, examining))
         return;
     // The echo is the line as it went out, read as the UTF-8 it was sent in.
-    log_.addChat(protocol::prepareLine(line), app::chat_type::typedText);
+    log_.addChat(protocol::prepareLine(line), session::chat_type::typedText);
     redraw();
 }
 
 void SplitChatTabModel::sendBlockReport(std::string_view command)
 {
     sendMenuCommand(command);
-    log_.addChat(command, app::chat_type::typed);
+    log_.addChat(command, session::chat_type::typed);
     redraw();
 }
 

@@ -12,16 +12,16 @@
 #include <string_view>
 #include <vector>
 
+namespace corvane::session {
+class ChatLog;
+}
+
 namespace corvane::settings {
 class SharedSettings;
 }
 
-namespace corvane::app {
-class ChatTextQueue;
-}
-
-namespace corvane::seeks {
-struct TournInfo;
+namespace corvane::session {
+struct TournamentBotInfo;
 }
 
 namespace corvane::console {
@@ -39,14 +39,14 @@ public:
 class SplitChatTabModel {
 public:
     SplitChatTabModel(
-        settings::SharedSettings& settings, console::ChatColors& manager, app::ChatTextQueue& log);
+        settings::SharedSettings& settings, console::ChatColors& manager, session::ChatLog& log);
 
     void setListener(SplitChatTabListener* listener) { listener_ = listener; }
     // A different socket is a new session: no channel counts as joined any more.
     void setSocket(platform::ServerSocket* socket);
     platform::ServerSocket* socket() const { return socket_; }
     // Not owned; null when there is no tournament information.
-    void setTournInfo(const seeks::TournInfo* info) { tournInfo_ = info; }
+    void setTournInfo(const session::TournamentBotInfo* info) { tournInfo_ = info; }
 
     bool channelListMode() const;
     const std::string& prompt() const { return prompt_; }
@@ -83,7 +83,7 @@ public:
     void chooseChannel(std::string_view channel);
     bool joinedThisSession(std::string_view channel) const;
     bool actionsVisible() const;
-    const seeks::TournInfo* tournInfo() const { return tournInfo_; }
+    const session::TournamentBotInfo* tournInfo() const { return tournInfo_; }
 
     struct Appearance {
         bool bottomConsoleShown = false;
@@ -99,10 +99,10 @@ private:
 
     settings::SharedSettings& settings_;
     console::ChatColors& manager_;
-    app::ChatTextQueue& log_;
+    session::ChatLog& log_;
     SplitChatTabListener* listener_ = nullptr;
     platform::ServerSocket* socket_ = nullptr;
-    const seeks::TournInfo* tournInfo_ = nullptr;
+    const session::TournamentBotInfo* tournInfo_ = nullptr;
     std::string prompt_;
     std::string selectedPrefix_;
     std::vector<std::string> prefixArray_;

@@ -1,8 +1,8 @@
 #include "console/top_console_choices.h"
 
-#include "app/chat_text_queue.h"
-#include "app/chat_type.h"
 #include "console/chat_colors.h"
+#include "session/chat_log.h"
+#include "session/chat_type.h"
 
 #include <algorithm>
 
@@ -15,15 +15,15 @@ namespace {
     }
 }
 
-std::vector<std::string> topConsoleCandidates(const app::ChatTextQueue& log)
+std::vector<std::string> topConsoleCandidates(const session::ChatLog& log)
 {
-    namespace t = app::chat_type;
+    namespace t = session::chat_type;
     std::vector<std::string> rows { std::string(t::serverText), std::string(t::typedText),
         std::string(t::shout), std::string(t::sShout), std::string(t::tell), std::string(t::notify),
         std::string(t::botTell), std::string(t::gameList) };
     for (int i = log.total() - 1; i >= 0; --i) {
         const std::string& type = log.getTypeAt(i);
-        if (app::chatTypeNumber(type) >= 1 && !contains(rows, type))
+        if (session::chatTypeNumber(type) >= 1 && !contains(rows, type))
             rows.push_back(type);
     }
     return rows;

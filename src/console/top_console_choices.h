@@ -8,15 +8,15 @@
 #include <string_view>
 #include <vector>
 
-namespace corvane::app {
-class ChatTextQueue;
+namespace corvane::session {
+class ChatLog;
 }
 
 namespace corvane::console {
 
 class ChatColors;
 
-std::vector<std::string> topConsoleCandidates(const app::ChatTextQueue& log);
+std::vector<std::string> topConsoleCandidates(const session::ChatLog& log);
 
 // The candidates that are in the split set now, in candidate order.
 std::vector<std::string> splitMembersAmong(

@@ -1,7 +1,7 @@
 #include "console/tournament_actions.h"
 
 #include "protocol/server_commands.h"
-#include "seeks/tourn_info.h"
+#include "session/tournament_bot_info.h"
 
 #include <algorithm>
 #include <cctype>
@@ -45,12 +45,12 @@ bool isWebLink(std::string_view link)
     return !host.empty();
 }
 
-bool showsTournamentActions(std::string_view chosenChannel, const seeks::TournInfo* info)
+bool showsTournamentActions(std::string_view chosenChannel, const session::TournamentBotInfo* info)
 {
     return info != nullptr && !info->tomatoChannel.empty() && chosenChannel == info->tomatoChannel;
 }
 
-std::vector<TournamentAction> tournamentActions(const seeks::TournInfo& info)
+std::vector<TournamentAction> tournamentActions(const session::TournamentBotInfo& info)
 {
     std::vector<TournamentAction> actions;
     // Until the bot's links reply arrives only the bot that was asked is known.

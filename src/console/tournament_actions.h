@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-namespace corvane::seeks {
-struct TournInfo;
+namespace corvane::session {
+struct TournamentBotInfo;
 }
 
 namespace corvane::console {
@@ -21,10 +21,10 @@ struct TournamentAction {
 };
 
 // The items in menu order, without the closing "Cancel".
-std::vector<TournamentAction> tournamentActions(const seeks::TournInfo& info);
+std::vector<TournamentAction> tournamentActions(const session::TournamentBotInfo& info);
 
 // The Actions button shows exactly when the chosen channel is the tournament bot's channel.
-bool showsTournamentActions(std::string_view chosenChannel, const seeks::TournInfo* info);
+bool showsTournamentActions(std::string_view chosenChannel, const session::TournamentBotInfo* info);
 
 // An absolute http or https address with a host and no blanks or control characters.
 bool isWebLink(std::string_view link);

@@ -96,7 +96,7 @@ void checkForJoinFailure(ParserContext& c, std::string_view text)
 
 bool checkForTourninfo(ParserContext& c, std::string_view bot, std::string_view text)
 {
-    seeks::TournInfo* info = c.stores.tournInfo;
+    session::TournamentBotInfo* info = c.stores.tournInfo;
     if (info == nullptr || bot.empty() || !text.starts_with(bot) || bot != info->pendingTomatoBot)
         return false;
     const std::size_t space = text.find(' ');

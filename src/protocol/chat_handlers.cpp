@@ -35,7 +35,7 @@ namespace {
         // The server echoes the user's own channel tell; its "(told ..." line follows.
         c.state.lastChannelIToldTo
             = d.field(1) == c.settings.whoAmI() ? channelChatType(d.field(0)) : std::string();
-        if (c.state.lastChannelIToldTo == app::chat_type::serverText)
+        if (c.state.lastChannelIToldTo == session::chat_type::serverText)
             c.state.lastChannelIToldTo.clear();
         toBoth(c, channelTellLine(d, c.stamp()));
     }
@@ -61,7 +61,7 @@ namespace {
             return;
         c.out.writeOut(line->text, line->type);
         // s-shouts and announcements stay out of the game console.
-        if (line->type == app::chat_type::shout)
+        if (line->type == session::chat_type::shout)
             c.out.writeOutToGameConsole(line->text, line->type);
     }
 

@@ -1,6 +1,6 @@
 #include "protocol/chat_lines.h"
 
-#include "app/chat_type.h"
+#include "session/chat_type.h"
 
 namespace corvane::protocol {
 
@@ -31,7 +31,7 @@ std::string channelChatType(std::string_view field)
         && (field.size() == 1 || field[0] != '0');
     if (digits && std::stoi(std::string(field)) <= 399)
         return std::string(field);
-    return std::string(app::chat_type::serverText);
+    return std::string(session::chat_type::serverText);
 }
 
 // "\x19(26 GAME NAME TITLES KIND TEXT\x19)"
@@ -39,7 +39,7 @@ ChatLine kibitzLine(const Datagram& d, std::string_view stamp)
 {
     const char* verb = d.field(3) == "0" ? " whispers: " : " kibitzes: ";
     return { std::string(stamp) + d.text(1) + titlesPart(d.field(2)) + verb + d.text(4) + "\n",
-        std::string(app::chat_type::serverText) };
+        std::string(session::chat_type::serverText) };
 }
 
 // "\x19(28 CHANNEL NAME TITLES TEXT\x19)"
@@ -58,7 +58,7 @@ ChatLine personalTellLine(const Datagram& d, std::string_view stamp)
         : kind == "4"                   ? " Atells you: "
                                         : " tells you: ";
     return { std::string(stamp) + d.text(0) + titlesPart(d.field(1)) + separator + d.text(2) + "\n",
-        std::string(app::chat_type::tell) };
+        std::string(session::chat_type::tell) };
 }
 
 // "\x19(32 NAME TITLES KIND TEXT\x19)"
@@ -83,13 +83,13 @@ std::optional<ChatLine> shoutLine(const Datagram& d)
 ChatLine notifyLine(const Datagram& d, std::string_view stamp, bool arrived)
 {
     return { std::string(stamp) + d.text(0) + (arrived ? " has arrived.\n" : " has departed.\n"),
-        std::string(app::chat_type::notify) };
+        std::string(session::chat_type::notify) };
 }
 
 // "\x19(77 GAME TEXT\x19)"; the server's text carries its own line end.
 ChatLine gameMessageLine(const Datagram& d, std::string_view stamp)
 {
-    return { std::string(stamp) + d.text(1), std::string(app::chat_type::serverText) };
+    return { std::string(stamp) + d.text(1), std::string(session::chat_type::serverText) };
 }
 
 // "\x19(82 CHANNEL BOT TITLES TEXT\x19)"
@@ -102,13 +102,13 @@ ChatLine botChannelTellLine(const Datagram& d, std::string_view stamp)
 // "\x19(83 BOT TITLES TEXT\x19)"
 ChatLine botTellLine(const Datagram& d)
 {
-    return { unescapeNewlines(d.field(2)) + "\n", std::string(app::chat_type::botTell) };
+    return { unescapeNewlines(d.field(2)) + "\n", std::string(session::chat_type::botTell) };
 }
 
 // "\x19(152 TEXT -1 TEXT\x19)"
 ChatLine fingerEndLine(const Datagram& d)
 {
-    return { d.text(0) + "  " + d.text(2) + "\n", std::string(app::chat_type::serverText) };
+    return { d.text(0) + "  " + d.text(2) + "\n", std::string(session::chat_type::serverText) };
 }
 
 } // namespace corvane::protocol

@@ -31,7 +31,7 @@ namespace {
         }
     }
 
-    void countInto(Holdings& holdings, std::string_view word, int base)
+    void countInto(session::Holdings& holdings, std::string_view word, int base)
     {
         for (char c : word.substr(1, word.size() - 2)) {
             if (const int index = holdingsIndex(c); index >= 0)
@@ -51,14 +51,26 @@ std::optional<HoldingsWords> parseHoldingsLine(std::string_view line)
     return HoldingsWords { std::string(words[4]), std::string(words[6]) };
 }
 
-std::optional<Holdings> countHoldings(std::string_view white, std::string_view black)
+std::optional<session::Holdings> countHoldings(std::string_view white, std::string_view black)
 {
     if (white.size() < 2 || black.size() < 2)
         return std::nullopt;
-    Holdings holdings {};
+    session::Holdings holdings {};
     countInto(holdings, white, 0);
     countInto(holdings, black, 5);
     return holdings;
+}
+
+void setCrazyBoard(session::GameState& game, std::string_view line)
+{
+    if (const std::optional<HoldingsWords> words = parseHoldingsLine(line))
+        parseCrazyHoldings(game, words->white, words->black);
+}
+
+void parseCrazyHoldings(session::GameState& game, std::string_view white, std::string_view black)
+{
+    if (const std::optional<session::Holdings> counted = countHoldings(white, black))
+        game.setHoldings(*counted);
 }
 
 } // namespace corvane::protocol

@@ -3,6 +3,8 @@
 // White's and Black's pieces between brackets: "<b1> game 6 white [PPN] black [QR]".
 #pragma once
 
+#include "session/game_state.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -11,7 +13,7 @@
 
 namespace corvane::protocol {
 
-using Holdings = std::array<int32_t, 10>;
+using session::Holdings;
 
 struct HoldingsWords {
     std::string white;
@@ -25,6 +27,10 @@ std::optional<HoldingsWords> parseHoldingsLine(std::string_view line);
 // Counts the upper-case piece letters P, N, B, R, Q inside each word's brackets (the first and
 // last characters are dropped); other characters are passed over. None when a word is shorter than
 // its two brackets.
-std::optional<Holdings> countHoldings(std::string_view white, std::string_view black);
+std::optional<session::Holdings> countHoldings(std::string_view white, std::string_view black);
+
+// Applies a "<b1>" line to a record; a malformed line keeps the previous counts.
+void setCrazyBoard(session::GameState& game, std::string_view line);
+void parseCrazyHoldings(session::GameState& game, std::string_view white, std::string_view black);
 
 } // namespace corvane::protocol

@@ -69,7 +69,7 @@ namespace {
         }
     }
 
-    bool userPlayed(const ParserContext& c, const GameState& game)
+    bool userPlayed(const ParserContext& c, const session::GameState& game)
     {
         const std::string& me = c.settings.whoAmI();
         return !me.empty() && (game.whiteName() == me || game.blackName() == me)

@@ -1,6 +1,6 @@
 #include "protocol/game_list_handlers.h"
 
-#include "board/game_item_class.h"
+#include "session/game_list_row.h"
 
 #include <vector>
 
@@ -29,13 +29,13 @@ namespace {
         c.state.gameListHeader = "game_" + kind + "_" + player;
         const std::string header = kind + " " + player;
         if (overlayTakesRows(c)) {
-            board::BoardGameList& list = *c.stores.boardGameList;
+            session::GameList& list = *c.stores.boardGameList;
             list.resetGameLists();
             const std::string& type = c.settings.lastSearchType();
             const std::string& name = c.settings.lastSearchName();
             if (!type.empty() && !name.empty() && player == c.settings.whoAmI())
                 list.addGameItem("View " + type + " " + name, type + " " + name);
-            list.addGameItem(header, board::BoardGameList::noCommand);
+            list.addGameItem(header, session::GameList::noCommand);
             return;
         }
         c.out.writeOut(header, c.state.gameListHeader);
@@ -64,10 +64,10 @@ namespace {
         const std::vector<std::string> parts = splitAt(headerKey, '_');
         const std::string kind = parts.size() > 1 ? parts[1] : "";
         const std::string player = parts.size() > 2 ? parts[2] : "";
-        const board::GameRowFields fields { d.text(0), d.text(5), d.text(7), d.text(6), d.text(8),
+        const session::GameRowFields fields { d.text(0), d.text(5), d.text(7), d.text(6), d.text(8),
             d.text(3), d.text(4), d.text(12), d.text(13), d.text(9), d.text(10), d.text(11),
             d.text(16), d.text(17), d.text(18), d.text(19) };
-        board::GameItemClass row;
+        session::GameListRow row;
         if (kind == "liblist" || kind == "search")
             row.addSearchLiblistRow(
                 fields, kind == "liblist" ? std::optional<std::string>(d.text(20)) : std::nullopt);

@@ -17,7 +17,7 @@ namespace {
             c.sender.send(line);
         c.games.setOpenGames({});
         if (c.screens.boards != nullptr && c.screens.boards->hasBoardTabBoard()) {
-            auto fresh = std::make_shared<GameState>();
+            auto fresh = std::make_shared<session::GameState>();
             c.screens.boards->showGame(fresh);
             c.games.updateMygame();
             if (c.screens.openGames != nullptr)
@@ -64,22 +64,22 @@ void completeLogOn(ParserContext& c)
     if (c.settings.guest()) {
         c.out.writeOut(localized("As a guest, just type seek in the console to ask for a quick "
                                  "game and wait to be matched."),
-            app::chat_type::botTell);
+            session::chat_type::botTell);
         c.out.writeOut(localized("Guests can ask for help by typeing tell 1 your question."),
-            app::chat_type::tell);
+            session::chat_type::tell);
         c.out.writeOut(localized("Guests can play unrated games. Go to Board tab's \"Options\" "
                                  "button for menu with 'Find A Game' to issue custom seeks."),
-            app::chat_type::tell);
+            session::chat_type::tell);
         c.out.writeOut(localized("If interested in a 30 day trial to DAZ " + c.registrationPage
                            + "  Includes 50 Chess Videos to watch in App and Chat."),
-            app::chat_type::botTell);
+            session::chat_type::botTell);
     } else {
         c.out.writeOut(localized("Long click URLs or names in console or game list item for a "
                                  "menu.  Use Mouse Scroll Wheel for scrolling."),
-            app::chat_type::botTell);
+            session::chat_type::botTell);
         c.out.writeOut(localized("Chat is moderated. Long click on a name if you feel you need to "
                                  "block or report anyone."),
-            app::chat_type::botTell);
+            session::chat_type::botTell);
     }
     c.settings.setFullyLoggedOn(true);
 }

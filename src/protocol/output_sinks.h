@@ -3,9 +3,9 @@
 // server sounds are played by name. The sinks never fail: a text always enters its log.
 #pragma once
 
-#include "app/chat_text_queue.h"
 #include "platform/sound_player.h"
 #include "protocol/parser_views.h"
+#include "session/chat_log.h"
 
 #include <string_view>
 
@@ -16,7 +16,7 @@ std::string_view soundFileFor(std::string_view soundName);
 
 class OutputSinks {
 public:
-    OutputSinks(app::ChatTextQueue& chatLog, app::ChatTextQueue& gameChatLog)
+    OutputSinks(session::ChatLog& chatLog, session::ChatLog& gameChatLog)
         : chatLog_(chatLog)
         , gameChatLog_(gameChatLog)
     {
@@ -38,8 +38,8 @@ public:
     TabBarView* tabBar() const { return tabBar_; }
 
 private:
-    app::ChatTextQueue& chatLog_;
-    app::ChatTextQueue& gameChatLog_;
+    session::ChatLog& chatLog_;
+    session::ChatLog& gameChatLog_;
     TabBarView* tabBar_ = nullptr;
     ConsoleViews* consoles_ = nullptr;
     platform::SoundPlayer* soundPlayer_ = nullptr;

@@ -4,20 +4,20 @@
 // buffer. Every screen and store pointer may be null.
 #pragma once
 
-#include "board/board_game_list.h"
 #include "platform/dispatch.h"
 #include "platform/folders.h"
 #include "protocol/dispatcher.h"
-#include "protocol/open_games_listener.h"
-#include "protocol/open_games_registry.h"
 #include "protocol/output_sinks.h"
 #include "protocol/parser_views.h"
 #include "protocol/send_line.h"
 #include "protocol/server_commands.h"
-#include "seeks/list_class.h"
-#include "seeks/seek_graph_data.h"
-#include "seeks/tourn_info.h"
-#include "seeks/tournament_data_class.h"
+#include "session/event_list.h"
+#include "session/game_list.h"
+#include "session/open_games_listener.h"
+#include "session/open_games_registry.h"
+#include "session/seek_graph_data.h"
+#include "session/tournament_bot_info.h"
+#include "session/tournament_list.h"
 #include "settings/shared_settings.h"
 
 #include <ctime>
@@ -27,12 +27,12 @@
 namespace corvane::protocol {
 
 struct ParserStores {
-    seeks::SeekGraphData* seeks = nullptr;
-    seeks::ListClass* events = nullptr;
-    seeks::TournamentDataClass* tournaments = nullptr;
-    seeks::TournInfo* tournInfo = nullptr;
+    session::SeekGraphData* seeks = nullptr;
+    session::EventList* events = nullptr;
+    session::TournamentList* tournaments = nullptr;
+    session::TournamentBotInfo* tournInfo = nullptr;
     // The rows behind the Board tab's game-list overlay.
-    board::BoardGameList* boardGameList = nullptr;
+    session::GameList* boardGameList = nullptr;
 };
 
 struct ParserScreens {
@@ -41,7 +41,7 @@ struct ParserScreens {
     LogOnView* logOn = nullptr;
     platform::Dispatcher* mainQueue = nullptr;
     // The Board tab's game source and next/previous buttons, shared with the open-games registry.
-    OpenGamesListener* openGames = nullptr;
+    session::OpenGamesListener* openGames = nullptr;
 };
 
 // State carried from one datagram or line to the next.
@@ -56,7 +56,7 @@ struct ParserState {
 
 struct ParserContext {
     settings::SharedSettings& settings;
-    OpenGamesRegistry& games;
+    session::OpenGamesRegistry& games;
     OutputSinks& out;
     CommandSender& sender;
     ParserScreens screens;

@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
-namespace corvane::protocol {
-
+namespace corvane::session {
 class GameState;
+}
+
+namespace corvane::protocol {
 
 enum class Tab { ReConnect = 0, MainView = 1, Channels = 2, Board = 3, Settings = 4 };
 
@@ -37,7 +39,7 @@ class BoardViews {
 public:
     virtual ~BoardViews() = default;
     // The record becomes the Board tab board's game, or the Main View's when there is no board.
-    virtual void showGame(const std::shared_ptr<GameState>& game) = 0;
+    virtual void showGame(const std::shared_ptr<session::GameState>& game) = 0;
     virtual bool hasBoardTabBoard() const = 0;
     virtual void setConsoleBounds() = 0;
     // Redraws the Board tab board; `transition` asks for the short cross-dissolve of a new move.
@@ -53,7 +55,7 @@ public:
     virtual bool splitSmallBoardShown() const = 0;
     // Each small board that exists redraws (set background and display), after taking `game`
     // as its game when one is given.
-    virtual void refreshSmallBoards(const std::shared_ptr<GameState>& game) = 0;
+    virtual void refreshSmallBoards(const std::shared_ptr<session::GameState>& game) = 0;
 };
 
 struct PopupRequest {

@@ -1,6 +1,7 @@
 #include "protocol/plain_lines.h"
 
 #include "protocol/bot_and_challenge_lines.h"
+#include "protocol/crazyhouse_holdings.h"
 #include "protocol/logon_handlers.h"
 #include "protocol/style12_line.h"
 #include "text/words.h"
@@ -14,12 +15,12 @@ namespace {
           "1 my question, and if played, type 'examine -1' to make your last game appear on "
           "board to be examined.";
 
-    bool isCurrent(const ParserContext& c, const std::shared_ptr<GameState>& game)
+    bool isCurrent(const ParserContext& c, const std::shared_ptr<session::GameState>& game)
     {
         return game && game == c.games.mygame();
     }
 
-    void moveSoundOnSmallBoard(ParserContext& c, const std::shared_ptr<GameState>& game)
+    void moveSoundOnSmallBoard(ParserContext& c, const std::shared_ptr<session::GameState>& game)
     {
         if (!c.settings.observationSounds() || !isCurrent(c, game) || c.screens.boards == nullptr)
             return;
@@ -34,7 +35,7 @@ namespace {
         const auto parsed = parseStyle12Line(line);
         const auto game = parsed ? c.games.getAnOpenGameState(false, parsed->gameNumber) : nullptr;
         if (game) {
-            game->setStyle12Board(line, c.games.checkIfPlaying());
+            setStyle12Board(*game, line, c.games.checkIfPlaying());
             if (game->relationToGame() == "1" && !game->premoveMade().empty()) {
                 c.sender.send(game->premoveMade());
                 game->setPremoveMade("");
@@ -65,7 +66,7 @@ namespace {
     void onHoldings(ParserContext& c, std::string_view line)
     {
         if (auto game = c.games.getAnOpenGameState(false, text::wordAt(line, 2)))
-            game->setCrazyBoard(line);
+            setCrazyBoard(*game, line);
         if (c.screens.boards == nullptr)
             return;
         if (c.tabSelected(Tab::Board)) {
@@ -79,15 +80,16 @@ namespace {
     void onOtherLine(ParserContext& c, std::string_view line)
     {
         if (line.starts_with("Statistics for ") || line.starts_with("Information about ")) {
-            c.state.fingerName
-                = std::string(app::chat_type::fingerPrefix) + std::string(text::wordAt(line, 2));
+            c.state.fingerName = std::string(session::chat_type::fingerPrefix)
+                + std::string(text::wordAt(line, 2));
             c.state.fingerStarted = true;
         }
         const std::string text = std::string(line) + "\n";
         c.out.writeOut(text,
-            c.state.fingerStarted ? c.state.fingerName : std::string(app::chat_type::serverText));
+            c.state.fingerStarted ? c.state.fingerName
+                                  : std::string(session::chat_type::serverText));
         if (c.settings.fullyLoggedOn())
-            c.out.writeOutToGameConsole(text, app::chat_type::serverText);
+            c.out.writeOutToGameConsole(text, session::chat_type::serverText);
         if (line.starts_with("bell set to 0."))
             completeLogOn(c);
     }

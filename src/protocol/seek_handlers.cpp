@@ -21,9 +21,9 @@ namespace {
 
 } // namespace
 
-seeks::SeekAnnouncement seekFromDatagram(const Datagram& d)
+session::SeekAnnouncement seekFromDatagram(const Datagram& d)
 {
-    seeks::SeekAnnouncement seek;
+    session::SeekAnnouncement seek;
     seek.index = d.text(0);
     seek.name = d.text(1);
     seek.titles = d.text(2);

@@ -4,12 +4,12 @@
 
 #include "protocol/dispatcher.h"
 #include "protocol/parser_context.h"
-#include "seeks/seek_graph_info_class.h"
+#include "session/seek.h"
 
 namespace corvane::protocol {
 
 // The seek record of datagram 50, with its derived texts (rated, range, colour, formula, manual).
-seeks::SeekAnnouncement seekFromDatagram(const Datagram& d);
+session::SeekAnnouncement seekFromDatagram(const Datagram& d);
 
 void registerSeekHandlers(DatagramDispatcher& dispatcher, ParserContext& context);
 

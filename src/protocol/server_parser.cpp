@@ -16,8 +16,8 @@
 
 namespace corvane::protocol {
 
-ServerParser::ServerParser(settings::SharedSettings& settings, app::ChatTextQueue& chatLog,
-    app::ChatTextQueue& gameChatLog, CommandSender& sender)
+ServerParser::ServerParser(settings::SharedSettings& settings, session::ChatLog& chatLog,
+    session::ChatLog& gameChatLog, CommandSender& sender)
     : sinks_(chatLog, gameChatLog)
     , context_ { settings, games_, sinks_, sender, {}, {}, {}, {}, {}, {}, {} }
 {
@@ -57,7 +57,7 @@ void ServerParser::onFrame(std::string_view frame)
         dispatcher_.dispatch(datagram_);
         return;
     case TokenStatus::Malformed:
-        sinks_.writeOut(text, app::chat_type::serverText);
+        sinks_.writeOut(text, session::chat_type::serverText);
         return;
     case TokenStatus::Dropped:
         return;

@@ -14,8 +14,8 @@ namespace corvane::protocol {
 
 class ServerParser : private FrameSink {
 public:
-    ServerParser(settings::SharedSettings& settings, app::ChatTextQueue& chatLog,
-        app::ChatTextQueue& gameChatLog, CommandSender& sender);
+    ServerParser(settings::SharedSettings& settings, session::ChatLog& chatLog,
+        session::ChatLog& gameChatLog, CommandSender& sender);
     ServerParser(const ServerParser&) = delete;
     ServerParser& operator=(const ServerParser&) = delete;
 
@@ -28,7 +28,7 @@ public:
     void setScreens(const ParserScreens& screens);
 
     ParserContext& context() { return context_; }
-    OpenGamesRegistry& games() { return games_; }
+    session::OpenGamesRegistry& games() { return games_; }
     OutputSinks& sinks() { return sinks_; }
     const DatagramDispatcher& dispatcher() const { return dispatcher_; }
 
@@ -36,7 +36,7 @@ private:
     void onFrame(std::string_view frame) override;
     void onLine(std::string_view line) override;
 
-    OpenGamesRegistry games_;
+    session::OpenGamesRegistry games_;
     OutputSinks sinks_;
     ParserContext context_;
     DatagramDispatcher dispatcher_;

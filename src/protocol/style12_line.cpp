@@ -1,7 +1,7 @@
 #include "protocol/style12_line.h"
 
-#include "protocol/game_state.h"
-#include "protocol/game_state_listener.h"
+#include "session/game_state.h"
+#include "session/game_state_listener.h"
 #include "text/leading_number.h"
 #include "text/words.h"
 
@@ -118,7 +118,7 @@ std::optional<Style12Line> parseStyle12Line(std::string_view line)
     return parsed;
 }
 
-void applyStyle12Line(GameState& game, const Style12Line& line, bool checkFlag)
+void applyStyle12Line(session::GameState& game, const Style12Line& line, bool checkFlag)
 {
     // While the user plays, a line of any other game than the record's own is refused whole.
     if (checkFlag && line.gameNumber != game.gameNumber())
@@ -144,9 +144,9 @@ void applyStyle12Line(GameState& game, const Style12Line& line, bool checkFlag)
     game.setBlackStrength(line.blackStrength);
     game.setBlackStrengthBracketed("[" + line.blackStrength + "]");
     game.setWhiteClockSeconds(line.whiteSeconds);
-    game.setWhiteClock(GameState::getClockFromSeconds(line.whiteSeconds));
+    game.setWhiteClock(session::GameState::getClockFromSeconds(line.whiteSeconds));
     game.setBlackClockSeconds(line.blackSeconds);
-    game.setBlackClock(GameState::getClockFromSeconds(line.blackSeconds));
+    game.setBlackClock(session::GameState::getClockFromSeconds(line.blackSeconds));
 
     const std::string moveNumber = moveNumberPrefix(line.sideToMove, line.moveNumber);
     game.setMoveNumber(moveNumber);
@@ -154,13 +154,20 @@ void applyStyle12Line(GameState& game, const Style12Line& line, bool checkFlag)
     game.setCraftyLastMove("none");
     if (line.lastMove != "none") {
         game.setLastMove(moveNumber + line.lastMove);
-        if (GameStateListener* listener = game.listener())
-            listener->lastMoveAnnounced(game, GameState::getAccesssibleLastMove(game.lastMove()));
+        if (session::GameStateListener* listener = game.listener())
+            listener->lastMoveAnnounced(
+                game, session::GameState::getAccesssibleLastMove(game.lastMove()));
     }
 
     game.setFlipType(line.flip);
     if (line.flip == "1")
-        GameState::flipBoard(game.board());
+        session::GameState::flipBoard(game.board());
+}
+
+void setStyle12Board(session::GameState& game, std::string_view line, bool checkFlag)
+{
+    if (const std::optional<Style12Line> parsed = parseStyle12Line(line))
+        applyStyle12Line(game, *parsed, checkFlag);
 }
 
 } // namespace corvane::protocol

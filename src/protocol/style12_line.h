@@ -11,13 +11,15 @@
 #include <string>
 #include <string_view>
 
+namespace corvane::session {
+class GameState;
+}
+
 namespace corvane::protocol {
 
 using chess::Board;
 using chess::kNoSquare;
 namespace piece = chess::piece;
-
-class GameState;
 
 // The fields as the server wrote them; the board is in normal orientation.
 struct Style12Line {
@@ -49,6 +51,10 @@ std::optional<Style12Line> parseStyle12Line(std::string_view line);
 
 // Applies a read line to a record. With checkFlag set (the user plays the current game with its
 // clock running) a line whose game number differs from the record's is refused whole.
-void applyStyle12Line(GameState& game, const Style12Line& line, bool checkFlag);
+void applyStyle12Line(session::GameState& game, const Style12Line& line, bool checkFlag);
+
+// Reads and applies a line; a truncated or malformed line is dropped whole rather than applied
+// in part.
+void setStyle12Board(session::GameState& game, std::string_view line, bool checkFlag);
 
 } // namespace corvane::protocol

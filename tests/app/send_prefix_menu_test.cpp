@@ -5,9 +5,9 @@
 namespace corvane::app {
 namespace {
 
-    ChatTextQueue logOf(const std::vector<std::string>& typesOldestFirst)
+    session::ChatLog logOf(const std::vector<std::string>& typesOldestFirst)
     {
-        ChatTextQueue log;
+        session::ChatLog log;
         for (const auto& type : typesOldestFirst)
             log.addChat("line\n", type);
         return log;

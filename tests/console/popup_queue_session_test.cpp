@@ -1,9 +1,9 @@
 // The popup queue fed by the server parser: challenge lines, withdrawal notices and quick
 // suggestions arrive as server text, and answers go back on the same connection.
-#include "app/chat_text_queue.h"
 #include "console/popup_panel.h"
 #include "console/popup_queue.h"
 #include "protocol/server_parser.h"
+#include "session/chat_log.h"
 #include "settings/shared_settings.h"
 #include "support/recording_socket.h"
 
@@ -33,8 +33,8 @@ namespace {
         }
 
         settings::SharedSettings settings;
-        app::ChatTextQueue chatLog;
-        app::ChatTextQueue gameChatLog;
+        session::ChatLog chatLog;
+        session::ChatLog gameChatLog;
         test::RecordingSocket socket;
         protocol::CommandSender sender;
         ChatTabs tabs;

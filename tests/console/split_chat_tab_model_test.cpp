@@ -1,9 +1,9 @@
 #include "console/split_chat_tab_model.h"
 
-#include "app/chat_text_queue.h"
 #include "console/chat_colors.h"
 #include "platform/user_defaults.h"
-#include "seeks/tourn_info.h"
+#include "session/chat_log.h"
+#include "session/tournament_bot_info.h"
 #include "settings/shared_settings.h"
 #include "support/broken_socket.h"
 #include "support/recording_socket.h"
@@ -34,7 +34,7 @@ namespace {
         platform::MemoryUserDefaults defaults;
         settings::SharedSettings settings;
         console::ChatColors manager { defaults };
-        app::ChatTextQueue log;
+        session::ChatLog log;
         test::RecordingSocket socket;
         Listener listener;
         SplitChatTabModel model { settings, manager, log };
@@ -248,7 +248,7 @@ namespace {
 
     TEST_F(SplitChatTabModelTest, ActionsFollowTheTournamentChannel)
     {
-        seeks::TournInfo info;
+        session::TournamentBotInfo info;
         info.tomatoChannel = "46";
         model.setTournInfo(&info);
         EXPECT_FALSE(model.actionsVisible());

@@ -1,8 +1,8 @@
 #include "console/top_console_choices.h"
 
-#include "app/chat_text_queue.h"
 #include "console/chat_colors.h"
 #include "platform/user_defaults.h"
+#include "session/chat_log.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +14,13 @@ namespace {
 
     TEST(TopConsoleChoices, ChannelsOnceNewestFirstAfterTheFixedTypes)
     {
-        app::ChatTextQueue log;
+        session::ChatLog log;
         for (const char* type : { "250", "tell", "0", "1", "250", "server_text_finger_bob", "46" })
             log.addChat("line\n", type);
         auto expected = fixedRows;
         expected.insert(expected.end(), { "46", "250", "1" });
         EXPECT_EQ(topConsoleCandidates(log), expected);
-        EXPECT_EQ(topConsoleCandidates(app::ChatTextQueue()), fixedRows);
+        EXPECT_EQ(topConsoleCandidates(session::ChatLog()), fixedRows);
     }
 
     TEST(TopConsoleChoices, MembersOfTheSplitSetInRowOrder)

@@ -1,6 +1,6 @@
 #include "console/tournament_actions.h"
 
-#include "seeks/tourn_info.h"
+#include "session/tournament_bot_info.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 
     TEST(TournamentActions, LeaveNamesTheAnsweringBotElseThePendingOne)
     {
-        seeks::TournInfo info;
+        session::TournamentBotInfo info;
         info.pendingTomatoBot = "Tomato";
         auto actions = tournamentActions(info);
         ASSERT_EQ(actions.size(), 1u);
@@ -31,7 +31,7 @@ namespace {
 
     TEST(TournamentActions, NoKnownBotHidesLeave)
     {
-        seeks::TournInfo info;
+        session::TournamentBotInfo info;
         EXPECT_TRUE(tournamentActions(info).empty());
         info.pendingTomatoBot = "two words";
         EXPECT_TRUE(tournamentActions(info).empty());
@@ -39,7 +39,7 @@ namespace {
 
     TEST(TournamentActions, PagesOnlyForWebLinks)
     {
-        seeks::TournInfo info;
+        session::TournamentBotInfo info;
         info.tomatoBot = "Tomato";
         info.gridLink = "https://example.org/grid?t=1";
         info.standingsLink = "javascript:alert(1)";
@@ -77,7 +77,7 @@ namespace {
 
     TEST(TournamentActions, ButtonShowsOnlyOnTheBotChannel)
     {
-        seeks::TournInfo info;
+        session::TournamentBotInfo info;
         EXPECT_FALSE(showsTournamentActions("", &info));
         EXPECT_FALSE(showsTournamentActions("46", nullptr));
         info.tomatoChannel = "46";

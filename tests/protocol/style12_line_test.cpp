@@ -1,8 +1,8 @@
 #include "protocol/style12_line.h"
 
-#include "protocol/game_state.h"
-#include "protocol/game_state_listener.h"
-#include "protocol/open_games_registry.h"
+#include "session/game_state.h"
+#include "session/game_state_listener.h"
+#include "session/open_games_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +24,16 @@ namespace {
         return kBoardPart + fields + "\n";
     }
 
-    struct Announcements : GameStateListener {
+    struct Announcements : session::GameStateListener {
         std::vector<std::string> spoken;
-        void lastMoveAnnounced(const GameState&, const std::string& text) override
+        void lastMoveAnnounced(const session::GameState&, const std::string& text) override
         {
             spoken.push_back(text);
         }
     };
 
     // The fields a style-12 line can touch, in one comparable text.
-    std::string snapshot(const GameState& game)
+    std::string snapshot(const session::GameState& game)
     {
         std::string text;
         for (int32_t code : game.board())
@@ -50,10 +50,10 @@ namespace {
 
     TEST(Style12Line, ExampleLineFillsANewRecord)
     {
-        GameState game;
+        session::GameState game;
         Announcements announcements;
         game.setListener(&announcements);
-        game.setStyle12Board(lineWith(kExampleFields), false);
+        setStyle12Board(game, lineWith(kExampleFields), false);
 
         Board expected = chess::standardStartPosition();
         expected[36] = whitePawn;
@@ -84,8 +84,8 @@ namespace {
 
     TEST(Style12Line, OrientationOneStoresTheBoardReversed)
     {
-        GameState game;
-        game.setStyle12Board(
+        session::GameState game;
+        setStyle12Board(game,
             lineWith(
                 "B 4 1 1 1 1 0 7 WhiteUser BlackUser -1 2 12 39 39 119 122 1 P/e2-e4 (0:06) e4 1"),
             false);
@@ -119,10 +119,10 @@ namespace {
                 "B -1 1 1 1 1 0 7 a b 0 2 12 39 39 10 10 ab P/e2-e4 (0:01) e4 0", "0.", "0.e4", 1 },
         };
         for (const Row& row : rows) {
-            GameState game;
+            session::GameState game;
             Announcements announcements;
             game.setListener(&announcements);
-            game.setStyle12Board(lineWith(row.fields), false);
+            setStyle12Board(game, lineWith(row.fields), false);
             EXPECT_EQ(game.moveNumber(), row.moveNumber) << row.name;
             EXPECT_EQ(game.lastMove(), row.lastMove) << row.name;
             EXPECT_EQ(game.craftyLastMove(), "none") << row.name;
@@ -132,10 +132,10 @@ namespace {
 
     TEST(Style12Line, CastlingFlagsOtherThanZeroOrOneKeepTheField)
     {
-        GameState game;
-        game.setStyle12Board(lineWith(kExampleFields), false);
-        game.setStyle12Board(
-            lineWith("W -1 0 2 x 0 0 7 a b 2 2 12 39 39 10 10 2 P/e7-e5 (0:01) e5 0"), false);
+        session::GameState game;
+        setStyle12Board(game, lineWith(kExampleFields), false);
+        setStyle12Board(
+            game, lineWith("W -1 0 2 x 0 0 7 a b 2 2 12 39 39 10 10 2 P/e7-e5 (0:01) e5 0"), false);
         EXPECT_EQ(game.whiteShort(), "");
         EXPECT_EQ(game.whiteLong(), "Q");
         EXPECT_EQ(game.blackShort(), "k");
@@ -156,7 +156,7 @@ namespace {
             { "B", "7", "h3" }, { "W", "-1", "" }, { "B", "8", "" }, { "B", "", "" },
             { "B", "44", "" } };
         for (const Row& row : rows) {
-            GameState game;
+            session::GameState game;
             game.setSideToMove(row.side);
             game.setEnpassantSquare("stale");
             game.setEnpassantLastSquare(row.side, row.file);
@@ -166,32 +166,32 @@ namespace {
 
     TEST(Style12Line, WhilePlayingALineOfAnotherGameChangesNothing)
     {
-        GameState game;
-        game.setStyle12Board(
+        session::GameState game;
+        setStyle12Board(game,
             lineWith("W -1 1 1 1 1 0 5 Me You 1 2 12 39 39 100 100 1 none (0:00) none 0"), false);
         const std::string before = snapshot(game);
-        game.setStyle12Board(
+        setStyle12Board(game,
             lineWith("B 4 0 0 0 0 0 7 a b -1 2 12 39 39 119 122 1 P/e2-e4 (0:06) e4 1"), true);
         EXPECT_EQ(snapshot(game), before);
 
         // Without the check flag the same line is read.
-        game.setStyle12Board(lineWith(kExampleFields), false);
+        setStyle12Board(game, lineWith(kExampleFields), false);
         EXPECT_EQ(game.gameNumber(), "7");
     }
 
     TEST(Style12Line, WhilePlayingTheOwnGameIsRead)
     {
-        GameState game;
+        session::GameState game;
         game.setGameNumber("7");
-        game.setStyle12Board(lineWith(kExampleFields), true);
+        setStyle12Board(game, lineWith(kExampleFields), true);
         EXPECT_EQ(game.lastMove(), "1.e4");
     }
 
     TEST(Style12Line, WhilePlayingAnUnfilledRecordRefusesEveryLine)
     {
-        GameState game;
+        session::GameState game;
         const std::string before = snapshot(game);
-        game.setStyle12Board(lineWith(kExampleFields), true);
+        setStyle12Board(game, lineWith(kExampleFields), true);
         EXPECT_EQ(snapshot(game), before);
     }
 
@@ -221,12 +221,12 @@ namespace {
         };
         for (const Row& row : rows) {
             EXPECT_FALSE(parseStyle12Line(row.line).has_value()) << row.name;
-            GameState game;
-            game.setStyle12Board(
+            session::GameState game;
+            setStyle12Board(game,
                 lineWith("W -1 1 1 1 1 0 5 Me You 0 2 12 39 39 100 100 1 none (0:00) none 0"),
                 false);
             const std::string before = snapshot(game);
-            game.setStyle12Board(row.line, false);
+            setStyle12Board(game, row.line, false);
             EXPECT_EQ(snapshot(game), before) << row.name;
         }
     }
@@ -254,8 +254,9 @@ namespace {
 
     TEST(Style12Line, LineOfAnUnregisteredGameReachesNoRecord)
     {
-        OpenGamesRegistry registry;
-        const std::shared_ptr<GameState> registered = registry.getAnOpenGameState(true, "12");
+        session::OpenGamesRegistry registry;
+        const std::shared_ptr<session::GameState> registered
+            = registry.getAnOpenGameState(true, "12");
         const std::string before = snapshot(*registered);
 
         const std::optional<Style12Line> parsed = parseStyle12Line(lineWith(kExampleFields));
@@ -271,20 +272,20 @@ namespace {
             { "9", "0:09" }, { "-60", "-1:00" }, { "abc", "0:00" }, { " 61x", "1:01" },
             { "-2147483648", "-35791394:08" } };
         for (const auto& [seconds, shown] : rows)
-            EXPECT_EQ(GameState::getClockFromSeconds(seconds), shown) << seconds;
+            EXPECT_EQ(session::GameState::getClockFromSeconds(seconds), shown) << seconds;
     }
 
     TEST(Style12Line, WordReaderAndBoardCharacters)
     {
         const std::string text = "<b1> game 6\n";
-        EXPECT_EQ(GameState::getNameFromString(text, 4), "game");
-        EXPECT_EQ(GameState::getNameFromString(text, 5), "game");
-        EXPECT_EQ(GameState::getNameFromString(text, 9), "6");
-        EXPECT_EQ(GameState::getNameFromString("a b", 1), std::nullopt);
-        EXPECT_EQ(GameState::getNameFromString(text, 40), std::nullopt);
-        EXPECT_EQ(GameState::stringToPiece("k"), blackKing);
-        EXPECT_EQ(GameState::stringToPiece("-"), empty);
-        EXPECT_EQ(GameState::stringToPiece("Kq"), empty);
+        EXPECT_EQ(session::GameState::getNameFromString(text, 4), "game");
+        EXPECT_EQ(session::GameState::getNameFromString(text, 5), "game");
+        EXPECT_EQ(session::GameState::getNameFromString(text, 9), "6");
+        EXPECT_EQ(session::GameState::getNameFromString("a b", 1), std::nullopt);
+        EXPECT_EQ(session::GameState::getNameFromString(text, 40), std::nullopt);
+        EXPECT_EQ(session::GameState::stringToPiece("k"), blackKing);
+        EXPECT_EQ(session::GameState::stringToPiece("-"), empty);
+        EXPECT_EQ(session::GameState::stringToPiece("Kq"), empty);
     }
 
 } // namespace

@@ -103,8 +103,8 @@ void AppDelegate::setupTabBarController()
     videoImagesDictonary_.clear();
 
     popupController_ = console::ui::PopupController::initNewController();
-    tournDataObject_ = std::make_unique<seeks::TournamentDataClass>();
-    tournInfo_ = std::make_unique<seeks::TournInfo>();
+    tournDataObject_ = std::make_unique<session::TournamentList>();
+    tournInfo_ = std::make_unique<session::TournamentBotInfo>();
 
     // initializeVars hands the popup queue the settings, so the queue must exist first.
     viewController_ = new ViewController(*this);

@@ -6,7 +6,6 @@
 // settings and main chat log through it. Everything here runs on the main thread.
 #pragma once
 
-#include "app/chat_text_queue.h"
 #include "app/ui/chat_policy_protocols.h"
 #include "app/ui/tab_switch.h"
 #include "platform/dispatch.h"
@@ -14,8 +13,9 @@
 #include "platform/server_socket.h"
 #include "platform/user_defaults.h"
 #include "protocol/parser_views.h"
-#include "seeks/tourn_info.h"
-#include "seeks/tournament_data_class.h"
+#include "session/chat_log.h"
+#include "session/tournament_bot_info.h"
+#include "session/tournament_list.h"
 #include "settings/shared_settings.h"
 
 #include <QFont>
@@ -91,12 +91,12 @@ public:
     void bringBoardTabForward() override;
 
     console::ui::PopupController* popupController() const { return popupController_.get(); }
-    seeks::TournamentDataClass* tournDataObject() const { return tournDataObject_.get(); }
-    seeks::TournInfo* tournInfo() const { return tournInfo_.get(); }
+    session::TournamentList* tournDataObject() const { return tournDataObject_.get(); }
+    session::TournamentBotInfo* tournInfo() const { return tournInfo_.get(); }
     settings::SharedSettings* mySettings() const { return mySettings_; }
     void setMySettings(settings::SharedSettings* settings) { mySettings_ = settings; }
-    ChatTextQueue* chatLog() const { return chatLog_; }
-    void setChatLog(ChatTextQueue* log) { chatLog_ = log; }
+    session::ChatLog* chatLog() const { return chatLog_; }
+    void setChatLog(session::ChatLog* log) { chatLog_ = log; }
     QVariantMap& fileDictionary() { return fileDictionary_; }
     QHash<QString, QPixmap>& videoImagesDictonary() { return videoImagesDictonary_; }
     bool shownAddBoardMessage() const { return shownAddBoardMessage_; }
@@ -144,10 +144,10 @@ private:
 
     int lastSelectedTab_ = noTab;
     std::unique_ptr<console::ui::PopupController> popupController_;
-    std::unique_ptr<seeks::TournamentDataClass> tournDataObject_;
-    std::unique_ptr<seeks::TournInfo> tournInfo_;
+    std::unique_ptr<session::TournamentList> tournDataObject_;
+    std::unique_ptr<session::TournamentBotInfo> tournInfo_;
     settings::SharedSettings* mySettings_ = nullptr;
-    ChatTextQueue* chatLog_ = nullptr;
+    session::ChatLog* chatLog_ = nullptr;
     platform::ServerSocket* s_ = nullptr;
     // Hands the chat-policy dialogs' commands opened over the Channels tab back to that tab.
     std::unique_ptr<BlockReportProtocol> channelsBlockReport_;

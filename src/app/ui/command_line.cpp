@@ -22,7 +22,7 @@ using platform::qt::toQRect;
 using platform::qt::localizedText;
 
 CommandLine::CommandLine(
-    QWidget* view, settings::SharedSettings& settings, ChatTextQueue& chatLog, Services services)
+    QWidget* view, settings::SharedSettings& settings, session::ChatLog& chatLog, Services services)
     : QObject(view)
     , settings_(settings)
     , chatLog_(chatLog)
@@ -74,7 +74,7 @@ void CommandLine::inputSendText()
     if (outcome.kind != ServerSession::SendOutcome::Kind::Sent
         || !echoesTypedLine(outcome.line, services_.examining()))
         return;
-    chatLog_.addChat(outcome.line, chat_type::typedText);
+    chatLog_.addChat(outcome.line, session::chat_type::typedText);
     services_.redrawConsole();
 }
 

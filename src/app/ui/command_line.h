@@ -4,9 +4,9 @@
 // "typed_text" exactly as sent; nothing sent, nothing echoed. The box is named by its prompt.
 #pragma once
 
-#include "app/chat_text_queue.h"
 #include "app/main_view_layout.h"
 #include "app/ui/server_session.h"
+#include "session/chat_log.h"
 #include "settings/shared_settings.h"
 
 #include <QMessageBox>
@@ -36,7 +36,7 @@ public:
         std::function<void()> showInternetAlert;
     };
 
-    CommandLine(QWidget* view, settings::SharedSettings& settings, ChatTextQueue& chatLog,
+    CommandLine(QWidget* view, settings::SharedSettings& settings, session::ChatLog& chatLog,
         Services services);
 
     void place(const MainViewLayout& layout);
@@ -72,7 +72,7 @@ private:
     void giveInputBoxFocusSoon();
 
     settings::SharedSettings& settings_;
-    ChatTextQueue& chatLog_;
+    session::ChatLog& chatLog_;
     Services services_;
     QLabel* sendTextPrompt_;
     QLineEdit* inputBox_;

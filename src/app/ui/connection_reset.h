@@ -3,20 +3,20 @@
 // event list and the tournament list. Each object that does not exist is skipped.
 #pragma once
 
-#include "protocol/game_state.h"
-#include "seeks/list_class.h"
-#include "seeks/seek_graph_data.h"
-#include "seeks/tournament_data_class.h"
+#include "session/event_list.h"
+#include "session/game_state.h"
+#include "session/seek_graph_data.h"
+#include "session/tournament_list.h"
 #include "settings/shared_settings.h"
 
 namespace corvane::app::ui {
 
 struct ConnectionState {
     settings::SharedSettings* settings = nullptr;
-    protocol::GameState* game = nullptr;
-    seeks::SeekGraphData* seeks = nullptr;
-    seeks::ListClass* events = nullptr;
-    seeks::TournamentDataClass* tournaments = nullptr;
+    session::GameState* game = nullptr;
+    session::SeekGraphData* seeks = nullptr;
+    session::EventList* events = nullptr;
+    session::TournamentList* tournaments = nullptr;
 };
 
 void resetForConnect(const ConnectionState& state);

@@ -1,11 +1,11 @@
 #include "app/ui/server_session.h"
 
-#include "app/chat_type.h"
+#include "session/chat_type.h"
 
 namespace corvane::app::ui {
 
 ServerSession::ServerSession(platform::NetworkAccess& network, protocol::CommandSender& sender,
-    ChatTextQueue& chatLog, settings::SharedSettings& settings, Hooks hooks,
+    session::ChatLog& chatLog, settings::SharedSettings& settings, Hooks hooks,
     std::chrono::milliseconds timeout)
     : sender_(sender)
     , chatLog_(chatLog)
@@ -38,7 +38,7 @@ ServerSession::SendOutcome ServerSession::send(std::string_view text)
 
 void ServerSession::statusLine(std::string_view line)
 {
-    chatLog_.addChat(std::string(line) + "\n", chat_type::typedText);
+    chatLog_.addChat(std::string(line) + "\n", session::chat_type::typedText);
     if (hooks_.redrawMainConsole)
         hooks_.redrawMainConsole();
 }

@@ -5,10 +5,10 @@
 // closes, the user is logged off.
 #pragma once
 
-#include "app/chat_text_queue.h"
 #include "app/server_connection.h"
 #include "protocol/logon_lines.h"
 #include "protocol/send_line.h"
+#include "session/chat_log.h"
 #include "settings/shared_settings.h"
 
 #include <functional>
@@ -29,7 +29,7 @@ public:
     };
 
     ServerSession(platform::NetworkAccess& network, protocol::CommandSender& sender,
-        ChatTextQueue& chatLog, settings::SharedSettings& settings, Hooks hooks,
+        session::ChatLog& chatLog, settings::SharedSettings& settings, Hooks hooks,
         std::chrono::milliseconds timeout = ServerConnection::defaultTimeout);
 
     void logOn(const HostChoice& host, protocol::LogOnLines lines);
@@ -56,7 +56,7 @@ private:
     void useSocket(platform::ServerSocket* socket);
 
     protocol::CommandSender& sender_;
-    ChatTextQueue& chatLog_;
+    session::ChatLog& chatLog_;
     settings::SharedSettings& settings_;
     Hooks hooks_;
     ServerConnection connection_;

@@ -51,8 +51,8 @@ ViewController::~ViewController() = default;
 
 void ViewController::initializeVars()
 {
-    mygame_ = std::make_shared<protocol::GameState>();
-    graphData_ = std::make_unique<seeks::SeekGraphData>();
+    mygame_ = std::make_shared<session::GameState>();
+    graphData_ = std::make_unique<session::SeekGraphData>();
     // The engine's opening books are built once, for every offline game of the run.
     quorix::processEngine().books.makeAllBooks(delegate_.folders().resources.string());
 
@@ -68,9 +68,9 @@ void ViewController::initializeVars()
     settingsStorage_->loadAllSettings();
 
     // The parser writes into both chat logs from its first line on, so they come before it.
-    chatLog_ = std::make_unique<ChatTextQueue>();
+    chatLog_ = std::make_unique<session::ChatLog>();
     delegate_.setChatLog(chatLog_.get());
-    gameChatLog_ = std::make_unique<ChatTextQueue>();
+    gameChatLog_ = std::make_unique<session::ChatLog>();
     soundPlayer_ = std::make_unique<platform::qt::QtSoundPlayer>(delegate_.folders().resources);
     mytelnet2_
         = std::make_unique<protocol::ServerParser>(*mySettings_, *chatLog_, *gameChatLog_, sender_);
@@ -92,13 +92,13 @@ void ViewController::initializeVars()
     context.interfaceInfo.pad = platform::isPad();
     context.registrationPage = "https://" + ServerHosts(delegate_.userDefaults()).webHost();
 
-    topGamesList_ = std::make_unique<seeks::ListClass>();
+    topGamesList_ = std::make_unique<session::EventList>();
     context.stores.events = topGamesList_.get();
 
     loadView();
 }
 
-protocol::GameState& ViewController::currentGame() const
+session::GameState& ViewController::currentGame() const
 {
     // The parser makes the game shown on the Board tab the current one.
     const auto& game = mytelnet2_->games().mygame();
@@ -341,9 +341,9 @@ void ViewController::didDoubleTap(const std::string& chatSelector)
 std::string ViewController::getDisplayChatPrefix() const
 {
     const auto& selector = myconsoleview_->chatSelector();
-    if (selector.starts_with(chat_type::gamePrefix))
-        return std::string(chat_type::gameList);
-    if (selector == chat_type::serverText)
+    if (selector.starts_with(session::chat_type::gamePrefix))
+        return std::string(session::chat_type::gameList);
+    if (selector == session::chat_type::serverText)
         return "non channel";
     return selector;
 }
@@ -382,7 +382,7 @@ void ViewController::addBoard(int fade, const std::string& hint)
     // The hint is told once per run, and only by a request that has one.
     if (!delegate_.shownAddBoardMessage() && !hint.empty()) {
         delegate_.setShownAddBoardMessage(true);
-        chatLog_->addChat(platform::localized(hint) + "\n", chat_type::tell);
+        chatLog_->addChat(platform::localized(hint) + "\n", session::chat_type::tell);
         redrawConsole();
     }
 }
@@ -430,7 +430,7 @@ void ViewController::sendBlockReport(const std::string& command)
     const auto outcome = sendToDAZ(command);
     if (outcome.kind != ServerSession::SendOutcome::Kind::Sent)
         return;
-    chatLog_->addChat(outcome.line, chat_type::typed);
+    chatLog_->addChat(outcome.line, session::chat_type::typed);
     redrawConsole();
 }
 

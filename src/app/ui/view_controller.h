@@ -12,7 +12,6 @@
 // reports a refused log-on and the new log-on state back to it.
 #pragma once
 
-#include "app/chat_text_queue.h"
 #include "app/main_view_layout.h"
 #include "app/ui/chat_policy_protocols.h"
 #include "app/ui/connect_view_controller.h"
@@ -27,12 +26,13 @@
 #include "platform/qt/tab_controller.h"
 #include "platform/server_socket.h"
 #include "platform/sound_player.h"
-#include "protocol/game_state.h"
 #include "protocol/parser_views.h"
 #include "protocol/send_line.h"
 #include "protocol/server_parser.h"
-#include "seeks/list_class.h"
-#include "seeks/seek_graph_data.h"
+#include "session/chat_log.h"
+#include "session/event_list.h"
+#include "session/game_state.h"
+#include "session/seek_graph_data.h"
 #include "settings/settings_storage.h"
 #include "settings/shared_settings.h"
 
@@ -74,14 +74,14 @@ public:
 
     void initializeVars();
 
-    const std::shared_ptr<protocol::GameState>& mygame() const { return mygame_; }
-    seeks::SeekGraphData* graphData() const { return graphData_.get(); }
+    const std::shared_ptr<session::GameState>& mygame() const { return mygame_; }
+    session::SeekGraphData* graphData() const { return graphData_.get(); }
     settings::SharedSettings* mySettings() const { return mySettings_.get(); }
     console::ChatColors* consoleManager() const { return consoleManager_.get(); }
     settings::SettingsStorage* settingsStorage() const { return settingsStorage_.get(); }
-    ChatTextQueue* chatLog() const { return chatLog_.get(); }
-    ChatTextQueue* gameChatLog() const { return gameChatLog_.get(); }
-    seeks::ListClass* topGamesList() const { return topGamesList_.get(); }
+    session::ChatLog* chatLog() const { return chatLog_.get(); }
+    session::ChatLog* gameChatLog() const { return gameChatLog_.get(); }
+    session::EventList* topGamesList() const { return topGamesList_.get(); }
     protocol::ServerParser* mytelnet2() const { return mytelnet2_.get(); }
 
     platform::ServerSocket* getSocket() const { return s_; }
@@ -148,18 +148,18 @@ private:
     void animateRotation();
     void setButtonBarBounds();
     void redrawConsole();
-    protocol::GameState& currentGame() const;
+    session::GameState& currentGame() const;
     ServerSession& session();
 
     AppDelegate& delegate_;
-    std::shared_ptr<protocol::GameState> mygame_;
-    std::unique_ptr<seeks::SeekGraphData> graphData_;
+    std::shared_ptr<session::GameState> mygame_;
+    std::unique_ptr<session::SeekGraphData> graphData_;
     std::unique_ptr<settings::SharedSettings> mySettings_;
     std::unique_ptr<console::ChatColors> consoleManager_;
     std::unique_ptr<settings::SettingsStorage> settingsStorage_;
-    std::unique_ptr<ChatTextQueue> chatLog_;
-    std::unique_ptr<ChatTextQueue> gameChatLog_;
-    std::unique_ptr<seeks::ListClass> topGamesList_;
+    std::unique_ptr<session::ChatLog> chatLog_;
+    std::unique_ptr<session::ChatLog> gameChatLog_;
+    std::unique_ptr<session::EventList> topGamesList_;
     protocol::CommandSender sender_;
     std::unique_ptr<platform::SoundPlayer> soundPlayer_;
     std::unique_ptr<protocol::ServerParser> mytelnet2_;

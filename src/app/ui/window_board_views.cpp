@@ -24,7 +24,7 @@ bool WindowBoardViews::splitSmallBoardShown() const
     return tab != nullptr && tab->splitTabSquares()->shown();
 }
 
-void WindowBoardViews::refreshSmallBoards(const std::shared_ptr<protocol::GameState>& game)
+void WindowBoardViews::refreshSmallBoards(const std::shared_ptr<session::GameState>& game)
 {
     // The Main View's slot draws no game, so only the Channels tab's board has anything to redraw.
     auto* tab = delegate_.viewControllerTab1();

@@ -14,7 +14,7 @@ class WindowBoardViews : public protocol::BoardViews {
 public:
     explicit WindowBoardViews(AppDelegate& delegate);
 
-    void showGame(const std::shared_ptr<protocol::GameState>&) override { }
+    void showGame(const std::shared_ptr<session::GameState>&) override { }
     bool hasBoardTabBoard() const override { return false; }
     void setConsoleBounds() override { }
     void redrawBoardTabBoard(bool) override { }
@@ -27,7 +27,7 @@ public:
 
     bool mainSmallBoardShown() const override;
     bool splitSmallBoardShown() const override;
-    void refreshSmallBoards(const std::shared_ptr<protocol::GameState>& game) override;
+    void refreshSmallBoards(const std::shared_ptr<session::GameState>& game) override;
 
 private:
     AppDelegate& delegate_;

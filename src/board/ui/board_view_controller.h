@@ -4,11 +4,11 @@
 // says so instead of showing an empty board.
 #pragma once
 
-#include "app/chat_text_queue.h"
 #include "console/chat_colors.h"
 #include "platform/qt/tab_controller.h"
-#include "seeks/list_class.h"
-#include "seeks/seek_graph_data.h"
+#include "session/chat_log.h"
+#include "session/event_list.h"
+#include "session/seek_graph_data.h"
 #include "settings/shared_settings.h"
 
 #include <QPointer>
@@ -26,12 +26,12 @@ public:
     // The shared objects, handed over once at launch in this order (the game chat log last).
     settings::SharedSettings* mySettings() const { return mySettings_; }
     void setMySettings(settings::SharedSettings* settings) { mySettings_ = settings; }
-    seeks::ListClass* topGamesList() const { return topGamesList_; }
-    void setTopGamesList(seeks::ListClass* list) { topGamesList_ = list; }
-    seeks::SeekGraphData* graphData() const { return graphData_; }
-    void setGraphData(seeks::SeekGraphData* data) { graphData_ = data; }
-    app::ChatTextQueue* chatLog() const { return chatLog_; }
-    void setChatLog(app::ChatTextQueue* log) { chatLog_ = log; }
+    session::EventList* topGamesList() const { return topGamesList_; }
+    void setTopGamesList(session::EventList* list) { topGamesList_ = list; }
+    session::SeekGraphData* graphData() const { return graphData_; }
+    void setGraphData(session::SeekGraphData* data) { graphData_ = data; }
+    session::ChatLog* chatLog() const { return chatLog_; }
+    void setChatLog(session::ChatLog* log) { chatLog_ = log; }
     console::ChatColors* consoleManager() const { return consoleManager_; }
     void setConsoleManager(console::ChatColors* manager) { consoleManager_ = manager; }
 
@@ -46,9 +46,9 @@ public:
 private:
     QLabel* note_;
     settings::SharedSettings* mySettings_ = nullptr;
-    seeks::ListClass* topGamesList_ = nullptr;
-    seeks::SeekGraphData* graphData_ = nullptr;
-    app::ChatTextQueue* chatLog_ = nullptr;
+    session::EventList* topGamesList_ = nullptr;
+    session::SeekGraphData* graphData_ = nullptr;
+    session::ChatLog* chatLog_ = nullptr;
     console::ChatColors* consoleManager_ = nullptr;
     QPointer<QWidget> topGamesView_;
     QPointer<QWidget> videosView_;

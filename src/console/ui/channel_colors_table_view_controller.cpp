@@ -13,7 +13,7 @@
 
 namespace corvane::console::ui {
 
-ChannelColorsTableViewController::ChannelColorsTableViewController(app::ChatTextQueue* chatLog,
+ChannelColorsTableViewController::ChannelColorsTableViewController(session::ChatLog* chatLog,
     std::vector<std::string> choicesArray, console::ChatColors* consoleManager,
     QColorDialog* mycolorchooser, QWidget* parent)
     : QDialog(parent)

@@ -13,9 +13,9 @@
 
 class QTableWidget;
 
-namespace corvane::app {
-class ChatTextQueue;
-} // namespace corvane::app
+namespace corvane::session {
+class ChatLog;
+}
 
 namespace corvane::console {
 class ChatColors;
@@ -29,7 +29,7 @@ class ChannelColorsTableViewController : public QDialog {
 public:
     // `choicesArray` as chatColorChoices() gathers it; `mycolorchooser` may be null, then the
     // screen makes its own picker on first use.
-    ChannelColorsTableViewController(app::ChatTextQueue* chatLog,
+    ChannelColorsTableViewController(session::ChatLog* chatLog,
         std::vector<std::string> choicesArray, console::ChatColors* consoleManager,
         QColorDialog* mycolorchooser, QWidget* parent = nullptr);
 
@@ -47,7 +47,7 @@ private:
     void colorChosen(const QColor& color);
     void reloadData();
 
-    app::ChatTextQueue* chatLog_;
+    session::ChatLog* chatLog_;
     std::vector<std::string> choicesArray_;
     console::ChatColors* consoleManager_;
     QPointer<QColorDialog> mycolorchooser_;

@@ -101,7 +101,7 @@ ConsoleView::ConsoleView(QWidget* parent)
 
 ConsoleView::~ConsoleView() = default;
 
-void ConsoleView::setChatLog(app::ChatTextQueue* log)
+void ConsoleView::setChatLog(session::ChatLog* log)
 {
     rows_.setChatLog(log);
     menu_.setChatLog(log);

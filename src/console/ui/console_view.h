@@ -39,7 +39,7 @@ public:
     ~ConsoleView() override;
 
     // The owner's configuration; every setter is a plain store, drawn at the next rebuild.
-    void setChatLog(app::ChatTextQueue* log);
+    void setChatLog(session::ChatLog* log);
     void setConsoleManager(console::ChatColors* manager);
     void setSharedSettings(const settings::SharedSettings* settings);
     void setChatSelector(std::string selector);

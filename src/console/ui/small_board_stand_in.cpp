@@ -1,6 +1,6 @@
 #include "console/ui/small_board_stand_in.h"
 
-#include "protocol/game_state.h"
+#include "session/game_state.h"
 #include "settings/shared_settings.h"
 
 #include <QMouseEvent>

@@ -9,12 +9,12 @@
 
 #include <memory>
 
-namespace corvane::settings {
-class SharedSettings;
+namespace corvane::session {
+class GameState;
 }
 
-namespace corvane::protocol {
-class GameState;
+namespace corvane::settings {
+class SharedSettings;
 }
 
 namespace corvane::console::ui {
@@ -24,8 +24,8 @@ class SmallBoardStandIn : public QWidget {
 public:
     explicit SmallBoardStandIn(QWidget* parent = nullptr);
 
-    void setMygame(std::shared_ptr<protocol::GameState> game) { mygame_ = std::move(game); }
-    const std::shared_ptr<protocol::GameState>& mygame() const { return mygame_; }
+    void setMygame(std::shared_ptr<session::GameState> game) { mygame_ = std::move(game); }
+    const std::shared_ptr<session::GameState>& mygame() const { return mygame_; }
     void setMySettings(const settings::SharedSettings* settings) { mySettings_ = settings; }
     // The square colours follow the settings' scheme at the next drawing.
     void setBackground() { update(); }
@@ -43,7 +43,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    std::shared_ptr<protocol::GameState> mygame_;
+    std::shared_ptr<session::GameState> mygame_;
     const settings::SharedSettings* mySettings_ = nullptr;
     int appearance_ = 0;
 };

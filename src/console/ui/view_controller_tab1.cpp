@@ -15,7 +15,7 @@
 #include "platform/device_idiom.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
-#include "protocol/game_state.h"
+#include "session/game_state.h"
 
 #include <QAccessible>
 #include <QDesktopServices>
@@ -84,7 +84,7 @@ void ViewControllerTab1::setFontSize(int size)
     fontSize_ = size;
 }
 
-void ViewControllerTab1::setTournInfo(const seeks::TournInfo* info)
+void ViewControllerTab1::setTournInfo(const session::TournamentBotInfo* info)
 {
     tournInfo_ = info;
     if (model_)
@@ -418,7 +418,7 @@ void ViewControllerTab1::addBoard(int fade, const std::string& hint)
             hooks_.setShownAddBoardMessage();
         else
             ownShownAddBoardMessage_ = true;
-        chatLog_->addChat(hint, app::chat_type::tell);
+        chatLog_->addChat(hint, session::chat_type::tell);
         redrawConsoles();
     }
 }

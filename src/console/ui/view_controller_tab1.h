@@ -7,7 +7,6 @@
 // built the first time it is needed, once the shell has handed over the shared objects.
 #pragma once
 
-#include "app/chat_text_queue.h"
 #include "console/board_protocol.h"
 #include "console/chat_colors.h"
 #include "console/launch_view_controller_protocol.h"
@@ -18,6 +17,7 @@
 #include "console/ui/customize_channels_view_controller.h"
 #include "platform/qt/tab_controller.h"
 #include "platform/server_socket.h"
+#include "session/chat_log.h"
 #include "settings/shared_settings.h"
 
 #include <QMenu>
@@ -33,8 +33,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace corvane::seeks {
-struct TournInfo;
+namespace corvane::session {
+struct TournamentBotInfo;
 }
 
 namespace corvane::console::ui {
@@ -76,13 +76,13 @@ public:
     void setMySettings(settings::SharedSettings* settings) { mySettings_ = settings; }
     console::ChatColors* consoleManager() const { return consoleManager_; }
     void setConsoleManager(console::ChatColors* manager) { consoleManager_ = manager; }
-    app::ChatTextQueue* chatLog() const { return chatLog_; }
-    void setChatLog(app::ChatTextQueue* log) { chatLog_ = log; }
+    session::ChatLog* chatLog() const { return chatLog_; }
+    void setChatLog(session::ChatLog* log) { chatLog_ = log; }
     void setSocket(platform::ServerSocket* socket);
     platform::ServerSocket* socket() const { return socket_; }
     void setFontSize(int size);
     int fontSize() const { return fontSize_; }
-    void setTournInfo(const seeks::TournInfo* info);
+    void setTournInfo(const session::TournamentBotInfo* info);
     void setPopupController(PopupController* popups) { popupController_ = popups; }
     void setShellHooks(ShellHooks hooks) { hooks_ = std::move(hooks); }
     SmallBoardStandIn* splitTabSquares() const { return splitTabSquares_; }
@@ -155,9 +155,9 @@ private:
 
     settings::SharedSettings* mySettings_ = nullptr;
     console::ChatColors* consoleManager_ = nullptr;
-    app::ChatTextQueue* chatLog_ = nullptr;
+    session::ChatLog* chatLog_ = nullptr;
     platform::ServerSocket* socket_ = nullptr;
-    const seeks::TournInfo* tournInfo_ = nullptr;
+    const session::TournamentBotInfo* tournInfo_ = nullptr;
     int fontSize_ = 0;
     PopupController* popupController_ = nullptr;
     ShellHooks hooks_;

@@ -218,7 +218,7 @@ TEST_F(AppDelegateTest, ImportThatCannotBeMadeAlertsAndChangesNothing)
 TEST_F(AppDelegateTest, ParserWritesServerTextIntoTheMainChatLog)
 {
     launch();
-    app::ChatTextQueue& chatLog = *delegate_->chatLog();
+    session::ChatLog& chatLog = *delegate_->chatLog();
     const int before = chatLog.total();
 
     delegate_->viewController()->mytelnet2()->feed("Welcome to the server.\n\r");

@@ -18,7 +18,7 @@ namespace {
     struct CommandLineTest : ::testing::Test {
         QWidget view;
         settings::SharedSettings settings;
-        ChatTextQueue chatLog;
+        session::ChatLog chatLog;
         std::vector<std::string> sent;
         bool connected = true;
         bool examining = false;

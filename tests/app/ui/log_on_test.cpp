@@ -116,7 +116,7 @@ namespace {
             Lines lines;
             const auto* log = delegate_->chatLog();
             for (int i = 0; i < log->total(); ++i) {
-                if (log->getTypeAt(i) == chat_type::typedText)
+                if (log->getTypeAt(i) == session::chat_type::typedText)
                     lines.push_back(log->getChatAt(i));
             }
             return lines;
@@ -380,8 +380,8 @@ namespace {
     {
         launch();
         auto* log = delegate_->chatLog();
-        log->addChat("multi +censor bob\n", chat_type::typed);
-        log->addChat("bob: hi\n", chat_type::tell);
+        log->addChat("multi +censor bob\n", session::chat_type::typed);
+        log->addChat("bob: hi\n", session::chat_type::tell);
         main()->doClearChat();
         ASSERT_EQ(log->total(), 1);
         EXPECT_EQ(log->getChatAt(0), "multi +censor bob\n");

@@ -21,7 +21,7 @@ namespace {
     struct SessionFixture : ::testing::Test {
         platform::qt::TcpNetworkAccess network;
         protocol::CommandSender sender;
-        ChatTextQueue chatLog;
+        session::ChatLog chatLog;
         settings::SharedSettings settings;
         std::string received;
         int alerts = 0;
@@ -44,7 +44,7 @@ namespace {
         {
             Lines lines;
             for (int i = 0; i < chatLog.total(); ++i) {
-                if (chatLog.getTypeAt(i) == chat_type::typedText)
+                if (chatLog.getTypeAt(i) == session::chat_type::typedText)
                     lines.push_back(chatLog.getChatAt(i));
             }
             return lines;

@@ -13,7 +13,7 @@
 #include "console/ui/view_controller_tab1.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_dispatcher.h"
-#include "protocol/game_state.h"
+#include "session/game_state.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -147,7 +147,7 @@ namespace {
         channels()->addBoard(0, "");
         EXPECT_TRUE(boards->splitSmallBoardShown());
 
-        auto game = std::make_shared<protocol::GameState>();
+        auto game = std::make_shared<session::GameState>();
         boards->refreshSmallBoards(game);
         EXPECT_EQ(channels()->splitTabSquares()->mygame(), game);
         boards->refreshSmallBoards(nullptr);

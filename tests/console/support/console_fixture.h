@@ -2,9 +2,9 @@
 // them, with chat unlocked, for tests of the console's rows and menus.
 #pragma once
 
-#include "app/chat_text_queue.h"
 #include "console/chat_colors.h"
 #include "platform/user_defaults.h"
+#include "session/chat_log.h"
 #include "settings/shared_settings.h"
 
 #include <optional>
@@ -35,7 +35,7 @@ struct ConsoleFixture {
     platform::MemoryUserDefaults defaults;
     settings::SharedSettings settings;
     console::ChatColors manager { defaults };
-    app::ChatTextQueue log;
+    session::ChatLog log;
 };
 
 } // namespace corvane::console::test

@@ -1,6 +1,6 @@
 #include "console/ui/small_board_stand_in.h"
 
-#include "protocol/game_state.h"
+#include "session/game_state.h"
 #include "settings/shared_settings.h"
 
 #include <QImage>
@@ -13,7 +13,7 @@ namespace {
     {
         SmallBoardStandIn board;
         EXPECT_EQ(board.heading(), "No game");
-        auto game = std::make_shared<protocol::GameState>();
+        auto game = std::make_shared<session::GameState>();
         game->setGameNumber("12");
         game->setWhiteName("bob");
         game->setWhiteELO("1500");
@@ -27,7 +27,7 @@ namespace {
         settings::SharedSettings settings;
         SmallBoardStandIn board;
         board.setMySettings(&settings);
-        auto game = std::make_shared<protocol::GameState>();
+        auto game = std::make_shared<session::GameState>();
         game->setGameNumber("12");
         board.setMygame(game);
         board.resize(160, 190);

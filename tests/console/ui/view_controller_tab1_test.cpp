@@ -9,9 +9,9 @@
 #include "console/ui/console_view.h"
 #include "console/ui/customize_channels_view_controller.h"
 #include "console/ui/small_board_stand_in.h"
-#include "protocol/game_state.h"
-#include "seeks/support/idiom_guard.h"
-#include "seeks/tourn_info.h"
+#include "session/game_state.h"
+#include "session/support/idiom_guard.h"
+#include "session/tournament_bot_info.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -81,7 +81,7 @@ namespace {
         }
 
         test::RecordingSocket socket;
-        seeks::TournInfo tournInfo;
+        session::TournamentBotInfo tournInfo;
         std::vector<QUrl> opened;
         ViewControllerTab1 tab;
     };
@@ -253,7 +253,7 @@ namespace {
     {
         settings.setUseChannelsList(false);
         appear();
-        auto game = std::make_shared<protocol::GameState>();
+        auto game = std::make_shared<session::GameState>();
         game->setIamexamining(true);
         tab.splitTabSquares()->setMygame(game);
         QTest::mouseClick(tab.sendButton(), Qt::LeftButton);
@@ -263,7 +263,7 @@ namespace {
 
     TEST(ViewControllerTab1Phone, StatusLineAndShortTitles)
     {
-        const seeks::testing::IdiomGuard phone(platform::DeviceIdiom::Phone);
+        const session::testing::IdiomGuard phone(platform::DeviceIdiom::Phone);
         test::ConsoleFixture objects;
         objects.settings.setUseChannelsList(false);
         ViewControllerTab1 tab;

@@ -4,17 +4,17 @@
 // received, both chat logs, the screen calls, the stores and the PGN files written.
 #pragma once
 
-#include "app/chat_text_queue.h"
-#include "board/board_game_list.h"
 #include "platform/dispatch.h"
 #include "platform/sound_player.h"
-#include "protocol/open_games_listener.h"
 #include "protocol/server_parser.h"
 #include "protocol/support/fake_daz_server.h"
-#include "seeks/list_class.h"
-#include "seeks/seek_graph_data.h"
-#include "seeks/tourn_info.h"
-#include "seeks/tournament_data_class.h"
+#include "session/chat_log.h"
+#include "session/event_list.h"
+#include "session/game_list.h"
+#include "session/open_games_listener.h"
+#include "session/seek_graph_data.h"
+#include "session/tournament_bot_info.h"
+#include "session/tournament_list.h"
 #include "settings/shared_settings.h"
 
 #include <filesystem>
@@ -37,14 +37,14 @@ class RecordingScreens : public protocol::TabBarView,
                          public protocol::BoardViews,
                          public protocol::PopupQueue,
                          public protocol::LogOnView,
-                         public protocol::OpenGamesListener,
+                         public session::OpenGamesListener,
                          public platform::SoundPlayer,
                          public platform::Dispatcher {
 public:
     protocol::Tab tab = protocol::Tab::MainView;
     bool gameListOverlay = false;
     bool seekPanel = false;
-    std::shared_ptr<protocol::GameState> boardGame = std::make_shared<protocol::GameState>();
+    std::shared_ptr<session::GameState> boardGame = std::make_shared<session::GameState>();
     std::vector<protocol::PopupRequest> popups;
     std::vector<std::string> events;
     std::vector<std::string> sounds;
@@ -55,7 +55,7 @@ public:
     void redrawMainConsole() override { }
     void redrawSplitConsoles() override { }
     void redrawBoardConsole() override { }
-    void showGame(const std::shared_ptr<protocol::GameState>& game) override { boardGame = game; }
+    void showGame(const std::shared_ptr<session::GameState>& game) override { boardGame = game; }
     bool hasBoardTabBoard() const override { return true; }
     void setConsoleBounds() override { }
     void redrawBoardTabBoard(bool) override { }
@@ -67,7 +67,7 @@ public:
     bool gameListOverlayOpen() const override { return gameListOverlay; }
     bool mainSmallBoardShown() const override { return false; }
     bool splitSmallBoardShown() const override { return false; }
-    void refreshSmallBoards(const std::shared_ptr<protocol::GameState>&) override { }
+    void refreshSmallBoards(const std::shared_ptr<session::GameState>&) override { }
     void addPopup(const protocol::PopupRequest& popup) override { popups.push_back(popup); }
     void removeChallengeByName(std::string_view challenger) override;
     void removeQsuggest(std::string_view index) override;
@@ -75,8 +75,8 @@ public:
     void badNamePass() override { events.push_back("badNamePass"); }
     void updateEulaViewHidden() override { events.push_back("updateEulaViewHidden"); }
     void clearWarningLabel() override { events.push_back("clearWarningLabel"); }
-    std::shared_ptr<protocol::GameState> boardTabGame() override { return boardGame; }
-    void mygameHandedOn(const std::shared_ptr<protocol::GameState>&) override { }
+    std::shared_ptr<session::GameState> boardTabGame() override { return boardGame; }
+    void mygameHandedOn(const std::shared_ptr<session::GameState>&) override { }
     void setNextPrevGameButtonsVisibleEnabled(bool) override { }
     void play(std::string_view soundName) override { sounds.emplace_back(soundName); }
     void postToMain(std::function<void()> work) override { posted.push_back(std::move(work)); }
@@ -110,15 +110,15 @@ public:
     std::vector<LogEntry> gameLog() const;
 
     settings::SharedSettings settings;
-    app::ChatTextQueue chatLog;
-    app::ChatTextQueue gameChatLog;
+    session::ChatLog chatLog;
+    session::ChatLog gameChatLog;
     protocol::CommandSender sender;
     RecordingScreens screens;
-    seeks::SeekGraphData seekStore;
-    seeks::ListClass events;
-    seeks::TournamentDataClass tournaments;
-    seeks::TournInfo tournInfo;
-    board::BoardGameList boardGameList;
+    session::SeekGraphData seekStore;
+    session::EventList events;
+    session::TournamentList tournaments;
+    session::TournamentBotInfo tournInfo;
+    session::GameList boardGameList;
     protocol::ServerParser parser;
     // Lines that reached the server (or the recording socket), log-on lines included.
     std::vector<std::string> sent;

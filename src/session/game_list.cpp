@@ -1,0 +1,25 @@
+#include "session/game_list.h"
+
+namespace corvane::session {
+
+void GameList::addGameItem(std::string_view listing, std::string_view command)
+{
+    gameListings_.emplace_back(listing);
+    gameCommands_.emplace_back(command);
+    notify();
+}
+
+void GameList::resetGameLists()
+{
+    gameListings_.clear();
+    gameCommands_.clear();
+    notify();
+}
+
+void GameList::notify()
+{
+    if (listener_)
+        listener_->gameListChanged();
+}
+
+} // namespace corvane::session

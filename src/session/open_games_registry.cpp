@@ -1,0 +1,69 @@
+#include "session/open_games_registry.h"
+
+#include "session/open_games_listener.h"
+
+#include <algorithm>
+
+namespace corvane::session {
+
+namespace {
+
+    // The server's code for a game that ended or to which the user has no relation.
+    constexpr std::string_view kNoRelation = "-3";
+
+    OpenGames::iterator findGame(OpenGames& games, std::string_view gameNumber)
+    {
+        return std::find_if(games.begin(), games.end(),
+            [gameNumber](const OpenGame& open) { return open.gameNumber == gameNumber; });
+    }
+
+} // namespace
+
+std::shared_ptr<GameState> OpenGamesRegistry::getAnOpenGameState(
+    bool create, std::string_view gameNumber)
+{
+    auto registered = findGame(openGames_, gameNumber);
+    if (!create)
+        return registered == openGames_.end() ? nullptr : registered->game;
+
+    removeGameThatEnded();
+    auto game = std::make_shared<GameState>();
+    game->setListener(gameStateListener_);
+    // The removal may have moved the entries; look the number up again.
+    registered = findGame(openGames_, gameNumber);
+    if (registered != openGames_.end())
+        registered->game = game;
+    else
+        openGames_.push_back({ std::string(gameNumber), game });
+    if (listener_)
+        listener_->setNextPrevGameButtonsVisibleEnabled(openGames_.size() >= 2);
+    return game;
+}
+
+void OpenGamesRegistry::removeGameThatEnded()
+{
+    auto ended = std::find_if(openGames_.begin(), openGames_.end(), [](const OpenGame& open) {
+        return open.game && open.game->relationToGame() == kNoRelation;
+    });
+    if (ended != openGames_.end())
+        openGames_.erase(ended);
+}
+
+void OpenGamesRegistry::updateMygame()
+{
+    if (!listener_)
+        return;
+    if (std::shared_ptr<GameState> shown = listener_->boardTabGame())
+        mygame_ = std::move(shown);
+    listener_->mygameHandedOn(mygame_);
+}
+
+bool OpenGamesRegistry::checkIfPlaying() const
+{
+    if (!mygame_)
+        return false;
+    const std::string& relation = mygame_->relationToGame();
+    return (relation == "1" || relation == "-1") && mygame_->clockRunning() == "1";
+}
+
+} // namespace corvane::session

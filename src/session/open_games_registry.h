@@ -1,0 +1,54 @@
+// The open games: one GameState per server game number, in the order the games were registered,
+// and the current game (the one the Board tab shows). Records are shared with the views; a record
+// leaves the registry only when replaced under its number or, once ended (relation "-3"), at a
+// later registration, one ended record per registration. The parser owns one registry for the run.
+#pragma once
+
+#include "session/game_state.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane::session {
+
+class OpenGamesListener;
+
+struct OpenGame {
+    std::string gameNumber;
+    std::shared_ptr<GameState> game;
+};
+
+using OpenGames = std::vector<OpenGame>;
+
+class OpenGamesRegistry {
+public:
+    // With create set: drops one ended record, stores a new record under the number (replacing
+    // any record of that number) and returns it. Without: the registered record or null.
+    std::shared_ptr<GameState> getAnOpenGameState(bool create, std::string_view gameNumber);
+    void removeGameThatEnded();
+    // Takes the Board tab's shown game (when there is one) as the current game and hands it on.
+    void updateMygame();
+    // The user plays the current game ("1" or "-1") and its clock runs.
+    bool checkIfPlaying() const;
+
+    const OpenGames& openGames() const { return openGames_; }
+    // Emptied at each log-on by passing an empty list.
+    void setOpenGames(OpenGames games) { openGames_ = std::move(games); }
+
+    const std::shared_ptr<GameState>& mygame() const { return mygame_; }
+    void setMygame(std::shared_ptr<GameState> game) { mygame_ = std::move(game); }
+
+    // Not owned; may be null. The record listener is given to every record created here.
+    void setListener(OpenGamesListener* listener) { listener_ = listener; }
+    void setGameStateListener(GameStateListener* listener) { gameStateListener_ = listener; }
+
+private:
+    OpenGames openGames_;
+    std::shared_ptr<GameState> mygame_;
+    OpenGamesListener* listener_ = nullptr;
+    GameStateListener* gameStateListener_ = nullptr;
+};
+
+} // namespace corvane::session

@@ -1,0 +1,76 @@
+// The seeks the server currently announces, laid out for the seek graph: one grid of slots per
+// time class (columns by estimated duration, rows by rating, row 0 at the bottom) and the list of
+// all seeks in arrival order. Slot s = column + W * row holds a record or is empty; a record in a
+// grid sits in the slot its gridSpot names, and every record in a grid is also in seekList.
+#pragma once
+
+#include "session/seek.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace corvane::session {
+
+using SeekRecord = std::shared_ptr<Seek>;
+using SeekGrid = std::vector<SeekRecord>; // a null entry is an empty slot
+
+// Told after every change of the seeks, so that a shown graph redraws.
+class SeekGraphListener {
+public:
+    virtual ~SeekGraphListener() = default;
+    virtual void seekGraphChanged() = 0;
+};
+
+class SeekGraphData {
+public:
+    // Grid sizes follow the device idiom at creation and never change.
+    SeekGraphData();
+    // One store for the process, shared by reference: a copy would leave its views behind.
+    SeekGraphData(const SeekGraphData&) = delete;
+    SeekGraphData& operator=(const SeekGraphData&) = delete;
+
+    void resetToStartCondition();
+    void addSeek(const SeekAnnouncement& data);
+    // Forgets the first seek with that index and empties its slot; nothing when none matches.
+    void removeSeek(std::string_view index);
+
+    // A free slot near (column, row) in the grid of the time class; 0 when none is found.
+    int getSpot(int column, int row, int timeClass, int rating) const;
+    // Orders one column of a grid by rating, from row 0 upwards.
+    void sortXSpots(int column, SeekGrid& grid, int width);
+    // The row where the graph draws a rating label.
+    int getHeightAt(int rating) const;
+
+    int bulletW() const { return bulletW_; }
+    int blitzW() const { return blitzW_; }
+    int standardW() const { return standardW_; }
+    int height() const { return height_; }
+    const SeekGrid& bulletGrid() const { return bulletGrid_; }
+    const SeekGrid& blitzGrid() const { return blitzGrid_; }
+    const SeekGrid& standardGrid() const { return standardGrid_; }
+    const std::vector<SeekRecord>& seekList() const { return seekList_; }
+
+    // Not owned; null detaches.
+    void setListener(SeekGraphListener* listener) { listener_ = listener; }
+
+private:
+    SeekGrid& gridOf(int timeClass);
+    const SeekGrid* gridFor(int timeClass) const;
+    int widthOf(int timeClass) const;
+    int rowFor(int rating) const;
+    int columnFor(const Seek& seek) const;
+    void notify();
+
+    int bulletW_;
+    int blitzW_;
+    int standardW_;
+    int height_;
+    SeekGrid bulletGrid_;
+    SeekGrid blitzGrid_;
+    SeekGrid standardGrid_;
+    std::vector<SeekRecord> seekList_;
+    SeekGraphListener* listener_ = nullptr;
+};
+
+} // namespace corvane::session

@@ -1,0 +1,149 @@
+#include "session/open_games_registry.h"
+
+#include "session/game_state_listener.h"
+#include "session/open_games_listener.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace corvane::session {
+namespace {
+
+    struct FakeScreens : OpenGamesListener {
+        std::shared_ptr<GameState> shown;
+        std::vector<std::shared_ptr<GameState>> handedOn;
+        std::vector<bool> buttons;
+        std::shared_ptr<GameState> boardTabGame() override { return shown; }
+        void mygameHandedOn(const std::shared_ptr<GameState>& game) override
+        {
+            handedOn.push_back(game);
+        }
+        void setNextPrevGameButtonsVisibleEnabled(bool visible) override
+        {
+            buttons.push_back(visible);
+        }
+    };
+
+    std::vector<std::string> numbers(const OpenGamesRegistry& registry)
+    {
+        std::vector<std::string> result;
+        for (const OpenGame& open : registry.openGames())
+            result.push_back(open.gameNumber);
+        return result;
+    }
+
+    TEST(OpenGamesRegistry, CreatingUnderARegisteredNumberReplacesTheRecord)
+    {
+        OpenGamesRegistry registry;
+        const std::shared_ptr<GameState> first = registry.getAnOpenGameState(true, "7");
+        first->setRelationToGame("0");
+        const std::shared_ptr<GameState> second = registry.getAnOpenGameState(true, "7");
+        EXPECT_NE(first, second);
+        EXPECT_EQ(registry.getAnOpenGameState(false, "7"), second);
+        EXPECT_EQ(numbers(registry), std::vector<std::string> { "7" });
+    }
+
+    // Records below are given relation "0" where they must survive: a new record's "-3" marks it
+    // as one the next registration may drop.
+    TEST(OpenGamesRegistry, EachCreationDropsAtMostOneEndedRecord)
+    {
+        OpenGamesRegistry registry;
+        for (const char* number : { "1", "2", "3" })
+            registry.getAnOpenGameState(true, number)->setRelationToGame("0");
+        for (const OpenGame& open : registry.openGames())
+            open.game->setRelationToGame("-3");
+        registry.getAnOpenGameState(true, "4")->setRelationToGame("0");
+        EXPECT_EQ(numbers(registry), (std::vector<std::string> { "2", "3", "4" }));
+        registry.getAnOpenGameState(true, "5");
+        EXPECT_EQ(numbers(registry), (std::vector<std::string> { "3", "4", "5" }));
+    }
+
+    TEST(OpenGamesRegistry, LookupsNeverCreate)
+    {
+        OpenGamesRegistry registry;
+        registry.getAnOpenGameState(true, "7")->setRelationToGame("-3");
+        EXPECT_EQ(registry.getAnOpenGameState(false, ""), nullptr);
+        EXPECT_EQ(registry.getAnOpenGameState(false, "8"), nullptr);
+        EXPECT_NE(registry.getAnOpenGameState(false, "7"), nullptr);
+        EXPECT_EQ(registry.openGames().size(), 1u);
+        registry.setOpenGames({});
+        EXPECT_EQ(registry.getAnOpenGameState(false, "7"), nullptr);
+    }
+
+    TEST(OpenGamesRegistry, NextAndPreviousButtonsShowFromTwoGames)
+    {
+        FakeScreens screens;
+        OpenGamesRegistry registry;
+        registry.setListener(&screens);
+        registry.getAnOpenGameState(true, "1")->setRelationToGame("0");
+        registry.getAnOpenGameState(true, "2")->setRelationToGame("0");
+        registry.getAnOpenGameState(true, "2");
+        registry.getAnOpenGameState(false, "1");
+        EXPECT_EQ(screens.buttons, (std::vector<bool> { false, true, true }));
+
+        // The new record of "2" counts as ended until a board line gives it a relation, so the
+        // next registration drops it and the buttons hide again.
+        registry.getAnOpenGameState(true, "1");
+        EXPECT_EQ(numbers(registry), std::vector<std::string> { "1" });
+        EXPECT_EQ(screens.buttons.back(), false);
+    }
+
+    TEST(OpenGamesRegistry, NewRecordsReportToTheRecordListener)
+    {
+        struct Silent : GameStateListener {
+            void lastMoveAnnounced(const GameState&, const std::string&) override { }
+        } silent;
+        OpenGamesRegistry registry;
+        registry.setGameStateListener(&silent);
+        EXPECT_EQ(registry.getAnOpenGameState(true, "1")->listener(), &silent);
+    }
+
+    TEST(OpenGamesRegistry, PlayingMeansOwnGameWithItsClockRunning)
+    {
+        struct Row {
+            const char* name;
+            const char* relation;
+            const char* clock;
+            bool playing;
+        };
+        const Row rows[] {
+            { "to move", "1", "1", true },
+            { "waiting", "-1", "1", true },
+            { "clock stopped", "1", "0", false },
+            { "observed", "0", "1", false },
+            { "examined", "2", "1", false },
+            { "ended", "-3", "1", false },
+        };
+        for (const Row& row : rows) {
+            OpenGamesRegistry registry;
+            auto game = std::make_shared<GameState>();
+            game->setRelationToGame(row.relation);
+            game->setClockRunning(row.clock);
+            registry.setMygame(game);
+            EXPECT_EQ(registry.checkIfPlaying(), row.playing) << row.name;
+        }
+        EXPECT_FALSE(OpenGamesRegistry().checkIfPlaying());
+    }
+
+    TEST(OpenGamesRegistry, UpdateMygameFollowsTheBoardTab)
+    {
+        FakeScreens screens;
+        OpenGamesRegistry registry;
+        registry.setListener(&screens);
+        const auto kept = std::make_shared<GameState>();
+        registry.setMygame(kept);
+
+        registry.updateMygame();
+        EXPECT_EQ(registry.mygame(), kept);
+        ASSERT_EQ(screens.handedOn.size(), 1u);
+        EXPECT_EQ(screens.handedOn.back(), kept);
+
+        screens.shown = std::make_shared<GameState>();
+        registry.updateMygame();
+        EXPECT_EQ(registry.mygame(), screens.shown);
+        EXPECT_EQ(screens.handedOn.back(), screens.shown);
+    }
+
+} // namespace
+} // namespace corvane::session
