@@ -62,7 +62,7 @@ int main()
     corvane::session::ChatLog chatLog;
     corvane::session::ChatLog gameChatLog;
     DiscardSocket socket;
-    corvane::protocol::CommandSender sender;
+    corvane::protocol::SocketSender sender;
     sender.setSocket(&socket);
     corvane::session::SeekGraphData seeks;
     corvane::session::EventList events;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/server_socket.h"
+#include "protocol/command_sender.h"
 
 #include <string>
 #include <string_view>
@@ -22,13 +23,12 @@ std::string prepareLine(std::string_view text);
 bool sendLine(
     platform::ServerSocket* socket, std::string_view text, SendMode mode = SendMode::Normal);
 
-// The connection's sender as the parser and the views hold it: the socket of the current
-// connection, replaced at every connect.
-class CommandSender {
+// A sender over the socket of the current connection, replaced at every connect.
+class SocketSender : public CommandSender {
 public:
     void setSocket(platform::ServerSocket* socket) { socket_ = socket; }
     platform::ServerSocket* socket() const { return socket_; }
-    bool send(std::string_view text) const { return sendLine(socket_, text); }
+    bool send(std::string_view text) override { return sendLine(socket_, text); }
     bool sendSecret(std::string_view text) const
     {
         return sendLine(socket_, text, SendMode::Secret);

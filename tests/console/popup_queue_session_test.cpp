@@ -36,7 +36,7 @@ namespace {
         session::ChatLog chatLog;
         session::ChatLog gameChatLog;
         test::RecordingSocket socket;
-        protocol::CommandSender sender;
+        protocol::SocketSender sender;
         ChatTabs tabs;
         PopupQueue queue;
         protocol::ServerParser parser { settings, chatLog, gameChatLog, sender };

@@ -79,7 +79,7 @@ namespace {
     {
         FakeSocket first;
         FakeSocket second;
-        CommandSender sender;
+        SocketSender sender;
         EXPECT_FALSE(sender.send("nobody"));
         sender.setSocket(&first);
         EXPECT_TRUE(sender.send("one"));

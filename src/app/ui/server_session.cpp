@@ -4,7 +4,7 @@
 
 namespace corvane::app::ui {
 
-ServerSession::ServerSession(platform::NetworkAccess& network, protocol::CommandSender& sender,
+ServerSession::ServerSession(platform::NetworkAccess& network, protocol::SocketSender& sender,
     session::ChatLog& chatLog, settings::SharedSettings& settings, Hooks hooks,
     std::chrono::milliseconds timeout)
     : sender_(sender)

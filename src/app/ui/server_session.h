@@ -28,7 +28,7 @@ public:
         std::function<void()> loggedOff;
     };
 
-    ServerSession(platform::NetworkAccess& network, protocol::CommandSender& sender,
+    ServerSession(platform::NetworkAccess& network, protocol::SocketSender& sender,
         session::ChatLog& chatLog, settings::SharedSettings& settings, Hooks hooks,
         std::chrono::milliseconds timeout = ServerConnection::defaultTimeout);
 
@@ -55,7 +55,7 @@ public:
 private:
     void useSocket(platform::ServerSocket* socket);
 
-    protocol::CommandSender& sender_;
+    protocol::SocketSender& sender_;
     session::ChatLog& chatLog_;
     settings::SharedSettings& settings_;
     Hooks hooks_;

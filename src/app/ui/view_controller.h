@@ -160,7 +160,7 @@ private:
     std::unique_ptr<session::ChatLog> chatLog_;
     std::unique_ptr<session::ChatLog> gameChatLog_;
     std::unique_ptr<session::EventList> topGamesList_;
-    protocol::CommandSender sender_;
+    protocol::SocketSender sender_;
     std::unique_ptr<platform::SoundPlayer> soundPlayer_;
     std::unique_ptr<protocol::ServerParser> mytelnet2_;
     std::unique_ptr<WindowParserViews> parserViews_;

@@ -20,7 +20,7 @@ namespace {
 
     struct SessionFixture : ::testing::Test {
         platform::qt::TcpNetworkAccess network;
-        protocol::CommandSender sender;
+        protocol::SocketSender sender;
         session::ChatLog chatLog;
         settings::SharedSettings settings;
         std::string received;

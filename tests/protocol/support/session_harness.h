@@ -112,7 +112,7 @@ public:
     settings::SharedSettings settings;
     session::ChatLog chatLog;
     session::ChatLog gameChatLog;
-    protocol::CommandSender sender;
+    protocol::SocketSender sender;
     RecordingScreens screens;
     session::SeekGraphData seekStore;
     session::EventList events;
