@@ -15,6 +15,15 @@
 #include <cstdio>
 #include <string>
 
+namespace {
+
+// The console's menus are not measured: nothing goes out.
+struct NoSender : corvane::protocol::CommandSender {
+    bool send(std::string_view) override { return false; }
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -33,7 +42,8 @@ int main(int argc, char** argv)
             types[i % 5]);
     }
 
-    corvane::console::ui::ConsoleView view;
+    NoSender sender;
+    corvane::console::ui::ConsoleView view(sender);
     view.setChatLog(&log);
     view.setConsoleManager(&manager);
     view.resize(800, 600);

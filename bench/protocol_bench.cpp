@@ -1,6 +1,7 @@
 // Parses a large generated stream of realistic server traffic (tells, channel tells, shouts,
 // seeks posted and withdrawn, moves, clocks and style-12 board lines of a running game) through
 // the whole parser, in socket-sized chunks, and prints the throughput in MB/s.
+#include "protocol/command_sender.h"
 #include "protocol/server_parser.h"
 #include "session/chat_log.h"
 #include "session/event_list.h"
@@ -19,9 +20,8 @@ namespace {
 const std::string Y = "\x19";
 
 // The server end is not measured: what the parser sends is dropped.
-struct DiscardSocket : corvane::platform::ServerSocket {
-    bool isValid() const override { return true; }
-    bool write(std::string_view) override { return true; }
+struct DiscardSender : corvane::protocol::CommandSender {
+    bool send(std::string_view) override { return true; }
 };
 
 std::string dg(const std::string& content)
@@ -61,9 +61,7 @@ int main()
     corvane::settings::SharedSettings settings;
     corvane::session::ChatLog chatLog;
     corvane::session::ChatLog gameChatLog;
-    DiscardSocket socket;
-    corvane::protocol::SocketSender sender;
-    sender.setSocket(&socket);
+    DiscardSender sender;
     corvane::session::SeekGraphData seeks;
     corvane::session::EventList events;
     corvane::session::TournamentList tournaments;

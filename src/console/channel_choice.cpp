@@ -1,6 +1,6 @@
 #include "console/channel_choice.h"
 
-#include "protocol/server_commands.h"
+#include "protocol/channel_commands.h"
 #include "session/chat_type.h"
 #include "settings/shared_settings.h"
 
@@ -58,13 +58,11 @@ ChannelChoice chooseChannel(std::string_view channel, bool joinedThisSession)
     const std::string c(channel);
     if (channel == session::chat_type::shout) {
         if (!joinedThisSession)
-            choice.commands.push_back(protocol::multi("set shout 1"));
+            choice.commands.push_back(protocol::shoutsOnCommand());
         choice.prefix = c;
     } else {
-        if (!joinedThisSession) {
-            choice.commands.push_back(protocol::multi("+channel " + c));
-            choice.commands.push_back(protocol::multi("last " + c));
-        }
+        if (!joinedThisSession)
+            choice.commands = protocol::joinChannelCommands(c);
         choice.prefix = "tell " + c;
     }
     choice.splitSet = c + " " + std::string(session::chat_type::notify) + " "

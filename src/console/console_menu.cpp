@@ -1,16 +1,18 @@
 #include "console/console_menu.h"
 
 #include "console/board_protocol.h"
-#include "console/console_commands.h"
 #include "console/console_text.h"
 #include "console/launch_view_controller_protocol.h"
-#include "protocol/send_line.h"
+#include "protocol/player_commands.h"
 #include "session/chat_log.h"
 #include "session/chat_type.h"
 
 #include <utility>
 
 namespace corvane::console {
+
+using protocol::GameListVerb;
+using protocol::NameVerb;
 
 namespace ct = session::chat_type;
 
@@ -40,7 +42,7 @@ namespace {
 
     bool commandHasVerb(std::string_view selectedWord, std::string_view verb)
     {
-        const auto command = quotedCommand(selectedWord);
+        const auto command = protocol::quotedCommand(selectedWord);
         return command && command->starts_with(verb);
     }
 
@@ -107,7 +109,7 @@ bool isRemovableBlock(std::string_view rowType)
     if (rowType.starts_with(ct::fingerPrefix))
         return rowType.size() > ct::fingerPrefix.size()
             && rowType.find('_', ct::fingerPrefix.size()) == std::string_view::npos;
-    return rowType.starts_with(ct::gamePrefix) && isGameListRow(rowType);
+    return rowType.starts_with(ct::gamePrefix) && protocol::isGameListRow(rowType);
 }
 
 void ConsoleMenu::select(std::string_view rowType, std::string_view rowText)
@@ -166,11 +168,11 @@ bool ConsoleMenu::canPerformAction(ConsoleAction action) const
 {
     if (action == ConsoleAction::removeThisList)
         return chatLog_ && isRemovableBlock(pressedRowType_);
-    if (isGameListRow(selectedWord_)) {
+    if (protocol::isGameListRow(selectedWord_)) {
         if (action == ConsoleAction::removeGameList)
             return true;
         const auto verb = gameListVerbOf(action);
-        return verb && gameListCommand(*verb, selectedWord_);
+        return verb && protocol::gameListCommand(*verb, selectedWord_);
     }
     if (isQuotedCommand(selectedWord_)) {
         if (action == ConsoleAction::finger)
@@ -184,10 +186,10 @@ bool ConsoleMenu::canPerformAction(ConsoleAction action) const
         return true;
     case ConsoleAction::block:
     case ConsoleAction::report:
-        return isHandle(selectedWord_);
+        return protocol::isHandle(selectedWord_);
     default: {
         const auto verb = nameVerbOf(action);
-        return verb && nameCommand(*verb, selectedWord_);
+        return verb && protocol::nameCommand(*verb, selectedWord_);
     }
     }
 }
@@ -229,9 +231,9 @@ void ConsoleMenu::perform(ConsoleAction action)
 void ConsoleMenu::nameAction(ConsoleAction action)
 {
     const bool command = isQuotedCommand(selectedWord_);
-    const auto text
-        = command ? quotedCommand(selectedWord_) : nameCommand(*nameVerbOf(action), selectedWord_);
-    sendToDAZ(*text);
+    const auto text = command ? protocol::quotedCommand(selectedWord_)
+                              : protocol::nameCommand(*nameVerbOf(action), selectedWord_);
+    sender_.send(*text);
     if (action == ConsoleAction::observe && boardDelegate_)
         boardDelegate_->addBoard(1, "");
     // A quoted command stays selected, so the same menu can send it again.
@@ -241,17 +243,11 @@ void ConsoleMenu::nameAction(ConsoleAction action)
 
 void ConsoleMenu::gameListAction(ConsoleAction action)
 {
-    const auto command = gameListCommand(*gameListVerbOf(action), selectedWord_);
+    const auto command = protocol::gameListCommand(*gameListVerbOf(action), selectedWord_);
     if (action == ConsoleAction::examine && boardDelegate_)
         boardDelegate_->addBoard(1, std::string(examineHint));
-    sendToDAZ(*command);
+    sender_.send(*command);
     selectedWord_.clear();
-}
-
-void ConsoleMenu::sendToDAZ(std::string_view text)
-{
-    // Without a socket nothing is sent; the send routine checks that itself.
-    protocol::sendLine(s_, text);
 }
 
 } // namespace corvane::console

@@ -4,7 +4,9 @@
 // carries the chosen item out: a command to the server, a delegate call, or the copied line.
 #pragma once
 
+#include "protocol/command_sender.h"
 #include <cstddef>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,10 +14,6 @@
 
 namespace corvane::session {
 class ChatLog;
-}
-
-namespace corvane::platform {
-class ServerSocket;
 }
 
 namespace corvane::console {
@@ -64,8 +62,12 @@ class ConsoleMenu {
 public:
     using Clipboard = std::function<void(const std::string&)>;
 
+    explicit ConsoleMenu(protocol::CommandSender& sender)
+        : sender_(sender)
+    {
+    }
+
     void setChatLog(session::ChatLog* log) { chatLog_ = log; }
-    void setSocket(platform::ServerSocket* socket) { s_ = socket; }
     void setBoardDelegate(BoardProtocol* delegate) { boardDelegate_ = delegate; }
     void setBlockReportDelegate(LaunchViewControllerProtocol* delegate)
     {
@@ -85,9 +87,6 @@ public:
     const std::string& selectedWord() const { return selectedWord_; }
     const std::string& selectedLine() const { return selectedLine_; }
 
-    // One command line to the server on this console's socket; nothing without a socket.
-    void sendToDAZ(std::string_view text);
-
 private:
     void select(std::string_view rowType, std::string_view rowText);
     void nameAction(ConsoleAction action);
@@ -95,7 +94,7 @@ private:
     void removeBlock(std::string_view rowType);
 
     session::ChatLog* chatLog_ = nullptr;
-    platform::ServerSocket* s_ = nullptr;
+    protocol::CommandSender& sender_;
     BoardProtocol* boardDelegate_ = nullptr;
     LaunchViewControllerProtocol* blockReportDelegate_ = nullptr;
     Clipboard clipboard_;

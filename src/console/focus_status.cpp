@@ -1,6 +1,6 @@
 #include "console/focus_status.h"
 
-#include "app/send_prefix_menu.h"
+#include "console/send_prefix_menu.h"
 #include "platform/localized.h"
 #include "session/chat_type.h"
 
@@ -40,8 +40,8 @@ std::string focusStatusText(const FocusLineInput& input)
 std::string prefixForFocus(
     std::string_view selector, bool channelListMode, std::string_view chosenChannel)
 {
-    if (app::tellableChannel(selector) || selector == session::chat_type::shout)
-        return app::sendPrefixForChatType(selector);
+    if (console::tellableChannel(selector) || selector == session::chat_type::shout)
+        return console::sendPrefixForChatType(selector);
     if (channelListMode && !chosenChannel.empty()) {
         if (chosenChannel == session::chat_type::shout)
             return std::string(chosenChannel);

@@ -1,7 +1,6 @@
 #include "console/popup_queue.h"
 
 #include "console/popup_panel.h"
-#include "protocol/send_line.h"
 #include "protocol/server_commands.h"
 #include "settings/shared_settings.h"
 
@@ -143,17 +142,12 @@ void PopupQueue::answer(std::uint64_t id, bool accept)
         const auto challenger = getChallenger(entry.message);
         if (challenger.empty())
             return;
-        sendCommand(accept ? protocol::acceptChallenge(challenger)
-                           : protocol::declineChallenge(challenger));
+        sender_.send(accept ? protocol::acceptChallenge(challenger)
+                            : protocol::declineChallenge(challenger));
     } else if (accept && entry.type == PopupData::qsuggest) {
-        sendCommand(entry.command);
+        sender_.send(entry.command);
     }
     removeEntry(static_cast<std::size_t>(at));
-}
-
-void PopupQueue::sendCommand(std::string_view command)
-{
-    protocol::sendLine(socket_, command);
 }
 
 } // namespace corvane::console

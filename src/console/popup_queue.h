@@ -5,8 +5,8 @@
 #pragma once
 
 #include "console/popup_data.h"
-#include "platform/server_socket.h"
-#include "protocol/parser_views.h"
+#include "protocol/command_sender.h"
+#include "protocol/popup_sink.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,12 +35,16 @@ public:
     virtual void removePopupView(std::uint64_t id) = 0;
 };
 
-// The server parser queues and withdraws entries through its PopupQueue interface.
-class PopupQueue : public protocol::PopupQueue {
+// The server parser queues and withdraws entries through its PopupSink interface; the answers
+// go out through `sender`.
+class PopupQueue : public protocol::PopupSink {
 public:
+    explicit PopupQueue(protocol::CommandSender& sender)
+        : sender_(sender)
+    {
+    }
+
     void setMySettings(const settings::SharedSettings* settings) { mySettings_ = settings; }
-    void setSocket(platform::ServerSocket* socket) { socket_ = socket; }
-    platform::ServerSocket* socket() const { return socket_; }
     // Not owned; null while no window exists.
     void setPanels(PopupPanels* panels) { panels_ = panels; }
 
@@ -66,8 +70,6 @@ public:
     // for and removes that entry; a challenge without a challenger's name is not answered.
     void clickedAccept(std::uint64_t id) { answer(id, true); }
     void clickedDecline(std::uint64_t id) { answer(id, false); }
-    // Sends one line on the queue's socket; a failure is dropped.
-    void sendCommand(std::string_view command);
 
     const std::vector<QueuedPopup>& popupsData() const { return popupsData_; }
     // The entries whose panels are on the screen, in queue order.
@@ -81,7 +83,7 @@ private:
     std::ptrdiff_t find(std::uint64_t id) const;
 
     const settings::SharedSettings* mySettings_ = nullptr;
-    platform::ServerSocket* socket_ = nullptr;
+    protocol::CommandSender& sender_;
     PopupPanels* panels_ = nullptr;
     std::vector<QueuedPopup> popupsData_;
     std::vector<std::uint64_t> popupsViews_;

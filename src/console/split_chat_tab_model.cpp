@@ -1,13 +1,12 @@
 #include "console/split_chat_tab_model.h"
 
-#include "app/send_prefix_menu.h"
-#include "app/typed_line.h"
 #include "console/channel_choice.h"
 #include "console/chat_colors.h"
 #include "console/focus_status.h"
+#include "console/send_prefix_menu.h"
 #include "console/tournament_actions.h"
+#include "console/typed_line.h"
 #include "platform/localized.h"
-#include "protocol/send_line.h"
 #include "session/chat_log.h"
 #include "session/chat_type.h"
 #include "settings/shared_settings.h"
@@ -21,22 +20,23 @@ namespace {
     }
 }
 
-SplitChatTabModel::SplitChatTabModel(
-    settings::SharedSettings& settings, console::ChatColors& manager, session::ChatLog& log)
+SplitChatTabModel::SplitChatTabModel(settings::SharedSettings& settings,
+    console::ChatColors& manager, session::ChatLog& log, protocol::CommandSender& sender)
     : settings_(settings)
     , manager_(manager)
     , log_(log)
+    , sender_(sender)
     , prompt_(command())
     , selectedPrefix_(command())
     , bottomConsoleShown_(!settings.useChannelsList())
 {
 }
 
-void SplitChatTabModel::setSocket(platform::ServerSocket* socket)
+void SplitChatTabModel::setSession(std::uint64_t session)
 {
-    if (socket != socket_)
+    if (session != session_)
         joined_.clear();
-    socket_ = socket;
+    session_ = session;
 }
 
 bool SplitChatTabModel::channelListMode() const
@@ -69,36 +69,22 @@ void SplitChatTabModel::redraw()
 
 bool SplitChatTabModel::sendMenuCommand(std::string_view line)
 {
-    if (socket_ == nullptr)
-        return false;
-    if (protocol::sendLine(socket_, line))
-        return true;
-    if (listener_ != nullptr)
-        listener_->showNetworkAlert();
-    return false;
+    return sender_.send(line);
 }
 
 void SplitChatTabModel::sendTypedLine(std::string_view text, bool examining)
 {
-    const std::string line = app::composeTypedLine(text, selectedPrefix_);
-    sendMenuCommand(line);
-    if (!app::echoesTypedLine(line, examining))
-        return;
-    // The echo is the line as it went out, read as the UTF-8 it was sent in.
-    log_.addChat(protocol::prepareLine(line), session::chat_type::typedText);
-    redraw();
+    console::sendTypedLine(sender_, log_, text, selectedPrefix_, examining);
 }
 
 void SplitChatTabModel::sendBlockReport(std::string_view command)
 {
-    sendMenuCommand(command);
-    log_.addChat(command, session::chat_type::typed);
-    redraw();
+    sendEchoed(sender_, log_, command, session::chat_type::typed);
 }
 
 const std::vector<std::string>& SplitChatTabModel::launchSendTextMenu()
 {
-    auto menu = app::buildSendPrefixMenu(settings_.lastTeller(), lastTellerDisplayed_, log_);
+    auto menu = console::buildSendPrefixMenu(settings_.lastTeller(), lastTellerDisplayed_, log_);
     prefixArray_ = std::move(menu.entries);
     lastTellerDisplayed_ = std::move(menu.lastTellerDisplayed);
     return prefixArray_;
@@ -108,7 +94,7 @@ void SplitChatTabModel::choosePrefix(std::size_t index)
 {
     if (index >= prefixArray_.size())
         return;
-    const auto selection = app::choosePrefixEntry(prefixArray_, index, lastTellerDisplayed_);
+    const auto selection = console::choosePrefixEntry(prefixArray_, index, lastTellerDisplayed_);
     if (!selection)
         return;
     selectedPrefix_ = selection->prefix;

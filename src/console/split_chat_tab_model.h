@@ -1,12 +1,13 @@
 // The Channels / Split Chat tab without its widgets: the send prefix and prompt, typed lines
 // and their echo, the prefix sheet, the focus that moves the prefix, the channel choice with
 // the channels joined in this session, and the restore steps when the tab appears. The widget
-// shows what this holds and forwards the user's actions; every line goes out through the one
-// send routine, and a failed send is reported to the listener as the network alert.
+// shows what this holds and forwards the user's actions; every line goes out through the
+// connection, and only a line that went out is echoed or counts as a joined channel.
 #pragma once
 
-#include "platform/server_socket.h"
+#include "protocol/command_sender.h"
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -32,19 +33,16 @@ class SplitChatTabListener {
 public:
     virtual ~SplitChatTabListener() = default;
     virtual void redrawConsoles() = 0;
-    // "Check Network Status.": a line could not be written to the open connection.
-    virtual void showNetworkAlert() = 0;
 };
 
 class SplitChatTabModel {
 public:
-    SplitChatTabModel(
-        settings::SharedSettings& settings, console::ChatColors& manager, session::ChatLog& log);
+    SplitChatTabModel(settings::SharedSettings& settings, console::ChatColors& manager,
+        session::ChatLog& log, protocol::CommandSender& sender);
 
     void setListener(SplitChatTabListener* listener) { listener_ = listener; }
-    // A different socket is a new session: no channel counts as joined any more.
-    void setSocket(platform::ServerSocket* socket);
-    platform::ServerSocket* socket() const { return socket_; }
+    // A different session number is a new session: no channel counts as joined any more.
+    void setSession(std::uint64_t session);
     // Not owned; null when there is no tournament information.
     void setTournInfo(const session::TournamentBotInfo* info) { tournInfo_ = info; }
 
@@ -101,7 +99,8 @@ private:
     console::ChatColors& manager_;
     session::ChatLog& log_;
     SplitChatTabListener* listener_ = nullptr;
-    platform::ServerSocket* socket_ = nullptr;
+    protocol::CommandSender& sender_;
+    std::uint64_t session_ = 0;
     const session::TournamentBotInfo* tournInfo_ = nullptr;
     std::string prompt_;
     std::string selectedPrefix_;

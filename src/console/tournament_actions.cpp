@@ -1,6 +1,6 @@
 #include "console/tournament_actions.h"
 
-#include "protocol/server_commands.h"
+#include "protocol/channel_commands.h"
 #include "session/tournament_bot_info.h"
 
 #include <algorithm>
@@ -56,8 +56,8 @@ std::vector<TournamentAction> tournamentActions(const session::TournamentBotInfo
     // Until the bot's links reply arrives only the bot that was asked is known.
     const std::string& bot = info.tomatoBot.empty() ? info.pendingTomatoBot : info.tomatoBot;
     if (isPlainWord(bot)) {
-        const std::string title = "tell " + bot + " leave";
-        actions.push_back({ title, protocol::multi(title), {} });
+        actions.push_back(
+            { protocol::leaveTournamentTitle(bot), protocol::leaveTournamentCommand(bot), {} });
     }
     const std::pair<const char*, const std::string*> pages[] = {
         { "Grid", &info.gridLink },

@@ -69,29 +69,29 @@ std::optional<BotLinks> parseBotLinks(std::string_view input)
 
 void processChallenge(ParserContext& c, std::string_view line)
 {
-    if (c.screens.popups == nullptr)
+    if (c.listeners.popups == nullptr)
         return;
     PopupRequest popup;
     popup.kind = PopupRequest::Kind::Challenge;
     popup.message = std::string(line) + "\n";
-    c.screens.popups->addPopup(popup);
+    c.listeners.popups->addPopup(popup);
 }
 
 void processChallengeWithdrawn(ParserContext& c, std::string_view line)
 {
     const auto name = withdrawnChallenger(line);
-    if (name && !name->empty() && c.screens.popups != nullptr)
-        c.screens.popups->removeChallengeByName(*name);
+    if (name && !name->empty() && c.listeners.popups != nullptr)
+        c.listeners.popups->removeChallengeByName(*name);
 }
 
 void checkForJoinFailure(ParserContext& c, std::string_view text)
 {
-    if (!text.starts_with("uscf can't find your uscfid on file") || c.screens.popups == nullptr)
+    if (!text.starts_with("uscf can't find your uscfid on file") || c.listeners.popups == nullptr)
         return;
     PopupRequest popup;
     popup.kind = PopupRequest::Kind::Message;
     popup.message = std::string(text);
-    c.screens.popups->addPopup(popup);
+    c.listeners.popups->addPopup(popup);
 }
 
 bool checkForTourninfo(ParserContext& c, std::string_view bot, std::string_view text)

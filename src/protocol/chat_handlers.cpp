@@ -87,9 +87,8 @@ namespace {
     void onGameMessage(ParserContext& c, const Datagram& d)
     {
         const ChatLine line = gameMessageLine(d, c.stamp());
-        const bool smallBoard = c.screens.boards != nullptr
-            && (c.screens.boards->mainSmallBoardShown()
-                || c.screens.boards->splitSmallBoardShown());
+        const bool smallBoard
+            = c.listeners.screen != nullptr && c.listeners.screen->smallBoardShown();
         const auto& game = c.games.mygame();
         if (smallBoard && !(game && game->iamexamining()))
             c.out.writeOut(line.text, line.type);

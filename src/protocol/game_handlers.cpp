@@ -20,13 +20,9 @@ namespace {
     constexpr int kExamining = 43;
     constexpr int kClock = 56;
 
-    void refreshSmallBoards(ParserContext& c, bool withCurrentGame)
+    GameEventsListener* events(ParserContext& c)
     {
-        if (c.screens.boards == nullptr)
-            return;
-        c.screens.boards->refreshSmallBoards(withCurrentGame ? c.games.mygame() : nullptr);
-        if (c.tabSelected(Tab::Board))
-            c.screens.boards->redrawBoardTabBoard(false);
+        return c.listeners.games;
     }
 
     // "\x19(15 GAME WHITE BLACK WILD TYPE RATED ... PLAYED ...\x19)" and the same shape for 18
@@ -46,26 +42,22 @@ namespace {
             if (c.settings.gameSounds())
                 c.out.playSound("gamestart");
             c.settings.setHavePlayed(true);
-            if (c.screens.boards != nullptr && c.screens.boards->seekPanelShown())
-                c.screens.boards->removeSeekView();
+            if (events(c) != nullptr)
+                events(c)->ownGameStarting();
         }
         // While the user plays, a newly observed game is registered but not shown.
         if (!wasPlaying) {
             c.games.setMygame(game);
-            if (c.screens.boards != nullptr)
-                c.screens.boards->showGame(game);
+            if (events(c) != nullptr)
+                events(c)->showGame(game);
         }
-        if (c.screens.boards != nullptr && c.tabSelected(Tab::Board)
-            && c.screens.boards->hasBoardTabBoard())
-            c.screens.boards->setConsoleBounds();
-        refreshSmallBoards(c, true);
-        if (c.screens.boards != nullptr)
-            c.screens.boards->setCraftyButtonState();
+        if (events(c) != nullptr)
+            events(c)->gameStarted(c.games.mygame());
         if (myOwnGame) {
-            if (c.screens.popups != nullptr)
-                c.screens.popups->removeAllPopups();
-            if (c.out.tabBar() != nullptr && !c.tabSelected(Tab::Board))
-                c.out.tabBar()->bringBoardTabForward();
+            if (c.listeners.popups != nullptr)
+                c.listeners.popups->removeAllPopups();
+            if (events(c) != nullptr)
+                events(c)->ownGameStarted();
         }
     }
 
@@ -83,11 +75,8 @@ namespace {
         if (d.number != kGameResult && current) {
             if (current->observingGameNumber() == d.field(0))
                 current->setObservingGameNumber("");
-            if (c.screens.boards != nullptr) {
-                c.screens.boards->refreshSmallBoards(nullptr);
-                if (c.tabSelected(Tab::Board))
-                    c.screens.boards->redrawBoardTabBoard(false);
-            }
+            if (events(c) != nullptr)
+                events(c)->boardsChanged(nullptr);
             if (c.games.checkIfPlaying())
                 return;
         }
@@ -98,7 +87,8 @@ namespace {
             if (c.games.checkIfPlaying() && d.field(0) == "-1")
                 return;
             current->setGameResult(std::string(d.field(3)));
-            refreshSmallBoards(c, false);
+            if (events(c) != nullptr)
+                events(c)->boardsChanged(nullptr);
         }
         if (!found)
             return;
@@ -110,11 +100,8 @@ namespace {
         found->myGameEnded();
         found->setClockRunning("0");
         found->setRelationToGame("-3");
-        if (c.screens.boards != nullptr && c.tabSelected(Tab::Board)) {
-            if (found == current)
-                c.screens.boards->startStopClock("0");
-            c.screens.boards->setConsoleBounds();
-        }
+        if (events(c) != nullptr)
+            events(c)->gameEnded(found == current);
         if (askForPgn && c.settings.gameSounds() && found == current)
             c.out.playSound("gameend");
     }
@@ -140,8 +127,8 @@ namespace {
         if (!game) {
             game = c.games.getAnOpenGameState(true, d.field(0));
             c.games.setMygame(game);
-            if (c.screens.boards != nullptr)
-                c.screens.boards->showGame(game);
+            if (events(c) != nullptr)
+                events(c)->showGame(game);
             c.games.updateMygame();
         }
         game->setMoveList({});
@@ -171,8 +158,8 @@ namespace {
             game->setIamexamining(false);
             game->setRelationToGame("-3");
         }
-        if (c.screens.boards != nullptr && c.tabSelected(Tab::Board))
-            c.screens.boards->redrawBoardTabBoard(false);
+        if (events(c) != nullptr)
+            events(c)->examiningChanged();
     }
 
     // "\x19(56 GAME W|B MILLISECONDS RUNNING\x19)". Applied to the registered record even before
@@ -185,14 +172,14 @@ namespace {
                 return;
             game->runningClockUpdate(d.field(1), d.field(2), d.field(3));
         }
-        if (!c.tabSelected(Tab::Board) || !game || c.screens.boards == nullptr)
+        if (!game || events(c) == nullptr)
             return;
         const bool otherClockRuns = (d.field(1) == "B" && game->whiteClockRunning())
             || (d.field(1) == "W" && game->blackClockRunning());
         if (d.field(3) == "0" && otherClockRuns)
             return;
-        if (c.screens.boards->hasBoardTabBoard() && game == c.games.mygame())
-            c.screens.boards->startStopClock(d.field(3));
+        if (game == c.games.mygame())
+            events(c)->clockChanged(d.field(3));
     }
 
 } // namespace

@@ -13,7 +13,7 @@ namespace {
 
     bool overlayTakesRows(const ParserContext& c)
     {
-        return c.screens.boards != nullptr && c.screens.boards->gameListOverlayOpen()
+        return c.listeners.screen != nullptr && c.listeners.screen->gameListOverlayOpen()
             && c.stores.boardGameList != nullptr;
     }
 

@@ -16,25 +16,17 @@ namespace {
         for (const std::string& line : logOnSettingsCommands(c.interfaceInfo))
             c.sender.send(line);
         c.games.setOpenGames({});
-        if (c.screens.boards != nullptr && c.screens.boards->hasBoardTabBoard()) {
-            auto fresh = std::make_shared<session::GameState>();
-            c.screens.boards->showGame(fresh);
+        if (c.listeners.screen != nullptr && c.listeners.screen->boardTabHasBoard()) {
+            if (c.listeners.games != nullptr)
+                c.listeners.games->showGame(std::make_shared<session::GameState>());
             c.games.updateMygame();
-            if (c.screens.openGames != nullptr)
-                c.screens.openGames->setNextPrevGameButtonsVisibleEnabled(false);
+            c.games.openGamesCountChanged();
         }
         c.settings.setWhoAmI(std::string(d.field(0)));
         c.settings.setGuest(isDAZGuest(c.settings.whoAmI()));
         c.settings.setLoggedOn(true);
-        if (c.screens.logOn != nullptr) {
-            LogOnView* view = c.screens.logOn;
-            // After the rest of this chunk, as the bar reads state that later datagrams may set.
-            if (c.screens.mainQueue != nullptr)
-                c.screens.mainQueue->postToMain([view] { view->updateEulaViewHidden(); });
-            else
-                view->updateEulaViewHidden();
-            view->clearWarningLabel();
-        }
+        if (c.listeners.logOn != nullptr)
+            c.listeners.logOn->loggedOn();
     }
 
     // "\x19(69 CODE\x19)": code 5 is only a notice; 6 wants an empty line before the refusal.
@@ -45,8 +37,8 @@ namespace {
             return;
         if (code == "6")
             c.sender.send("\n");
-        if (c.screens.logOn != nullptr)
-            c.screens.logOn->badNamePass();
+        if (c.listeners.logOn != nullptr)
+            c.listeners.logOn->logOnRefused();
     }
 
 } // namespace

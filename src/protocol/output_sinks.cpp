@@ -26,31 +26,6 @@ std::string_view soundFileFor(std::string_view soundName)
     return {};
 }
 
-void OutputSinks::writeOut(std::string_view text, std::string_view chatType)
-{
-    chatLog_.addChat(text, chatType);
-    if (consoles_ == nullptr || tabBar_ == nullptr)
-        return;
-    switch (tabBar_->selectedTab()) {
-    case Tab::Channels:
-        consoles_->redrawSplitConsoles();
-        return;
-    case Tab::MainView:
-        consoles_->redrawMainConsole();
-        return;
-    default:
-        // Drawn when a console next draws.
-        return;
-    }
-}
-
-void OutputSinks::writeOutToGameConsole(std::string_view text, std::string_view chatType)
-{
-    gameChatLog_.addChat(text, chatType);
-    if (consoles_ != nullptr && tabSelected(Tab::Board))
-        consoles_->redrawBoardConsole();
-}
-
 void OutputSinks::playSound(std::string_view soundName)
 {
     const std::string_view file = soundFileFor(soundName);

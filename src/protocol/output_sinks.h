@@ -1,10 +1,9 @@
 // The output side of the parser: every text it produces enters the main chat log or the Board
-// tab's game chat log with a chat type, and the console that shows it is marked for redrawing;
-// server sounds are played by name. The sinks never fail: a text always enters its log.
+// tab's game chat log with a chat type (the logs tell their listeners), and server sounds are
+// played by name. The sinks never fail: a text always enters its log.
 #pragma once
 
 #include "platform/sound_player.h"
-#include "protocol/parser_views.h"
 #include "session/chat_log.h"
 
 #include <string_view>
@@ -22,26 +21,22 @@ public:
     {
     }
 
-    void setViews(TabBarView* tabBar, ConsoleViews* consoles)
-    {
-        tabBar_ = tabBar;
-        consoles_ = consoles;
-    }
     void setSoundPlayer(platform::SoundPlayer* player) { soundPlayer_ = player; }
 
-    void writeOut(std::string_view text, std::string_view chatType);
-    void writeOutToGameConsole(std::string_view text, std::string_view chatType);
+    void writeOut(std::string_view text, std::string_view chatType)
+    {
+        chatLog_.addChat(text, chatType);
+    }
+    void writeOutToGameConsole(std::string_view text, std::string_view chatType)
+    {
+        gameChatLog_.addChat(text, chatType);
+    }
     // "move", "tell", "gamestart", "gameend", "illegal"; any other name plays nothing.
     void playSound(std::string_view soundName);
-
-    bool tabSelected(Tab tab) const { return tabBar_ != nullptr && tabBar_->selectedTab() == tab; }
-    TabBarView* tabBar() const { return tabBar_; }
 
 private:
     session::ChatLog& chatLog_;
     session::ChatLog& gameChatLog_;
-    TabBarView* tabBar_ = nullptr;
-    ConsoleViews* consoles_ = nullptr;
     platform::SoundPlayer* soundPlayer_ = nullptr;
 };
 

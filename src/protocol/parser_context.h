@@ -1,19 +1,20 @@
 // What the datagram and line handlers share: the settings and log-on state, the open games, the
-// output sinks, the sender, the screens and the stores they fill, and the little state that lives
-// across datagrams. Handlers reach the server only through `sender` and never see the byte
-// buffer. Every screen and store pointer may be null.
+// output sinks, the sender, the stores they fill, the listeners they tell, and the little state
+// that lives across datagrams. Handlers reach the server only through `sender` and never see the
+// byte buffer. Every store, listener and screen pointer may be null.
 #pragma once
 
-#include "platform/dispatch.h"
 #include "platform/folders.h"
+#include "protocol/command_sender.h"
 #include "protocol/dispatcher.h"
+#include "protocol/game_events_listener.h"
+#include "protocol/log_on_listener.h"
 #include "protocol/output_sinks.h"
-#include "protocol/parser_views.h"
-#include "protocol/send_line.h"
+#include "protocol/popup_sink.h"
+#include "protocol/screen_state.h"
 #include "protocol/server_commands.h"
 #include "session/event_list.h"
 #include "session/game_list.h"
-#include "session/open_games_listener.h"
 #include "session/open_games_registry.h"
 #include "session/seek_graph_data.h"
 #include "session/tournament_bot_info.h"
@@ -35,13 +36,12 @@ struct ParserStores {
     session::GameList* boardGameList = nullptr;
 };
 
-struct ParserScreens {
-    BoardViews* boards = nullptr;
-    PopupQueue* popups = nullptr;
-    LogOnView* logOn = nullptr;
-    platform::Dispatcher* mainQueue = nullptr;
-    // The Board tab's game source and next/previous buttons, shared with the open-games registry.
-    session::OpenGamesListener* openGames = nullptr;
+// Whom the parser tells what happened, and the one question it asks about the screen.
+struct ParserListeners {
+    GameEventsListener* games = nullptr;
+    LogOnListener* logOn = nullptr;
+    PopupSink* popups = nullptr;
+    const ScreenState* screen = nullptr;
 };
 
 // State carried from one datagram or line to the next.
@@ -59,7 +59,7 @@ struct ParserContext {
     session::OpenGamesRegistry& games;
     OutputSinks& out;
     CommandSender& sender;
-    ParserScreens screens;
+    ParserListeners listeners;
     ParserStores stores;
     ParserState state;
     platform::Folders folders;
@@ -68,7 +68,6 @@ struct ParserContext {
     std::string registrationPage;
     std::function<std::tm()> clock;
 
-    bool tabSelected(Tab tab) const { return out.tabSelected(tab); }
     std::string stamp() const;
 };
 

@@ -20,15 +20,6 @@ namespace {
         return game && game == c.games.mygame();
     }
 
-    void moveSoundOnSmallBoard(ParserContext& c, const std::shared_ptr<session::GameState>& game)
-    {
-        if (!c.settings.observationSounds() || !isCurrent(c, game) || c.screens.boards == nullptr)
-            return;
-        if ((c.tabSelected(Tab::MainView) && c.screens.boards->mainSmallBoardShown())
-            || (c.tabSelected(Tab::Channels) && c.screens.boards->splitSmallBoardShown()))
-            c.out.playSound("move");
-    }
-
     // "<12> rnbqkbnr pppppppp ... B 4 1 1 1 1 0 7 WhiteUser BlackUser -1 2 12 39 39 119 122 1 ..."
     void onStyle12(ParserContext& c, std::string_view line)
     {
@@ -43,23 +34,12 @@ namespace {
                 game->setPremoveTo(kNoSquare);
             }
         }
-        BoardViews* boards = c.screens.boards;
-        const bool current = isCurrent(c, game);
-        if (c.tabSelected(Tab::Board)) {
-            if (boards != nullptr) {
-                boards->setConsoleBounds();
-                boards->redrawBoardTabBoard(current);
-            }
-            if (c.settings.gameSounds() && current)
-                c.out.playSound("move");
-        }
-        moveSoundOnSmallBoard(c, game);
-        if (boards == nullptr)
+        if (c.listeners.games == nullptr)
             return;
-        boards->setCraftyButtonState();
-        if (current && game->relationToGame() != "1" && game->relationToGame() != "-1")
-            boards->updateCraftyWithMove();
-        boards->refreshSmallBoards(nullptr);
+        const bool current = isCurrent(c, game);
+        const bool analysable
+            = current && game->relationToGame() != "1" && game->relationToGame() != "-1";
+        c.listeners.games->positionChanged(current, analysable);
     }
 
     // "<b1> game 6 white [PPN] black [QR]": the holdings of the game the line names.
@@ -67,14 +47,8 @@ namespace {
     {
         if (auto game = c.games.getAnOpenGameState(false, text::wordAt(line, 2)))
             setCrazyBoard(*game, line);
-        if (c.screens.boards == nullptr)
-            return;
-        if (c.tabSelected(Tab::Board)) {
-            c.screens.boards->redrawBoardTabBoard(false);
-            if (c.settings.gameSounds())
-                c.out.playSound("move");
-        }
-        c.screens.boards->refreshSmallBoards(nullptr);
+        if (c.listeners.games != nullptr)
+            c.listeners.games->holdingsChanged();
     }
 
     void onOtherLine(ParserContext& c, std::string_view line)

@@ -1,6 +1,5 @@
 #include "protocol/send_line.h"
 
-#include "platform/system_log.h"
 #include "text/utf8.h"
 
 #include <algorithm>
@@ -30,22 +29,6 @@ std::string prepareLine(std::string_view text)
     line.resize(text::firstBytes(line, kMaxLineBytes).size());
     line.push_back('\n');
     return line;
-}
-
-bool sendLine(platform::ServerSocket* socket, std::string_view text, SendMode mode)
-{
-    if (socket == nullptr || !socket->isValid()) {
-        platform::systemLog("send: no connection");
-        return false;
-    }
-    const std::string line = prepareLine(text);
-    if (socket->write(line))
-        return true;
-    if (mode == SendMode::Secret)
-        platform::systemLog("send failed (secret line)");
-    else
-        platform::systemLog("send failed: " + line.substr(0, line.size() - 1));
-    return false;
 }
 
 } // namespace corvane::protocol

@@ -32,12 +32,6 @@ ServerParser::ServerParser(settings::SharedSettings& settings, session::ChatLog&
     registerPgnLogHandler(dispatcher_, context_);
 }
 
-void ServerParser::setScreens(const ParserScreens& screens)
-{
-    context_.screens = screens;
-    games_.setListener(screens.openGames);
-}
-
 void ServerParser::feed(std::string_view bytes)
 {
     framer_.feed(bytes, *this);

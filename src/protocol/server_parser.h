@@ -24,8 +24,8 @@ public:
     // A new connection: the half-received frame or line of the old one is forgotten.
     void reset();
 
-    // Wires the screens; the open-games registry gets their game source as well.
-    void setScreens(const ParserScreens& screens);
+    // Whom the parser tells, and what it asks of the screen.
+    void setListeners(const ParserListeners& listeners) { context_.listeners = listeners; }
 
     ParserContext& context() { return context_; }
     session::OpenGamesRegistry& games() { return games_; }

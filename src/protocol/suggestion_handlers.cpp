@@ -10,20 +10,20 @@ namespace {
     // "\x19(63 COMMAND MESSAGE ... ... ... NUMBER\x19)": Accept sends the command back.
     void onQuickSuggestion(ParserContext& c, const Datagram& d)
     {
-        if (c.screens.popups == nullptr)
+        if (c.listeners.popups == nullptr)
             return;
         PopupRequest popup;
         popup.kind = PopupRequest::Kind::QuickSuggestion;
         popup.command = commandFromServer(d.field(0));
         popup.message = d.text(1) + "\n" + popup.command;
         popup.index = d.text(5);
-        c.screens.popups->addPopup(popup);
+        c.listeners.popups->addPopup(popup);
     }
 
     void onSuggestionRetracted(ParserContext& c, const Datagram& d)
     {
-        if (c.screens.popups != nullptr)
-            c.screens.popups->removeQsuggest(d.field(0));
+        if (c.listeners.popups != nullptr)
+            c.listeners.popups->removeQsuggest(d.field(0));
     }
 
 } // namespace

@@ -58,6 +58,8 @@ void ChatLog::addChat(std::string_view text, std::string_view type)
     slot.text.assign(text);
     slot.type.assign(type);
     ++total_;
+    if (listener_ != nullptr)
+        listener_->chatAdded(*this, type);
 }
 
 const std::string& ChatLog::getChatAt(int index) const

@@ -1,7 +1,7 @@
 // The chat log: a bounded ring of (text, chat type) entries from which the consoles draw. It
 // holds at most 1,600 entries; adding to a full log drops the oldest in the same step. Entries
 // are addressed by logical index, 0 the oldest held and total() - 1 the newest, and keep the
-// order in which they were added, also after removals.
+// order in which they were added, also after removals. Its listener hears of every new entry.
 #pragma once
 
 #include "session/chat_type.h"
@@ -11,6 +11,14 @@
 #include <vector>
 
 namespace corvane::session {
+
+class ChatLog;
+
+class ChatLogListener {
+public:
+    virtual ~ChatLogListener() = default;
+    virtual void chatAdded(const ChatLog& log, std::string_view type) = 0;
+};
 
 class ChatLog {
 public:
@@ -22,6 +30,8 @@ public:
     ChatLog();
 
     void addChat(std::string_view text, std::string_view type);
+    // Not owned; may be null.
+    void setListener(ChatLogListener* listener) { listener_ = listener; }
     const std::string& getChatAt(int index) const;
     const std::string& getTypeAt(int index) const;
 
@@ -54,6 +64,7 @@ private:
     std::vector<Entry> slots_;
     int bottom_ = 0;
     int total_ = 0;
+    ChatLogListener* listener_ = nullptr;
 };
 
 } // namespace corvane::session

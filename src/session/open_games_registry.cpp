@@ -35,9 +35,14 @@ std::shared_ptr<GameState> OpenGamesRegistry::getAnOpenGameState(
         registered->game = game;
     else
         openGames_.push_back({ std::string(gameNumber), game });
+    openGamesCountChanged();
+    return game;
+}
+
+void OpenGamesRegistry::openGamesCountChanged()
+{
     if (listener_)
         listener_->setNextPrevGameButtonsVisibleEnabled(openGames_.size() >= 2);
-    return game;
 }
 
 void OpenGamesRegistry::removeGameThatEnded()

@@ -28,6 +28,8 @@ public:
     // any record of that number) and returns it. Without: the registered record or null.
     std::shared_ptr<GameState> getAnOpenGameState(bool create, std::string_view gameNumber);
     void removeGameThatEnded();
+    // Tells the listener whether two or more games are open (the next and previous buttons).
+    void openGamesCountChanged();
     // Takes the Board tab's shown game (when there is one) as the current game and hands it on.
     void updateMygame();
     // The user plays the current game ("1" or "-1") and its clock runs.

@@ -3,7 +3,7 @@
 #include "console/board_protocol.h"
 #include "console/launch_view_controller_protocol.h"
 #include "console/support/console_fixture.h"
-#include "console/support/recording_socket.h"
+#include "support/recording_sender.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,6 @@ namespace {
         ConsoleMenuTest()
         {
             menu.setChatLog(&log);
-            menu.setSocket(&socket);
             menu.setBoardDelegate(&owner);
             menu.setBlockReportDelegate(&owner);
             menu.setClipboard([this](const std::string& text) { clipboard = text; });
@@ -49,8 +48,8 @@ namespace {
             return result;
         }
 
-        ConsoleMenu menu;
-        test::RecordingSocket socket;
+        corvane::testing::RecordingSender socket;
+        ConsoleMenu menu { socket };
         RecordingOwner owner;
         std::string clipboard;
     };
@@ -208,9 +207,9 @@ namespace {
             EXPECT_FALSE(menu.canPerformAction(item.action)) << item.title;
     }
 
-    TEST_F(ConsoleMenuTest, WithoutASocketNothingIsSentButTheDelegateActs)
+    TEST_F(ConsoleMenuTest, WithoutAConnectionNothingIsSentButTheDelegateActs)
     {
-        menu.setSocket(nullptr);
+        socket.connected = false;
         menu.longPress("tell", "Anna tells you\n", 1);
         menu.perform(A::observe);
         EXPECT_TRUE(socket.writes.empty());

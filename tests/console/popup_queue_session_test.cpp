@@ -5,7 +5,7 @@
 #include "protocol/server_parser.h"
 #include "session/chat_log.h"
 #include "settings/shared_settings.h"
-#include "support/recording_socket.h"
+#include "support/recording_sender.h"
 
 #include <gtest/gtest.h>
 
@@ -23,23 +23,20 @@ namespace {
     struct PopupQueueSession : ::testing::Test {
         PopupQueueSession()
         {
-            sender.setSocket(&socket);
             queue.setMySettings(&settings);
-            queue.setSocket(&socket);
             queue.setPanels(&tabs);
-            protocol::ParserScreens screens;
-            screens.popups = &queue;
-            parser.setScreens(screens);
+            protocol::ParserListeners listeners;
+            listeners.popups = &queue;
+            parser.setListeners(listeners);
         }
 
         settings::SharedSettings settings;
         session::ChatLog chatLog;
         session::ChatLog gameChatLog;
-        test::RecordingSocket socket;
-        protocol::SocketSender sender;
+        corvane::testing::RecordingSender socket;
         ChatTabs tabs;
-        PopupQueue queue;
-        protocol::ServerParser parser { settings, chatLog, gameChatLog, sender };
+        PopupQueue queue { socket };
+        protocol::ServerParser parser { settings, chatLog, gameChatLog, socket };
     };
 
     const std::string challengeLine = "Challenge: bob (1500) alice (1600) rated blitz 5 0";

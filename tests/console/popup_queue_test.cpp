@@ -2,8 +2,7 @@
 
 #include "console/popup_panel.h"
 #include "settings/shared_settings.h"
-#include "support/broken_socket.h"
-#include "support/recording_socket.h"
+#include "support/recording_sender.h"
 
 #include <gtest/gtest.h>
 
@@ -56,14 +55,13 @@ namespace {
         PopupQueueTest()
         {
             queue.setMySettings(&settings);
-            queue.setSocket(&socket);
             queue.setPanels(&panels);
         }
 
         settings::SharedSettings settings;
-        test::RecordingSocket socket;
+        corvane::testing::RecordingSender socket;
         FakePanels panels;
-        PopupQueue queue;
+        PopupQueue queue { socket };
     };
 
     TEST_F(PopupQueueTest, ChallengeIsShownAndAcceptSendsAndRemovesIt)
@@ -203,18 +201,12 @@ namespace {
         EXPECT_EQ(getChallenger(panels.shown[0]), "ann");
     }
 
-    TEST_F(PopupQueueTest, NoSocketOrABrokenOneSendsNothingButStillAnswers)
+    TEST_F(PopupQueueTest, AnAnswerThatCannotBeSentStillRemovesTheEntry)
     {
-        queue.setSocket(nullptr);
+        socket.connected = false;
         queue.addPopup(challenge(bobChallenge));
         queue.clickedAccept(panels.ids.back());
-        EXPECT_TRUE(queue.popupsData().empty());
-
-        test::BrokenSocket broken;
-        queue.setSocket(&broken);
-        queue.addPopup(challenge(bobChallenge));
-        queue.clickedAccept(panels.ids.back());
-        EXPECT_EQ(broken.attempts, 1);
+        EXPECT_EQ(socket.attempts, 1);
         EXPECT_TRUE(queue.popupsData().empty());
     }
 

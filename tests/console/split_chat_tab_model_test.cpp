@@ -5,8 +5,7 @@
 #include "session/chat_log.h"
 #include "session/tournament_bot_info.h"
 #include "settings/shared_settings.h"
-#include "support/broken_socket.h"
-#include "support/recording_socket.h"
+#include "support/recording_sender.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +14,7 @@ namespace {
 
     struct Listener : SplitChatTabListener {
         void redrawConsoles() override { ++redraws; }
-        void showNetworkAlert() override { ++alerts; }
         int redraws = 0;
-        int alerts = 0;
     };
 
     struct SplitChatTabModelTest : ::testing::Test {
@@ -25,7 +22,7 @@ namespace {
         {
             settings.setLoggedOn(true);
             model.setListener(&listener);
-            model.setSocket(&socket);
+            model.setSession(1);
         }
 
         std::string lastLogText() const { return log.getChatAt(log.total() - 1); }
@@ -35,9 +32,9 @@ namespace {
         settings::SharedSettings settings;
         console::ChatColors manager { defaults };
         session::ChatLog log;
-        test::RecordingSocket socket;
+        corvane::testing::RecordingSender socket;
         Listener listener;
-        SplitChatTabModel model { settings, manager, log };
+        SplitChatTabModel model { settings, manager, log, socket };
     };
 
     TEST_F(SplitChatTabModelTest, ChoosingANewChannelJoinsItAndSetsPrefixAndSplitSet)
@@ -75,31 +72,21 @@ namespace {
         model.chooseChannel("250");
         EXPECT_EQ(socket.writes.size(), 3u);
 
-        test::RecordingSocket next;
-        model.setSocket(&next);
+        model.setSession(2);
         model.chooseChannel("250");
-        EXPECT_EQ(next.writes.size(), 2u);
+        EXPECT_EQ(socket.writes.size(), 5u);
     }
 
-    TEST_F(SplitChatTabModelTest, WithoutASocketNothingIsSentButTheChoiceStands)
+    TEST_F(SplitChatTabModelTest, ALineThatDidNotGoOutIsNotCountedAsJoined)
     {
-        model.setSocket(nullptr);
+        socket.connected = false;
         model.chooseChannel("43");
         EXPECT_EQ(model.prompt(), "tell 43");
-        EXPECT_EQ(listener.alerts, 0);
         EXPECT_FALSE(model.joinedThisSession("43"));
-        model.setSocket(&socket);
+        socket.connected = true;
         model.chooseChannel("43");
         EXPECT_EQ(socket.writes.size(), 2u);
-    }
-
-    TEST_F(SplitChatTabModelTest, AFailedSendShowsTheAlertAndIsNotCountedAsJoined)
-    {
-        test::BrokenSocket broken;
-        model.setSocket(&broken);
-        model.chooseChannel("43");
-        EXPECT_EQ(listener.alerts, 2);
-        EXPECT_FALSE(model.joinedThisSession("43"));
+        EXPECT_TRUE(model.joinedThisSession("43"));
     }
 
     TEST_F(SplitChatTabModelTest, ChannelsThatAreNotPlainAreIgnored)
@@ -145,12 +132,12 @@ namespace {
         }
     }
 
-    TEST_F(SplitChatTabModelTest, TypedLineWithoutSocketIsStillEchoed)
+    TEST_F(SplitChatTabModelTest, LinesThatDidNotGoOutAreNotEchoed)
     {
-        model.setSocket(nullptr);
+        socket.connected = false;
         model.sendTypedLine("hello", false);
-        EXPECT_EQ(lastLogText(), "hello\n");
-        EXPECT_EQ(listener.alerts, 0);
+        model.sendBlockReport("+censor bob");
+        EXPECT_EQ(log.total(), 0);
     }
 
     TEST_F(SplitChatTabModelTest, BlockAndReportCommandsAreEchoedAsTyped)

@@ -112,8 +112,7 @@ namespace {
             EXPECT_FALSE(s.settings.guest());
             EXPECT_TRUE(s.settings.loggedOn());
             EXPECT_TRUE(s.settings.fullyLoggedOn());
-            EXPECT_EQ(s.screens.events,
-                (std::vector<std::string> { "clearWarningLabel", "updateEulaViewHidden" }));
+            EXPECT_EQ(s.screens.events, (std::vector<std::string> { "loggedOn" }));
             const std::vector<LogEntry> expected {
                 { "bell set to 0.\n", "server_text" },
                 { "Long click URLs or names in console or game list item for a menu.  Use Mouse "
@@ -157,7 +156,7 @@ namespace {
     {
         playEveryWay("logon_refused.txt", { "tester", "wrong", false }, [](SessionRun& r) {
             EXPECT_EQ(r.commands, (std::vector<std::string> { "" }));
-            EXPECT_EQ(r.session->screens.events, (std::vector<std::string> { "badNamePass" }));
+            EXPECT_EQ(r.session->screens.events, (std::vector<std::string> { "logOnRefused" }));
             EXPECT_FALSE(r.session->settings.loggedOn());
         });
     }
@@ -211,9 +210,8 @@ namespace {
             EXPECT_EQ(game->clockRunning(), "0");
             EXPECT_EQ(game->whiteName(), "tester");
             EXPECT_EQ(game->ratingType(), "Blitz");
-            EXPECT_EQ(std::count(
-                          s.screens.events.begin(), s.screens.events.end(), "bringBoardTabForward"),
-                1);
+            EXPECT_EQ(
+                std::count(s.screens.events.begin(), s.screens.events.end(), "ownGameStarted"), 1);
             const auto& sounds = s.screens.sounds;
             EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "ios_game_start.wav"), 1);
             EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "ios_game_end.wav"), 1);

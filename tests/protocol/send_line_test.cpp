@@ -37,57 +37,5 @@ namespace {
             EXPECT_EQ(prepareLine(c.text), c.expected) << c.name;
     }
 
-    struct FakeSocket : platform::ServerSocket {
-        bool valid = true;
-        bool accept = true;
-        std::vector<std::string> writes;
-        bool isValid() const override { return valid; }
-        bool write(std::string_view bytes) override
-        {
-            writes.emplace_back(bytes);
-            return accept;
-        }
-    };
-
-    TEST(SendLine, ReportsWhetherTheLineWentOut)
-    {
-        FakeSocket socket;
-        EXPECT_TRUE(sendLine(&socket, "multi set bell 0"));
-        EXPECT_EQ(socket.writes, (std::vector<std::string> { "multi set bell 0\n" }));
-
-        EXPECT_FALSE(sendLine(nullptr, "lost"));
-        socket.valid = false;
-        EXPECT_FALSE(sendLine(&socket, "lost"));
-        socket.valid = true;
-        socket.accept = false;
-        EXPECT_FALSE(sendLine(&socket, "refused"));
-    }
-
-    TEST(SendLine, SecretLineNeverReachesTheLog)
-    {
-        FakeSocket socket;
-        socket.accept = false;
-        ::testing::internal::CaptureStderr();
-        EXPECT_FALSE(sendLine(&socket, "hunter2", SendMode::Secret));
-        EXPECT_FALSE(sendLine(nullptr, "hunter2", SendMode::Secret));
-        const std::string log = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(log.find("hunter2"), std::string::npos) << log;
-        EXPECT_EQ(socket.writes, (std::vector<std::string> { "hunter2\n" }));
-    }
-
-    TEST(CommandSender, SendsOnTheSocketOfTheCurrentConnection)
-    {
-        FakeSocket first;
-        FakeSocket second;
-        SocketSender sender;
-        EXPECT_FALSE(sender.send("nobody"));
-        sender.setSocket(&first);
-        EXPECT_TRUE(sender.send("one"));
-        sender.setSocket(&second);
-        EXPECT_TRUE(sender.sendSecret("two"));
-        EXPECT_EQ(first.writes, (std::vector<std::string> { "one\n" }));
-        EXPECT_EQ(second.writes, (std::vector<std::string> { "two\n" }));
-    }
-
 } // namespace
 } // namespace corvane::protocol

@@ -29,7 +29,7 @@ namespace {
         ParserTest()
             : session(std::filesystem::temp_directory_path())
         {
-            session.sender.setSocket(&socket);
+            session.sender.socket = &socket;
             session.settings.setWhoAmI("tester");
         }
         void feed(const std::string& bytes) { session.parser.feed(bytes); }

@@ -77,8 +77,9 @@ bool isOpenableLink(const QUrl& url)
         && !url.host().isEmpty();
 }
 
-ConsoleView::ConsoleView(QWidget* parent)
+ConsoleView::ConsoleView(protocol::CommandSender& sender, QWidget* parent)
     : QAbstractScrollArea(parent)
+    , menu_(sender)
     , holdTimer_(new QTimer(this))
     , linkOpener_([](const QUrl& url) { QDesktopServices::openUrl(url); })
 {
@@ -149,11 +150,6 @@ void ConsoleView::setBlockReportDelegate(LaunchViewControllerProtocol* delegate)
 {
     menu_.setBlockReportDelegate(delegate);
 }
-void ConsoleView::setSocket(platform::ServerSocket* socket)
-{
-    menu_.setSocket(socket);
-}
-
 void ConsoleView::setNeedsDisplay()
 {
     dirty_ = true;

@@ -35,7 +35,8 @@ public:
     // Which of the gestures the owner attaches; the Board tab's console has only the long press.
     enum Gesture { doubleTap = 1, longPress = 2, pinch = 4, allGestures = 7 };
 
-    explicit ConsoleView(QWidget* parent = nullptr);
+    // The console's menus send through `sender`.
+    explicit ConsoleView(protocol::CommandSender& sender, QWidget* parent = nullptr);
     ~ConsoleView() override;
 
     // The owner's configuration; every setter is a plain store, drawn at the next rebuild.
@@ -52,7 +53,6 @@ public:
     void setBoardDelegate(BoardProtocol* delegate);
     void setBlockReportDelegate(LaunchViewControllerProtocol* delegate);
     void setInputBox(QWidget* inputBox) { inputBox_ = inputBox; }
-    void setSocket(platform::ServerSocket* socket);
     void setGestures(int gestures) { gestures_ = gestures; }
     // Kept for the owner; the drawing does not read it.
     void setUserColor(const platform::Color& color) { userColor_ = color; }

@@ -11,12 +11,8 @@ namespace corvane::console::ui {
 
 using platform::qt::toQRect;
 
-std::unique_ptr<PopupController> PopupController::initNewController()
-{
-    return std::make_unique<PopupController>();
-}
-
-PopupController::PopupController()
+PopupController::PopupController(protocol::CommandSender& sender)
+    : queue_(sender)
 {
     queue_.setPanels(this);
 }

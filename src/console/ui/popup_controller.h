@@ -1,12 +1,12 @@
 // The application-wide popup queue on the screen: it keeps the queue (PopupQueue) and puts a
 // panel for each entry on the view of the selected tab when that is the Main View, the Channels
-// / Split Chat tab or the Board tab. The shell makes it at launch, hands it the settings, each
-// new socket and the tab widget, takes the panels off when the user leaves such a tab and shows
-// them again on arrival. The server parser queues and withdraws entries through queue().
+// / Split Chat tab or the Board tab. The shell makes it at launch, hands it the settings and the
+// tab widget, takes the panels off when the user leaves such a tab and shows them again on
+// arrival. The server parser queues and withdraws entries through queue().
 #pragma once
 
 #include "console/popup_queue.h"
-#include "platform/server_socket.h"
+#include "protocol/command_sender.h"
 #include "settings/shared_settings.h"
 
 #include <QPointer>
@@ -22,14 +22,11 @@ class PopupView;
 
 class PopupController : private PopupPanels {
 public:
-    static std::unique_ptr<PopupController> initNewController();
-    PopupController();
+    explicit PopupController(protocol::CommandSender& sender);
     ~PopupController() override;
 
     void setMySettings(settings::SharedSettings* settings);
     settings::SharedSettings* mySettings() const { return mySettings_; }
-    void setSocket(platform::ServerSocket* socket) { queue_.setSocket(socket); }
-    platform::ServerSocket* socket() const { return queue_.socket(); }
     // The window's tabs; until they are set no panel is shown.
     void setTabBar(QTabWidget* tabs) { tabs_ = tabs; }
 

@@ -3,7 +3,7 @@
 // read again, so what it shows is what is stored now.
 #pragma once
 
-#include "platform/qt/tab_controller.h"
+#include "platform/tab_controller.h"
 
 #include <QWidget>
 
@@ -11,7 +11,7 @@
 
 namespace corvane::settings::ui {
 
-class SettingsTab : public QWidget, public platform::qt::TabController {
+class SettingsTab : public QWidget, public platform::TabController {
     Q_OBJECT
 public:
     explicit SettingsTab(std::function<void()> reloadStoredSettings, QWidget* parent = nullptr);

@@ -1,7 +1,7 @@
 #include "console/ui/console_view.h"
 
 #include "console/support/console_fixture.h"
-#include "console/support/recording_socket.h"
+#include "support/recording_sender.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -21,7 +21,6 @@ namespace {
         {
             view.setChatLog(&log);
             view.setConsoleManager(&manager);
-            view.setSocket(&socket);
             view.setLinkOpener([this](const QUrl& url) { opened.push_back(url); });
             view.resize(400, 300);
             view.show();
@@ -63,8 +62,8 @@ namespace {
         }
 
         int fontSize = 14;
-        ConsoleView view;
-        test::RecordingSocket socket;
+        corvane::testing::RecordingSender socket;
+        ConsoleView view { socket };
         std::vector<QUrl> opened;
     };
 

@@ -3,8 +3,8 @@
 #include "platform/qt/qt_rect.h"
 
 #include "console/popup_panel.h"
-#include "console/support/recording_socket.h"
 #include "console/ui/popup_view.h"
+#include "support/recording_sender.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -25,7 +25,6 @@ namespace {
             tabs.resize(800, 1100);
             tabs.show();
             popups->setMySettings(&settings);
-            popups->setSocket(&socket);
             popups->setTabBar(&tabs);
         }
 
@@ -37,9 +36,9 @@ namespace {
         }
 
         settings::SharedSettings settings;
-        test::RecordingSocket socket;
+        corvane::testing::RecordingSender socket;
         QTabWidget tabs;
-        std::unique_ptr<PopupController> popups = PopupController::initNewController();
+        std::unique_ptr<PopupController> popups = std::make_unique<PopupController>(socket);
     };
 
     TEST_F(PopupControllerTest, ChallengeWaitsForAChatTabThenAcceptAnswersIt)

@@ -1,25 +1,29 @@
 #include "protocol/support/session_harness.h"
 
 #include "protocol/logon_lines.h"
+#include "protocol/send_line.h"
 #include "protocol/support/posix_client.h"
 
 namespace corvane::testing {
 
-void RecordingScreens::bringBoardTabForward()
+void RecordingScreens::gameEnded(bool current)
 {
-    events.push_back("bringBoardTabForward");
-    tab = protocol::Tab::Board;
+    events.push_back(current ? "gameEnded current" : "gameEnded");
 }
 
-void RecordingScreens::startStopClock(std::string_view running)
+void RecordingScreens::clockChanged(std::string_view running)
 {
-    events.push_back("startStopClock " + std::string(running));
+    events.push_back("clockChanged " + std::string(running));
 }
 
-void RecordingScreens::removeSeekView()
+bool SocketSender::send(std::string_view command)
 {
-    events.push_back("removeSeekView");
-    seekPanel = false;
+    return socket != nullptr && socket->write(protocol::prepareLine(command));
+}
+
+bool SocketSender::sendSecret(std::string_view command)
+{
+    return send(command);
 }
 
 void RecordingScreens::removeChallengeByName(std::string_view challenger)
@@ -60,7 +64,8 @@ Session::Session(std::filesystem::path documents)
     : parser(settings, chatLog, gameChatLog, sender)
 {
     protocol::ParserContext& c = parser.context();
-    parser.setScreens({ &screens, &screens, &screens, &screens, &screens });
+    parser.setListeners({ &screens, &screens, &screens, &screens });
+    parser.games().setListener(&screens);
     c.stores = { &seekStore, &events, &tournaments, &tournInfo, &boardGameList };
     c.folders.documents = std::move(documents);
     c.interfaceInfo = { true, "1.0", "en", false };
@@ -72,7 +77,6 @@ Session::Session(std::filesystem::path documents)
         t.tm_sec = 9;
         return t;
     };
-    parser.sinks().setViews(&screens, &screens);
     parser.sinks().setSoundPlayer(&screens);
     // What the connection resets at every connect.
     settings.setReceivingNotify(false);
@@ -84,7 +88,7 @@ void Session::runThroughServer(
 {
     FakeDazServer server(FakeDazServer::loadScript(scriptPath), chunkSize);
     PosixClient client(server.start());
-    sender.setSocket(&client);
+    sender.socket = &client;
     parser.reset();
     const protocol::LogOnLines lines = logOn.guest
         ? protocol::guestLogOnLines()
@@ -92,37 +96,25 @@ void Session::runThroughServer(
     sender.send(lines.settings);
     sender.send(lines.name);
     sender.sendSecret(lines.password);
-    client.readUntilClosed([this](std::string_view chunk) {
-        parser.feed(chunk);
-        runPosted();
-    });
+    client.readUntilClosed([this](std::string_view chunk) { parser.feed(chunk); });
     server.join();
-    sender.setSocket(nullptr);
+    sender.socket = nullptr;
     sent = server.receivedLines();
 }
 
 void Session::feedBytewise(const std::string& scriptPath)
 {
     RecordingSocket socket;
-    sender.setSocket(&socket);
+    sender.socket = &socket;
     parser.reset();
     for (const FakeDazServer::Step& step : FakeDazServer::loadScript(scriptPath)) {
         if (step.kind != FakeDazServer::Step::Kind::Send)
             continue;
         for (char byte : step.text)
             parser.feed(std::string_view(&byte, 1));
-        runPosted();
     }
-    sender.setSocket(nullptr);
+    sender.socket = nullptr;
     sent = socket.lines;
-}
-
-void Session::runPosted()
-{
-    auto work = std::move(screens.posted);
-    screens.posted.clear();
-    for (auto& w : work)
-        w();
 }
 
 std::vector<LogEntry> Session::mainLog() const

@@ -4,8 +4,9 @@
 // received, both chat logs, the screen calls, the stores and the PGN files written.
 #pragma once
 
-#include "platform/dispatch.h"
+#include "platform/server_socket.h"
 #include "platform/sound_player.h"
+#include "protocol/command_sender.h"
 #include "protocol/server_parser.h"
 #include "protocol/support/fake_daz_server.h"
 #include "session/chat_log.h"
@@ -32,55 +33,52 @@ struct LogEntry {
     friend void PrintTo(const LogEntry& e, std::ostream* os) { *os << e.type << ": " << e.text; }
 };
 
-class RecordingScreens : public protocol::TabBarView,
-                         public protocol::ConsoleViews,
-                         public protocol::BoardViews,
-                         public protocol::PopupQueue,
-                         public protocol::LogOnView,
+// Hears what the parser reports and answers its question about the screen.
+class RecordingScreens : public protocol::GameEventsListener,
+                         public protocol::LogOnListener,
+                         public protocol::ScreenState,
+                         public protocol::PopupSink,
                          public session::OpenGamesListener,
-                         public platform::SoundPlayer,
-                         public platform::Dispatcher {
+                         public platform::SoundPlayer {
 public:
-    protocol::Tab tab = protocol::Tab::MainView;
     bool gameListOverlay = false;
-    bool seekPanel = false;
     std::shared_ptr<session::GameState> boardGame = std::make_shared<session::GameState>();
     std::vector<protocol::PopupRequest> popups;
     std::vector<std::string> events;
     std::vector<std::string> sounds;
-    std::vector<std::function<void()>> posted;
 
-    protocol::Tab selectedTab() const override { return tab; }
-    void bringBoardTabForward() override;
-    void redrawMainConsole() override { }
-    void redrawSplitConsoles() override { }
-    void redrawBoardConsole() override { }
-    void showGame(const std::shared_ptr<session::GameState>& game) override { boardGame = game; }
-    bool hasBoardTabBoard() const override { return true; }
-    void setConsoleBounds() override { }
-    void redrawBoardTabBoard(bool) override { }
-    void startStopClock(std::string_view running) override;
-    void setCraftyButtonState() override { }
-    void updateCraftyWithMove() override { }
-    bool seekPanelShown() const override { return seekPanel; }
-    void removeSeekView() override;
     bool gameListOverlayOpen() const override { return gameListOverlay; }
-    bool mainSmallBoardShown() const override { return false; }
-    bool splitSmallBoardShown() const override { return false; }
-    void refreshSmallBoards(const std::shared_ptr<session::GameState>&) override { }
+    bool smallBoardShown() const override { return false; }
+    bool boardTabHasBoard() const override { return true; }
+    void showGame(const std::shared_ptr<session::GameState>& game) override { boardGame = game; }
+    void gameStarted(const std::shared_ptr<session::GameState>&) override { }
+    void ownGameStarting() override { events.push_back("ownGameStarting"); }
+    void ownGameStarted() override { events.push_back("ownGameStarted"); }
+    void boardsChanged(const std::shared_ptr<session::GameState>&) override { }
+    void gameEnded(bool current) override;
+    void examiningChanged() override { }
+    void clockChanged(std::string_view running) override;
+    void positionChanged(bool, bool) override { }
+    void holdingsChanged() override { }
+    void loggedOn() override { events.push_back("loggedOn"); }
+    void logOnRefused() override { events.push_back("logOnRefused"); }
     void addPopup(const protocol::PopupRequest& popup) override { popups.push_back(popup); }
     void removeChallengeByName(std::string_view challenger) override;
     void removeQsuggest(std::string_view index) override;
     void removeAllPopups() override { popups.clear(); }
-    void badNamePass() override { events.push_back("badNamePass"); }
-    void updateEulaViewHidden() override { events.push_back("updateEulaViewHidden"); }
-    void clearWarningLabel() override { events.push_back("clearWarningLabel"); }
     std::shared_ptr<session::GameState> boardTabGame() override { return boardGame; }
     void mygameHandedOn(const std::shared_ptr<session::GameState>&) override { }
     void setNextPrevGameButtonsVisibleEnabled(bool) override { }
     void play(std::string_view soundName) override { sounds.emplace_back(soundName); }
-    void postToMain(std::function<void()> work) override { posted.push_back(std::move(work)); }
-    void postToBackground(std::function<void()> work) override { work(); }
+};
+
+// Sends into a recording socket (or the scripted server's client socket), as the connection
+// would; none means nothing goes out.
+class SocketSender : public protocol::CommandSender {
+public:
+    platform::ServerSocket* socket = nullptr;
+    bool send(std::string_view command) override;
+    bool sendSecret(std::string_view command);
 };
 
 // Collects written bytes as lines, for parsers fed without a server.
@@ -112,7 +110,7 @@ public:
     settings::SharedSettings settings;
     session::ChatLog chatLog;
     session::ChatLog gameChatLog;
-    protocol::SocketSender sender;
+    SocketSender sender;
     RecordingScreens screens;
     session::SeekGraphData seekStore;
     session::EventList events;
@@ -122,9 +120,6 @@ public:
     protocol::ServerParser parser;
     // Lines that reached the server (or the recording socket), log-on lines included.
     std::vector<std::string> sent;
-
-private:
-    void runPosted();
 };
 
 } // namespace corvane::testing

@@ -1,0 +1,195 @@
+#include "connection/ui/log_on_tab.h"
+
+#include "connection/log_on_form.h"
+#include "connection/saved_credentials.h"
+#include "platform/device_idiom.h"
+#include "platform/qt/keychain_credential_store.h"
+#include "platform/qt/localized_text.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace corvane::connection::ui {
+
+using platform::qt::localizedText;
+
+namespace {
+    QPushButton* segment(const QString& title, QWidget* parent)
+    {
+        auto* button = new QPushButton(title, parent);
+        button->setCheckable(true);
+        QFont bold = button->font();
+        bold.setBold(true);
+        bold.setPointSize(platform::isPad() ? 16 : 12);
+        button->setFont(bold);
+        return button;
+    }
+} // namespace
+
+LogOnTab::LogOnTab(QWidget* parent)
+    : QWidget(parent)
+    , nameButton_(new QLineEdit(this))
+    , passwordButton_(new QLineEdit(this))
+    , warningLabel_(new QLabel(this))
+    , connectToDAZ_(new QPushButton(localizedText("Connect to DAZ"), this))
+    , connectAsGuest_(new QPushButton(localizedText("Connect as Guest"), this))
+    , passSwitch_(new QCheckBox(localizedText("Save Credentials"), this))
+    , serverSegment_(new QButtonGroup(this))
+    , plainSegment_(segment(QString(), this))
+    , alternateSegment_(segment(localizedText("Alternate"), this))
+    , textViewAd_(new QTextEdit(this))
+{
+    setWindowTitle(localizedText("Re-Connect"));
+
+    serverSegment_->addButton(plainSegment_, 0);
+    serverSegment_->addButton(alternateSegment_, 1);
+    serverSegment_->setExclusive(true);
+    plainSegment_->setChecked(true);
+    auto* segments = new QHBoxLayout;
+    segments->setSpacing(0);
+    segments->addWidget(plainSegment_);
+    segments->addWidget(alternateSegment_);
+
+    auto* nameLabel = new QLabel(localizedText("Name"), this);
+    nameLabel->setBuddy(nameButton_);
+    auto* passwordLabel = new QLabel(localizedText("Password"), this);
+    passwordLabel->setBuddy(passwordButton_);
+    passwordButton_->setEchoMode(QLineEdit::Password);
+    nameButton_->setAccessibleName(nameLabel->text());
+    passwordButton_->setAccessibleName(passwordLabel->text());
+    warningLabel_->setWordWrap(true);
+
+    textViewAd_->setReadOnly(true);
+    textViewAd_->setPlainText(
+        localizedText("The Board tab's   'Options Button' has play the computer and openings "
+                      "study options available off and online. And Video for members when "
+                      "connected on Options.")
+        + QStringLiteral("\n\n"));
+    textViewAd_->setAccessibleName(localizedText("Hint"));
+
+    auto* form = new QFormLayout;
+    form->addRow(nameLabel, nameButton_);
+    form->addRow(passwordLabel, passwordButton_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(connectToDAZ_);
+    buttons->addWidget(connectAsGuest_);
+    auto* layout = new QVBoxLayout(this);
+    // The form sits 30 points lower than the top of the tab.
+    layout->setContentsMargins(20, 30, 20, 20);
+    layout->addLayout(segments);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    layout->addWidget(passSwitch_);
+    layout->addWidget(warningLabel_);
+    layout->addWidget(textViewAd_);
+
+    connect(connectToDAZ_, &QPushButton::clicked, this, &LogOnTab::connectAction);
+    connect(connectAsGuest_, &QPushButton::clicked, this, &LogOnTab::connectGuestAction);
+    connect(passSwitch_, &QCheckBox::clicked, this, &LogOnTab::savePassChanged);
+    connect(passwordButton_, &QLineEdit::returnPressed, this, &LogOnTab::connectAction);
+}
+
+LogOnTab::~LogOnTab() = default;
+
+void LogOnTab::setMySettings(settings::SharedSettings* settings)
+{
+    mySettings_ = settings;
+    if (settings)
+        passSwitch_->setChecked(settings->saveNamePass());
+}
+
+void LogOnTab::setDelegate(LogOnTabDelegate* delegate)
+{
+    delegate_ = delegate;
+    if (delegate)
+        plainSegment_->setText(QString::fromStdString(delegate->plainDomainTitle()));
+}
+
+void LogOnTab::setCredentialStore(std::unique_ptr<platform::CredentialStore> store)
+{
+    credentials_ = std::move(store);
+}
+
+platform::CredentialStore& LogOnTab::credentials()
+{
+    if (!credentials_)
+        credentials_ = std::make_unique<platform::qt::KeychainCredentialStore>();
+    return *credentials_;
+}
+
+bool LogOnTab::queen() const
+{
+    return alternateSegment_->isChecked();
+}
+
+void LogOnTab::tabDidAppear(bool)
+{
+    nameButton_->clearFocus();
+    passwordButton_->clearFocus();
+    // Read after the current event: the keychain answers later anyway, and the tab is shown
+    // first.
+    QTimer::singleShot(0, this, [this] {
+        if (!mySettings_ || !mySettings_->saveNamePass())
+            return;
+        readSavedCredentials(credentials(),
+            [self = QPointer<LogOnTab>(this)](
+                const std::string& name, const std::string& password) {
+                if (!self || !self->mySettings_ || !self->mySettings_->saveNamePass())
+                    return;
+                self->nameButton_->setText(QString::fromStdString(name));
+                self->passwordButton_->setText(QString::fromStdString(password));
+            });
+    });
+}
+
+void LogOnTab::connectAction()
+{
+    const std::string name = nameButton_->text().toStdString();
+    const std::string password = passwordButton_->text().toStdString();
+    if (const auto warning = logOnFormWarning(name, password)) {
+        setWarning(QString::fromStdString(*warning));
+        return;
+    }
+    if (mySettings_) {
+        mySettings_->setWhoAmI("");
+        if (mySettings_->saveNamePass())
+            saveCredentials(credentials(), name, password);
+    }
+    if (delegate_)
+        delegate_->didHitConnect(name, password, queen());
+}
+
+void LogOnTab::connectGuestAction()
+{
+    if (mySettings_)
+        mySettings_->setWhoAmI("");
+    if (delegate_)
+        delegate_->didHitConnect("g", "", queen());
+}
+
+void LogOnTab::savePassChanged(bool on)
+{
+    if (!mySettings_)
+        return;
+    mySettings_->setSaveNamePass(on);
+    if (!on)
+        forgetCredentials(credentials());
+    if (storage_)
+        storage_->saveAllSettings();
+}
+
+void LogOnTab::setWarning(const QString& text)
+{
+    warningLabel_->setText(text);
+}
+
+} // namespace corvane::connection::ui

@@ -1,0 +1,76 @@
+#include "console/main_view_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvane::console {
+
+namespace {
+    // Whole points, cut toward zero, as the button frames are computed.
+    double whole(double value)
+    {
+        return std::trunc(value);
+    }
+} // namespace
+
+MainViewLayout layoutMainView(double width, double height, double tabBarHeight, bool showStatusBar)
+{
+    const double k = height - 30 - tabBarHeight - 44 - 36 - 36 - 5;
+    MainViewLayout layout;
+    layout.mainConsole = { 0, 30, width, showStatusBar ? k : k + 26 };
+    layout.toolbar = { 0, showStatusBar ? k + 25 : k + 51, width, 44 };
+    const double y = showStatusBar ? k + 100 : k + 105;
+    layout.sendButton = { width - 65, y, 61, 36 };
+    layout.prompt = { 0, y, 77, 36 };
+    layout.inputBox = { 79, y, width - 139, 36 };
+    if (showStatusBar)
+        layout.statusLabel = ViewRect { 0, k + 69, width, 36 };
+    return layout;
+}
+
+ToolbarButtonFrames toolbarButtonFrames(const ViewRect& toolbar, bool pad)
+{
+    const auto [x, y, w, h] = toolbar;
+    if (pad) {
+        return { { w * 7 / 12 + whole(x), y + 2, whole(whole(w) / 5), h - 4 },
+            { whole(x) + w * 3 / 12, y + 2, whole(whole(w) / 6), h - 4 } };
+    }
+    const double width = whole(whole(w) / 3) + 20;
+    return { { w * 5 / 9 + whole(x) - 10, y + 4, width, h - 8 },
+        { w / 9 + whole(x) - 10, y + 4, width, h - 8 } };
+}
+
+double boardSizingFactor(int largeObservedBoards, bool pad)
+{
+    switch (largeObservedBoards) {
+    case 2:
+        return pad ? 1.25 : 1.15;
+    case 3:
+        return pad ? 1.4 : 1.25;
+    case 4:
+        return pad ? 1.6 : 1.4;
+    default:
+        return 1.0;
+    }
+}
+
+ViewRect observationBoardRectangle(
+    double consoleWidth, double consoleHeight, int largeObservedBoards, bool pad)
+{
+    // The factor is computed in single precision, as the sizes were always worked out.
+    const double factor = static_cast<float>(boardSizingFactor(largeObservedBoards, pad));
+    if (pad) {
+        const double side = std::min(consoleWidth, consoleHeight) / 2 * factor;
+        return { consoleWidth - side, 30, side, side + 30 };
+    }
+    const double side
+        = consoleWidth > consoleHeight ? consoleHeight / 2 : consoleWidth * 0.6 * factor;
+    return { consoleWidth - side - 5, 30, side, side + 30 };
+}
+
+ViewRect chatPolicyBarRectangle(double viewWidth)
+{
+    return { viewWidth / 2 - 125, 50, 250, 100 };
+}
+
+} // namespace corvane::console

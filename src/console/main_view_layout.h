@@ -1,0 +1,42 @@
+// Where the Main View puts its parts, in points of the view: the console from y 30 down to the
+// toolbar band, the command line under the band, and the focus status line (when shown) between
+// them; the two toolbar buttons inside the band; the small observation board in the console's
+// top right corner, always 30 points taller than wide; the chat-policy bar centred near the top.
+#pragma once
+
+#include "platform/view_rect.h"
+
+#include <optional>
+
+namespace corvane::console {
+
+using platform::ViewRect;
+
+struct MainViewLayout {
+    ViewRect mainConsole;
+    ViewRect toolbar;
+    ViewRect sendButton;
+    ViewRect prompt;
+    ViewRect inputBox;
+    std::optional<ViewRect> statusLabel; // none when the status line is off
+};
+
+// `tabBarHeight` counts only when the tab bar lies inside the view's bounds.
+MainViewLayout layoutMainView(double width, double height, double tabBarHeight, bool showStatusBar);
+
+struct ToolbarButtonFrames {
+    ViewRect board;
+    ViewRect prefix;
+};
+
+ToolbarButtonFrames toolbarButtonFrames(const ViewRect& toolbar, bool pad);
+
+// 1.0 for size 1, larger for the settings' observation-board sizes 2 to 4.
+double boardSizingFactor(int largeObservedBoards, bool pad);
+
+ViewRect observationBoardRectangle(
+    double consoleWidth, double consoleHeight, int largeObservedBoards, bool pad);
+
+ViewRect chatPolicyBarRectangle(double viewWidth);
+
+} // namespace corvane::console

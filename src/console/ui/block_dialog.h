@@ -1,0 +1,25 @@
+// Blocking a user's chat: the explanation, then "Block" sends "multi +censor NAME" through the
+// delegate. A name that is not a server handle offers no Block button.
+#pragma once
+
+#include "console/ui/chat_policy_delegates.h"
+#include "console/ui/chat_policy_dialog.h"
+
+namespace corvane::console::ui {
+
+class BlockDialog : public ChatPolicyDialog {
+    Q_OBJECT
+public:
+    BlockDialog(QWidget* parent, BlockReportProtocol* delegate);
+
+    void setContent(const QString& selectedName, const QString& server);
+
+private:
+    BlockReportProtocol* delegate_;
+    QTextEdit* descriptionTextField_;
+    QPushButton* blockButton_;
+    QString selectedName_;
+    QString server_;
+};
+
+} // namespace corvane::console::ui

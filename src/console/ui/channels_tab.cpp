@@ -1,0 +1,548 @@
+#include "console/ui/channels_tab.h"
+
+#include "console/ui/chat_policy_launch.h"
+
+#include "platform/qt/qt_rect.h"
+
+#include "console/console_rows.h"
+#include "console/small_board_geometry.h"
+#include "console/split_chat_layout.h"
+#include "console/top_console_choices.h"
+#include "console/tournament_actions.h"
+#include "console/ui/channels_list.h"
+#include "console/ui/console_view.h"
+#include "console/ui/popup_controller.h"
+#include "console/ui/small_board_stand_in.h"
+#include "console/ui/top_console_chooser.h"
+#include "platform/device_idiom.h"
+#include "platform/qt/alert.h"
+#include "platform/qt/localized_text.h"
+#include "session/game_state.h"
+
+#include <QAccessible>
+#include <QDesktopServices>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QTimer>
+
+namespace corvane::console::ui {
+
+using platform::qt::toQRect;
+
+using platform::qt::localizedText;
+
+namespace {
+    QString fromStd(const std::string& text)
+    {
+        return QString::fromStdString(text);
+    }
+
+    QPushButton* bandButton(QWidget* parent)
+    {
+        auto* button = new QPushButton(parent);
+        button->setFocusPolicy(Qt::TabFocus);
+        return button;
+    }
+}
+
+ChannelsTab::ChannelsTab(protocol::CommandSender& sender, QWidget* parent)
+    : QWidget(parent)
+    , sender_(sender)
+    , splitTabSquares_(new SmallBoardStandIn(this))
+{
+    splitTabSquares_->hide();
+    updateTitle(true);
+}
+
+ChannelsTab::~ChannelsTab() = default;
+
+QString ChannelsTab::tabTitle(bool useChannelsList)
+{
+    return useChannelsList ? localizedText("Channels") : QStringLiteral("Split Chat");
+}
+
+void ChannelsTab::updateTitle(bool useChannelsList)
+{
+    setWindowTitle(tabTitle(useChannelsList));
+}
+
+void ChannelsTab::setSession(std::uint64_t session)
+{
+    session_ = session;
+    if (model_)
+        model_->setSession(session);
+}
+
+void ChannelsTab::setFontSize(int size)
+{
+    fontSize_ = size;
+}
+
+void ChannelsTab::setTournInfo(const session::TournamentBotInfo* info)
+{
+    tournInfo_ = info;
+    if (model_)
+        model_->setTournInfo(info);
+}
+
+ConsoleView* ChannelsTab::mytopconsoleview()
+{
+    loadView();
+    return mytopconsoleview_;
+}
+
+ConsoleView* ChannelsTab::mybottomconsoleview()
+{
+    loadView();
+    return mybottomconsoleview_;
+}
+
+bool ChannelsTab::loadView()
+{
+    if (model_)
+        return true;
+    if (mySettings_ == nullptr || consoleManager_ == nullptr || chatLog_ == nullptr)
+        return false;
+    const bool pad = platform::isPad();
+    model_
+        = std::make_unique<SplitChatTabModel>(*mySettings_, *consoleManager_, *chatLog_, sender_);
+    model_->setListener(this);
+    model_->setSession(session_);
+    model_->setTournInfo(tournInfo_);
+    updateTitle(mySettings_->useChannelsList());
+
+    sendTextPrompt_ = new QLabel(this);
+    QFont promptFont = sendTextPrompt_->font();
+    promptFont.setPixelSize(pad ? 15 : 12);
+    sendTextPrompt_->setFont(promptFont);
+    sendTextPrompt_->setStyleSheet(QStringLiteral("color: black"));
+    inputBox_ = new QLineEdit(this);
+    QFont inputFont = inputBox_->font();
+    inputFont.setPixelSize(28);
+    inputBox_->setFont(inputFont);
+    sendButton_ = new QPushButton(localizedText("Send"), this);
+    connect(sendButton_, &QPushButton::clicked, this, &ChannelsTab::sendText);
+    connect(inputBox_, &QLineEdit::returnPressed, this, &ChannelsTab::inputDidEnd);
+
+    mybottomconsoleview_ = new ConsoleView(sender_, this);
+    setUpConsole(mybottomconsoleview_);
+    mybottomconsoleview_->setSplitConsole(splitBottom);
+    if (!pad) {
+        statusBarLabel_ = new QLabel(this);
+        statusBarLabel_->setAlignment(Qt::AlignCenter);
+        QFont statusFont = statusBarLabel_->font();
+        statusFont.setPixelSize(12);
+        statusBarLabel_->setFont(statusFont);
+    }
+    mytopconsoleview_ = new ConsoleView(sender_, this);
+    setUpConsole(mytopconsoleview_);
+    mytopconsoleview_->setSplitConsole(mySettings_->useChannelsList() ? channelListTop : splitTop);
+    mybottomconsoleview_->setVisible(!mySettings_->useChannelsList());
+    redrawConsoles();
+
+    createToolbar();
+    actionsButton_ = new QPushButton(localizedText("Actions"), this);
+    connect(actionsButton_, &QPushButton::pressed, this, &ChannelsTab::clickedActions);
+    refreshPrompt();
+    // The board lies over the consoles.
+    splitTabSquares_->raise();
+    viewWillLayoutSubviews();
+    return true;
+}
+
+void ChannelsTab::setUpConsole(ConsoleView* console)
+{
+    console->setTapDelegate(this);
+    console->setBoardDelegate(this);
+    console->setBlockReportDelegate(this);
+    console->setChatSelector({});
+    console->setChatLog(chatLog_);
+    console->setConsoleManager(consoleManager_);
+    console->setSharedSettings(mySettings_);
+    console->setInputBox(inputBox_);
+    if (const auto& font = consoleManager_->myfont())
+        console->setFontSize(static_cast<int>(font->pointSize));
+}
+
+void ChannelsTab::createToolbar()
+{
+    const bool pad = platform::isPad();
+    observationBoard_ = bandButton(this);
+    observationBoard_->setText(localizedText(pad ? "Observe Board" : "Board"));
+    customchat_ = bandButton(this);
+    chatPrefix_ = bandButton(this);
+    chatPrefix_->setText(pad ? localizedText("Send Prefix") : QStringLiteral("Prefix"));
+    chatPrefix_->setVisible(!mySettings_->useChannelsList());
+    connect(observationBoard_, &QPushButton::pressed, this, &ChannelsTab::showActionSheet);
+    connect(customchat_, &QPushButton::pressed, this, &ChannelsTab::setTopChannels);
+    connect(chatPrefix_, &QPushButton::pressed, this, &ChannelsTab::launchSendTextMenu);
+}
+
+void ChannelsTab::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (model_)
+        animateRotation();
+}
+
+void ChannelsTab::animateRotation()
+{
+    customchat_->setText(
+        mySettings_->useChannelsList() ? localizedText("List") : QStringLiteral("Top"));
+    refreshStatusLine();
+    viewWillLayoutSubviews();
+}
+
+void ChannelsTab::viewWillLayoutSubviews()
+{
+    if (!model_)
+        return;
+    // The page of a tab ends above the tab bar, so no tab bar height is taken off here.
+    const auto layout
+        = splitChatLayout({ static_cast<double>(width()), static_cast<double>(height()), 0,
+            mySettings_->showStatusBar(), mySettings_->useChannelsList(), platform::isPad() });
+    mybottomconsoleview_->setGeometry(toQRect(layout.bottomConsole));
+    mytopconsoleview_->setGeometry(toQRect(layout.topConsole));
+    chatPrefix_->setGeometry(toQRect(layout.prefixButton));
+    customchat_->setGeometry(toQRect(layout.topButton));
+    observationBoard_->setGeometry(toQRect(layout.boardButton));
+    if (statusBarLabel_ != nullptr) {
+        statusBarLabel_->setGeometry(toQRect(layout.statusLine));
+        statusBarLabel_->setVisible(mySettings_->showStatusBar());
+    }
+    actionsButton_->setGeometry(toQRect(layout.actionsButton));
+    sendTextPrompt_->setGeometry(toQRect(layout.prompt));
+    inputBox_->setGeometry(toQRect(layout.commandLine));
+    sendButton_->setGeometry(toQRect(layout.sendButton));
+    if (splitTabSquares_->shown())
+        placeBoard();
+    if (myChannelsList_)
+        myChannelsList_->setGeometry(toQRect(channelsChooserFrame(0, width(), height(), 0)));
+}
+
+void ChannelsTab::redrawConsoles()
+{
+    for (ConsoleView* console : { mytopconsoleview_, mybottomconsoleview_ }) {
+        if (console != nullptr)
+            console->setNeedsDisplay();
+    }
+}
+
+void ChannelsTab::refreshPrompt()
+{
+    sendTextPrompt_->setText(fromStd(model_->prompt()));
+    inputBox_->setAccessibleName(sendTextPrompt_->text());
+    actionsButton_->setVisible(model_->actionsVisible());
+}
+
+void ChannelsTab::refreshStatusLine()
+{
+    if (statusBarLabel_ == nullptr)
+        return;
+    statusBarLabel_->setText(fromStd(model_->statusText(mytopconsoleview_->chatSelector(),
+        mybottomconsoleview_->chatSelector(), width() > height())));
+}
+
+void ChannelsTab::tabWillAppear(bool)
+{
+    if (!loadView())
+        return;
+    updateTitle(mySettings_->useChannelsList());
+    animateRotation();
+}
+
+void ChannelsTab::tabDidAppear(bool)
+{
+    if (!loadView())
+        return;
+    const bool channelList = mySettings_->useChannelsList();
+    updateTitle(channelList);
+    if (!channelList && myChannelsList_)
+        removeChannelsList({});
+    mybottomconsoleview_->setChatSelector(mySettings_->bottomChatSelector());
+    mytopconsoleview_->setChatSelector(mySettings_->topChatSelector());
+    const auto appearance = model_->tabDidAppear();
+    mybottomconsoleview_->setVisible(appearance.bottomConsoleShown);
+    mytopconsoleview_->setSplitConsole(channelList ? channelListTop : splitTop);
+    chatPrefix_->setVisible(!channelList);
+    animateRotation();
+    refreshPrompt();
+    redrawConsoles();
+    if (appearance.offerChooser)
+        addChannelsListAsNeeded();
+    splitTabSquares_->setBackground();
+    placeBoard();
+}
+
+void ChannelsTab::tabWillDisappear(bool) { }
+
+void ChannelsTab::tabDidDisappear(bool)
+{
+    if (!model_)
+        return;
+    model_->tabDidDisappear();
+    inputBox_->clearFocus();
+}
+
+void ChannelsTab::mousePressEvent(QMouseEvent* event)
+{
+    if (inputBox_ != nullptr && inputBox_->hasFocus())
+        inputBox_->clearFocus();
+    QWidget::mousePressEvent(event);
+}
+
+bool ChannelsTab::examining() const
+{
+    const auto& game = splitTabSquares_->mygame();
+    return game && game->iamexamining();
+}
+
+void ChannelsTab::sendText()
+{
+    if (!loadView())
+        return;
+    if (inputBox_->text().isEmpty())
+        inputBox_->setText(QStringLiteral("\n"));
+    model_->sendTypedLine(inputBox_->text().toStdString(), examining());
+    inputBox_->clear();
+    inputBox_->clearFocus();
+}
+
+void ChannelsTab::inputDidEnd()
+{
+    if (!loadView())
+        return;
+    model_->sendTypedLine(inputBox_->text().toStdString(), examining());
+    inputBox_->clear();
+    // The box keeps the focus for the next line; a screen reader keeps its own place.
+    if (!QAccessible::isActive()) {
+        QTimer::singleShot(100, inputBox_, [box = QPointer(inputBox_)] {
+            if (box)
+                box->setFocus();
+        });
+    }
+}
+
+void ChannelsTab::launchSendTextMenu()
+{
+    if (!loadView())
+        return;
+    if (popupQuery_ && popupQuery_->isVisible()) {
+        popupQuery_->close();
+        return;
+    }
+    const auto& entries = model_->launchSendTextMenu();
+    if (popupQuery_)
+        popupQuery_->deleteLater();
+    popupQuery_ = new QMenu(this);
+    popupQuery_->addSection(QStringLiteral("Send Text Type"));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        popupQuery_->addAction(fromStd(entries[i]), this,
+            [this, index = static_cast<int>(i)] { choosePrefix(index); });
+    }
+    if (!platform::isPad())
+        popupQuery_->addAction(localizedText("Cancel"));
+    popupQuery_->popup(chatPrefix_->mapToGlobal(QPoint(0, chatPrefix_->height())));
+}
+
+void ChannelsTab::choosePrefix(int index)
+{
+    if (!model_ || index < 0 || index >= 6)
+        return;
+    model_->choosePrefix(static_cast<std::size_t>(index));
+    refreshPrompt();
+}
+
+void ChannelsTab::didDoubleTap(const std::string& chatSelector)
+{
+    if (!model_)
+        return;
+    model_->didDoubleTap(
+        chatSelector, mytopconsoleview_->chatSelector(), mybottomconsoleview_->chatSelector());
+    refreshStatusLine();
+    refreshPrompt();
+}
+
+void ChannelsTab::placeBoard()
+{
+    const bool landscape = width() > height();
+    const float factor = getBoardSizingFactor(
+        mySettings_ ? mySettings_->largeObservedBoards() : 1, platform::isPad(), landscape);
+    splitTabSquares_->setGeometry(
+        toQRect(getBoardRectangle(width(), height(), platform::isPad(), factor)));
+    splitTabSquares_->update();
+}
+
+void ChannelsTab::addBoard(int fade, const std::string& hint)
+{
+    if (!loadView())
+        return;
+    if ((popupController_ != nullptr && popupController_->isPopupShowing())
+        || splitTabSquares_->shown())
+        return;
+    splitTabSquares_->setAppearance(splitTabSquares_->appearance() + 1);
+    splitTabSquares_->setMySettings(mySettings_);
+    splitTabSquares_->show();
+    splitTabSquares_->raise();
+    placeBoard();
+    splitTabSquares_->setBackground();
+    observationBoard_->setText(localizedText(platform::isPad() ? "Remove Board" : "-Board"));
+    mySettings_->setSplitBoardShowing(true);
+    if (fade != 0) {
+        auto* effect = new QGraphicsOpacityEffect(splitTabSquares_);
+        splitTabSquares_->setGraphicsEffect(effect);
+        auto* animation = new QPropertyAnimation(effect, "opacity", splitTabSquares_);
+        animation->setDuration(1000);
+        animation->setStartValue(0.0);
+        animation->setEndValue(1.0);
+        connect(animation, &QPropertyAnimation::finished, splitTabSquares_,
+            [board = splitTabSquares_] { board->setGraphicsEffect(nullptr); });
+        animation->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+    const bool shownBefore
+        = hooks_.shownAddBoardMessage ? hooks_.shownAddBoardMessage() : ownShownAddBoardMessage_;
+    if (!shownBefore && !hint.empty()) {
+        if (hooks_.setShownAddBoardMessage)
+            hooks_.setShownAddBoardMessage();
+        else
+            ownShownAddBoardMessage_ = true;
+        chatLog_->addChat(hint, session::chat_type::tell);
+        redrawConsoles();
+    }
+}
+
+void ChannelsTab::removeBoard()
+{
+    if (!splitTabSquares_->shown())
+        return;
+    splitTabSquares_->hide();
+    splitTabSquares_->setGraphicsEffect(nullptr);
+    if (observationBoard_ != nullptr)
+        observationBoard_->setText(localizedText(platform::isPad() ? "Observe Board" : "Board"));
+    if (mySettings_ != nullptr)
+        mySettings_->setSplitBoardShowing(false);
+    splitTabSquares_->setAppearance(splitTabSquares_->appearance() + 1);
+}
+
+void ChannelsTab::showActionSheet()
+{
+    if (splitTabSquares_->shown())
+        removeBoard();
+    else
+        addBoard(1, {});
+}
+
+void ChannelsTab::launchBlockViewController(const std::string& name)
+{
+    launchBlockDialog(name, this, this);
+}
+
+void ChannelsTab::launchReportViewController(const std::string& name)
+{
+    launchReportDialog(name, this, this);
+}
+
+void ChannelsTab::sendBlockReport(const std::string& command)
+{
+    if (loadView())
+        model_->sendBlockReport(command);
+}
+
+void ChannelsTab::addChannelsListAsNeeded()
+{
+    if (!loadView() || !mySettings_->useChannelsList())
+        return;
+    if (!myChannelsList_) {
+        myChannelsList_ = new ChannelsList(
+            toQRect(channelsChooserFrame(0, width(), height(), 0)), *mySettings_, 0, this);
+        myChannelsList_->setDelegate(this);
+    }
+    removeBoard();
+    myChannelsList_->show();
+    myChannelsList_->raise();
+}
+
+void ChannelsTab::removeChannelsList(const std::string& channel)
+{
+    if (myChannelsList_) {
+        myChannelsList_->hide();
+        // The chooser's own button press is still running; it goes when that has returned.
+        myChannelsList_->deleteLater();
+        myChannelsList_ = nullptr;
+    }
+    if (channel.empty() || !loadView())
+        return;
+    model_->chooseChannel(channel);
+    refreshPrompt();
+}
+
+void ChannelsTab::removeChannelsListCancel()
+{
+    if (!myChannelsList_)
+        return;
+    myChannelsList_->hide();
+    myChannelsList_->deleteLater();
+    myChannelsList_ = nullptr;
+}
+
+void ChannelsTab::addTournChannel(const std::string& channel)
+{
+    removeChannelsList(channel);
+}
+
+void ChannelsTab::setTopChannels()
+{
+    if (!loadView())
+        return;
+    if (mySettings_->useChannelsList()) {
+        consoleManager_->setSplit_Channels({});
+        redrawConsoles();
+        addChannelsListAsNeeded();
+        return;
+    }
+    auto candidates = topConsoleCandidates(*chatLog_);
+    auto members = splitMembersAmong(candidates, *consoleManager_);
+    topConsoleChooser_ = new TopConsoleChooser(window());
+    topConsoleChooser_->setAttribute(Qt::WA_DeleteOnClose);
+    topConsoleChooser_->setChannelsArray(std::move(candidates));
+    topConsoleChooser_->setMyChannelsArray(std::move(members));
+    topConsoleChooser_->setConsoleManager(consoleManager_);
+    topConsoleChooser_->setOnBack([this] { redrawConsoles(); });
+    topConsoleChooser_->resize(window()->size());
+    topConsoleChooser_->open();
+}
+
+void ChannelsTab::clickedActions()
+{
+    if (tournInfo_ == nullptr || !loadView())
+        return;
+    if (actionsMenu_)
+        actionsMenu_->deleteLater();
+    actionsMenu_ = new QMenu(this);
+    actionsMenu_->addSection(QStringLiteral("Send Text Type"));
+    for (const auto& action : tournamentActions(*tournInfo_)) {
+        if (!action.command.empty()) {
+            actionsMenu_->addAction(fromStd(action.title), this,
+                [this, command = action.command] { model_->sendMenuCommand(command); });
+            continue;
+        }
+        actionsMenu_->addAction(fromStd(action.title), this, [this, link = action.link] {
+            const QUrl url(fromStd(link), QUrl::TolerantMode);
+            if (!url.isValid())
+                return;
+            if (hooks_.openLink)
+                hooks_.openLink(url);
+            else
+                QDesktopServices::openUrl(url);
+        });
+    }
+    actionsMenu_->addAction(localizedText("Cancel"));
+    actionsMenu_->popup(actionsButton_->mapToGlobal(QPoint(0, actionsButton_->height())));
+}
+
+} // namespace corvane::console::ui

@@ -1,0 +1,103 @@
+#include "console/ui/chat_color_table.h"
+
+#include "console/chat_color_choices.h"
+#include "console/chat_colors.h"
+#include "console/ui/color_accessory_view.h"
+#include "platform/localized.h"
+
+#include <QColorDialog>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace corvane::console::ui {
+
+ChatColorTable::ChatColorTable(session::ChatLog* chatLog, std::vector<std::string> choicesArray,
+    console::ChatColors* consoleManager, QColorDialog* mycolorchooser, QWidget* parent)
+    : QDialog(parent)
+    , chatLog_(chatLog)
+    , choicesArray_(std::move(choicesArray))
+    , consoleManager_(consoleManager)
+    , mycolorchooser_(mycolorchooser)
+    , table_(new QTableWidget(this))
+{
+    auto* back = new QPushButton(QString::fromStdString(platform::localized("Back")), this);
+    connect(back, &QPushButton::clicked, this, &ChatColorTable::cancelEvent);
+    table_->setColumnCount(2);
+    table_->horizontalHeader()->hide();
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(table_, &QTableWidget::cellClicked, this, [this](int row, int) { didSelectRow(row); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(back, 0, Qt::AlignLeft);
+    layout->addWidget(table_);
+    reloadData();
+}
+
+void ChatColorTable::reloadData()
+{
+    table_->setRowCount(static_cast<int>(choicesArray_.size()));
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const auto& choice = choicesArray_[static_cast<std::size_t>(row)];
+        table_->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(choice)));
+        auto* swatch = new ColorAccessoryView;
+        swatch->setSwatch(getColor(consoleManager_, choice));
+        table_->setCellWidget(row, 1, swatch);
+        table_->setRowHeight(row, swatch->sizeHint().height());
+    }
+}
+
+void ChatColorTable::didSelectRow(int row)
+{
+    rowSelected_ = row;
+    colorizeEvent();
+}
+
+void ChatColorTable::colorizeEvent()
+{
+    if (!mycolorchooser_) {
+        mycolorchooser_ = new QColorDialog(this);
+        mycolorchooser_->setOption(QColorDialog::DontUseNativeDialog);
+    }
+    if (connectedChooser_ != mycolorchooser_) {
+        connect(mycolorchooser_, &QColorDialog::colorSelected, this, &ChatColorTable::colorChosen);
+        connectedChooser_ = mycolorchooser_;
+    }
+    if (rowSelected_ < 0 || rowSelected_ >= static_cast<int>(choicesArray_.size()))
+        return;
+    const auto current
+        = getColor(consoleManager_, choicesArray_[static_cast<std::size_t>(rowSelected_)]);
+    mycolorchooser_->setCurrentColor(
+        QColor(current.red, current.green, current.blue, current.alpha));
+    mycolorchooser_->open();
+}
+
+void ChatColorTable::colorChosen(const QColor& color)
+{
+    // The picker closes itself; a cancel never reaches here.
+    if (!color.isValid() || rowSelected_ < 0 || !consoleManager_
+        || rowSelected_ >= static_cast<int>(choicesArray_.size()))
+        return;
+    const auto chosen = platform::Color { static_cast<std::uint8_t>(color.red()),
+        static_cast<std::uint8_t>(color.green()), static_cast<std::uint8_t>(color.blue()),
+        static_cast<std::uint8_t>(color.alpha()) };
+    storeChosenColor(
+        *consoleManager_, choicesArray_[static_cast<std::size_t>(rowSelected_)], chosen);
+    reloadData();
+}
+
+void ChatColorTable::cancelEvent()
+{
+    accept();
+    consoleManager_ = nullptr;
+    chatLog_ = nullptr;
+    choicesArray_.clear();
+}
+
+} // namespace corvane::console::ui

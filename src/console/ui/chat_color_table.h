@@ -1,0 +1,59 @@
+// The screen on which the user chooses the text colour of each chat type and of each channel
+// seen in the chat log. Each row shows its current colour in a swatch; choosing a row opens the
+// colour picker, and the chosen colour is stored at once through the chat-colour manager, so
+// the consoles draw that chat in it from their next redraw.
+#pragma once
+
+#include <QColorDialog>
+#include <QDialog>
+#include <QPointer>
+
+#include <string>
+#include <vector>
+
+class QTableWidget;
+
+namespace corvane::session {
+class ChatLog;
+}
+
+namespace corvane::console {
+class ChatColors;
+}
+
+namespace corvane::console::ui {
+
+class ChatColorTable : public QDialog {
+    Q_OBJECT
+
+public:
+    // `choicesArray` as chatColorChoices() gathers it; `mycolorchooser` may be null, then the
+    // screen makes its own picker on first use.
+    ChatColorTable(session::ChatLog* chatLog, std::vector<std::string> choicesArray,
+        console::ChatColors* consoleManager, QColorDialog* mycolorchooser,
+        QWidget* parent = nullptr);
+
+    int rowSelected() const { return rowSelected_; }
+    QTableWidget* table() const { return table_; }
+    QColorDialog* colorChooser() const { return mycolorchooser_; }
+
+    void didSelectRow(int row);
+    // Opens the picker on the chosen row's current colour.
+    void colorizeEvent();
+    // Back: closes the screen; a chosen colour was already stored.
+    void cancelEvent();
+
+private:
+    void colorChosen(const QColor& color);
+    void reloadData();
+
+    session::ChatLog* chatLog_;
+    std::vector<std::string> choicesArray_;
+    console::ChatColors* consoleManager_;
+    QPointer<QColorDialog> mycolorchooser_;
+    QPointer<QColorDialog> connectedChooser_;
+    QTableWidget* table_;
+    int rowSelected_ = -1;
+};
+
+} // namespace corvane::console::ui

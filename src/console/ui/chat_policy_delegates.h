@@ -1,0 +1,31 @@
+// How the chat-policy dialogs answer the tab that opened them: agreement to the chat policy, the
+// block or report command to send, and the confirmed clearing of chat. A dialog holds its
+// delegate without owning it and is gone once it has answered.
+#pragma once
+
+#include <string>
+
+namespace corvane::console::ui {
+
+class AgreeToEula {
+public:
+    virtual ~AgreeToEula() = default;
+    virtual void agreeToEula() = 0;
+    virtual void dismissAgreeToEula() = 0;
+};
+
+// The block and report dialogs both answer with a command line ("multi +censor …",
+// "multi complain …"); the delegate sends it and echoes it as "typed".
+class BlockReportProtocol {
+public:
+    virtual ~BlockReportProtocol() = default;
+    virtual void sendBlockReport(const std::string& command) = 0;
+};
+
+class ClearChatProtocol {
+public:
+    virtual ~ClearChatProtocol() = default;
+    virtual void doClearChat() = 0;
+};
+
+} // namespace corvane::console::ui

@@ -1,0 +1,16 @@
+// Asks before clearing chat; "Clear" lets the delegate keep only server text, bot tells, notices
+// and the user's echoed commands in the chat logs.
+#pragma once
+
+#include "console/ui/chat_policy_delegates.h"
+#include "console/ui/chat_policy_dialog.h"
+
+namespace corvane::console::ui {
+
+class ClearChatDialog : public ChatPolicyDialog {
+    Q_OBJECT
+public:
+    ClearChatDialog(QWidget* parent, ClearChatProtocol* delegate);
+};
+
+} // namespace corvane::console::ui

@@ -1,0 +1,282 @@
+#include "console/ui/main_view_tab.h"
+
+#include "console/typed_line.h"
+#include "console/ui/agree_dialog.h"
+#include "console/ui/chat_policy_bar.h"
+#include "console/ui/chat_policy_launch.h"
+#include "console/ui/clear_chat_dialog.h"
+#include "console/ui/command_line.h"
+#include "console/ui/console_view.h"
+#include "console/ui/observation_board_slot.h"
+#include "platform/device_idiom.h"
+#include "platform/localized.h"
+#include "platform/qt/localized_text.h"
+#include "platform/qt/qt_rect.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace corvane::console::ui {
+
+using platform::qt::localizedText;
+using platform::qt::toQRect;
+
+MainViewTab::MainViewTab(settings::SharedSettings& settings, settings::SettingsStorage& storage,
+    ChatColors& colors, session::ChatLog& chatLog, session::ChatLog& gameChatLog,
+    protocol::CommandSender& sender, Hooks hooks, QWidget* parent)
+    : QWidget(parent)
+    , settings_(settings)
+    , storage_(storage)
+    , colors_(colors)
+    , chatLog_(chatLog)
+    , gameChatLog_(gameChatLog)
+    , sender_(sender)
+    , hooks_(std::move(hooks))
+{
+    setWindowTitle(localizedText("Main View"));
+    loadView();
+}
+
+MainViewTab::~MainViewTab() = default;
+
+void MainViewTab::loadView()
+{
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    statusBarLabel_ = new QLabel(this);
+    QFont statusFont = statusBarLabel_->font();
+    statusFont.setPointSize(platform::isPad() ? 14 : 12);
+    statusBarLabel_->setFont(statusFont);
+    statusBarLabel_->setAlignment(Qt::AlignCenter);
+
+    commandLine_ = new CommandLine(this, settings_, chatLog_, sender_, hooks_.examining);
+    createToolbar();
+
+    myconsoleview_ = new ConsoleView(sender_, this);
+    if (settings_.useChannelsList())
+        myconsoleview_->setDisallowedChatType(settings_.channelOnChannelsList());
+    myconsoleview_->setTapDelegate(this);
+    myconsoleview_->setChatSelector("");
+    myconsoleview_->setChatLog(&chatLog_);
+    myconsoleview_->setConsoleManager(&colors_);
+    myconsoleview_->setSharedSettings(&settings_);
+    myconsoleview_->setFontSize(static_cast<int>(settings_.fontSize()));
+    myconsoleview_->setBoardDelegate(this);
+    myconsoleview_->setBlockReportDelegate(this);
+    myconsoleview_->setInputBox(commandLine_->inputBox());
+    myconsoleview_->lower();
+
+    chatPolicyBar_ = new ChatPolicyBar(this, [this] { agreeToEulaAction(); });
+    chatPolicyBar_->setGeometry(toQRect(chatPolicyBarRectangle(width())));
+    updateEulaViewHidden();
+    animateRotation();
+}
+
+void MainViewTab::createToolbar()
+{
+    observationBoard_ = new QPushButton(
+        platform::isPad() ? localizedText("Observe Board") : localizedText("+Board"), this);
+    connect(observationBoard_, &QPushButton::pressed, this, &MainViewTab::showHideBoard);
+    chatPrefix_ = new QPushButton(localizedText("Send Prefix"), this);
+    connect(chatPrefix_, &QPushButton::pressed, commandLine_, &CommandLine::launchSendTextMenu);
+}
+
+// Layout ------------------------------------------------------------------------------------
+
+void MainViewTab::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (commandLine_)
+        animateRotation();
+}
+
+void MainViewTab::animateRotation()
+{
+    // The tab bar lies outside this page, so it takes no room here.
+    layout_ = layoutMainView(width(), height(), 0, settings_.showStatusBar());
+    commandLine_->place(layout_);
+    if (layout_.statusLabel)
+        statusBarLabel_->setGeometry(toQRect(*layout_.statusLabel));
+    statusBarLabel_->setVisible(layout_.statusLabel.has_value());
+    myconsoleview_->setGeometry(toQRect(layout_.mainConsole));
+    if (observationSlot_)
+        observationSlot_->setGeometry(toQRect(getBoardRectangle()));
+    chatPolicyBar_->setGeometry(toQRect(chatPolicyBarRectangle(width())));
+    didDoubleTap("dummy");
+    setButtonBarBounds();
+}
+
+void MainViewTab::setButtonBarBounds()
+{
+    const auto frames = toolbarButtonFrames(layout_.toolbar, platform::isPad());
+    observationBoard_->setGeometry(toQRect(frames.board));
+    chatPrefix_->setGeometry(toQRect(frames.prefix));
+}
+
+void MainViewTab::redrawConsole()
+{
+    if (myconsoleview_)
+        myconsoleview_->setNeedsDisplay();
+}
+
+// Tab calls ---------------------------------------------------------------------------------
+
+void MainViewTab::tabWillAppear(bool)
+{
+    animateRotation();
+}
+
+void MainViewTab::tabDidAppear(bool)
+{
+    myconsoleview_->setDisallowedChatType(
+        settings_.useChannelsList() ? settings_.channelOnChannelsList() : std::string());
+    myconsoleview_->setInputBox(commandLine_->inputBox());
+    myconsoleview_->setFontSize(static_cast<int>(settings_.fontSize()));
+    myconsoleview_->setChatSelector(settings_.mainChatSelector());
+    redrawConsole();
+    commandLine_->restorePrefix();
+    myconsoleview_->setGeometry(toQRect(layout_.mainConsole));
+    if (observationSlot_)
+        observationSlot_->setGeometry(toQRect(getBoardRectangle()));
+    updateEulaViewHidden();
+}
+
+void MainViewTab::tabDidDisappear(bool)
+{
+    commandLine_->rememberPrompt();
+}
+
+// Console focus -----------------------------------------------------------------------------
+
+void MainViewTab::updateEulaViewHidden()
+{
+    if (chatPolicyBar_)
+        chatPolicyBar_->updateHidden(settings_);
+}
+
+void MainViewTab::didDoubleTap(const std::string& chatSelector)
+{
+    if (!settings_.showStatusBar())
+        statusBarLabel_->clear();
+    else if (myconsoleview_->chatSelector().empty())
+        statusBarLabel_->setText(localizedText("Double click on a type of text to focus in."));
+    else
+        statusBarLabel_->setText(localizedText("Focused on ")
+            + QString::fromStdString(getDisplayChatPrefix()) + QStringLiteral(". ")
+            + localizedText("Double click console to see all chat."));
+    if (chatSelector == "dummy")
+        return;
+    settings_.setMainChatSelector(myconsoleview_->chatSelector());
+    commandLine_->followChatType(chatSelector);
+}
+
+std::string MainViewTab::getDisplayChatPrefix() const
+{
+    const auto& selector = myconsoleview_->chatSelector();
+    if (selector.starts_with(session::chat_type::gamePrefix))
+        return std::string(session::chat_type::gameList);
+    if (selector == session::chat_type::serverText)
+        return "non channel";
+    return selector;
+}
+
+// Small observation board -------------------------------------------------------------------
+
+ViewRect MainViewTab::getBoardRectangle() const
+{
+    return observationBoardRectangle(layout_.mainConsole.width, layout_.mainConsole.height,
+        settings_.largeObservedBoards(), platform::isPad());
+}
+
+void MainViewTab::showHideBoard()
+{
+    if (observationSlot_)
+        removeBoard();
+    else
+        addBoard(1, "");
+}
+
+void MainViewTab::addBoard(int fade, const std::string& hint)
+{
+    // A board would cover the popup panel the user has to answer.
+    if (observationSlot_ || (hooks_.popupShowing && hooks_.popupShowing()))
+        return;
+    QWidget* board = hooks_.makeSmallBoard ? hooks_.makeSmallBoard(this) : nullptr;
+    observationSlot_ = board != nullptr ? board : new ObservationBoardSlot(this);
+    observationSlot_->setGeometry(toQRect(getBoardRectangle()));
+    observationSlot_->show();
+    observationSlot_->raise();
+    chatPolicyBar_->raise();
+    animateRotation();
+    observationBoard_->setText(
+        platform::isPad() ? localizedText("Remove Board") : localizedText("-Board"));
+    if (fade)
+        fadeIn(observationSlot_);
+    // The hint is told once per run, and only by a request that has one.
+    const bool shownBefore = hooks_.shownAddBoardMessage && hooks_.shownAddBoardMessage();
+    if (!shownBefore && !hint.empty()) {
+        if (hooks_.setShownAddBoardMessage)
+            hooks_.setShownAddBoardMessage();
+        chatLog_.addChat(platform::localized(hint) + "\n", session::chat_type::tell);
+    }
+}
+
+void MainViewTab::removeBoard()
+{
+    if (!observationSlot_)
+        return;
+    delete observationSlot_.data();
+    animateRotation();
+    observationBoard_->setText(
+        platform::isPad() ? localizedText("Observe Board") : localizedText("+Board"));
+}
+
+// Chat policy -------------------------------------------------------------------------------
+
+void MainViewTab::launchBlockViewController(const std::string& name)
+{
+    launchBlockDialog(name, this, this);
+}
+
+void MainViewTab::launchReportViewController(const std::string& name)
+{
+    launchReportDialog(name, this, this);
+}
+
+void MainViewTab::sendBlockReport(const std::string& command)
+{
+    sendEchoed(sender_, chatLog_, command, session::chat_type::typed);
+}
+
+void MainViewTab::agreeToEulaAction()
+{
+    auto* dialog = new AgreeDialog(this, this);
+    dialog->present();
+    dialog->setContent(kServerName, hooks_.chatPolicyFile);
+}
+
+void MainViewTab::agreeToEula()
+{
+    settings_.setLockChat(false);
+    updateEulaViewHidden();
+    redrawConsole();
+    storage_.saveAllSettings();
+}
+
+void MainViewTab::clearChatAction()
+{
+    (new ClearChatDialog(this, this))->present();
+}
+
+void MainViewTab::doClearChat()
+{
+    chatLog_.clearChat();
+    gameChatLog_.clearChat();
+    redrawConsole();
+}
+
+} // namespace corvane::console::ui

@@ -1,0 +1,83 @@
+#include "console/ui/top_console_chooser.h"
+
+#include "console/chat_colors.h"
+#include "platform/qt/localized_text.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace corvane::console::ui {
+
+TopConsoleChooser::TopConsoleChooser(QWidget* parent)
+    : QDialog(parent)
+    , table_(new QListWidget(this))
+    , backButton_(new QPushButton(platform::qt::localizedText("Back"), this))
+{
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(backButton_);
+    bar->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(table_);
+    table_->setSelectionMode(QAbstractItemView::MultiSelection);
+    connect(backButton_, &QPushButton::clicked, this, &TopConsoleChooser::backEvent);
+    connect(table_, &QListWidget::itemClicked, this,
+        [this](QListWidgetItem* item) { tableViewDidSelectRow(table_->row(item)); });
+}
+
+void TopConsoleChooser::setChannelsArray(std::vector<std::string> rows)
+{
+    channelsArray_ = std::move(rows);
+    reloadRows();
+}
+
+void TopConsoleChooser::setMyChannelsArray(std::vector<std::string> rows)
+{
+    myChannelsArray_ = std::move(rows);
+    reloadRows();
+}
+
+void TopConsoleChooser::reloadRows()
+{
+    const QSignalBlocker quiet(table_);
+    table_->clear();
+    QListWidgetItem* firstMember = nullptr;
+    for (const auto& row : channelsArray_) {
+        auto* item = new QListWidgetItem(QString::fromStdString(row), table_);
+        if (selectedChannels_.isMarked(row))
+            item->setForeground(Qt::green);
+        if (std::find(myChannelsArray_.begin(), myChannelsArray_.end(), row)
+            != myChannelsArray_.end()) {
+            item->setSelected(true);
+            if (firstMember == nullptr)
+                firstMember = item;
+        }
+    }
+    if (firstMember != nullptr)
+        table_->scrollToItem(firstMember, QAbstractItemView::PositionAtTop);
+}
+
+void TopConsoleChooser::tableViewDidSelectRow(int row)
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= channelsArray_.size())
+        return;
+    const auto& text = channelsArray_[static_cast<std::size_t>(row)];
+    selectedChannels_.toggle(text);
+    QListWidgetItem* item = table_->item(row);
+    item->setForeground(selectedChannels_.isMarked(text) ? QBrush(Qt::green) : palette().text());
+}
+
+void TopConsoleChooser::backEvent()
+{
+    if (consoleManager_ != nullptr)
+        consoleManager_->setSplit_Channels(selectedChannels_.splitSetText());
+    if (onBack_)
+        onBack_();
+    accept();
+}
+
+} // namespace corvane::console::ui

@@ -1,0 +1,28 @@
+#include "shell/connection_reset.h"
+
+namespace corvane::shell {
+
+void resetForConnect(const ConnectionState& state)
+{
+    if (auto* settings = state.settings) {
+        settings->setLoggedOn(false);
+        settings->setHavePlayed(false);
+        settings->setReceivingNotify(false);
+        settings->setFullyLoggedOn(false);
+        settings->setLastTeller("");
+    }
+    if (auto* game = state.game) {
+        game->setClockRunning("0");
+        game->setObservingGameNumber("");
+        game->setIamexamining(false);
+        game->setRelationToGame("-3");
+    }
+    if (state.seeks)
+        state.seeks->resetToStartCondition();
+    if (state.events)
+        state.events->removeAll();
+    if (state.tournaments)
+        state.tournaments->clearTournData();
+}
+
+} // namespace corvane::shell

@@ -1,0 +1,71 @@
+#include "shell/file_import.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+namespace corvane::shell {
+
+namespace {
+
+    constexpr int lastNumberedName = 98;
+
+    std::string lowercased(std::string text)
+    {
+        std::transform(text.begin(), text.end(), text.begin(),
+            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return text;
+    }
+
+    // Counts a dangling link or a folder of that name as taken too: the copy must never replace
+    // anything that is already there.
+    bool isTaken(const std::filesystem::path& path)
+    {
+        std::error_code error;
+        return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+    }
+
+} // namespace
+
+std::optional<std::filesystem::path> freeImportName(
+    const std::filesystem::path& documents, const std::filesystem::path& source)
+{
+    const std::string name = source.stem().string();
+    std::string extension = source.extension().string();
+    if (!extension.empty())
+        extension.erase(0, 1);
+    extension = lowercased(extension);
+
+    auto target = documents / (name + "." + extension);
+    for (int n = 1; isTaken(target); ++n) {
+        if (n > lastNumberedName)
+            return std::nullopt;
+        target = documents / (name + "-" + std::to_string(n) + "." + extension);
+    }
+    return target;
+}
+
+std::variant<std::filesystem::path, FileImportFailure> importFile(
+    const std::filesystem::path& source, const std::filesystem::path& documents)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(source, error))
+        return FileImportFailure { FileImportError::NotAFile, source.string() };
+
+    const auto target = freeImportName(documents, source);
+    if (!target)
+        return FileImportFailure { FileImportError::NoFreeName, source.filename().string() };
+
+    // copy_options::none refuses an existing target, so a file that appeared since the name
+    // was chosen is never overwritten.
+    if (!std::filesystem::copy_file(source, *target, std::filesystem::copy_options::none, error)) {
+        if (error != std::errc::file_exists) {
+            std::error_code ignored;
+            std::filesystem::remove(*target, ignored);
+        }
+        return FileImportFailure { FileImportError::CopyFailed, error.message() };
+    }
+    return *target;
+}
+
+} // namespace corvane::shell

@@ -1,0 +1,33 @@
+// Copies a file the user opened with the program (a PGN file, usually) into the documents
+// folder under a free name: the name, ".", the lowercased extension; when that is taken, the
+// name followed by "-1" up to "-98". The user's file stays where it was. When no name is free
+// or the copy fails, nothing is left behind in the documents folder.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace corvane::shell {
+
+enum class FileImportError {
+    NotAFile, // the source is missing or not a regular file
+    NoFreeName, // the name and all its numbered forms are taken
+    CopyFailed,
+};
+
+struct FileImportFailure {
+    FileImportError error;
+    std::string detail; // the system's reason, for the diagnostics
+};
+
+// The first free target for `source` in `documents`, or nothing when all are taken.
+std::optional<std::filesystem::path> freeImportName(
+    const std::filesystem::path& documents, const std::filesystem::path& source);
+
+// The path of the copy, or why there is none.
+std::variant<std::filesystem::path, FileImportFailure> importFile(
+    const std::filesystem::path& source, const std::filesystem::path& documents);
+
+} // namespace corvane::shell

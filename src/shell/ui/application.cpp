@@ -1,0 +1,271 @@
+#include "shell/ui/application.h"
+
+#include "board/ui/board_tab.h"
+#include "connection/host_choice.h"
+#include "connection/server_hosts.h"
+#include "console/ui/channels_tab.h"
+#include "console/ui/main_view_tab.h"
+#include "console/ui/popup_controller.h"
+#include "platform/device_idiom.h"
+#include "platform/localized.h"
+#include "platform/qt/alert.h"
+#include "platform/qt/localized_text.h"
+#include "platform/qt/qt_sound_player.h"
+#include "platform/qt/tcp_server_socket.h"
+#include "platform/system_log.h"
+#include "protocol/logon_lines.h"
+#include "quorix/quorix_engine.h"
+#include "settings/ui/settings_tab.h"
+#include "shell/connection_reset.h"
+#include "shell/file_import.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/presenter.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QUrl>
+
+#include <variant>
+
+namespace corvane::shell::ui {
+
+using platform::qt::localizedText;
+
+namespace {
+
+    QString failureMessage(const FileImportFailure& failure)
+    {
+        switch (failure.error) {
+        case FileImportError::NotAFile:
+            return localizedText("The file could not be read.");
+        case FileImportError::NoFreeName:
+            return localizedText("The documents folder already holds a file of this name and all "
+                                 "its numbered copies. Nothing was imported.");
+        case FileImportError::CopyFailed:
+            break;
+        }
+        return localizedText("The file could not be copied into the documents folder. Nothing was "
+                             "imported.");
+    }
+
+} // namespace
+
+Application::Application(platform::Folders folders, platform::UserDefaults& defaults,
+    platform::Dispatcher& dispatcher, ApplicationOptions options)
+    : folders_(std::move(folders))
+    , defaults_(defaults)
+    , dispatcher_(dispatcher)
+    , options_(std::move(options))
+    , storage_(defaults, settings_)
+    , chatColors_(defaults)
+{
+}
+
+Application::~Application()
+{
+    // The tabs hold the connection and the stores: the window goes first, and nothing reports to
+    // a presenter whose window is gone.
+    chatLog_.setListener(nullptr);
+    gameChatLog_.setListener(nullptr);
+    if (presenter_)
+        presenter_->attach(nullptr);
+    window_.reset();
+}
+
+bool Application::applicationDidFinishLaunching()
+{
+    initialGame_ = std::make_shared<session::GameState>();
+    // The engine's opening books are built once, for every offline game of the run.
+    quorix::processEngine().books.makeAllBooks(folders_.resources.string());
+    // Loading overwrites the built-in defaults with every stored value.
+    chatColors_.loadColors();
+    storage_.loadAllSettings();
+    sounds_ = std::make_unique<platform::qt::QtSoundPlayer>(folders_.resources);
+    buildConnection();
+    buildWindow();
+    window_->show();
+    return true;
+}
+
+void Application::buildConnection()
+{
+    presenter_ = std::make_unique<Presenter>(
+        settings_, chatLog_, gameChatLog_, sounds_.get(), dispatcher_);
+    if (!options_.network)
+        options_.network = std::make_unique<platform::qt::TcpNetworkAccess>();
+    connection_ = std::make_unique<connection::Connection>(
+        *options_.network, settings_, chatLog_, gameChatLog_, *presenter_, options_.connectTimeout);
+    popups_ = std::make_unique<console::ui::PopupController>(*connection_);
+    popups_->setMySettings(&settings_);
+
+    protocol::ServerParser& parser = connection_->parser();
+    parser.games().setMygame(initialGame_);
+    parser.sinks().setSoundPlayer(sounds_.get());
+    parser.setListeners(
+        { presenter_.get(), presenter_.get(), &popups_->queue(), presenter_.get() });
+    protocol::ParserContext& context = parser.context();
+    context.stores.seeks = &seeks_;
+    context.stores.events = &events_;
+    context.stores.tournaments = &tournaments_;
+    context.stores.tournInfo = &tournamentBot_;
+    context.folders = folders_;
+    context.interfaceInfo.pad = platform::isPad();
+    context.registrationPage = "https://" + connection::ServerHosts(defaults_).webHost();
+}
+
+void Application::buildWindow()
+{
+    auto* logOn = new connection::ui::LogOnTab;
+    logOn->setMySettings(&settings_);
+    logOn->setStorage(&storage_);
+    logOn->setDelegate(this);
+
+    auto* mainView = new console::ui::MainViewTab(settings_, storage_, chatColors_, chatLog_,
+        gameChatLog_, *connection_,
+        { .popupShowing = [this] { return popups_->isPopupShowing(); },
+            .shownAddBoardMessage = [this] { return shownAddBoardMessage_; },
+            .setShownAddBoardMessage = [this] { shownAddBoardMessage_ = true; },
+            .examining = [this] { return currentGame().iamexamining(); },
+            .makeSmallBoard = {},
+            .chatPolicyFile = folders_.resources / "helpatmosphere.txt" });
+
+    auto* channels = new console::ui::ChannelsTab(*connection_);
+    channels->updateTitle(settings_.useChannelsList());
+    channels->setMySettings(&settings_);
+    channels->setConsoleManager(&chatColors_);
+    channels->setChatLog(&chatLog_);
+    channels->setTournInfo(&tournamentBot_);
+    channels->setPopupController(popups_.get());
+    channels->setShellHooks({
+        .shownAddBoardMessage = [this] { return shownAddBoardMessage_; },
+        .setShownAddBoardMessage = [this] { shownAddBoardMessage_ = true; },
+        .openLink = {},
+    });
+    chatColors_.setMyfont({ "Courier", settings_.fontSize() });
+    channels->setFontSize(static_cast<int>(settings_.fontSize()));
+    storage_.setTabTitleListener([tab = QPointer(channels)](const std::string& title) {
+        if (tab)
+            tab->setWindowTitle(QString::fromStdString(title));
+    });
+
+    auto* board = new board::ui::BoardTab;
+    board->setMySettings(&settings_);
+    board->setTopGamesList(&events_);
+    board->setGraphData(&seeks_);
+    board->setChatLog(&gameChatLog_);
+    board->setConsoleManager(&chatColors_);
+
+    auto* settingsTab = new settings::ui::SettingsTab([this] {
+        storage_.loadAllSettings();
+        chatColors_.loadColors();
+    });
+
+    window_ = std::make_unique<MainWindow>(
+        MainWindow::Tabs { logOn, mainView, channels, board, settingsTab }, *popups_,
+        MainWindow::Hooks {
+            .prepareChannelsTab =
+                [this, channels] {
+                    channels->setSession(connection_->session());
+                    channels->setFontSize(static_cast<int>(settings_.fontSize()));
+                },
+            .importFile = [this](const QUrl& url) { return importFile(url); },
+        });
+    presenter_->attach(window_.get());
+    chatLog_.setListener(presenter_.get());
+    gameChatLog_.setListener(presenter_.get());
+}
+
+session::GameState& Application::currentGame()
+{
+    // The parser makes the game shown on the Board tab the current one.
+    const auto& game = connection_->parser().games().mygame();
+    return game ? *game : *initialGame_;
+}
+
+void Application::didHitConnect(
+    const std::string& name, const std::string& password, bool alternate)
+{
+    window_->selectTab(mainViewIndex);
+    // The Main View is shown now, so the next switch by the user makes its disappear calls.
+    window_->setLastSelectedTab(mainViewIndex);
+    // Challenges and suggestions of the last connection cannot be answered on the new one.
+    popups_->removeAllPopups();
+    resetForConnect({ &settings_, &currentGame(), &seeks_, &events_, &tournaments_ });
+    mainView()->tabWillAppear(true);
+    mainView()->tabDidAppear(true);
+    connection_->parser().context().interfaceInfo
+        = { platform::isPad(), "1.0", platform::localized(".en"), settings_.sendILoggedOn() };
+    const auto host = connection::chooseHost(name, alternate, connection::ServerHosts(defaults_));
+    connection_->logOn(host, protocol::memberLogOnLines(name, password));
+}
+
+std::string Application::plainDomainTitle() const
+{
+    return connection::ServerHosts(defaults_).plainDomain().host;
+}
+
+bool Application::applicationHandleOpenURL(const QUrl& url)
+{
+    window_->applicationHandleOpenURL(url);
+    return true;
+}
+
+bool Application::importFile(const QUrl& url)
+{
+    const auto result = shell::importFile(url.toLocalFile().toStdString(), folders_.documents);
+    if (const auto* failure = std::get_if<FileImportFailure>(&result)) {
+        platform::systemLog(
+            "import of " + url.toLocalFile().toStdString() + " failed: " + failure->detail);
+        platform::qt::showAlert(
+            window_->window(), localizedText("Could Not Import File"), failureMessage(*failure));
+        return false;
+    }
+    return true;
+}
+
+QMainWindow* Application::window() const
+{
+    return window_->window();
+}
+
+QTabWidget* Application::mainTabBarController() const
+{
+    return window_->mainTabBarController();
+}
+
+int Application::lastSelectedTab() const
+{
+    return window_->lastSelectedTab();
+}
+
+void Application::bringBoardTabForward()
+{
+    window_->bringBoardTabForward();
+}
+
+connection::ui::LogOnTab* Application::logOnTab() const
+{
+    return window_->tabs().logOn;
+}
+
+console::ui::MainViewTab* Application::mainView() const
+{
+    return window_->tabs().mainView;
+}
+
+console::ui::ChannelsTab* Application::channelsTab() const
+{
+    return window_->tabs().channels;
+}
+
+board::ui::BoardTab* Application::boardTab() const
+{
+    return window_->tabs().board;
+}
+
+settings::ui::SettingsTab* Application::settingsTab() const
+{
+    return window_->tabs().settings;
+}
+
+} // namespace corvane::shell::ui

@@ -1,0 +1,122 @@
+// The one place that builds and wires every object of the running program: the settings and
+// their storage, the chat colours, the chat logs and the stores of the server session, the
+// connection with its parser, the popup queue, the five tabs, the main window and the presenter.
+// It also runs the log-on road from the Re-Connect tab's connect button to the connection. Main
+// thread only; everything it builds lives as long as it does.
+#pragma once
+
+#include "connection/connection.h"
+#include "connection/ui/log_on_tab.h"
+#include "console/chat_colors.h"
+#include "platform/dispatch.h"
+#include "platform/folders.h"
+#include "platform/network_access.h"
+#include "platform/sound_player.h"
+#include "platform/user_defaults.h"
+#include "session/chat_log.h"
+#include "session/event_list.h"
+#include "session/game_state.h"
+#include "session/seek_graph_data.h"
+#include "session/tournament_bot_info.h"
+#include "session/tournament_list.h"
+#include "settings/settings_storage.h"
+#include "settings/shared_settings.h"
+
+#include <QObject>
+
+#include <chrono>
+#include <memory>
+
+class QMainWindow;
+class QTabWidget;
+class QUrl;
+
+namespace corvane::board::ui {
+class BoardTab;
+}
+namespace corvane::console::ui {
+class ChannelsTab;
+class MainViewTab;
+class PopupController;
+} // namespace corvane::console::ui
+namespace corvane::settings::ui {
+class SettingsTab;
+}
+
+namespace corvane::shell::ui {
+
+class MainWindow;
+class Presenter;
+
+// The desktop's network unless a test hands another, and the connect time-out.
+struct ApplicationOptions {
+    std::unique_ptr<platform::NetworkAccess> network;
+    std::chrono::milliseconds connectTimeout = connection::ServerConnection::defaultTimeout;
+};
+
+class Application : public QObject, private connection::ui::LogOnTabDelegate {
+    Q_OBJECT
+public:
+    Application(platform::Folders folders, platform::UserDefaults& defaults,
+        platform::Dispatcher& dispatcher, ApplicationOptions options = {});
+    ~Application() override;
+
+    // The launch sequence; the window is shown with the Re-Connect tab. Always true.
+    bool applicationDidFinishLaunching();
+    // A file handed to the program: copied into the documents folder, then offered by the
+    // Board tab. Always true.
+    bool applicationHandleOpenURL(const QUrl& url);
+
+    QMainWindow* window() const;
+    QTabWidget* mainTabBarController() const;
+    int lastSelectedTab() const;
+    void bringBoardTabForward();
+
+    connection::ui::LogOnTab* logOnTab() const;
+    console::ui::MainViewTab* mainView() const;
+    console::ui::ChannelsTab* channelsTab() const;
+    board::ui::BoardTab* boardTab() const;
+    settings::ui::SettingsTab* settingsTab() const;
+    console::ui::PopupController* popupController() const { return popups_.get(); }
+
+    settings::SharedSettings* mySettings() { return &settings_; }
+    session::ChatLog* chatLog() { return &chatLog_; }
+    connection::Connection& connection() { return *connection_; }
+    protocol::ServerParser& parser() { return connection_->parser(); }
+    bool shownAddBoardMessage() const { return shownAddBoardMessage_; }
+
+private:
+    void buildConnection();
+    void buildWindow();
+    bool importFile(const QUrl& url);
+    session::GameState& currentGame();
+
+    // The Re-Connect tab's buttons.
+    void didHitConnect(
+        const std::string& name, const std::string& password, bool alternate) override;
+    std::string plainDomainTitle() const override;
+
+    platform::Folders folders_;
+    platform::UserDefaults& defaults_;
+    platform::Dispatcher& dispatcher_;
+    ApplicationOptions options_;
+
+    settings::SharedSettings settings_;
+    settings::SettingsStorage storage_;
+    console::ChatColors chatColors_;
+    session::ChatLog chatLog_;
+    session::ChatLog gameChatLog_;
+    std::shared_ptr<session::GameState> initialGame_;
+    session::SeekGraphData seeks_;
+    session::EventList events_;
+    session::TournamentList tournaments_;
+    session::TournamentBotInfo tournamentBot_;
+    std::unique_ptr<platform::SoundPlayer> sounds_;
+    std::unique_ptr<Presenter> presenter_;
+    std::unique_ptr<connection::Connection> connection_;
+    std::unique_ptr<console::ui::PopupController> popups_;
+    std::unique_ptr<MainWindow> window_;
+    bool shownAddBoardMessage_ = false;
+};
+
+} // namespace corvane::shell::ui

@@ -1,0 +1,219 @@
+#include "shell/ui/main_window.h"
+
+#include "board/ui/board_tab.h"
+#include "connection/ui/log_on_tab.h"
+#include "console/ui/channels_tab.h"
+#include "console/ui/main_view_tab.h"
+#include "console/ui/popup_controller.h"
+#include "settings/ui/settings_tab.h"
+
+#include <QApplication>
+#include <QFileOpenEvent>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace corvane::shell::ui {
+
+MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks hooks)
+    : tabs_(tabs)
+    , popups_(popups)
+    , hooks_(std::move(hooks))
+    , window_(std::make_unique<QMainWindow>())
+{
+    window_->setWindowTitle(QStringLiteral("Corvane Chess"));
+    window_->resize(1024, 768);
+    QPalette palette = window_->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    window_->setPalette(palette);
+
+    selectingInCode_ = true;
+    mainTabBarController_ = new QTabWidget;
+    mainTabBarController_->setTabPosition(QTabWidget::South);
+    mainTabBarController_->setDocumentMode(true);
+    styleTabBar();
+    for (QWidget* tab : std::initializer_list<QWidget*> {
+             tabs_.logOn, tabs_.mainView, tabs_.channels, tabs_.board, tabs_.settings })
+        addTab(tab);
+    window_->setCentralWidget(mainTabBarController_);
+    popups_.setTabBar(mainTabBarController_);
+    selectingInCode_ = false;
+
+    connect(mainTabBarController_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!selectingInCode_)
+            tabBarControllerDidSelectViewController(index);
+    });
+    // A click on the tab already shown changes nothing in the tab widget but is still a
+    // selection: the tab is told it disappears and appears again.
+    connect(mainTabBarController_->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index == mainTabBarController_->currentIndex())
+            tabBarControllerDidSelectViewController(index);
+    });
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+void MainWindow::show()
+{
+    lastSelectedTab_ = noTab;
+    window_->show();
+    window_->activateWindow();
+    if (mainTabBarController_->currentIndex() == reConnectIndex)
+        tabs_.logOn->tabDidAppear(true);
+}
+
+void MainWindow::addTab(QWidget* tab)
+{
+    const int index = mainTabBarController_->addTab(tab, tab->windowTitle());
+    mainTabBarController_->tabBar()->setAccessibleTabName(index, tab->windowTitle());
+    // Tabs retitle themselves (the Channels tab follows the channel-list setting).
+    connect(tab, &QWidget::windowTitleChanged, this, [this, tab](const QString& title) {
+        const int at = mainTabBarController_->indexOf(tab);
+        mainTabBarController_->setTabText(at, title);
+        mainTabBarController_->tabBar()->setAccessibleTabName(at, title);
+    });
+}
+
+void MainWindow::styleTabBar()
+{
+    tabBarItemFont_ = QFont(QStringLiteral("Arial"));
+    // UIKit points are device-independent pixels.
+    tabBarItemFont_.setPixelSize(18);
+    QTabBar* bar = mainTabBarController_->tabBar();
+    bar->setFont(tabBarItemFont_);
+    // The title sits off the tab's centre by the offset of the device: up 5, or down 2 on the
+    // notched phone.
+    const int offset = IsiPhoneX() ? 2 : -5;
+    const int padding = 6;
+    bar->setStyleSheet(QStringLiteral("QTabBar::tab { padding: %1px 18px %2px 18px; }")
+                           .arg(std::max(0, padding + offset))
+                           .arg(padding - offset));
+}
+
+void MainWindow::tabBarControllerDidSelectViewController(int index)
+{
+    lastSelectedTab_ = switchTab(*this, lastSelectedTab_, index);
+}
+
+int MainWindow::getCurrentTab() const
+{
+    return mainTabBarController_->currentIndex();
+}
+
+void MainWindow::selectTab(int index)
+{
+    selectingInCode_ = true;
+    mainTabBarController_->setCurrentIndex(index);
+    selectingInCode_ = false;
+}
+
+void MainWindow::bringBoardTabForward()
+{
+    if (getCurrentTab() == boardIndex)
+        return;
+    lastSelectedTab_ = getCurrentTab();
+    selectTab(boardIndex);
+    setUpBoard();
+    tabs_.board->tabDidAppear(true);
+}
+
+void MainWindow::applicationHandleOpenURL(const QUrl& url)
+{
+    if (!url.isLocalFile() || !hooks_.importFile || !hooks_.importFile(url))
+        return;
+    if (mainTabBarController_->currentIndex() != boardIndex) {
+        // lastSelectedTab stays: the next user switch makes the old tab's disappear calls.
+        selectTab(boardIndex);
+        setUpBoard();
+    }
+    tabs_.board->loadPgnView();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FileOpen) {
+        applicationHandleOpenURL(static_cast<QFileOpenEvent*>(event)->url());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+platform::TabController& MainWindow::tabController(int index)
+{
+    switch (index) {
+    case reConnectIndex:
+        return *tabs_.logOn;
+    case mainViewIndex:
+        return *tabs_.mainView;
+    case channelsIndex:
+        return *tabs_.channels;
+    case boardIndex:
+        return *tabs_.board;
+    default:
+        return *tabs_.settings;
+    }
+}
+
+void MainWindow::removeBoardSubViews()
+{
+    using Board = board::ui::BoardTab;
+    const std::pair<QWidget* (Board::*)() const, void (Board::*)(QWidget*)> overlaySlots[] = {
+        { &Board::topGamesView, &Board::setTopGamesView },
+        { &Board::videosView, &Board::setVideosView },
+    };
+    for (const auto& [get, set] : overlaySlots) {
+        QWidget* view = (tabs_.board->*get)();
+        if (view && view->parentWidget()) {
+            view->hide();
+            view->setParent(nullptr);
+            view->deleteLater();
+            (tabs_.board->*set)(nullptr);
+        }
+    }
+}
+
+void MainWindow::setUpBoard()
+{
+    // After the current event, as the tab switch that called this has shown the tab by then.
+    QTimer::singleShot(0, tabs_.board, [board = QPointer<QWidget>(tabs_.board)] {
+        if (board)
+            board->update();
+    });
+}
+
+void MainWindow::setupSplitTabToAppear()
+{
+    showSplitTab(*this);
+}
+
+void MainWindow::prepareSplitTab()
+{
+    if (hooks_.prepareChannelsTab)
+        hooks_.prepareChannelsTab();
+}
+
+void MainWindow::refreshMainConsole()
+{
+    tabs_.mainView->update();
+}
+
+void MainWindow::removeAllVisiblePopups()
+{
+    popups_.removeAllVisiblePopups();
+}
+
+void MainWindow::addAllPopups()
+{
+    popups_.addAllPopups();
+}
+
+} // namespace corvane::shell::ui

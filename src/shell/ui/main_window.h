@@ -1,0 +1,110 @@
+// The main window: the five tabs (Re-Connect, Main View, Channels or Split Chat, Board, Settings;
+// tab bar at the bottom), which tab is shown, and what each tab is told when the user moves
+// between them. Files the desktop opens with the program arrive here as file-open events and
+// are handed to the importer. Main thread only.
+#pragma once
+
+#include "shell/tab_switch.h"
+
+#include <QFont>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QMainWindow;
+class QTabWidget;
+class QUrl;
+class QWidget;
+
+namespace corvane::board::ui {
+class BoardTab;
+}
+namespace corvane::connection::ui {
+class LogOnTab;
+}
+namespace corvane::console::ui {
+class ChannelsTab;
+class MainViewTab;
+class PopupController;
+} // namespace corvane::console::ui
+namespace corvane::settings::ui {
+class SettingsTab;
+}
+
+namespace corvane::shell::ui {
+
+class MainWindow : public QObject, private TabSwitchHost {
+    Q_OBJECT
+public:
+    struct Tabs {
+        connection::ui::LogOnTab* logOn = nullptr;
+        console::ui::MainViewTab* mainView = nullptr;
+        console::ui::ChannelsTab* channels = nullptr;
+        board::ui::BoardTab* board = nullptr;
+        settings::ui::SettingsTab* settings = nullptr;
+    };
+    struct Hooks {
+        // The Channels tab is about to appear: it takes the session and the font size.
+        std::function<void()> prepareChannelsTab;
+        // A file handed to the program; true when it was imported.
+        std::function<bool(const QUrl&)> importFile;
+    };
+
+    MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks hooks);
+    ~MainWindow() override;
+
+    // The window appears with the Re-Connect tab.
+    void show();
+
+    // The user selected tab `index` (also the one already shown).
+    void tabBarControllerDidSelectViewController(int index);
+    // Selects a tab from code: no tab calls are made; the caller makes those it needs.
+    void selectTab(int index);
+    int getCurrentTab() const;
+    int lastSelectedTab() const { return lastSelectedTab_; }
+    void setLastSelectedTab(int index) { lastSelectedTab_ = index; }
+    // The user's own game started: unless the Board tab is shown, the shown tab is remembered as
+    // the last selected one, and the Board tab is selected, prepared and told it appeared.
+    void bringBoardTabForward();
+
+    // A file handed to the program (command line or file-open event): imported, then the Board
+    // tab offers it. A URL that is not a local file is ignored.
+    void applicationHandleOpenURL(const QUrl& url);
+
+    // The desktop never reports the notched phone, so tab titles sit 5 points higher.
+    static bool IsiPhoneX() { return false; }
+    static int getStatusBarHeight() { return IsiPhoneX() ? 30 : 20; }
+
+    QMainWindow* window() const { return window_.get(); }
+    QTabWidget* mainTabBarController() const { return mainTabBarController_; }
+    const Tabs& tabs() const { return tabs_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void addTab(QWidget* tab);
+    void styleTabBar();
+
+    platform::TabController& tabController(int index) override;
+    void removeBoardSubViews() override;
+    void setUpBoard() override;
+    void setupSplitTabToAppear() override;
+    void prepareSplitTab() override;
+    void refreshMainConsole() override;
+    void removeAllVisiblePopups() override;
+    void addAllPopups() override;
+
+    Tabs tabs_;
+    console::ui::PopupController& popups_;
+    Hooks hooks_;
+    std::unique_ptr<QMainWindow> window_;
+    QTabWidget* mainTabBarController_ = nullptr;
+    QFont tabBarItemFont_;
+    // Set while code changes the selected tab, so that the change makes no tab calls.
+    bool selectingInCode_ = false;
+    int lastSelectedTab_ = noTab;
+};
+
+} // namespace corvane::shell::ui

@@ -1,0 +1,74 @@
+// The presenter: it hears what the stores, the parser and the connection report and turns it
+// into redraws, sounds and tab changes according to what is on screen. When the Main View is
+// shown its console redraws after chat enters the main log; when the Channels tab is shown, its
+// consoles do; the Board tab's console follows the game chat log. It also answers the parser's
+// one question about the screen. Main thread only.
+#pragma once
+
+#include "connection/connection.h"
+#include "platform/dispatch.h"
+#include "platform/sound_player.h"
+#include "protocol/game_events_listener.h"
+#include "protocol/log_on_listener.h"
+#include "protocol/screen_state.h"
+#include "session/chat_log.h"
+#include "session/game_state.h"
+#include "settings/shared_settings.h"
+
+namespace corvane::shell::ui {
+
+class MainWindow;
+
+class Presenter : public protocol::GameEventsListener,
+                  public protocol::LogOnListener,
+                  public protocol::ScreenState,
+                  public session::ChatLogListener,
+                  public connection::ConnectionListener {
+public:
+    Presenter(settings::SharedSettings& settings, const session::ChatLog& chatLog,
+        const session::ChatLog& gameChatLog, platform::SoundPlayer* sounds,
+        platform::Dispatcher& mainQueue);
+
+    // The window whose tabs it redraws; until then (and after null) reports change nothing.
+    void attach(MainWindow* window) { window_ = window; }
+
+    // Chat logs.
+    void chatAdded(const session::ChatLog& log, std::string_view type) override;
+
+    // The screen as the parser asks about it.
+    bool gameListOverlayOpen() const override;
+    bool smallBoardShown() const override;
+    bool boardTabHasBoard() const override;
+
+    // Games.
+    void showGame(const std::shared_ptr<session::GameState>& game) override;
+    void gameStarted(const std::shared_ptr<session::GameState>& current) override;
+    void ownGameStarting() override;
+    void ownGameStarted() override;
+    void boardsChanged(const std::shared_ptr<session::GameState>& game) override;
+    void gameEnded(bool current) override;
+    void examiningChanged() override;
+    void clockChanged(std::string_view running) override;
+    void positionChanged(bool current, bool analysable) override;
+    void holdingsChanged() override;
+
+    // Log-on and connection.
+    void loggedOn() override;
+    void logOnRefused() override;
+    void networkUnavailable() override;
+    void loggedOff() override;
+
+private:
+    bool shown(int tab) const;
+    void refreshSmallBoards(const std::shared_ptr<session::GameState>& game);
+    void playMoveSound();
+
+    MainWindow* window_ = nullptr;
+    settings::SharedSettings& settings_;
+    const session::ChatLog& chatLog_;
+    const session::ChatLog& gameChatLog_;
+    platform::SoundPlayer* sounds_;
+    platform::Dispatcher& mainQueue_;
+};
+
+} // namespace corvane::shell::ui

@@ -1,0 +1,54 @@
+#include "console/ui/top_console_chooser.h"
+
+#include "console/chat_colors.h"
+#include "platform/user_defaults.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace corvane::console::ui {
+namespace {
+
+    struct CustomizeChannelsTest : ::testing::Test {
+        CustomizeChannelsTest()
+        {
+            manager.setSplit_Channels("250");
+            chooser.setChannelsArray({ "server_text", "shout", "tell", "250", "46" });
+            chooser.setMyChannelsArray({ "250" });
+            chooser.setConsoleManager(&manager);
+            chooser.setOnBack([this] { ++redraws; });
+        }
+
+        platform::MemoryUserDefaults defaults;
+        console::ChatColors manager { defaults };
+        TopConsoleChooser chooser;
+        int redraws = 0;
+    };
+
+    TEST_F(CustomizeChannelsTest, MembersAreHighlightedButOnlyMarksCount)
+    {
+        EXPECT_TRUE(chooser.table()->item(3)->isSelected());
+        chooser.tableViewDidSelectRow(1);
+        chooser.tableViewDidSelectRow(4);
+        chooser.tableViewDidSelectRow(4);
+        chooser.tableViewDidSelectRow(2);
+        EXPECT_EQ(chooser.table()->item(1)->foreground().color(), QColor(Qt::green));
+        EXPECT_NE(chooser.table()->item(4)->foreground().color(), QColor(Qt::green));
+
+        QTest::mouseClick(chooser.backButton(), Qt::LeftButton);
+        EXPECT_EQ(manager.splitChannels(), (std::vector<std::string> { "", "shout", "tell" }));
+        EXPECT_EQ(redraws, 1);
+        EXPECT_EQ(chooser.result(), QDialog::Accepted);
+    }
+
+    TEST_F(CustomizeChannelsTest, BackWithNothingMarkedLeavesOneEmptyMember)
+    {
+        chooser.backEvent();
+        EXPECT_EQ(manager.splitChannels(), std::vector<std::string> { "" });
+        EXPECT_FALSE(manager.isSplitChannel("250"));
+    }
+
+} // namespace
+} // namespace corvane::console::ui

@@ -1,0 +1,130 @@
+#include "shell/file_import.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+namespace fs = std::filesystem;
+using corvane::shell::FileImportError;
+using corvane::shell::FileImportFailure;
+using corvane::shell::freeImportName;
+using corvane::shell::importFile;
+
+namespace {
+
+class FileImport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root_ = fs::temp_directory_path()
+            / ("corvane-import-" + std::to_string(std::random_device {}()));
+        fs::create_directories(documents());
+        fs::create_directories(root_ / "opened");
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    fs::path documents() const { return root_ / "documents"; }
+
+    fs::path opened(const std::string& name, const std::string& content = "[Event \"x\"]\n")
+    {
+        const auto path = root_ / "opened" / name;
+        std::ofstream(path) << content;
+        return path;
+    }
+
+    void occupy(const std::string& name) { std::ofstream(documents() / name) << "taken"; }
+
+    static std::string read(const fs::path& path)
+    {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    fs::path root_;
+};
+
+TEST_F(FileImport, NamesTheCopyAfterTheFileWithTheFirstFreeNumber)
+{
+    struct Case {
+        const char* name;
+        const char* opened;
+        std::vector<std::string> present;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { "extension lowercased", "Game.PGN", {}, "Game.pgn" },
+        { "taken name gets -1", "Game.PGN", { "Game.pgn" }, "Game-1.pgn" },
+        { "then -2", "Game.PGN", { "Game.pgn", "Game-1.pgn" }, "Game-2.pgn" },
+        { "gap is reused", "Game.pgn", { "Game.pgn", "Game-2.pgn" }, "Game-1.pgn" },
+        { "no extension ends in a dot", "notes", {}, "notes." },
+        { "only the last extension counts", "club.2024.PGN", {}, "club.2024.pgn" },
+        { "other case is another name", "game.pgn", { "Game.pgn" }, "game.pgn" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(documents());
+        fs::create_directories(documents());
+        for (const auto& name : c.present)
+            occupy(name);
+        EXPECT_EQ(
+            freeImportName(documents(), root_ / "opened" / c.opened), documents() / c.expected);
+    }
+}
+
+TEST_F(FileImport, CopiesTheFileAndKeepsTheOriginal)
+{
+    const auto source = opened("Game.PGN", "1. e4 e5 *\n");
+    occupy("Game.pgn");
+
+    const auto result = importFile(source, documents());
+
+    ASSERT_TRUE(std::holds_alternative<fs::path>(result));
+    EXPECT_EQ(std::get<fs::path>(result), documents() / "Game-1.pgn");
+    EXPECT_EQ(read(documents() / "Game-1.pgn"), "1. e4 e5 *\n");
+    EXPECT_EQ(read(documents() / "Game.pgn"), "taken");
+    EXPECT_EQ(read(source), "1. e4 e5 *\n");
+}
+
+TEST_F(FileImport, AllNamesTakenChangesNothing)
+{
+    const auto source = opened("Game.pgn");
+    occupy("Game.pgn");
+    for (int n = 1; n <= 98; ++n)
+        occupy("Game-" + std::to_string(n) + ".pgn");
+
+    const auto result = importFile(source, documents());
+
+    ASSERT_TRUE(std::holds_alternative<FileImportFailure>(result));
+    EXPECT_EQ(std::get<FileImportFailure>(result).error, FileImportError::NoFreeName);
+    EXPECT_TRUE(fs::exists(source));
+    EXPECT_FALSE(fs::exists(documents() / "Game-99.pgn"));
+    EXPECT_EQ(read(documents() / "Game-98.pgn"), "taken");
+    EXPECT_EQ(std::distance(fs::directory_iterator(documents()), fs::directory_iterator()), 99);
+}
+
+TEST_F(FileImport, FailuresLeaveNoFileBehind)
+{
+    struct Case {
+        const char* name;
+        fs::path source;
+        fs::path documents;
+        FileImportError expected;
+    };
+    const auto source = opened("Game.pgn");
+    const Case cases[] = {
+        { "missing source", root_ / "opened" / "gone.pgn", documents(), FileImportError::NotAFile },
+        { "folder as source", root_ / "opened", documents(), FileImportError::NotAFile },
+        { "documents folder missing", source, root_ / "nowhere", FileImportError::CopyFailed },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = importFile(c.source, c.documents);
+        ASSERT_TRUE(std::holds_alternative<FileImportFailure>(result));
+        EXPECT_EQ(std::get<FileImportFailure>(result).error, c.expected);
+        EXPECT_TRUE(fs::is_empty(documents()));
+    }
+    EXPECT_TRUE(fs::exists(source));
+}
+
+} // namespace

@@ -1,0 +1,247 @@
+#include "shell/ui/application.h"
+#include "shell/ui/main_window.h"
+
+#include "board/ui/board_tab.h"
+#include "console/ui/main_view_tab.h"
+#include "platform/folders.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/qt_dispatcher.h"
+#include "support/local_network.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QFileOpenEvent>
+#include <QFontInfo>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace fs = std::filesystem;
+using namespace corvane;
+using corvane::testing::shownAlert;
+using shell::ui::Application;
+using shell::ui::MainWindow;
+
+namespace {
+
+class AppDelegateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::qt::installFontSubstitutions();
+        root_ = fs::temp_directory_path()
+            / ("corvane-shell-" + std::to_string(std::random_device {}()));
+        fs::create_directories(documents());
+        fs::create_directories(root_ / "opened");
+    }
+
+    void TearDown() override
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(widget))
+                delete widget;
+        delegate_.reset();
+        fs::remove_all(root_);
+    }
+
+    void launch()
+    {
+        delegate_ = std::make_unique<Application>(
+            platform::Folders { documents(), root_ / "resources" }, defaults_, dispatcher_);
+        delegate_->applicationDidFinishLaunching();
+    }
+
+    fs::path documents() const { return root_ / "documents"; }
+    QTabWidget* tabs() const { return delegate_->mainTabBarController(); }
+    QTabBar* tabBar() const { return tabs()->tabBar(); }
+
+    fs::path opened(const std::string& name)
+    {
+        const auto path = root_ / "opened" / name;
+        std::ofstream(path) << "[Event \"Club\"]\n\n1. e4 *\n";
+        return path;
+    }
+
+    static QUrl urlOf(const fs::path& path)
+    {
+        return QUrl::fromLocalFile(QString::fromStdString(path.string()));
+    }
+
+    void clickTab(int index)
+    {
+        QTest::mouseClick(tabBar(), Qt::LeftButton, {}, tabBar()->tabRect(index).center());
+    }
+
+    QStringList tabTitles() const
+    {
+        QStringList titles;
+        for (int i = 0; i < tabs()->count(); ++i)
+            titles << tabs()->tabText(i);
+        return titles;
+    }
+
+    fs::path root_;
+    platform::MemoryUserDefaults defaults_;
+    platform::qt::QtDispatcher dispatcher_;
+    std::unique_ptr<Application> delegate_;
+};
+
+TEST_F(AppDelegateTest, LaunchShowsTheFiveTabsWithReConnectFirstAndTheBarAtTheBottom)
+{
+    launch();
+
+    EXPECT_TRUE(delegate_->window()->isVisible());
+    EXPECT_EQ(
+        tabTitles(), QStringList({ "Re-Connect", "Main View", "Channels", "Board", "Settings" }));
+    EXPECT_EQ(tabs()->currentIndex(), 0);
+    EXPECT_EQ(delegate_->lastSelectedTab(), -1);
+    EXPECT_EQ(tabs()->tabPosition(), QTabWidget::South);
+    EXPECT_EQ(tabBar()->font().pixelSize(), 18);
+    EXPECT_TRUE(
+        QStringList({ "Arial", "Liberation Sans" }).contains(QFontInfo(tabBar()->font()).family()))
+        << QFontInfo(tabBar()->font()).family().toStdString();
+    EXPECT_EQ(MainWindow::getStatusBarHeight(), 20);
+    EXPECT_NE(delegate_->mySettings(), nullptr);
+    EXPECT_NE(delegate_->chatLog(), nullptr);
+}
+
+TEST_F(AppDelegateTest, ScreenReadersGetTheVisibleTextOfEveryTabAndButton)
+{
+    launch();
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabBar());
+    ASSERT_NE(bar, nullptr);
+    for (int i = 0; i < tabs()->count(); ++i) {
+        QAccessibleInterface* tab = bar->child(i);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->text(QAccessible::Name), tabs()->tabText(i));
+    }
+    for (auto* button : delegate_->window()->findChildren<QAbstractButton*>()) {
+        if (button->text().isEmpty())
+            continue;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+            button->text().remove('&'));
+    }
+}
+
+TEST_F(AppDelegateTest, ChannelsTabTitleFollowsTheStoredChannelListChoice)
+{
+    defaults_.setInteger("UseChannelList", 2);
+    launch();
+    EXPECT_EQ(tabs()->tabText(2), "Split Chat");
+
+    // The Settings tab reloads the stored settings when it appears; the title follows.
+    defaults_.setInteger("UseChannelList", 1);
+    clickTab(4);
+    EXPECT_EQ(tabs()->currentIndex(), 4);
+    EXPECT_EQ(delegate_->lastSelectedTab(), 4);
+    EXPECT_EQ(tabs()->tabText(2), "Channels");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(tabBar())->child(2)->text(QAccessible::Name),
+        "Channels");
+}
+
+TEST_F(AppDelegateTest, EnteringAnotherTabTakesTheBoardListOverlaysOffTheScreen)
+{
+    launch();
+    board::ui::BoardTab* board = delegate_->boardTab();
+    QPointer<QWidget> shown = new QWidget(board);
+    auto detached = std::make_unique<QWidget>();
+    board->setTopGamesView(shown);
+    board->setVideosView(detached.get());
+
+    clickTab(0); // the tab already shown: still a selection
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(delegate_->lastSelectedTab(), 0);
+    EXPECT_EQ(board->topGamesView(), nullptr);
+    EXPECT_TRUE(shown.isNull());
+    // Not in a view hierarchy: left alone.
+    EXPECT_EQ(board->videosView(), detached.get());
+}
+
+TEST_F(AppDelegateTest, OpenedFileIsCopiedUnderAFreeNameAndTheBoardTabShown)
+{
+    launch();
+    const auto source = opened("Game.PGN");
+
+    for (const char* expected : { "Game.pgn", "Game-1.pgn", "Game-2.pgn" }) {
+        SCOPED_TRACE(expected);
+        EXPECT_TRUE(delegate_->applicationHandleOpenURL(urlOf(source)));
+        EXPECT_TRUE(fs::exists(documents() / expected));
+        EXPECT_TRUE(fs::exists(source));
+        EXPECT_EQ(tabs()->currentIndex(), 3);
+    }
+    // A switch made by code leaves the tab whose disappear calls the next user switch makes.
+    EXPECT_EQ(delegate_->lastSelectedTab(), -1);
+    EXPECT_EQ(shownAlert(), nullptr);
+}
+
+TEST_F(AppDelegateTest, FileOpenEventImportsTheFile)
+{
+    launch();
+    const auto source = opened("Event.pgn");
+    QFileOpenEvent event(QString::fromStdString(source.string()));
+
+    QCoreApplication::sendEvent(qApp, &event);
+
+    EXPECT_TRUE(fs::exists(documents() / "Event.pgn"));
+    EXPECT_EQ(tabs()->currentIndex(), 3);
+}
+
+TEST_F(AppDelegateTest, ImportThatCannotBeMadeAlertsAndChangesNothing)
+{
+    launch();
+    const auto source = opened("Game.pgn");
+    std::ofstream(documents() / "Game.pgn") << "taken";
+    for (int n = 1; n <= 98; ++n)
+        std::ofstream(documents() / ("Game-" + std::to_string(n) + ".pgn")) << "taken";
+
+    EXPECT_TRUE(delegate_->applicationHandleOpenURL(urlOf(source)));
+    EXPECT_TRUE(delegate_->applicationHandleOpenURL(QUrl("https://www.example/Game.pgn")));
+
+    ASSERT_NE(shownAlert(), nullptr);
+    EXPECT_EQ(shownAlert()->windowTitle(), "Could Not Import File");
+    for (auto* button : shownAlert()->findChildren<QAbstractButton*>())
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+            button->text().remove('&'));
+    EXPECT_EQ(tabs()->currentIndex(), 0);
+    EXPECT_TRUE(fs::exists(source));
+    EXPECT_EQ(std::distance(fs::directory_iterator(documents()), fs::directory_iterator()), 99);
+}
+
+TEST_F(AppDelegateTest, ParserWritesServerTextIntoTheMainChatLog)
+{
+    launch();
+    session::ChatLog& chatLog = *delegate_->chatLog();
+    const int before = chatLog.total();
+
+    delegate_->parser().feed("Welcome to the server.\n\r");
+
+    ASSERT_EQ(chatLog.total(), before + 1);
+    EXPECT_NE(chatLog.getChatAt(before).find("Welcome to the server."), std::string::npos);
+}
+
+TEST_F(AppDelegateTest, BringingTheBoardForwardRemembersTheTabShown)
+{
+    launch();
+    clickTab(1);
+    clickTab(2);
+    ASSERT_EQ(delegate_->lastSelectedTab(), 2);
+    EXPECT_EQ(tabs()->currentIndex(), 2);
+
+    delegate_->bringBoardTabForward();
+
+    EXPECT_EQ(tabs()->currentIndex(), 3);
+    EXPECT_EQ(delegate_->lastSelectedTab(), 2);
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+#include "support/accessible_names.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace corvane::testing {
+
+namespace {
+    // The label a field is announced by: the QLabel that names it as its buddy.
+    QString labelFor(QWidget* root, QWidget* field)
+    {
+        for (auto* label : root->window()->findChildren<QLabel*>()) {
+            if (label->buddy() == field)
+                return label->text();
+        }
+        return field->accessibleName().isEmpty() ? QString() : field->accessibleName();
+    }
+} // namespace
+
+QString accessibleName(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+QStringList controlsWithWrongNames(QWidget* root)
+{
+    QStringList wrong;
+    for (auto* button : root->findChildren<QAbstractButton*>()) {
+        if (button->isHidden())
+            continue;
+        const QString name = accessibleName(button);
+        if (name.isEmpty() || name != button->text())
+            wrong << QStringLiteral("button \"%1\" is named \"%2\"").arg(button->text(), name);
+    }
+    for (auto* field : root->findChildren<QLineEdit*>()) {
+        if (field->isHidden())
+            continue;
+        const QString name = accessibleName(field);
+        const QString visible = labelFor(root, field);
+        if (name.isEmpty() || name != visible)
+            wrong << QStringLiteral("field labelled \"%1\" is named \"%2\"").arg(visible, name);
+    }
+    return wrong;
+}
+
+} // namespace corvane::testing
