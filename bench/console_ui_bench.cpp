@@ -45,7 +45,7 @@ int main(int argc, char** argv)
     NoSender sender;
     corvane::console::ui::ConsoleView view(sender);
     view.setChatLog(&log);
-    view.setConsoleManager(&manager);
+    view.setChatColors(&manager);
     view.resize(800, 600);
     view.show();
     QImage target(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);

@@ -1,8 +1,8 @@
 #include "console/console_menu.h"
 
-#include "console/board_protocol.h"
+#include "console/small_board_opener.h"
 #include "console/console_text.h"
-#include "console/launch_view_controller_protocol.h"
+#include "console/chat_policy_launcher.h"
 #include "protocol/player_commands.h"
 #include "session/chat_log.h"
 #include "session/chat_type.h"

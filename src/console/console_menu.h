@@ -18,8 +18,8 @@ class ChatLog;
 
 namespace corvane::console {
 
-class BoardProtocol;
-class LaunchViewControllerProtocol;
+class SmallBoardOpener;
+class ChatPolicyLauncher;
 
 enum class ConsoleAction {
     finger,
@@ -68,8 +68,8 @@ public:
     }
 
     void setChatLog(session::ChatLog* log) { chatLog_ = log; }
-    void setBoardDelegate(BoardProtocol* delegate) { boardDelegate_ = delegate; }
-    void setBlockReportDelegate(LaunchViewControllerProtocol* delegate)
+    void setBoardDelegate(SmallBoardOpener* delegate) { boardDelegate_ = delegate; }
+    void setBlockReportDelegate(ChatPolicyLauncher* delegate)
     {
         blockReportDelegate_ = delegate;
     }
@@ -95,8 +95,8 @@ private:
 
     session::ChatLog* chatLog_ = nullptr;
     protocol::CommandSender& sender_;
-    BoardProtocol* boardDelegate_ = nullptr;
-    LaunchViewControllerProtocol* blockReportDelegate_ = nullptr;
+    SmallBoardOpener* boardDelegate_ = nullptr;
+    ChatPolicyLauncher* blockReportDelegate_ = nullptr;
     Clipboard clipboard_;
     std::string selectedWord_;
     std::string selectedLine_;

@@ -3,7 +3,7 @@
 #include "console/chat_colors.h"
 #include "console/console_filters.h"
 #include "console/console_geometry.h"
-#include "console/status_bar_delegate.h"
+#include "console/console_focus_listener.h"
 #include "session/chat_log.h"
 #include "session/chat_type.h"
 #include "settings/shared_settings.h"
@@ -60,7 +60,7 @@ int ConsoleRows::windowStart() const
     const int total = chatLog_ ? chatLog_->total() : 0;
     if (total <= size)
         return 0;
-    const auto* dictionary = consoleManager_ ? &consoleManager_->splitChannelDictionary() : nullptr;
+    const auto* dictionary = chatColors_ ? &chatColors_->splitChannelDictionary() : nullptr;
     int start = total - size;
     if (!chatSelector_.empty())
         start = chatLog_->getBottom(chatSelector_, dictionary, size);
@@ -90,16 +90,16 @@ std::optional<ConsoleRows::Kept> ConsoleRows::filter(int index, int start) const
     if (splitConsole_ == plainConsole) {
         if (focused && !isChatType(chatSelector_, type))
             return std::nullopt;
-    } else if (!consoleManager_) {
+    } else if (!chatColors_) {
         if (splitConsole_ != splitBottom)
             return std::nullopt;
     } else if (focused) {
         if (!isChatType(chatSelector_, type))
             return std::nullopt;
     } else if (splitConsole_ == splitBottom) {
-        if (consoleManager_->isSplitChannel(type))
+        if (chatColors_->isSplitChannel(type))
             return std::nullopt;
-    } else if (!consoleManager_->isSplitChannel(type)) {
+    } else if (!chatColors_->isSplitChannel(type)) {
         // The top console marks its window's start with "*" when that entry is not its own.
         if (index != start)
             return std::nullopt;
@@ -133,7 +133,7 @@ std::vector<ConsoleEntry> ConsoleRows::buildEntries() const
     entries.reserve(kept.size());
     for (auto& [text, type] : kept) {
         ConsoleEntry entry;
-        entry.color = getColor(consoleManager_, type);
+        entry.color = getColor(chatColors_, type);
         if (type != ct::typedText)
             entry.underline = firstWebWord(text);
         entry.background = backgroundFor(type, gameLines % 2, menuShown_ && type == selectedWord_);

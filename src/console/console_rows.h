@@ -23,7 +23,7 @@ namespace corvane::console {
 
 class ChatColors;
 
-class StatusBarDelegate;
+class ConsoleFocusListener;
 
 // The kinds of console: a plain one (Main View, Board tab), the Split Chat bottom console (chat
 // outside the split set), the top console (chat of the set), and the top console while the
@@ -47,8 +47,8 @@ class ConsoleRows {
 public:
     void setChatLog(session::ChatLog* log) { chatLog_ = log; }
     session::ChatLog* chatLog() const { return chatLog_; }
-    void setConsoleManager(console::ChatColors* manager) { consoleManager_ = manager; }
-    console::ChatColors* consoleManager() const { return consoleManager_; }
+    void setChatColors(console::ChatColors* manager) { chatColors_ = manager; }
+    console::ChatColors* chatColors() const { return chatColors_; }
     // The settings object of the application; the Board tab console's switches and the font
     // limits come from it (else from the console manager's settings).
     void setSharedSettings(const settings::SharedSettings* settings) { sharedSettings_ = settings; }
@@ -62,7 +62,7 @@ public:
     bool game() const { return game_; }
     void setFontSize(int points) { fontSize_ = points; }
     int fontSize() const { return fontSize_; }
-    void setTapDelegate(StatusBarDelegate* delegate) { tapDelegate_ = delegate; }
+    void setTapDelegate(ConsoleFocusListener* delegate) { tapDelegate_ = delegate; }
     // Rows of this type turn light grey while a menu about it is open.
     void setMenuHighlight(std::string selectedWord, bool menuShown);
 
@@ -90,9 +90,9 @@ private:
     std::optional<Kept> filter(int index, int start) const;
 
     session::ChatLog* chatLog_ = nullptr;
-    console::ChatColors* consoleManager_ = nullptr;
+    console::ChatColors* chatColors_ = nullptr;
     const settings::SharedSettings* sharedSettings_ = nullptr;
-    StatusBarDelegate* tapDelegate_ = nullptr;
+    ConsoleFocusListener* tapDelegate_ = nullptr;
     std::string chatSelector_;
     int splitConsole_ = plainConsole;
     std::string disallowedChatType_;

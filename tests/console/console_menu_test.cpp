@@ -1,7 +1,7 @@
 #include "console/console_menu.h"
 
-#include "console/board_protocol.h"
-#include "console/launch_view_controller_protocol.h"
+#include "console/small_board_opener.h"
+#include "console/chat_policy_launcher.h"
 #include "console/support/console_fixture.h"
 #include "support/recording_sender.h"
 
@@ -12,7 +12,7 @@ namespace {
 
     using A = ConsoleAction;
 
-    struct RecordingOwner : BoardProtocol, LaunchViewControllerProtocol {
+    struct RecordingOwner : SmallBoardOpener, ChatPolicyLauncher {
         void addBoard(int fade, const std::string& hint) override
         {
             calls.push_back("addBoard " + std::to_string(fade) + " '" + hint + "'");

@@ -1,6 +1,6 @@
 #include "console/console_rows.h"
 
-#include "console/status_bar_delegate.h"
+#include "console/console_focus_listener.h"
 #include "console/support/console_fixture.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace {
         ConsoleRowsTest()
         {
             rows.setChatLog(&log);
-            rows.setConsoleManager(&manager);
+            rows.setChatColors(&manager);
         }
 
         std::vector<std::string> shownTexts() const
@@ -141,7 +141,7 @@ namespace {
                 { "tell" } },
             { "split top without a manager shows nothing",
                 [](ConsoleRowsTest& t) {
-                    t.rows.setConsoleManager(nullptr);
+                    t.rows.setChatColors(nullptr);
                     t.rows.setSplitConsole(splitTop);
                 },
                 {} },
@@ -150,7 +150,7 @@ namespace {
             ConsoleRowsTest& fresh = *this;
             fresh.rows = ConsoleRows();
             fresh.rows.setChatLog(&log);
-            fresh.rows.setConsoleManager(&manager);
+            fresh.rows.setChatColors(&manager);
             fresh.rows.setSharedSettings(&settings);
             fresh.settings.setAgreedToEula(true);
             fresh.manager.setSplit_Channels("*");
@@ -193,7 +193,7 @@ namespace {
         EXPECT_EQ(entries[4].color, green) << "finger blocks take the server-text colour";
         EXPECT_EQ(entries[5].color, platform::Color::fromComponents(1, 1, 0, 0.8)) << "tell";
 
-        rows.setConsoleManager(nullptr);
+        rows.setChatColors(nullptr);
         entries = rows.buildEntries();
         EXPECT_EQ(entries[0].color, red) << "default shout colour";
         EXPECT_EQ(entries[3].color, platform::Color::fromComponents(0.9, 0.5, 0))
@@ -232,7 +232,7 @@ namespace {
         EXPECT_FALSE(rows.buildEntries()[0].historyFont);
     }
 
-    struct RecordingTapDelegate : StatusBarDelegate {
+    struct RecordingTapDelegate : ConsoleFocusListener {
         void didDoubleTap(const std::string& selector) override { selectors.push_back(selector); }
         std::vector<std::string> selectors;
     };

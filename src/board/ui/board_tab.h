@@ -32,8 +32,8 @@ public:
     void setGraphData(session::SeekGraphData* data) { graphData_ = data; }
     session::ChatLog* chatLog() const { return chatLog_; }
     void setChatLog(session::ChatLog* log) { chatLog_ = log; }
-    console::ChatColors* consoleManager() const { return consoleManager_; }
-    void setConsoleManager(console::ChatColors* manager) { consoleManager_ = manager; }
+    console::ChatColors* chatColors() const { return chatColors_; }
+    void setChatColors(console::ChatColors* manager) { chatColors_ = manager; }
 
     QWidget* topGamesView() const { return topGamesView_; }
     void setTopGamesView(QWidget* view) { topGamesView_ = view; }
@@ -49,7 +49,7 @@ private:
     session::EventList* topGamesList_ = nullptr;
     session::SeekGraphData* graphData_ = nullptr;
     session::ChatLog* chatLog_ = nullptr;
-    console::ChatColors* consoleManager_ = nullptr;
+    console::ChatColors* chatColors_ = nullptr;
     QPointer<QWidget> topGamesView_;
     QPointer<QWidget> videosView_;
 };

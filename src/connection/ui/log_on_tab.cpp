@@ -107,7 +107,7 @@ void LogOnTab::setMySettings(settings::SharedSettings* settings)
         passSwitch_->setChecked(settings->saveNamePass());
 }
 
-void LogOnTab::setDelegate(LogOnTabDelegate* delegate)
+void LogOnTab::setDelegate(LogOnTabListener* delegate)
 {
     delegate_ = delegate;
     if (delegate)

@@ -24,9 +24,9 @@ class QTextEdit;
 
 namespace corvane::connection::ui {
 
-class LogOnTabDelegate {
+class LogOnTabListener {
 public:
-    virtual ~LogOnTabDelegate() = default;
+    virtual ~LogOnTabListener() = default;
     // `name` as typed ("#" rule and all), `alternate` when "Alternate" is chosen.
     virtual void didHitConnect(const std::string& name, const std::string& password, bool alternate)
         = 0;
@@ -43,8 +43,8 @@ public:
     settings::SharedSettings* mySettings() const { return mySettings_; }
     void setMySettings(settings::SharedSettings* settings);
     void setStorage(settings::SettingsStorage* storage) { storage_ = storage; }
-    LogOnTabDelegate* delegate() const { return delegate_; }
-    void setDelegate(LogOnTabDelegate* delegate);
+    LogOnTabListener* delegate() const { return delegate_; }
+    void setDelegate(LogOnTabListener* delegate);
     // The keychain unless a test hands another store.
     void setCredentialStore(std::unique_ptr<platform::CredentialStore> store);
 
@@ -70,7 +70,7 @@ private:
 
     settings::SharedSettings* mySettings_ = nullptr;
     settings::SettingsStorage* storage_ = nullptr;
-    LogOnTabDelegate* delegate_ = nullptr;
+    LogOnTabListener* delegate_ = nullptr;
     std::unique_ptr<platform::CredentialStore> credentials_;
     QLineEdit* nameButton_;
     QLineEdit* passwordButton_;

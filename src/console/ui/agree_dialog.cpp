@@ -10,7 +10,7 @@ namespace corvane::console::ui {
 
 using platform::qt::localizedText;
 
-AgreeDialog::AgreeDialog(QWidget* parent, AgreeToEula* delegate)
+AgreeDialog::AgreeDialog(QWidget* parent, AgreeListener* delegate)
     : ChatPolicyDialog(parent, localizedText("Chat Policy"))
     , delegate_(delegate)
 {

@@ -3,7 +3,7 @@
 // below, and "Agree" or "Cancel" for the delegate.
 #pragma once
 
-#include "console/ui/chat_policy_delegates.h"
+#include "console/ui/chat_policy_listeners.h"
 #include "console/ui/chat_policy_dialog.h"
 
 #include <filesystem>
@@ -13,7 +13,7 @@ namespace corvane::console::ui {
 class AgreeDialog : public ChatPolicyDialog {
     Q_OBJECT
 public:
-    AgreeDialog(QWidget* parent, AgreeToEula* delegate);
+    AgreeDialog(QWidget* parent, AgreeListener* delegate);
 
     // `policyFile` is the server's chat-policy help text; a missing file leaves the content empty.
     void setContent(const QString& server, const std::filesystem::path& policyFile);
@@ -21,7 +21,7 @@ public:
     static QString description(const QString& server, bool screenReaderRunning);
 
 private:
-    AgreeToEula* delegate_;
+    AgreeListener* delegate_;
     QTextEdit* descriptionTextView_;
     QTextEdit* contentTextView_;
     QString server_;

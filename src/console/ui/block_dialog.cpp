@@ -10,7 +10,7 @@ namespace corvane::console::ui {
 
 using platform::qt::localizedText;
 
-BlockDialog::BlockDialog(QWidget* parent, BlockReportProtocol* delegate)
+BlockDialog::BlockDialog(QWidget* parent, BlockReportListener* delegate)
     : ChatPolicyDialog(parent, localizedText("Block"))
     , delegate_(delegate)
 {

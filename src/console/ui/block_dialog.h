@@ -2,7 +2,7 @@
 // delegate. A name that is not a server handle offers no Block button.
 #pragma once
 
-#include "console/ui/chat_policy_delegates.h"
+#include "console/ui/chat_policy_listeners.h"
 #include "console/ui/chat_policy_dialog.h"
 
 namespace corvane::console::ui {
@@ -10,12 +10,12 @@ namespace corvane::console::ui {
 class BlockDialog : public ChatPolicyDialog {
     Q_OBJECT
 public:
-    BlockDialog(QWidget* parent, BlockReportProtocol* delegate);
+    BlockDialog(QWidget* parent, BlockReportListener* delegate);
 
     void setContent(const QString& selectedName, const QString& server);
 
 private:
-    BlockReportProtocol* delegate_;
+    BlockReportListener* delegate_;
     QTextEdit* descriptionTextField_;
     QPushButton* blockButton_;
     QString selectedName_;

@@ -4,7 +4,7 @@
 // choose. "Cancel" exists only once a channel has been chosen before.
 #pragma once
 
-#include "console/remove_channels_delegate.h"
+#include "console/channel_chooser_listener.h"
 
 #include <QWidget>
 
@@ -26,7 +26,7 @@ public:
     ChannelsList(const QRect& frame, settings::SharedSettings& settings, int tabBarHeight,
         QWidget* parent = nullptr);
 
-    void setDelegate(RemoveChannelsDelegate* delegate) { delegate_ = delegate; }
+    void setDelegate(ChannelChooserListener* delegate) { delegate_ = delegate; }
     bool delayTouch() const { return delayTouch_; }
     void enableTouch() { delayTouch_ = false; }
 
@@ -44,7 +44,7 @@ private:
     void choose(const std::string& channel);
 
     settings::SharedSettings& mySettings_;
-    RemoveChannelsDelegate* delegate_ = nullptr;
+    ChannelChooserListener* delegate_ = nullptr;
     QListWidget* myTable_;
     QLabel* titleLabel_;
     QLineEdit* inputBox_;

@@ -106,11 +106,11 @@ bool ChannelsTab::loadView()
 {
     if (model_)
         return true;
-    if (mySettings_ == nullptr || consoleManager_ == nullptr || chatLog_ == nullptr)
+    if (mySettings_ == nullptr || chatColors_ == nullptr || chatLog_ == nullptr)
         return false;
     const bool pad = platform::isPad();
     model_
-        = std::make_unique<SplitChatTabModel>(*mySettings_, *consoleManager_, *chatLog_, sender_);
+        = std::make_unique<SplitChatTabModel>(*mySettings_, *chatColors_, *chatLog_, sender_);
     model_->setListener(this);
     model_->setSession(session_);
     model_->setTournInfo(tournInfo_);
@@ -162,10 +162,10 @@ void ChannelsTab::setUpConsole(ConsoleView* console)
     console->setBlockReportDelegate(this);
     console->setChatSelector({});
     console->setChatLog(chatLog_);
-    console->setConsoleManager(consoleManager_);
+    console->setChatColors(chatColors_);
     console->setSharedSettings(mySettings_);
     console->setInputBox(inputBox_);
-    if (const auto& font = consoleManager_->myfont())
+    if (const auto& font = chatColors_->myfont())
         console->setFontSize(static_cast<int>(font->pointSize));
 }
 
@@ -500,18 +500,18 @@ void ChannelsTab::setTopChannels()
     if (!loadView())
         return;
     if (mySettings_->useChannelsList()) {
-        consoleManager_->setSplit_Channels({});
+        chatColors_->setSplit_Channels({});
         redrawConsoles();
         addChannelsListAsNeeded();
         return;
     }
     auto candidates = topConsoleCandidates(*chatLog_);
-    auto members = splitMembersAmong(candidates, *consoleManager_);
+    auto members = splitMembersAmong(candidates, *chatColors_);
     topConsoleChooser_ = new TopConsoleChooser(window());
     topConsoleChooser_->setAttribute(Qt::WA_DeleteOnClose);
     topConsoleChooser_->setChannelsArray(std::move(candidates));
     topConsoleChooser_->setMyChannelsArray(std::move(members));
-    topConsoleChooser_->setConsoleManager(consoleManager_);
+    topConsoleChooser_->setChatColors(chatColors_);
     topConsoleChooser_->setOnBack([this] { redrawConsoles(); });
     topConsoleChooser_->resize(window()->size());
     topConsoleChooser_->open();

@@ -7,14 +7,14 @@
 // built the first time it is needed, once the shell has handed over the shared objects.
 #pragma once
 
-#include "console/board_protocol.h"
+#include "console/small_board_opener.h"
 #include "console/chat_colors.h"
-#include "console/launch_view_controller_protocol.h"
-#include "console/remove_channels_delegate.h"
+#include "console/chat_policy_launcher.h"
+#include "console/channel_chooser_listener.h"
 #include "console/split_chat_tab_model.h"
-#include "console/status_bar_delegate.h"
+#include "console/console_focus_listener.h"
 #include "console/ui/channels_list.h"
-#include "console/ui/chat_policy_delegates.h"
+#include "console/ui/chat_policy_listeners.h"
 #include "console/ui/top_console_chooser.h"
 #include "platform/tab_controller.h"
 #include "protocol/command_sender.h"
@@ -47,11 +47,11 @@ class SmallBoardStandIn;
 
 class ChannelsTab : public QWidget,
                     public platform::TabController,
-                    public StatusBarDelegate,
-                    public BoardProtocol,
-                    public LaunchViewControllerProtocol,
-                    public RemoveChannelsDelegate,
-                    public BlockReportProtocol,
+                    public ConsoleFocusListener,
+                    public SmallBoardOpener,
+                    public ChatPolicyLauncher,
+                    public ChannelChooserListener,
+                    public BlockReportListener,
                     private SplitChatTabListener {
     Q_OBJECT
 public:
@@ -73,8 +73,8 @@ public:
 
     settings::SharedSettings* mySettings() const { return mySettings_; }
     void setMySettings(settings::SharedSettings* settings) { mySettings_ = settings; }
-    console::ChatColors* consoleManager() const { return consoleManager_; }
-    void setConsoleManager(console::ChatColors* manager) { consoleManager_ = manager; }
+    console::ChatColors* chatColors() const { return chatColors_; }
+    void setChatColors(console::ChatColors* manager) { chatColors_ = manager; }
     session::ChatLog* chatLog() const { return chatLog_; }
     void setChatLog(session::ChatLog* log) { chatLog_ = log; }
     // The connection's session number: a new one means no channel counts as joined any more.
@@ -152,7 +152,7 @@ private:
     bool examining() const;
 
     settings::SharedSettings* mySettings_ = nullptr;
-    console::ChatColors* consoleManager_ = nullptr;
+    console::ChatColors* chatColors_ = nullptr;
     session::ChatLog* chatLog_ = nullptr;
     protocol::CommandSender& sender_;
     std::uint64_t session_ = 0;

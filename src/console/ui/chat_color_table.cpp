@@ -14,11 +14,11 @@
 namespace corvane::console::ui {
 
 ChatColorTable::ChatColorTable(session::ChatLog* chatLog, std::vector<std::string> choicesArray,
-    console::ChatColors* consoleManager, QColorDialog* mycolorchooser, QWidget* parent)
+    console::ChatColors* chatColors, QColorDialog* mycolorchooser, QWidget* parent)
     : QDialog(parent)
     , chatLog_(chatLog)
     , choicesArray_(std::move(choicesArray))
-    , consoleManager_(consoleManager)
+    , chatColors_(chatColors)
     , mycolorchooser_(mycolorchooser)
     , table_(new QTableWidget(this))
 {
@@ -47,7 +47,7 @@ void ChatColorTable::reloadData()
         const auto& choice = choicesArray_[static_cast<std::size_t>(row)];
         table_->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(choice)));
         auto* swatch = new ColorAccessoryView;
-        swatch->setSwatch(getColor(consoleManager_, choice));
+        swatch->setSwatch(getColor(chatColors_, choice));
         table_->setCellWidget(row, 1, swatch);
         table_->setRowHeight(row, swatch->sizeHint().height());
     }
@@ -72,7 +72,7 @@ void ChatColorTable::colorizeEvent()
     if (rowSelected_ < 0 || rowSelected_ >= static_cast<int>(choicesArray_.size()))
         return;
     const auto current
-        = getColor(consoleManager_, choicesArray_[static_cast<std::size_t>(rowSelected_)]);
+        = getColor(chatColors_, choicesArray_[static_cast<std::size_t>(rowSelected_)]);
     mycolorchooser_->setCurrentColor(
         QColor(current.red, current.green, current.blue, current.alpha));
     mycolorchooser_->open();
@@ -81,21 +81,21 @@ void ChatColorTable::colorizeEvent()
 void ChatColorTable::colorChosen(const QColor& color)
 {
     // The picker closes itself; a cancel never reaches here.
-    if (!color.isValid() || rowSelected_ < 0 || !consoleManager_
+    if (!color.isValid() || rowSelected_ < 0 || !chatColors_
         || rowSelected_ >= static_cast<int>(choicesArray_.size()))
         return;
     const auto chosen = platform::Color { static_cast<std::uint8_t>(color.red()),
         static_cast<std::uint8_t>(color.green()), static_cast<std::uint8_t>(color.blue()),
         static_cast<std::uint8_t>(color.alpha()) };
     storeChosenColor(
-        *consoleManager_, choicesArray_[static_cast<std::size_t>(rowSelected_)], chosen);
+        *chatColors_, choicesArray_[static_cast<std::size_t>(rowSelected_)], chosen);
     reloadData();
 }
 
 void ChatColorTable::cancelEvent()
 {
     accept();
-    consoleManager_ = nullptr;
+    chatColors_ = nullptr;
     chatLog_ = nullptr;
     choicesArray_.clear();
 }

@@ -30,7 +30,7 @@ public:
     // `choicesArray` as chatColorChoices() gathers it; `mycolorchooser` may be null, then the
     // screen makes its own picker on first use.
     ChatColorTable(session::ChatLog* chatLog, std::vector<std::string> choicesArray,
-        console::ChatColors* consoleManager, QColorDialog* mycolorchooser,
+        console::ChatColors* chatColors, QColorDialog* mycolorchooser,
         QWidget* parent = nullptr);
 
     int rowSelected() const { return rowSelected_; }
@@ -49,7 +49,7 @@ private:
 
     session::ChatLog* chatLog_;
     std::vector<std::string> choicesArray_;
-    console::ChatColors* consoleManager_;
+    console::ChatColors* chatColors_;
     QPointer<QColorDialog> mycolorchooser_;
     QPointer<QColorDialog> connectedChooser_;
     QTableWidget* table_;

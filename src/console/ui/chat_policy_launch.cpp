@@ -5,14 +5,14 @@
 
 namespace corvane::console::ui {
 
-void launchBlockDialog(const std::string& name, QWidget* over, BlockReportProtocol* answerTo)
+void launchBlockDialog(const std::string& name, QWidget* over, BlockReportListener* answerTo)
 {
     auto* dialog = new BlockDialog(over, answerTo);
     dialog->present();
     dialog->setContent(QString::fromStdString(name), kServerName);
 }
 
-void launchReportDialog(const std::string& name, QWidget* over, BlockReportProtocol* answerTo)
+void launchReportDialog(const std::string& name, QWidget* over, BlockReportListener* answerTo)
 {
     auto* dialog = new ReportDialog(over, answerTo);
     dialog->present();

@@ -2,7 +2,7 @@
 // the dialog's command comes back to `answerTo`, which sends it and echoes it.
 #pragma once
 
-#include "console/ui/chat_policy_delegates.h"
+#include "console/ui/chat_policy_listeners.h"
 
 #include <QString>
 
@@ -15,7 +15,7 @@ namespace corvane::console::ui {
 // Every caller names the DAZ server in the dialogs.
 inline const QString kServerName = QStringLiteral("DAZ");
 
-void launchBlockDialog(const std::string& name, QWidget* over, BlockReportProtocol* answerTo);
-void launchReportDialog(const std::string& name, QWidget* over, BlockReportProtocol* answerTo);
+void launchBlockDialog(const std::string& name, QWidget* over, BlockReportListener* answerTo);
+void launchReportDialog(const std::string& name, QWidget* over, BlockReportListener* answerTo);
 
 } // namespace corvane::console::ui

@@ -8,7 +8,7 @@ namespace corvane::console::ui {
 
 using platform::qt::localizedText;
 
-ClearChatDialog::ClearChatDialog(QWidget* parent, ClearChatProtocol* delegate)
+ClearChatDialog::ClearChatDialog(QWidget* parent, ClearChatListener* delegate)
     : ChatPolicyDialog(parent, localizedText("Clear Chat"))
 {
     addTextView(localizedText("Description"))

@@ -2,7 +2,7 @@
 // and the user's echoed commands in the chat logs.
 #pragma once
 
-#include "console/ui/chat_policy_delegates.h"
+#include "console/ui/chat_policy_listeners.h"
 #include "console/ui/chat_policy_dialog.h"
 
 namespace corvane::console::ui {
@@ -10,7 +10,7 @@ namespace corvane::console::ui {
 class ClearChatDialog : public ChatPolicyDialog {
     Q_OBJECT
 public:
-    ClearChatDialog(QWidget* parent, ClearChatProtocol* delegate);
+    ClearChatDialog(QWidget* parent, ClearChatListener* delegate);
 };
 
 } // namespace corvane::console::ui

@@ -108,9 +108,9 @@ void ConsoleView::setChatLog(session::ChatLog* log)
     menu_.setChatLog(log);
 }
 
-void ConsoleView::setConsoleManager(console::ChatColors* manager)
+void ConsoleView::setChatColors(console::ChatColors* manager)
 {
-    rows_.setConsoleManager(manager);
+    rows_.setChatColors(manager);
 }
 
 void ConsoleView::setSharedSettings(const settings::SharedSettings* settings)
@@ -138,15 +138,15 @@ void ConsoleView::setFontSize(int points)
 {
     rows_.setFontSize(points);
 }
-void ConsoleView::setTapDelegate(StatusBarDelegate* delegate)
+void ConsoleView::setTapDelegate(ConsoleFocusListener* delegate)
 {
     rows_.setTapDelegate(delegate);
 }
-void ConsoleView::setBoardDelegate(BoardProtocol* delegate)
+void ConsoleView::setBoardDelegate(SmallBoardOpener* delegate)
 {
     menu_.setBoardDelegate(delegate);
 }
-void ConsoleView::setBlockReportDelegate(LaunchViewControllerProtocol* delegate)
+void ConsoleView::setBlockReportDelegate(ChatPolicyLauncher* delegate)
 {
     menu_.setBlockReportDelegate(delegate);
 }

@@ -41,7 +41,7 @@ public:
 
     // The owner's configuration; every setter is a plain store, drawn at the next rebuild.
     void setChatLog(session::ChatLog* log);
-    void setConsoleManager(console::ChatColors* manager);
+    void setChatColors(console::ChatColors* manager);
     void setSharedSettings(const settings::SharedSettings* settings);
     void setChatSelector(std::string selector);
     const std::string& chatSelector() const { return rows_.chatSelector(); }
@@ -49,9 +49,9 @@ public:
     void setDisallowedChatType(std::string type);
     void setGame(bool game);
     void setFontSize(int points);
-    void setTapDelegate(StatusBarDelegate* delegate);
-    void setBoardDelegate(BoardProtocol* delegate);
-    void setBlockReportDelegate(LaunchViewControllerProtocol* delegate);
+    void setTapDelegate(ConsoleFocusListener* delegate);
+    void setBoardDelegate(SmallBoardOpener* delegate);
+    void setBlockReportDelegate(ChatPolicyLauncher* delegate);
     void setInputBox(QWidget* inputBox) { inputBox_ = inputBox; }
     void setGestures(int gestures) { gestures_ = gestures; }
     // Kept for the owner; the drawing does not read it.

@@ -62,7 +62,7 @@ void MainViewTab::loadView()
     myconsoleview_->setTapDelegate(this);
     myconsoleview_->setChatSelector("");
     myconsoleview_->setChatLog(&chatLog_);
-    myconsoleview_->setConsoleManager(&colors_);
+    myconsoleview_->setChatColors(&colors_);
     myconsoleview_->setSharedSettings(&settings_);
     myconsoleview_->setFontSize(static_cast<int>(settings_.fontSize()));
     myconsoleview_->setBoardDelegate(this);

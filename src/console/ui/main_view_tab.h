@@ -5,12 +5,12 @@
 // only when sent; the chat log tells the shell's presenter, which redraws the console.
 #pragma once
 
-#include "console/board_protocol.h"
+#include "console/small_board_opener.h"
 #include "console/chat_colors.h"
-#include "console/launch_view_controller_protocol.h"
+#include "console/chat_policy_launcher.h"
 #include "console/main_view_layout.h"
-#include "console/status_bar_delegate.h"
-#include "console/ui/chat_policy_delegates.h"
+#include "console/console_focus_listener.h"
+#include "console/ui/chat_policy_listeners.h"
 #include "platform/tab_controller.h"
 #include "platform/view_rect.h"
 #include "protocol/command_sender.h"
@@ -36,12 +36,12 @@ class ConsoleView;
 
 class MainViewTab : public QWidget,
                     public platform::TabController,
-                    public StatusBarDelegate,
-                    public BoardProtocol,
-                    public LaunchViewControllerProtocol,
-                    public AgreeToEula,
-                    public BlockReportProtocol,
-                    public ClearChatProtocol {
+                    public ConsoleFocusListener,
+                    public SmallBoardOpener,
+                    public ChatPolicyLauncher,
+                    public AgreeListener,
+                    public BlockReportListener,
+                    public ClearChatListener {
     Q_OBJECT
 public:
     // What the shell lends the tab beyond the shared objects.

@@ -14,7 +14,7 @@ namespace corvane::console::ui {
 
 using platform::qt::localizedText;
 
-ReportDialog::ReportDialog(QWidget* parent, BlockReportProtocol* delegate)
+ReportDialog::ReportDialog(QWidget* parent, BlockReportListener* delegate)
     : ChatPolicyDialog(parent, localizedText("Report"))
     , delegate_(delegate)
 {

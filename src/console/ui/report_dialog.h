@@ -3,7 +3,7 @@
 // server handle offers no Report button.
 #pragma once
 
-#include "console/ui/chat_policy_delegates.h"
+#include "console/ui/chat_policy_listeners.h"
 #include "console/ui/chat_policy_dialog.h"
 
 class QLineEdit;
@@ -13,13 +13,13 @@ namespace corvane::console::ui {
 class ReportDialog : public ChatPolicyDialog {
     Q_OBJECT
 public:
-    ReportDialog(QWidget* parent, BlockReportProtocol* delegate);
+    ReportDialog(QWidget* parent, BlockReportListener* delegate);
 
     void setContent(const QString& selectedName, const QString& server);
     QLineEdit* inputField() const { return inputField_; }
 
 private:
-    BlockReportProtocol* delegate_;
+    BlockReportListener* delegate_;
     QTextEdit* descriptionTextView_;
     QLineEdit* inputField_;
     QPushButton* reportButton_;

@@ -73,8 +73,8 @@ void TopConsoleChooser::tableViewDidSelectRow(int row)
 
 void TopConsoleChooser::backEvent()
 {
-    if (consoleManager_ != nullptr)
-        consoleManager_->setSplit_Channels(selectedChannels_.splitSetText());
+    if (chatColors_ != nullptr)
+        chatColors_->setSplit_Channels(selectedChannels_.splitSetText());
     if (onBack_)
         onBack_();
     accept();

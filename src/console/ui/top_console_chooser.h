@@ -28,7 +28,7 @@ public:
 
     void setChannelsArray(std::vector<std::string> rows);
     void setMyChannelsArray(std::vector<std::string> rows);
-    void setConsoleManager(console::ChatColors* manager) { consoleManager_ = manager; }
+    void setChatColors(console::ChatColors* manager) { chatColors_ = manager; }
     // Called after Back has stored the split set.
     void setOnBack(std::function<void()> onBack) { onBack_ = std::move(onBack); }
 
@@ -44,7 +44,7 @@ private:
 
     std::vector<std::string> channelsArray_;
     std::vector<std::string> myChannelsArray_;
-    console::ChatColors* consoleManager_ = nullptr;
+    console::ChatColors* chatColors_ = nullptr;
     TopConsoleMarks selectedChannels_;
     std::function<void()> onBack_;
     QListWidget* table_;

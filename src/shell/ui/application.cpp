@@ -132,7 +132,7 @@ void Application::buildWindow()
     auto* channels = new console::ui::ChannelsTab(*connection_);
     channels->updateTitle(settings_.useChannelsList());
     channels->setMySettings(&settings_);
-    channels->setConsoleManager(&chatColors_);
+    channels->setChatColors(&chatColors_);
     channels->setChatLog(&chatLog_);
     channels->setTournInfo(&tournamentBot_);
     channels->setPopupController(popups_.get());
@@ -153,7 +153,7 @@ void Application::buildWindow()
     board->setTopGamesList(&events_);
     board->setGraphData(&seeks_);
     board->setChatLog(&gameChatLog_);
-    board->setConsoleManager(&chatColors_);
+    board->setChatColors(&chatColors_);
 
     auto* settingsTab = new settings::ui::SettingsTab([this] {
         storage_.loadAllSettings();

@@ -54,7 +54,7 @@ struct ApplicationOptions {
     std::chrono::milliseconds connectTimeout = connection::ServerConnection::defaultTimeout;
 };
 
-class Application : public QObject, private connection::ui::LogOnTabDelegate {
+class Application : public QObject, private connection::ui::LogOnTabListener {
     Q_OBJECT
 public:
     Application(platform::Folders folders, platform::UserDefaults& defaults,

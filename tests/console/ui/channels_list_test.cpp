@@ -11,7 +11,7 @@
 namespace corvane::console::ui {
 namespace {
 
-    struct Recorder : RemoveChannelsDelegate {
+    struct Recorder : ChannelChooserListener {
         void removeChannelsList(const std::string& channel) override { chosen.push_back(channel); }
         void removeChannelsListCancel() override { ++cancels; }
         std::vector<std::string> chosen;

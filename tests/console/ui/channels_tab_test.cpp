@@ -50,7 +50,7 @@ namespace {
         ChannelsTabTest()
         {
             tab.setMySettings(&settings);
-            tab.setConsoleManager(&manager);
+            tab.setChatColors(&manager);
             tab.setChatLog(&log);
             tab.setSession(1);
             tab.setTournInfo(&tournInfo);
@@ -269,7 +269,7 @@ namespace {
         corvane::testing::RecordingSender sender;
         ChannelsTab tab { sender };
         tab.setMySettings(&objects.settings);
-        tab.setConsoleManager(&objects.manager);
+        tab.setChatColors(&objects.manager);
         tab.setChatLog(&objects.log);
         tab.resize(400, 800);
         tab.tabWillAppear(true);

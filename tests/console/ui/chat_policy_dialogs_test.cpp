@@ -18,7 +18,7 @@
 namespace corvane::console::ui {
 namespace {
 
-    struct Answers : AgreeToEula, BlockReportProtocol, ClearChatProtocol {
+    struct Answers : AgreeListener, BlockReportListener, ClearChatListener {
         std::vector<std::string> calls;
         void agreeToEula() override { calls.push_back("agree"); }
         void dismissAgreeToEula() override { calls.push_back("dismiss"); }

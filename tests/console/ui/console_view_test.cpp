@@ -20,7 +20,7 @@ namespace {
         ConsoleViewTest()
         {
             view.setChatLog(&log);
-            view.setConsoleManager(&manager);
+            view.setChatColors(&manager);
             view.setLinkOpener([this](const QUrl& url) { opened.push_back(url); });
             view.resize(400, 300);
             view.show();

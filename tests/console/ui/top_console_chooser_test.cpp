@@ -17,7 +17,7 @@ namespace {
             manager.setSplit_Channels("250");
             chooser.setChannelsArray({ "server_text", "shout", "tell", "250", "46" });
             chooser.setMyChannelsArray({ "250" });
-            chooser.setConsoleManager(&manager);
+            chooser.setChatColors(&manager);
             chooser.setOnBack([this] { ++redraws; });
         }
 

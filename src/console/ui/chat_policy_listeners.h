@@ -7,24 +7,24 @@
 
 namespace corvane::console::ui {
 
-class AgreeToEula {
+class AgreeListener {
 public:
-    virtual ~AgreeToEula() = default;
+    virtual ~AgreeListener() = default;
     virtual void agreeToEula() = 0;
     virtual void dismissAgreeToEula() = 0;
 };
 
 // The block and report dialogs both answer with a command line ("multi +censor …",
 // "multi complain …"); the delegate sends it and echoes it as "typed".
-class BlockReportProtocol {
+class BlockReportListener {
 public:
-    virtual ~BlockReportProtocol() = default;
+    virtual ~BlockReportListener() = default;
     virtual void sendBlockReport(const std::string& command) = 0;
 };
 
-class ClearChatProtocol {
+class ClearChatListener {
 public:
-    virtual ~ClearChatProtocol() = default;
+    virtual ~ClearChatListener() = default;
     virtual void doClearChat() = 0;
 };
 

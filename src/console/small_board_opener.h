@@ -6,9 +6,9 @@
 
 namespace corvane::console {
 
-class BoardProtocol {
+class SmallBoardOpener {
 public:
-    virtual ~BoardProtocol() = default;
+    virtual ~SmallBoardOpener() = default;
     virtual void addBoard(int fade, const std::string& hint) = 0;
 };
 

@@ -6,9 +6,9 @@
 
 namespace corvane::console {
 
-class StatusBarDelegate {
+class ConsoleFocusListener {
 public:
-    virtual ~StatusBarDelegate() = default;
+    virtual ~ConsoleFocusListener() = default;
     virtual void didDoubleTap(const std::string& chatSelector) = 0;
 };
 

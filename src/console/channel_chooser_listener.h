@@ -6,9 +6,9 @@
 
 namespace corvane::console {
 
-class RemoveChannelsDelegate {
+class ChannelChooserListener {
 public:
-    virtual ~RemoveChannelsDelegate() = default;
+    virtual ~ChannelChooserListener() = default;
     virtual void removeChannelsList(const std::string& channel) = 0;
     virtual void removeChannelsListCancel() = 0;
 };

@@ -6,9 +6,9 @@
 
 namespace corvane::console {
 
-class LaunchViewControllerProtocol {
+class ChatPolicyLauncher {
 public:
-    virtual ~LaunchViewControllerProtocol() = default;
+    virtual ~ChatPolicyLauncher() = default;
     virtual void launchBlockViewController(const std::string& name) = 0;
     virtual void launchReportViewController(const std::string& name) = 0;
 };
