@@ -17,11 +17,23 @@ namespace {
     constexpr int kDiagonals[4][2] = { { -1, -1 }, { -1, 1 }, { 1, -1 }, { 1, 1 } };
     constexpr int kStraights[4][2] = { { -1, 0 }, { 1, 0 }, { 0, -1 }, { 0, 1 } };
 
-    bool isWhite(int32_t code) { return code >= whitePawn && code <= whiteKing; }
-    bool isBlack(int32_t code) { return code >= blackPawn && code <= blackKing; }
+    bool isWhite(int32_t code)
+    {
+        return code >= whitePawn && code <= whiteKing;
+    }
+    bool isBlack(int32_t code)
+    {
+        return code >= blackPawn && code <= blackKing;
+    }
     // The piece kind of a code: 1 pawn to 6 king, 0 for an empty square.
-    int32_t kindOf(int32_t code) { return isBlack(code) ? code - blackOffset : code; }
-    bool onBoard(int row, int column) { return row >= 0 && row < 8 && column >= 0 && column < 8; }
+    int32_t kindOf(int32_t code)
+    {
+        return isBlack(code) ? code - blackOffset : code;
+    }
+    bool onBoard(int row, int column)
+    {
+        return row >= 0 && row < 8 && column >= 0 && column < 8;
+    }
 
     bool sameColour(int32_t a, int32_t b)
     {
@@ -48,17 +60,15 @@ std::optional<ExplorerPosition> ExplorerPosition::fromFen(const chess::FenPositi
         if (kindOf(top) == whitePawn || kindOf(bottom) == whitePawn)
             return std::nullopt;
     }
-    const auto has = [&](char letter) {
-        return fen.castling.find(letter) != std::string::npos;
-    };
+    const auto has = [&](char letter) { return fen.castling.find(letter) != std::string::npos; };
     const auto& b = fen.board;
     CastlingRights& c = position.castling_;
     c.whiteKingSide = has('K') && b[kE1] == whiteKing && b[kH1] == whiteRook;
     c.whiteQueenSide = has('Q') && b[kE1] == whiteKing && b[kA1] == whiteRook;
     c.blackKingSide = has('k') && b[kE8] == blackKing && b[kH8] == blackRook;
     c.blackQueenSide = has('q') && b[kE8] == blackKing && b[kA8] == blackRook;
-    position.keyFlags_ = { c.whiteKingSide, c.whiteQueenSide, c.blackKingSide, c.blackQueenSide,
-        false };
+    position.keyFlags_
+        = { c.whiteKingSide, c.whiteQueenSide, c.blackKingSide, c.blackQueenSide, false };
 
     // The en-passant square counts only behind a pawn that can have made the double step.
     if (const int ep = fen.enPassant; ep >= 0 && ep < 64) {
@@ -114,7 +124,7 @@ bool ExplorerPosition::attackedBy(int square, bool byWhite) const
         if (holds(row + step[0], column + step[1], whiteKing))
             return true;
     }
-    const auto rayHits = [&](const int (*directions)[2], int32_t slider) {
+    const auto rayHits = [&](const int(*directions)[2], int32_t slider) {
         for (int d = 0; d < 4; ++d) {
             int r = row + directions[d][0];
             int c = column + directions[d][1];
@@ -218,8 +228,9 @@ void ExplorerPosition::addCastlings(MoveList& moves) const
         moves.push(king, king - 2);
 }
 
-void ExplorerPosition::pseudoLegalMoves(MoveList& moves) const
+MoveList ExplorerPosition::candidateMoves() const
 {
+    MoveList moves;
     for (int square = 0; square < 64; ++square) {
         if (!isMoversPiece(square))
             continue;
@@ -248,26 +259,29 @@ void ExplorerPosition::pseudoLegalMoves(MoveList& moves) const
         }
     }
     addCastlings(moves);
+    return moves;
+}
+
+bool ExplorerPosition::leavesKingSafe(const ExplorerMove& move) const
+{
+    ExplorerPosition trial = *this;
+    trial.play(move);
+    const int king = trial.kingSquare(whiteToMove_);
+    return king < 0 || !trial.attackedBy(king, !whiteToMove_);
 }
 
 MoveList ExplorerPosition::legalMoves() const
 {
-    MoveList moves;
-    pseudoLegalMoves(moves);
-    moves.retain([this](const ExplorerMove& move) {
-        ExplorerPosition trial = *this;
-        trial.play(move);
-        const int king = trial.kingSquare(whiteToMove_);
-        return king < 0 || !trial.attackedBy(king, !whiteToMove_);
-    });
+    MoveList moves = candidateMoves();
+    moves.retain([this](const ExplorerMove& move) { return leavesKingSafe(move); });
     return moves;
 }
 
 bool ExplorerPosition::isLegal(const ExplorerMove& move) const
 {
-    for (const ExplorerMove& legal : legalMoves()) {
-        if (legal.from == move.from && legal.to == move.to)
-            return true;
+    for (const ExplorerMove& candidate : candidateMoves()) {
+        if (candidate.from == move.from && candidate.to == move.to)
+            return leavesKingSafe(candidate);
     }
     return false;
 }
@@ -337,7 +351,7 @@ void ExplorerPosition::play(const ExplorerMove& move)
         board_[move.to] = piece == whitePawn ? kind : kind + blackOffset;
     }
     enPassantSquare_ = pawn && std::abs(move.to - move.from) == 16 ? (move.from + move.to) / 2
-                                                                    : chess::kNoSquare;
+                                                                   : chess::kNoSquare;
     whiteToMove_ = !whiteToMove_;
 }
 

@@ -58,6 +58,10 @@ public:
 
     MoveList legalMoves() const;
     bool isLegal(const ExplorerMove& move) const;
+    // The moves of the side to move before the test for a king left in check, and that test:
+    // a caller looking for one move tests only the candidates that fit.
+    MoveList candidateMoves() const;
+    bool leavesKingSafe(const ExplorerMove& move) const;
 
     // Plays the move (a pawn reaching the last rank without a promotion piece becomes a queen);
     // the caller has checked it against `legalMoves`.
@@ -76,7 +80,6 @@ public:
     bool isMoversPiece(int square) const;
 
 private:
-    void pseudoLegalMoves(MoveList& moves) const;
     void addPawnMoves(int square, MoveList& moves) const;
     void addStepMoves(int square, const int (*steps)[2], int count, MoveList& moves) const;
     void addRayMoves(int square, const int (*directions)[2], int count, MoveList& moves) const;

@@ -8,10 +8,19 @@ namespace {
 
     using namespace chess::piece;
 
-    int32_t kindOf(int32_t code) { return code > whiteKing ? code - blackOffset : code; }
+    int32_t kindOf(int32_t code)
+    {
+        return code > whiteKing ? code - blackOffset : code;
+    }
 
-    int fileOf(char c) { return c >= 'a' && c <= 'h' ? c - 'a' : -1; }
-    int rowOfRank(char c) { return c >= '1' && c <= '8' ? '8' - c : -1; }
+    int fileOf(char c)
+    {
+        return c >= 'a' && c <= 'h' ? c - 'a' : -1;
+    }
+    int rowOfRank(char c)
+    {
+        return c >= '1' && c <= '8' ? '8' - c : -1;
+    }
 
     std::optional<int> squareOf(std::string_view text)
     {
@@ -76,10 +85,10 @@ namespace {
     std::optional<ExplorerMove> firstLegal(
         const ExplorerPosition& position, Fits fits, bool fromTheEnd = false)
     {
-        const MoveList moves = position.legalMoves();
+        const MoveList moves = position.candidateMoves();
         for (std::size_t i = 0; i < moves.size(); ++i) {
             const ExplorerMove& move = moves[fromTheEnd ? moves.size() - 1 - i : i];
-            if (fits(move))
+            if (fits(move) && position.leavesKingSafe(move))
                 return move;
         }
         return std::nullopt;
@@ -194,8 +203,9 @@ namespace {
         bool rival = false;
         bool sameFile = false;
         bool sameRow = false;
-        for (const ExplorerMove& other : position.legalMoves()) {
-            if (other.to != move.to || other.from == move.from || position.at(other.from) != piece)
+        for (const ExplorerMove& other : position.candidateMoves()) {
+            if (other.to != move.to || other.from == move.from || position.at(other.from) != piece
+                || !position.leavesKingSafe(other))
                 continue;
             rival = true;
             sameFile = sameFile || other.from % 8 == move.from % 8;
@@ -266,7 +276,8 @@ std::string sanText(const ExplorerPosition& position, const ExplorerMove& move)
     return text;
 }
 
-std::optional<ExplorerMove> resolveMoveToken(const ExplorerPosition& position, std::string_view token)
+std::optional<ExplorerMove> resolveMoveToken(
+    const ExplorerPosition& position, std::string_view token)
 {
     const std::string text = withoutMarks(token);
     if (text == "O-O" || text == "o-o" || text == "0-0")

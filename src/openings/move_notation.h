@@ -29,6 +29,7 @@ std::string sanText(const ExplorerPosition& position, const ExplorerMove& move);
 // without one becomes a queen), the short pawn capture "exd", castling as O-O, 0-0 or o-o, and
 // the coordinate text of the move lists (e2e4, e7e8=Q). Check, mate and annotation marks
 // ("+", "#", "!", "?") are ignored. The long SAN forms Nb1d2 and e4xd5 are not accepted.
-std::optional<ExplorerMove> resolveMoveToken(const ExplorerPosition& position, std::string_view token);
+std::optional<ExplorerMove> resolveMoveToken(
+    const ExplorerPosition& position, std::string_view token);
 
 } // namespace corvane::openings

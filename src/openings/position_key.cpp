@@ -45,9 +45,9 @@ namespace {
             for (std::size_t index = 1; index < square.size(); ++index)
                 square[index] = draw();
         }
-        for (uint64_t* value : { &table.blackToMove, &table.base, &table.whiteKingSide,
-                 &table.whiteQueenSide, &table.blackKingSide, &table.blackQueenSide,
-                 &table.enPassant })
+        for (uint64_t* value :
+            { &table.blackToMove, &table.base, &table.whiteKingSide, &table.whiteQueenSide,
+                &table.blackKingSide, &table.blackQueenSide, &table.enPassant })
             *value = draw();
         return table;
     }

@@ -260,8 +260,7 @@ int main(int argc, char** argv)
     for (std::thread& worker : workers)
         worker.join();
     if (failed) {
-        std::cerr << "cannot run the engine " << options->engine
-                  << " (Debian package stockfish)\n";
+        std::cerr << "cannot run the engine " << options->engine << " (Debian package stockfish)\n";
         return 1;
     }
 
