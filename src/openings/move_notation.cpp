@@ -163,40 +163,6 @@ namespace {
             fromTheEnd));
     }
 
-    std::optional<ExplorerMove> pieceMove(const ExplorerPosition& position, std::string_view text)
-    {
-        const int32_t kind = pieceOfLetter(text[0]);
-        std::string_view hint;
-        std::string_view target;
-        if (const std::size_t x = text.find('x'); x != std::string_view::npos) {
-            if (x != 1 && x != 2)
-                return std::nullopt;
-            hint = text.substr(1, x - 1);
-            target = text.substr(x + 1);
-        } else if (text.size() == 3 || text.size() == 4) {
-            hint = text.substr(1, text.size() - 3);
-            target = text.substr(text.size() - 2);
-        } else {
-            return std::nullopt;
-        }
-        const auto to = squareOf(target);
-        if (!to)
-            return std::nullopt;
-        int hintFile = -1;
-        int hintRow = -1;
-        if (!hint.empty()) {
-            hintFile = fileOf(hint[0]);
-            hintRow = rowOfRank(hint[0]);
-            if (hintFile < 0 && hintRow < 0)
-                return std::nullopt;
-        }
-        return firstLegal(position, [&](const ExplorerMove& m) {
-            return m.to == *to && kindOf(position.at(m.from)) == kind
-                && (hintFile < 0 || m.from % 8 == hintFile)
-                && (hintRow < 0 || m.from / 8 == hintRow);
-        });
-    }
-
     std::string disambiguation(const ExplorerPosition& position, const ExplorerMove& move)
     {
         const int32_t piece = position.at(move.from);
@@ -221,6 +187,45 @@ namespace {
         return square;
     }
 
+    std::optional<ExplorerMove> pieceMove(const ExplorerPosition& position, std::string_view text)
+    {
+        const int32_t kind = pieceOfLetter(text[0]);
+        std::string_view hint;
+        std::string_view target;
+        if (const std::size_t x = text.find('x'); x != std::string_view::npos) {
+            hint = text.substr(1, x - 1);
+            target = text.substr(x + 1);
+        } else if (text.size() >= 3) {
+            hint = text.substr(1, text.size() - 3);
+            target = text.substr(text.size() - 2);
+        }
+        const auto to = squareOf(target);
+        if (!to || hint.size() > 2)
+            return std::nullopt;
+        int hintFile = -1;
+        int hintRow = -1;
+        if (hint.size() == 2) {
+            hintFile = fileOf(hint[0]);
+            hintRow = rowOfRank(hint[1]);
+            if (hintFile < 0 || hintRow < 0)
+                return std::nullopt;
+        } else if (hint.size() == 1) {
+            hintFile = fileOf(hint[0]);
+            hintRow = rowOfRank(hint[0]);
+            if (hintFile < 0 && hintRow < 0)
+                return std::nullopt;
+        }
+        const auto move = firstLegal(position, [&](const ExplorerMove& m) {
+            return m.to == *to && kindOf(position.at(m.from)) == kind
+                && (hintFile < 0 || m.from % 8 == hintFile)
+                && (hintRow < 0 || m.from / 8 == hintRow);
+        });
+        // The whole origin square is read only where neither its file nor its rank would do.
+        if (move && hint.size() == 2 && disambiguation(position, *move).size() != 2)
+            return std::nullopt;
+        return move;
+    }
+
 } // namespace
 
 std::string promotionSuffix(int pieceCode)
@@ -243,6 +248,23 @@ std::string coordinateText(const ExplorerMove& move)
 {
     return chess::squareName(move.from) + chess::squareName(move.to)
         + promotionSuffix(move.promotion);
+}
+
+std::optional<ExplorerMove> parseCoordinateText(std::string_view text)
+{
+    if (text.size() != 4 && text.size() != 6)
+        return std::nullopt;
+    const auto from = squareOf(text.substr(0, 2));
+    const auto to = squareOf(text.substr(2, 2));
+    if (!from || !to)
+        return std::nullopt;
+    ExplorerMove move { static_cast<int8_t>(*from), static_cast<int8_t>(*to), 0 };
+    if (text.size() == 6) {
+        move.promotion = static_cast<int8_t>(promotionOfLetter(text[5]));
+        if (text[4] != '=' || move.promotion == 0)
+            return std::nullopt;
+    }
+    return move;
 }
 
 std::string mirroredCoordinateText(const ExplorerMove& move)

@@ -15,6 +15,11 @@ namespace corvane::openings {
 // "e2e4", with "=N", "=B", "=R" or "=Q" after a promotion piece.
 std::string coordinateText(const ExplorerMove& move);
 
+// The squares and promotion piece of a coordinate text ("e7e8=Q"); none unless the text is two
+// square names followed by nothing or by one of the four promotion suffixes. Legality is the
+// caller's business.
+std::optional<ExplorerMove> parseCoordinateText(std::string_view text);
+
 // The same move seen from the other side of the board (square s becomes 63 - s): e2e4 gives d7d5.
 std::string mirroredCoordinateText(const ExplorerMove& move);
 
@@ -28,7 +33,8 @@ std::string sanText(const ExplorerPosition& position, const ExplorerMove& move);
 // "x", disambiguation by file or rank, "=Q"-style promotions (a pawn reaching the last rank
 // without one becomes a queen), the short pawn capture "exd", castling as O-O, 0-0 or o-o, and
 // the coordinate text of the move lists (e2e4, e7e8=Q). Check, mate and annotation marks
-// ("+", "#", "!", "?") are ignored. The long SAN forms Nb1d2 and e4xd5 are not accepted.
+// ("+", "#", "!", "?") are ignored. A piece's whole origin square (Nh3g5) is accepted only where
+// SAN needs it; the long forms Nb1d2 and e4xd5 are not accepted.
 std::optional<ExplorerMove> resolveMoveToken(
     const ExplorerPosition& position, std::string_view token);
 

@@ -73,19 +73,21 @@ std::optional<ExplorerPosition> PgnGame::startPosition() const
     return ExplorerPosition::fromFen(*parsed);
 }
 
+int PgnGame::startPly() const
+{
+    const std::string fen = startFen();
+    const auto parsed = fen.empty() ? std::nullopt : chess::parseFen(fen);
+    if (!parsed)
+        return 0;
+    return 2 * (std::max(parsed->fullmoveNumber, 1) - 1) + (parsed->whiteToMove ? 0 : 1);
+}
+
 const std::vector<std::string>& PgnGame::moveTokens()
 {
     if (!tokenized_) {
         tokenized_ = true;
-        int firstMove = 1;
-        bool blackFirst = false;
-        if (const std::string fen = startFen(); !fen.empty()) {
-            if (const auto parsed = chess::parseFen(fen)) {
-                firstMove = std::max(parsed->fullmoveNumber, 1);
-                blackFirst = !parsed->whiteToMove;
-            }
-        }
-        tokens_ = pgnMoveTokens(movetext_, firstMove, blackFirst);
+        const int ply = startPly();
+        tokens_ = pgnMoveTokens(movetext_, ply / 2 + 1, ply % 2 != 0);
     }
     return tokens_;
 }

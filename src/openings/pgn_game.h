@@ -31,6 +31,9 @@ public:
     std::optional<ExplorerPosition> startPosition() const;
     // The FEN the game starts from; empty for the standard start.
     std::string startFen() const;
+    // The plies before the start position, counted from move 1 (0 for the standard start, 39
+    // for Black's 20th move).
+    int startPly() const;
 
     const std::vector<std::string>& moveTokens();
 
