@@ -35,23 +35,30 @@ namespace {
         return end == std::string_view::npos ? text.size() : end;
     }
 
-    // The index of the "]" that closes the tag opened at `open`; a "]" inside a quoted value does
-    // not close it, and a quote left open at a line end is taken as closed there.
+    // The index of the "]" that closes the tag opened at `open`. A "]" inside a quoted value does
+    // not close it; a quote still open at a line end was never closed, and the last "]" of that
+    // line closes the tag.
     std::size_t tagEnd(std::string_view text, std::size_t open)
     {
         bool quoted = false;
+        std::size_t quotedBracket = std::string_view::npos;
         for (std::size_t i = open + 1; i < text.size(); ++i) {
             const char c = text[i];
-            if (quoted && c == '\\' && i + 1 < text.size() && text[i + 1] != '\n')
+            if (quoted && c == '\\' && i + 1 < text.size() && text[i + 1] != '\n') {
                 ++i;
-            else if (c == '"')
+            } else if (c == '"') {
                 quoted = !quoted;
-            else if (c == '\n')
+            } else if (c == '\n' && quoted) {
+                if (quotedBracket != std::string_view::npos)
+                    return quotedBracket;
                 quoted = false;
-            else if (c == ']' && !quoted)
-                return i;
+            } else if (c == ']') {
+                if (!quoted)
+                    return i;
+                quotedBracket = i;
+            }
         }
-        return text.size() - 1;
+        return quotedBracket != std::string_view::npos ? quotedBracket : text.size() - 1;
     }
 
     class Splitter {
