@@ -245,7 +245,8 @@ void ExplorerGameState::followPgnGame()
         reverseMoveList_ = pgnReverseMoveList_;
     }
     if (n >= 1 && realPgnMoveList_.size() >= n && moveList_[n - 1] == pgnMoveList_[n - 1])
-        pgnMoveOnView_ = PgnMoveOnView { realPgnMoveList_[n - 1], startPly_ + static_cast<int>(n) - 1 };
+        pgnMoveOnView_
+            = PgnMoveOnView { realPgnMoveList_[n - 1], startPly_ + static_cast<int>(n) - 1 };
 }
 
 } // namespace corvane::openings

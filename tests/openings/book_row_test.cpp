@@ -62,7 +62,8 @@ namespace {
         };
         EXPECT_EQ(bookRowTexts(rows), texts);
         const std::vector<BookRow> wide = { row("2 Nf3", "5", "1", "2", "0.69") };
-        EXPECT_EQ(bookRowTexts(wide, { "G", "R", "P" }), std::vector<std::string> { "2 Nf3 G 5 R 1 P 2  .69" });
+        EXPECT_EQ(bookRowTexts(wide, { "G", "R", "P" }),
+            std::vector<std::string> { "2 Nf3 G 5 R 1 P 2  .69" });
     }
 
 } // namespace

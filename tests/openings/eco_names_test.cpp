@@ -14,7 +14,8 @@ namespace {
         testing::writeEco(folder.path() / "eco.db",
             { { "111", "C60", "Ruy Lopez" }, { "222", "B00", "King's pawn" },
                 { "222", "B00", "King's pawn opening" } });
-        const auto eco = SqliteDatabase::open(folder.path() / "eco.db", SqliteDatabase::Mode::ReadOnly);
+        const auto eco
+            = SqliteDatabase::open(folder.path() / "eco.db", SqliteDatabase::Mode::ReadOnly);
         struct Row {
             const char* name;
             platform::DeviceIdiom idiom;

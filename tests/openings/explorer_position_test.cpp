@@ -10,13 +10,15 @@ namespace corvane::openings {
 namespace {
 
     using testing::afterMoves;
-    ExplorerPosition fromFen(const char* fen) { return testing::positionFromFen(fen); }
+    ExplorerPosition fromFen(const char* fen)
+    {
+        return testing::positionFromFen(fen);
+    }
 
     bool hasMove(const ExplorerPosition& position, const char* from, const char* to)
     {
-        return position.isLegal(
-            { static_cast<int8_t>(*chess::squareFromName(from)),
-                static_cast<int8_t>(*chess::squareFromName(to)), 0 });
+        return position.isLegal({ static_cast<int8_t>(*chess::squareFromName(from)),
+            static_cast<int8_t>(*chess::squareFromName(to)), 0 });
     }
 
     long perft(const ExplorerPosition& position, int depth)
@@ -56,8 +58,8 @@ namespace {
                 2812 },
             { "promotions and castling",
                 "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1", 2, 264 },
-            { "promotion to the back rank", "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
-                2, 1486 },
+            { "promotion to the back rank",
+                "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8", 2, 1486 },
         };
         for (const Row& row : rows)
             EXPECT_EQ(perft(fromFen(row.fen), row.depth), row.nodes) << row.name;
@@ -92,11 +94,11 @@ namespace {
 
     TEST(ExplorerPosition, CastlingRightsAreLostForTheRestOfTheLine)
     {
-        const auto kingWalk = afterMoves({ "e4", "e5", "Nf3", "Nf6", "Bc4", "Bc5", "Ke2", "Ke7",
-            "Ke1", "Ke8" });
+        const auto kingWalk
+            = afterMoves({ "e4", "e5", "Nf3", "Nf6", "Bc4", "Bc5", "Ke2", "Ke7", "Ke1", "Ke8" });
         EXPECT_FALSE(hasMove(kingWalk, "e1", "g1"));
-        const auto rookWalk = afterMoves({ "e4", "e5", "Nf3", "Nf6", "Bc4", "Bc5", "Rg1", "Rg8",
-            "Rh1", "Rh8" });
+        const auto rookWalk
+            = afterMoves({ "e4", "e5", "Nf3", "Nf6", "Bc4", "Bc5", "Rg1", "Rg8", "Rh1", "Rh8" });
         EXPECT_FALSE(hasMove(rookWalk, "e1", "g1"));
         // A rook taken in its corner cannot castle later, even when another rook stands there.
         auto taken = fromFen("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");

@@ -92,8 +92,8 @@ namespace {
         for (const char* token : { "O-O", "0-0", "o-o", "O-O+", "e1g1" })
             EXPECT_EQ(resolved(ready, token), "e1g1") << token;
         EXPECT_EQ(resolved(ready, "O-O-O"), "none");
-        const auto moved = afterMoves({ "e4", "e5", "Nf3", "Nc6", "Bc4", "Bc5", "Kf1", "Nf6",
-            "Ke1", "d6" });
+        const auto moved
+            = afterMoves({ "e4", "e5", "Nf3", "Nc6", "Bc4", "Bc5", "Kf1", "Nf6", "Ke1", "d6" });
         EXPECT_EQ(resolved(moved, "O-O"), "none");
     }
 

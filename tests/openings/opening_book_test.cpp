@@ -25,7 +25,8 @@ namespace {
                     { kAfterE4, 10, 26, "c5", 5000, 7000, 2000 },
                     { "42", 1, 2, "Nc3", 1, 0, 0 },
                 });
-            book_ = SqliteDatabase::open(folder_.path() / "book.db", SqliteDatabase::Mode::ReadOnly);
+            book_
+                = SqliteDatabase::open(folder_.path() / "book.db", SqliteDatabase::Mode::ReadOnly);
             user_ = SqliteDatabase::open(
                 folder_.path() / "user.db", SqliteDatabase::Mode::ReadWriteCreate);
         }
@@ -44,7 +45,8 @@ namespace {
     {
         const BookMoves moves = bookMoves(book_, user_, kStart, 0);
         EXPECT_EQ(texts(moves),
-            (std::vector<std::string> { "1 e4  W12k D5.3k L9.1k  .56", "1 d4  W11k D9.0k L6.0k  .60" }));
+            (std::vector<std::string> {
+                "1 e4  W12k D5.3k L9.1k  .56", "1 d4  W11k D9.0k L6.0k  .60" }));
         EXPECT_EQ(moves.labels, "1 e4 1 d4 ");
         ASSERT_EQ(moves.rows.size(), 2u);
         EXPECT_EQ(moves.rows[0].from, 52);

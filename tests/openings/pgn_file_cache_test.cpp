@@ -12,7 +12,8 @@ namespace {
         void SetUp() override
         {
             folder_ = std::filesystem::temp_directory_path()
-                / ("corvane-pgn-cache-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())
+                / ("corvane-pgn-cache-"
+                    + std::to_string(::testing::UnitTest::GetInstance()->random_seed())
                     + ::testing::UnitTest::GetInstance()->current_test_info()->name());
             std::filesystem::create_directories(folder_);
         }
@@ -62,7 +63,8 @@ namespace {
     TEST_F(PgnFileCacheTest, GrowingFilesAreReadAfreshNewestFirst)
     {
         PgnFileCache cache;
-        for (const char* name : { "openings-user-games.pgn", "zivududoza-guest.pgn", "quorixios-games.pgn" }) {
+        for (const char* name :
+            { "openings-user-games.pgn", "zivududoza-guest.pgn", "quorixios-games.pgn" }) {
             const auto path = write(name, kTwoGames);
             PgnFile file;
             cache.open(file, path);

@@ -38,7 +38,8 @@ namespace {
         EXPECT_EQ(file.game(2)->tagValue("White"), "Jos\xC3\xA9 Mart\xC3\xADnez");
         EXPECT_TRUE(file.game(3)->tags().empty());
         EXPECT_EQ(file.moveTokens(1),
-            (std::vector<std::string> { "d4", "d5", "c4!?", "e6", "Nc3", "Nf6?!", "Bg5+", "Be7", "e3" }));
+            (std::vector<std::string> {
+                "d4", "d5", "c4!?", "e6", "Nc3", "Nf6?!", "Bg5+", "Be7", "e3" }));
         EXPECT_EQ(coordinateText(file.game(5)->plies().back()), "g2g3");
     }
 
@@ -56,8 +57,8 @@ namespace {
             const char* white;
         };
         const Row rows[] = {
-            { "tablet compact", platform::DeviceIdiom::Pad, true, "Abcdefghijklmnopqrst - Short 1/2",
-                "Abcdefghijklmnopqrst" },
+            { "tablet compact", platform::DeviceIdiom::Pad, true,
+                "Abcdefghijklmnopqrst - Short 1/2", "Abcdefghijklmnopqrst" },
             { "phone compact", platform::DeviceIdiom::Phone, true, "Abcdefghijkl - Short 1/2",
                 "Abcdefghijklmn" },
             { "not compact", platform::DeviceIdiom::Phone, false, "1/2", "Abcdefghijklmn" },
@@ -92,7 +93,8 @@ namespace {
     TEST_F(PgnFileTest, GameText)
     {
         PgnFile file;
-        file.spliceIntoGames("[Event\r\n \"a\"]\r\n[Site \"b\"]\r\n\r\n1. e4 e5\r\n2. Nf3\n\r*\r\n");
+        file.spliceIntoGames(
+            "[Event\r\n \"a\"]\r\n[Site \"b\"]\r\n\r\n1. e4 e5\r\n2. Nf3\n\r*\r\n");
         EXPECT_EQ(file.gameText(0), "[Event \"a\"]\n[Site \"b\"]\n\n1. e4 e5 2. Nf3 *");
         EXPECT_EQ(file.gameText(1), "");
     }
@@ -109,8 +111,7 @@ namespace {
         };
         const Row rows[] = {
             { "start", "[Event ]  \ne4 e5 Nf3 []", 0, "e2e4" },
-            { "after three plies", "[Event ] 1. e2e4 e7e5 2.g1f3  \n Nc6 3. Bb5 a6 []", 3,
-                "b8c6" },
+            { "after three plies", "[Event ] 1. e2e4 e7e5 2.g1f3  \n Nc6 3. Bb5 a6 []", 3, "b8c6" },
             { "numbered variation", "[Event ] 1. e2e4  \n1... e5 2. Nf3[]", 1, "e7e5" },
         };
         for (const Row& row : rows) {

@@ -45,8 +45,8 @@ namespace {
         EXPECT_EQ(game.startPly(), 39);
         EXPECT_EQ(replayed(game), (std::vector<std::string> { "e8d7", "e2e4", "d7c6" }));
 
-        PgnGame ignored({ "[SetUp \"0\"]", "[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 20\"]" },
-            "1. e4 e5 *");
+        PgnGame ignored(
+            { "[SetUp \"0\"]", "[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 20\"]" }, "1. e4 e5 *");
         EXPECT_EQ(replayed(ignored).size(), 2u);
 
         PgnGame broken({ "[SetUp \"1\"]", "[FEN \"4k3/8/8/8/8/8/8/8 w - - 0 1\"]" }, "1. Kd2 *");

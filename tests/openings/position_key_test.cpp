@@ -45,8 +45,8 @@ namespace {
         EXPECT_TRUE(rook.keyFlags().whiteQueenSide);
 
         // Taking the rook in its corner leaves the flag set.
-        const auto taken = afterMoves({ "g4", "h5", "gxh5", "Nf6", "h6", "Ng8", "hxg7", "Nf6",
-            "gxh8=Q" });
+        const auto taken
+            = afterMoves({ "g4", "h5", "gxh5", "Nf6", "h6", "Ng8", "hxg7", "Nf6", "gxh8=Q" });
         EXPECT_TRUE(taken.keyFlags().blackKingSide);
     }
 

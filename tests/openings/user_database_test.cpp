@@ -11,7 +11,8 @@ namespace {
 
     SqliteDatabase openUser(const testing::TemporaryFolder& folder)
     {
-        return SqliteDatabase::open(folder.path() / "user.db", SqliteDatabase::Mode::ReadWriteCreate);
+        return SqliteDatabase::open(
+            folder.path() / "user.db", SqliteDatabase::Mode::ReadWriteCreate);
     }
 
     TEST(UserDatabase, MarksAndNotesSurviveARestart)

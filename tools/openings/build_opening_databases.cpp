@@ -108,14 +108,13 @@ bool addGame(Book& book, PgnGame& game, std::size_t plies)
 // A database written under a temporary name, renamed over the real one once committed.
 class NewDatabase {
 public:
-    explicit NewDatabase(const std::filesystem::path& path)
+    NewDatabase(const std::filesystem::path& path, int pageSize)
         : path_(path)
         , temporary_(path.string() + ".part")
     {
         std::filesystem::remove(temporary_);
         database_ = SqliteDatabase::open(temporary_, SqliteDatabase::Mode::ReadWriteCreate);
-        // Small pages: the ECO database holds thousands of one-row tables.
-        database_.execute("PRAGMA page_size = 1024");
+        database_.execute("PRAGMA page_size = " + std::to_string(pageSize));
         database_.execute("PRAGMA journal_mode = OFF");
         database_.execute("BEGIN");
     }
@@ -142,7 +141,7 @@ private:
 
 bool writeBook(const Book& book, const std::filesystem::path& path)
 {
-    NewDatabase file(path);
+    NewDatabase file(path, 4096);
     SqliteDatabase& db = file.database();
     std::map<std::string, std::unique_ptr<Statement>> inserts;
     for (const auto& [position, entry] : book) {
@@ -188,7 +187,8 @@ std::string ecoLineName(const PgnGame& line)
 
 bool writeEco(const std::vector<std::shared_ptr<PgnGame>>& lines, const std::filesystem::path& path)
 {
-    NewDatabase file(path);
+    // Small pages: the ECO database holds thousands of one-row tables.
+    NewDatabase file(path, 1024);
     SqliteDatabase& db = file.database();
     for (const auto& line : lines) {
         auto position = line->startPosition();
@@ -217,7 +217,7 @@ bool writeEco(const std::vector<std::shared_ptr<PgnGame>>& lines, const std::fil
 
 bool writeUserTemplate(const std::filesystem::path& path)
 {
-    NewDatabase file(path);
+    NewDatabase file(path, 1024);
     return file.database().execute("PRAGMA user_version = 1") && file.commit();
 }
 
