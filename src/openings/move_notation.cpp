@@ -22,49 +22,17 @@ namespace {
         return c >= '1' && c <= '8' ? '8' - c : -1;
     }
 
-    std::optional<int> squareOf(std::string_view text)
-    {
-        if (text.size() != 2 || fileOf(text[0]) < 0 || rowOfRank(text[1]) < 0)
-            return std::nullopt;
-        return fileOf(text[0]) + 8 * rowOfRank(text[1]);
-    }
-
+    // The piece a SAN letter names ("N", "B", "R", "Q", "K"), as its White code; 0 for others.
     int32_t pieceOfLetter(char c)
     {
-        switch (c) {
-        case 'N':
-            return whiteKnight;
-        case 'B':
-            return whiteBishop;
-        case 'R':
-            return whiteRook;
-        case 'Q':
-            return whiteQueen;
-        case 'K':
-            return whiteKing;
-        default:
-            return empty;
-        }
+        return c >= 'A' && c <= 'Z' && c != 'P' ? chess::pieceFromCharacter(c) : empty;
     }
 
+    // The promotion piece of a letter of either case, as its White code; 0 for others.
     int promotionOfLetter(char c)
     {
-        switch (c) {
-        case 'n':
-        case 'N':
-            return whiteKnight;
-        case 'b':
-        case 'B':
-            return whiteBishop;
-        case 'r':
-        case 'R':
-            return whiteRook;
-        case 'q':
-        case 'Q':
-            return whiteQueen;
-        default:
-            return 0;
-        }
+        const int32_t kind = kindOf(chess::pieceFromCharacter(c));
+        return kind >= whiteKnight && kind <= whiteQueen ? kind : 0;
     }
 
     // The token without check and mate signs anywhere and without trailing "!" and "?" marks.
@@ -122,14 +90,14 @@ namespace {
         const std::size_t x = text.find('x');
         if (x == std::string::npos) {
             if (text.size() == 4) {
-                const auto from = squareOf(std::string_view(text).substr(0, 2));
-                const auto to = squareOf(std::string_view(text).substr(2, 2));
+                const auto from = chess::squareFromName(std::string_view(text).substr(0, 2));
+                const auto to = chess::squareFromName(std::string_view(text).substr(2, 2));
                 if (!from || !to)
                     return std::nullopt;
                 return withPromotion(firstLegal(position,
                     [&](const ExplorerMove& m) { return m.from == *from && m.to == *to; }));
             }
-            const auto to = squareOf(text);
+            const auto to = chess::squareFromName(text);
             if (!to)
                 return std::nullopt;
             return withPromotion(firstLegal(position, [&](const ExplorerMove& m) {
@@ -142,7 +110,7 @@ namespace {
             return std::nullopt;
         const int fromFile = fileOf(left[0]);
         if (right.size() == 2) {
-            const auto to = squareOf(right);
+            const auto to = chess::squareFromName(right);
             if (!to || (*to % 8 - fromFile != 1 && fromFile - *to % 8 != 1))
                 return std::nullopt;
             return withPromotion(firstLegal(
@@ -199,7 +167,7 @@ namespace {
             hint = text.substr(1, text.size() - 3);
             target = text.substr(text.size() - 2);
         }
-        const auto to = squareOf(target);
+        const auto to = chess::squareFromName(target);
         if (!to || hint.size() > 2)
             return std::nullopt;
         int hintFile = -1;
@@ -254,8 +222,8 @@ std::optional<ExplorerMove> parseCoordinateText(std::string_view text)
 {
     if (text.size() != 4 && text.size() != 6)
         return std::nullopt;
-    const auto from = squareOf(text.substr(0, 2));
-    const auto to = squareOf(text.substr(2, 2));
+    const auto from = chess::squareFromName(text.substr(0, 2));
+    const auto to = chess::squareFromName(text.substr(2, 2));
     if (!from || !to)
         return std::nullopt;
     ExplorerMove move { static_cast<int8_t>(*from), static_cast<int8_t>(*to), 0 };
