@@ -4,6 +4,7 @@
 #include "openings/explorer_game_state.h"
 #include "openings/pgn_file.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

@@ -3,9 +3,8 @@
 // termination marker outside variations, or at the end of the text, so a file that ends in the
 // middle of a game still gives that game. Brackets inside brace or ";" comments and "%" escape
 // lines belong to them and split nothing; a comment before a game's first tag is the file's
-// and is dropped. Movetext at the very start, without tags, is a game of
-// its own. Each game's bytes are read as UTF-8 when they are valid UTF-8, else as Latin-1, and a
-// byte-order mark at the start of the text is skipped.
+// and is dropped. Movetext without tags is a game of its own. Each game's bytes are read as
+// UTF-8 when they are valid UTF-8, else as Latin-1; a byte-order mark at the start is skipped.
 #pragma once
 
 #include "openings/pgn_game.h"

@@ -244,10 +244,10 @@ int main(int argc, char** argv)
         for (const auto& game : *games) {
             counted += addGame(book, *game, options->plies) ? 1 : 0;
             if (++read % 1000 == 0)
-                std::cout << "\ropening book: " << read << " games read" << std::flush;
+                std::cout << "opening book: " << read << " games read" << std::endl;
         }
     }
-    std::cout << "\ropening book: " << counted << " of " << read << " games with a result, "
+    std::cout << "opening book: " << counted << " of " << read << " games with a result, "
               << book.size() << " moves\n";
     const auto lines = readGames(options->eco);
     if (!lines)
