@@ -63,27 +63,36 @@ namespace {
 
     TEST(MoveNotation, PieceDisambiguation)
     {
-        const auto knights = positionFromFen("4k3/8/8/8/8/5N2/8/1N2K3 w - - 0 1");
-        EXPECT_EQ(resolved(knights, "Nbd2"), "b1d2");
-        EXPECT_EQ(resolved(knights, "Nfd2"), "f3d2");
-        const auto stacked = positionFromFen("4k3/8/8/6N1/8/8/8/4K1N1 w - - 0 1");
-        EXPECT_EQ(resolved(stacked, "N1h3"), "g1h3");
-        EXPECT_EQ(resolved(stacked, "N5h3"), "g5h3");
-        const auto rooks = positionFromFen("4k3/8/8/8/4R3/8/8/R3r1K1 w - - 0 1");
-        EXPECT_EQ(resolved(rooks, "Rexe1"), "e4e1");
-        EXPECT_EQ(resolved(rooks, "Raxe1"), "a1e1");
-        EXPECT_EQ(resolved(rooks, "R1xe1"), "a1e1");
-        EXPECT_EQ(resolved(rooks, "R4xe1"), "e4e1");
-        EXPECT_EQ(resolved(rooks, "Rexe1xe1"), "none");
-        const auto three = positionFromFen("4k3/7N/8/8/8/5N1N/8/4K3 w - - 0 1");
-        EXPECT_EQ(resolved(three, "Nh3g5"), "h3g5");
-        EXPECT_EQ(resolved(three, "N7xg5"), "h7g5");
-        EXPECT_EQ(resolved(three, "Nh7xg5"), "none");
-        EXPECT_EQ(resolved(three, "Nf3g5"), "none");
-        EXPECT_EQ(resolved(rooks, "Rzxe1"), "none");
+        constexpr const char* knights = "4k3/8/8/8/8/5N2/8/1N2K3 w - - 0 1";
+        constexpr const char* stacked = "4k3/8/8/6N1/8/8/8/4K1N1 w - - 0 1";
+        constexpr const char* rooks = "4k3/8/8/8/4R3/8/8/R3r1K1 w - - 0 1";
+        constexpr const char* three = "4k3/7N/8/8/8/5N1N/8/4K3 w - - 0 1";
         // The knight on d2 comes first but is pinned by the bishop on b4.
-        const auto pinned = positionFromFen("4k3/8/8/6N1/1b6/8/3N4/4K3 w - - 0 1");
-        EXPECT_EQ(resolved(pinned, "Ne4"), "g5e4");
+        constexpr const char* pinned = "4k3/8/8/6N1/1b6/8/3N4/4K3 w - - 0 1";
+        struct Row {
+            const char* fen;
+            const char* token;
+            const char* move;
+        };
+        const Row rows[] = {
+            { knights, "Nbd2", "b1d2" },
+            { knights, "Nfd2", "f3d2" },
+            { stacked, "N1h3", "g1h3" },
+            { stacked, "N5h3", "g5h3" },
+            { rooks, "Rexe1", "e4e1" },
+            { rooks, "Raxe1", "a1e1" },
+            { rooks, "R1xe1", "a1e1" },
+            { rooks, "R4xe1", "e4e1" },
+            { rooks, "Rexe1xe1", "none" },
+            { rooks, "Rzxe1", "none" },
+            { three, "Nh3g5", "h3g5" },
+            { three, "N7xg5", "h7g5" },
+            { three, "Nh7xg5", "none" },
+            { three, "Nf3g5", "none" },
+            { pinned, "Ne4", "g5e4" },
+        };
+        for (const Row& row : rows)
+            EXPECT_EQ(resolved(positionFromFen(row.fen), row.token), row.move) << row.token;
     }
 
     TEST(MoveNotation, Castling)
