@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the protocol's libFuzzer targets (tools/fuzz_*.cpp) with clang, AddressSanitizer and
+# Builds the libFuzzer targets (tools/fuzz_*.cpp) of the protocol and the PGN reader with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer into build/fuzz/. Not part of `make test`. Run one with, e.g.:
 #   build/fuzz/fuzz_server_stream -max_total_time=300 build/fuzz/corpus/server_stream
 set -euo pipefail
@@ -9,10 +9,11 @@ command -v clang++ >/dev/null || { echo "clang++ is needed for the fuzz targets"
 out=build/fuzz
 mkdir -p "$out/obj"
 flags=(-std=c++20 -g -O1 -Isrc -fno-omit-frame-pointer -fsanitize=address,undefined
-       -fno-sanitize-recover=undefined)
+       -fno-sanitize-recover=undefined -DCORVANE_BUILT_RESOURCES=\"build/resources\")
 
 objects=()
-for source in src/platform/*.cpp src/app/*.cpp src/board/*.cpp src/seeks/*.cpp src/protocol/*.cpp; do
+for source in src/platform/*.cpp src/text/*.cpp src/chess/*.cpp src/app/*.cpp src/board/*.cpp \
+    src/seeks/*.cpp src/protocol/*.cpp src/openings/*.cpp; do
     object="$out/obj/$(echo "$source" | tr '/' '_').o"
     # Rebuilt when the source or any header changed since, so no object keeps an old layout.
     if [[ ! -f "$object" || "$source" -nt "$object" || -n $(find src -name '*.h' -newer "$object" -print -quit) ]]; then
@@ -23,7 +24,7 @@ done
 
 for target in tools/fuzz_*.cpp; do
     name=$(basename "$target" .cpp)
-    clang++ "${flags[@]}" -fsanitize=fuzzer "$target" "${objects[@]}" -o "$out/$name"
+    clang++ "${flags[@]}" -fsanitize=fuzzer "$target" "${objects[@]}" -lsqlite3 -o "$out/$name"
     echo "built $out/$name"
 done
 
@@ -32,3 +33,8 @@ mkdir -p "$out/corpus/server_stream"
 for script in tests/protocol/data/*.txt; do
     grep -E '^>' "$script" | sed -E 's/^>>? //; s/\^Y/\x19/g' > "$out/corpus/server_stream/$(basename "$script")"
 done
+
+# Seeds of the PGN reader: the test fixtures and the start of the engine-game collection.
+mkdir -p "$out/corpus/pgn_reader"
+cp tests/openings/data/*.pgn "$out/corpus/pgn_reader/"
+head -c 4000 resources/openings/engine-games.pgn > "$out/corpus/pgn_reader/engine-games-start.pgn"

@@ -1,0 +1,252 @@
+#include "openings/explorer_game_state.h"
+
+#include "openings/eco_names.h"
+#include "openings/explorer_result.h"
+#include "openings/move_notation.h"
+#include "openings/opening_book.h"
+#include "openings/position_key.h"
+#include "platform/device_idiom.h"
+
+#include <algorithm>
+
+namespace corvane::openings {
+
+namespace {
+
+    // Plies a PGN game is replayed to when it is loaded.
+    constexpr std::size_t kPgnPlyLimit = 500;
+
+} // namespace
+
+ExplorerGameState::ExplorerGameState(OpeningDatabases& databases)
+    : databases_(databases)
+{
+    reload();
+}
+
+chess::Board ExplorerGameState::displayBoard() const
+{
+    chess::Board shown = board();
+    if (userFlip_)
+        chess::flipBoard(shown);
+    return shown;
+}
+
+std::string ExplorerGameState::keyOnView() const
+{
+    return positionKeyText(position());
+}
+
+bool ExplorerGameState::hasLegalMoveFrom(int square) const
+{
+    return std::any_of(legalMoves_.begin(), legalMoves_.end(),
+        [square](const ExplorerMove& move) { return move.from == square; });
+}
+
+bool ExplorerGameState::isLegalMove(int from, int to) const
+{
+    return std::any_of(legalMoves_.begin(), legalMoves_.end(),
+        [from, to](const ExplorerMove& move) { return move.from == from && move.to == to; });
+}
+
+bool ExplorerGameState::sendMove(int from, int to, std::string_view promotion)
+{
+    if (!isLegalMove(from, to))
+        return false;
+    auto move = parseCoordinateText(
+        chess::squareName(from) + chess::squareName(to) + std::string(promotion));
+    if (!move)
+        return false;
+    const bool promoting = (board()[from] == chess::piece::whitePawn && to < 8)
+        || (board()[from] == chess::piece::blackPawn && to > 55);
+    if (!promoting)
+        move->promotion = 0;
+
+    moveList_.resize(static_cast<std::size_t>(scrollMoveTop_));
+    reverseMoveList_.resize(static_cast<std::size_t>(scrollMoveTop_));
+    const std::string text = coordinateText(*move);
+    moveList_.push_back(text);
+    reverseMoveList_.push_back(mirroredCoordinateText(*move));
+    scrollMoveTop_ = moveTop();
+    if (listener_)
+        listener_->moveAdded(text);
+    reload();
+    if (const auto result = explorerResult(line_)) {
+        resultText_ = result->text;
+        resultCode_ = result->code;
+    }
+    return true;
+}
+
+void ExplorerGameState::stepToStart()
+{
+    scrollMoveTop_ = 0;
+    clearResult();
+    openingCode_.clear();
+    reload();
+}
+
+void ExplorerGameState::stepBack()
+{
+    scrollMoveTop_ = std::max(scrollMoveTop_ - 1, 0);
+    clearResult();
+    if (scrollMoveTop_ == 0)
+        openingCode_.clear();
+    reload();
+}
+
+bool ExplorerGameState::stepForward()
+{
+    const bool advances = scrollMoveTop_ < moveTop();
+    if (advances)
+        ++scrollMoveTop_;
+    reload();
+    return advances;
+}
+
+void ExplorerGameState::stepToEnd()
+{
+    scrollMoveTop_ = moveTop();
+    reload();
+}
+
+void ExplorerGameState::clearLine()
+{
+    moveList_.clear();
+    reverseMoveList_.clear();
+    scrollMoveTop_ = 0;
+    pgnEntry_ = -1;
+    pgnListing_.clear();
+    realPgnMoveList_.clear();
+    pgnMoveList_.clear();
+    pgnReverseMoveList_.clear();
+    clearResult();
+}
+
+void ExplorerGameState::clearResult()
+{
+    resultText_.clear();
+    resultCode_ = "*";
+}
+
+void ExplorerGameState::reset()
+{
+    clearLine();
+    start_ = ExplorerPosition();
+    startPly_ = 0;
+    reload();
+    openingCode_.clear();
+}
+
+bool ExplorerGameState::loadPgnGame(PgnFile& file, int index)
+{
+    PgnGame* game = file.game(index);
+    if (!game)
+        return false;
+    clearLine();
+    pgnListing_ = file.gameEntry(index, false);
+    realPgnMoveList_ = game->moveTokens();
+    game->replay(kPgnPlyLimit);
+    start_ = game->startPosition().value_or(ExplorerPosition());
+    startPly_ = game->startPosition() ? game->startPly() : 0;
+    ExplorerPosition position = start_;
+    for (ExplorerMove move : game->plies()) {
+        if (!position.isLegal(move))
+            break;
+        moveList_.push_back(coordinateText(move));
+        reverseMoveList_.push_back(mirroredCoordinateText(move));
+        position.play(move);
+    }
+    pgnMoveList_ = moveList_;
+    pgnReverseMoveList_ = reverseMoveList_;
+    pgnEntry_ = index;
+    openingCode_.clear();
+    reload();
+    return true;
+}
+
+void ExplorerGameState::reload()
+{
+    replayLine();
+    legalMoves_ = position().legalMoves();
+    populateBookRows();
+    if (pgnEntry_ >= 0)
+        followPgnGame();
+}
+
+void ExplorerGameState::replayLine()
+{
+    line_.assign(1, start_);
+    moveOnView_ = {};
+    pgnMoveOnView_.reset();
+    lastMove_.clear();
+    lastFrom_ = lastTo_ = -1;
+    scrollMoveTop_ = std::clamp(scrollMoveTop_, 0, moveTop());
+    for (int i = 0; i < scrollMoveTop_; ++i) {
+        const std::string& text = moveList_[static_cast<std::size_t>(i)];
+        const ExplorerPosition before = line_.back();
+        const auto move = parseCoordinateText(text);
+        if (!move || !before.isLegal(*move)) {
+            // Only legal moves enter the line; should one not be, the line ends before it.
+            moveList_.resize(static_cast<std::size_t>(i));
+            reverseMoveList_.resize(static_cast<std::size_t>(i));
+            scrollMoveTop_ = i;
+            break;
+        }
+        if (i == scrollMoveTop_ - 1)
+            moveOnView_ = { move->from, move->to, text, positionKeyText(before), startPly_ + i };
+        ExplorerPosition after = before;
+        after.play(*move);
+        line_.push_back(after);
+        updateOpeningNames(i + 1, after);
+        lastFrom_ = move->from;
+        lastTo_ = move->to;
+        lastMove_ = plyPrefix(startPly_ + i) + text;
+    }
+}
+
+void ExplorerGameState::updateOpeningNames(int replayed, const ExplorerPosition& position)
+{
+    // The first three plies name no opening of their own.
+    if (replayed < 4 || scrollMoveTop_ <= 3) {
+        openingCode_.clear();
+        openingCodeFull_.clear();
+        return;
+    }
+    const std::string key = positionKeyText(position);
+    const bool compact = pgnEntry_ >= 0 && !platform::isPad();
+    if (std::string name = ecoName(databases_.eco(), key, compact, false); !name.empty())
+        openingCode_ = std::move(name);
+    if (std::string name = ecoName(databases_.eco(), key, compact, true); !name.empty())
+        openingCodeFull_ = std::move(name);
+}
+
+void ExplorerGameState::populateBookRows()
+{
+    BookMoves found = bookMoves(databases_.book(), databases_.user(), keyOnView(), plyOnView());
+    bookRows_ = std::move(found.rows);
+    myLines_ = found.labels.empty() ? "none" : found.labels;
+}
+
+void ExplorerGameState::followPgnGame()
+{
+    const std::size_t n = static_cast<std::size_t>(scrollMoveTop_);
+    const std::size_t gamePlies = pgnMoveList_.size();
+    if (gamePlies == 0 || gamePlies < n)
+        return;
+    const std::size_t compared = gamePlies > n ? n : n - 1;
+    for (std::size_t k = 0; k < compared; ++k) {
+        if (moveList_[k] != pgnMoveList_[k])
+            return;
+    }
+    if (gamePlies > n && (moveList_.size() <= n || moveList_[n] != pgnMoveList_[n])) {
+        // The line left the game after the ply on view: the game's moves come back.
+        moveList_ = pgnMoveList_;
+        reverseMoveList_ = pgnReverseMoveList_;
+    }
+    if (n >= 1 && realPgnMoveList_.size() >= n && moveList_[n - 1] == pgnMoveList_[n - 1])
+        pgnMoveOnView_
+            = PgnMoveOnView { realPgnMoveList_[n - 1], startPly_ + static_cast<int>(n) - 1 };
+}
+
+} // namespace corvane::openings

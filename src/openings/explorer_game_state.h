@@ -1,0 +1,173 @@
+// The openings explorer's record, one for the life of the program: the line of moves (coordinate
+// texts, and the same mirrored), the ply on view, and what a replay of the line from its start
+// gives for that ply: board, last move, legal moves, book rows, ECO names, the move and note the
+// control bar shows, and the result once a move ends the game. A line may follow a game of a PGN
+// file: a move off the game's line replaces the rest of the line, and stepping back onto the
+// game puts its moves back.
+//
+// Invariant: after every public operation the derived state belongs to ply scrollMoveTop(), and
+// moveList() holds only legal moves from the line's start position.
+#pragma once
+
+#include "openings/book_row.h"
+#include "openings/explorer_position.h"
+#include "openings/opening_databases.h"
+#include "openings/pgn_file.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane::openings {
+
+// Told of every move added to the line, as the running analysis needs it.
+class ExplorerGameListener {
+public:
+    virtual ~ExplorerGameListener() = default;
+    virtual void moveAdded(std::string_view coordinateMove) = 0;
+};
+
+// The last move on view, for the control bar: its squares, its coordinate text, the key of the
+// position it was played in (where its mark is stored) and its ply. `from` is -1 when no move is
+// on view.
+struct MoveOnView {
+    int from = -1;
+    int to = -1;
+    std::string move;
+    std::string keyBefore;
+    int ply = 0;
+};
+
+// The last move on view as the loaded PGN game writes it.
+struct PgnMoveOnView {
+    std::string move;
+    int ply = 0;
+};
+
+class ExplorerGameState {
+public:
+    explicit ExplorerGameState(OpeningDatabases& databases);
+
+    void setListener(ExplorerGameListener* listener) { listener_ = listener; }
+
+    // The line.
+    const std::vector<std::string>& moveList() const { return moveList_; }
+    const std::vector<std::string>& reverseMoveList() const { return reverseMoveList_; }
+    int moveTop() const { return static_cast<int>(moveList_.size()); }
+    int scrollMoveTop() const { return scrollMoveTop_; }
+
+    // Plays a legal move of the position on view ("", "=Q", "=R", "=B" or "=N" after a pawn
+    // reaching the last rank; none means a queen): the moves after the ply on view are dropped,
+    // the move is added and shown, and the result test runs. False, with nothing changed, for
+    // a move that is not legal there.
+    bool sendMove(int from, int to, std::string_view promotion = {});
+
+    // The step arrows: back to the start, back one ply, forward one ply (false at the end of the
+    // line), forward to the end. Stepping back clears the result.
+    void stepToStart();
+    void stepBack();
+    bool stepForward();
+    void stepToEnd();
+
+    // Back to the standard start position with an empty line and no PGN game.
+    void reset();
+
+    // Loads game `index` of `file` (replaying at most 500 plies, each checked against the legal
+    // moves) and shows its start position. False, with nothing changed, outside the list.
+    bool loadPgnGame(PgnFile& file, int index);
+
+    // The position on view.
+    const ExplorerPosition& position() const { return line_.back(); }
+    const chess::Board& board() const { return position().board(); }
+    // The board as drawn: turned round while userFlip is set.
+    chess::Board displayBoard() const;
+    bool userFlip() const { return userFlip_; }
+    void setUserFlip(bool flip) { userFlip_ = flip; }
+    // The number of plies before the position on view, counted from move 1 (a PGN game that
+    // starts at Black's 20th move starts at ply 39); even when White is to move.
+    int plyOnView() const { return startPly_ + scrollMoveTop_; }
+    std::string keyOnView() const;
+
+    // The legal moves on view, and the questions the board asks of them.
+    const MoveList& legalMoves() const { return legalMoves_; }
+    bool hasLegalMoveFrom(int square) const;
+    bool isLegalMove(int from, int to) const;
+    bool isMoversPiece(int square) const { return position().isMoversPiece(square); }
+    bool inCheck() const { return position().inCheck(); }
+
+    // The last move replayed ("1 e2e4", "1.. e7e5"), empty at the start; its squares, -1 there.
+    const std::string& lastMove() const { return lastMove_; }
+    int lastFrom() const { return lastFrom_; }
+    int lastTo() const { return lastTo_; }
+
+    // Book rows of the position on view; their labels, or "none" when the book has no row.
+    const std::vector<BookRow>& bookRows() const { return bookRows_; }
+    const std::string& myLines() const { return myLines_; }
+    // The ECO names of the deepest position from ply 4 on view that has one; empty up to ply 3.
+    const std::string& openingCode() const { return openingCode_; }
+    const std::string& openingCodeFull() const { return openingCodeFull_; }
+
+    // For the control bar: the move on view, the key of the position on view (its note) and,
+    // while a PGN game is followed, that move as the game writes it.
+    const MoveOnView& moveOnView() const { return moveOnView_; }
+    const std::optional<PgnMoveOnView>& pgnMoveOnView() const { return pgnMoveOnView_; }
+
+    // The result of the line, empty while there is none; the code is "*" until one is found.
+    const std::string& resultText() const { return resultText_; }
+    const std::string& resultCode() const { return resultCode_; }
+
+    // The loaded PGN game: its index (-1 for none), its list entry, its tokens as written and
+    // its moves as coordinate texts.
+    int pgnEntry() const { return pgnEntry_; }
+    const std::string& pgnListing() const { return pgnListing_; }
+    const std::vector<std::string>& realPgnMoveList() const { return realPgnMoveList_; }
+    const std::vector<std::string>& pgnMoveList() const { return pgnMoveList_; }
+
+    bool toolbarShowing() const { return toolbarShowing_; }
+    void setToolbarShowing(bool showing) { toolbarShowing_ = showing; }
+
+private:
+    // Rebuilds everything derived for the ply on view by replaying the line.
+    void reload();
+    void replayLine();
+    void updateOpeningNames(int replayed, const ExplorerPosition& position);
+    void populateBookRows();
+    void followPgnGame();
+    void clearResult();
+    void clearLine();
+
+    OpeningDatabases& databases_;
+    ExplorerGameListener* listener_ = nullptr;
+
+    ExplorerPosition start_;
+    int startPly_ = 0;
+    std::vector<std::string> moveList_;
+    std::vector<std::string> reverseMoveList_;
+    int scrollMoveTop_ = 0;
+    bool userFlip_ = false;
+    bool toolbarShowing_ = false;
+
+    // The positions of the line from its start to the ply on view.
+    std::vector<ExplorerPosition> line_;
+    MoveList legalMoves_;
+    std::string lastMove_;
+    int lastFrom_ = -1;
+    int lastTo_ = -1;
+    std::vector<BookRow> bookRows_;
+    std::string myLines_;
+    std::string openingCode_;
+    std::string openingCodeFull_;
+    MoveOnView moveOnView_;
+    std::optional<PgnMoveOnView> pgnMoveOnView_;
+    std::string resultText_;
+    std::string resultCode_ = "*";
+
+    int pgnEntry_ = -1;
+    std::string pgnListing_;
+    std::vector<std::string> realPgnMoveList_;
+    std::vector<std::string> pgnMoveList_;
+    std::vector<std::string> pgnReverseMoveList_;
+};
+
+} // namespace corvane::openings

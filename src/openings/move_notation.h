@@ -1,0 +1,41 @@
+// The texts of an explorer move: the coordinate text of the move lists (e2e4, e7e8=Q, e1g1 for
+// castling) and standard algebraic notation (SAN: e4, Nbd2, exd5, O-O, e8=Q+), both ways. A
+// move text is read only into a legal move of the position, so a text can never put a piece
+// outside the board or make an illegal move.
+#pragma once
+
+#include "openings/explorer_position.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvane::openings {
+
+// "e2e4", with "=N", "=B", "=R" or "=Q" after a promotion piece.
+std::string coordinateText(const ExplorerMove& move);
+
+// The squares and promotion piece of a coordinate text ("e7e8=Q"); none unless the text is two
+// square names followed by nothing or by one of the four promotion suffixes. Legality is the
+// caller's business.
+std::optional<ExplorerMove> parseCoordinateText(std::string_view text);
+
+// The same move seen from the other side of the board (square s becomes 63 - s): e2e4 gives d7d5.
+std::string mirroredCoordinateText(const ExplorerMove& move);
+
+// The promotion suffix of a piece code of either colour ("=Q" for 5 or 11), empty for none.
+std::string promotionSuffix(int pieceCode);
+
+// SAN of a legal move of `position`, with "+" or "#" when it checks or mates.
+std::string sanText(const ExplorerPosition& position, const ExplorerMove& move);
+
+// The legal move that a token of a PGN movetext names, or none. Accepted: SAN with or without
+// "x", disambiguation by file or rank, "=Q"-style promotions (a pawn reaching the last rank
+// without one becomes a queen), the short pawn capture "exd", castling as O-O, 0-0 or o-o, and
+// the coordinate text of the move lists (e2e4, e7e8=Q). Check, mate and annotation marks
+// ("+", "#", "!", "?") are ignored. A piece's whole origin square (Nh3g5) is accepted only where
+// SAN needs it; the long forms Nb1d2 and e4xd5 are not accepted.
+std::optional<ExplorerMove> resolveMoveToken(
+    const ExplorerPosition& position, std::string_view token);
+
+} // namespace corvane::openings

@@ -1,0 +1,132 @@
+#include "openings/pgn_file.h"
+
+#include "openings/pgn_splitter.h"
+#include "platform/device_idiom.h"
+#include "text/utf8.h"
+
+namespace corvane::openings {
+
+namespace {
+
+    bool startsWith(std::string_view text, std::string_view start)
+    {
+        return text.substr(0, start.size()) == start;
+    }
+
+    std::string cut(std::string_view text, std::size_t characters)
+    {
+        return std::string(text::firstCharacters(text, characters));
+    }
+
+    std::string withoutLineBreaks(std::string_view text)
+    {
+        std::string line;
+        for (const char c : text) {
+            if (c != '\n' && c != '\r')
+                line.push_back(c);
+        }
+        return line;
+    }
+
+    // "\n\r", "\r\n" and "\n" each become one blank.
+    std::string onOneLine(std::string_view text)
+    {
+        std::string line;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const bool pair = i + 1 < text.size()
+                && ((text[i] == '\n' && text[i + 1] == '\r')
+                    || (text[i] == '\r' && text[i + 1] == '\n'));
+            if (pair || text[i] == '\n') {
+                line.push_back(' ');
+                i += pair ? 1 : 0;
+            } else {
+                line.push_back(text[i]);
+            }
+        }
+        return line;
+    }
+
+} // namespace
+
+void PgnFile::spliceIntoGames(std::string_view text)
+{
+    splitPgnGames(text, games_, kMaxGames);
+}
+
+PgnGame* PgnFile::game(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= games_.size())
+        return nullptr;
+    return games_[static_cast<std::size_t>(index)].get();
+}
+
+std::vector<std::string> PgnFile::moveTokens(int index) const
+{
+    PgnGame* g = game(index);
+    return g ? g->moveTokens() : std::vector<std::string> {};
+}
+
+void PgnFile::replay(int index, std::size_t plyLimit) const
+{
+    if (PgnGame* g = game(index))
+        g->replay(plyLimit);
+}
+
+std::string PgnFile::gameEntry(int index, bool compact)
+{
+    whiteName_.clear();
+    blackName_.clear();
+    const PgnGame* g = game(index);
+    if (!g)
+        return {};
+    const bool pad = platform::isPad();
+    const std::size_t length = pad ? 20 : (compact ? 12 : 18);
+    // Away from the tablet layout the labels have room for 14 characters of a name.
+    const auto label = [pad](std::string_view name) { return pad ? cut(name, 20) : cut(name, 14); };
+    std::string entry;
+    for (const std::string& line : g->tags()) {
+        if (startsWith(line, "[White ")) {
+            const std::string name = tagLineValue(line);
+            entry = cut(name, length);
+            whiteName_ = label(name);
+        } else if (startsWith(line, "[Black ")) {
+            const std::string name = tagLineValue(line);
+            entry += " - " + cut(name, length);
+            blackName_ = label(name);
+        } else if (startsWith(line, "[Result ")) {
+            std::string result = tagLineValue(line);
+            if (startsWith(result, "1/2"))
+                result = "1/2";
+            entry = compact ? entry + " " + result : result;
+        }
+    }
+    return entry;
+}
+
+std::string PgnFile::detailEntry(int index) const
+{
+    const PgnGame* g = game(index);
+    if (!g)
+        return {};
+    std::string entry;
+    for (const std::string& line : g->tags()) {
+        if (startsWith(line, "[Event "))
+            entry = tagLineValue(line);
+        else if (startsWith(line, "[Date "))
+            entry += " Date: " + tagLineValue(line);
+    }
+    return entry;
+}
+
+std::string PgnFile::gameText(int index) const
+{
+    const PgnGame* g = game(index);
+    if (!g)
+        return {};
+    std::string text;
+    for (const std::string& line : g->tags())
+        text += withoutLineBreaks(line) + "\n";
+    return text + "\n" + onOneLine(g->movetext());
+}
+
+} // namespace corvane::openings

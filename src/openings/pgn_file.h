@@ -1,0 +1,52 @@
+// The games of one PGN text and what the PGN browser and the explorer ask of them: the list
+// entry and detail line of a game, its text for display, its move tokens and their replay. At
+// most kMaxGames games are kept. Game records are shared, so a cache of read files can hand the
+// same records, with their tokens and replay, to the next reader of that file.
+#pragma once
+
+#include "openings/pgn_game.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane::openings {
+
+class PgnFile {
+public:
+    static constexpr std::size_t kMaxGames = 5001;
+
+    // Appends the games of `text`.
+    void spliceIntoGames(std::string_view text);
+
+    std::vector<std::shared_ptr<PgnGame>>& gameList() { return games_; }
+    const std::vector<std::shared_ptr<PgnGame>>& gameList() const { return games_; }
+    std::size_t gameCount() const { return games_.size(); }
+    // None outside the list.
+    PgnGame* game(int index) const;
+
+    // The game's move tokens as written; empty outside the list.
+    std::vector<std::string> moveTokens(int index) const;
+    // Replays the game's tokens into legal moves, at most `plyLimit` of them, once.
+    void replay(int index, std::size_t plyLimit) const;
+
+    // The game's line in the game list: compact, White's and Black's names cut to a length that
+    // depends on the layout, " - " between them and the result after a blank ("1/2" for a
+    // draw); not compact, only the result. Sets whiteName and blackName for the board's labels.
+    std::string gameEntry(int index, bool compact);
+    // The game's event, then " Date: " and its date.
+    std::string detailEntry(int index) const;
+    // Every tag line on a line of its own, an empty line, and the movetext on one line.
+    std::string gameText(int index) const;
+
+    const std::string& whiteName() const { return whiteName_; }
+    const std::string& blackName() const { return blackName_; }
+
+private:
+    std::vector<std::shared_ptr<PgnGame>> games_;
+    std::string whiteName_;
+    std::string blackName_;
+};
+
+} // namespace corvane::openings

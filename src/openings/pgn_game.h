@@ -1,0 +1,63 @@
+// One game of a PGN file: its tag lines as written ("[White \"Name\"]", UTF-8), its movetext,
+// and, on demand, its move tokens and their replay into legal moves. The replay starts from the
+// game's [FEN] position when it has one (unless [SetUp "0"] says otherwise), else from the
+// standard start; it stops at the first token that is not a legal move there, at the caller's
+// ply limit, or after kMaxPlies. Tokens and replay are made once and kept.
+#pragma once
+
+#include "openings/explorer_position.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane::openings {
+
+class PgnGame {
+public:
+    static constexpr std::size_t kMaxPlies = 799;
+
+    PgnGame() = default;
+    PgnGame(std::vector<std::string> tags, std::string movetext);
+
+    const std::vector<std::string>& tags() const { return tags_; }
+    const std::string& movetext() const { return movetext_; }
+
+    // The value of the first tag of that name, unescaped; empty when there is none.
+    std::string tagValue(std::string_view name) const;
+
+    // The position the game starts from; none when its FEN cannot be played.
+    std::optional<ExplorerPosition> startPosition() const;
+    // The FEN the game starts from; empty for the standard start.
+    std::string startFen() const;
+    // The plies before the start position, counted from move 1 (0 for the standard start, 39
+    // for Black's 20th move).
+    int startPly() const;
+
+    const std::vector<std::string>& moveTokens();
+
+    // Replays at most `plyLimit` tokens, the first time only.
+    void replay(std::size_t plyLimit);
+    bool replayed() const { return replayed_; }
+    const std::vector<ExplorerMove>& plies() const { return plies_; }
+    // The piece a recorded ply promoted to, in the mover's colour (a black knight is 8), or 0.
+    int promotionCode(std::size_t ply) const;
+    int fromSquare(std::size_t ply) const;
+    int toSquare(std::size_t ply) const;
+
+private:
+    std::vector<std::string> tags_;
+    std::string movetext_;
+    bool tokenized_ = false;
+    std::vector<std::string> tokens_;
+    bool replayed_ = false;
+    std::vector<ExplorerMove> plies_;
+    std::vector<bool> blackMoves_;
+};
+
+// The value of a tag line: the text between its first two double quotes, with \" and \\ read as
+// one character each; empty when there is none.
+std::string tagLineValue(std::string_view line);
+
+} // namespace corvane::openings

@@ -1,0 +1,98 @@
+#include "openings/pgn_movetext.h"
+
+#include <cstddef>
+
+namespace corvane::openings {
+
+namespace {
+
+    bool isBlank(char c)
+    {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+    }
+    bool isDigit(char c)
+    {
+        return c >= '0' && c <= '9';
+    }
+    bool endsWord(char c)
+    {
+        return isBlank(c) || c == '{' || c == '}' || c == '(' || c == ')' || c == ';' || c == '$';
+    }
+
+    std::size_t endOfLine(std::string_view text, std::size_t from)
+    {
+        const std::size_t end = text.find('\n', from);
+        return end == std::string_view::npos ? text.size() : end;
+    }
+
+    bool onlyMarks(std::string_view word)
+    {
+        return word.find_first_not_of("!?") == std::string_view::npos;
+    }
+
+} // namespace
+
+bool isGameTermination(std::string_view word)
+{
+    return word == "1-0" || word == "0-1" || word == "1/2-1/2" || word == "*";
+}
+
+std::vector<std::string> pgnMoveTokens(std::string_view text, int firstMoveNumber, bool blackFirst)
+{
+    std::vector<std::string> tokens;
+    int variationDepth = 0;
+    std::size_t i = 0;
+    const auto moveNumber = [&] {
+        return firstMoveNumber + static_cast<int>((tokens.size() + (blackFirst ? 1 : 0)) / 2);
+    };
+    while (i < text.size()) {
+        const char c = text[i];
+        const bool lineStart = i == 0 || text[i - 1] == '\n' || text[i - 1] == '\r';
+        if (c == '{') {
+            const std::size_t close = text.find('}', i);
+            i = close == std::string_view::npos ? text.size() : close + 1;
+            continue;
+        }
+        if (c == ';' || (c == '%' && lineStart)) {
+            i = endOfLine(text, i);
+            continue;
+        }
+        if (c == '(' || c == ')') {
+            variationDepth += c == '(' ? 1 : (variationDepth > 0 ? -1 : 0);
+            ++i;
+            continue;
+        }
+        if (isBlank(c) || c == '}' || variationDepth > 0) {
+            ++i;
+            continue;
+        }
+        if (c == '$') {
+            for (++i; i < text.size() && isDigit(text[i]);)
+                ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && !endsWord(text[end]))
+            ++end;
+        std::string_view word = text.substr(i, end - i);
+        i = end;
+        if (isGameTermination(word))
+            break;
+        std::size_t digits = 0;
+        while (digits < word.size() && isDigit(word[digits]))
+            ++digits;
+        if (digits > 0 && digits < word.size() && word[digits] == '.') {
+            if (word.substr(0, digits) != std::to_string(moveNumber()))
+                break;
+            word.remove_prefix(digits);
+        }
+        while (!word.empty() && word.front() == '.')
+            word.remove_prefix(1);
+        if (word.empty() || onlyMarks(word) || word == "e.p.")
+            continue;
+        tokens.emplace_back(word);
+    }
+    return tokens;
+}
+
+} // namespace corvane::openings

@@ -1,0 +1,129 @@
+#include "openings/pgn_file.h"
+
+#include "openings/move_notation.h"
+#include "platform/device_idiom.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+namespace corvane::openings {
+namespace {
+
+    std::string fixture(const char* name)
+    {
+        std::ifstream stream(std::string(CORVANE_TEST_DATA) + "/" + name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(stream)), {});
+    }
+
+    class PgnFileTest : public ::testing::Test {
+    protected:
+        void TearDown() override { platform::setDeviceIdiom(platform::DeviceIdiom::Pad); }
+    };
+
+    // Real-world PGN: clock comments, CRLF, multi-line comments with brackets, nested
+    // variations, glyphs, a first tag other than Event, Latin-1 names, a game without tags, a
+    // game set up from a FEN and a file that ends in the middle of a game.
+    TEST_F(PgnFileTest, ReadsRealWorldPgn)
+    {
+        PgnFile file;
+        file.spliceIntoGames(fixture("real_world.pgn"));
+        ASSERT_EQ(file.gameCount(), 6u);
+        const std::size_t plies[] = { 10, 9, 4, 4, 3, 5 };
+        for (int i = 0; i < 6; ++i) {
+            file.replay(i, 500);
+            EXPECT_EQ(file.game(i)->plies().size(), plies[i]) << "game " << i;
+        }
+        EXPECT_EQ(file.game(0)->tagValue("White"), "J\xC3\xBCrgen M\xC3\xBCller");
+        EXPECT_EQ(file.game(2)->tagValue("White"), "Jos\xC3\xA9 Mart\xC3\xADnez");
+        EXPECT_TRUE(file.game(3)->tags().empty());
+        EXPECT_EQ(file.moveTokens(1),
+            (std::vector<std::string> {
+                "d4", "d5", "c4!?", "e6", "Nc3", "Nf6?!", "Bg5+", "Be7", "e3" }));
+        EXPECT_EQ(coordinateText(file.game(5)->plies().back()), "g2g3");
+    }
+
+    TEST_F(PgnFileTest, ListEntries)
+    {
+        PgnFile file;
+        file.spliceIntoGames("[Event \"Club\"]\n[Date \"2024.01.02\"]\n"
+                             "[White \"Abcdefghijklmnopqrstuvwxy\"]\n[Black \"Short\"]\n"
+                             "[Result \"1/2-1/2\"]\n1. e4 *\n");
+        struct Row {
+            const char* name;
+            platform::DeviceIdiom idiom;
+            bool compact;
+            const char* entry;
+            const char* white;
+        };
+        const Row rows[] = {
+            { "tablet compact", platform::DeviceIdiom::Pad, true,
+                "Abcdefghijklmnopqrst - Short 1/2", "Abcdefghijklmnopqrst" },
+            { "phone compact", platform::DeviceIdiom::Phone, true, "Abcdefghijkl - Short 1/2",
+                "Abcdefghijklmn" },
+            { "not compact", platform::DeviceIdiom::Phone, false, "1/2", "Abcdefghijklmn" },
+        };
+        for (const Row& row : rows) {
+            platform::setDeviceIdiom(row.idiom);
+            EXPECT_EQ(file.gameEntry(0, row.compact), row.entry) << row.name;
+            EXPECT_EQ(file.whiteName(), row.white) << row.name;
+            EXPECT_EQ(file.blackName(), "Short") << row.name;
+        }
+        EXPECT_EQ(file.detailEntry(0), "Club Date: 2024.01.02");
+        EXPECT_EQ(file.gameEntry(7, true), "");
+        EXPECT_EQ(file.whiteName(), "");
+        EXPECT_EQ(file.detailEntry(-1), "");
+    }
+
+    TEST_F(PgnFileTest, NamesAreCutByCharacters)
+    {
+        const auto repeated = [](int count) {
+            std::string text;
+            for (int i = 0; i < count; ++i)
+                text += "\xC3\x9C";
+            return text;
+        };
+        PgnFile file;
+        file.spliceIntoGames("[White \"" + repeated(16) + "\"]\n1. e4 *");
+        platform::setDeviceIdiom(platform::DeviceIdiom::Phone);
+        EXPECT_EQ(file.gameEntry(0, true), repeated(12));
+        EXPECT_EQ(file.whiteName(), repeated(14));
+    }
+
+    TEST_F(PgnFileTest, GameText)
+    {
+        PgnFile file;
+        file.spliceIntoGames(
+            "[Event\r\n \"a\"]\r\n[Site \"b\"]\r\n\r\n1. e4 e5\r\n2. Nf3\n\r*\r\n");
+        EXPECT_EQ(file.gameText(0), "[Event \"a\"]\n[Site \"b\"]\n\n1. e4 e5 2. Nf3 *");
+        EXPECT_EQ(file.gameText(1), "");
+    }
+
+    // The analysis panel's Move Now writes the line so far in coordinate moves and the engine's
+    // variation in SAN, between "[Event ] " and "[]".
+    TEST_F(PgnFileTest, ReadsTheMoveNowText)
+    {
+        struct Row {
+            const char* name;
+            const char* text;
+            std::size_t ply;
+            const char* move;
+        };
+        const Row rows[] = {
+            { "start", "[Event ]  \ne4 e5 Nf3 []", 0, "e2e4" },
+            { "after three plies", "[Event ] 1. e2e4 e7e5 2.g1f3  \n Nc6 3. Bb5 a6 []", 3, "b8c6" },
+            { "numbered variation", "[Event ] 1. e2e4  \n1... e5 2. Nf3[]", 1, "e7e5" },
+        };
+        for (const Row& row : rows) {
+            PgnFile file;
+            file.spliceIntoGames(row.text);
+            ASSERT_GE(file.gameCount(), 1u) << row.name;
+            file.replay(0, 500);
+            const auto& plies = file.game(0)->plies();
+            ASSERT_GT(plies.size(), row.ply) << row.name;
+            EXPECT_EQ(coordinateText(plies[row.ply]), row.move) << row.name;
+        }
+    }
+
+} // namespace
+} // namespace corvane::openings

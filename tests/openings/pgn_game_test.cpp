@@ -1,0 +1,90 @@
+#include "openings/pgn_game.h"
+
+#include "openings/move_notation.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::openings {
+namespace {
+
+    std::vector<std::string> replayed(PgnGame& game, std::size_t limit = 500)
+    {
+        game.replay(limit);
+        std::vector<std::string> moves;
+        for (const ExplorerMove& move : game.plies())
+            moves.push_back(coordinateText(move));
+        return moves;
+    }
+
+    TEST(PgnGame, ReplayStopsAtTheFirstMoveThatIsNotLegal)
+    {
+        struct Row {
+            const char* name;
+            const char* movetext;
+            std::vector<std::string> moves;
+        };
+        const Row rows[] = {
+            { "king into a wall", "1. e4 e5 2. Ke3 Nc6 *", { "e2e4", "e7e5" } },
+            { "board edge", "1. e2e9 *", {} },
+            { "coordinate castling", "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. e1g1 *",
+                { "e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "f8c5", "e1g1" } },
+            { "suffixes", "1. e4! e5?? 2. Qh5?! Nc6 3. Bc4 Nf6?? 4. Qxf7# 1-0",
+                { "e2e4", "e7e5", "d1h5", "b8c6", "f1c4", "g8f6", "h5f7" } },
+            { "unknown token", "1. e4 -- 2. d4 *", { "e2e4" } },
+        };
+        for (const Row& row : rows) {
+            PgnGame game({}, row.movetext);
+            EXPECT_EQ(replayed(game), row.moves) << row.name;
+        }
+    }
+
+    TEST(PgnGame, StartsFromItsFen)
+    {
+        PgnGame game({ "[SetUp \"1\"]", "[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 20\"]" },
+            "20... Kd7 21. e4 Kc6 *");
+        EXPECT_EQ(game.startPly(), 39);
+        EXPECT_EQ(replayed(game), (std::vector<std::string> { "e8d7", "e2e4", "d7c6" }));
+
+        PgnGame ignored(
+            { "[SetUp \"0\"]", "[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 20\"]" }, "1. e4 e5 *");
+        EXPECT_EQ(replayed(ignored).size(), 2u);
+
+        PgnGame broken({ "[SetUp \"1\"]", "[FEN \"4k3/8/8/8/8/8/8/8 w - - 0 1\"]" }, "1. Kd2 *");
+        EXPECT_FALSE(broken.startPosition());
+        EXPECT_TRUE(replayed(broken).empty());
+    }
+
+    TEST(PgnGame, ReplaysUpToTheLimitOnce)
+    {
+        std::string movetext;
+        for (int move = 1; move <= 300; ++move)
+            movetext += std::to_string(move) + (move % 2 ? ". Nf3 Nf6 " : ". Ng1 Ng8 ");
+        PgnGame game({}, movetext);
+        EXPECT_EQ(game.moveTokens().size(), 600u);
+        EXPECT_EQ(replayed(game, 500).size(), 500u);
+        EXPECT_EQ(replayed(game, 600).size(), 500u);
+        EXPECT_EQ(game.fromSquare(500), -1);
+        EXPECT_EQ(game.toSquare(0), *chess::squareFromName("f3"));
+    }
+
+    TEST(PgnGame, PromotionCodesInTheMoversColour)
+    {
+        PgnGame game({ "[FEN \"4k3/P7/8/8/8/8/4p3/K7 w - - 0 1\"]" }, "1. a8=N e1=R+ *");
+        game.replay(500);
+        ASSERT_EQ(game.plies().size(), 2u);
+        EXPECT_EQ(game.promotionCode(0), chess::piece::whiteKnight);
+        EXPECT_EQ(game.promotionCode(1), chess::piece::blackRook);
+    }
+
+    TEST(PgnGame, TagValues)
+    {
+        PgnGame game({ "[White \"O\\\"Brien \\\\ Co\"]", "[Black \"\"]", "[Event noquotes]" }, "");
+        EXPECT_EQ(game.tagValue("White"), "O\"Brien \\ Co");
+        EXPECT_EQ(game.tagValue("Black"), "");
+        EXPECT_EQ(game.tagValue("Event"), "");
+        EXPECT_EQ(game.tagValue("Site"), "");
+        EXPECT_EQ(tagLineValue("[Site \"unclosed]"), "");
+    }
+
+} // namespace
+} // namespace corvane::openings

@@ -1,0 +1,31 @@
+#include "openings/support/explorer_lines.h"
+
+#include "chess/fen.h"
+#include "openings/move_notation.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::openings::testing {
+
+ExplorerPosition afterMoves(std::initializer_list<const char*> moves)
+{
+    ExplorerPosition position;
+    for (const char* text : moves) {
+        const auto move = resolveMoveToken(position, text);
+        EXPECT_TRUE(move) << text;
+        if (move)
+            position.play(*move);
+    }
+    return position;
+}
+
+ExplorerPosition positionFromFen(const char* fen)
+{
+    const auto parsed = chess::parseFen(fen);
+    EXPECT_TRUE(parsed) << fen;
+    const auto position = parsed ? ExplorerPosition::fromFen(*parsed) : std::nullopt;
+    EXPECT_TRUE(position) << fen;
+    return position.value_or(ExplorerPosition());
+}
+
+} // namespace corvane::openings::testing
