@@ -1,8 +1,8 @@
 #include "console/console_menu.h"
 
-#include "console/small_board_opener.h"
-#include "console/console_text.h"
 #include "console/chat_policy_launcher.h"
+#include "console/console_text.h"
+#include "console/small_board_opener.h"
 #include "protocol/player_commands.h"
 #include "session/chat_log.h"
 #include "session/chat_type.h"

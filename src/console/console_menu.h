@@ -69,10 +69,7 @@ public:
 
     void setChatLog(session::ChatLog* log) { chatLog_ = log; }
     void setBoardDelegate(SmallBoardOpener* delegate) { boardDelegate_ = delegate; }
-    void setBlockReportDelegate(ChatPolicyLauncher* delegate)
-    {
-        blockReportDelegate_ = delegate;
-    }
+    void setBlockReportDelegate(ChatPolicyLauncher* delegate) { blockReportDelegate_ = delegate; }
     void setClipboard(Clipboard clipboard) { clipboard_ = std::move(clipboard); }
 
     // A long press at a character of a row's entry text.

@@ -2,8 +2,8 @@
 
 #include "console/chat_colors.h"
 #include "console/console_filters.h"
-#include "console/console_geometry.h"
 #include "console/console_focus_listener.h"
+#include "console/console_geometry.h"
 #include "session/chat_log.h"
 #include "session/chat_type.h"
 #include "settings/shared_settings.h"

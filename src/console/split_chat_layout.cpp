@@ -55,7 +55,8 @@ SplitChatLayout splitChatLayout(const SplitChatLayoutInput& in)
     return layout;
 }
 
-platform::ViewRect channelsChooserFrame(double viewX, double width, double height, double tabBarHeight)
+platform::ViewRect channelsChooserFrame(
+    double viewX, double width, double height, double tabBarHeight)
 {
     return { viewX, 30, width, height - 30 - tabBarHeight };
 }

@@ -8,36 +8,36 @@ namespace corvane::platform {
 
 namespace {
 
-std::uint8_t toByte(double component)
-{
-    return static_cast<std::uint8_t>(std::lround(std::clamp(component, 0.0, 1.0) * 255.0));
-}
+    std::uint8_t toByte(double component)
+    {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(component, 0.0, 1.0) * 255.0));
+    }
 
-std::optional<int> hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return std::nullopt;
-}
-
-std::optional<std::uint8_t> hexByte(std::string_view text, std::size_t at)
-{
-    const auto high = hexDigit(text[at]);
-    const auto low = hexDigit(text[at + 1]);
-    if (!high || !low)
+    std::optional<int> hexDigit(char c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
         return std::nullopt;
-    return static_cast<std::uint8_t>(*high * 16 + *low);
-}
+    }
 
-}  // namespace
+    std::optional<std::uint8_t> hexByte(std::string_view text, std::size_t at)
+    {
+        const auto high = hexDigit(text[at]);
+        const auto low = hexDigit(text[at + 1]);
+        if (!high || !low)
+            return std::nullopt;
+        return static_cast<std::uint8_t>(*high * 16 + *low);
+    }
+
+} // namespace
 
 Color Color::fromComponents(double red, double green, double blue, double alpha)
 {
-    return {toByte(red), toByte(green), toByte(blue), toByte(alpha)};
+    return { toByte(red), toByte(green), toByte(blue), toByte(alpha) };
 }
 
 std::string Color::toText() const
@@ -52,7 +52,7 @@ std::optional<Color> Color::fromText(std::string_view text)
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
         return std::nullopt;
     Color color;
-    std::uint8_t* const parts[] = {&color.red, &color.green, &color.blue, &color.alpha};
+    std::uint8_t* const parts[] = { &color.red, &color.green, &color.blue, &color.alpha };
     for (std::size_t i = 0; 1 + 2 * i < text.size(); ++i) {
         const auto byte = hexByte(text, 1 + 2 * i);
         if (!byte)
@@ -62,4 +62,4 @@ std::optional<Color> Color::fromText(std::string_view text)
     return color;
 }
 
-}  // namespace corvane::platform
+} // namespace corvane::platform

@@ -25,4 +25,4 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
-}  // namespace corvane::platform
+} // namespace corvane::platform

@@ -3,11 +3,17 @@
 namespace corvane::platform {
 
 namespace {
-DeviceIdiom currentIdiom = DeviceIdiom::Pad;
+    DeviceIdiom currentIdiom = DeviceIdiom::Pad;
 }
 
-DeviceIdiom deviceIdiom() { return currentIdiom; }
+DeviceIdiom deviceIdiom()
+{
+    return currentIdiom;
+}
 
-void setDeviceIdiom(DeviceIdiom idiom) { currentIdiom = idiom; }
+void setDeviceIdiom(DeviceIdiom idiom)
+{
+    currentIdiom = idiom;
+}
 
-}  // namespace corvane::platform
+} // namespace corvane::platform

@@ -8,6 +8,9 @@ enum class DeviceIdiom { Phone, Pad };
 
 DeviceIdiom deviceIdiom();
 void setDeviceIdiom(DeviceIdiom idiom);
-inline bool isPad() { return deviceIdiom() == DeviceIdiom::Pad; }
+inline bool isPad()
+{
+    return deviceIdiom() == DeviceIdiom::Pad;
+}
 
-}  // namespace corvane::platform
+} // namespace corvane::platform

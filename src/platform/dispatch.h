@@ -13,4 +13,4 @@ public:
     virtual void postToBackground(std::function<void()> work) = 0;
 };
 
-}  // namespace corvane::platform
+} // namespace corvane::platform

@@ -12,4 +12,4 @@ struct Folders {
     std::filesystem::path resources;
 };
 
-}  // namespace corvane::platform
+} // namespace corvane::platform

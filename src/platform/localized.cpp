@@ -3,12 +3,12 @@
 namespace corvane::platform {
 
 namespace {
-std::function<std::string(std::string_view)>& lookupFunction()
-{
-    static std::function<std::string(std::string_view)> lookup;
-    return lookup;
-}
-}  // namespace
+    std::function<std::string(std::string_view)>& lookupFunction()
+    {
+        static std::function<std::string(std::string_view)> lookup;
+        return lookup;
+    }
+} // namespace
 
 std::string localized(std::string_view english)
 {
@@ -21,4 +21,4 @@ void setLocalizedLookup(std::function<std::string(std::string_view)> lookup)
     lookupFunction() = std::move(lookup);
 }
 
-}  // namespace corvane::platform
+} // namespace corvane::platform

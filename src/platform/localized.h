@@ -11,4 +11,4 @@ namespace corvane::platform {
 std::string localized(std::string_view english);
 void setLocalizedLookup(std::function<std::string(std::string_view)> lookup);
 
-}  // namespace corvane::platform
+} // namespace corvane::platform

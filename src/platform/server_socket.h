@@ -15,4 +15,4 @@ public:
     virtual bool write(std::string_view bytes) = 0;
 };
 
-}  // namespace corvane::platform
+} // namespace corvane::platform

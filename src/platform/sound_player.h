@@ -11,4 +11,4 @@ public:
     virtual void play(std::string_view soundName) = 0;
 };
 
-}  // namespace corvane::platform
+} // namespace corvane::platform

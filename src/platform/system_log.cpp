@@ -9,4 +9,4 @@ void systemLog(std::string_view message)
     std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
 }
 
-}  // namespace corvane::platform
+} // namespace corvane::platform

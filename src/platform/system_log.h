@@ -7,4 +7,4 @@ namespace corvane::platform {
 
 void systemLog(std::string_view message);
 
-}  // namespace corvane::platform
+} // namespace corvane::platform

@@ -42,4 +42,4 @@ void MemoryUserDefaults::removeValue(std::string_view key)
         values_.erase(it);
 }
 
-}  // namespace corvane::platform
+} // namespace corvane::platform

@@ -1,7 +1,7 @@
 #include "console/console_menu.h"
 
-#include "console/small_board_opener.h"
 #include "console/chat_policy_launcher.h"
+#include "console/small_board_opener.h"
 #include "console/support/console_fixture.h"
 #include "support/recording_sender.h"
 

@@ -3,8 +3,8 @@
 // below, and "Agree" or "Cancel" for the delegate.
 #pragma once
 
-#include "console/ui/chat_policy_listeners.h"
 #include "console/ui/chat_policy_dialog.h"
+#include "console/ui/chat_policy_listeners.h"
 
 #include <filesystem>
 

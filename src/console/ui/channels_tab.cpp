@@ -109,8 +109,7 @@ bool ChannelsTab::loadView()
     if (mySettings_ == nullptr || chatColors_ == nullptr || chatLog_ == nullptr)
         return false;
     const bool pad = platform::isPad();
-    model_
-        = std::make_unique<SplitChatTabModel>(*mySettings_, *chatColors_, *chatLog_, sender_);
+    model_ = std::make_unique<SplitChatTabModel>(*mySettings_, *chatColors_, *chatLog_, sender_);
     model_->setListener(this);
     model_->setSession(session_);
     model_->setTournInfo(tournInfo_);

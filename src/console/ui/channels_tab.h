@@ -7,12 +7,12 @@
 // built the first time it is needed, once the shell has handed over the shared objects.
 #pragma once
 
-#include "console/small_board_opener.h"
+#include "console/channel_chooser_listener.h"
 #include "console/chat_colors.h"
 #include "console/chat_policy_launcher.h"
-#include "console/channel_chooser_listener.h"
-#include "console/split_chat_tab_model.h"
 #include "console/console_focus_listener.h"
+#include "console/small_board_opener.h"
+#include "console/split_chat_tab_model.h"
 #include "console/ui/channels_list.h"
 #include "console/ui/chat_policy_listeners.h"
 #include "console/ui/top_console_chooser.h"

@@ -87,8 +87,7 @@ void ChatColorTable::colorChosen(const QColor& color)
     const auto chosen = platform::Color { static_cast<std::uint8_t>(color.red()),
         static_cast<std::uint8_t>(color.green()), static_cast<std::uint8_t>(color.blue()),
         static_cast<std::uint8_t>(color.alpha()) };
-    storeChosenColor(
-        *chatColors_, choicesArray_[static_cast<std::size_t>(rowSelected_)], chosen);
+    storeChosenColor(*chatColors_, choicesArray_[static_cast<std::size_t>(rowSelected_)], chosen);
     reloadData();
 }
 

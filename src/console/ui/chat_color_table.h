@@ -30,8 +30,7 @@ public:
     // `choicesArray` as chatColorChoices() gathers it; `mycolorchooser` may be null, then the
     // screen makes its own picker on first use.
     ChatColorTable(session::ChatLog* chatLog, std::vector<std::string> choicesArray,
-        console::ChatColors* chatColors, QColorDialog* mycolorchooser,
-        QWidget* parent = nullptr);
+        console::ChatColors* chatColors, QColorDialog* mycolorchooser, QWidget* parent = nullptr);
 
     int rowSelected() const { return rowSelected_; }
     QTableWidget* table() const { return table_; }

@@ -5,11 +5,11 @@
 // only when sent; the chat log tells the shell's presenter, which redraws the console.
 #pragma once
 
-#include "console/small_board_opener.h"
 #include "console/chat_colors.h"
 #include "console/chat_policy_launcher.h"
-#include "console/main_view_layout.h"
 #include "console/console_focus_listener.h"
+#include "console/main_view_layout.h"
+#include "console/small_board_opener.h"
 #include "console/ui/chat_policy_listeners.h"
 #include "platform/tab_controller.h"
 #include "platform/view_rect.h"
