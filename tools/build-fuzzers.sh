@@ -12,8 +12,8 @@ flags=(-std=c++20 -g -O1 -Isrc -fno-omit-frame-pointer -fsanitize=address,undefi
        -fno-sanitize-recover=undefined -DCORVANE_BUILT_RESOURCES=\"build/resources\")
 
 objects=()
-for source in src/platform/*.cpp src/text/*.cpp src/chess/*.cpp src/app/*.cpp src/board/*.cpp \
-    src/seeks/*.cpp src/protocol/*.cpp src/openings/*.cpp; do
+for source in src/platform/*.cpp src/text/*.cpp src/chess/*.cpp src/settings/*.cpp \
+    src/session/*.cpp src/protocol/*.cpp src/openings/*.cpp; do
     object="$out/obj/$(echo "$source" | tr '/' '_').o"
     # Rebuilt when the source or any header changed since, so no object keeps an old layout.
     if [[ ! -f "$object" || "$source" -nt "$object" || -n $(find src -name '*.h' -newer "$object" -print -quit) ]]; then
@@ -33,6 +33,14 @@ mkdir -p "$out/corpus/server_stream"
 for script in tests/protocol/data/*.txt; do
     grep -E '^>' "$script" | sed -E 's/^>>? //; s/\^Y/\x19/g' > "$out/corpus/server_stream/$(basename "$script")"
 done
+
+# Seeds of the line readers: the style-12, holdings and FEN lines of the test scripts and fixtures.
+mkdir -p "$out/corpus/style12_line" "$out/corpus/holdings_line" "$out/corpus/fen" \
+    "$out/corpus/pgn_log_file_name"
+grep -h '^> <12>' tests/protocol/data/*.txt | sed 's/^> //' | split -l 1 - "$out/corpus/style12_line/line-"
+grep -h '^> <b1>' tests/protocol/data/*.txt | sed 's/^> //' | split -l 1 - "$out/corpus/holdings_line/line-" || true
+printf 'rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1' > "$out/corpus/fen/start"
+printf 'tester\n86 7 tester opponent {[Event "x"]}' > "$out/corpus/pgn_log_file_name/member"
 
 # Seeds of the PGN reader: the test fixtures and the start of the engine-game collection.
 mkdir -p "$out/corpus/pgn_reader"

@@ -16,16 +16,21 @@
 
 namespace {
 
+// What the parser sends goes nowhere.
+struct DiscardSender : corvane::protocol::CommandSender {
+    bool send(std::string_view) override { return true; }
+};
+
 struct Fixture {
-    corvane::app::SharedSettings settings;
-    corvane::app::ChatLog chatLog;
-    corvane::app::ChatLog gameChatLog;
-    corvane::protocol::CommandSender sender;
-    corvane::seeks::SeekGraphData seeks;
-    corvane::seeks::EventList events;
-    corvane::seeks::TournamentList tournaments;
-    corvane::seeks::TournamentBotInfo tournInfo;
-    corvane::board::GameList gameList;
+    corvane::settings::SharedSettings settings;
+    corvane::session::ChatLog chatLog;
+    corvane::session::ChatLog gameChatLog;
+    DiscardSender sender;
+    corvane::session::SeekGraphData seeks;
+    corvane::session::EventList events;
+    corvane::session::TournamentList tournaments;
+    corvane::session::TournamentBotInfo tournInfo;
+    corvane::session::GameList gameList;
     corvane::protocol::ServerParser parser { settings, chatLog, gameChatLog, sender };
 
     Fixture()

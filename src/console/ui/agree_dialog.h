@@ -4,7 +4,7 @@
 #pragma once
 
 #include "console/ui/chat_policy_dialog.h"
-#include "console/ui/chat_policy_listeners.h"
+#include "console/chat_policy_listeners.h"
 
 #include <filesystem>
 

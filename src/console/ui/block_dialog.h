@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/ui/chat_policy_dialog.h"
-#include "console/ui/chat_policy_listeners.h"
+#include "console/chat_policy_listeners.h"
 
 namespace corvane::console::ui {
 

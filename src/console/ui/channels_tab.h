@@ -14,7 +14,7 @@
 #include "console/small_board_opener.h"
 #include "console/split_chat_tab_model.h"
 #include "console/ui/channels_list.h"
-#include "console/ui/chat_policy_listeners.h"
+#include "console/chat_policy_listeners.h"
 #include "console/ui/top_console_chooser.h"
 #include "platform/tab_controller.h"
 #include "protocol/command_sender.h"

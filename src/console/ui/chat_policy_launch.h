@@ -2,7 +2,7 @@
 // the dialog's command comes back to `answerTo`, which sends it and echoes it.
 #pragma once
 
-#include "console/ui/chat_policy_listeners.h"
+#include "console/chat_policy_listeners.h"
 
 #include <QString>
 

@@ -10,7 +10,7 @@
 #include "console/console_focus_listener.h"
 #include "console/main_view_layout.h"
 #include "console/small_board_opener.h"
-#include "console/ui/chat_policy_listeners.h"
+#include "console/chat_policy_listeners.h"
 #include "platform/tab_controller.h"
 #include "platform/view_rect.h"
 #include "protocol/command_sender.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace corvane::console::ui {
+namespace corvane::console {
 
 class AgreeListener {
 public:
@@ -28,4 +28,4 @@ public:
     virtual void doClearChat() = 0;
 };
 
-} // namespace corvane::console::ui
+} // namespace corvane::console
