@@ -53,6 +53,7 @@ namespace {
         }
         QFrame#rowSeparator { background: #d8d8dc; border: none; }
         QCheckBox::indicator { width: 22px; height: 22px; }
+        QCheckBox:focus { background: #e4efff; border-radius: 4px; }
         QLabel#sectionFooter { color: #6d6d72; padding: 4px 16px 0px 16px; }
         QPushButton[rowAction="true"] {
             background: transparent; border: none; color: black;
