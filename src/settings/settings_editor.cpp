@@ -39,13 +39,6 @@ namespace {
         { Id::LogOnAlias, &SharedSettings::sendILoggedOn, &SharedSettings::setSendILoggedOn },
     } };
 
-    const PlainSwitch* plainSwitch(Id id)
-    {
-        const auto it = std::find_if(plainSwitches.begin(), plainSwitches.end(),
-            [id](const PlainSwitch& entry) { return entry.id == id; });
-        return it == plainSwitches.end() ? nullptr : &*it;
-    }
-
     struct PickerSetting {
         Id id;
         int (SharedSettings::*get)() const;
@@ -60,11 +53,13 @@ namespace {
             &SharedSettings::setLargeObservedBoards },
     } };
 
-    const PickerSetting* pickerSetting(Id id)
+    // The entry of a row in one of the tables above, or null.
+    template <typename Entry, std::size_t size>
+    const Entry* entryFor(const std::array<Entry, size>& table, Id id)
     {
-        const auto it = std::find_if(pickerSettings.begin(), pickerSettings.end(),
-            [id](const PickerSetting& entry) { return entry.id == id; });
-        return it == pickerSettings.end() ? nullptr : &*it;
+        const auto it = std::find_if(
+            table.begin(), table.end(), [id](const Entry& entry) { return entry.id == id; });
+        return it == table.end() ? nullptr : &*it;
     }
 
     std::optional<ServerAddressField> serverAddressField(Id id)
@@ -122,7 +117,7 @@ bool SettingsEditor::switchIsOn(SettingsRowId id) const
     default:
         break;
     }
-    const PlainSwitch* entry = plainSwitch(id);
+    const PlainSwitch* entry = entryFor(plainSwitches, id);
     return entry && (settings_.*entry->get)();
 }
 
@@ -138,7 +133,7 @@ bool SettingsEditor::setSwitch(SettingsRowId id, bool on)
         settings_.setLockScreen(!on);
         break;
     default:
-        if (const PlainSwitch* entry = plainSwitch(id))
+        if (const PlainSwitch* entry = entryFor(plainSwitches, id))
             (settings_.*entry->set)(on);
         break;
     }
@@ -207,7 +202,7 @@ void SettingsEditor::setFontSize(double size)
 
 int SettingsEditor::pickerRow(SettingsRowId id) const
 {
-    const PickerSetting* entry = pickerSetting(id);
+    const PickerSetting* entry = entryFor(pickerSettings, id);
     if (!entry)
         return -1;
     const PickerChoices choices = pickerChoices(id);
@@ -217,7 +212,7 @@ int SettingsEditor::pickerRow(SettingsRowId id) const
 
 void SettingsEditor::choosePickerRow(SettingsRowId id, int row)
 {
-    const PickerSetting* entry = pickerSetting(id);
+    const PickerSetting* entry = entryFor(pickerSettings, id);
     const PickerChoices choices = pickerChoices(id);
     if (!entry || row < 0 || row >= static_cast<int>(choices.titles.size()))
         return;

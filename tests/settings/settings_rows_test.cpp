@@ -3,6 +3,7 @@
 #include "settings/settings_rows.h"
 
 #include "platform/device_idiom.h"
+#include "session/support/idiom_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +13,7 @@
 namespace corvane::settings {
 namespace {
 
-    class IdiomGuard {
-    public:
-        explicit IdiomGuard(platform::DeviceIdiom idiom)
-            : saved_(platform::deviceIdiom())
-        {
-            platform::setDeviceIdiom(idiom);
-        }
-        ~IdiomGuard() { platform::setDeviceIdiom(saved_); }
-
-    private:
-        platform::DeviceIdiom saved_;
-    };
+    using session::testing::IdiomGuard;
 
     TEST(SettingsRows, SevenSectionsInOrderWithTheirLabels)
     {

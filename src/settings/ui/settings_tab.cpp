@@ -29,15 +29,14 @@ using platform::qt::localizedText;
 
 namespace {
 
-    QString shown(const std::string& text)
+    QString shown(std::string_view text)
     {
-        return QString::fromStdString(text);
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     }
 
     QString sectionTitle(const SettingsSection& section)
     {
-        return section.localizedTitle ? localizedText(section.title)
-                                      : shown(std::string(section.title));
+        return section.localizedTitle ? localizedText(section.title) : shown(section.title);
     }
 
     // A grouped table: white groups of rows on a grey ground, the section title above each.
@@ -85,7 +84,7 @@ namespace {
         auto* picker = new QListWidget;
         const PickerChoices choices = pickerChoices(id);
         for (const auto title : choices.titles)
-            picker->addItem(choices.localized ? localizedText(title) : shown(std::string(title)));
+            picker->addItem(choices.localized ? localizedText(title) : shown(title));
         picker->setSelectionMode(QAbstractItemView::SingleSelection);
         picker->setFocusPolicy(Qt::StrongFocus);
         return picker;
