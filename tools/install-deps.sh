@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev qtkeychain-qt6-dev libxkbcommon-dev
-    libgl-dev libsqlite3-dev libgtest-dev libgmock-dev fonts-liberation
+    libgl-dev libsqlite3-dev libgtest-dev libgmock-dev fonts-liberation dbus-daemon
     pgn-extract
 )
 

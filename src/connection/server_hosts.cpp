@@ -1,20 +1,18 @@
 #include "connection/server_hosts.h"
 
-#include <algorithm>
+#include "settings/server_address.h"
 
 namespace corvane::connection {
 
+using settings::ServerAddressField;
+
 namespace {
 
-    // A host name goes to the resolver as it stands, so anything that cannot be one (empty text,
-    // blanks, control characters) is refused rather than passed on.
-    bool isUsableHostName(std::string_view name)
+    ServerHost endpoint(
+        const platform::UserDefaults& defaults, ServerAddressField host, ServerAddressField port)
     {
-        return !name.empty() && name.size() <= 253
-            && std::none_of(name.begin(), name.end(), [](char c) {
-                   const auto byte = static_cast<unsigned char>(c);
-                   return byte <= ' ' || byte == 0x7f;
-               });
+        return { settings::serverAddressText(defaults, host),
+            settings::serverPort(defaults, port) };
     }
 
 } // namespace
@@ -26,38 +24,26 @@ ServerHosts::ServerHosts(const platform::UserDefaults& defaults)
 
 ServerHost ServerHosts::mainHost() const
 {
-    return { hostName(mainHostKey, "main.daz.example"), port(mainPortKey, 443) };
+    return endpoint(defaults_, ServerAddressField::MainHost, ServerAddressField::MainPort);
 }
 
 ServerHost ServerHosts::plainDomain() const
 {
-    return { hostName(plainDomainKey, "daz.example"), port(plainPortKey, 5000) };
+    return endpoint(defaults_, ServerAddressField::PlainDomain, ServerAddressField::PlainPort);
 }
 
 ServerHost ServerHosts::secondaryHost() const
 {
-    return { hostName(secondaryHostKey, "secondary.daz.example"), port(secondaryPortKey, 5000) };
+    return endpoint(
+        defaults_, ServerAddressField::SecondaryHost, ServerAddressField::SecondaryPort);
 }
 
 std::string ServerHosts::webHost() const
 {
-    return hostName(webHostKey, "www.daz.example");
-}
-
-std::string ServerHosts::hostName(std::string_view key, std::string_view fallback) const
-{
-    const auto stored = defaults_.value(key);
-    if (stored && isUsableHostName(*stored))
+    const auto stored = defaults_.value(webHostKey);
+    if (stored && !settings::hostNameRefusal(*stored))
         return *stored;
-    return std::string(fallback);
-}
-
-std::uint16_t ServerHosts::port(std::string_view key, std::uint16_t fallback) const
-{
-    const auto stored = defaults_.integer(key);
-    if (stored && *stored >= 1 && *stored <= 65535)
-        return static_cast<std::uint16_t>(*stored);
-    return fallback;
+    return "www.daz.example";
 }
 
 } // namespace corvane::connection

@@ -40,9 +40,6 @@ public:
     std::string webHost() const;
 
 private:
-    std::string hostName(std::string_view key, std::string_view fallback) const;
-    std::uint16_t port(std::string_view key, std::uint16_t fallback) const;
-
     const platform::UserDefaults& defaults_;
 };
 

@@ -3,8 +3,8 @@
 // below, and "Agree" or "Cancel" for the delegate.
 #pragma once
 
-#include "console/ui/chat_policy_dialog.h"
 #include "console/chat_policy_listeners.h"
+#include "console/ui/chat_policy_dialog.h"
 
 #include <filesystem>
 
@@ -19,6 +19,7 @@ public:
     void setContent(const QString& server, const std::filesystem::path& policyFile);
 
     static QString description(const QString& server, bool screenReaderRunning);
+    void setDelegate(AgreeListener* delegate) { delegate_ = delegate; }
 
 private:
     AgreeListener* delegate_;

@@ -3,12 +3,16 @@
 #include "board/ui/board_tab.h"
 #include "connection/host_choice.h"
 #include "connection/server_hosts.h"
+#include "console/chat_color_choices.h"
 #include "console/ui/channels_tab.h"
+#include "console/ui/chat_color_table.h"
+#include "console/ui/chat_policy_launch.h"
 #include "console/ui/main_view_tab.h"
 #include "console/ui/popup_controller.h"
 #include "platform/device_idiom.h"
 #include "platform/localized.h"
 #include "platform/qt/alert.h"
+#include "platform/qt/dbus_screen_saver_inhibitor.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/qt_sound_player.h"
 #include "platform/qt/tcp_server_socket.h"
@@ -81,6 +85,7 @@ bool Application::applicationDidFinishLaunching()
     chatColors_.loadColors();
     storage_.loadAllSettings();
     sounds_ = std::make_unique<platform::qt::QtSoundPlayer>(folders_.resources);
+    screenSaver_ = std::make_unique<platform::qt::DBusScreenSaverInhibitor>();
     buildConnection();
     buildWindow();
     window_->show();
@@ -155,10 +160,29 @@ void Application::buildWindow()
     board->setChatLog(&gameChatLog_);
     board->setChatColors(&chatColors_);
 
-    auto* settingsTab = new settings::ui::SettingsTab([this] {
-        storage_.loadAllSettings();
-        chatColors_.loadColors();
-    });
+    auto* settingsTab = new settings::ui::SettingsTab(settings_, storage_, defaults_, *screenSaver_,
+        {
+            .openChatColors =
+                [this] {
+                    auto* table = new console::ui::ChatColorTable(&chatLog_,
+                        console::chatColorChoices(chatLog_), &chatColors_, nullptr,
+                        window_->window());
+                    table->setAttribute(Qt::WA_DeleteOnClose);
+                    table->open();
+                },
+            .removeAllPopups = [this] { popups_->removeAllPopups(); },
+            .retitleChatTab =
+                [channels](const std::string& title) {
+                    channels->setWindowTitle(QString::fromStdString(title));
+                },
+            .clearSplitChatTypes = [this] { chatColors_.setSplit_Channels(""); },
+            .askChatPolicyAgreement =
+                [this](std::function<void(bool)> answer) {
+                    console::ui::launchAgreeDialog(window_->window(),
+                        folders_.resources / "helpatmosphere.txt", std::move(answer));
+                },
+            .reloadChatColors = [this] { chatColors_.loadColors(); },
+        });
 
     window_ = std::make_unique<MainWindow>(
         MainWindow::Tabs { logOn, mainView, channels, board, settingsTab }, *popups_,

@@ -11,6 +11,7 @@
 #include "platform/dispatch.h"
 #include "platform/folders.h"
 #include "platform/network_access.h"
+#include "platform/screen_saver_inhibitor.h"
 #include "platform/sound_player.h"
 #include "platform/user_defaults.h"
 #include "session/chat_log.h"
@@ -81,6 +82,7 @@ public:
 
     settings::SharedSettings* mySettings() { return &settings_; }
     session::ChatLog* chatLog() { return &chatLog_; }
+    console::ChatColors& chatColors() { return chatColors_; }
     connection::Connection& connection() { return *connection_; }
     protocol::ServerParser& parser() { return connection_->parser(); }
     bool shownAddBoardMessage() const { return shownAddBoardMessage_; }
@@ -112,6 +114,7 @@ private:
     session::TournamentList tournaments_;
     session::TournamentBotInfo tournamentBot_;
     std::unique_ptr<platform::SoundPlayer> sounds_;
+    std::unique_ptr<platform::ScreenSaverInhibitor> screenSaver_;
     std::unique_ptr<Presenter> presenter_;
     std::unique_ptr<connection::Connection> connection_;
     std::unique_ptr<console::ui::PopupController> popups_;

@@ -1,0 +1,45 @@
+#include "settings/ui/square_color_button.h"
+
+#include "platform/qt/localized_text.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace corvane::settings::ui {
+
+SquareColorButton::SquareColorButton(QWidget* parent)
+    : QPushButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void SquareColorButton::showColor(const platform::Color& color)
+{
+    color_ = color;
+    setAccessibleDescription(platform::qt::localizedText("red %1, green %2, blue %3")
+                                 .arg(color.red)
+                                 .arg(color.green)
+                                 .arg(color.blue));
+    update();
+}
+
+void SquareColorButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    const QRect swatch = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.fillRect(swatch, QColor(color_.red, color_.green, color_.blue, color_.alpha));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(swatch.adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(1, 1, -1, -1);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+} // namespace corvane::settings::ui
