@@ -54,6 +54,12 @@ void SeekGraphData::resetToStartCondition()
 
 void SeekGraphData::addSeek(const SeekAnnouncement& data)
 {
+    // The server announces an index again when that seek's terms change: the new record replaces
+    // the old one, so a removal later leaves nothing of it behind.
+    const auto old = findIndex(data.index);
+    if (old != seekList_.end())
+        forget(old);
+
     auto seek = std::make_shared<Seek>(data);
     const int rating = std::max(0, ratingOf(seek));
     const int row = rowFor(rating);
@@ -63,26 +69,21 @@ void SeekGraphData::addSeek(const SeekAnnouncement& data)
 
     const int spot = getSpot(column, row, timeClass, rating);
     seek->setGridSpot(spot);
-    grid[spot] = seek;
-    // The column sorted is the one the seek belongs to, even when it found room in the next.
-    sortXSpots(column, grid, widthOf(timeClass));
+    if (spot != kNoSpot) {
+        grid[spot] = seek;
+        // The column sorted is the one the seek belongs to, even when it found room in the next.
+        sortXSpots(column, grid, widthOf(timeClass));
+    }
     seekList_.push_back(std::move(seek));
     notify();
 }
 
 void SeekGraphData::removeSeek(std::string_view index)
 {
-    const auto found = std::find_if(seekList_.begin(), seekList_.end(),
-        [index](const SeekRecord& seek) { return seek->index() == index; });
+    const auto found = findIndex(index);
     if (found == seekList_.end())
         return;
-    const SeekRecord seek = *found;
-    seekList_.erase(found);
-    // The slot is emptied whatever it holds now: a seek pushed out of its grid by a full column
-    // still names the slot it was last placed in.
-    SeekGrid& grid = gridOf(seek->eTimeType());
-    if (validSlot(grid, seek->gridSpot()))
-        grid[seek->gridSpot()] = nullptr;
+    forget(found);
     notify();
 }
 
@@ -90,12 +91,14 @@ int SeekGraphData::getSpot(int column, int row, int timeClass, int rating) const
 {
     const SeekGrid* grid = gridFor(timeClass);
     if (!grid)
-        return 0;
+        return kNoSpot;
+    // A seek with nowhere to go takes the bottom-left slot, but never another seek's.
+    const int lastResort = (*grid)[0] ? kNoSpot : 0;
     const std::int64_t width = widthOf(timeClass);
     const std::int64_t usable = std::int64_t { height_ } * width; // the top row stays empty
     const std::int64_t start = column + width * row;
     if (!validSlot(*grid, start))
-        return 0;
+        return lastResort;
     if (!(*grid)[start])
         return static_cast<int>(start);
 
@@ -126,7 +129,7 @@ int SeekGraphData::getSpot(int column, int row, int timeClass, int rating) const
         found = firstFreeUp(start + 1);
     if (found < 0)
         found = firstFreeDown(start + 1);
-    return found < 0 ? 0 : static_cast<int>(found);
+    return found < 0 ? lastResort : static_cast<int>(found);
 }
 
 void SeekGraphData::sortXSpots(int column, SeekGrid& grid, int width)
@@ -223,10 +226,41 @@ int SeekGraphData::columnFor(const Seek& seek) const
     return std::clamp(c, 0, width - 1);
 }
 
+void SeekGraphData::addListener(SeekGraphListener* listener)
+{
+    if (listener && std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
+        listeners_.push_back(listener);
+}
+
+void SeekGraphData::removeListener(SeekGraphListener* listener)
+{
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+}
+
+std::vector<SeekRecord>::iterator SeekGraphData::findIndex(std::string_view index)
+{
+    return std::find_if(seekList_.begin(), seekList_.end(),
+        [index](const SeekRecord& seek) { return seek->index() == index; });
+}
+
+void SeekGraphData::forget(std::vector<SeekRecord>::iterator found)
+{
+    const SeekRecord seek = *found;
+    seekList_.erase(found);
+    SeekGrid& grid = gridOf(seek->eTimeType());
+    if (validSlot(grid, seek->gridSpot()) && grid[seek->gridSpot()] == seek)
+        grid[seek->gridSpot()] = nullptr;
+}
+
 void SeekGraphData::notify()
 {
-    if (listener_)
-        listener_->seekGraphChanged();
+    // A listener may add or remove listeners while it is told: walk a copy and skip any that
+    // left meanwhile.
+    const auto listeners = listeners_;
+    for (auto* listener : listeners) {
+        if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end())
+            listener->seekGraphChanged();
+    }
 }
 
 } // namespace corvane::session
