@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 namespace corvane::session {
@@ -65,7 +66,7 @@ void SeekGraphData::addSeek(const SeekAnnouncement& data)
     const int row = rowFor(rating);
     const int column = columnFor(*seek);
     const int timeClass = seek->eTimeType();
-    SeekGrid& grid = gridOf(timeClass);
+    SeekGrid& grid = mutableGridOf(timeClass);
 
     const int spot = getSpot(column, row, timeClass, rating);
     seek->setGridSpot(spot);
@@ -85,6 +86,16 @@ void SeekGraphData::removeSeek(std::string_view index)
         return;
     forget(found);
     notify();
+}
+
+std::vector<SeekRecord> SeekGraphData::placedSeeks() const
+{
+    std::vector<SeekRecord> placed;
+    for (const SeekGrid* grid : { &bulletGrid_, &blitzGrid_, &standardGrid_ }) {
+        std::copy_if(grid->begin(), grid->end(), std::back_inserter(placed),
+            [](const SeekRecord& seek) { return seek != nullptr; });
+    }
+    return placed;
 }
 
 int SeekGraphData::getSpot(int column, int row, int timeClass, int rating) const
@@ -156,7 +167,12 @@ int SeekGraphData::getHeightAt(int rating) const
     return static_cast<int>(std::int64_t { height_ } * rating / ratingPerRow - 1);
 }
 
-SeekGrid& SeekGraphData::gridOf(int timeClass)
+SeekGrid& SeekGraphData::mutableGridOf(int timeClass)
+{
+    return const_cast<SeekGrid&>(std::as_const(*this).gridOf(timeClass));
+}
+
+const SeekGrid& SeekGraphData::gridOf(int timeClass) const
 {
     return timeClass == Bullet ? bulletGrid_ : timeClass == Blitz ? blitzGrid_ : standardGrid_;
 }
@@ -247,7 +263,7 @@ void SeekGraphData::forget(std::vector<SeekRecord>::iterator found)
 {
     const SeekRecord seek = *found;
     seekList_.erase(found);
-    SeekGrid& grid = gridOf(seek->eTimeType());
+    SeekGrid& grid = mutableGridOf(seek->eTimeType());
     if (validSlot(grid, seek->gridSpot()) && grid[seek->gridSpot()] == seek)
         grid[seek->gridSpot()] = nullptr;
 }

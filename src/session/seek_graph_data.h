@@ -54,16 +54,20 @@ public:
     const SeekGrid& bulletGrid() const { return bulletGrid_; }
     const SeekGrid& blitzGrid() const { return blitzGrid_; }
     const SeekGrid& standardGrid() const { return standardGrid_; }
+    // The grid and column count of a time class: 0 bullet, 1 blitz, any other standard.
+    const SeekGrid& gridOf(int timeClass) const;
+    int widthOf(int timeClass) const;
     const std::vector<SeekRecord>& seekList() const { return seekList_; }
+    // The seeks placed in a grid, in drawing order: bullet, blitz, standard, each by slot.
+    std::vector<SeekRecord> placedSeeks() const;
 
     // Not owned; a listener removes itself before it goes away.
     void addListener(SeekGraphListener* listener);
     void removeListener(SeekGraphListener* listener);
 
 private:
-    SeekGrid& gridOf(int timeClass);
+    SeekGrid& mutableGridOf(int timeClass);
     const SeekGrid* gridFor(int timeClass) const;
-    int widthOf(int timeClass) const;
     int rowFor(int rating) const;
     int columnFor(const Seek& seek) const;
     std::vector<SeekRecord>::iterator findIndex(std::string_view index);

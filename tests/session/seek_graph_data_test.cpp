@@ -28,27 +28,13 @@ namespace {
         return seek;
     }
 
-    const SeekGrid& gridOf(const SeekGraphData& store, int timeClass)
-    {
-        return timeClass == Bullet ? store.bulletGrid()
-            : timeClass == Blitz   ? store.blitzGrid()
-                                   : store.standardGrid();
-    }
-
-    int widthOf(const SeekGraphData& store, int timeClass)
-    {
-        return timeClass == Bullet ? store.bulletW()
-            : timeClass == Blitz   ? store.blitzW()
-                                   : store.standardW();
-    }
-
     // Every record in a grid sits in the slot it names and is in the seek list; the top row is
     // empty.
     void expectConsistent(const SeekGraphData& store)
     {
         for (int timeClass : { Bullet, Blitz, Standard }) {
-            const SeekGrid& grid = gridOf(store, timeClass);
-            const int width = widthOf(store, timeClass);
+            const SeekGrid& grid = store.gridOf(timeClass);
+            const int width = store.widthOf(timeClass);
             ASSERT_EQ(grid.size(), static_cast<std::size_t>(width * (store.height() + 1)));
             for (std::size_t slot = 0; slot < grid.size(); ++slot) {
                 if (!grid[slot])
@@ -65,8 +51,7 @@ namespace {
         // A placed seek still holds its slot: no later seek took it.
         for (const auto& seek : store.seekList()) {
             if (seek->gridSpot() != kNoSpot)
-                EXPECT_EQ(gridOf(store, seek->eTimeType())[seek->gridSpot()], seek)
-                    << seek->index();
+                EXPECT_EQ(store.gridOf(seek->eTimeType())[seek->gridSpot()], seek) << seek->index();
         }
     }
 
@@ -185,8 +170,8 @@ namespace {
             store.addSeek(seekOf("1", "1500", c.time, c.inc));
             const auto& seek = store.seekList().front();
             ASSERT_EQ(seek->eTimeType(), c.timeClass) << c.name;
-            EXPECT_EQ(seek->gridSpot() % widthOf(store, c.timeClass), c.column) << c.name;
-            EXPECT_EQ(gridOf(store, c.timeClass)[seek->gridSpot()], seek) << c.name;
+            EXPECT_EQ(seek->gridSpot() % store.widthOf(c.timeClass), c.column) << c.name;
+            EXPECT_EQ(store.gridOf(c.timeClass)[seek->gridSpot()], seek) << c.name;
         }
     }
 
@@ -200,7 +185,7 @@ namespace {
         {
             for (const auto& seek : store_.seekList()) {
                 if (seek->index() == index) {
-                    const int width = widthOf(store_, timeClass);
+                    const int width = store_.widthOf(timeClass);
                     return { seek->gridSpot() % width, seek->gridSpot() / width };
                 }
             }
@@ -369,8 +354,8 @@ namespace {
         EXPECT_EQ(listener.changes, 1);
         EXPECT_TRUE(store_.seekList().empty());
         for (int timeClass : { Bullet, Blitz, Standard }) {
-            const SeekGrid& grid = gridOf(store_, timeClass);
-            EXPECT_EQ(grid.size(), static_cast<std::size_t>(widthOf(store_, timeClass) * 12));
+            const SeekGrid& grid = store_.gridOf(timeClass);
+            EXPECT_EQ(grid.size(), static_cast<std::size_t>(store_.widthOf(timeClass) * 12));
             for (const auto& slot : grid)
                 EXPECT_EQ(slot, nullptr);
         }
