@@ -50,8 +50,9 @@ namespace {
         }
         // A placed seek still holds its slot: no later seek took it.
         for (const auto& seek : store.seekList()) {
-            if (seek->gridSpot() != kNoSpot)
-                EXPECT_EQ(store.gridOf(seek->eTimeType())[seek->gridSpot()], seek) << seek->index();
+            if (seek->gridSpot() == kNoSpot)
+                continue;
+            EXPECT_EQ(store.gridOf(seek->eTimeType())[seek->gridSpot()], seek) << seek->index();
         }
     }
 
