@@ -76,12 +76,16 @@ SeekFormView::SeekFormView(settings::SeekFormValues& workingSeek, bool guest, QW
     addLabel(SeekRow::MinRating, QString::fromStdString(minSeekLabel(workingSeek_.minSeek())));
     minSlider_ = addSlider(SeekRow::MinRating, kMinSeekSliderTop, workingSeek_.minSeek());
     minSlider_->setAccessibleName(localizedText("Min Rating"));
-    connect(minSlider_, &QSlider::valueChanged, this, &SeekFormView::minSliderChanged);
+    connect(minSlider_, &QSlider::valueChanged, this, [this](int value) {
+        sliderChanged(SeekRow::MinRating, minSlider_, { moveMinSeek, minSeekLabel }, value);
+    });
 
     addLabel(SeekRow::MaxRating, QString::fromStdString(maxSeekLabel(workingSeek_.maxSeek())));
     maxSlider_ = addSlider(SeekRow::MaxRating, kMaxSeekSliderTop, workingSeek_.maxSeek());
     maxSlider_->setAccessibleName(localizedText("Max Rating"));
-    connect(maxSlider_, &QSlider::valueChanged, this, &SeekFormView::maxSliderChanged);
+    connect(maxSlider_, &QSlider::valueChanged, this, [this](int value) {
+        sliderChanged(SeekRow::MaxRating, maxSlider_, { moveMaxSeek, maxSeekLabel }, value);
+    });
 
     addLabel(SeekRow::Rated, localizedText("Rated"));
     // A guest cannot play rated: the switch shows off and cannot change the copy.
@@ -148,24 +152,14 @@ QCheckBox* SeekFormView::addSwitch(SeekRow row, bool on)
     return box;
 }
 
-void SeekFormView::minSliderChanged(int value)
+void SeekFormView::sliderChanged(SeekRow row, QSlider* slider, const SliderRule& rule, int value)
 {
-    const int shown = moveMinSeek(workingSeek_, value);
+    const int shown = rule.move(workingSeek_, value);
     if (shown != value) {
-        const QSignalBlocker quiet(minSlider_);
-        minSlider_->setValue(shown);
+        const QSignalBlocker quiet(slider);
+        slider->setValue(shown);
     }
-    label(SeekRow::MinRating)->setText(QString::fromStdString(minSeekLabel(shown)));
-}
-
-void SeekFormView::maxSliderChanged(int value)
-{
-    const int shown = moveMaxSeek(workingSeek_, value);
-    if (shown != value) {
-        const QSignalBlocker quiet(maxSlider_);
-        maxSlider_->setValue(shown);
-    }
-    label(SeekRow::MaxRating)->setText(QString::fromStdString(maxSeekLabel(shown)));
+    label(row)->setText(QString::fromStdString(rule.label(shown)));
 }
 
 // Each control keeps the left edge and width of its frame. A drop-down list, a slider or a switch

@@ -10,6 +10,7 @@
 #include <QScrollArea>
 
 #include <array>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -40,8 +41,12 @@ private:
     QComboBox* addPicker(SeekRow row, const QStringList& entries, int current);
     QSlider* addSlider(SeekRow row, int top, int value);
     QCheckBox* addSwitch(SeekRow row, bool on);
-    void minSliderChanged(int value);
-    void maxSliderChanged(int value);
+    // How a rating slider stores its value and labels it.
+    struct SliderRule {
+        int (*move)(settings::SeekFormValues&, double);
+        std::string (*label)(int);
+    };
+    void sliderChanged(SeekRow row, QSlider* slider, const SliderRule& rule, int value);
     void layOutRows();
 
     settings::SeekFormValues& workingSeek_;

@@ -1,42 +1,26 @@
 #include "seeks/ui/seek_graph_accessible.h"
 
+#include "platform/qt/item_list_accessible.h"
 #include "seeks/seek_info.h"
 #include "seeks/seek_rating_order.h"
 #include "seeks/ui/seek_graph_view.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
-#include <QPointer>
-
-#include <vector>
 
 namespace corvane::seeks::ui {
 
 namespace {
 
-    class SeekDiscAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+    class SeekDiscAccessible : public platform::qt::ListItemAccessible,
+                               public QAccessibleActionInterface {
     public:
         SeekDiscAccessible(SeekGraphView* view, int position)
-            : view_(view)
+            : ListItemAccessible(view)
             , position_(position)
         {
         }
 
         bool isValid() const override { return seek() != nullptr; }
-        QObject* object() const override { return nullptr; }
-        QWindow* window() const override
-        {
-            return view_ ? view_->window()->windowHandle() : nullptr;
-        }
-        QAccessibleInterface* parent() const override
-        {
-            return view_ ? QAccessible::queryAccessibleInterface(view_) : nullptr;
-        }
-        QAccessibleInterface* child(int) const override { return nullptr; }
-        int childCount() const override { return 0; }
-        int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-        QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-        QAccessibleInterface* focusChild() const override { return nullptr; }
 
         QString text(QAccessible::Text kind) const override
         {
@@ -45,25 +29,23 @@ namespace {
                 return {};
             return QString::fromStdString(seekAccessibleName(*record));
         }
-        void setText(QAccessible::Text, const QString&) override { }
-
         QRect rect() const override
         {
             const auto record = seek();
             if (!record)
                 return {};
-            const QRect inView = view_->discRect(*record);
-            return QRect(view_->mapToGlobal(inView.topLeft()), inView.size());
+            const QRect inView = view()->discRect(*record);
+            return QRect(view()->mapToGlobal(inView.topLeft()), inView.size());
         }
-        QAccessible::Role role() const override { return QAccessible::ListItem; }
         QAccessible::State state() const override
         {
             QAccessible::State state;
             const auto record = seek();
             state.focusable = true;
             state.selectable = true;
-            state.focused = record && view_->hasFocus() && record->index() == view_->focusedIndex();
-            state.selected = record && record->index() == view_->focusedIndex();
+            state.focused
+                = record && view()->hasFocus() && record->index() == view()->focusedIndex();
+            state.selected = record && record->index() == view()->focusedIndex();
             return state;
         }
 
@@ -81,10 +63,10 @@ namespace {
             if (!record)
                 return;
             if (name == pressAction()) {
-                view_->playSeek(record->index());
+                view()->playSeek(record->index());
             } else if (name == setFocusAction()) {
-                view_->setFocus(Qt::OtherFocusReason);
-                view_->focusDisc(position_);
+                view()->setFocus(Qt::OtherFocusReason);
+                view()->focusDisc(position_);
             }
         }
         QStringList keyBindingsForAction(const QString& name) const override
@@ -94,55 +76,29 @@ namespace {
         }
 
     private:
+        SeekGraphView* view() const { return static_cast<SeekGraphView*>(list()); }
+
         session::SeekRecord seek() const
         {
-            if (!view_)
+            if (!view())
                 return nullptr;
-            const auto order = view_->discsInOrder();
+            const auto order = view()->discsInOrder();
             return position_ < static_cast<int>(order.size())
                 ? order[static_cast<std::size_t>(position_)]
                 : nullptr;
         }
 
-        QPointer<SeekGraphView> view_;
         int position_;
     };
 
-    class SeekGraphAccessible : public QAccessibleWidget {
+    class SeekGraphAccessible : public platform::qt::ItemListAccessible {
     public:
         explicit SeekGraphAccessible(SeekGraphView* view)
-            : QAccessibleWidget(view, QAccessible::List)
+            : ItemListAccessible(view, QAccessible::List)
         {
-        }
-
-        ~SeekGraphAccessible() override
-        {
-            for (const auto id : children_)
-                QAccessible::deleteAccessibleInterface(id);
         }
 
         int childCount() const override { return static_cast<int>(view()->discsInOrder().size()); }
-
-        QAccessibleInterface* child(int index) const override
-        {
-            if (index < 0 || index >= childCount())
-                return nullptr;
-            while (static_cast<int>(children_.size()) <= index) {
-                const int next = static_cast<int>(children_.size());
-                children_.push_back(
-                    QAccessible::registerAccessibleInterface(new SeekDiscAccessible(view(), next)));
-            }
-            return QAccessible::accessibleInterface(children_[static_cast<std::size_t>(index)]);
-        }
-
-        int indexOfChild(const QAccessibleInterface* child) const override
-        {
-            for (std::size_t i = 0; i < children_.size(); ++i) {
-                if (QAccessible::accessibleInterface(children_[i]) == child)
-                    return static_cast<int>(i);
-            }
-            return -1;
-        }
 
         QAccessibleInterface* focusChild() const override
         {
@@ -161,45 +117,21 @@ namespace {
             return nullptr;
         }
 
+    protected:
+        QAccessibleInterface* makeItem(int index) const override
+        {
+            return new SeekDiscAccessible(view(), index);
+        }
+
     private:
         SeekGraphView* view() const { return static_cast<SeekGraphView*>(widget()); }
-
-        mutable std::vector<QAccessible::Id> children_;
     };
-
-    QAccessibleInterface* seekGraphFactory(const QString&, QObject* object)
-    {
-        if (auto* view = qobject_cast<SeekGraphView*>(object))
-            return new SeekGraphAccessible(view);
-        return nullptr;
-    }
 
 } // namespace
 
 void installSeekGraphAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(seekGraphFactory);
-        return true;
-    }();
-    (void)installed;
-}
-
-void notifySeekGraphFocus(SeekGraphView* view, int position)
-{
-    if (!QAccessible::isActive() || position < 0)
-        return;
-    QAccessibleEvent event(view, QAccessible::Focus);
-    event.setChild(position);
-    QAccessible::updateAccessibility(&event);
-}
-
-void notifySeekGraphChanged(SeekGraphView* view)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(view, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&event);
+    platform::qt::installAccessibleFactory<SeekGraphView, SeekGraphAccessible>();
 }
 
 } // namespace corvane::seeks::ui

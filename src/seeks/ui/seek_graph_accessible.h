@@ -6,13 +6,7 @@
 
 namespace corvane::seeks::ui {
 
-class SeekGraphView;
-
 // Registers the graph's accessibility factory once per process.
 void installSeekGraphAccessibility();
-// The keyboard chose the disc at `position` of the rating order (-1: none).
-void notifySeekGraphFocus(SeekGraphView* view, int position);
-// The seeks changed, so the items did.
-void notifySeekGraphChanged(SeekGraphView* view);
 
 } // namespace corvane::seeks::ui

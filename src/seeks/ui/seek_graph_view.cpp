@@ -1,6 +1,7 @@
 #include "seeks/ui/seek_graph_view.h"
 
 #include "platform/device_idiom.h"
+#include "platform/qt/item_list_accessible.h"
 #include "platform/qt/localized_text.h"
 #include "protocol/seek_commands.h"
 #include "seeks/seek_disc.h"
@@ -69,7 +70,7 @@ void SeekGraphView::focusDisc(int position)
     if (valid)
         info_ = seekInfoOf(order[static_cast<std::size_t>(position)].get());
     update();
-    notifySeekGraphFocus(this, valid ? position : -1);
+    platform::qt::ItemListAccessible::itemFocused(this, valid ? position : -1);
 }
 
 QRect SeekGraphView::discRect(const session::Seek& seek) const
@@ -202,7 +203,7 @@ void SeekGraphView::seekGraphChanged()
     if (!focusedIndex_.empty() && positionOf(discsInOrder(), focusedIndex_) < 0)
         focusedIndex_.clear();
     update();
-    notifySeekGraphChanged(this);
+    platform::qt::ItemListAccessible::itemsChanged(this);
 }
 
 void SeekGraphView::layOut()
