@@ -23,6 +23,12 @@ namespace {
 
     constexpr int kFlashMilliseconds = 330;
 
+    // Points of the pointer are cut toward zero, as the hit test's whole points expect.
+    QPoint cut(const QPointF& point)
+    {
+        return QPoint(static_cast<int>(point.x()), static_cast<int>(point.y()));
+    }
+
 } // namespace
 
 SeekGraphView::SeekGraphView(
@@ -33,6 +39,8 @@ SeekGraphView::SeekGraphView(
 {
     installSeekGraphAccessibility();
     setFocusPolicy(Qt::StrongFocus);
+    // A right-click accepts a seek here; it must not open a menu of the widgets behind.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     setAccessibleName(platform::qt::localizedText("Seek graph"));
     setAccessibleDescription(platform::qt::localizedText(
         "Arrow keys move between seeks by rating; Return plays the chosen seek."));
@@ -123,7 +131,7 @@ void SeekGraphView::resizeEvent(QResizeEvent* event)
 
 void SeekGraphView::mousePressEvent(QMouseEvent* event)
 {
-    pressPoint_ = event->position().toPoint();
+    pressPoint_ = cut(event->position());
     longPressRecognized_ = false;
     if (event->button() == Qt::LeftButton)
         longPress_.start();
@@ -134,7 +142,7 @@ void SeekGraphView::mouseMoveEvent(QMouseEvent* event)
 {
     if (!touchDownPoint_)
         return;
-    touchDownPoint_ = event->position().toPoint();
+    touchDownPoint_ = cut(event->position());
     // A press that wanders before it is held long enough is not a long press.
     if ((*touchDownPoint_ - pressPoint_).manhattanLength() > QApplication::startDragDistance())
         longPress_.stop();
@@ -149,7 +157,7 @@ void SeekGraphView::mouseReleaseEvent(QMouseEvent* event)
     longPressRecognized_ = false;
     touchDownPoint_.reset();
     if (longTouch)
-        longTouchEnded(event->position().toPoint());
+        longTouchEnded(cut(event->position()));
     update();
 }
 

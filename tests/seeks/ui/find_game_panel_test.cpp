@@ -142,6 +142,17 @@ namespace {
         EXPECT_EQ(settings_.mySeek().maxSeek(), 3999);
     }
 
+    TEST_F(FindGamePanelTest, ValueOutsideItsListShowsTheFirstRowAndStaysUntilPicked)
+    {
+        settings_.mySeek().setTime("16");
+        settings_.mySeek().setWild("24");
+        auto& panel = open();
+        EXPECT_EQ(panel.form()->timePicker()->currentText(), "1");
+        EXPECT_EQ(panel.form()->variantPicker()->currentText(), "Chess");
+        QTest::mousePress(panel.done(), Qt::LeftButton);
+        EXPECT_EQ(sender_.lines, (Lines { "multi seek 16 0 0-9999 w24 r f" }));
+    }
+
     TEST_F(FindGamePanelTest, CancelDropsTheEditsButKeepsTheSegment)
     {
         auto& panel = open();
