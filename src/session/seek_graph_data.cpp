@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 namespace corvane::session {
@@ -54,48 +55,61 @@ void SeekGraphData::resetToStartCondition()
 
 void SeekGraphData::addSeek(const SeekAnnouncement& data)
 {
+    // The server announces an index again when that seek's terms change: the new record replaces
+    // the old one, so a removal later leaves nothing of it behind.
+    const auto old = findIndex(data.index);
+    if (old != seekList_.end())
+        forget(old);
+
     auto seek = std::make_shared<Seek>(data);
     const int rating = std::max(0, ratingOf(seek));
     const int row = rowFor(rating);
     const int column = columnFor(*seek);
     const int timeClass = seek->eTimeType();
-    SeekGrid& grid = gridOf(timeClass);
+    SeekGrid& grid = mutableGridOf(timeClass);
 
     const int spot = getSpot(column, row, timeClass, rating);
     seek->setGridSpot(spot);
-    grid[spot] = seek;
-    // The column sorted is the one the seek belongs to, even when it found room in the next.
-    sortXSpots(column, grid, widthOf(timeClass));
+    if (spot != kNoSpot) {
+        grid[spot] = seek;
+        // The column sorted is the one the seek belongs to, even when it found room in the next.
+        sortXSpots(column, grid, widthOf(timeClass));
+    }
     seekList_.push_back(std::move(seek));
     notify();
 }
 
 void SeekGraphData::removeSeek(std::string_view index)
 {
-    const auto found = std::find_if(seekList_.begin(), seekList_.end(),
-        [index](const SeekRecord& seek) { return seek->index() == index; });
+    const auto found = findIndex(index);
     if (found == seekList_.end())
         return;
-    const SeekRecord seek = *found;
-    seekList_.erase(found);
-    // The slot is emptied whatever it holds now: a seek pushed out of its grid by a full column
-    // still names the slot it was last placed in.
-    SeekGrid& grid = gridOf(seek->eTimeType());
-    if (validSlot(grid, seek->gridSpot()))
-        grid[seek->gridSpot()] = nullptr;
+    forget(found);
     notify();
+}
+
+std::vector<SeekRecord> SeekGraphData::placedSeeks() const
+{
+    std::vector<SeekRecord> placed;
+    for (const SeekGrid* grid : { &bulletGrid_, &blitzGrid_, &standardGrid_ }) {
+        std::copy_if(grid->begin(), grid->end(), std::back_inserter(placed),
+            [](const SeekRecord& seek) { return seek != nullptr; });
+    }
+    return placed;
 }
 
 int SeekGraphData::getSpot(int column, int row, int timeClass, int rating) const
 {
     const SeekGrid* grid = gridFor(timeClass);
     if (!grid)
-        return 0;
+        return kNoSpot;
+    // A seek with nowhere to go takes the bottom-left slot, but never another seek's.
+    const int lastResort = (*grid)[0] ? kNoSpot : 0;
     const std::int64_t width = widthOf(timeClass);
     const std::int64_t usable = std::int64_t { height_ } * width; // the top row stays empty
     const std::int64_t start = column + width * row;
     if (!validSlot(*grid, start))
-        return 0;
+        return lastResort;
     if (!(*grid)[start])
         return static_cast<int>(start);
 
@@ -126,7 +140,7 @@ int SeekGraphData::getSpot(int column, int row, int timeClass, int rating) const
         found = firstFreeUp(start + 1);
     if (found < 0)
         found = firstFreeDown(start + 1);
-    return found < 0 ? 0 : static_cast<int>(found);
+    return found < 0 ? lastResort : static_cast<int>(found);
 }
 
 void SeekGraphData::sortXSpots(int column, SeekGrid& grid, int width)
@@ -153,7 +167,12 @@ int SeekGraphData::getHeightAt(int rating) const
     return static_cast<int>(std::int64_t { height_ } * rating / ratingPerRow - 1);
 }
 
-SeekGrid& SeekGraphData::gridOf(int timeClass)
+SeekGrid& SeekGraphData::mutableGridOf(int timeClass)
+{
+    return const_cast<SeekGrid&>(std::as_const(*this).gridOf(timeClass));
+}
+
+const SeekGrid& SeekGraphData::gridOf(int timeClass) const
 {
     return timeClass == Bullet ? bulletGrid_ : timeClass == Blitz ? blitzGrid_ : standardGrid_;
 }
@@ -223,10 +242,41 @@ int SeekGraphData::columnFor(const Seek& seek) const
     return std::clamp(c, 0, width - 1);
 }
 
+void SeekGraphData::addListener(SeekGraphListener* listener)
+{
+    if (listener && std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
+        listeners_.push_back(listener);
+}
+
+void SeekGraphData::removeListener(SeekGraphListener* listener)
+{
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+}
+
+std::vector<SeekRecord>::iterator SeekGraphData::findIndex(std::string_view index)
+{
+    return std::find_if(seekList_.begin(), seekList_.end(),
+        [index](const SeekRecord& seek) { return seek->index() == index; });
+}
+
+void SeekGraphData::forget(std::vector<SeekRecord>::iterator found)
+{
+    const SeekRecord seek = *found;
+    seekList_.erase(found);
+    SeekGrid& grid = mutableGridOf(seek->eTimeType());
+    if (validSlot(grid, seek->gridSpot()) && grid[seek->gridSpot()] == seek)
+        grid[seek->gridSpot()] = nullptr;
+}
+
 void SeekGraphData::notify()
 {
-    if (listener_)
-        listener_->seekGraphChanged();
+    // A listener may add or remove listeners while it is told: walk a copy and skip any that
+    // left meanwhile.
+    const auto listeners = listeners_;
+    for (auto* listener : listeners) {
+        if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end())
+            listener->seekGraphChanged();
+    }
 }
 
 } // namespace corvane::session

@@ -1,7 +1,8 @@
 // The seeks the server currently announces, laid out for the seek graph: one grid of slots per
 // time class (columns by estimated duration, rows by rating, row 0 at the bottom) and the list of
-// all seeks in arrival order. Slot s = column + W * row holds a record or is empty; a record in a
-// grid sits in the slot its gridSpot names, and every record in a grid is also in seekList.
+// all seeks in arrival order, one record per index. Slot s = column + W * row holds a record or is
+// empty; a record in a grid sits in the slot its gridSpot names, and every record in a grid is
+// also in seekList. A seek that finds no free slot stays listed off the graph (gridSpot kNoSpot).
 #pragma once
 
 #include "session/seek.h"
@@ -15,12 +16,14 @@ namespace corvane::session {
 using SeekRecord = std::shared_ptr<Seek>;
 using SeekGrid = std::vector<SeekRecord>; // a null entry is an empty slot
 
-// Told after every change of the seeks, so that a shown graph redraws.
+// Told after every change of the seeks, so that every view of them redraws.
 class SeekGraphListener {
 public:
     virtual ~SeekGraphListener() = default;
     virtual void seekGraphChanged() = 0;
 };
+
+inline constexpr int kNoSpot = -1;
 
 class SeekGraphData {
 public:
@@ -31,11 +34,13 @@ public:
     SeekGraphData& operator=(const SeekGraphData&) = delete;
 
     void resetToStartCondition();
+    // Places the seek in a free slot; a seek announced again under its index replaces the old one.
     void addSeek(const SeekAnnouncement& data);
-    // Forgets the first seek with that index and empties its slot; nothing when none matches.
+    // Forgets the seek with that index and empties its slot; nothing when none matches.
     void removeSeek(std::string_view index);
 
-    // A free slot near (column, row) in the grid of the time class; 0 when none is found.
+    // A free slot near (column, row) in the grid of the time class; when the search finds none,
+    // slot 0 if it is free, else kNoSpot. A slot that holds a seek is never returned.
     int getSpot(int column, int row, int timeClass, int rating) const;
     // Orders one column of a grid by rating, from row 0 upwards.
     void sortXSpots(int column, SeekGrid& grid, int width);
@@ -49,17 +54,25 @@ public:
     const SeekGrid& bulletGrid() const { return bulletGrid_; }
     const SeekGrid& blitzGrid() const { return blitzGrid_; }
     const SeekGrid& standardGrid() const { return standardGrid_; }
+    // The grid and column count of a time class: 0 bullet, 1 blitz, any other standard.
+    const SeekGrid& gridOf(int timeClass) const;
+    int widthOf(int timeClass) const;
     const std::vector<SeekRecord>& seekList() const { return seekList_; }
+    // The seeks placed in a grid, in drawing order: bullet, blitz, standard, each by slot.
+    std::vector<SeekRecord> placedSeeks() const;
 
-    // Not owned; null detaches.
-    void setListener(SeekGraphListener* listener) { listener_ = listener; }
+    // Not owned; a listener removes itself before it goes away.
+    void addListener(SeekGraphListener* listener);
+    void removeListener(SeekGraphListener* listener);
 
 private:
-    SeekGrid& gridOf(int timeClass);
+    SeekGrid& mutableGridOf(int timeClass);
     const SeekGrid* gridFor(int timeClass) const;
-    int widthOf(int timeClass) const;
     int rowFor(int rating) const;
     int columnFor(const Seek& seek) const;
+    std::vector<SeekRecord>::iterator findIndex(std::string_view index);
+    // Takes the record out of the list and out of its slot, when it still holds that slot.
+    void forget(std::vector<SeekRecord>::iterator found);
     void notify();
 
     int bulletW_;
@@ -70,7 +83,7 @@ private:
     SeekGrid blitzGrid_;
     SeekGrid standardGrid_;
     std::vector<SeekRecord> seekList_;
-    SeekGraphListener* listener_ = nullptr;
+    std::vector<SeekGraphListener*> listeners_;
 };
 
 } // namespace corvane::session

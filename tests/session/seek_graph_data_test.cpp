@@ -28,27 +28,13 @@ namespace {
         return seek;
     }
 
-    const SeekGrid& gridOf(const SeekGraphData& store, int timeClass)
-    {
-        return timeClass == Bullet ? store.bulletGrid()
-            : timeClass == Blitz   ? store.blitzGrid()
-                                   : store.standardGrid();
-    }
-
-    int widthOf(const SeekGraphData& store, int timeClass)
-    {
-        return timeClass == Bullet ? store.bulletW()
-            : timeClass == Blitz   ? store.blitzW()
-                                   : store.standardW();
-    }
-
     // Every record in a grid sits in the slot it names and is in the seek list; the top row is
     // empty.
     void expectConsistent(const SeekGraphData& store)
     {
         for (int timeClass : { Bullet, Blitz, Standard }) {
-            const SeekGrid& grid = gridOf(store, timeClass);
-            const int width = widthOf(store, timeClass);
+            const SeekGrid& grid = store.gridOf(timeClass);
+            const int width = store.widthOf(timeClass);
             ASSERT_EQ(grid.size(), static_cast<std::size_t>(width * (store.height() + 1)));
             for (std::size_t slot = 0; slot < grid.size(); ++slot) {
                 if (!grid[slot])
@@ -61,6 +47,12 @@ namespace {
                     listed = listed || seek == grid[slot];
                 EXPECT_TRUE(listed) << "slot " << slot;
             }
+        }
+        // A placed seek still holds its slot: no later seek took it.
+        for (const auto& seek : store.seekList()) {
+            if (seek->gridSpot() == kNoSpot)
+                continue;
+            EXPECT_EQ(store.gridOf(seek->eTimeType())[seek->gridSpot()], seek) << seek->index();
         }
     }
 
@@ -179,8 +171,8 @@ namespace {
             store.addSeek(seekOf("1", "1500", c.time, c.inc));
             const auto& seek = store.seekList().front();
             ASSERT_EQ(seek->eTimeType(), c.timeClass) << c.name;
-            EXPECT_EQ(seek->gridSpot() % widthOf(store, c.timeClass), c.column) << c.name;
-            EXPECT_EQ(gridOf(store, c.timeClass)[seek->gridSpot()], seek) << c.name;
+            EXPECT_EQ(seek->gridSpot() % store.widthOf(c.timeClass), c.column) << c.name;
+            EXPECT_EQ(store.gridOf(c.timeClass)[seek->gridSpot()], seek) << c.name;
         }
     }
 
@@ -194,7 +186,7 @@ namespace {
         {
             for (const auto& seek : store_.seekList()) {
                 if (seek->index() == index) {
-                    const int width = widthOf(store_, timeClass);
+                    const int width = store_.widthOf(timeClass);
                     return { seek->gridSpot() % width, seek->gridSpot() / width };
                 }
             }
@@ -267,44 +259,88 @@ namespace {
         expectConsistent(store_);
     }
 
-    TEST_F(PhoneSeekGraphData, SeekWithNoFreeSlotTakesSlotZeroAndStaysListed)
+    TEST_F(PhoneSeekGraphData, SeekWithNoFreeSlotStaysListedOffTheGraph)
     {
-        // Bullet 1 0 is column 1 of three. Its search paths reach column 1 rows 0-10 and column 2
-        // rows 0 and 2-10: 21 slots. The 22nd seek takes the empty slot 0, the 23rd pushes it out.
-        for (int i = 1; i <= 23; ++i)
+        // Bullet 1 0 at rating 0 starts in column 1 row 1 of three columns. Its search paths
+        // reach column 1 row 0 and column 2 rows 0 and 2-10: 12 slots. The 13th seek takes the
+        // empty slot 0; the later ones find no slot and never take another seek's.
+        for (int i = 1; i <= 15; ++i)
             store_.addSeek(seekOf(std::to_string(i), "0", "1", "0"));
-        ASSERT_EQ(store_.seekList().size(), 23u);
-        EXPECT_EQ(store_.bulletGrid()[0]->index(), "23");
-        EXPECT_EQ(placeOf("22", Bullet), std::make_pair(0, 0));
+        ASSERT_EQ(store_.seekList().size(), 15u);
+        EXPECT_EQ(store_.bulletGrid()[0]->index(), "13");
+        EXPECT_EQ(store_.seekList()[13]->gridSpot(), kNoSpot);
+        EXPECT_EQ(store_.seekList()[14]->gridSpot(), kNoSpot);
+        expectConsistent(store_);
 
-        store_.removeSeek("22"); // names slot 0, which now holds 23
-        EXPECT_EQ(store_.seekList().size(), 22u);
+        store_.removeSeek("15");
+        EXPECT_EQ(store_.seekList().size(), 14u);
+        ASSERT_NE(store_.bulletGrid()[0], nullptr) << "another seek's slot was emptied";
+        EXPECT_EQ(store_.bulletGrid()[0]->index(), "13");
+
+        store_.removeSeek("13");
         EXPECT_EQ(store_.bulletGrid()[0], nullptr);
         expectConsistent(store_);
     }
 
-    TEST_F(PhoneSeekGraphData, RemoveTakesTheFirstMatchAndEmptiesItsSlot)
+    TEST_F(PhoneSeekGraphData, ReannouncedIndexReplacesTheOldRecord)
     {
         CountingListener listener;
-        store_.setListener(&listener);
+        store_.addListener(&listener);
         store_.addSeek(seekOf("7", "1500", "5", "0"));
+        const int oldSpot = store_.seekList().front()->gridSpot();
         store_.addSeek(seekOf("8", "1800", "15", "0"));
-        store_.addSeek(seekOf("7", "1400", "1", "0")); // duplicates are not detected
+        store_.addSeek(seekOf("7", "1400", "1", "0"));
         EXPECT_EQ(listener.changes, 3);
+        ASSERT_EQ(store_.seekList().size(), 2u);
+        EXPECT_EQ(store_.blitzGrid()[oldSpot], nullptr) << "the old terms left the graph";
+        EXPECT_EQ(placeOf("7", Bullet), std::make_pair(1, 4));
+        expectConsistent(store_);
 
-        const int spot = store_.seekList().front()->gridSpot();
         store_.removeSeek("7");
         EXPECT_EQ(listener.changes, 4);
-        ASSERT_EQ(store_.seekList().size(), 2u);
+        ASSERT_EQ(store_.seekList().size(), 1u);
         EXPECT_EQ(store_.seekList()[0]->index(), "8");
-        EXPECT_EQ(store_.seekList()[1]->eTimeType(), Bullet);
-        EXPECT_EQ(store_.blitzGrid()[spot], nullptr);
+        for (const auto& slot : store_.bulletGrid())
+            EXPECT_EQ(slot, nullptr);
 
         store_.removeSeek("99");
         store_.removeSeek("");
-        EXPECT_EQ(store_.seekList().size(), 2u);
+        EXPECT_EQ(store_.seekList().size(), 1u);
         EXPECT_EQ(listener.changes, 4) << "nothing removed, nothing to redraw";
         expectConsistent(store_);
+        store_.removeListener(&listener);
+    }
+
+    TEST_F(PhoneSeekGraphData, EveryListenerIsToldUntilItLeaves)
+    {
+        CountingListener first;
+        CountingListener second;
+        store_.addListener(&first);
+        store_.addListener(&second);
+        store_.addListener(&second);
+        store_.addSeek(seekOf("1", "1500", "5", "0"));
+        EXPECT_EQ(first.changes, 1);
+        EXPECT_EQ(second.changes, 1) << "a listener added twice is told once";
+
+        store_.removeListener(&first);
+        store_.removeSeek("1");
+        EXPECT_EQ(first.changes, 1);
+        EXPECT_EQ(second.changes, 2);
+
+        // A listener that removes another while it is told: the removed one is not told.
+        struct Remover : SeekGraphListener {
+            SeekGraphData* store = nullptr;
+            SeekGraphListener* other = nullptr;
+            void seekGraphChanged() override { store->removeListener(other); }
+        } remover;
+        remover.store = &store_;
+        remover.other = &second;
+        store_.removeListener(&second);
+        store_.addListener(&remover);
+        store_.addListener(&second);
+        store_.resetToStartCondition();
+        EXPECT_EQ(second.changes, 2);
+        store_.removeListener(&remover);
     }
 
     TEST_F(PhoneSeekGraphData, ResetEmptiesEveryGridAndTheList)
@@ -313,13 +349,14 @@ namespace {
         store_.addSeek(seekOf("2", "1500", "5", "0"));
         store_.addSeek(seekOf("3", "1500", "30", "0"));
         CountingListener listener;
-        store_.setListener(&listener);
+        store_.addListener(&listener);
         store_.resetToStartCondition();
+        store_.removeListener(&listener);
         EXPECT_EQ(listener.changes, 1);
         EXPECT_TRUE(store_.seekList().empty());
         for (int timeClass : { Bullet, Blitz, Standard }) {
-            const SeekGrid& grid = gridOf(store_, timeClass);
-            EXPECT_EQ(grid.size(), static_cast<std::size_t>(widthOf(store_, timeClass) * 12));
+            const SeekGrid& grid = store_.gridOf(timeClass);
+            EXPECT_EQ(grid.size(), static_cast<std::size_t>(store_.widthOf(timeClass) * 12));
             for (const auto& slot : grid)
                 EXPECT_EQ(slot, nullptr);
         }
@@ -327,11 +364,17 @@ namespace {
 
     TEST_F(PhoneSeekGraphData, GetSpotRejectsUnknownClassesAndSlotsOutsideTheGrid)
     {
-        EXPECT_EQ(store_.getSpot(1, 1, 3, 1500), 0);
-        EXPECT_EQ(store_.getSpot(1, 1, -1, 1500), 0);
+        EXPECT_EQ(store_.getSpot(1, 1, 3, 1500), kNoSpot);
+        EXPECT_EQ(store_.getSpot(1, 1, -1, 1500), kNoSpot);
         EXPECT_EQ(store_.getSpot(2, 40, Blitz, 1500), 0);
         EXPECT_EQ(store_.getSpot(-3, 0, Blitz, 1500), 0);
         EXPECT_EQ(store_.getSpot(2, 5, Blitz, 1500), 32);
+
+        // Blitz 3 0 at rating 0: the first starts in row 1, the second goes down to slot 0.
+        store_.addSeek(seekOf("a", "0", "3", "0"));
+        store_.addSeek(seekOf("b", "0", "3", "0"));
+        ASSERT_NE(store_.blitzGrid()[0], nullptr);
+        EXPECT_EQ(store_.getSpot(2, 40, Blitz, 1500), kNoSpot) << "slot 0 is taken";
     }
 
     TEST(SeekGraphData, HeightOfARatingLabel)

@@ -1,0 +1,58 @@
+#include "seeks/find_game_panel_layout.h"
+
+#include "platform/device_idiom.h"
+
+namespace corvane::seeks {
+
+namespace {
+
+    bool isPicker(SeekRow row)
+    {
+        return row == SeekRow::Time || row == SeekRow::Increment || row == SeekRow::Variant;
+    }
+
+} // namespace
+
+FindGamePanelFrames findGamePanelFrames(const platform::ViewRect& bounds)
+{
+    const bool pad = platform::isPad();
+    const double w = bounds.width;
+    const double h = bounds.height;
+    const double button = pad ? 112 : 82;
+    const double stripWidth = pad ? 300 : 140;
+    const double stripHeight = pad ? 39 : 38;
+    FindGamePanelFrames f;
+    f.content = { bounds.x, bounds.y + 66, w, h - 66 };
+    f.cancel = { w - button, 1, button, 44 };
+    f.done = { 0, 1, button, 44 };
+    f.strip = { w / 2 - stripWidth / 2, 1, stripWidth, stripHeight };
+    f.segments = { 0, 1, stripWidth, stripHeight };
+    return f;
+}
+
+SeekRowFrames seekRowFrames(SeekRow row, double panelWidth)
+{
+    const double w = panelWidth;
+    const double controlWidth = platform::isPad() ? w / 3 : w / 2 - 20;
+    SeekRowFrames f;
+    if (row == SeekRow::Variant)
+        f.control = { w / 3 + 10, 5, w / 2 + 10, 85 };
+    else
+        f.control = { w / 2, 5, controlWidth, isPicker(row) ? 85.0 : 50.0 };
+    f.label = { 5, 44, isPicker(row) ? w / 3 : 3 * w / 7, 44 };
+    return f;
+}
+
+int seekRowHeight(SeekRow row)
+{
+    if (isPicker(row))
+        return platform::isPad() ? 115 : 95;
+    return platform::isPad() ? 80 : 60;
+}
+
+int poolRowHeight()
+{
+    return platform::isPad() ? 65 : 60;
+}
+
+} // namespace corvane::seeks

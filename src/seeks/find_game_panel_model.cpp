@@ -1,0 +1,44 @@
+#include "seeks/find_game_panel_model.h"
+
+#include "protocol/seek_commands.h"
+#include "seeks/seek_form_choices.h"
+
+namespace corvane::seeks {
+
+FindGamePanelModel::FindGamePanelModel(
+    settings::SeekFormValues& mySeek, bool guest, protocol::CommandSender& sender)
+    : mySeek_(mySeek)
+    , guest_(guest)
+    , sender_(sender)
+    , poolRows_(seeks::poolRows(guest))
+{
+    copySeek(workingSeek_, mySeek_);
+    const int choice = mySeek_.seekViewChoice();
+    if (choice == static_cast<int>(Segment::Seek) || choice == static_cast<int>(Segment::Pool))
+        pickSegment(static_cast<Segment>(choice));
+}
+
+bool FindGamePanelModel::pickSegment(Segment segment)
+{
+    if (segment == viewSelected_)
+        return false;
+    viewSelected_ = segment;
+    mySeek_.setSeekViewChoice(static_cast<int>(segment));
+    return true;
+}
+
+bool FindGamePanelModel::post()
+{
+    copySeek(mySeek_, workingSeek_);
+    return sender_.send(protocol::seekCommand(mySeek_, guest_));
+}
+
+bool FindGamePanelModel::choosePoolRow(int row)
+{
+    if (row < 0 || row >= static_cast<int>(poolRows_.size()) || !poolRows_[row].command)
+        return false;
+    sender_.send(*poolRows_[row].command);
+    return true;
+}
+
+} // namespace corvane::seeks

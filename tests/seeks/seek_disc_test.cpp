@@ -1,0 +1,117 @@
+#include "seeks/seek_disc.h"
+
+#include "seeks/support/seek_fixtures.h"
+#include "session/support/idiom_guard.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::seeks {
+namespace {
+
+    using platform::Color;
+    using platform::DeviceIdiom;
+    using session::testing::IdiomGuard;
+    using testing::announcement;
+
+    constexpr Color forestGreen { 34, 139, 34 };
+    constexpr Color blue { 0, 0, 255 };
+    constexpr Color deepPink { 255, 20, 147 };
+
+    TEST(SeekDisc, DiscSitsAtItsColumnCentreAndRow)
+    {
+        struct Case {
+            const char* name;
+            DeviceIdiom idiom;
+            testing::SeekTerms terms;
+            int centreX, centreY, radius;
+        };
+        const Case cases[] = {
+            // Tablet 740 x 450: blitz column 2 of 56 points from 172, row 6 of 23 points up from
+            // 370; blitz discs keep the basic size in landscape.
+            { "tablet blitz", DeviceIdiom::Pad, { "1", "1500", "5", "0" }, 172 + 112 + 28,
+                370 - 23 * 6, 23 / 2 },
+            // Bullet column 1 of 35 points from 30; other regions draw 3 points smaller.
+            { "tablet bullet", DeviceIdiom::Pad, { "2", "1000", "1", "0" }, 30 + 35 + 17,
+                370 - 23 * 3, 20 / 2 },
+            { "tablet standard", DeviceIdiom::Pad, { "3", "2000", "15", "0" }, 568 + 17,
+                370 - 23 * 8, 20 / 2 },
+            // Phone 740 x 450: rows of 28 points up from 375, columns of 47 (bullet) and 66
+            // (blitz), drawWidth 28;
+            // a fifth more in blitz, one point less elsewhere.
+            { "phone blitz", DeviceIdiom::Phone, { "4", "1500", "5", "0" }, 172 + 66 * 2 + 33,
+                375 - 28 * 5, (28 + 5) / 2 },
+            { "phone bullet", DeviceIdiom::Phone, { "5", "1500", "1", "0" }, 30 + 47 + 23,
+                375 - 28 * 5, 27 / 2 },
+        };
+        for (const auto& c : cases) {
+            IdiomGuard idiom(c.idiom);
+            session::SeekGraphData store;
+            store.addSeek(announcement(c.terms));
+            const auto geometry = seekGraphGeometry(740, 450, store, false);
+            const auto discs = seekDiscs(geometry, store);
+            ASSERT_EQ(discs.size(), 1u) << c.name;
+            EXPECT_EQ(discs[0].seek, store.seekList()[0].get()) << c.name;
+            EXPECT_EQ(discs[0].centreX, c.centreX) << c.name;
+            EXPECT_EQ(discs[0].centreY, c.centreY) << c.name;
+            EXPECT_EQ(discs[0].radius, c.radius) << c.name;
+        }
+    }
+
+    TEST(SeekDisc, ColoursRingAndUnratedDot)
+    {
+        struct Case {
+            const char* name;
+            testing::SeekTerms terms;
+            Color color;
+            std::optional<Color> ring;
+            int innerRadius, dotRadius;
+        };
+        // Tablet 740 x 450, blitz: diameter 23.
+        const Case cases[] = {
+            { "rated human chess", { "1", "1500", "5", "0", "0", "", "r" }, forestGreen,
+                std::nullopt, 11, 0 },
+            { "unrated human crazyhouse", { "1", "1500", "5", "0", "23", "", "u" }, deepPink,
+                std::nullopt, 11, 7 },
+            { "computer chess", { "1", "1500", "5", "0", "0", "C", "r" }, blue, std::nullopt, 11,
+                0 },
+            { "unrated computer crazyhouse", { "1", "1500", "5", "0", "23", "C", "u" }, blue,
+                deepPink, 5 * 23 / 12, 7 },
+        };
+        IdiomGuard idiom(DeviceIdiom::Pad);
+        for (const auto& c : cases) {
+            session::SeekGraphData store;
+            store.addSeek(announcement(c.terms));
+            const auto discs = seekDiscs(seekGraphGeometry(740, 450, store, false), store);
+            ASSERT_EQ(discs.size(), 1u) << c.name;
+            EXPECT_EQ(discs[0].color, c.color) << c.name;
+            EXPECT_EQ(discs[0].ring, c.ring) << c.name;
+            EXPECT_EQ(discs[0].innerRadius, c.innerRadius) << c.name;
+            EXPECT_EQ(discs[0].dotRadius, c.dotRadius) << c.name;
+        }
+    }
+
+    TEST(SeekDisc, DrawingOrderIsBulletBlitzStandardBySlot)
+    {
+        IdiomGuard idiom(DeviceIdiom::Pad);
+        session::SeekGraphData store;
+        store.addSeek(announcement({ "std", "1500", "30", "0" }));
+        store.addSeek(announcement({ "blitz-high", "2000", "5", "0" }));
+        store.addSeek(announcement({ "blitz-low", "1000", "5", "0" }));
+        store.addSeek(announcement({ "bullet", "1500", "1", "0" }));
+        std::vector<std::string> order;
+        for (const auto& disc : seekDiscs(seekGraphGeometry(740, 450, store, false), store))
+            order.push_back(disc.seek->index());
+        EXPECT_EQ(order, (std::vector<std::string> { "bullet", "blitz-low", "blitz-high", "std" }));
+    }
+
+    TEST(SeekDisc, NothingIsDrawnWithoutRoom)
+    {
+        IdiomGuard idiom(DeviceIdiom::Pad);
+        session::SeekGraphData store;
+        store.addSeek(announcement({ "1" }));
+        EXPECT_TRUE(seekDiscs(SeekGraphGeometry {}, store).empty());
+        EXPECT_TRUE(seekDiscs(seekGraphGeometry(0, 0, store, false), store).empty());
+    }
+
+} // namespace
+} // namespace corvane::seeks
