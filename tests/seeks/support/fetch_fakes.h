@@ -70,6 +70,8 @@ public:
     // Answers the oldest open request.
     void answer(FetchResult result)
     {
+        if (open.empty())
+            return;
         auto request = std::move(open.begin()->second);
         open.erase(open.begin());
         request.done(std::move(result));
