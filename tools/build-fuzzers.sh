@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the protocol's libFuzzer targets (tools/fuzz_*.cpp) with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer into build/fuzz/. Not part of `make test`. Run one with, e.g.:
+# Builds the libFuzzer targets (tools/fuzz_*.cpp), the protocol's and the feed reader's, with
+# clang, AddressSanitizer and UndefinedBehaviorSanitizer into build/fuzz/. Not part of
+# `make test`. Run one with, e.g.:
 #   build/fuzz/fuzz_server_stream -max_total_time=300 build/fuzz/corpus/server_stream
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,8 +12,11 @@ mkdir -p "$out/obj"
 flags=(-std=c++20 -g -O1 -Isrc -fno-omit-frame-pointer -fsanitize=address,undefined
        -fno-sanitize-recover=undefined)
 
+# Every plain core folder the targets may reach; a folder without sources adds nothing.
+shopt -s nullglob
 objects=()
-for source in src/platform/*.cpp src/app/*.cpp src/board/*.cpp src/seeks/*.cpp src/protocol/*.cpp; do
+for source in src/platform/*.cpp src/text/*.cpp src/chess/*.cpp src/settings/*.cpp \
+    src/session/*.cpp src/app/*.cpp src/board/*.cpp src/seeks/*.cpp src/protocol/*.cpp; do
     object="$out/obj/$(echo "$source" | tr '/' '_').o"
     # Rebuilt when the source or any header changed since, so no object keeps an old layout.
     if [[ ! -f "$object" || "$source" -nt "$object" || -n $(find src -name '*.h' -newer "$object" -print -quit) ]]; then
@@ -26,6 +30,10 @@ for target in tools/fuzz_*.cpp; do
     clang++ "${flags[@]}" -fsanitize=fuzzer "$target" "${objects[@]}" -o "$out/$name"
     echo "built $out/$name"
 done
+
+# Seeds of the feed reader: the feed fixtures of the tests.
+mkdir -p "$out/corpus/feed_reader"
+cp tests/seeks/data/*.xml "$out/corpus/feed_reader/"
 
 # Seeds: the server side of the protocol test scripts, with "^Y" turned into the marker byte.
 mkdir -p "$out/corpus/server_stream"

@@ -1,6 +1,7 @@
 // libFuzzer target: arbitrary server bytes through the whole parser (framing, tokenizer, dispatch
 // table and every handler), cut into chunks at positions the input chooses, with the stores in
 // place and no screens. Any crash or sanitizer report is a fault.
+#include "protocol/send_line.h"
 #include "protocol/server_parser.h"
 #include "session/chat_log.h"
 #include "session/event_list.h"
@@ -17,15 +18,16 @@
 namespace {
 
 struct Fixture {
-    corvane::app::SharedSettings settings;
-    corvane::app::ChatLog chatLog;
-    corvane::app::ChatLog gameChatLog;
-    corvane::protocol::CommandSender sender;
-    corvane::seeks::SeekGraphData seeks;
-    corvane::seeks::EventList events;
-    corvane::seeks::TournamentList tournaments;
-    corvane::seeks::TournamentBotInfo tournInfo;
-    corvane::board::GameList gameList;
+    corvane::settings::SharedSettings settings;
+    corvane::session::ChatLog chatLog;
+    corvane::session::ChatLog gameChatLog;
+    // No socket: every line the parser sends is dropped.
+    corvane::protocol::SocketSender sender;
+    corvane::session::SeekGraphData seeks;
+    corvane::session::EventList events;
+    corvane::session::TournamentList tournaments;
+    corvane::session::TournamentBotInfo tournInfo;
+    corvane::session::GameList gameList;
     corvane::protocol::ServerParser parser { settings, chatLog, gameChatLog, sender };
 
     Fixture()
