@@ -70,6 +70,7 @@ HelpViewer::HelpViewer(
     webview_->setOpenExternalLinks(false);
     webview_->setAccessibleName(localizedText("Help page"));
     connect(webview_, &QTextBrowser::anchorClicked, this, &HelpViewer::linkActivated);
+    done_->setAutoDefault(true);
     connect(done_, &QPushButton::pressed, this, &HelpViewer::doneAction);
     setTabOrder(webview_, done_);
 

@@ -38,6 +38,8 @@ LobbyPanel::LobbyPanel(const QString& title, QWidget* parent)
     statusLabel_->setStyleSheet(QStringLiteral("color: #a00000"));
     statusLabel_->hide();
     myTable_->setAccessibleName(title);
+    // Return presses Cancel when it has the focus, as Space does.
+    cancel_->setAutoDefault(true);
     connect(cancel_, &QPushButton::pressed, this, &LobbyPanel::requestClose);
     setTabOrder(myTable_, cancel_);
 }

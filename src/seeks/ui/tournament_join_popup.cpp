@@ -40,9 +40,13 @@ TournamentJoinPopup::TournamentJoinPopup(const std::string& text, bool canJoin, 
     setAccessibleName(localizedText("Join Tournament?"));
     setAccessibleDescription(QString::fromStdString(text));
 
-    const QString blue = QStringLiteral("QPushButton { color: blue; }");
-    yes_->setStyleSheet(blue);
-    no_->setStyleSheet(blue);
+    const QString blue
+        = QStringLiteral("QPushButton { color: blue; } QPushButton:disabled { color: gray; }");
+    for (QPushButton* button : { yes_, no_ }) {
+        button->setStyleSheet(blue);
+        // Return presses the button that has the focus, as Space does.
+        button->setAutoDefault(true);
+    }
     yes_->setEnabled(canJoin);
     connect(yes_, &QPushButton::pressed, this, &TournamentJoinPopup::clickedYes);
     connect(no_, &QPushButton::pressed, this, &TournamentJoinPopup::clickedNo);

@@ -56,15 +56,20 @@ QVariant VideoListModel::data(const QModelIndex& index, int role) const
     const VideoInfo& record = videos_[static_cast<std::size_t>(index.row())];
     if (role == Qt::DisplayRole)
         return QString::fromStdString(record.title);
-    if (role != Qt::DecorationRole || !showThumbnails_ || record.imageLink.empty())
+    if (role == Qt::SizeHintRole)
+        return QSize(0, showThumbnails_ ? kThumbnailSize.height() + 8 : 32);
+    if (role != Qt::DecorationRole || !showThumbnails_)
         return {};
-    const QImage image = cache_.find(record.imageLink);
+    const QImage image = record.imageLink.empty() ? QImage() : cache_.find(record.imageLink);
     if (!image.isNull())
         return QPixmap::fromImage(image);
     // Asked only for rows being drawn: the fetch starts when a row comes into view.
-    if (record.status == ThumbnailStatus::NotDownloaded && needThumbnail_)
+    if (!record.imageLink.empty() && record.status == ThumbnailStatus::NotDownloaded
+        && needThumbnail_)
         needThumbnail_(index.row());
-    return {};
+    QPixmap blank(kThumbnailSize);
+    blank.fill(Qt::transparent);
+    return blank;
 }
 
 } // namespace corvane::seeks::ui

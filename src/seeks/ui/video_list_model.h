@@ -8,11 +8,15 @@
 #include "seeks/video_info.h"
 
 #include <QAbstractListModel>
+#include <QSize>
 
 #include <functional>
 #include <vector>
 
 namespace corvane::seeks::ui {
+
+// The size thumbnails are shown at; rows without one keep the space, so titles line up.
+inline constexpr QSize kThumbnailSize(120, 68);
 
 class VideoListModel : public QAbstractListModel {
     Q_OBJECT

@@ -22,8 +22,6 @@ using platform::qt::localizedText;
 
 namespace {
 
-    constexpr QSize thumbnailSize(120, 68);
-
     // Decoded off the main thread, within a memory bound, and scaled down to the row's size.
     QImage decodeThumbnail(const std::string& bytes)
     {
@@ -34,7 +32,7 @@ namespace {
         const QImage image = reader.read();
         if (image.isNull())
             return {};
-        return image.scaled(thumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return image.scaled(kThumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
 
 } // namespace
@@ -80,11 +78,12 @@ VideoListView::VideoListView(const VideoListServices& services, bool isGuest, QW
     bottomLabel_->setWordWrap(true);
     bottomLabel_->setVisible(isGuest);
     table_->setModel(model_);
-    table_->setIconSize(thumbnailSize);
+    table_->setIconSize(kThumbnailSize);
     table_->setUniformItemSizes(true);
     table_->setAccessibleName(localizedText("DAZ Videos"));
     table_->setOnActivate([this](int row) { playVideo(row); });
     model_->setNeedThumbnail([this](int row) { downloadThumbnail(row); });
+    done_->setAutoDefault(true);
     connect(done_, &QPushButton::pressed, this, &VideoListView::clickedDone);
     player_->setOnClose([this] {
         pages_->setCurrentIndex(0);

@@ -28,6 +28,7 @@ VideoPlayerView::VideoPlayerView(QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(video_, 1);
     video_->setAccessibleName(localizedText("Video"));
+    closeButton_->setAutoDefault(true);
     connect(closeButton_, &QPushButton::pressed, this, &VideoPlayerView::clickedClose);
 }
 

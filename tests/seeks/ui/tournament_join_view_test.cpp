@@ -3,6 +3,7 @@
 #include "seeks/ui/support/panel_test_support.h"
 #include "seeks/ui/tournament_join_popup.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -146,6 +147,37 @@ namespace {
         tournaments.removeTournData("21");
         panel.reload();
         EXPECT_EQ(panel.myTable()->model()->rowCount(), 2);
+    }
+
+    TEST(TournamentJoinViewFocus, TabStaysInsideThePanelAndItsBox)
+    {
+        session::TournamentList tournaments;
+        tournaments.addTournData(tomatoListing, "J", "21");
+        session::TournamentBotInfo info;
+        Journal journal;
+        QWidget window;
+        auto* outside = new QPushButton("Outside", &window);
+        auto* panel
+            = new TournamentJoinView(tournaments, info, journal, "www.daz.example", &window);
+        panel->setGeometry(0, 50, 600, 500);
+        window.resize(600, 600);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+        panel->cancel()->setFocus();
+        QTest::keyClick(panel->cancel(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), panel->myTable());
+        QTest::keyClick(panel->myTable(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), panel->cancel());
+
+        panel->tableViewDidSelectRow(1);
+        TournamentJoinPopup* box = panel->joinTournamentPopup();
+        ASSERT_NE(box, nullptr);
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_TRUE(box->isAncestorOf(QApplication::focusWidget())) << i;
+        }
+        EXPECT_NE(QApplication::focusWidget(), outside);
     }
 
 } // namespace

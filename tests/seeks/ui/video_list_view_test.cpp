@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QLabel>
+#include <QPixmap>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -39,6 +40,14 @@ namespace {
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "PNG");
         return bytes.toStdString();
+    }
+
+    // A row without its thumbnail shows a transparent space of the same size.
+    bool showsThumbnail(const VideoListView& view, int row)
+    {
+        const QVariant icon = view.videos().data(view.videos().index(row), Qt::DecorationRole);
+        const QImage image = icon.value<QPixmap>().toImage();
+        return !image.isNull() && image.pixelColor(image.rect().center()).alpha() > 0;
     }
 
     struct VideoListViewTest : ::testing::Test {
@@ -139,14 +148,14 @@ namespace {
         network.answer({ FetchError::None, pngBytes() });
         dispatcher.runAll();
         ASSERT_TRUE(cache.contains("https://media.www.daz.example/t/1.png"));
-        EXPECT_FALSE(view->videos().data(view->videos().index(0), Qt::DecorationRole).isNull());
-        EXPECT_TRUE(view->videos().data(view->videos().index(1), Qt::DecorationRole).isNull());
+        EXPECT_TRUE(showsThumbnail(*view, 0));
+        EXPECT_FALSE(showsThumbnail(*view, 1));
 
         auto again = open(false);
         answerFeed(feed);
         draw(*again);
         EXPECT_EQ(network.urls.size(), 3u) << "the second screen reads the feed, not the thumbnail";
-        EXPECT_FALSE(again->videos().data(again->videos().index(0), Qt::DecorationRole).isNull());
+        EXPECT_TRUE(showsThumbnail(*again, 0));
     }
 
     TEST_F(VideoListViewTest, AFailedThumbnailIsTriedAgainWhenItsRowIsDrawn)
