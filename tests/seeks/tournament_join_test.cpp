@@ -1,5 +1,7 @@
 #include "seeks/tournament_join.h"
 
+#include "seeks/support/journal.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,18 +10,7 @@
 namespace corvane::seeks {
 namespace {
 
-    // Records every line and every host call in one sequence, so their order shows.
-    struct Journal : protocol::CommandSender {
-        std::vector<std::string> entries;
-        bool connected = true;
-        bool send(std::string_view command) override
-        {
-            if (!connected)
-                return false;
-            entries.push_back("send " + std::string(command));
-            return true;
-        }
-    };
+    using testing::Journal;
 
     struct Fixture {
         session::TournamentList tournaments;

@@ -1,9 +1,7 @@
-// What the panel tests share: a sender that records lines (or refuses them, as without a
-// connection) into a journal the host callbacks also write to, so their order shows, and the
-// screen reader's way to press a row.
+// What the panel tests share: the recording sender, and the screen reader's way to press a row.
 #pragma once
 
-#include "protocol/command_sender.h"
+#include "seeks/support/journal.h"
 #include "seeks/ui/lobby_row_list.h"
 
 #include <QAccessible>
@@ -14,17 +12,7 @@
 
 namespace corvane::seeks::ui::testing {
 
-struct Journal : protocol::CommandSender {
-    std::vector<std::string> entries;
-    bool connected = true;
-    bool send(std::string_view command) override
-    {
-        if (!connected)
-            return false;
-        entries.push_back("send " + std::string(command));
-        return true;
-    }
-};
+using seeks::testing::Journal;
 
 // Presses a row as a screen reader's "activate" does; false when the row has no press action.
 inline bool pressRowAccessibly(LobbyRowList* list, int row)
