@@ -17,7 +17,6 @@ using platform::qt::localizedText;
 
 VideoPlayerView::VideoPlayerView(QWidget* parent)
     : QWidget(parent)
-    , video_(new QVideoWidget(this))
     , closeButton_(new QPushButton(localizedText("Back to the videos"), this))
     , status_(new QLabel(this))
 {
@@ -26,17 +25,22 @@ VideoPlayerView::VideoPlayerView(QWidget* parent)
     top->addWidget(status_, 1);
     top->addWidget(closeButton_);
     layout->addLayout(top);
-    layout->addWidget(video_, 1);
-    video_->setAccessibleName(localizedText("Video"));
+    layout->addStretch(1);
     closeButton_->setAutoDefault(true);
     connect(closeButton_, &QPushButton::pressed, this, &VideoPlayerView::clickedClose);
 }
 
 void VideoPlayerView::makePlayer()
 {
+    auto* video = new QVideoWidget(this);
+    video->setAccessibleName(localizedText("Video"));
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    // In place of the stretch that held the space.
+    delete layout->takeAt(1);
+    layout->addWidget(video, 1);
     player_ = new QMediaPlayer(this);
     player_->setAudioOutput(new QAudioOutput(player_));
-    player_->setVideoOutput(video_);
+    player_->setVideoOutput(video);
     // The error text of the media layer may name the address; only a plain note is shown.
     connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
         if (error == QMediaPlayer::NoError)

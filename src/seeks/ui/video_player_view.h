@@ -1,6 +1,7 @@
 // Plays one video of the site in the video list's screen, with a button (and Escape) that stops
 // it and goes back to the list. The list passes only https addresses on the site. The media
-// player is made at the first video, so a list that plays nothing starts no media pipeline.
+// player and its video widget are made at the first video, so a list that plays nothing starts
+// no media backend.
 #pragma once
 
 #include <QWidget>
@@ -38,7 +39,6 @@ private:
     void makePlayer();
 
     QMediaPlayer* player_ = nullptr;
-    QVideoWidget* video_;
     QPushButton* closeButton_;
     QLabel* status_;
     std::function<void()> close_;
