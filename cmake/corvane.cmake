@@ -41,8 +41,8 @@ function(corvane_tests name)
     target_link_libraries(${name}_tests PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
     if(ARG_UI)
         target_link_libraries(${name}_tests PRIVATE Qt6::Test corvane_test_qt_main)
-        # Qt's font and platform caches live for the process; only core tests hunt leaks.
-        set(env "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+        # Only core tests hunt leaks: the widget tests' main turns leak detection off.
+        set(env "QT_QPA_PLATFORM=offscreen")
     else()
         target_link_libraries(${name}_tests PRIVATE GTest::gtest_main)
         set(env "")

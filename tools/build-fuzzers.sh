@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (tools/fuzz_*.cpp) of the protocol and the PGN reader with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer into build/fuzz/. Not part of `make test`. Run one with, e.g.:
+# Builds the libFuzzer targets (tools/fuzz_*.cpp), the protocol's and the feed reader's, with
+# clang, AddressSanitizer and UndefinedBehaviorSanitizer into build/fuzz/. Not part of
+# `make test`. Run one with, e.g.:
 #   build/fuzz/fuzz_server_stream -max_total_time=300 build/fuzz/corpus/server_stream
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,9 +12,11 @@ mkdir -p "$out/obj"
 flags=(-std=c++20 -g -O1 -Isrc -fno-omit-frame-pointer -fsanitize=address,undefined
        -fno-sanitize-recover=undefined -DCORVANE_BUILT_RESOURCES=\"build/resources\")
 
+# Every plain core folder the targets may reach; a folder without sources adds nothing.
+shopt -s nullglob
 objects=()
 for source in src/platform/*.cpp src/text/*.cpp src/chess/*.cpp src/settings/*.cpp \
-    src/session/*.cpp src/protocol/*.cpp src/openings/*.cpp; do
+    src/session/*.cpp src/seeks/*.cpp src/protocol/*.cpp src/openings/*.cpp; do
     object="$out/obj/$(echo "$source" | tr '/' '_').o"
     # Rebuilt when the source or any header changed since, so no object keeps an old layout.
     if [[ ! -f "$object" || "$source" -nt "$object" || -n $(find src -name '*.h' -newer "$object" -print -quit) ]]; then
@@ -27,6 +30,10 @@ for target in tools/fuzz_*.cpp; do
     clang++ "${flags[@]}" -fsanitize=fuzzer "$target" "${objects[@]}" -lsqlite3 -o "$out/$name"
     echo "built $out/$name"
 done
+
+# Seeds of the feed reader: the feed fixtures of the tests.
+mkdir -p "$out/corpus/feed_reader"
+cp tests/seeks/data/*.xml "$out/corpus/feed_reader/"
 
 # Seeds: the server side of the protocol test scripts, with "^Y" turned into the marker byte.
 mkdir -p "$out/corpus/server_stream"

@@ -1,6 +1,7 @@
 // libFuzzer target: arbitrary server bytes through the whole parser (framing, tokenizer, dispatch
 // table and every handler), cut into chunks at positions the input chooses, with the stores in
 // place and no screens. Any crash or sanitizer report is a fault.
+#include "protocol/send_line.h"
 #include "protocol/server_parser.h"
 #include "session/chat_log.h"
 #include "session/event_list.h"

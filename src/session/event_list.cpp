@@ -20,13 +20,23 @@ namespace {
 
     bool startsWithAnyCase(std::string_view text, std::string_view prefix)
     {
-        return lowered(text).starts_with(prefix);
+        return lowered(text.substr(0, prefix.size())) == prefix;
     }
 
     // A game being played on the server, to observe: no join or info command, a watch command.
     bool isObservable(std::string_view join, std::string_view info, std::string_view watch)
     {
         return join.empty() && info.empty() && startsWithAnyCase(watch, "observe ");
+    }
+
+    bool isVideo(std::string_view join, std::string_view watch, std::string_view entry)
+    {
+        const bool link = (startsWithAnyCase(join, "http") && watch.empty())
+            || (startsWithAnyCase(watch, "http") && join.empty());
+        const std::string text = lowered(entry);
+        return link
+            && (text.find("video") != std::string::npos || text.find("zovud") != std::string::npos
+                || text.find("daz tv") != std::string::npos);
     }
 
     EventData eventOf(std::string_view number, std::string_view join, std::string_view info,
@@ -38,53 +48,57 @@ namespace {
 
 } // namespace
 
-void EventList::addToEvents(std::string_view number, std::string_view join, std::string_view info,
-    std::string_view watch, std::string_view entry)
-{
-    addToBroadcast(number, join, info, watch, entry);
-    addToVideos(number, join, info, watch, entry);
-    if (isObservable(join, info, watch) && !entry.starts_with("LIVE"))
-        place(topGames_, eventOf(number, join, info, watch, entry));
-}
-
-void EventList::addToBroadcast(std::string_view number, std::string_view join,
+EventList::Placement EventList::placementOf(std::string_view number, std::string_view join,
     std::string_view info, std::string_view watch, std::string_view entry)
 {
     // A library is opened as a game list: its request moves to the info command, where the
     // top-games panel looks for one.
-    if (startsWithAnyCase(join, "liblist ")) {
-        place(eventGames_, eventOf(number, "", join, "", "Show " + std::string(join)));
-        return;
-    }
+    if (startsWithAnyCase(join, "liblist "))
+        return { &eventGames_, eventOf(number, "", join, "", "Show " + std::string(join)) };
     const bool examined = startsWithAnyCase(join, "examine ") && watch.empty() && info.empty();
-    const bool live = isObservable(join, info, watch) && entry.starts_with("LIVE");
+    const bool observable = isObservable(join, info, watch);
+    const bool live = observable && entry.starts_with("LIVE");
     if (examined || live)
-        place(eventGames_, eventOf(number, join, info, watch, entry));
+        return { &eventGames_, eventOf(number, join, info, watch, entry) };
+    if (isVideo(join, watch, entry))
+        return { &videos_, eventOf(number, join, info, watch, entry) };
+    if (observable)
+        return { &topGames_, eventOf(number, join, info, watch, entry) };
+    return {};
 }
 
-void EventList::addToVideos(std::string_view number, std::string_view join, std::string_view info,
+void EventList::addToEvents(std::string_view number, std::string_view join, std::string_view info,
     std::string_view watch, std::string_view entry)
 {
-    const bool link = (startsWithAnyCase(join, "http") && watch.empty())
-        || (startsWithAnyCase(watch, "http") && join.empty());
-    const std::string text = lowered(entry);
-    const bool video = text.find("video") != std::string::npos
-        || text.find("zovud") != std::string::npos || text.find("daz tv") != std::string::npos;
-    if (link && video)
-        place(videos_, eventOf(number, join, info, watch, entry));
+    Placement placement = placementOf(number, join, info, watch, entry);
+    // The server reuses a number for what it announces now; what it announced under that number
+    // before is gone, whichever list held it.
+    bool changed = false;
+    for (auto* list : { &topGames_, &eventGames_, &videos_ }) {
+        if (list != placement.list)
+            changed = freeIn(*list, number) || changed;
+    }
+    if (placement.list != nullptr)
+        place(*placement.list, std::move(placement.event));
+    else if (changed)
+        notify();
+}
+
+bool EventList::freeIn(std::vector<EventData>& list, std::string_view number)
+{
+    const auto found = std::find_if(list.begin(), list.end(),
+        [number](const EventData& entry) { return entry.number == number; });
+    if (found == list.end())
+        return false;
+    *found = eventOf(freed, freed, freed, freed, freed);
+    return true;
 }
 
 void EventList::removeFromEvents(std::string_view number)
 {
     bool changed = false;
-    for (auto* list : { &topGames_, &eventGames_, &videos_ }) {
-        const auto found = std::find_if(list->begin(), list->end(),
-            [number](const EventData& entry) { return entry.number == number; });
-        if (found != list->end()) {
-            *found = eventOf(freed, freed, freed, freed, freed);
-            changed = true;
-        }
-    }
+    for (auto* list : { &topGames_, &eventGames_, &videos_ })
+        changed = freeIn(*list, number) || changed;
     if (changed)
         notify();
 }

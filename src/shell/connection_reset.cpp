@@ -23,6 +23,8 @@ void resetForConnect(const ConnectionState& state)
         state.events->removeAll();
     if (state.tournaments)
         state.tournaments->clearTournData();
+    if (state.tournamentBot)
+        state.tournamentBot->reset();
 }
 
 } // namespace corvane::shell

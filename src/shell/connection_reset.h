@@ -1,11 +1,13 @@
 // What a new connection starts from: the log-on flags of the settings, the current game record
 // (no clock, nothing observed or examined, no relation), the seek store, the last teller, the
-// event list and the tournament list. Each object that does not exist is skipped.
+// event list, the tournament list and what was learnt of the tournament bot. Each object that does
+// not exist is skipped.
 #pragma once
 
 #include "session/event_list.h"
 #include "session/game_state.h"
 #include "session/seek_graph_data.h"
+#include "session/tournament_bot_info.h"
 #include "session/tournament_list.h"
 #include "settings/shared_settings.h"
 
@@ -17,6 +19,7 @@ struct ConnectionState {
     session::SeekGraphData* seeks = nullptr;
     session::EventList* events = nullptr;
     session::TournamentList* tournaments = nullptr;
+    session::TournamentBotInfo* tournamentBot = nullptr;
 };
 
 void resetForConnect(const ConnectionState& state);

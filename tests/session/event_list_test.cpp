@@ -105,20 +105,31 @@ namespace {
         EXPECT_EQ(listener.changes, changes) << "nothing freed, nothing to reload";
     }
 
-    TEST(EventList, RemovalFreesOnlyTheFirstMatchInEachList)
+    TEST(EventList, ALaterAnnouncementOfTheSameNumberLeavesOnlyItsNewList)
     {
         EventList events;
         events.addToEvents("5", "", "", "observe 10", "top game");
-        events.addToEvents("5", "examine x -1", "", "", "examined"); // another kind, same number
+        events.addToEvents("6", "", "", "observe 11", "another top game");
+        CountingListener listener;
+        events.setListener(&listener);
+
+        events.addToEvents("5", "examine x -1", "", "", "examined");
+        EXPECT_EQ(events.topGames(),
+            (Events { freedSlot, { "6", "", "", "observe 11", "another top game" } }));
+        EXPECT_EQ(events.eventGames(), (Events { { "5", "examine x -1", "", "", "examined" } }));
+        EXPECT_EQ(listener.changes, 1);
+
         events.addToEvents("5", "", "", "http://v", "video");
-        EXPECT_EQ(events.topGames().size(), 1u);
-        EXPECT_EQ(events.eventGames().size(), 1u);
-        EXPECT_EQ(events.videos().size(), 1u);
+        EXPECT_EQ(events.eventGames(), (Events { freedSlot }));
+        EXPECT_EQ(events.videos(), (Events { { "5", "", "", "http://v", "video" } }));
+
+        // An announcement that fits no list still ends the earlier one.
+        events.addToEvents("5", "", "", "", "Welcome");
+        EXPECT_EQ(events.videos(), (Events { freedSlot }));
+        EXPECT_EQ(listener.changes, 3);
 
         events.removeFromEvents("5");
-        EXPECT_EQ(events.topGames(), (Events { freedSlot }));
-        EXPECT_EQ(events.eventGames(), (Events { freedSlot }));
-        EXPECT_EQ(events.videos(), (Events { freedSlot }));
+        EXPECT_EQ(listener.changes, 3) << "nothing left to free";
     }
 
     TEST(EventList, RemoveAllEmptiesTheThreeLists)

@@ -5,6 +5,12 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+// Widget tests do not hunt leaks: Qt keeps its font, platform and media caches for the process.
+extern "C" const char* __asan_default_options()
+{
+    return "detect_leaks=0";
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

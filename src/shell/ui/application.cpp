@@ -214,7 +214,8 @@ void Application::didHitConnect(
     window_->setLastSelectedTab(mainViewIndex);
     // Challenges and suggestions of the last connection cannot be answered on the new one.
     popups_->removeAllPopups();
-    resetForConnect({ &settings_, &currentGame(), &seeks_, &events_, &tournaments_ });
+    resetForConnect(
+        { &settings_, &currentGame(), &seeks_, &events_, &tournaments_, &tournamentBot_ });
     mainView()->tabWillAppear(true);
     mainView()->tabDidAppear(true);
     connection_->parser().context().interfaceInfo

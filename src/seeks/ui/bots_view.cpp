@@ -1,0 +1,46 @@
+#include "seeks/ui/bots_view.h"
+
+#include "platform/device_idiom.h"
+#include "platform/qt/localized_text.h"
+#include "seeks/lobby_panel_geometry.h"
+#include "seeks/ui/lobby_row_list.h"
+
+#include <QTimer>
+
+namespace corvane::seeks::ui {
+
+PlayBotsView::PlayBotsView(bool guest, protocol::CommandSender& sender, QWidget* parent)
+    : LobbyPanel(platform::qt::localizedText("Play Bots"), parent)
+    , sender_(sender)
+    , rows_(botRows(guest))
+{
+    std::vector<std::string> texts;
+    for (const auto& row : rows_)
+        texts.push_back(row.text);
+    const bool pad = platform::isPad();
+    myTable()->setRows(texts, static_cast<int>(botsRowHeight(pad)), !pad);
+    myTable()->setOnActivate([this](int row) { tableViewDidSelectRow(row); });
+    QTimer::singleShot(500, this, &PlayBotsView::enableTouch);
+}
+
+void PlayBotsView::layoutPanel()
+{
+    const auto frames = botsPanelFrames(width(), height());
+    placeParts(frames.table, frames.cancel, frames.title);
+}
+
+void PlayBotsView::tableViewDidSelectRow(int row)
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= rows_.size())
+        return;
+    const BotRow& bot = rows_[static_cast<std::size_t>(row)];
+    if (bot.command.empty() || delayTouch_)
+        return;
+    if (!sender_.send(bot.command)) {
+        showNotSent();
+        return;
+    }
+    requestClose();
+}
+
+} // namespace corvane::seeks::ui

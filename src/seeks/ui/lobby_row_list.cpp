@@ -1,0 +1,81 @@
+#include "seeks/ui/lobby_row_list.h"
+
+#include "seeks/ui/lobby_row_accessible.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QStandardItemModel>
+
+namespace corvane::seeks::ui {
+
+LobbyRowList::LobbyRowList(QWidget* parent)
+    : QListView(parent)
+    , rows_(new QStandardItemModel(this))
+{
+    installLobbyRowAccessibility();
+    setModel(rows_);
+    setWordWrap(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QListView::clicked, this,
+        [this](const QModelIndex& index) { activateRow(index.row()); });
+}
+
+void LobbyRowList::setRows(const std::vector<std::string>& texts, int rowHeight, bool smallFont)
+{
+    const int current = currentIndex().row();
+    if (model() != rows_)
+        setModel(rows_);
+    rows_->clear();
+    for (const auto& text : texts) {
+        auto* item = new QStandardItem(QString::fromStdString(text));
+        item->setSizeHint(QSize(0, rowHeight));
+        if (smallFont) {
+            QFont font = item->font();
+            font.setPixelSize(16);
+            item->setFont(font);
+        }
+        rows_->appendRow(item);
+    }
+    // A reload keeps the keyboard where it was.
+    if (current >= 0 && current < rows_->rowCount())
+        setCurrentIndex(rows_->index(current, 0));
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void LobbyRowList::activateRow(int row)
+{
+    if (row < 0 || model() == nullptr || row >= model()->rowCount() || !activate_)
+        return;
+    // The action may close the panel, which the owner deletes later.
+    auto activate = activate_;
+    activate(row);
+}
+
+void LobbyRowList::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+        && currentIndex().isValid()) {
+        activateRow(currentIndex().row());
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void LobbyRowList::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QListView::currentChanged(current, previous);
+    // Screen readers follow the keyboard from row to row.
+    if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(current.row());
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+} // namespace corvane::seeks::ui

@@ -1,0 +1,37 @@
+// The row list of the server-content panels and the video list. A row acts when it is clicked,
+// when Return, Enter or Space is pressed on the current row, and when a screen reader asks for
+// its press action; moving through the rows with the arrow keys only selects. The list reads its
+// texts from its model (its own for plain rows, or one the owner gives).
+#pragma once
+
+#include <QListView>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QStandardItemModel;
+
+namespace corvane::seeks::ui {
+
+class LobbyRowList : public QListView {
+    Q_OBJECT
+public:
+    explicit LobbyRowList(QWidget* parent = nullptr);
+
+    // Plain rows of the given height; texts wrap by words. `smallFont` uses a 16-pixel font.
+    void setRows(const std::vector<std::string>& texts, int rowHeight, bool smallFont);
+    void setOnActivate(std::function<void(int row)> activate) { activate_ = std::move(activate); }
+    // What a click, the keys and the press action do.
+    void activateRow(int row);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    QStandardItemModel* rows_;
+    std::function<void(int)> activate_;
+};
+
+} // namespace corvane::seeks::ui

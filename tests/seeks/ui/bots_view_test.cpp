@@ -1,0 +1,73 @@
+#include "seeks/ui/bots_view.h"
+
+#include "seeks/ui/support/panel_test_support.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace corvane::seeks::ui {
+namespace {
+
+    using testing::Journal;
+
+    struct PlayBotsViewTest : ::testing::Test {
+        std::unique_ptr<PlayBotsView> open(bool guest)
+        {
+            auto panel = std::make_unique<PlayBotsView>(guest, journal);
+            panel->setGeometry(0, 30, 700, 600);
+            panel->setOnClose([this] { journal.entries.push_back("close panel"); });
+            panel->show();
+            return panel;
+        }
+        Journal journal;
+    };
+
+    TEST_F(PlayBotsViewTest, AClickInTheFirstHalfSecondSendsNothing)
+    {
+        auto panel = open(false);
+        EXPECT_EQ(panel->myTable()->model()->rowCount(), 24);
+        panel->tableViewDidSelectRow(5);
+        EXPECT_TRUE(journal.entries.empty());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->delayTouch(); }, 2000));
+        ASSERT_TRUE(testing::pressRowAccessibly(panel->myTable(), 5));
+        EXPECT_EQ(journal.entries,
+            (std::vector<std::string> { "send multi match wimpe 2 8 w0 r", "close panel" }));
+    }
+
+    TEST_F(PlayBotsViewTest, GuestsSendPlayCommandsAndHeadersDoNothing)
+    {
+        auto panel = open(true);
+        panel->enableTouch();
+        EXPECT_EQ(panel->myTable()->model()->rowCount(), 10);
+        panel->tableViewDidSelectRow(0);
+        panel->tableViewDidSelectRow(3);
+        EXPECT_TRUE(journal.entries.empty());
+        panel->myTable()->setFocus();
+        panel->myTable()->setCurrentIndex(panel->myTable()->model()->index(1, 0));
+        QTest::keyClick(panel->myTable(), Qt::Key_Return);
+        EXPECT_EQ(
+            journal.entries, (std::vector<std::string> { "send play trainingbot", "close panel" }));
+    }
+
+    TEST_F(PlayBotsViewTest, CancelWorksAtOnce)
+    {
+        auto panel = open(false);
+        QTest::mousePress(panel->cancel(), Qt::LeftButton);
+        EXPECT_EQ(journal.entries, (std::vector<std::string> { "close panel" }));
+        EXPECT_EQ(panel->titleLabel()->geometry(), QRect(3, 1, 132, 44));
+    }
+
+    TEST_F(PlayBotsViewTest, WithoutAConnectionThePanelStaysAndSaysSo)
+    {
+        auto panel = open(false);
+        panel->enableTouch();
+        journal.connected = false;
+        panel->tableViewDidSelectRow(1);
+        EXPECT_TRUE(journal.entries.empty());
+        EXPECT_EQ(panel->statusLabel()->text(), "Not connected to the server. Nothing was sent.");
+    }
+
+} // namespace
+} // namespace corvane::seeks::ui
