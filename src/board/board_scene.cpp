@@ -94,16 +94,22 @@ namespace {
 
 } // namespace
 
+BoardSpace boardSpace(const SceneInput& input)
+{
+    const session::GameState* game = input.game;
+    const bool steps = game != nullptr && arrowsStepGame(*game);
+    const bool crazyhouse = game != nullptr && isCrazyhouse(*game);
+    return { input.width, input.height, input.embedded, input.settings->splitBoard(), input.pad, 0,
+        examineOffset(steps, input.pad), crazyhouse };
+}
+
 BoardLayout layOutBoard(const SceneInput& input)
 {
     BoardLayout layout;
     const session::GameState* game = input.game;
-    const bool steps = game != nullptr && arrowsStepGame(*game);
-    layout.crazyhouse = game != nullptr && isCrazyhouse(*game);
+    const BoardSpace space = boardSpace(input);
+    layout.crazyhouse = space.crazyhouse;
     layout.flipped = game != nullptr && isFlipped(*game);
-    const bool splitBoard = input.settings->splitBoard();
-    const BoardSpace space { input.width, input.height, input.embedded, splitBoard, input.pad, 0,
-        examineOffset(steps, input.pad), layout.crazyhouse };
     layout.geometry = setOffsets(space);
     if (game == nullptr)
         return layout;
@@ -114,7 +120,7 @@ BoardLayout layOutBoard(const SceneInput& input)
     }
     layout.console = setConsoleBounds(space);
     TextLayout text = boardTabText(*game, layout.geometry, layout.console,
-        { input.width, input.height, input.pad, splitBoard });
+        { input.width, input.height, input.pad, space.splitBoard });
     layout.vertical = text.vertical;
     layout.arrows = text.arrows;
     layout.texts = std::move(text.texts);

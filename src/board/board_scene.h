@@ -44,6 +44,8 @@ struct BoardLayout {
     std::vector<PlacedText> texts;
 };
 
+// The space the board's geometry and console area are worked out for.
+BoardSpace boardSpace(const SceneInput& input);
 BoardLayout layOutBoard(const SceneInput& input);
 
 struct SceneSquare {

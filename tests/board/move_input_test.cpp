@@ -14,14 +14,10 @@ namespace {
 
     using chess::kNoSquare;
     using testing::gameAt;
+    using testing::kPromotionLine;
     using testing::RecordingSender;
     using testing::startGame;
     using Lines = std::vector<std::string>;
-
-    // White pawn on e7 with e8 free, Black pawn on d2 with d1 free: promotions either way.
-    const std::string kPromotionLine
-        = "<12> rnbq-knr ppppPppp -------- -------- -------- -------- PPPpPPPP RNB-KBNR W -1 0 0 "
-          "0 0 0 7 WhiteUser BlackUser 1 5 0 39 39 300 300 20 none (0:00) none 0\n";
 
     struct RecordingPlayer : platform::SoundPlayer {
         std::vector<std::string> played;
