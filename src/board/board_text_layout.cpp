@@ -48,13 +48,16 @@ namespace {
         return { std::move(text), x, y, size, slot, { x, y, frameWidth, frameHeight } };
     }
 
-    void besideLayout(const session::GameState& game, const BoardGeometry& g, bool pad,
+    void besideLayout(const session::GameState& game, const BoardGeometry& g, int height, bool pad,
         std::vector<PlacedText>& texts)
     {
         const double x = g.boardX + 8 * g.squareX + 8 + (isCrazyhouse(game) ? g.squareX : 0);
-        const double lowerY = 7 * g.squareY + 20 + g.boardY;
         const int halfSquare = g.squareY / 2;
         const int clockSize = pad ? 48 : 28;
+        // The lower player stands level with the last row, raised as far as needed to keep the
+        // clock inside a board that fills the whole height.
+        const double lowerY
+            = std::min<double>(7 * g.squareY + 20 + g.boardY, height - halfSquare - clockSize);
         texts.push_back(placed(gameLine(game), x, 10, 24, TextSlot::GameLine, 250, 25));
         texts.push_back(placed(materialLine(game), x, 40, 24, TextSlot::LastMove, 250, 25));
         const Player top = topPlayer(game);
@@ -114,7 +117,7 @@ TextLayout boardTabText(const session::GameState& game, const BoardGeometry& geo
     if (layout.vertical)
         underLayout(game, geometry, space.pad, layout.texts);
     else
-        besideLayout(game, geometry, space.pad, layout.texts);
+        besideLayout(game, geometry, space.height, space.pad, layout.texts);
 
     // Without the split board the Board tab has arrow buttons of its own.
     layout.arrows.drawn = space.splitBoard && arrowsStepGame(game);

@@ -54,19 +54,18 @@ namespace {
 
     TEST(BoardGeometry, HoldingsColumnEndsAtNineSquareWidths)
     {
-        BoardGeometry g;
-        g.squareX = 77;
-        g.squareY = 87;
-        g.crazyY = 70;
-        g.boardY = 50;
-        g.boardXoffset = 10;
+        // An embedded phone board whose side comes to 700: squares 77 wide and 87 high.
+        const BoardGeometry g = setOffsets({ 720, 746, true, false, false, 0, 0, true });
+        ASSERT_EQ(g.squareX, 77);
+        ASSERT_EQ(g.squareY, 87);
         const platform::ViewRect bottom = g.holdingsCell(0);
         const platform::ViewRect top = g.holdingsCell(9);
+        EXPECT_EQ(bottom.x, g.left() + 8 * 77 + 5);
         EXPECT_EQ(bottom.x + bottom.width, g.left() + 9 * g.squareX);
-        EXPECT_EQ(bottom.y, 50 + 9 * 70);
-        EXPECT_EQ(top.y, 50);
-        EXPECT_EQ(g.squareRect(63).x, 10 + 7 * 77);
-        EXPECT_EQ(g.squareRect(63).y, 50 + 7 * 87);
+        EXPECT_EQ(bottom.y, g.boardY + 9 * g.crazyY);
+        EXPECT_EQ(top.y, g.boardY);
+        EXPECT_EQ(g.squareRect(63).x, g.left() + 7 * 77);
+        EXPECT_EQ(g.squareRect(63).y, g.boardY + 7 * 87);
     }
 
     TEST(BoardGeometry, TinyAndEmptyViewsStillHaveSquares)

@@ -151,8 +151,17 @@ namespace {
         for (const PlacedText& text : s.layout.texts) {
             if (text.slot == TextSlot::BottomClock) {
                 EXPECT_EQ(text.x, 8 * 87 + 8 + 20);
-                EXPECT_EQ(text.y, 7 * 87 + 20 + 87 / 2);
+                EXPECT_EQ(text.y + text.fontSize, 700) << "raised to stay inside the view";
                 EXPECT_EQ(text.fontSize, 48);
+            }
+            if (text.slot == TextSlot::BottomName) {
+                EXPECT_EQ(text.y, 700 - 48 - 87 / 2);
+            }
+        }
+
+        for (const PlacedText& text : scene(game, 1400, 1100).layout.texts) {
+            if (text.slot == TextSlot::BottomName) {
+                EXPECT_EQ(text.y, 7 * 137 + 20) << "level with the last row where there is room";
             }
         }
 

@@ -14,12 +14,32 @@ namespace corvane::board::ui {
 
 namespace {
 
-    // Three boards at two sizes each while a window is resized.
+    // Three boards at two sizes each (squares and holdings cells).
     constexpr std::size_t kSizesKept = 6;
+    // Stand-ins of one resize; they are dropped whenever an exact image is drawn.
+    constexpr std::size_t kStandInsKept = 256;
 
     QString pathText(const std::filesystem::path& path)
     {
         return QString::fromStdString(path.string());
+    }
+
+    // The drawings are square; a cell that is not gets the largest centred square that fits.
+    QRectF pieceSquare(QSizeF cell)
+    {
+        const double side = std::min(cell.width(), cell.height());
+        return QRectF((cell.width() - side) / 2, (cell.height() - side) / 2, side, side);
+    }
+
+    QRectF inPixels(const QRectF& points, qreal scale)
+    {
+        return QRectF(points.topLeft() * scale, points.size() * scale);
+    }
+
+    std::string standInName(std::string_view name, QSize size, qreal scale)
+    {
+        return std::string(name) + "@" + std::to_string(size.width()) + "x"
+            + std::to_string(size.height()) + "x" + std::to_string(std::lround(scale * 1000));
     }
 
 } // namespace
@@ -30,6 +50,11 @@ BoardImageCache::BoardImageCache(std::filesystem::path resources)
 }
 
 BoardImageCache::~BoardImageCache() = default;
+
+BoardImageCache::SizeKey BoardImageCache::sizeKey(QSize size, qreal scale)
+{
+    return { size.width(), size.height(), static_cast<int>(std::lround(scale * 1000)) };
+}
 
 QSvgRenderer* BoardImageCache::renderer(std::string_view imageName)
 {
@@ -57,55 +82,95 @@ std::map<std::string, QPixmap>& BoardImageCache::piecesOfSize(const SizeKey& key
     return pieces_[key];
 }
 
-const QPixmap& BoardImageCache::piece(std::string_view imageName, QSize size, qreal scale)
+QPixmap BoardImageCache::drawPiece(std::string_view imageName, QSize size, qreal scale)
+{
+    QSvgRenderer* svg = renderer(imageName);
+    if (svg == nullptr)
+        return {};
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        svg->render(&painter, inPixels(pieceSquare(QSizeF(size)), scale));
+    }
+    QPixmap drawn = QPixmap::fromImage(std::move(image));
+    drawn.setDevicePixelRatio(scale);
+    return drawn;
+}
+
+const QPixmap* BoardImageCache::pieceAtAnotherSize(const std::string& imageName) const
+{
+    for (const SizeKey& size : recentSizes_) {
+        const auto& ofSize = pieces_.at(size);
+        const auto found = ofSize.find(imageName);
+        if (found != ofSize.end() && !found->second.isNull())
+            return &found->second;
+    }
+    return nullptr;
+}
+
+const QPixmap& BoardImageCache::keepStandIn(std::string key, QPixmap standIn)
+{
+    if (standIns_.size() >= kStandInsKept)
+        standIns_.clear();
+    return standIns_.insert_or_assign(std::move(key), std::move(standIn)).first->second;
+}
+
+const QPixmap& BoardImageCache::piece(
+    std::string_view imageName, QSize size, qreal scale, ImageQuality quality)
 {
     if (imageName.empty() || size.isEmpty())
         return none_;
-    const SizeKey key { size.width(), size.height(), static_cast<int>(std::lround(scale * 1000)) };
-    auto& pieces = piecesOfSize(key);
-    auto found = pieces.find(std::string(imageName));
-    if (found != pieces.end())
-        return found->second;
-
-    QPixmap drawn;
-    if (QSvgRenderer* svg = renderer(imageName)) {
-        // The drawings are square; a narrower cell gets the largest square that fits.
-        const int side = std::min(size.width(), size.height());
-        QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            const QRectF box((size.width() - side) / 2.0 * scale,
-                (size.height() - side) / 2.0 * scale, side * scale, side * scale);
-            svg->render(&painter, box);
-        }
-        drawn = QPixmap::fromImage(std::move(image));
-        drawn.setDevicePixelRatio(scale);
+    const SizeKey key = sizeKey(size, scale);
+    const std::string name(imageName);
+    if (const auto ofSize = pieces_.find(key); ofSize != pieces_.end()) {
+        const auto found = ofSize->second.find(name);
+        if (found != ofSize->second.end())
+            return found->second;
     }
-    return pieces.emplace(std::string(imageName), std::move(drawn)).first->second;
+    // Drawing an SVG takes milliseconds; a board being resized scales what it has meanwhile.
+    const QPixmap* other = quality == ImageQuality::Quick ? pieceAtAnotherSize(name) : nullptr;
+    if (other == nullptr) {
+        standIns_.clear();
+        return piecesOfSize(key).emplace(name, drawPiece(imageName, size, scale)).first->second;
+    }
+    const std::string standInKey = standInName(name, size, scale);
+    if (const auto kept = standIns_.find(standInKey); kept != standIns_.end())
+        return kept->second;
+    QPixmap scaled(size * scale);
+    scaled.setDevicePixelRatio(scale);
+    scaled.fill(Qt::transparent);
+    QPainter painter(&scaled);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(pieceSquare(QSizeF(size)), *other,
+        inPixels(pieceSquare(other->deviceIndependentSize()), other->devicePixelRatio()));
+    painter.end();
+    return keepStandIn(standInKey, std::move(scaled));
 }
 
-const QPixmap& BoardImageCache::texture(int boardBackground, QSize size, qreal scale)
+QPixmap BoardImageCache::drawTexture(int boardBackground, QSize size, qreal scale)
 {
-    const std::string_view file = textureFile(boardBackground);
-    if (file.empty() || size.isEmpty())
+    const QImage source(pathText(resources_ / std::string(textureFile(boardBackground))));
+    if (source.isNull())
+        return {};
+    QPixmap stretched = QPixmap::fromImage(
+        source.scaled(size * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    stretched.setDevicePixelRatio(scale);
+    return stretched;
+}
+
+const QPixmap& BoardImageCache::texture(
+    int boardBackground, QSize size, qreal scale, ImageQuality quality)
+{
+    if (textureFile(boardBackground).empty() || size.isEmpty())
         return none_;
-    const SizeKey key { size.width(), size.height(), static_cast<int>(std::lround(scale * 1000)) };
-    const auto entry = std::make_pair(boardBackground, key);
-    auto found = textures_.find(entry);
-    if (found != textures_.end())
+    const auto found = textures_.find(boardBackground);
+    if (found != textures_.end() && !found->second.isNull()
+        && (quality == ImageQuality::Quick
+            || (found->second.size() == size * scale && found->second.devicePixelRatio() == scale)))
         return found->second;
-    // One size per texture is enough: a board that changes size draws it afresh.
-    std::erase_if(textures_, [&](const auto& kept) { return kept.first.first == boardBackground; });
-    QImage source(pathText(resources_ / std::string(file)));
-    QPixmap stretched;
-    if (!source.isNull()) {
-        stretched = QPixmap::fromImage(
-            source.scaled(size * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        stretched.setDevicePixelRatio(scale);
-    }
-    return textures_.emplace(entry, std::move(stretched)).first->second;
+    return textures_[boardBackground] = drawTexture(boardBackground, size, scale);
 }
 
 } // namespace corvane::board::ui

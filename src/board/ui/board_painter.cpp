@@ -2,7 +2,6 @@
 
 #include "board/board_colors.h"
 #include "board/piece_images.h"
-#include "board/ui/board_image_cache.h"
 
 #include <QFont>
 #include <QPainter>
@@ -38,12 +37,20 @@ namespace {
             QString::fromStdString(text));
     }
 
-    void drawPiece(QPainter& painter, BoardImageCache& images, int pieceType, int32_t code,
-        const platform::ViewRect& rect, qreal scale)
+    // The cache, set and scale the pieces of one paint come from.
+    struct PieceSource {
+        BoardImageCache& images;
+        int pieceType;
+        qreal scale;
+        ImageQuality quality;
+    };
+
+    void drawPiece(
+        QPainter& painter, const PieceSource& source, int32_t code, const platform::ViewRect& rect)
     {
         const QRectF target = toQRectF(rect);
-        const QPixmap& pixmap
-            = images.piece(pieceImageName(pieceType, code), target.size().toSize(), scale);
+        const QPixmap& pixmap = source.images.piece(pieceImageName(source.pieceType, code),
+            target.size().toSize(), source.scale, source.quality);
         if (!pixmap.isNull())
             painter.drawPixmap(target.topLeft(), pixmap);
     }
@@ -60,11 +67,12 @@ namespace {
 
 } // namespace
 
-void paintBoardScene(
-    QPainter& painter, const BoardScene& scene, BoardImageCache& images, int pieceType, qreal scale)
+void paintBoardScene(QPainter& painter, const BoardScene& scene, BoardImageCache& images,
+    int pieceType, qreal scale, ImageQuality quality)
 {
     if (!scene.hasGame)
         return;
+    const PieceSource pieces { images, pieceType, scale, quality };
     painter.setPen(toQColor(scene.textColor));
     for (const PlacedText& text : scene.layout.texts)
         drawText(painter, text.text, text.x, text.y, text.fontSize);
@@ -72,7 +80,7 @@ void paintBoardScene(
     for (const SceneSquare& square : scene.squares) {
         painter.fillRect(toQRectF(square.rect), toQColor(square.fill));
         if (square.piece > chess::piece::empty && !square.heldBack)
-            drawPiece(painter, images, pieceType, square.piece, square.rect, scale);
+            drawPiece(painter, pieces, square.piece, square.rect);
         if (square.lastMoveFrame)
             drawFrame(painter, square.rect, scene.frameWidth, toQColor(kLastMoveFrame));
         if (square.premoveFrame)
@@ -80,7 +88,7 @@ void paintBoardScene(
     }
 
     if (scene.dragged)
-        drawPiece(painter, images, pieceType, scene.dragged->piece, scene.dragged->rect, scale);
+        drawPiece(painter, pieces, scene.dragged->piece, scene.dragged->rect);
 
     painter.setPen(toQColor(kHoldingsCount));
     const double countDrop = scene.layout.geometry.crazyY * 0.2;
@@ -88,7 +96,7 @@ void paintBoardScene(
         painter.fillRect(toQRectF(cell.rect), toQColor(cell.fill));
         if (cell.count < 1)
             continue;
-        drawPiece(painter, images, pieceType, cell.piece, cell.rect, scale);
+        drawPiece(painter, pieces, cell.piece, cell.rect);
         if (cell.count >= 2)
             drawText(painter, std::to_string(cell.count), cell.rect.x, cell.rect.y + countDrop,
                 scene.holdingsCountSize);

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QVariantAnimation>
 
 namespace corvane::board::ui {
@@ -27,6 +28,8 @@ namespace {
 
     constexpr int kClockTickMs = 100;
     constexpr int kTransitionMs = 150;
+    constexpr int kResizeSettledMs = 150;
+    constexpr double kFrameSpare = 1.1;
     constexpr int kHoldingsCells = 10;
 
     QRect toQRect(const platform::ViewRect& r)
@@ -53,6 +56,12 @@ ServerBoardView::ServerBoardView(Mode mode, settings::SharedSettings& settings,
     setAccessibleName(localizedText(mode == Mode::BoardTab ? "Board" : "Observation board"));
     clock_.setInterval(kClockTickMs);
     connect(&clock_, &QTimer::timeout, this, [this] { tick(); });
+    settle_.setSingleShot(true);
+    settle_.setInterval(kResizeSettledMs);
+    connect(&settle_, &QTimer::timeout, this, [this] {
+        resizing_ = false;
+        update();
+    });
     fade_->setDuration(kTransitionMs);
     fade_->setStartValue(1.0);
     fade_->setEndValue(0.0);
@@ -210,11 +219,12 @@ void ServerBoardView::tick()
 void ServerBoardView::paintEvent(QPaintEvent*)
 {
     renderFrame();
+    const QRectF shown(QPointF(0, 0), QSizeF(size()) * devicePixelRatioF());
     QPainter painter(this);
-    painter.drawPixmap(0, 0, frame_);
+    painter.drawPixmap(QPointF(0, 0), frame_, shown);
     if (!previousFrame_.isNull()) {
         painter.setOpacity(fadeLeft_);
-        painter.drawPixmap(0, 0, previousFrame_);
+        painter.drawPixmap(QPointF(0, 0), previousFrame_, shown & QRectF(previousFrame_.rect()));
     }
 }
 
@@ -222,14 +232,17 @@ void ServerBoardView::renderFrame()
 {
     const qreal scale = devicePixelRatioF();
     const QSize pixels = size() * scale;
-    if (frame_.size() != pixels || frame_.devicePixelRatio() != scale) {
-        frame_ = QPixmap(pixels);
+    // The frame only grows, with room to spare, so that a window being resized does not make a
+    // new one at every step.
+    if (frame_.width() < pixels.width() || frame_.height() < pixels.height()
+        || frame_.devicePixelRatio() != scale) {
+        frame_ = QPixmap(pixels * kFrameSpare);
         frame_.setDevicePixelRatio(scale);
     }
     QPainter painter(&frame_);
     paintBackground(painter);
     const BoardScene scene = buildBoardScene(sceneInput());
-    paintBoardScene(painter, scene, images_, settings_.pieceType(), scale);
+    paintBoardScene(painter, scene, images_, settings_.pieceType(), scale, quality());
     paintCursor(painter, scene.layout);
 }
 
@@ -237,9 +250,9 @@ void ServerBoardView::paintBackground(QPainter& painter)
 {
     const QRect area(QPoint(0, 0), size());
     if (texture_ != 0) {
-        const QPixmap& texture = images_.texture(texture_, size(), devicePixelRatioF());
+        const QPixmap& texture = images_.texture(texture_, size(), devicePixelRatioF(), quality());
         if (!texture.isNull()) {
-            painter.drawPixmap(0, 0, texture);
+            painter.drawPixmap(QRectF(area), texture, QRectF(texture.rect()));
             return;
         }
     }
@@ -265,7 +278,16 @@ void ServerBoardView::paintCursor(QPainter& painter, const BoardLayout& where)
 void ServerBoardView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (event->oldSize().isValid()) {
+        resizing_ = true;
+        settle_.start();
+    }
     changed();
+}
+
+ImageQuality ServerBoardView::quality() const
+{
+    return resizing_ ? ImageQuality::Quick : ImageQuality::Exact;
 }
 
 // Mouse and keyboard.

@@ -17,7 +17,9 @@
 #include "board/board_sounds.h"
 #include "board/move_input.h"
 #include "board/square_cursor.h"
+#include "board/ui/board_image_cache.h"
 #include "board/ui/drawn_elements_accessible.h"
+#include "board/ui/promotion_picker.h"
 #include "platform/sound_player.h"
 #include "protocol/command_sender.h"
 #include "session/game_state.h"
@@ -38,9 +40,6 @@
 class QVariantAnimation;
 
 namespace corvane::board::ui {
-
-class BoardImageCache;
-class PromotionPicker;
 
 class ServerBoardView : public QWidget, public DrawnElements, private MoveInputListener {
     Q_OBJECT
@@ -134,6 +133,7 @@ private:
     void moveCursor(CursorStep step);
     void tick();
     bool takesMoves() const { return mode_ == Mode::BoardTab; }
+    ImageQuality quality() const;
 
     Mode mode_;
     settings::SharedSettings& settings_;
@@ -146,6 +146,9 @@ private:
     // Background 9 or 10 drawn as a texture, or 0.
     int texture_ = 0;
     QTimer clock_;
+    // Quick images while the view is being resized, exact ones once it has settled.
+    QTimer settle_;
+    bool resizing_ = false;
     QPointer<PromotionPicker> picker_;
     std::function<void()> touched_;
     int appearance_ = 0;

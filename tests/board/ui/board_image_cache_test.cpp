@@ -47,6 +47,31 @@ namespace {
         EXPECT_EQ(narrow.size(), QSize(40, 60));
     }
 
+    TEST(BoardImageCache, QuickImagesStandInWhileABoardIsResized)
+    {
+        BoardImageCache images(CORVANE_RESOURCES);
+        images.piece("alpha_wq.png", QSize(60, 60), 1.0);
+        const QPixmap& quick
+            = images.piece("alpha_wq.png", QSize(64, 64), 1.0, ImageQuality::Quick);
+        EXPECT_EQ(quick.size(), QSize(64, 64));
+        EXPECT_GT(coverage(quick), 0.05);
+        const qint64 standIn = quick.cacheKey();
+        EXPECT_EQ(images.piece("alpha_wq.png", QSize(64, 64), 1.0, ImageQuality::Quick).cacheKey(),
+            standIn);
+        const qint64 exact = images.piece("alpha_wq.png", QSize(64, 64), 1.0).cacheKey();
+        EXPECT_NE(exact, standIn);
+        EXPECT_EQ(
+            images.piece("alpha_wq.png", QSize(64, 64), 1.0, ImageQuality::Quick).cacheKey(), exact)
+            << "once drawn exactly, the exact image is used";
+        EXPECT_GT(
+            coverage(images.piece("alpha_bk.png", QSize(64, 64), 1.0, ImageQuality::Quick)), 0.05)
+            << "a piece not drawn before is drawn at once";
+
+        const qint64 texture = images.texture(10, QSize(100, 80), 1.0).cacheKey();
+        EXPECT_EQ(images.texture(10, QSize(90, 70), 1.0, ImageQuality::Quick).cacheKey(), texture);
+        EXPECT_EQ(images.texture(10, QSize(90, 70), 1.0).size(), QSize(90, 70));
+    }
+
     TEST(BoardImageCache, MissingDrawingsAndTextures)
     {
         BoardImageCache images(CORVANE_RESOURCES);
