@@ -2,6 +2,7 @@
 
 #include "board/board_hits.h"
 #include "chess/board.h"
+#include "chess/fen.h"
 #include "platform/localized.h"
 
 #include <algorithm>

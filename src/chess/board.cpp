@@ -45,13 +45,6 @@ std::optional<int32_t> squareFromName(std::string_view name)
     return columnOfFile(name.substr(0, 1)) + 8 * rowOfRank(name.substr(1, 1));
 }
 
-std::string squareName(int32_t square)
-{
-    if (square < 0 || square > 63)
-        return {};
-    return { static_cast<char>('a' + square % 8), static_cast<char>('8' - square / 8) };
-}
-
 int32_t pieceFromCharacter(char c)
 {
     using namespace piece;

@@ -52,9 +52,6 @@ int32_t rowOfRank(std::string_view rank);
 // followed by a rank digit.
 std::optional<int32_t> squareFromName(std::string_view name);
 
-// The name of a square index in normal orientation ("e2" for 52); empty outside 0..63.
-std::string squareName(int32_t square);
-
 // Board character of a style-12 line to its piece code: "-" and unknown characters are empty.
 int32_t pieceFromCharacter(char c);
 

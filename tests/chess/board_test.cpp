@@ -13,11 +13,6 @@ namespace {
         EXPECT_EQ(squareFromName("h1"), 63);
         for (const char* bad : { "", "e", "i1", "a9", "a0", "e44", "E4" })
             EXPECT_EQ(squareFromName(bad), std::nullopt) << bad;
-        for (int32_t square = 0; square < 64; ++square)
-            EXPECT_EQ(squareFromName(squareName(square)), square) << square;
-        EXPECT_EQ(squareName(52), "e2");
-        EXPECT_EQ(squareName(-1), "");
-        EXPECT_EQ(squareName(64), "");
 
         Board board = standardStartPosition();
         flipBoard(board);
