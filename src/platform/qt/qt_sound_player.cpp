@@ -11,7 +11,7 @@
 namespace corvane::platform::qt {
 
 QtSoundPlayer::QtSoundPlayer(std::filesystem::path resources)
-    : resources_(std::move(resources))
+    : sounds_(std::move(resources) / "sounds")
 {
     context_.moveToThread(QCoreApplication::instance()->thread());
 }
@@ -34,9 +34,13 @@ void QtSoundPlayer::playOnMainThread(const QString& soundName)
 {
     if (QMediaDevices::audioOutputs().isEmpty())
         return;
+    // Only files of the sounds folder itself are played.
+    if (soundName.isEmpty() || soundName.contains('/') || soundName.contains('\\')
+        || soundName.startsWith('.'))
+        return;
     auto found = effects_.find(soundName);
     if (found == effects_.end()) {
-        const auto file = resources_ / soundName.toStdString();
+        const auto file = sounds_ / soundName.toStdString();
         std::error_code error;
         if (!std::filesystem::is_regular_file(file, error))
             return;

@@ -1,6 +1,7 @@
-// Plays the resource folder's sound files with QSoundEffect. Calls may come from any thread;
-// playback always happens on the main thread. A missing file, an unreadable one or a machine
-// without an audio output plays nothing and reports nothing.
+// Plays the sound files of the resources' "sounds" folder with QSoundEffect, by plain file name.
+// Calls may come from any thread; playback always happens on the main thread, in the order asked.
+// A name with a folder in it, a missing or unreadable file and a machine without an audio output
+// play nothing and report nothing.
 #pragma once
 
 #include "platform/sound_player.h"
@@ -16,6 +17,7 @@ namespace corvane::platform::qt {
 
 class QtSoundPlayer : public SoundPlayer {
 public:
+    // The resources folder; the sounds are in its "sounds" folder.
     explicit QtSoundPlayer(std::filesystem::path resources);
     ~QtSoundPlayer() override;
 
@@ -24,7 +26,7 @@ public:
 private:
     void playOnMainThread(const QString& soundName);
 
-    std::filesystem::path resources_;
+    std::filesystem::path sounds_;
     QObject context_;
     std::map<QString, QSoundEffect*> effects_;
 };

@@ -1,0 +1,52 @@
+// Where a server board writes its text. The Board tab's board writes the game line, the material
+// and last move, and both players with their clocks beside the board in a wide view or above and
+// under it in a tall one ("vertical"), and, with the split-board setting, the four arrow labels
+// while the arrows step through the game. A small board writes three short lines. Each text
+// keeps the slot a screen reader finds it in, named by where it stands on screen.
+#pragma once
+
+#include "board/board_geometry.h"
+#include "board/board_hits.h"
+#include "platform/view_rect.h"
+#include "session/game_state.h"
+#include "settings/shared_settings.h"
+
+#include <string>
+#include <vector>
+
+namespace corvane::board {
+
+enum class TextSlot { GameLine, LastMove, TopName, TopClock, BottomName, BottomClock, Arrow };
+
+// Drawn in "Courier" with its top-left corner at (x, y); `fontSize` in points.
+struct PlacedText {
+    std::string text;
+    double x = 0;
+    double y = 0;
+    int fontSize = 0;
+    TextSlot slot = TextSlot::GameLine;
+    platform::ViewRect frame;
+};
+
+struct TextLayout {
+    bool vertical = false;
+    std::vector<PlacedText> texts;
+    ArrowPlaces arrows;
+};
+
+struct TextSpace {
+    int width = 0;
+    int height = 0;
+    bool pad = true;
+    bool splitBoard = false;
+};
+
+TextLayout boardTabText(const session::GameState& game, const BoardGeometry& geometry,
+    const ConsoleArea& console, const TextSpace& space);
+
+// The info line and the two player lines of a small board; the rating shows on phone only from
+// the observation-board size 3 on.
+std::vector<PlacedText> smallBoardText(const session::GameState& game,
+    const BoardGeometry& geometry, int width, bool pad, int largeObservedBoards);
+
+} // namespace corvane::board

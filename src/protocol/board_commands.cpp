@@ -1,0 +1,71 @@
+#include "protocol/board_commands.h"
+
+#include "chess/fen.h"
+
+#include <array>
+
+namespace corvane::protocol {
+
+namespace {
+
+    constexpr std::string_view kPrefix = "multi ";
+
+    bool isPromotionSuffix(std::string_view suffix)
+    {
+        constexpr std::array<std::string_view, 6> kSuffixes { "", "=Q", "=R", "=B", "=N", "=K" };
+        for (const std::string_view known : kSuffixes) {
+            if (suffix == known)
+                return true;
+        }
+        return false;
+    }
+
+    // Upper case for White, lower case for Black, as the server reads drops.
+    char dropLetter(int32_t pieceCode)
+    {
+        constexpr std::string_view kLetters = "PNBRQ";
+        if (pieceCode >= chess::piece::whitePawn && pieceCode <= chess::piece::whiteQueen)
+            return kLetters[static_cast<std::size_t>(pieceCode - chess::piece::whitePawn)];
+        if (pieceCode >= chess::piece::blackPawn && pieceCode <= chess::piece::blackQueen)
+            return static_cast<char>(
+                kLetters[static_cast<std::size_t>(pieceCode - chess::piece::blackPawn)] + 'a'
+                - 'A');
+        return '\0';
+    }
+
+} // namespace
+
+std::string moveCommand(int32_t from, int32_t to, std::string_view promotion)
+{
+    const std::string fromName = chess::squareName(from);
+    const std::string toName = chess::squareName(to);
+    if (fromName.empty() || toName.empty() || !isPromotionSuffix(promotion))
+        return {};
+    return std::string(kPrefix) + fromName + toName + std::string(promotion);
+}
+
+std::string dropCommand(int32_t pieceCode, int32_t to)
+{
+    const char letter = dropLetter(pieceCode);
+    const std::string toName = chess::squareName(to);
+    if (letter == '\0' || toName.empty())
+        return {};
+    return std::string(kPrefix) + letter + "@" + toName;
+}
+
+std::string examineCommand(ExamineStep step)
+{
+    switch (step) {
+    case ExamineStep::BackwardAll:
+        return "multi backward 999";
+    case ExamineStep::BackwardOne:
+        return "multi backward";
+    case ExamineStep::ForwardOne:
+        return "multi forward";
+    case ExamineStep::ForwardAll:
+        return "multi forward 999";
+    }
+    return {};
+}
+
+} // namespace corvane::protocol

@@ -1,0 +1,55 @@
+#include "board/board_clock.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::board {
+namespace {
+
+    TEST(BoardClock, ShownTimeIsWorkedOutFromTheStart)
+    {
+        const struct {
+            const char* name;
+            float ms;
+            double elapsed;
+            const char* shown;
+        } cases[] = {
+            { "65.4 s less 5.3 s is one minute", 65400, 5.3, "1:00" },
+            { "0.7 s left shows nothing left", 700, 0, "0:00" },
+            { "time used up shows a negative clock", 1000, 4.2, "-0:03" },
+            { "long games show minutes only", 3600000, 0.5, "59:59" },
+        };
+        for (const auto& c : cases) {
+            session::GameState game;
+            game.setWhiteClockRunning(true);
+            game.setRunningClockMs(c.ms);
+            game.setCurrentClockStartMs(1000.0);
+            EXPECT_TRUE(tickClock(game, 1000.0 + c.elapsed)) << c.name;
+            EXPECT_EQ(game.whiteClock(), c.shown) << c.name;
+        }
+    }
+
+    TEST(BoardClock, OnlyTheRunningSideChanges)
+    {
+        session::GameState game;
+        game.setWhiteClock("5:00");
+        game.setBlackClockRunning(true);
+        game.setRunningClockMs(30000);
+        game.setCurrentClockStartMs(10);
+        EXPECT_TRUE(tickClock(game, 20));
+        EXPECT_EQ(game.blackClock(), "0:20");
+        EXPECT_EQ(game.whiteClock(), "5:00");
+    }
+
+    TEST(BoardClock, NothingChangesWhileExaminingOrStopped)
+    {
+        session::GameState game;
+        game.setBlackClock("3:00");
+        EXPECT_FALSE(tickClock(game, 100));
+        game.setBlackClockRunning(true);
+        game.setIamexamining(true);
+        EXPECT_FALSE(tickClock(game, 100));
+        EXPECT_EQ(game.blackClock(), "3:00");
+    }
+
+} // namespace
+} // namespace corvane::board
