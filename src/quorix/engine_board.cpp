@@ -1,4 +1,4 @@
-// Board loading, ray tables, move clock, game phase and move text of the engine state.
+// Board loading, move clock, game phase and move text of the engine state.
 #include "quorix/quorix_engine.h"
 
 #include <algorithm>
@@ -82,27 +82,6 @@ void QuorixEngine::loadEngineBoard(const int board[64], const int whiteplops[32]
             engineHandOut[k] = blackplops[k] ? blackplops[k] - 6 : 0;
             opponentHandOut[k] = whiteplops[k] ? whiteplops[k] + 6 : 0;
         }
-    }
-}
-
-void QuorixEngine::initRayTables()
-{
-    static constexpr int diagonalSteps[5] = { 0, 9, -7, -9, 7 };
-    static constexpr int straightSteps[5] = { 0, 8, 1, -8, -1 };
-    for (int d = 1; d <= 4; ++d) {
-        diagonalRays[d][0] = diagonalSteps[d];
-        straightRays[d][0] = straightSteps[d];
-    }
-    for (int s = 1; s <= 64; ++s) {
-        int r = row(s), c = column(s);
-        diagonalRays[1][s] = std::min(7 - r, 7 - c);
-        diagonalRays[2][s] = std::min(r, 7 - c);
-        diagonalRays[3][s] = std::min(r, c);
-        diagonalRays[4][s] = std::min(7 - r, c);
-        straightRays[1][s] = 7 - r;
-        straightRays[2][s] = 7 - c;
-        straightRays[3][s] = r;
-        straightRays[4][s] = c;
     }
 }
 

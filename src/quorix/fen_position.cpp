@@ -147,7 +147,6 @@ bool loadFenPosition(QuorixEngine& engine, std::string_view fen)
         return false;
     engine.engineIsWhite = position.whiteToMove ? 1 : 0;
     engine.setCastleSquares(position.castleRights);
-    engine.initRayTables();
     const GameArrays& g = position.game;
     engine.loadEngineBoard(g.board, g.whiteplops, g.blackplops, g.whitepawns, g.blackpawns,
         engine.engineHand, engine.opponentHand, engine.enginePawns, engine.opponentPawns,

@@ -119,10 +119,10 @@ static void generateMain(QuorixEngine& e, MoveList& list, const int marks[65], i
         }
         if (piece == 3 || piece == 5)
             for (int d : kBishopOrder)
-                slide(s, e.diagonalRays, d);
+                slide(s, diagonalRays, d);
         if (piece == 4 || piece == 5)
             for (int d : kRookOrder)
-                slide(s, e.straightRays, d);
+                slide(s, straightRays, d);
         if (piece == 6) {
             int kingSquare = Engine ? e.k1c : e.k1p;
             if (s == kingSquare && kingSquare != 0) {

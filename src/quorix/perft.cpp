@@ -380,7 +380,6 @@ namespace {
 
 PerftResult perft(QuorixEngine& engine, int depth, bool checkConsistency, const PerftDivide& divide)
 {
-    engine.initRayTables();
     engine.fillKeyTables(engine.keySeedOverride ? engine.keySeedOverride : 20091);
     Perft p(engine, checkConsistency);
     PerftResult result;

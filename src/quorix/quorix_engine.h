@@ -8,6 +8,7 @@
 #include "quorix/engine_book.h"
 #include "quorix/engine_random.h"
 #include "quorix/engine_types.h"
+#include "quorix/rays.h"
 #include "quorix/search_limits.h"
 
 #include <atomic>
@@ -92,8 +93,6 @@ public:
     int iterBestCount = 0;
 
     // Tables of the searches.
-    int diagonalRays[5][65] = {};
-    int straightRays[5][65] = {};
     int killer1From[kMaxPly + 2] = {}, killer1To[kMaxPly + 2] = {};
     int killer2From[kMaxPly + 2] = {}, killer2To[kMaxPly + 2] = {};
     int captureSquare[kMaxPly + 2] = {};
@@ -143,7 +142,6 @@ public:
         const int whitepawns[17], const int blackpawns[17], int engineHandOut[32],
         int opponentHandOut[32], int enginePawnsOut[17], int opponentPawnsOut[17],
         const int whiteenpassant[64], const int blackenpassant[64], int marksOut[65]);
-    void initRayTables();
     void startMoveClock();
     void clockTest();
     void updateGamePhase();

@@ -12,7 +12,6 @@ int QuorixEngine::findEngineMove(const GameArrays& game, char* buffer)
 {
     // Set-up.
     atomicMaterialScale = 135 + 1000 + 2 * (250 + 250 + 550);
-    initRayTables();
     fillKeyTables(
         keySeedOverride ? keySeedOverride : static_cast<std::uint64_t>(std::time(nullptr)));
     diagnostic = hashTable == nullptr ? kOutOfMemory : nullptr;

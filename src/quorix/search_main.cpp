@@ -145,8 +145,8 @@ static int collectAttackers(const QuorixEngine& e, int square, int fromList[24])
         }
     };
     for (int d = 1; d <= 4; ++d) {
-        firstOnRay(e.diagonalRays, d, 3 + o, 5 + o);
-        firstOnRay(e.straightRays, d, 4 + o, 5 + o);
+        firstOnRay(diagonalRays, d, 3 + o, 5 + o);
+        firstOnRay(straightRays, d, 4 + o, 5 + o);
     }
     static constexpr int kingSteps[8] = { 8, 9, 7, 1, -1, -7, -9, -8 };
     for (int step : kingSteps) {

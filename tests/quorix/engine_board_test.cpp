@@ -84,14 +84,12 @@ namespace {
 
     TEST(RayTables, StepsAndLengthsToTheEdge)
     {
-        auto e = std::make_unique<QuorixEngine>();
-        e->initRayTables();
-        EXPECT_EQ(e->diagonalRays[1][0], 9);
-        EXPECT_EQ(e->straightRays[4][0], -1);
-        EXPECT_EQ(e->diagonalRays[1][1], 7); // a corner sees the long diagonal
-        EXPECT_EQ(e->diagonalRays[3][1], 0);
-        EXPECT_EQ(e->straightRays[1][60], 0); // bottom row
-        EXPECT_EQ(e->straightRays[3][60], 7);
+        EXPECT_EQ(diagonalRays[1][0], 9);
+        EXPECT_EQ(straightRays[4][0], -1);
+        EXPECT_EQ(diagonalRays[1][1], 7); // a corner sees the long diagonal
+        EXPECT_EQ(diagonalRays[3][1], 0);
+        EXPECT_EQ(straightRays[1][60], 0); // bottom row
+        EXPECT_EQ(straightRays[3][60], 7);
     }
 
     TEST(UpdateGamePhase, MaterialBoundariesAndTableEmptying)
