@@ -58,8 +58,8 @@ int main()
             return 1;
         QuorixEngine& e = *engine;
         e.setVariant(p.id);
-        e.engineIsWhite = position.whiteToMove ? 1 : 0;
-        e.setCastleSquares(position.castleRights);
+        e.pos.engineIsWhite = position.whiteToMove ? 1 : 0;
+        e.pos.setCastleSquares(position.castleRights);
         e.depthLimit = p.depthLimit;
         e.checkExtendMode = 0;
         e.moveBudget = 1000000;

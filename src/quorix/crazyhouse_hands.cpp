@@ -36,7 +36,7 @@ namespace {
 int QuorixEngine::captureToHand(int eHand[32], int oHand[32], int ePawns[17], int oPawns[17],
     int from, int to, int& removedSquare)
 {
-    int mover = engineBoard[from];
+    int mover = pos.board[from];
     bool engine = mover <= 6;
     int* ownPawns = engine ? ePawns : oPawns;
     int* otherPawns = engine ? oPawns : ePawns;
@@ -44,7 +44,7 @@ int QuorixEngine::captureToHand(int eHand[32], int oHand[32], int ePawns[17], in
     removedSquare = 0;
     if (int k = find(ownPawns, 16, from))
         ownPawns[k] = to;
-    int victim = engineBoard[to];
+    int victim = pos.board[to];
     if ((mover == 1 || mover == 7) && victim == 0 && column(from) != column(to)) {
         int taken = engine ? to - 8 : to + 8;
         if (int k = find(otherPawns, 16, taken)) {
@@ -84,7 +84,7 @@ int QuorixEngine::takeFromHand(
 void QuorixEngine::undoCaptureToHand(int eHand[32], int oHand[32], int ePawns[17], int oPawns[17],
     int from, int to, int removedSquare, int slot)
 {
-    bool engine = engineBoard[from] <= 6;
+    bool engine = pos.board[from] <= 6;
     int* ownPawns = engine ? ePawns : oPawns;
     int* otherPawns = engine ? oPawns : ePawns;
     if (int k = find(ownPawns, 16, to))

@@ -1,4 +1,4 @@
-// Board loading, move clock, game phase and move text of the engine state.
+// Move clock, game phase and move text of the engine state.
 #include "quorix/quorix_engine.h"
 
 #include <algorithm>
@@ -39,52 +39,6 @@ void QuorixEngine::applyLimits(const SearchLimits& limits)
     useMoveClock = 1;
 }
 
-void QuorixEngine::setCastleSquares(const int castleRights[6])
-{
-    // castleRights: k1w, r1w, r2w, k1b, r1b, r2b as display indexes, -1 when lost.
-    if (engineIsWhite) {
-        k1c = castleRights[0] + 1, r1c = castleRights[1] + 1, r2c = castleRights[2] + 1;
-        k1p = castleRights[3] + 1, r1p = castleRights[4] + 1, r2p = castleRights[5] + 1;
-    } else {
-        k1c = castleRights[3] + 1, r1c = castleRights[4] + 1, r2c = castleRights[5] + 1;
-        k1p = castleRights[0] + 1, r1p = castleRights[1] + 1, r2p = castleRights[2] + 1;
-    }
-}
-
-void QuorixEngine::loadEngineBoard(const int board[64], const int whiteplops[32],
-    const int blackplops[32], const int whitepawns[17], const int blackpawns[17],
-    int engineHandOut[32], int opponentHandOut[32], int enginePawnsOut[17],
-    int opponentPawnsOut[17], const int whiteenpassant[64], const int blackenpassant[64],
-    int marksOut[65])
-{
-    static constexpr int swap[13] = { 0, 7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6 };
-    engineBoard[0] = 0;
-    marksOut[0] = 0;
-    for (int i = 0; i < 64; ++i) {
-        int code = board[i] >= 0 && board[i] <= 12 ? board[i] : 0;
-        engineBoard[i + 1] = engineIsWhite ? code : swap[code];
-        bool mark = engineIsWhite ? blackenpassant[i] == 1 : whiteenpassant[i] == 7;
-        marksOut[i + 1] = mark ? 7 : 0;
-    }
-    const int* own = engineIsWhite ? whitepawns : blackpawns;
-    const int* other = engineIsWhite ? blackpawns : whitepawns;
-    enginePawnsOut[0] = opponentPawnsOut[0] = 0;
-    for (int k = 1; k <= 16; ++k) {
-        enginePawnsOut[k] = own[k] + 1 > 0 ? own[k] + 1 : 0;
-        opponentPawnsOut[k] = other[k] + 1 > 0 ? other[k] + 1 : 0;
-    }
-    engineHandOut[0] = opponentHandOut[0] = 0;
-    for (int k = 1; k <= 31; ++k) {
-        if (engineIsWhite) {
-            engineHandOut[k] = whiteplops[k];
-            opponentHandOut[k] = blackplops[k];
-        } else {
-            engineHandOut[k] = blackplops[k] ? blackplops[k] - 6 : 0;
-            opponentHandOut[k] = whiteplops[k] ? whiteplops[k] + 6 : 0;
-        }
-    }
-}
-
 static std::int64_t wallClockMs()
 {
     using namespace std::chrono;
@@ -115,7 +69,7 @@ void QuorixEngine::updateGamePhase()
     int before = endgameFlag, beforeLate = lateEndgameFlag;
     int total = 0;
     for (int s = 1; s <= 64; ++s)
-        total += material[engineBoard[s]];
+        total += material[pos.board[s]];
     if (total < 28)
         endgameFlag = 1;
     if (total < 20)
@@ -148,37 +102,6 @@ void QuorixEngine::formatEngineMove(char* buffer)
         bestFrom = 65 - bestFrom;
 }
 
-int QuorixEngine::findPiece(int code) const
-{
-    for (int s = 1; s <= 64; ++s)
-        if (engineBoard[s] == code)
-            return s;
-    return 0;
-}
-
-int QuorixEngine::promotePawnToQueen(int from, int to)
-{
-    if (engineBoard[from] == 1 && to >= 57) {
-        engineBoard[from] = 5;
-        return 1;
-    }
-    if (engineBoard[from] == 7 && to <= 8) {
-        engineBoard[from] = 11;
-        return 1;
-    }
-    return 0;
-}
-
-int QuorixEngine::doubleStepBesideEnemyPawn(int from, int to) const
-{
-    const int moving = engineBoard[to];
-    if ((moving != 1 && moving != 7) || from < 1 || (to - from != 16 && from - to != 16))
-        return 0;
-    const int enemyPawn = moving == 1 ? 7 : 1;
-    return (column(to) > 0 && engineBoard[to - 1] == enemyPawn)
-        || (column(to) < 7 && engineBoard[to + 1] == enemyPawn);
-}
-
 bool QuorixEngine::repeatsHistory() const
 {
     for (int k = 1; k <= historyCount && k <= kMaxHistory; ++k) {
@@ -186,7 +109,7 @@ bool QuorixEngine::repeatsHistory() const
             continue;
         bool same = true;
         for (int s = 1; s <= 64 && same; ++s)
-            same = historyBoards[k][s] == engineBoard[s];
+            same = historyBoards[k][s] == pos.board[s];
         if (same)
             return true;
     }

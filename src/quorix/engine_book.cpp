@@ -158,7 +158,7 @@ void QuorixEngine::findBookMove()
     else if (variantGiveaway)
         number = odd ? 10 : 11;
     bestFrom = bestTo = 0;
-    auto m = [this](int s) { return engineIsWhite ? s : 65 - s; };
+    auto m = [this](int s) { return pos.engineIsWhite ? s : 65 - s; };
 
     const bigbook* node = books.getBookAddressByNumber(number);
     bool found = node != nullptr;
@@ -201,7 +201,7 @@ void QuorixEngine::findBookMove()
             bestTo = candTo[pick];
         }
     }
-    if (engineIsWhite && gamePly == 1 && !variantGiveaway) {
+    if (pos.engineIsWhite && gamePly == 1 && !variantGiveaway) {
         if (!variantThreeCheck) {
             switch (random.below(5)) {
             case 0:

@@ -76,24 +76,10 @@ namespace {
 
 } // namespace
 
-int QuorixEngine::isNextTo(int s, int code, int withDiagonals) const
-{
-    const int c = column(s);
-    const int* b = engineBoard;
-    if ((s >= 9 && b[s - 8] == code) || (s <= 56 && b[s + 8] == code)
-        || (c < 7 && s + 1 <= 64 && b[s + 1] == code) || (c > 0 && b[s - 1] == code))
-        return 1;
-    if (withDiagonals == 1
-        && ((s >= 10 && c > 0 && b[s - 9] == code) || (s >= 9 && c < 7 && b[s - 7] == code)
-            || (s <= 56 && c > 0 && b[s + 7] == code) || (s <= 55 && c < 7 && b[s + 9] == code)))
-        return 1;
-    return 0;
-}
-
 int QuorixEngine::evaluateAtomic(int side)
 {
     ++evaluationCount;
-    const int* b = engineBoard;
+    const int* b = pos.board;
     int ownCount[10] = {}, oppCount[10] = {}, ownRear[10], oppRear[10];
     for (int f = 0; f <= 9; ++f) {
         ownRear[f] = 9;
@@ -119,7 +105,7 @@ int QuorixEngine::evaluateAtomic(int side)
     };
     auto shelter = [&](int k, bool engineKing) {
         const int c = column(k) + 1, r = row(k);
-        const int col = engineIsWhite ? c : 9 - c;
+        const int col = pos.engineIsWhite ? c : 9 - c;
         int v = tables::crazyKingTable[8 * (engineKing ? r : 7 - r) + col];
         const int pawnCode = engineKing ? 1 : 7, bishopCode = engineKing ? 3 : 9;
         const int step = engineKing ? 8 : -8;
@@ -187,14 +173,14 @@ int QuorixEngine::evaluateAtomic(int side)
             case 3:
                 S += bishop + 2 * atomicBishopMobilityTable[mobility(b, diagonalRays, s, seen)]
                     + engineBishopAtomic[s];
-                if (isNextTo(s, 12, 1))
+                if (pos.isNextTo(s, 12, 1))
                     S += bishopkingbonus;
                 Me += bishop;
                 break;
             case 9:
                 S += -bishop - 2 * atomicBishopMobilityTable[mobility(b, diagonalRays, s, seen)]
                     + opponentBishopAtomic[s];
-                if (isNextTo(s, 6, 1))
+                if (pos.isNextTo(s, 6, 1))
                     S -= bishopkingbonus;
                 Mo += bishop;
                 break;
@@ -205,7 +191,7 @@ int QuorixEngine::evaluateAtomic(int side)
                     if (oppCount[f] == 0)
                         S += 10;
                 }
-                if (!He && isNextTo(s, 12, side == 0 ? 1 : 0)) {
+                if (!He && pos.isNextTo(s, 12, side == 0 ? 1 : 0)) {
                     S += rookkingbonus;
                     He = 1;
                 }
@@ -218,7 +204,7 @@ int QuorixEngine::evaluateAtomic(int side)
                     if (ownCount[f] == 0)
                         S -= 10;
                 }
-                if (!Ho && isNextTo(s, 6, side == 1 ? 1 : 0)) {
+                if (!Ho && pos.isNextTo(s, 6, side == 1 ? 1 : 0)) {
                     S -= rookkingbonus;
                     Ho = 1;
                 }
@@ -234,7 +220,7 @@ int QuorixEngine::evaluateAtomic(int side)
                 mobility(b, diagonalRays, s, diagonal);
                 S += sign * ((straight ? queencheckbonus : 0) + (diagonal ? queencheckbonus : 0));
                 int& flag = engine ? He : Ho;
-                if (!flag && isNextTo(s, engine ? 12 : 6, 1)) {
+                if (!flag && pos.isNextTo(s, engine ? 12 : 6, 1)) {
                     S += sign * rookkingbonus;
                     flag = 1;
                 }
@@ -245,7 +231,7 @@ int QuorixEngine::evaluateAtomic(int side)
                 S += 400;
                 if (endgameFlag == 1)
                     S += tables::kingCentreTable[s];
-                if (engineCastled == 1)
+                if (pos.engineCastled == 1)
                     S += castlebonus;
                 if (lineThreat(b, straightRays, s, 10))
                     S -= 10;
@@ -255,7 +241,7 @@ int QuorixEngine::evaluateAtomic(int side)
                     S -= 30;
                 if (endgameFlag == 0)
                     Ke = shelter(s, true);
-                kingsTouching = isNextTo(s, 12, 1);
+                kingsTouching = pos.isNextTo(s, 12, 1);
                 engineKingRow = n;
                 if (lateEndgameFlag != 1) {
                     S -= missingPawns(f, kingpawnpenalty);
@@ -284,7 +270,7 @@ int QuorixEngine::evaluateAtomic(int side)
                     S += 30;
                 if (lineThreat(b, diagonalRays, s, 5))
                     S += 30;
-                if (opponentCastled == 1)
+                if (pos.opponentCastled == 1)
                     S -= castlebonus;
                 opponentKingRow = n;
                 break;

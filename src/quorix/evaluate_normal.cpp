@@ -45,45 +45,45 @@ namespace {
 
 int QuorixEngine::bishopRayScore(int square, int mode) const
 {
-    if (mode == 1 && engineBoard[square] != 6 && engineBoard[square] != 12)
+    if (mode == 1 && pos.board[square] != 6 && pos.board[square] != 12)
         return 0;
-    int count = std::min(rayCount(engineBoard, diagonalRays, square, mode), 14);
+    int count = std::min(rayCount(pos.board, diagonalRays, square, mode), 14);
     return mode == 0 ? bishopMobilityTable[count] : exposure(count);
 }
 
 int QuorixEngine::rookRayScore(int square, int mode) const
 {
-    if (mode == 1 && engineBoard[square] != 6 && engineBoard[square] != 12)
+    if (mode == 1 && pos.board[square] != 6 && pos.board[square] != 12)
         return 0;
-    int count = std::min(rayCount(engineBoard, straightRays, square, mode), 14);
+    int count = std::min(rayCount(pos.board, straightRays, square, mode), 14);
     return mode == 0 ? rookMobilityTable[count] : exposure(count);
 }
 
 int QuorixEngine::engineKingShelter(int k, const int pawns[10]) const
 {
     int c = k % 8 == 0 ? 8 : k % 8;
-    int v = engineIsWhite ? kingShelterTableWhite[k] : kingShelterTableBlack[k];
+    int v = pos.engineIsWhite ? kingShelterTableWhite[k] : kingShelterTableBlack[k];
     auto examine = [&](int col, int missing) {
         if (pawns[col] == 0)
             return missing;
-        if (engineBoard[8 + col] == 1)
+        if (pos.board[8 + col] == 1)
             return 0;
-        if (engineBoard[16 + col] == 1)
+        if (pos.board[16 + col] == 1)
             return -2;
-        if (engineBoard[24 + col] == 1)
+        if (pos.board[24 + col] == 1)
             return -4;
         return -6;
     };
     if (c >= 6) {
         v += examine(6, -7) + examine(7, -9) + examine(8, -7);
-        if (engineBoard[15] == 3 && engineBoard[23] == 1)
+        if (pos.board[15] == 3 && pos.board[23] == 1)
             v += 2;
     } else if (c <= 3) {
         v += examine(3, -7) + examine(2, -9) + examine(1, -7);
-        if (engineBoard[10] == 3 && engineBoard[18] == 1)
+        if (pos.board[10] == 3 && pos.board[18] == 1)
             v += 2;
     } else {
-        int d = k == k1c ? 3 : 6;
+        int d = k == pos.k1c ? 3 : 6;
         for (int col = c - 1; col <= c + 1; ++col)
             if (pawns[col] == 0)
                 v -= d;
@@ -94,28 +94,28 @@ int QuorixEngine::engineKingShelter(int k, const int pawns[10]) const
 int QuorixEngine::opponentKingShelter(int k, const int pawns[10]) const
 {
     int c = k % 8 == 0 ? 8 : k % 8;
-    int v = engineIsWhite ? kingShelterTableWhite[k] : kingShelterTableBlack[k];
+    int v = pos.engineIsWhite ? kingShelterTableWhite[k] : kingShelterTableBlack[k];
     auto examine = [&](int col) {
         if (pawns[col] == 0)
             return -7;
-        if (engineBoard[48 + col] == 7)
+        if (pos.board[48 + col] == 7)
             return 0;
-        if (engineBoard[40 + col] == 7)
+        if (pos.board[40 + col] == 7)
             return -2;
-        if (engineBoard[32 + col] == 7)
+        if (pos.board[32 + col] == 7)
             return -4;
         return -6;
     };
     if (c >= 6) {
         v += examine(6) + examine(7) + examine(8);
-        if (engineBoard[55] == 9 && engineBoard[47] == 7)
+        if (pos.board[55] == 9 && pos.board[47] == 7)
             v += 2;
     } else if (c <= 3) {
         v += examine(3) + examine(2) + examine(1);
-        if (engineBoard[50] == 9 && engineBoard[42] == 7)
+        if (pos.board[50] == 9 && pos.board[42] == 7)
             v += 2;
     } else {
-        int d = k == k1p ? 3 : 6;
+        int d = k == pos.k1p ? 3 : 6;
         for (int col = c - 1; col <= c + 1; ++col)
             if (pawns[col] == 0)
                 v -= d;
@@ -126,12 +126,12 @@ int QuorixEngine::opponentKingShelter(int k, const int pawns[10]) const
 int QuorixEngine::kingZoneAttack(int col, int row0) const
 {
     const int king = col + 8 * row0;
-    const bool engineKing = engineBoard[king] == 6;
+    const bool engineKing = pos.board[king] == 6;
     static constexpr int weight[6] = { 0, 2, 3, 3, 4, 4 };
     int sum = 0;
     for (int r = std::max(row0 - 3, 0); r <= std::min(row0 + 3, 7); ++r)
         for (int c = std::max(col - 3, 1); c <= std::min(col + 3, 8); ++c) {
-            int code = engineBoard[c + 8 * r];
+            int code = pos.board[c + 8 * r];
             int piece = engineKing ? code - 6 : code;
             if (piece >= 1 && piece <= 5 && (engineKing ? code >= 7 : code <= 5))
                 sum += weight[piece];
@@ -144,16 +144,16 @@ int QuorixEngine::evaluateNormal(int side)
     ++evaluationCount;
     int ownPawns[10] = {}, oppPawns[10] = {};
     for (int s = 1; s <= 64; ++s) {
-        if (engineBoard[s] == 1)
+        if (pos.board[s] == 1)
             ++ownPawns[fileOf(s)];
-        else if (engineBoard[s] == 7)
+        else if (pos.board[s] == 7)
             ++oppPawns[fileOf(s)];
     }
     int S = 0, Me = 0, Mo = 0, engineKing = 0, opponentKing = 0;
     for (int f = 1; f <= 8; ++f) {
         for (int r = 1; r <= 8; ++r) {
             const int s = 8 * (r - 1) + f;
-            switch (engineBoard[s]) {
+            switch (pos.board[s]) {
             case 1:
                 S += 100 + enginePawnRegular[s];
                 break;
@@ -181,7 +181,7 @@ int QuorixEngine::evaluateNormal(int side)
                 S += 400;
                 if (endgameFlag == 1)
                     S += kingCentreTable[s];
-                if (engineCastled == 1)
+                if (pos.engineCastled == 1)
                     S += 35;
                 if (engineKing == 0)
                     engineKing = s;
@@ -213,7 +213,7 @@ int QuorixEngine::evaluateNormal(int side)
                 S += -400;
                 if (endgameFlag == 1)
                     S -= kingCentreTable[s];
-                if (opponentCastled == 1)
+                if (pos.opponentCastled == 1)
                     S -= 25;
                 if (opponentKing == 0)
                     opponentKing = s;
@@ -237,7 +237,7 @@ int QuorixEngine::evaluateNormal(int side)
         auto f = [this](int c) {
             return (c >= 1 ? 150 : 0) + (c >= 2 ? (endgameFlag == 1 ? 200 : 325) : 0);
         };
-        S += f(engineChecks) - f(opponentChecks);
+        S += f(pos.engineChecks) - f(pos.opponentChecks);
     }
     return side == 0 ? S : (side == 1 ? -S : 0);
 }
@@ -266,8 +266,8 @@ int QuorixEngine::evaluateCrazyhouse(int side, const int eHand[32], const int oH
     for (int f = 1; f <= 8; ++f) {
         for (int r = 1; r <= 8; ++r) {
             const int s = 8 * (r - 1) + f;
-            const int p = engineIsWhite ? s : 8 * (r - 1) + (9 - f);
-            switch (engineBoard[s]) {
+            const int p = pos.engineIsWhite ? s : 8 * (r - 1) + (9 - f);
+            switch (pos.board[s]) {
             case 1:
                 S += 125 + enginePawnCrazy[p];
                 ownPawn[f] = true;
@@ -286,7 +286,7 @@ int QuorixEngine::evaluateCrazyhouse(int side, const int eHand[32], const int oH
                 break;
             case 6:
                 S += 400;
-                if (engineCastled == 1)
+                if (pos.engineCastled == 1)
                     S += 25;
                 S += bishopRayScore(s, 1) / 2 + rookRayScore(s, 1) / 2;
                 S -= kingZoneAttack(f, r - 1);
@@ -313,9 +313,9 @@ int QuorixEngine::evaluateCrazyhouse(int side, const int eHand[32], const int oH
                 S += -400;
                 S += kingZoneAttack(f, r - 1);
                 S -= bishopRayScore(s, 1) / 2 + rookRayScore(s, 1) / 2;
-                if (opponentCastled == 1)
+                if (pos.opponentCastled == 1)
                     S -= 25;
-                int col = engineIsWhite ? f : 9 - f;
+                int col = pos.engineIsWhite ? f : 9 - f;
                 S -= crazyKingTable[8 * (8 - r) + col];
                 opponentKingCol = f;
                 break;

@@ -145,13 +145,11 @@ bool loadFenPosition(QuorixEngine& engine, std::string_view fen)
     FenPosition position;
     if (!parseFen(fen, position))
         return false;
-    engine.engineIsWhite = position.whiteToMove ? 1 : 0;
-    engine.setCastleSquares(position.castleRights);
-    const GameArrays& g = position.game;
-    engine.loadEngineBoard(g.board, g.whiteplops, g.blackplops, g.whitepawns, g.blackpawns,
-        engine.engineHand, engine.opponentHand, engine.enginePawns, engine.opponentPawns,
-        g.whiteenpassant, g.blackenpassant, engine.enPassantMarks);
-    engine.engineCastled = engine.opponentCastled = 0;
+    Position& pos = engine.pos;
+    pos.engineIsWhite = position.whiteToMove ? 1 : 0;
+    pos.setCastleSquares(position.castleRights);
+    pos.load(position.game);
+    pos.engineCastled = pos.opponentCastled = 0;
     return true;
 }
 

@@ -71,26 +71,26 @@ std::uint64_t QuorixEngine::computeHashKey(int enPassantFlag) const
 {
     std::uint64_t key = baseKey;
     for (int s = 1; s <= 64; ++s)
-        if (engineBoard[s])
-            key ^= pieceKeys[s][engineBoard[s]];
-    if (r1c > 0)
+        if (pos.board[s])
+            key ^= pieceKeys[s][pos.board[s]];
+    if (pos.r1c > 0)
         key ^= castleKeys[1];
-    if (r2c > 0)
+    if (pos.r2c > 0)
         key ^= castleKeys[2];
-    if (r1p > 0)
+    if (pos.r1p > 0)
         key ^= castleKeys[3];
-    if (r2p > 0)
+    if (pos.r2p > 0)
         key ^= castleKeys[4];
     if (enPassantFlag == 1)
         key ^= enPassantKey;
     if (variantThreeCheck) {
-        if (engineChecks >= 1)
+        if (pos.engineChecks >= 1)
             key ^= checkKeys[1];
-        if (engineChecks >= 2)
+        if (pos.engineChecks >= 2)
             key ^= checkKeys[2];
-        if (opponentChecks >= 1)
+        if (pos.opponentChecks >= 1)
             key ^= checkKeys[3];
-        if (opponentChecks >= 2)
+        if (pos.opponentChecks >= 2)
             key ^= checkKeys[4];
     }
     return key;
@@ -117,7 +117,7 @@ std::uint64_t QuorixEngine::computeHashKeyHouse(int enPassantFlag, const int eHa
 {
     std::uint64_t key = computeHashKey(enPassantFlag);
     for (int s = 1; s <= 64; ++s) {
-        int code = engineBoard[s];
+        int code = pos.board[s];
         if ((code >= 2 && code <= 6 && listed(ePawns, s))
             || (code >= 8 && code <= 12 && listed(oPawns, s)))
             key ^= pieceKeys[s][code + 12];
@@ -151,7 +151,7 @@ std::uint64_t QuorixEngine::updateHashKeyMain(std::uint64_t key, int from, int t
             key ^= handKeys[code][n];
         return key;
     }
-    int piece = engineBoard[to];
+    int piece = pos.board[to];
     bool engineMoved = piece <= 6;
     if (promoted) {
         key ^= pieceKeys[from][engineMoved ? 1 : 7] ^ pieceKeys[to][piece];

@@ -6,49 +6,6 @@
 
 namespace corvane::quorix {
 
-int QuorixEngine::isKingAttacked(int s) const
-{
-    if (s < 1 || s > 64)
-        return 0;
-    const int* b = engineBoard;
-    // Testing the engine's king asks about the opponent's men; anything else about the engine's.
-    const int o = b[s] == 6 ? 6 : 0;
-    const int pawn = 1 + o, knight = 2 + o, bishop = 3 + o, rook = 4 + o, queen = 5 + o;
-    const int c = column(s);
-    if (o) {
-        if ((c > 0 && s + 7 <= 64 && b[s + 7] == pawn)
-            || (c < 7 && s + 9 <= 64 && b[s + 9] == pawn))
-            return 1;
-    } else {
-        if ((s >= 8 && c < 7 && b[s - 7] == pawn) || (s >= 10 && c > 0 && b[s - 9] == pawn))
-            return 1;
-    }
-    if ((s <= 49 && c > 0 && b[s + 15] == knight) || (s <= 47 && c < 7 && b[s + 17] == knight)
-        || (s <= 58 && c >= 2 && b[s + 6] == knight) || (s <= 54 && c <= 5 && b[s + 10] == knight)
-        || (s >= 18 && c > 0 && b[s - 17] == knight) || (s >= 16 && c < 7 && b[s - 15] == knight)
-        || (s >= 7 && c <= 5 && b[s - 6] == knight) || (s >= 11 && c >= 2 && b[s - 10] == knight))
-        return 1;
-    for (int d = 1; d <= 4; ++d) {
-        int step = diagonalRays[d][0];
-        for (int n = 1, t = s + step; n <= diagonalRays[d][s]; ++n, t += step) {
-            if (b[t] == 0)
-                continue;
-            if (b[t] == bishop || b[t] == queen)
-                return 1;
-            break;
-        }
-        step = straightRays[d][0];
-        for (int n = 1, t = s + step; n <= straightRays[d][s]; ++n, t += step) {
-            if (b[t] == 0)
-                continue;
-            if (b[t] == rook || b[t] == queen)
-                return 1;
-            break;
-        }
-    }
-    return 0;
-}
-
 void QuorixEngine::detectStalemateOnShortList(const MoveList& list, int side)
 {
     const int n = list.count;
@@ -63,18 +20,18 @@ void QuorixEngine::detectStalemateOnShortList(const MoveList& list, int side)
     const int king = side % 2 == 1 ? 6 : 12;
     int kingSquare = 0;
     for (int s = 1; s <= 64; ++s)
-        if (engineBoard[s] == king)
+        if (pos.board[s] == king)
             kingSquare = s;
-    if (isKingAttacked(kingSquare))
+    if (pos.isKingAttacked(kingSquare))
         return;
     for (int i = 1; i <= n; ++i) {
         int f = list.from[i], t = list.to[i];
-        int moving = engineBoard[f], captured = engineBoard[t];
-        engineBoard[t] = moving;
-        engineBoard[f] = 0;
-        int attacked = isKingAttacked(moving == king ? t : kingSquare);
-        engineBoard[f] = moving;
-        engineBoard[t] = captured;
+        int moving = pos.board[f], captured = pos.board[t];
+        pos.board[t] = moving;
+        pos.board[f] = 0;
+        int attacked = pos.isKingAttacked(moving == king ? t : kingSquare);
+        pos.board[f] = moving;
+        pos.board[t] = captured;
         if (!attacked)
             return;
     }

@@ -48,7 +48,7 @@ template <bool Engine>
 static void generateMain(QuorixEngine& e, MoveList& list, const int marks[65], int captureSearch,
     const int hand[32], bool sharedRules = false, bool sharedCastleTests = false)
 {
-    const int* board = e.engineBoard;
+    const int* board = e.pos.board;
     constexpr int own = Engine ? 0 : 6;
     auto enemy = [](int code) { return Engine ? isOpponentPiece(code) : isEnginePiece(code); };
     auto free = [&](int t) { return board[t] == 0 || enemy(board[t]); };
@@ -124,7 +124,7 @@ static void generateMain(QuorixEngine& e, MoveList& list, const int marks[65], i
             for (int d : kRookOrder)
                 slide(s, straightRays, d);
         if (piece == 6) {
-            int kingSquare = Engine ? e.k1c : e.k1p;
+            int kingSquare = Engine ? e.pos.k1c : e.pos.k1p;
             if (s == kingSquare && kingSquare != 0) {
                 if (sharedRules)
                     e.generateNormalCastles(list, Engine ? 1 : 2, sharedCastleTests);
@@ -152,33 +152,24 @@ static void generateMain(QuorixEngine& e, MoveList& list, const int marks[65], i
     }
 }
 
-bool QuorixEngine::squareSafeForKing(int square, int kingCode)
-{
-    int saved = engineBoard[square];
-    engineBoard[square] = kingCode;
-    bool safe = !isKingAttacked(square);
-    engineBoard[square] = saved;
-    return safe;
-}
-
 void QuorixEngine::generateNormalCastles(MoveList& list, int ply, bool testAttacks)
 {
     bool engine = ply % 2 == 1;
-    int s = engine ? k1c : k1p;
+    int s = engine ? pos.k1c : pos.k1p;
     int rook = engine ? 4 : 10, king = engine ? 6 : 12;
-    int first = engine ? r1c : r1p, second = engine ? r2c : r2p;
-    const int* b = engineBoard;
+    int first = engine ? pos.r1c : pos.r1p, second = engine ? pos.r2c : pos.r2p;
+    const int* b = pos.board;
     if (first != 0 && b[first] == rook && s >= 4 && b[s - 1] == 0 && b[s - 2] == 0
         && (b[s - 3] == 0 || column(s - 3) == 0)
         && (!testAttacks
-            || (!isKingAttacked(s) && squareSafeForKing(s - 1, king)
-                && squareSafeForKing(s - 2, king))))
+            || (!pos.isKingAttacked(s) && pos.squareSafeForKing(s - 1, king)
+                && pos.squareSafeForKing(s - 2, king))))
         list.add(s, s - 2);
     if (second != 0 && b[second] == rook && s <= 61 && b[s + 1] == 0 && b[s + 2] == 0
         && (b[s + 3] == 0 || column(s + 3) == 7)
         && (!testAttacks
-            || (!isKingAttacked(s) && squareSafeForKing(s + 1, king)
-                && squareSafeForKing(s + 2, king))))
+            || (!pos.isKingAttacked(s) && pos.squareSafeForKing(s + 1, king)
+                && pos.squareSafeForKing(s + 2, king))))
         list.add(s, s + 2);
 }
 
@@ -187,8 +178,8 @@ int QuorixEngine::chess960KingTarget(int ply, int castleCode) const
     bool engine = ply % 2 == 1;
     int base = engine ? 0 : 56;
     if (castleCode == -1)
-        return base + (engineIsWhite ? 2 : 3);
-    return base + (engineIsWhite ? 6 : 7);
+        return base + (pos.engineIsWhite ? 2 : 3);
+    return base + (pos.engineIsWhite ? 6 : 7);
 }
 
 int QuorixEngine::chess960RookTarget(int ply, int castleCode) const
@@ -196,27 +187,27 @@ int QuorixEngine::chess960RookTarget(int ply, int castleCode) const
     bool engine = ply % 2 == 1;
     int base = engine ? 0 : 56;
     if (castleCode == -1)
-        return base + (engineIsWhite ? 3 : 4);
-    return base + (engineIsWhite ? 5 : 6);
+        return base + (pos.engineIsWhite ? 3 : 4);
+    return base + (pos.engineIsWhite ? 5 : 6);
 }
 
 void QuorixEngine::generateChess960Castles(MoveList& list, int ply)
 {
     bool engine = ply % 2 == 1;
-    int ks = engine ? k1c : k1p;
+    int ks = engine ? pos.k1c : pos.k1p;
     int rook = engine ? 4 : 10, king = engine ? 6 : 12;
-    if (isKingAttacked(ks))
+    if (pos.isKingAttacked(ks))
         return;
     for (int code = -1; code >= -2; --code) {
-        int rs = engine ? (code == -1 ? r1c : r2c) : (code == -1 ? r1p : r2p);
-        if (rs == 0 || engineBoard[rs] != rook)
+        int rs = engine ? (code == -1 ? pos.r1c : pos.r2c) : (code == -1 ? pos.r1p : pos.r2p);
+        if (rs == 0 || pos.board[rs] != rook)
             continue;
         int kt = chess960KingTarget(ply, code), rt = chess960RookTarget(ply, code);
         bool ok = true;
         if (kt != ks) {
             int step = kt > ks ? 1 : -1;
             for (int t = ks + step; ok; t += step) {
-                ok = (engineBoard[t] == 0 || t == rs) && squareSafeForKing(t, king);
+                ok = (pos.board[t] == 0 || t == rs) && pos.squareSafeForKing(t, king);
                 if (t == kt)
                     break;
             }
@@ -224,7 +215,7 @@ void QuorixEngine::generateChess960Castles(MoveList& list, int ply)
         if (ok && rt != rs) {
             int step = rt > rs ? 1 : -1;
             for (int t = rs + step; ok; t += step) {
-                ok = engineBoard[t] == 0 || engineBoard[t] == king;
+                ok = pos.board[t] == 0 || pos.board[t] == king;
                 if (t == rt)
                     break;
             }
@@ -275,10 +266,10 @@ void QuorixEngine::makeMoveMain(
 {
     bool engine = ply % 2 == 1;
     int own = engine ? 0 : 6;
-    int piece = engineBoard[from] - own;
+    int piece = pos.board[from] - own;
     // 1. Promotion: the search promotes only to a queen.
     if (piece == 1 && (engine ? to >= 57 : to <= 8)) {
-        engineBoard[from] = 5 + own;
+        pos.board[from] = 5 + own;
         rec.promoted = 1;
         return;
     }
@@ -287,9 +278,9 @@ void QuorixEngine::makeMoveMain(
         makeChess960Castle(ply, rec, from, castleCode);
         return;
     }
-    int& first = engine ? r1c : r1p;
-    int& second = engine ? r2c : r2p;
-    int& king = engine ? k1c : k1p;
+    int& first = engine ? pos.r1c : pos.r1p;
+    int& second = engine ? pos.r2c : pos.r2p;
+    int& king = engine ? pos.k1c : pos.k1p;
     // 3. A rook leaving its castle square.
     if (piece == 4) {
         if (from == first && first != 0) {
@@ -305,13 +296,13 @@ void QuorixEngine::makeMoveMain(
         if (from - to == 2 || to - from == 2) {
             int rook = 4 + own;
             if (from - to == 2) {
-                engineBoard[engine ? 1 : 57] = 0;
-                engineBoard[to + 1] = rook;
+                pos.board[engine ? 1 : 57] = 0;
+                pos.board[to + 1] = rook;
             } else {
-                engineBoard[engine ? 8 : 64] = 0;
-                engineBoard[to - 1] = rook;
+                pos.board[engine ? 8 : 64] = 0;
+                pos.board[to - 1] = rook;
             }
-            (engine ? engineCastled : opponentCastled) = 1;
+            (engine ? pos.engineCastled : pos.opponentCastled) = 1;
         }
         // 5. The king's first move ends every castle right of its side.
         if (from == king && king != 0) {
@@ -332,9 +323,9 @@ void QuorixEngine::makeMoveMain(
         return;
     }
     // 7. En passant: a diagonal step onto an empty square takes the pawn beside.
-    if (column(from) != column(to) && engineBoard[to] == 0) {
+    if (column(from) != column(to) && pos.board[to] == 0) {
         rec.enPassantCapture = 1;
-        engineBoard[engine ? to - 8 : to + 8] = 0;
+        pos.board[engine ? to - 8 : to + 8] = 0;
     }
 }
 
@@ -344,7 +335,7 @@ void QuorixEngine::unmakeMoveMain(
     bool engine = ply % 2 == 1;
     int own = engine ? 0 : 6;
     if (rec.promoted) {
-        engineBoard[from] = 1 + own;
+        pos.board[from] = 1 + own;
         rec.promoted = 0;
         return;
     }
@@ -354,40 +345,40 @@ void QuorixEngine::unmakeMoveMain(
     }
     if (engine) {
         if (rec.lostR1c)
-            r1c = rec.lostR1c;
+            pos.r1c = rec.lostR1c;
         if (rec.lostR2c)
-            r2c = rec.lostR2c;
+            pos.r2c = rec.lostR2c;
         if (rec.lostK1c)
-            k1c = rec.lostK1c;
+            pos.k1c = rec.lostK1c;
         rec.lostR1c = rec.lostR2c = rec.lostK1c = 0;
     } else {
         if (rec.lostR1p)
-            r1p = rec.lostR1p;
+            pos.r1p = rec.lostR1p;
         if (rec.lostR2p)
-            r2p = rec.lostR2p;
+            pos.r2p = rec.lostR2p;
         if (rec.lostK1p)
-            k1p = rec.lostK1p;
+            pos.k1p = rec.lostK1p;
         rec.lostR1p = rec.lostR2p = rec.lostK1p = 0;
     }
-    int piece = engineBoard[from] - own;
+    int piece = pos.board[from] - own;
     if (piece == 6 && (from - to == 2 || to - from == 2)) {
         if (from - to == 2) {
-            engineBoard[engine ? 1 : 57] = 4 + own;
-            engineBoard[to + 1] = 0;
+            pos.board[engine ? 1 : 57] = 4 + own;
+            pos.board[to + 1] = 0;
         } else {
-            engineBoard[engine ? 8 : 64] = 4 + own;
-            engineBoard[to - 1] = 0;
+            pos.board[engine ? 8 : 64] = 4 + own;
+            pos.board[to - 1] = 0;
         }
-        (engine ? engineCastled : opponentCastled) = 0;
+        (engine ? pos.engineCastled : pos.opponentCastled) = 0;
         return;
     }
     if (rec.enPassantCapture) {
         rec.enPassantCapture = 0;
-        engineBoard[to] = 0;
+        pos.board[to] = 0;
         if (engine)
-            engineBoard[to - 8] = 7;
+            pos.board[to - 8] = 7;
         else
-            engineBoard[to + 8] = 1;
+            pos.board[to + 8] = 1;
         return;
     }
     if (piece == 1 && (to - from == 16 || from - to == 16))
@@ -397,21 +388,22 @@ void QuorixEngine::unmakeMoveMain(
 void QuorixEngine::makeChess960Castle(int ply, MakeRecord& rec, int kingSquare, int castleCode)
 {
     bool engine = ply % 2 == 1;
-    int& rookSquare = engine ? (castleCode == -1 ? r1c : r2c) : (castleCode == -1 ? r1p : r2p);
-    int& king = engine ? k1c : k1p;
+    int& rookSquare
+        = engine ? (castleCode == -1 ? pos.r1c : pos.r2c) : (castleCode == -1 ? pos.r1p : pos.r2p);
+    int& king = engine ? pos.k1c : pos.k1p;
     int kingCode = engine ? 6 : 12, rookCode = engine ? 4 : 10;
-    engineBoard[kingSquare] = 0;
-    engineBoard[rookSquare] = 0;
-    engineBoard[chess960KingTarget(ply, castleCode)] = kingCode;
-    engineBoard[chess960RookTarget(ply, castleCode)] = rookCode;
+    pos.board[kingSquare] = 0;
+    pos.board[rookSquare] = 0;
+    pos.board[chess960KingTarget(ply, castleCode)] = kingCode;
+    pos.board[chess960RookTarget(ply, castleCode)] = rookCode;
     if (engine) {
         rec.lostK1c = king;
         (castleCode == -1 ? rec.lostR1c : rec.lostR2c) = rookSquare;
-        engineCastled = 1;
+        pos.engineCastled = 1;
     } else {
         rec.lostK1p = king;
         (castleCode == -1 ? rec.lostR1p : rec.lostR2p) = rookSquare;
-        opponentCastled = 1;
+        pos.opponentCastled = 1;
     }
     king = 0;
     rookSquare = 0;
@@ -423,16 +415,17 @@ void QuorixEngine::unmakeChess960Castle(int ply, MakeRecord& rec, int, int castl
     int kingCode = engine ? 6 : 12, rookCode = engine ? 4 : 10;
     // Both targets are emptied first, so a king or rook that started on the other's target
     // comes back whole.
-    engineBoard[chess960KingTarget(ply, castleCode)] = 0;
-    engineBoard[chess960RookTarget(ply, castleCode)] = 0;
+    pos.board[chess960KingTarget(ply, castleCode)] = 0;
+    pos.board[chess960RookTarget(ply, castleCode)] = 0;
     int& lostKing = engine ? rec.lostK1c : rec.lostK1p;
     int& lostRook = engine ? (castleCode == -1 ? rec.lostR1c : rec.lostR2c)
                            : (castleCode == -1 ? rec.lostR1p : rec.lostR2p);
-    engineBoard[lostKing] = kingCode;
-    engineBoard[lostRook] = rookCode;
-    (engine ? k1c : k1p) = lostKing;
-    (engine ? (castleCode == -1 ? r1c : r2c) : (castleCode == -1 ? r1p : r2p)) = lostRook;
-    (engine ? engineCastled : opponentCastled) = 0;
+    pos.board[lostKing] = kingCode;
+    pos.board[lostRook] = rookCode;
+    (engine ? pos.k1c : pos.k1p) = lostKing;
+    (engine ? (castleCode == -1 ? pos.r1c : pos.r2c) : (castleCode == -1 ? pos.r1p : pos.r2p))
+        = lostRook;
+    (engine ? pos.engineCastled : pos.opponentCastled) = 0;
     lostKing = lostRook = 0;
 }
 

@@ -35,12 +35,12 @@ namespace {
 
         std::uint64_t run(int depth, const PerftDivide& divide)
         {
-            std::memcpy(eHand_, e_.engineHand, sizeof eHand_);
-            std::memcpy(oHand_, e_.opponentHand, sizeof oHand_);
-            std::memcpy(ePawns_, e_.enginePawns, sizeof ePawns_);
-            std::memcpy(oPawns_, e_.opponentPawns, sizeof oPawns_);
+            std::memcpy(eHand_, e_.pos.engineHand, sizeof eHand_);
+            std::memcpy(oHand_, e_.pos.opponentHand, sizeof oHand_);
+            std::memcpy(ePawns_, e_.pos.enginePawns, sizeof ePawns_);
+            std::memcpy(oPawns_, e_.pos.opponentPawns, sizeof oPawns_);
             std::uint64_t key = rootKey();
-            return node(1, depth, e_.enPassantMarks, key, 0, divide);
+            return node(1, depth, e_.pos.enPassantMarks, key, 0, divide);
         }
 
         std::string failure;
@@ -66,19 +66,20 @@ namespace {
 
         void take(Snapshot& s, const int* marks) const
         {
-            std::memcpy(s.board, e_.engineBoard, sizeof s.board);
-            int castle[6] = { e_.r1c, e_.k1c, e_.r2c, e_.r1p, e_.k1p, e_.r2p };
+            std::memcpy(s.board, e_.pos.board, sizeof s.board);
+            int castle[6]
+                = { e_.pos.r1c, e_.pos.k1c, e_.pos.r2c, e_.pos.r1p, e_.pos.k1p, e_.pos.r2p };
             std::memcpy(s.castle, castle, sizeof castle);
-            s.castled[0] = e_.engineCastled;
-            s.castled[1] = e_.opponentCastled;
+            s.castled[0] = e_.pos.engineCastled;
+            s.castled[1] = e_.pos.opponentCastled;
             std::memcpy(s.eHand, eHand_, sizeof s.eHand);
             std::memcpy(s.oHand, oHand_, sizeof s.oHand);
             // Pawn lists are sets: an undo may put an entry back into another free slot.
             sortedCopy(ePawns_, 17, s.ePawns);
             sortedCopy(oPawns_, 17, s.oPawns);
             std::memcpy(s.marks, marks, sizeof s.marks);
-            s.checks[0] = e_.engineChecks;
-            s.checks[1] = e_.opponentChecks;
+            s.checks[0] = e_.pos.engineChecks;
+            s.checks[1] = e_.pos.opponentChecks;
         }
 
         void verifyRestored(const Snapshot& before, const int* marks, int ply)
@@ -107,16 +108,16 @@ namespace {
 
         bool kingsAdjacent() const
         {
-            int k = e_.findPiece(6);
-            return k && e_.isNextTo(k, 12, 1);
+            int k = e_.pos.findPiece(6);
+            return k && e_.pos.isNextTo(k, 12, 1);
         }
 
         // Legality in the king-capture variants: the opponent cannot take the king, by a man or by
         // its own king.
         bool kingSafe(int ply) const
         {
-            int king = e_.findPiece(ply % 2 == 1 ? 6 : 12);
-            return king && !e_.isKingAttacked(king) && !kingsAdjacent();
+            int king = e_.pos.findPiece(ply % 2 == 1 ? 6 : 12);
+            return king && !e_.pos.isKingAttacked(king) && !kingsAdjacent();
         }
 
         std::uint64_t node(int ply, int depth, const int* marks, std::uint64_t key, int epFlag,
@@ -154,24 +155,24 @@ namespace {
                             eHand_, oHand_, ePawns_, oPawns_, from, to, hand.removedSquare);
                     e_.makeMoveMain(ply, rec, from, to, childMarks, castleCode);
                     if (castleCode != -1 && castleCode != -2) {
-                        captured = e_.engineBoard[to];
-                        e_.engineBoard[to] = e_.engineBoard[from];
-                        e_.engineBoard[from] = 0;
+                        captured = e_.pos.board[to];
+                        e_.pos.board[to] = e_.pos.board[from];
+                        e_.pos.board[from] = 0;
                     }
                 } else {
                     hand.slot = e_.takeFromHand(eHand_, oHand_, ePawns_, oPawns_, from, to);
-                    e_.engineBoard[to] = -from;
+                    e_.pos.board[to] = -from;
                 }
                 pathFrom_[ply] = from;
                 pathTo_[ply] = to;
-                const int childEp = e_.doubleStepBesideEnemyPawn(from, to);
+                const int childEp = e_.pos.doubleStepBesideEnemyPawn(from, to);
                 int checkIndex = 0;
                 bool gaveCheck = false;
                 if (e_.variantThreeCheck) {
-                    int enemyKing = e_.findPiece(engine ? 12 : 6);
-                    if (enemyKing && e_.isKingAttacked(enemyKing)) {
+                    int enemyKing = e_.pos.findPiece(engine ? 12 : 6);
+                    if (enemyKing && e_.pos.isKingAttacked(enemyKing)) {
                         gaveCheck = true;
-                        int& checks = engine ? e_.engineChecks : e_.opponentChecks;
+                        int& checks = engine ? e_.pos.engineChecks : e_.pos.opponentChecks;
                         ++checks;
                         checkIndex = checks >= 3 ? 0 : (engine ? checks : checks + 2);
                     }
@@ -195,19 +196,19 @@ namespace {
                     divide(moveText(from, to), count);
                 if (from > 0) {
                     if (castleCode != -1 && castleCode != -2) {
-                        e_.engineBoard[from] = e_.engineBoard[to];
-                        e_.engineBoard[to] = captured;
+                        e_.pos.board[from] = e_.pos.board[to];
+                        e_.pos.board[to] = captured;
                     }
                     e_.unmakeMoveMain(ply, rec, from, to, childMarks, castleCode);
                     if (e_.variantCrazyhouse)
                         e_.undoCaptureToHand(eHand_, oHand_, ePawns_, oPawns_, from, to,
                             hand.removedSquare, hand.slot);
                 } else {
-                    e_.engineBoard[to] = 0;
+                    e_.pos.board[to] = 0;
                     e_.returnDropToHand(eHand_, oHand_, ePawns_, oPawns_, from, to, hand.slot);
                 }
                 if (gaveCheck)
-                    --(engine ? e_.engineChecks : e_.opponentChecks);
+                    --(engine ? e_.pos.engineChecks : e_.pos.opponentChecks);
                 castlesOnPath_ -= castleCode != 0;
                 verifyRestored(before, childMarks, ply);
             }
@@ -231,8 +232,8 @@ namespace {
             for (int pass = 0; pass < 2; ++pass) {
                 for (int i = 1; i <= list.count; ++i) {
                     const int from = list.from[i], to = list.to[i];
-                    const bool capture = e_.engineBoard[to] != 0
-                        || ((e_.engineBoard[from] == 1 || e_.engineBoard[from] == 7)
+                    const bool capture = e_.pos.board[to] != 0
+                        || ((e_.pos.board[from] == 1 || e_.pos.board[from] == 7)
                             && column(from) != column(to));
                     if (pass == 1 && captureRequired && !capture)
                         continue;
@@ -241,9 +242,9 @@ namespace {
                         take(before, childMarks);
                     MakeRecord rec;
                     e_.makeGiveawayMove(ply, rec, from, to, list.promo[i], childMarks);
-                    const int captured = e_.engineBoard[to];
-                    e_.engineBoard[to] = e_.engineBoard[from];
-                    e_.engineBoard[from] = 0;
+                    const int captured = e_.pos.board[to];
+                    e_.pos.board[to] = e_.pos.board[from];
+                    e_.pos.board[from] = 0;
                     pathFrom_[ply] = from;
                     pathTo_[ply] = to;
                     const bool legal = !e_.variantLosers || e_.losersMoveIsLegal(ply, from, to);
@@ -252,7 +253,7 @@ namespace {
                         if (capture && legal)
                             captureRequired = true;
                     } else if (legal) {
-                        const int childEp = e_.doubleStepBesideEnemyPawn(from, to);
+                        const int childEp = e_.pos.doubleStepBesideEnemyPawn(from, to);
                         const std::uint64_t childKey = e_.updateHashKeyGiveaway(
                             key, from, to, captured, rec, epFlag, childEp);
                         if (check_ && childKey != expectedKey(ply, childEp))
@@ -261,8 +262,8 @@ namespace {
                             ? 1
                             : giveawayNode(ply + 1, depth - 1, childMarks, childKey, childEp, {});
                     }
-                    e_.engineBoard[from] = e_.engineBoard[to];
-                    e_.engineBoard[to] = captured;
+                    e_.pos.board[from] = e_.pos.board[to];
+                    e_.pos.board[to] = captured;
                     e_.unmakeGiveawayMove(ply, rec, from, to, childMarks);
                     if (pass == 1) {
                         total += count;
@@ -297,20 +298,20 @@ namespace {
                 Snapshot before;
                 if (check_)
                     take(before, childMarks);
-                const int mover = e_.engineBoard[from];
+                const int mover = e_.pos.board[from];
                 std::uint64_t moveKey = key;
                 if (mover == 4 || mover == 10 || mover == 6 || mover == 12)
                     moveKey = e_.updateCastleKeyAtomic(moveKey, from);
                 MakeRecord rec;
                 e_.makeMoveAtomic(ply, rec, from, to, childMarks);
-                const int captured = e_.engineBoard[to];
-                e_.engineBoard[to] = e_.engineBoard[from];
-                e_.engineBoard[from] = 0;
+                const int captured = e_.pos.board[to];
+                e_.pos.board[to] = e_.pos.board[from];
+                e_.pos.board[from] = 0;
                 pathFrom_[ply] = from;
                 pathTo_[ply] = to;
-                const int moving = e_.engineBoard[to];
+                const int moving = e_.pos.board[to];
                 const bool pawn = moving == 1 || moving == 7;
-                const int childEp = e_.doubleStepBesideEnemyPawn(from, to);
+                const int childEp = e_.pos.doubleStepBesideEnemyPawn(from, to);
                 std::uint64_t childKey = e_.updateHashKeyAtomic(
                     moveKey, from, to, captured, rec.promoted, epFlag, childEp);
                 QuorixEngine::Explosion ex {};
@@ -325,8 +326,8 @@ namespace {
                 else if (exploded && ex.enemyKingExploded)
                     legal = true;
                 else {
-                    int king = e_.findPiece(engine ? 6 : 12);
-                    legal = king && (kingsAdjacent() || !e_.isKingAttacked(king));
+                    int king = e_.pos.findPiece(engine ? 6 : 12);
+                    legal = king && (kingsAdjacent() || !e_.pos.isKingAttacked(king));
                 }
                 std::uint64_t count = 0;
                 if (legal) {
@@ -340,8 +341,8 @@ namespace {
                     divide(moveText(from, to), count);
                 if (exploded)
                     e_.restoreExplosion(to, ex);
-                e_.engineBoard[from] = e_.engineBoard[to];
-                e_.engineBoard[to] = captured;
+                e_.pos.board[from] = e_.pos.board[to];
+                e_.pos.board[to] = captured;
                 e_.unmakeMoveAtomic(ply, rec, from, to, childMarks);
                 verifyRestored(before, childMarks, ply);
             }

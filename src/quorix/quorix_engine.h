@@ -8,6 +8,7 @@
 #include "quorix/engine_book.h"
 #include "quorix/engine_random.h"
 #include "quorix/engine_types.h"
+#include "quorix/position.h"
 #include "quorix/rays.h"
 #include "quorix/search_limits.h"
 
@@ -15,18 +16,6 @@
 #include <cstdint>
 
 namespace corvane::quorix {
-
-// The offline game's arrays the engine reads, in display order, with real colours (1 to 6
-// White), as the offline game model holds them.
-struct GameArrays {
-    int board[64] = {};
-    int whiteplops[32] = {};
-    int blackplops[32] = {};
-    int whitepawns[17] = {};
-    int blackpawns[17] = {};
-    int whiteenpassant[64] = {};
-    int blackenpassant[64] = {};
-};
 
 class QuorixEngine {
 public:
@@ -36,11 +25,9 @@ public:
     QuorixEngine& operator=(const QuorixEngine&) = delete;
 
     // ---- Board, flags and request settings ----
-    int engineBoard[65] = {};
-    int engineIsWhite = 1;
+    Position pos;
     int variantGiveaway = 0, variantLosers = 0, variantCrazyhouse = 0, variantAtomic = 0;
     int variantThreeCheck = 0, variantChess960 = 0;
-    int engineChecks = 0, opponentChecks = 0;
     int checkExtendMode = 1;
     int forcedMovePlyLimit = 30;
     int depthLimit = 5;
@@ -62,20 +49,10 @@ public:
     const char* diagnostic = nullptr;
     static constexpr const char* kOutOfMemory = "!!!# error, out of memory\n";
 
-    // Castle squares (0 once the right is gone) and the castled flags of the searched line.
-    int r1c = 1, k1c = 5, r2c = 8, r1p = 57, k1p = 61, r2p = 64;
-    int engineCastled = 0, opponentCastled = 0;
-
     // History records: ints 1 to 64 the squares, 65 to 71 the game's castle squares and side flag.
     int historyBoards[kMaxHistory + 1][73] = {};
     int historyCount = 0;
 
-    // Root arrays filled by the driver from the game.
-    int enPassantMarks[65] = {};
-    int engineHand[32] = {};
-    int opponentHand[32] = {};
-    int enginePawns[17] = {};
-    int opponentPawns[17] = {};
     int recaptureCounts[65] = {};
 
     // Transposition table; null when none could be allocated (the searches then run without).
@@ -135,13 +112,8 @@ public:
     // ---- Request set-up ----
     void setVariant(Variant v);
     void applyLimits(const SearchLimits& limits);
-    void setCastleSquares(const int castleRights[6]);
 
     // ---- Board, clock and move text ----
-    void loadEngineBoard(const int board[64], const int whiteplops[32], const int blackplops[32],
-        const int whitepawns[17], const int blackpawns[17], int engineHandOut[32],
-        int opponentHandOut[32], int enginePawnsOut[17], int opponentPawnsOut[17],
-        const int whiteenpassant[64], const int blackenpassant[64], int marksOut[65]);
     void startMoveClock();
     void clockTest();
     void updateGamePhase();
@@ -196,7 +168,6 @@ public:
         MoveList& list, bool engineSide, const int marks[65], bool castleTestsAttacks);
     void generateNormalCastles(MoveList& list, int ply, bool testAttacks = true);
     void generateChess960Castles(MoveList& list, int ply);
-    bool squareSafeForKing(int square, int kingCode);
     int chess960KingTarget(int ply, int castleCode) const;
     int chess960RookTarget(int ply, int castleCode) const;
     int captureToHand(int eHand[32], int oHand[32], int ePawns[17], int oPawns[17], int from,
@@ -246,7 +217,6 @@ public:
     int scoreGiveawayLeaf(int alpha, int beta, int ply, const int marks[65]);
     int evaluateGiveaway(int side);
     int pickGiveawayRootMove(MoveList& list, int aborted, int abortIndex, int depth);
-    int isTwoSquaresAway(int square, int code) const;
     bool losersMoveIsLegal(int ply, int from, int to) const;
     MoveList scratchMoves;
 
@@ -271,26 +241,17 @@ public:
     int orderBestCaptureNext(MoveList& list, int ply, int i, const int counts[65]);
     int isQuietThreatToKing(int from, int to, int captured, int standPat) const;
     int evaluateAtomic(int side);
-    int isNextTo(int square, int code, int withDiagonals) const;
 
     // ---- Shared generators, attack test and root choice ----
     void generateOwnMoves(MoveList& list, int side, const int marks[65]);
     void generateOpponentMoves(MoveList& list, int side, const int marks[65]);
     void detectStalemateOnShortList(const MoveList& list, int side);
-    int isKingAttacked(int square) const;
     void orderHashMoveFirst(std::uint64_t key, MoveList& list, int& found) const;
     void orderPreviousBestFirst(MoveList& list);
     int pickRootMove(MoveList& list, int aborted, int abortIndex, int depth);
 
     // Copies row ply + 1 of the principal-variation table behind the move at [ply][ply].
     void recordPv(int ply, int from, int to);
-    int findPiece(int code) const;
-    // The capture searches promote in place: a pawn about to reach its last row becomes a
-    // queen on its from-square; 1 when it did.
-    int promotePawnToQueen(int from, int to);
-    // The en-passant flag of the position after a move (the piece already on `to`): a pawn's
-    // double step that stopped beside a pawn of the other side.
-    int doubleStepBesideEnemyPawn(int from, int to) const;
     bool repeatsHistory() const;
 
 private:

@@ -41,20 +41,20 @@ std::uint64_t QuorixEngine::explodeCapture(int c, int ply, Explosion& ex, std::u
 {
     ex.ownKingExploded = 0;
     ex.enemyKingExploded = 0;
-    const int capturer = engineBoard[c];
+    const int capturer = pos.board[c];
     if (capturer == 6 || capturer == 12)
         ex.ownKingExploded = 2;
     ex.saved[c] = capturer;
     if (capturer)
         key ^= pieceKeys[c][capturer];
-    engineBoard[c] = 0;
+    pos.board[c] = 0;
     const int enemyKing = ply % 2 == 1 ? 12 : 6;
     const int ownKing = ply % 2 == 1 ? 6 : 12;
     for (const Neighbour& n : kNeighbours) {
         if (!onBoard(n, c))
             continue;
         const int t = c + n.step;
-        const int code = engineBoard[t];
+        const int code = pos.board[t];
         if (code == 1 || code == 7)
             continue;
         if (code == enemyKing)
@@ -64,7 +64,7 @@ std::uint64_t QuorixEngine::explodeCapture(int c, int ply, Explosion& ex, std::u
         if (code)
             key ^= pieceKeys[t][code];
         ex.saved[t] = code;
-        engineBoard[t] = 0;
+        pos.board[t] = 0;
     }
     if (ex.ownKingExploded == 1)
         ex.enemyKingExploded = 0;
@@ -73,13 +73,13 @@ std::uint64_t QuorixEngine::explodeCapture(int c, int ply, Explosion& ex, std::u
 
 void QuorixEngine::restoreExplosion(int c, Explosion& ex)
 {
-    engineBoard[c] = ex.saved[c];
+    pos.board[c] = ex.saved[c];
     for (const Neighbour& n : kNeighbours) {
         if (!onBoard(n, c))
             continue;
         const int t = c + n.step;
-        if (engineBoard[t] != 1 && engineBoard[t] != 7)
-            engineBoard[t] = ex.saved[t];
+        if (pos.board[t] != 1 && pos.board[t] != 7)
+            pos.board[t] = ex.saved[t];
     }
 }
 
@@ -97,18 +97,18 @@ std::uint64_t QuorixEngine::computeHashKeyAtomic() const
 {
     std::uint64_t key = baseKey;
     for (int s = 1; s <= 64; ++s)
-        if (engineBoard[s])
-            key ^= pieceKeys[s][engineBoard[s]];
-    if (k1c >= 1) {
-        if (r1c >= 1)
+        if (pos.board[s])
+            key ^= pieceKeys[s][pos.board[s]];
+    if (pos.k1c >= 1) {
+        if (pos.r1c >= 1)
             key ^= atomicCastleKeys[1];
-        if (r2c >= 1)
+        if (pos.r2c >= 1)
             key ^= atomicCastleKeys[2];
     }
-    if (k1p >= 1) {
-        if (r1p >= 1)
+    if (pos.k1p >= 1) {
+        if (pos.r1p >= 1)
             key ^= atomicCastleKeys[3];
-        if (r2p >= 1)
+        if (pos.r2p >= 1)
             key ^= atomicCastleKeys[4];
     }
     return key;
@@ -116,28 +116,28 @@ std::uint64_t QuorixEngine::computeHashKeyAtomic() const
 
 std::uint64_t QuorixEngine::updateCastleKeyAtomic(std::uint64_t key, int from) const
 {
-    const int piece = engineBoard[from];
-    if (k1c >= 1) {
-        if (piece == 4 && from == r1c)
+    const int piece = pos.board[from];
+    if (pos.k1c >= 1) {
+        if (piece == 4 && from == pos.r1c)
             key ^= atomicCastleKeys[1];
-        else if (piece == 4 && from == r2c)
+        else if (piece == 4 && from == pos.r2c)
             key ^= atomicCastleKeys[2];
         else if (piece == 6) {
-            if (r1c >= 1)
+            if (pos.r1c >= 1)
                 key ^= atomicCastleKeys[1];
-            if (r2c >= 1)
+            if (pos.r2c >= 1)
                 key ^= atomicCastleKeys[2];
         }
     }
-    if (k1p >= 1) {
-        if (piece == 10 && from == r1p)
+    if (pos.k1p >= 1) {
+        if (piece == 10 && from == pos.r1p)
             key ^= atomicCastleKeys[3];
-        else if (piece == 10 && from == r2p)
+        else if (piece == 10 && from == pos.r2p)
             key ^= atomicCastleKeys[4];
         else if (piece == 12) {
-            if (r1p >= 1)
+            if (pos.r1p >= 1)
                 key ^= atomicCastleKeys[3];
-            if (r2p >= 1)
+            if (pos.r2p >= 1)
                 key ^= atomicCastleKeys[4];
         }
     }
@@ -147,7 +147,7 @@ std::uint64_t QuorixEngine::updateCastleKeyAtomic(std::uint64_t key, int from) c
 std::uint64_t QuorixEngine::updateHashKeyAtomic(std::uint64_t key, int from, int to, int captured,
     int promoted, int epBefore, int epAfter) const
 {
-    const int piece = engineBoard[to];
+    const int piece = pos.board[to];
     const bool engineMoved = piece <= 6;
     key ^= sideKey;
     if (promoted)
@@ -183,19 +183,19 @@ int QuorixEngine::isQuietThreatToKing(int from, int to, int captured, int standP
 {
     if (captured)
         return 0;
-    switch (engineBoard[to]) {
+    switch (pos.board[to]) {
     case 5:
-        return isNextTo(to, 12, 1);
+        return pos.isNextTo(to, 12, 1);
     case 4:
-        return isNextTo(to, 12, 0);
+        return pos.isNextTo(to, 12, 0);
     case 11:
-        return isNextTo(to, 6, 1);
+        return pos.isNextTo(to, 6, 1);
     case 10:
-        return isNextTo(to, 6, 0);
+        return pos.isNextTo(to, 6, 0);
     case 6:
-        return standPat < 0 && from - to != 2 && to - from != 2 ? isNextTo(to, 12, 1) : 0;
+        return standPat < 0 && from - to != 2 && to - from != 2 ? pos.isNextTo(to, 12, 1) : 0;
     case 12:
-        return standPat < 0 && from - to != 2 && to - from != 2 ? isNextTo(to, 6, 1) : 0;
+        return standPat < 0 && from - to != 2 && to - from != 2 ? pos.isNextTo(to, 6, 1) : 0;
     default:
         return 0;
     }
@@ -257,7 +257,7 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
         stalemateFlag = 0;
         return 0;
     }
-    const int kingSquare = findPiece(engineToMove ? 12 : 6);
+    const int kingSquare = pos.findPiece(engineToMove ? 12 : 6);
     const bool noMoves = list.count == 0;
     if (ply == 1)
         rootHadNoMove = noMoves;
@@ -279,8 +279,8 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
         if (ply == 1 && i == 1)
             orderPreviousBestFirst(list);
         const int from = list.from[i], to = list.to[i];
-        const int mover = engineBoard[from];
-        if (ply == 1 && (mover == 6 || mover == 12) && engineBoard[to] != 0) {
+        const int mover = pos.board[from];
+        if (ply == 1 && (mover == 6 || mover == 12) && pos.board[to] != 0) {
             rootScores[depth][i] = -20000;
             continue;
         }
@@ -289,12 +289,12 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
             moveKey = updateCastleKeyAtomic(moveKey, from);
         MakeRecord rec;
         makeMoveAtomic(ply, rec, from, to, childMarks);
-        const int captured = engineBoard[to];
-        engineBoard[to] = engineBoard[from];
-        engineBoard[from] = 0;
-        const int moving = engineBoard[to];
+        const int captured = pos.board[to];
+        pos.board[to] = pos.board[from];
+        pos.board[from] = 0;
+        const int moving = pos.board[to];
         const bool pawn = moving == 1 || moving == 7;
-        const int childEp = doubleStepBesideEnemyPawn(from, to);
+        const int childEp = pos.doubleStepBesideEnemyPawn(from, to);
         std::uint64_t childKey
             = updateHashKeyAtomic(moveKey, from, to, captured, rec.promoted, epFlag, childEp);
         Explosion ex;
@@ -311,7 +311,7 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
                 score = 7500 - ply;
             }
         }
-        const int givesCheck = kingSquare ? isKingAttacked(kingSquare) : 0;
+        const int givesCheck = kingSquare ? pos.isKingAttacked(kingSquare) : 0;
         const bool enemyKingTaken = captured == (engineToMove ? 12 : 6);
         if (!aborted() && outcome == 0 && !enemyKingTaken) {
             if (givesCheck && !extended && kAtomicCheckLevel <= ply)
@@ -335,15 +335,15 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
             abortIndex = i;
         if (ply == 1) {
             rootScores[depth][i] = score;
-            if (score == -7498 && moving == 6 && isKingAttacked(to))
+            if (score == -7498 && moving == 6 && pos.isKingAttacked(to))
                 rootScores[depth][i] = -7499;
         }
         if (exploded)
             restoreExplosion(to, ex);
-        engineBoard[from] = engineBoard[to];
-        engineBoard[to] = captured;
+        pos.board[from] = pos.board[to];
+        pos.board[to] = captured;
         unmakeMoveAtomic(ply, rec, from, to, childMarks);
-        if (score >= beta && engineBoard[to] == 0
+        if (score >= beta && pos.board[to] == 0
             && !(killer1From[ply] == from && killer1To[ply] == to)) {
             killer2From[ply] = killer1From[ply];
             killer2To[ply] = killer1To[ply];
@@ -428,10 +428,10 @@ int QuorixEngine::quiesceAtomic(int alpha, int beta, int level, int ply, const i
         if (ordering)
             ordering = orderBestCaptureNext(list, ply, i, counts);
         const int from = list.from[i], to = list.to[i];
-        const int promoted = promotePawnToQueen(from, to);
-        const int captured = engineBoard[to];
-        engineBoard[to] = engineBoard[from];
-        engineBoard[from] = 0;
+        const int promoted = pos.promotePawnToQueen(from, to);
+        const int captured = pos.board[to];
+        pos.board[to] = pos.board[from];
+        pos.board[from] = 0;
         const bool searchIt
             = captured || promoted || (level == 0 && isQuietThreatToKing(from, to, captured, s));
         Explosion ex;
@@ -464,10 +464,10 @@ int QuorixEngine::quiesceAtomic(int alpha, int beta, int level, int ply, const i
         }
         if (exploded)
             restoreExplosion(to, ex);
-        engineBoard[from] = engineBoard[to];
-        engineBoard[to] = captured;
+        pos.board[from] = pos.board[to];
+        pos.board[to] = captured;
         if (promoted)
-            engineBoard[from] = engineToMove ? 1 : 7;
+            pos.board[from] = engineToMove ? 1 : 7;
         if (!aborted() && ownKingSafe && (outcome == 1 || enemyKingTaken))
             return 7500;
         if (scored && score >= beta)

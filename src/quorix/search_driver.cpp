@@ -16,9 +16,7 @@ int QuorixEngine::findEngineMove(const GameArrays& game, char* buffer)
         keySeedOverride ? keySeedOverride : static_cast<std::uint64_t>(std::time(nullptr)));
     diagnostic = hashTable == nullptr ? kOutOfMemory : nullptr;
     std::memset(recaptureCounts, 0, sizeof recaptureCounts);
-    loadEngineBoard(game.board, game.whiteplops, game.blackplops, game.whitepawns, game.blackpawns,
-        engineHand, opponentHand, enginePawns, opponentPawns, game.whiteenpassant,
-        game.blackenpassant, enPassantMarks);
+    pos.load(game);
     endgameFlag = lateEndgameFlag = 0;
     abortFlag.store(0, std::memory_order_relaxed);
     updateGamePhase();
@@ -28,7 +26,7 @@ int QuorixEngine::findEngineMove(const GameArrays& game, char* buffer)
     deepestPly = 0;
     startMoveClock();
     bestCastle = promotionPiece = iterBestCount = 0;
-    engineCastled = opponentCastled = 0;
+    pos.engineCastled = pos.opponentCastled = 0;
     std::memset(killer1From, 0, sizeof killer1From);
     std::memset(killer1To, 0, sizeof killer1To);
     std::memset(killer2From, 0, sizeof killer2From);
@@ -42,7 +40,8 @@ int QuorixEngine::runIterations(char* buffer)
     if (variantAtomic)
         rootKey = computeHashKeyAtomic();
     else if (variantCrazyhouse)
-        rootKey = computeHashKeyHouse(0, engineHand, opponentHand, enginePawns, opponentPawns);
+        rootKey = computeHashKeyHouse(
+            0, pos.engineHand, pos.opponentHand, pos.enginePawns, pos.opponentPawns);
     else
         rootKey = computeHashKey(0);
     betterMoveFound = 0;
@@ -57,14 +56,14 @@ int QuorixEngine::runIterations(char* buffer)
             captureSquare[0] = 0;
             bestCastle = 0;
             if (variantAtomic)
-                result = searchAtomic(-10000, 10000, iterationDepth, 1, enPassantMarks,
+                result = searchAtomic(-10000, 10000, iterationDepth, 1, pos.enPassantMarks,
                     recaptureCounts, rootKey, 0, 0, 0, 0);
             else if (variantGiveaway)
-                result
-                    = searchGiveaway(-15000, 15000, iterationDepth, 1, rootKey, enPassantMarks, 0);
+                result = searchGiveaway(
+                    -15000, 15000, iterationDepth, 1, rootKey, pos.enPassantMarks, 0);
             else
-                result = searchMain(-30000, 30000, iterationDepth, 1, enPassantMarks, rootKey, 0, 0,
-                    0, engineHand, opponentHand, enginePawns, opponentPawns);
+                result = searchMain(-30000, 30000, iterationDepth, 1, pos.enPassantMarks, rootKey,
+                    0, 0, 0, pos.engineHand, pos.opponentHand, pos.enginePawns, pos.opponentPawns);
             ran = true;
             if (!aborted() || betterMoveFound) {
                 lastScore = result;
@@ -80,7 +79,7 @@ int QuorixEngine::runIterations(char* buffer)
                 iterBestTo[iterBestCount] = bestTo;
                 iterBestCastle[iterBestCount] = variantChess960 ? bestCastle : 0;
                 iterBestPromotion[iterBestCount] = !variantCrazyhouse && bestFrom >= 1
-                        && engineBoard[bestFrom] == 1 && bestTo >= 57
+                        && pos.board[bestFrom] == 1 && bestTo >= 57
                     ? promotionPiece
                     : 0;
             }
@@ -88,10 +87,10 @@ int QuorixEngine::runIterations(char* buffer)
                 if (iterationDepth >= 3 && result == -15000)
                     resign = true;
             } else if (variantThreeCheck) {
-                if (opponentChecks == 3)
+                if (pos.opponentChecks == 3)
                     resign = true;
             } else if (variantAtomic) {
-                if (findPiece(6) == 0)
+                if (pos.findPiece(6) == 0)
                     resign = true;
             }
             ++iterationDepth;
@@ -112,7 +111,7 @@ int QuorixEngine::runIterations(char* buffer)
     outcome = resign ? EngineOutcome::resign : EngineOutcome::move;
     if (resign)
         bestFrom = bestTo = 2;
-    if (bestFrom >= 1 && promotionPiece == 0 && engineBoard[bestFrom] == 1 && bestTo >= 57)
+    if (bestFrom >= 1 && promotionPiece == 0 && pos.board[bestFrom] == 1 && bestTo >= 57)
         promotionPiece = 5;
     formatEngineMove(buffer);
     return result;

@@ -66,7 +66,7 @@ void QuorixEngine::generateGiveawayMoves(MoveList& list, int, const int marks[65
     list.reset();
     for (int i = 1; i <= scratchMoves.count; ++i) {
         int f = scratchMoves.from[i], t = scratchMoves.to[i];
-        if (engineBoard[f] == 1 && t >= 57) {
+        if (pos.board[f] == 1 && t >= 57) {
             for (int promo : { 5, 4, 3, 2, 6 })
                 if (promo != 6 || !variantLosers)
                     list.add(f, t, 0, promo);
@@ -82,7 +82,7 @@ void QuorixEngine::generateGiveawayOpponentMoves(MoveList& list, int, const int 
     list.reset();
     for (int i = 1; i <= scratchMoves.count; ++i) {
         int f = scratchMoves.from[i], t = scratchMoves.to[i];
-        if (engineBoard[f] == 7 && t <= 8) {
+        if (pos.board[f] == 7 && t <= 8) {
             for (int promo : { 11, 10, 9, 8, 12 })
                 if (promo != 12 || !variantLosers)
                     list.add(f, t, 0, promo);
@@ -97,9 +97,9 @@ int QuorixEngine::selectNextCapture(MoveList& list, int i) const
     int best = 0;
     for (int j = i; j <= list.count; ++j) {
         int f = list.from[j], t = list.to[j];
-        int v = engineBoard[t];
-        if (v == 0 && (engineBoard[f] == 1 || engineBoard[f] == 7) && column(f) != column(t))
-            v = engineBoard[f] == 1 ? 7 : 1;
+        int v = pos.board[t];
+        if (v == 0 && (pos.board[f] == 1 || pos.board[f] == 7) && column(f) != column(t))
+            v = pos.board[f] == 1 ? 7 : 1;
         if (v > best) {
             best = v;
             if (j != i)
@@ -127,7 +127,7 @@ void QuorixEngine::makeGiveawayMove(
 {
     makeMoveMain(ply, rec, from, to, childMarks, 0);
     if (rec.promoted && promo)
-        engineBoard[from] = promo;
+        pos.board[from] = promo;
 }
 
 void QuorixEngine::unmakeGiveawayMove(
@@ -149,25 +149,9 @@ bool QuorixEngine::losersMoveIsLegal(int ply, int from, int to) const
 {
     (void)from;
     const int king = ply % 2 == 1 ? 6 : 12;
-    if (engineBoard[to] == king)
-        return !isKingAttacked(to) && !isNextTo(to, king == 6 ? 12 : 6, 1);
-    return !isKingAttacked(findPiece(king));
-}
-
-int QuorixEngine::isTwoSquaresAway(int s, int code) const
-{
-    static constexpr int steps[8] = { 16, -16, 15, -15, 17, -17, 2, -2 };
-    for (int step : steps) {
-        int t = s + step;
-        if (t < 1 || t > 64 || std::abs(column(t) - column(s)) > 2)
-            continue;
-        int dc = std::abs(column(t) - column(s));
-        bool shapeOk
-            = (step == 2 || step == -2) ? dc == 2 : (step == 16 || step == -16 ? dc == 0 : dc == 1);
-        if (shapeOk && engineBoard[t] == code)
-            return 1;
-    }
-    return 0;
+    if (pos.board[to] == king)
+        return !pos.isKingAttacked(to) && !pos.isNextTo(to, king == 6 ? 12 : 6, 1);
+    return !pos.isKingAttacked(pos.findPiece(king));
 }
 
 int QuorixEngine::scoreGiveawayLeaf(int alpha, int beta, int ply, const int marks[65])
@@ -188,7 +172,7 @@ int QuorixEngine::scoreGiveawayLeaf(int alpha, int beta, int ply, const int mark
     } else if (ply >= 2) {
         int own = engineToMove ? 0 : 6, pieces = 0;
         for (int s = 1; s <= 64; ++s)
-            if (engineBoard[s] >= 1 + own && engineBoard[s] <= 5 + own)
+            if (pos.board[s] >= 1 + own && pos.board[s] <= 5 + own)
                 ++pieces;
         if (pieces == 0)
             return kWin - ply;
@@ -206,8 +190,8 @@ int QuorixEngine::searchGiveaway(
     if (variantLosers) {
         int pieces = 0;
         for (int s = 1; s <= 64; ++s) {
-            int code = engineBoard[s] - own;
-            if (engineBoard[s] && code >= 1 && code <= 5) {
+            int code = pos.board[s] - own;
+            if (pos.board[s] && code >= 1 && code <= 5) {
                 ++pieces;
                 ownPawnCount += code == 1;
             }
@@ -259,7 +243,7 @@ int QuorixEngine::searchGiveaway(
         else
             captureLeft = selectNextCapture(list, i);
         const int from = list.from[i], to = list.to[i], promo = list.promo[i];
-        const bool capture = isCapture(engineBoard, from, to);
+        const bool capture = isCapture(pos.board, from, to);
         if (i == 1)
             firstCaptures = capture;
         if (!captureLeft && firstCaptures && (!variantLosers || legalCaptureSeen)) {
@@ -268,11 +252,11 @@ int QuorixEngine::searchGiveaway(
         }
         MakeRecord rec;
         makeGiveawayMove(ply, rec, from, to, promo, childMarks);
-        const int captured = engineBoard[to];
-        engineBoard[to] = engineBoard[from];
-        engineBoard[from] = 0;
-        const int moving = engineBoard[to];
-        const int childEp = doubleStepBesideEnemyPawn(from, to);
+        const int captured = pos.board[to];
+        pos.board[to] = pos.board[from];
+        pos.board[from] = 0;
+        const int moving = pos.board[to];
+        const int childEp = pos.doubleStepBesideEnemyPawn(from, to);
         const std::uint64_t childKey
             = updateHashKeyGiveaway(key, from, to, captured, rec, epFlag, childEp);
         bool legal = true;
@@ -309,8 +293,8 @@ int QuorixEngine::searchGiveaway(
                 score = 0;
             rootScores[depth][i] = variantLosers && !legal ? -20000 : score;
         }
-        engineBoard[from] = engineBoard[to];
-        engineBoard[to] = captured;
+        pos.board[from] = pos.board[to];
+        pos.board[to] = captured;
         unmakeGiveawayMove(ply, rec, from, to, childMarks);
         if (!searched)
             continue;
@@ -358,7 +342,7 @@ int QuorixEngine::searchGiveaway(
 int QuorixEngine::pickGiveawayRootMove(MoveList& list, int aborted, int abortIndex, int depth)
 {
     auto promotionOf = [&](int i) {
-        return engineBoard[list.from[i]] == 1 && list.to[i] >= 57 ? list.promo[i] : 0;
+        return pos.board[list.from[i]] == 1 && list.to[i] >= 57 ? list.promo[i] : 0;
     };
     int chosen = 1;
     int score = rootScores[depth][1];
@@ -387,10 +371,10 @@ int QuorixEngine::evaluateGiveaway(int side)
     }
     for (int s = 1; s <= 64; ++s) {
         int f = column(s) + 1, r = row(s) + 1;
-        if (engineBoard[s] == 1) {
+        if (pos.board[s] == 1) {
             ++ownCount[f];
             ownRear[f] = std::min(ownRear[f], r);
-        } else if (engineBoard[s] == 7) {
+        } else if (pos.board[s] == 7) {
             ++oppCount[f];
             oppTop[f] = std::max(oppTop[f], r);
         }
@@ -402,14 +386,14 @@ int QuorixEngine::evaluateGiveaway(int side)
     for (int f = 1; f <= 8; ++f) {
         for (int r = 1; r <= 8; ++r) {
             const int s = 8 * (r - 1) + f;
-            const int code = engineBoard[s];
+            const int code = pos.board[s];
             if (code == 0)
                 continue;
             if (code == 1) {
                 S += values[1];
                 if (losersEnd) {
-                    S += isNextTo(s, 12, 1) ? 70 : 0;
-                    S += isTwoSquaresAway(s, 12) ? 35 : 0;
+                    S += pos.isNextTo(s, 12, 1) ? 70 : 0;
+                    S += pos.isTwoSquaresAway(s, 12) ? 35 : 0;
                 }
                 S += enginePawnGiveaway[s];
                 if (variantLosers) {
@@ -433,8 +417,8 @@ int QuorixEngine::evaluateGiveaway(int side)
             } else if (code == 7) {
                 S -= values[1];
                 if (losersEnd) {
-                    S -= isNextTo(s, 6, 1) ? 70 : 0;
-                    S -= isTwoSquaresAway(s, 6) ? 35 : 0;
+                    S -= pos.isNextTo(s, 6, 1) ? 70 : 0;
+                    S -= pos.isTwoSquaresAway(s, 6) ? 35 : 0;
                 }
                 S += opponentPawnGiveaway[s];
                 if (variantLosers) {

@@ -36,8 +36,8 @@ int QuorixEngine::pickByVictim(MoveList& list, int ply, int i, const int* recapt
     int best = 0, bestIndex = 0;
     for (int j = i; j <= list.count; ++j) {
         const int f = list.from[j], t = list.to[j];
-        const int v = engineBoard[t];
-        const int m = f > 0 ? engineBoard[f] : -f;
+        const int v = pos.board[t];
+        const int m = f > 0 ? pos.board[f] : -f;
         bool scored = false;
         int score = 0;
         auto offer = [&](int value) {
@@ -81,13 +81,13 @@ int QuorixEngine::pickNextMoveHouse(MoveList& list, int ply, int i)
     for (int j = i; j <= list.count; ++j) {
         int f = list.from[j], t = list.to[j];
         if (f > 0) {
-            int victim = engineBoard[t];
+            int victim = pos.board[t];
             if (victim == 6 || victim == 12) {
                 if (j != i)
                     list.swapEntries(i, j);
                 return 1;
             }
-            int v = orderValue[victim], a = orderValue[engineBoard[f]];
+            int v = orderValue[victim], a = orderValue[pos.board[f]];
             if (ply >= 2 && captureSquare[ply - 1] != 0 && t == captureSquare[ply - 1])
                 offer(7000 - v, j);
             if (victim != 0)
@@ -110,7 +110,7 @@ int QuorixEngine::pickNextMoveHouse(MoveList& list, int ply, int i)
 // Lists the captures onto `square` by the side that does not own the piece standing there.
 static int collectAttackers(const QuorixEngine& e, int square, int fromList[24])
 {
-    const int* b = e.engineBoard;
+    const int* b = e.pos.board;
     const bool engineOwns = isEnginePiece(b[square]);
     const int o = engineOwns ? 6 : 0; // attacker offset
     const int c = column(square);
@@ -163,7 +163,7 @@ int QuorixEngine::staticExchange(int square, int guard)
 {
     int attackers[24];
     int n = collectAttackers(*this, square, attackers);
-    int standing = engineBoard[square];
+    int standing = pos.board[square];
     if (n > 0 && (standing == 6 || standing == 12))
         return 7500;
     // Each exchange removes a man, so the recursion is at most 32 deep; the guard is belt and
@@ -173,13 +173,13 @@ int QuorixEngine::staticExchange(int square, int guard)
     int best = 0;
     for (int k = 0; k < n; ++k) {
         int f = attackers[k];
-        int taken = engineBoard[square];
-        engineBoard[square] = engineBoard[f];
-        engineBoard[f] = 0;
+        int taken = pos.board[square];
+        pos.board[square] = pos.board[f];
+        pos.board[f] = 0;
         if (taken)
             best = std::max(best, seeValue[taken] - staticExchange(square, guard + 1));
-        engineBoard[f] = engineBoard[square];
-        engineBoard[square] = taken;
+        pos.board[f] = pos.board[square];
+        pos.board[square] = taken;
     }
     return best;
 }
@@ -257,8 +257,8 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
         generateOwnMovesMain(list, ply, marks, 0, myEHand);
     else
         generateOpponentMovesMain(list, ply, marks, 0, myOHand);
-    const int kingSquare = findPiece(engineToMove ? 12 : 6);
-    const int ownKing = findPiece(engineToMove ? 6 : 12);
+    const int kingSquare = pos.findPiece(engineToMove ? 12 : 6);
+    const int ownKing = pos.findPiece(engineToMove ? 6 : 12);
     const bool noMoves = list.count == 0;
     if (ply == 1)
         rootHadNoMove = noMoves;
@@ -303,35 +303,36 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
                     myEHand, myOHand, myEPawns, myOPawns, from, to, hand.removedSquare);
             makeMoveMain(ply, rec, from, to, childMarks, castleCode);
             if (castleCode != -1 && castleCode != -2) {
-                captured = engineBoard[to];
-                engineBoard[to] = engineBoard[from];
-                engineBoard[from] = 0;
+                captured = pos.board[to];
+                pos.board[to] = pos.board[from];
+                pos.board[from] = 0;
             }
         } else {
             hand.slot = takeFromHand(myEHand, myOHand, myEPawns, myOPawns, from, to);
-            engineBoard[to] = -from;
+            pos.board[to] = -from;
         }
-        moving = engineBoard[to];
+        moving = pos.board[to];
         captureSquare[ply] = captured ? to : 0;
-        const int childEp = doubleStepBesideEnemyPawn(from, to);
+        const int childEp = pos.doubleStepBesideEnemyPawn(from, to);
         const int castleA = rec.lostR1c ? 1 : (rec.lostR1p ? 3 : 0);
         const int castleB = rec.lostR2c ? 2 : (rec.lostR2p ? 4 : 0);
-        const int givesCheck = isKingAttacked(kingSquare);
+        const int givesCheck = pos.isKingAttacked(kingSquare);
         int checkIndex = 0, thirdCheck = 0;
         if (variantThreeCheck && givesCheck) {
-            int& checks = engineToMove ? engineChecks : opponentChecks;
+            int& checks = engineToMove ? pos.engineChecks : pos.opponentChecks;
             ++checks;
             checkIndex = checks >= 3 ? 0 : (engineToMove ? checks : checks + 2);
             if (checks == 3) {
                 int myKing = (moving == 6 || moving == 12) ? to : ownKing;
-                thirdCheck = !isKingAttacked(myKing);
+                thirdCheck = !pos.isKingAttacked(myKing);
             }
         }
         if (!legalFound) {
             int myKing = (moving == 6 || moving == 12) ? to : ownKing;
             // The attack test ignores kings, so a king step next to the other king is tested
             // apart: it is just as illegal.
-            legalFound = !isKingAttacked(myKing) && !isNextTo(myKing, engineToMove ? 12 : 6, 1);
+            legalFound
+                = !pos.isKingAttacked(myKing) && !pos.isNextTo(myKing, engineToMove ? 12 : 6, 1);
         }
         const std::uint64_t childKey = updateHashKeyMain(key, from, to, captured, rec.promoted,
             castleA, castleB, epFlag, childEp, rec.enPassantCapture, checkIndex, castleCode,
@@ -360,7 +361,7 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
             if (repeatsHistory())
                 score = 0;
             if (score == 14999 && !variantCrazyhouse && !variantThreeCheck
-                && !isKingAttacked(kingSquare))
+                && !pos.isKingAttacked(kingSquare))
                 score = 0;
         }
         if (thirdCheck)
@@ -370,25 +371,25 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
         if (ply == 1) {
             rootScores[depth][i] = score;
             int myKing = moving == 6 ? to : ownKing;
-            if (score == -14998 && isKingAttacked(myKing))
+            if (score == -14998 && pos.isKingAttacked(myKing))
                 rootScores[depth][i] = -14999;
         }
         // Unmake.
         if (from > 0) {
             if (castleCode != -1 && castleCode != -2) {
-                engineBoard[from] = engineBoard[to];
-                engineBoard[to] = captured;
+                pos.board[from] = pos.board[to];
+                pos.board[to] = captured;
             }
             unmakeMoveMain(ply, rec, from, to, childMarks, castleCode);
             if (variantCrazyhouse)
                 undoCaptureToHand(
                     myEHand, myOHand, myEPawns, myOPawns, from, to, hand.removedSquare, hand.slot);
         } else {
-            engineBoard[to] = 0;
+            pos.board[to] = 0;
             returnDropToHand(myEHand, myOHand, myEPawns, myOPawns, from, to, hand.slot);
         }
         if (variantThreeCheck && givesCheck)
-            --(engineToMove ? engineChecks : opponentChecks);
+            --(engineToMove ? pos.engineChecks : pos.opponentChecks);
         if (ply >= 2 && (kingTaken || thirdCheck))
             return 15000;
         if (score > alpha) {
@@ -403,7 +404,7 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
                 if (entry && !(entry->key == key && entry->depth > depth))
                     storeHash(key, from, to, 1, depth, beta);
             }
-            if (engineBoard[to] == 0 && !nullFlag)
+            if (pos.board[to] == 0 && !nullFlag)
                 storeKillerMove(ply, from, to);
             if (ply >= 2)
                 return beta;
@@ -411,7 +412,7 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
     }
     // 12. After the loop. A side without a legal move that is not in check is stalemated: a draw
     // in these variants, at every ply.
-    if (ply >= 2 && !legalFound && !aborted() && !isKingAttacked(ownKing))
+    if (ply >= 2 && !legalFound && !aborted() && !pos.isKingAttacked(ownKing))
         return std::clamp(0, alpha, beta);
     if (beta != 30000 && alpha != -30000 && !nullFlag && !aborted()) {
         if (raised)
@@ -463,7 +464,7 @@ int QuorixEngine::quiesceMain(int alpha, int beta, int level, int ply, const int
         generateOwnMovesMain(list, ply, marks, 1, eHand);
     else
         generateOpponentMovesMain(list, ply, marks, 1, oHand);
-    const int kingSquare = findPiece(engineToMove ? 12 : 6);
+    const int kingSquare = pos.findPiece(engineToMove ? 12 : 6);
     int ownKing = -1;
     int picking = 1;
     // 7. The move loop.
@@ -478,25 +479,25 @@ int QuorixEngine::quiesceMain(int alpha, int beta, int level, int ply, const int
             hand.slot = captureToHand(eHand, oHand, ePawns, oPawns, from, to, hand.removedSquare);
         // A pawn reaching the last row becomes a queen, in crazyhouse too (tracked by the pawn
         // list as a promoted pawn).
-        const int promoted = promotePawnToQueen(from, to);
-        const int captured = engineBoard[to];
-        engineBoard[to] = engineBoard[from];
-        engineBoard[from] = 0;
+        const int promoted = pos.promotePawnToQueen(from, to);
+        const int captured = pos.board[to];
+        pos.board[to] = pos.board[from];
+        pos.board[from] = 0;
         int givesCheck = 0;
-        if (variantThreeCheck && isKingAttacked(kingSquare)) {
+        if (variantThreeCheck && pos.isKingAttacked(kingSquare)) {
             givesCheck = 1;
-            int& checks = engineToMove ? engineChecks : opponentChecks;
+            int& checks = engineToMove ? pos.engineChecks : pos.opponentChecks;
             ++checks;
             if (checks == 3) {
                 if (ownKing < 0)
-                    ownKing = findPiece(engineToMove ? 6 : 12);
-                int moving = engineBoard[to];
+                    ownKing = pos.findPiece(engineToMove ? 6 : 12);
+                int moving = pos.board[to];
                 int myKing = (moving == 6 || moving == 12) ? to : ownKing;
-                if (!isKingAttacked(myKing)) {
-                    engineBoard[from] = engineBoard[to];
-                    engineBoard[to] = captured;
+                if (!pos.isKingAttacked(myKing)) {
+                    pos.board[from] = pos.board[to];
+                    pos.board[to] = captured;
                     if (promoted)
-                        engineBoard[from] = engineToMove ? 1 : 7;
+                        pos.board[from] = engineToMove ? 1 : 7;
                     if (variantCrazyhouse)
                         undoCaptureToHand(
                             eHand, oHand, ePawns, oPawns, from, to, hand.removedSquare, hand.slot);
@@ -529,15 +530,15 @@ int QuorixEngine::quiesceMain(int alpha, int beta, int level, int ply, const int
         if (searched)
             score = -quiesceMain(
                 -beta, -alpha, -1, ply + 1, kNoMarks, key, noProbe, eHand, oHand, ePawns, oPawns);
-        engineBoard[from] = engineBoard[to];
-        engineBoard[to] = captured;
+        pos.board[from] = pos.board[to];
+        pos.board[to] = captured;
         if (promoted)
-            engineBoard[from] = engineToMove ? 1 : 7;
+            pos.board[from] = engineToMove ? 1 : 7;
         if (variantCrazyhouse)
             undoCaptureToHand(
                 eHand, oHand, ePawns, oPawns, from, to, hand.removedSquare, hand.slot);
         if (givesCheck)
-            --(engineToMove ? engineChecks : opponentChecks);
+            --(engineToMove ? pos.engineChecks : pos.opponentChecks);
         if (searched && score > alpha)
             alpha = score;
         if (to == kingSquare)

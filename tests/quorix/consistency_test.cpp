@@ -48,11 +48,11 @@ namespace {
         engine->setVariant(row.variant);
         ASSERT_TRUE(loadFenPosition(*engine, row.fen));
         int before[65];
-        std::copy(engine->engineBoard, engine->engineBoard + 65, before);
+        std::copy(engine->pos.board, engine->pos.board + 65, before);
         PerftResult result = perft(*engine, row.depth, true);
         EXPECT_GT(result.nodes, 0u);
         EXPECT_EQ(result.inconsistency, "") << row.name;
-        EXPECT_TRUE(std::equal(before, before + 65, engine->engineBoard));
+        EXPECT_TRUE(std::equal(before, before + 65, engine->pos.board));
     }
 
     INSTANTIATE_TEST_SUITE_P(Variants, Consistency, ::testing::ValuesIn(kRows),

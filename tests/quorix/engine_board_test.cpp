@@ -51,7 +51,7 @@ namespace {
         EXPECT_EQ(e->bestTo, 29);
     }
 
-    TEST(LoadEngineBoard, ABlackEngineSwapsColoursAndMarks)
+    TEST(PositionLoad, ABlackEngineSwapsColoursAndMarks)
     {
         auto e = std::make_unique<QuorixEngine>();
         GameArrays g;
@@ -66,20 +66,18 @@ namespace {
         g.blackpawns[1] = 9;
         g.whiteplops[1] = 2;
         g.blackplops[1] = 11;
-        e->engineIsWhite = 0;
-        e->loadEngineBoard(g.board, g.whiteplops, g.blackplops, g.whitepawns, g.blackpawns,
-            e->engineHand, e->opponentHand, e->enginePawns, e->opponentPawns, g.whiteenpassant,
-            g.blackenpassant, e->enPassantMarks);
-        EXPECT_EQ(e->engineBoard[1], 7);
-        EXPECT_EQ(e->engineBoard[2], 6);
-        EXPECT_EQ(e->engineBoard[3], 0);
-        EXPECT_EQ(e->enPassantMarks[41], 7) << "a white double step is the engine's to take";
-        EXPECT_EQ(e->enPassantMarks[42], 0);
-        EXPECT_EQ(e->enginePawns[1], 10);
-        EXPECT_EQ(e->enginePawns[2], 0);
-        EXPECT_EQ(e->opponentPawns[1], 1);
-        EXPECT_EQ(e->engineHand[1], 5) << "black queen in hand is the engine's queen";
-        EXPECT_EQ(e->opponentHand[1], 8) << "white knight in hand is the opponent's knight";
+        e->pos.engineIsWhite = 0;
+        e->pos.load(g);
+        EXPECT_EQ(e->pos.board[1], 7);
+        EXPECT_EQ(e->pos.board[2], 6);
+        EXPECT_EQ(e->pos.board[3], 0);
+        EXPECT_EQ(e->pos.enPassantMarks[41], 7) << "a white double step is the engine's to take";
+        EXPECT_EQ(e->pos.enPassantMarks[42], 0);
+        EXPECT_EQ(e->pos.enginePawns[1], 10);
+        EXPECT_EQ(e->pos.enginePawns[2], 0);
+        EXPECT_EQ(e->pos.opponentPawns[1], 1);
+        EXPECT_EQ(e->pos.engineHand[1], 5) << "black queen in hand is the engine's queen";
+        EXPECT_EQ(e->pos.opponentHand[1], 8) << "white knight in hand is the opponent's knight";
     }
 
     TEST(RayTables, StepsAndLengthsToTheEdge)
@@ -126,10 +124,10 @@ namespace {
     {
         auto e = std::make_unique<QuorixEngine>();
         ASSERT_TRUE(loadFenPosition(*e, "8/8/8/3k4/3K4/8/8/8 w - - 0 1"));
-        int king = e->findPiece(6);
-        EXPECT_EQ(e->isKingAttacked(king), 0);
-        EXPECT_EQ(e->isKingAttacked(0), 0);
-        EXPECT_EQ(e->isKingAttacked(65), 0);
+        int king = e->pos.findPiece(6);
+        EXPECT_EQ(e->pos.isKingAttacked(king), 0);
+        EXPECT_EQ(e->pos.isKingAttacked(0), 0);
+        EXPECT_EQ(e->pos.isKingAttacked(65), 0);
     }
 
 } // namespace

@@ -30,7 +30,7 @@ namespace {
     {
         auto e = withBook(Variant::chess, 0, "e2e4e7e5g1f3\r\ne2e4 c7c5\r\ne2e4e7e5\r\n");
         // The engine plays Black after 1.e4: the history holds m(s) = 65 - s of the book squares.
-        e->engineIsWhite = 0;
+        e->pos.engineIsWhite = 0;
         e->gamePly = 2;
         e->bookPly = 2;
         e->bookHistoryFrom[1] = 65 - sq("e2");
@@ -61,7 +61,7 @@ namespace {
     TEST(EngineBook, ContinuationOfAStoredLineStaysReachable)
     {
         auto e = withBook(Variant::chess, 0, "e2e4\ne2e4e7e6\n");
-        e->engineIsWhite = 0;
+        e->pos.engineIsWhite = 0;
         e->gamePly = 2;
         e->bookPly = 2;
         e->bookHistoryFrom[1] = 65 - sq("e2");
@@ -75,7 +75,7 @@ namespace {
     {
         auto e = std::make_unique<QuorixEngine>(); // empty book: the fixed choices still stand
         e->setVariant(Variant::chess);
-        e->engineIsWhite = 1;
+        e->pos.engineIsWhite = 1;
         e->gamePly = 1;
         e->bookPly = 1;
         std::map<std::pair<int, int>, int> counts;
@@ -106,7 +106,7 @@ namespace {
     TEST(EngineBook, SameSecondSameMove)
     {
         auto e = withBook(Variant::chess, 0, "e2e4e7e5\ne2e4c7c5\ne2e4e7e6\ne2e4c7c6\n");
-        e->engineIsWhite = 0;
+        e->pos.engineIsWhite = 0;
         e->gamePly = 2;
         e->bookPly = 2;
         e->bookHistoryFrom[1] = 65 - sq("e2");

@@ -33,12 +33,12 @@ namespace {
     {
         auto e = loaded(Variant::threeCheck, kStartWhite);
         int base = e->evaluateNormal(0);
-        e->engineChecks = 2;
-        e->opponentChecks = 1;
+        e->pos.engineChecks = 2;
+        e->pos.opponentChecks = 1;
         EXPECT_EQ(e->evaluateNormal(0) - base, 325);
         e->endgameFlag = 1;
         int endgame = e->evaluateNormal(0);
-        e->engineChecks = e->opponentChecks = 0;
+        e->pos.engineChecks = e->pos.opponentChecks = 0;
         EXPECT_EQ(endgame - e->evaluateNormal(0), 200);
     }
 

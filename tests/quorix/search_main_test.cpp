@@ -87,7 +87,7 @@ namespace {
             e->useMoveClock = 0;
             const int marks[65] = {};
             int score = e->searchMain(-30000, 30000, 2, 2, marks, e->computeHashKey(0), 0, 0, 0,
-                e->engineHand, e->opponentHand, e->enginePawns, e->opponentPawns);
+                e->pos.engineHand, e->pos.opponentHand, e->pos.enginePawns, e->pos.opponentPawns);
             EXPECT_EQ(score, row.expected) << row.name;
         }
     }
@@ -176,7 +176,7 @@ namespace {
     {
         auto prepared = prepareSearch(
             Variant::threeCheck, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 2);
-        prepared.engine->opponentChecks = 3;
+        prepared.engine->pos.opponentChecks = 3;
         auto run = prepared.run();
         EXPECT_EQ(run.outcome, EngineOutcome::resign);
         EXPECT_EQ(run.text, "b8b8");
@@ -185,10 +185,11 @@ namespace {
     TEST(SearchMain, ThirdCheckAtTheRootWinsWithoutASearch)
     {
         auto prepared = prepareSearch(Variant::threeCheck, "4k3/8/8/8/8/8/8/4K2R w - - 0 1", 3);
-        prepared.engine->engineChecks = 2;
+        prepared.engine->pos.engineChecks = 2;
         auto run = prepared.run();
         EXPECT_EQ(run.score, 14999);
-        EXPECT_EQ(prepared.engine->engineChecks, 2) << "the searched line's checks are taken back";
+        EXPECT_EQ(prepared.engine->pos.engineChecks, 2)
+            << "the searched line's checks are taken back";
     }
 
     TEST(SearchMain, PawnToTheLastRowDefaultsToQueen)

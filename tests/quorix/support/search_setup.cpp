@@ -8,8 +8,8 @@ PreparedSearch prepareSearch(Variant variant, const char* fen, int depthLimit)
     QuorixEngine& e = *prepared.engine;
     parseFen(fen, prepared.position);
     e.setVariant(variant);
-    e.engineIsWhite = prepared.position.whiteToMove ? 1 : 0;
-    e.setCastleSquares(prepared.position.castleRights);
+    e.pos.engineIsWhite = prepared.position.whiteToMove ? 1 : 0;
+    e.pos.setCastleSquares(prepared.position.castleRights);
     e.depthLimit = depthLimit;
     e.checkExtendMode = 1;
     e.moveBudget = 100000;
