@@ -65,7 +65,7 @@ int main()
         e.moveBudget = 1000000;
         e.keySeedOverride = 1000;
         e.historyCount = 0;
-        e.clearHashTable();
+        e.table.clear();
         char buffer[5] = {};
         auto start = std::chrono::steady_clock::now();
         e.findEngineMove(position.game, buffer);

@@ -9,9 +9,16 @@ namespace corvane::quorix {
 
 QuorixEngine::QuorixEngine() = default;
 
-QuorixEngine::~QuorixEngine()
+QuorixEngine::~QuorixEngine() = default;
+
+void QuorixEngine::setQuorixHash(int units)
 {
-    deleteQuorixHash();
+    diagnostic = table.resize(units) ? nullptr : kOutOfMemory;
+}
+
+void QuorixEngine::deleteQuorixHash()
+{
+    table.release();
 }
 
 QuorixEngine& processEngine()
@@ -22,6 +29,7 @@ QuorixEngine& processEngine()
 
 void QuorixEngine::setVariant(Variant v)
 {
+    variant = v;
     variantGiveaway = v == Variant::giveaway || v == Variant::losers;
     variantLosers = v == Variant::losers;
     variantCrazyhouse = v == Variant::crazyhouse;
@@ -75,7 +83,7 @@ void QuorixEngine::updateGamePhase()
     if (total < 20)
         lateEndgameFlag = 1;
     if ((endgameFlag != before || lateEndgameFlag != beforeLate) && variantGiveaway == 0)
-        clearHashTable();
+        table.clear();
 }
 
 static void writeSquare(char* out, int s)

@@ -100,28 +100,12 @@ struct MoveList {
     }
 };
 
-// One transposition-table slot.
-struct HashEntry {
-    std::uint64_t key;
-    std::int8_t from;
-    std::int8_t to;
-    std::int8_t bound; // 1 lower, 0 exact, -1 upper
-    std::int8_t depth;
-    std::int32_t score;
-};
-
 // Make record of one main-search move: the castle squares it cleared and its special effects.
 struct MakeRecord {
     int lostR1p = 0, lostR2p = 0, lostK1p = 0;
     int lostR1c = 0, lostR2c = 0, lostK1c = 0;
     int promoted = 0;
     int enPassantCapture = 0;
-};
-
-// Hand record of one crazyhouse move: the hand slot used and the pawn-list square removed.
-struct HandRecord {
-    int slot = 0;
-    int removedSquare = 0;
 };
 
 } // namespace corvane::quorix

@@ -41,7 +41,7 @@ void QuorixEngine::detectStalemateOnShortList(const MoveList& list, int side)
 void QuorixEngine::orderHashMoveFirst(std::uint64_t key, MoveList& list, int& found) const
 {
     found = 0;
-    const HashEntry* entry = probeEntry(key);
+    const HashEntry* entry = table.probe(key);
     if (entry == nullptr || entry->key != key || entry->bound == -1 || variantChess960
         || list.count < 1)
         return;

@@ -49,19 +49,19 @@ namespace {
         std::uint64_t rootKey() const
         {
             if (e_.variantAtomic)
-                return e_.computeHashKeyAtomic();
+                return computeKeyAtomic(e_.keys, e_.pos);
             if (e_.variantCrazyhouse)
-                return e_.computeHashKeyHouse(0, eHand_, oHand_, ePawns_, oPawns_);
-            return e_.computeHashKey(0);
+                return computeKeyHouse(e_.keys, e_.pos, 0, eHand_, oHand_, ePawns_, oPawns_);
+            return computeKey(e_.keys, e_.pos, 0, e_.variant);
         }
 
         std::uint64_t fullKey(int epFlag) const
         {
             if (e_.variantAtomic)
-                return e_.computeHashKeyAtomic();
+                return computeKeyAtomic(e_.keys, e_.pos);
             if (e_.variantCrazyhouse)
-                return e_.computeHashKeyHouse(epFlag, eHand_, oHand_, ePawns_, oPawns_);
-            return e_.computeHashKey(epFlag);
+                return computeKeyHouse(e_.keys, e_.pos, epFlag, eHand_, oHand_, ePawns_, oPawns_);
+            return computeKey(e_.keys, e_.pos, epFlag, e_.variant);
         }
 
         void take(Snapshot& s, const int* marks) const
@@ -177,8 +177,8 @@ namespace {
                         checkIndex = checks >= 3 ? 0 : (engine ? checks : checks + 2);
                     }
                 }
-                const std::uint64_t childKey = e_.updateHashKeyMain(key, from, to, captured,
-                    rec.promoted, rec.lostR1c ? 1 : (rec.lostR1p ? 3 : 0),
+                const std::uint64_t childKey = updateKeyMain(e_.keys, e_.pos, e_.variant, key, from,
+                    to, captured, rec.promoted, rec.lostR1c ? 1 : (rec.lostR1p ? 3 : 0),
                     rec.lostR2c ? 2 : (rec.lostR2p ? 4 : 0), epFlag, childEp, rec.enPassantCapture,
                     checkIndex, castleCode, eHand_, oHand_, ePawns_, oPawns_, hand);
                 // A Chess960 castle keys the castle itself, not the rook's squares, so below it the
@@ -301,7 +301,7 @@ namespace {
                 const int mover = e_.pos.board[from];
                 std::uint64_t moveKey = key;
                 if (mover == 4 || mover == 10 || mover == 6 || mover == 12)
-                    moveKey = e_.updateCastleKeyAtomic(moveKey, from);
+                    moveKey = updateCastleKeyAtomic(e_.keys, e_.pos, moveKey, from);
                 MakeRecord rec;
                 e_.makeMoveAtomic(ply, rec, from, to, childMarks);
                 const int captured = e_.pos.board[to];
@@ -312,8 +312,8 @@ namespace {
                 const int moving = e_.pos.board[to];
                 const bool pawn = moving == 1 || moving == 7;
                 const int childEp = e_.pos.doubleStepBesideEnemyPawn(from, to);
-                std::uint64_t childKey = e_.updateHashKeyAtomic(
-                    moveKey, from, to, captured, rec.promoted, epFlag, childEp);
+                std::uint64_t childKey = updateKeyAtomic(
+                    e_.keys, e_.pos, moveKey, from, to, captured, rec.promoted, epFlag, childEp);
                 QuorixEngine::Explosion ex {};
                 bool exploded = captured || (pawn && column(from) != column(to));
                 if (exploded)
@@ -353,9 +353,9 @@ namespace {
         // plies the two differ by it. The atomic computed key has no en-passant term either.
         std::uint64_t expectedKey(int ply, int childEp) const
         {
-            std::uint64_t side = ply % 2 == 1 ? e_.sideKey : 0;
+            std::uint64_t side = ply % 2 == 1 ? e_.keys.sideKey : 0;
             if (e_.variantAtomic)
-                return fullKey(0) ^ side ^ (childEp ? e_.enPassantKey : 0);
+                return fullKey(0) ^ side ^ (childEp ? e_.keys.enPassantKey : 0);
             return fullKey(childEp) ^ side;
         }
 
@@ -381,7 +381,7 @@ namespace {
 
 PerftResult perft(QuorixEngine& engine, int depth, bool checkConsistency, const PerftDivide& divide)
 {
-    engine.fillKeyTables(engine.keySeedOverride ? engine.keySeedOverride : 20091);
+    engine.keys.fill(engine.keySeedOverride ? engine.keySeedOverride : 20091);
     Perft p(engine, checkConsistency);
     PerftResult result;
     result.nodes = depth >= 1 ? p.run(depth, divide) : 1;

@@ -8,7 +8,9 @@
 #include "quorix/engine_book.h"
 #include "quorix/engine_random.h"
 #include "quorix/engine_types.h"
+#include "quorix/hash_table.h"
 #include "quorix/position.h"
+#include "quorix/position_keys.h"
 #include "quorix/rays.h"
 #include "quorix/search_limits.h"
 
@@ -26,6 +28,7 @@ public:
 
     // ---- Board, flags and request settings ----
     Position pos;
+    Variant variant = Variant::chess;
     int variantGiveaway = 0, variantLosers = 0, variantCrazyhouse = 0, variantAtomic = 0;
     int variantThreeCheck = 0, variantChess960 = 0;
     int checkExtendMode = 1;
@@ -55,9 +58,8 @@ public:
 
     int recaptureCounts[65] = {};
 
-    // Transposition table; null when none could be allocated (the searches then run without).
-    HashEntry* hashTable = nullptr;
-    std::uint64_t hashEntries = 1024;
+    // Transposition table; without one the searches run without.
+    HashTable table;
 
     // Results of the last search.
     int lastScore = 0;
@@ -84,13 +86,7 @@ public:
     MoveList plyMoves[kMaxPly + 2];
 
     // Position-key tables, drawn afresh at every search start.
-    std::uint64_t pieceKeys[65][25] = {};
-    std::uint64_t handKeys[13][17] = {};
-    std::uint64_t baseKey = 0, sideKey = 0, enPassantKey = 0;
-    std::uint64_t castleKeys[5] = {};
-    std::uint64_t checkKeys[5] = {};
-    std::uint64_t chess960CastleKeys[5] = {};
-    std::uint64_t atomicCastleKeys[5] = {};
+    KeyTables keys;
     EngineRandom random;
     // When non-zero, the key tables are drawn from this seed instead of the clock (benchmarks
     // and tests want repeatable node counts).
@@ -127,30 +123,9 @@ public:
     // ---- Books ----
     void findBookMove();
 
-    // ---- Transposition table and keys ----
+    // ---- Transposition table ----
     void setQuorixHash(int units);
     void deleteQuorixHash();
-    void clearHashTable();
-    void fillKeyTables(std::uint64_t seed);
-    std::uint64_t computeHashKey(int enPassantFlag) const;
-    std::uint64_t computeHashKeyHouse(int enPassantFlag, const int eHand[32], const int oHand[32],
-        const int ePawns[17], const int oPawns[17]) const;
-    std::uint64_t updateHashKeyMain(std::uint64_t key, int from, int to, int captured, int promoted,
-        int castleA, int castleB, int epBefore, int epAfter, int epCapture, int checkIndex,
-        int castleCode, const int eHand[32], const int oHand[32], const int ePawns[17],
-        const int oPawns[17], const HandRecord& hand) const;
-    // Writes one slot (nothing without a table); squares and depth fit the entry's bytes.
-    void storeHash(std::uint64_t key, int from, int to, int bound, int depth, int score)
-    {
-        if (hashTable)
-            hashTable[key % hashEntries]
-                = HashEntry { key, static_cast<std::int8_t>(from), static_cast<std::int8_t>(to),
-                      static_cast<std::int8_t>(bound), static_cast<std::int8_t>(depth), score };
-    }
-    HashEntry* probeEntry(std::uint64_t key) const
-    {
-        return hashTable ? &hashTable[key % hashEntries] : nullptr;
-    }
 
     // ---- Main move generation, make and unmake ----
     void generateOwnMovesMain(
@@ -234,10 +209,6 @@ public:
     void unmakeMoveAtomic(int ply, MakeRecord& rec, int from, int to, int childMarks[65]);
     std::uint64_t explodeCapture(int square, int ply, Explosion& ex, std::uint64_t key);
     void restoreExplosion(int square, Explosion& ex);
-    std::uint64_t updateHashKeyAtomic(std::uint64_t key, int from, int to, int captured,
-        int promoted, int epBefore, int epAfter) const;
-    std::uint64_t updateCastleKeyAtomic(std::uint64_t key, int from) const;
-    std::uint64_t computeHashKeyAtomic() const;
     int orderBestCaptureNext(MoveList& list, int ply, int i, const int counts[65]);
     int isQuietThreatToKing(int from, int to, int captured, int standPat) const;
     int evaluateAtomic(int side);

@@ -46,7 +46,7 @@ std::uint64_t QuorixEngine::explodeCapture(int c, int ply, Explosion& ex, std::u
         ex.ownKingExploded = 2;
     ex.saved[c] = capturer;
     if (capturer)
-        key ^= pieceKeys[c][capturer];
+        key ^= keys.pieceKeys[c][capturer];
     pos.board[c] = 0;
     const int enemyKing = ply % 2 == 1 ? 12 : 6;
     const int ownKing = ply % 2 == 1 ? 6 : 12;
@@ -62,7 +62,7 @@ std::uint64_t QuorixEngine::explodeCapture(int c, int ply, Explosion& ex, std::u
         if (code == ownKing && ex.ownKingExploded == 0)
             ex.ownKingExploded = 1;
         if (code)
-            key ^= pieceKeys[t][code];
+            key ^= keys.pieceKeys[t][code];
         ex.saved[t] = code;
         pos.board[t] = 0;
     }
@@ -91,86 +91,6 @@ void QuorixEngine::makeMoveAtomic(int ply, MakeRecord& rec, int from, int to, in
 void QuorixEngine::unmakeMoveAtomic(int ply, MakeRecord& rec, int from, int to, int childMarks[65])
 {
     unmakeMoveMain(ply, rec, from, to, childMarks, 0);
-}
-
-std::uint64_t QuorixEngine::computeHashKeyAtomic() const
-{
-    std::uint64_t key = baseKey;
-    for (int s = 1; s <= 64; ++s)
-        if (pos.board[s])
-            key ^= pieceKeys[s][pos.board[s]];
-    if (pos.k1c >= 1) {
-        if (pos.r1c >= 1)
-            key ^= atomicCastleKeys[1];
-        if (pos.r2c >= 1)
-            key ^= atomicCastleKeys[2];
-    }
-    if (pos.k1p >= 1) {
-        if (pos.r1p >= 1)
-            key ^= atomicCastleKeys[3];
-        if (pos.r2p >= 1)
-            key ^= atomicCastleKeys[4];
-    }
-    return key;
-}
-
-std::uint64_t QuorixEngine::updateCastleKeyAtomic(std::uint64_t key, int from) const
-{
-    const int piece = pos.board[from];
-    if (pos.k1c >= 1) {
-        if (piece == 4 && from == pos.r1c)
-            key ^= atomicCastleKeys[1];
-        else if (piece == 4 && from == pos.r2c)
-            key ^= atomicCastleKeys[2];
-        else if (piece == 6) {
-            if (pos.r1c >= 1)
-                key ^= atomicCastleKeys[1];
-            if (pos.r2c >= 1)
-                key ^= atomicCastleKeys[2];
-        }
-    }
-    if (pos.k1p >= 1) {
-        if (piece == 10 && from == pos.r1p)
-            key ^= atomicCastleKeys[3];
-        else if (piece == 10 && from == pos.r2p)
-            key ^= atomicCastleKeys[4];
-        else if (piece == 12) {
-            if (pos.r1p >= 1)
-                key ^= atomicCastleKeys[3];
-            if (pos.r2p >= 1)
-                key ^= atomicCastleKeys[4];
-        }
-    }
-    return key;
-}
-
-std::uint64_t QuorixEngine::updateHashKeyAtomic(std::uint64_t key, int from, int to, int captured,
-    int promoted, int epBefore, int epAfter) const
-{
-    const int piece = pos.board[to];
-    const bool engineMoved = piece <= 6;
-    key ^= sideKey;
-    if (promoted)
-        key ^= pieceKeys[from][engineMoved ? 1 : 7] ^ pieceKeys[to][piece];
-    else
-        key ^= pieceKeys[from][piece] ^ pieceKeys[to][piece];
-    if ((piece == 6 || piece == 12) && (from - to == 2 || to - from == 2)) {
-        int rook = piece == 6 ? 4 : 10;
-        if (from - to == 2)
-            key ^= pieceKeys[piece == 6 ? 1 : 57][rook] ^ pieceKeys[to + 1][rook];
-        else
-            key ^= pieceKeys[piece == 6 ? 8 : 64][rook] ^ pieceKeys[to - 1][rook];
-    }
-    if (captured)
-        key ^= pieceKeys[to][captured];
-    else if ((piece == 1 || piece == 7) && column(from) != column(to))
-        key ^= engineMoved ? pieceKeys[to - 8][7]
-                           : pieceKeys[to + 8][1]; // the pawn taken en passant
-    if (epBefore == 1)
-        key ^= enPassantKey;
-    if (epAfter == 1)
-        key ^= enPassantKey;
-    return key;
 }
 
 int QuorixEngine::orderBestCaptureNext(MoveList& list, int ply, int i, const int counts[65])
@@ -217,7 +137,7 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
         return std::clamp(evaluateAtomic((ply + 1) % 2), alpha, beta);
     // 4. Table probe.
     if (ply >= 2 && !inNull && beta != 10000 && alpha != -10000) {
-        if (const HashEntry* entry = probeEntry(key);
+        if (const HashEntry* entry = table.probe(key);
             entry && entry->key == key && entry->depth >= depth) {
             int score = entry->score;
             if (entry->bound == 1 && score >= beta)
@@ -238,7 +158,7 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
     // 5. Null move.
     if (!inCheck && ply >= 2 && !inNull && endgameFlag == 0 && alpha != -10000 && alpha != 10000
         && beta != -10000 && beta != 10000) {
-        std::uint64_t nullKey = key ^ sideKey ^ (epFlag == 1 ? enPassantKey : 0);
+        std::uint64_t nullKey = key ^ keys.sideKey ^ (epFlag == 1 ? keys.enPassantKey : 0);
         int d = depth - 3;
         int score = d >= 1
             ? -searchAtomic(-beta, -alpha, d, ply + 1, childMarks, counts, nullKey, 0, 0, 0, 1)
@@ -269,7 +189,7 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
         if (ply >= 2 && ordering) {
             int found = 0;
             if (i == 1) {
-                const HashEntry* entry = probeEntry(key);
+                const HashEntry* entry = table.probe(key);
                 if (entry && entry->key == key && entry->from != 70)
                     orderHashMoveFirst(key, list, found);
             }
@@ -286,7 +206,7 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
         }
         std::uint64_t moveKey = key;
         if (mover == 4 || mover == 10 || mover == 6 || mover == 12)
-            moveKey = updateCastleKeyAtomic(moveKey, from);
+            moveKey = updateCastleKeyAtomic(keys, pos, moveKey, from);
         MakeRecord rec;
         makeMoveAtomic(ply, rec, from, to, childMarks);
         const int captured = pos.board[to];
@@ -295,8 +215,8 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
         const int moving = pos.board[to];
         const bool pawn = moving == 1 || moving == 7;
         const int childEp = pos.doubleStepBesideEnemyPawn(from, to);
-        std::uint64_t childKey
-            = updateHashKeyAtomic(moveKey, from, to, captured, rec.promoted, epFlag, childEp);
+        std::uint64_t childKey = updateKeyAtomic(
+            keys, pos, moveKey, from, to, captured, rec.promoted, epFlag, childEp);
         Explosion ex;
         bool exploded = false;
         int outcome = 0;
@@ -361,7 +281,7 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
             }
             if (score >= beta) {
                 if (!inNull && beta != 10000 && alpha != -10000)
-                    storeHash(key, from, to, 1, depth, beta);
+                    table.store(key, from, to, 1, depth, beta);
                 if (ply >= 2)
                     return beta;
             }
@@ -383,7 +303,7 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
         result = pickRootMove(list, aborted(), abortIndex, depth);
     // 12. Store.
     if (beta != 10000 && alpha != -10000 && !inNull)
-        storeHash(
+        table.store(
             key, raised ? bestMoveFrom : 0, raised ? bestMoveTo : 0, raised ? 0 : -1, depth, alpha);
     if (ply == 1)
         return result;
@@ -401,7 +321,7 @@ int QuorixEngine::quiesceAtomic(int alpha, int beta, int level, int ply, const i
     if (alpha < -7400 && alpha != -10000)
         alpha -= 1;
     if (level == 0 && beta != 10000 && alpha != -10000 && !inNull) {
-        if (const HashEntry* entry = probeEntry(key);
+        if (const HashEntry* entry = table.probe(key);
             entry && entry->key == key && entry->depth >= 0) {
             int score = entry->score;
             if (entry->bound == 0)

@@ -12,16 +12,15 @@ int QuorixEngine::findEngineMove(const GameArrays& game, char* buffer)
 {
     // Set-up.
     atomicMaterialScale = 135 + 1000 + 2 * (250 + 250 + 550);
-    fillKeyTables(
-        keySeedOverride ? keySeedOverride : static_cast<std::uint64_t>(std::time(nullptr)));
-    diagnostic = hashTable == nullptr ? kOutOfMemory : nullptr;
+    keys.fill(keySeedOverride ? keySeedOverride : static_cast<std::uint64_t>(std::time(nullptr)));
+    diagnostic = !table.allocated() ? kOutOfMemory : nullptr;
     std::memset(recaptureCounts, 0, sizeof recaptureCounts);
     pos.load(game);
     endgameFlag = lateEndgameFlag = 0;
     abortFlag.store(0, std::memory_order_relaxed);
     updateGamePhase();
     if (variantCrazyhouse)
-        clearHashTable();
+        table.clear();
     nodeCount = evaluationCount = hashHits = 0;
     deepestPly = 0;
     startMoveClock();
@@ -38,12 +37,12 @@ int QuorixEngine::runIterations(char* buffer)
 {
     std::uint64_t rootKey;
     if (variantAtomic)
-        rootKey = computeHashKeyAtomic();
+        rootKey = computeKeyAtomic(keys, pos);
     else if (variantCrazyhouse)
-        rootKey = computeHashKeyHouse(
-            0, pos.engineHand, pos.opponentHand, pos.enginePawns, pos.opponentPawns);
+        rootKey = computeKeyHouse(
+            keys, pos, 0, pos.engineHand, pos.opponentHand, pos.enginePawns, pos.opponentPawns);
     else
-        rootKey = computeHashKey(0);
+        rootKey = computeKey(keys, pos, 0, variant);
     betterMoveFound = 0;
     iterationDepth = 1;
     rootHadNoMove = 0;

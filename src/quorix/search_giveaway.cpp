@@ -141,8 +141,9 @@ std::uint64_t QuorixEngine::updateHashKeyGiveaway(std::uint64_t key, int from, i
 {
     const int castleA = rec.lostR1c ? 1 : (rec.lostR1p ? 3 : 0);
     const int castleB = rec.lostR2c ? 2 : (rec.lostR2p ? 4 : 0);
-    return updateHashKeyMain(key, from, to, captured, rec.promoted, castleA, castleB, epBefore,
-        epAfter, rec.enPassantCapture, 0, 0, kNoHand, kNoHand, kNoPawns, kNoPawns, HandRecord {});
+    return updateKeyMain(keys, pos, variant, key, from, to, captured, rec.promoted, castleA,
+        castleB, epBefore, epAfter, rec.enPassantCapture, 0, 0, kNoHand, kNoHand, kNoPawns,
+        kNoPawns, HandRecord {});
 }
 
 bool QuorixEngine::losersMoveIsLegal(int ply, int from, int to) const
@@ -208,7 +209,7 @@ int QuorixEngine::searchGiveaway(
         return std::clamp(evaluateGiveaway((ply + 1) % 2), alpha, beta);
     // 3. Table.
     if (ply >= 2 && alpha != -15000 && beta != 15000) {
-        if (const HashEntry* entry = probeEntry(key);
+        if (const HashEntry* entry = table.probe(key);
             entry && entry->key == key && entry->depth >= depth) {
             int score = fromTable(entry->score, ply);
             if (entry->bound == 0)
@@ -306,7 +307,7 @@ int QuorixEngine::searchGiveaway(
         }
         if (score >= beta) {
             if (!aborted() && alpha != -15000 && beta != 15000) {
-                storeHash(key, from, to, 1, depth, toTable(beta, ply));
+                table.store(key, from, to, 1, depth, toTable(beta, ply));
             }
             if (ply >= 2)
                 return beta;
@@ -326,7 +327,7 @@ int QuorixEngine::searchGiveaway(
     }
     // 8. Store.
     if (!aborted()) {
-        storeHash(key, bestMoveFrom, bestMoveTo, raised ? 0 : -1, depth, toTable(alpha, ply));
+        table.store(key, bestMoveFrom, bestMoveTo, raised ? 0 : -1, depth, toTable(alpha, ply));
     }
     // 9. Loser's: a single legal root move needs no deeper iteration.
     if (variantLosers && ply == 1 && legalRootMoves == 1)

@@ -214,7 +214,7 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
     std::memcpy(myOPawns, oPawns, sizeof myOPawns);
     // 6. Table probe.
     if (alpha != -30000 && beta != 30000 && ply >= 2 && !nullFlag) {
-        if (const HashEntry* entry = probeEntry(key);
+        if (const HashEntry* entry = table.probe(key);
             entry && entry->key == key && entry->depth >= depth) {
             int score = entry->score;
             if (entry->bound == 1 && score >= beta)
@@ -236,7 +236,7 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
     if (!inCheck && rootDepth >= 3 && beta != 30000 && ply >= 2 && endgameFlag == 0
         && alpha >= -14899 && alpha <= 14899 && !nullFlag) {
         captureSquare[ply] = 0;
-        std::uint64_t nullKey = key ^ sideKey ^ (epFlag == 1 ? enPassantKey : 0);
+        std::uint64_t nullKey = key ^ keys.sideKey ^ (epFlag == 1 ? keys.enPassantKey : 0);
         int score;
         if (depth - 3 <= 0) {
             myEHand[0] = myOHand[0] = -1;
@@ -334,9 +334,9 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
             legalFound
                 = !pos.isKingAttacked(myKing) && !pos.isNextTo(myKing, engineToMove ? 12 : 6, 1);
         }
-        const std::uint64_t childKey = updateHashKeyMain(key, from, to, captured, rec.promoted,
-            castleA, castleB, epFlag, childEp, rec.enPassantCapture, checkIndex, castleCode,
-            myEHand, myOHand, myEPawns, myOPawns, hand);
+        const std::uint64_t childKey = updateKeyMain(keys, pos, variant, key, from, to, captured,
+            rec.promoted, castleA, castleB, epFlag, childEp, rec.enPassantCapture, checkIndex,
+            castleCode, myEHand, myOHand, myEPawns, myOPawns, hand);
         // The search of the move.
         const bool kingTaken = to == kingSquare && from > 0;
         if (!aborted() && !kingTaken && !thirdCheck) {
@@ -400,9 +400,9 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
         }
         if (score >= beta) {
             if (beta != 30000 && score != -30000 && !nullFlag && !aborted()) {
-                const HashEntry* entry = probeEntry(key);
+                const HashEntry* entry = table.probe(key);
                 if (entry && !(entry->key == key && entry->depth > depth))
-                    storeHash(key, from, to, 1, depth, beta);
+                    table.store(key, from, to, 1, depth, beta);
             }
             if (pos.board[to] == 0 && !nullFlag)
                 storeKillerMove(ply, from, to);
@@ -416,9 +416,9 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
         return std::clamp(0, alpha, beta);
     if (beta != 30000 && alpha != -30000 && !nullFlag && !aborted()) {
         if (raised)
-            storeHash(key, bestMoveFrom, bestMoveTo, 0, depth, alpha);
+            table.store(key, bestMoveFrom, bestMoveTo, 0, depth, alpha);
         else
-            storeHash(key, 70, 70, -1, depth, alpha);
+            table.store(key, 70, 70, -1, depth, alpha);
     }
     if (!nullFlag && raised && (!aborted() || abortIndex > 1))
         recordPv(ply, bestMoveFrom, bestMoveTo);
@@ -440,7 +440,7 @@ int QuorixEngine::quiesceMain(int alpha, int beta, int level, int ply, const int
         return 0;
     // 3. Table probe, only in the first node of the capture search.
     if (alpha >= -6999 && beta <= 6999 && level == 0 && noProbe == 0) {
-        if (const HashEntry* entry = probeEntry(key); entry && entry->key == key) {
+        if (const HashEntry* entry = table.probe(key); entry && entry->key == key) {
             int score = entry->score;
             if (entry->bound == -1 && score <= alpha)
                 return alpha;

@@ -112,11 +112,11 @@ namespace {
             e->setVariant(row.giveaway ? Variant::giveaway : Variant::chess);
             ASSERT_TRUE(loadFenPosition(*e, row.fen));
             e->setQuorixHash(1);
-            e->hashTable[5].key = 99;
+            e->table.probe(5)->key = 99;
             e->updateGamePhase();
             EXPECT_EQ(e->endgameFlag, row.endgame) << row.name;
             EXPECT_EQ(e->lateEndgameFlag, row.late) << row.name;
-            EXPECT_EQ(e->hashTable[5].key == 0, row.emptied) << row.name;
+            EXPECT_EQ(e->table.probe(5)->key == 0, row.emptied) << row.name;
         }
     }
 

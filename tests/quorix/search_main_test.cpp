@@ -82,12 +82,13 @@ namespace {
             auto e = std::make_unique<QuorixEngine>();
             e->setVariant(row.variant);
             ASSERT_TRUE(loadFenPosition(*e, row.fen));
-            e->fillKeyTables(7);
+            e->keys.fill(7);
             e->iterationDepth = e->rootDepth = 2;
             e->useMoveClock = 0;
             const int marks[65] = {};
-            int score = e->searchMain(-30000, 30000, 2, 2, marks, e->computeHashKey(0), 0, 0, 0,
-                e->pos.engineHand, e->pos.opponentHand, e->pos.enginePawns, e->pos.opponentPawns);
+            int score = e->searchMain(-30000, 30000, 2, 2, marks,
+                computeKey(e->keys, e->pos, 0, e->variant), 0, 0, 0, e->pos.engineHand,
+                e->pos.opponentHand, e->pos.enginePawns, e->pos.opponentPawns);
             EXPECT_EQ(score, row.expected) << row.name;
         }
     }
@@ -156,10 +157,10 @@ namespace {
     {
         QuorixEngine* e = new QuorixEngine();
         e->setQuorixHash(1);
-        ASSERT_NE(e->hashTable, nullptr);
-        EXPECT_EQ(e->hashEntries, 131072u);
+        ASSERT_TRUE(e->table.allocated());
+        EXPECT_EQ(e->table.size(), 131072u);
         e->setQuorixHash(-3);
-        EXPECT_EQ(e->hashTable, nullptr);
+        EXPECT_FALSE(e->table.allocated());
         delete e;
     }
 
