@@ -100,12 +100,4 @@ struct MoveList {
     }
 };
 
-// Make record of one main-search move: the castle squares it cleared and its special effects.
-struct MakeRecord {
-    int lostR1p = 0, lostR2p = 0, lostK1p = 0;
-    int lostR1c = 0, lostR2c = 0, lostK1c = 0;
-    int promoted = 0;
-    int enPassantCapture = 0;
-};
-
 } // namespace corvane::quorix

@@ -1,42 +1,9 @@
-// The attack test every search uses, the short-list stalemate pre-check, the two orderings the
-// main and atomic searches share, and their root choice.
+// The two orderings the main and atomic searches share, and their root choice.
 #include "quorix/quorix_engine.h"
 
 #include <utility>
 
 namespace corvane::quorix {
-
-void QuorixEngine::detectStalemateOnShortList(const MoveList& list, int side)
-{
-    const int n = list.count;
-    if (n > 14 || n < 1)
-        return;
-    int runs = 0;
-    for (int i = 1; i <= n; ++i)
-        if (i == 1 || list.from[i] != list.from[i - 1])
-            ++runs;
-    if (runs > 3)
-        return;
-    const int king = side % 2 == 1 ? 6 : 12;
-    int kingSquare = 0;
-    for (int s = 1; s <= 64; ++s)
-        if (pos.board[s] == king)
-            kingSquare = s;
-    if (pos.isKingAttacked(kingSquare))
-        return;
-    for (int i = 1; i <= n; ++i) {
-        int f = list.from[i], t = list.to[i];
-        int moving = pos.board[f], captured = pos.board[t];
-        pos.board[t] = moving;
-        pos.board[f] = 0;
-        int attacked = pos.isKingAttacked(moving == king ? t : kingSquare);
-        pos.board[f] = moving;
-        pos.board[t] = captured;
-        if (!attacked)
-            return;
-    }
-    stalemateFlag = 1;
-}
 
 void QuorixEngine::orderHashMoveFirst(std::uint64_t key, MoveList& list, int& found) const
 {

@@ -135,10 +135,7 @@ namespace {
         {
             const bool engine = ply % 2 == 1;
             MoveList& list = e_.plyMoves[ply];
-            if (engine)
-                e_.generateOwnMovesMain(list, ply, marks, 0, eHand_);
-            else
-                e_.generateOpponentMovesMain(list, ply, marks, 0, oHand_);
+            generateMainMoves(e_.pos, list, engine, marks, 0, engine ? eHand_ : oHand_, e_.variant);
             std::uint64_t total = 0;
             int childMarks[65] = {};
             for (int i = 1; i <= list.count; ++i) {
@@ -151,16 +148,16 @@ namespace {
                 int captured = 0;
                 if (from > 0) {
                     if (e_.variantCrazyhouse)
-                        hand.slot = e_.captureToHand(
-                            eHand_, oHand_, ePawns_, oPawns_, from, to, hand.removedSquare);
-                    e_.makeMoveMain(ply, rec, from, to, childMarks, castleCode);
+                        hand.slot = captureToHand(
+                            e_.pos, eHand_, oHand_, ePawns_, oPawns_, from, to, hand.removedSquare);
+                    makeMove(e_.pos, engine, rec, from, to, childMarks, castleCode);
                     if (castleCode != -1 && castleCode != -2) {
                         captured = e_.pos.board[to];
                         e_.pos.board[to] = e_.pos.board[from];
                         e_.pos.board[from] = 0;
                     }
                 } else {
-                    hand.slot = e_.takeFromHand(eHand_, oHand_, ePawns_, oPawns_, from, to);
+                    hand.slot = takeFromHand(eHand_, oHand_, ePawns_, oPawns_, from, to);
                     e_.pos.board[to] = -from;
                 }
                 pathFrom_[ply] = from;
@@ -199,13 +196,13 @@ namespace {
                         e_.pos.board[from] = e_.pos.board[to];
                         e_.pos.board[to] = captured;
                     }
-                    e_.unmakeMoveMain(ply, rec, from, to, childMarks, castleCode);
+                    unmakeMove(e_.pos, engine, rec, from, to, childMarks, castleCode);
                     if (e_.variantCrazyhouse)
-                        e_.undoCaptureToHand(eHand_, oHand_, ePawns_, oPawns_, from, to,
+                        undoCaptureToHand(e_.pos, eHand_, oHand_, ePawns_, oPawns_, from, to,
                             hand.removedSquare, hand.slot);
                 } else {
                     e_.pos.board[to] = 0;
-                    e_.returnDropToHand(eHand_, oHand_, ePawns_, oPawns_, from, to, hand.slot);
+                    returnDropToHand(eHand_, oHand_, ePawns_, oPawns_, from, to, hand.slot);
                 }
                 if (gaveCheck)
                     --(engine ? e_.pos.engineChecks : e_.pos.opponentChecks);
@@ -220,10 +217,8 @@ namespace {
         {
             const bool engine = ply % 2 == 1;
             MoveList& list = e_.plyMoves[ply];
-            if (engine)
-                e_.generateGiveawayMoves(list, ply, marks);
-            else
-                e_.generateGiveawayOpponentMoves(list, ply, marks);
+            generateGiveawayMoves(
+                e_.pos, e_.scratchMoves, list, engine, marks, e_.variantLosers != 0);
             // Which moves count: giveaway must capture when it can; losers must make a legal
             // capture when it has one.
             bool captureRequired = false;
@@ -241,7 +236,7 @@ namespace {
                     if (check_ && pass == 1)
                         take(before, childMarks);
                     MakeRecord rec;
-                    e_.makeGiveawayMove(ply, rec, from, to, list.promo[i], childMarks);
+                    makeGiveawayMove(e_.pos, engine, rec, from, to, list.promo[i], childMarks);
                     const int captured = e_.pos.board[to];
                     e_.pos.board[to] = e_.pos.board[from];
                     e_.pos.board[from] = 0;
@@ -264,7 +259,7 @@ namespace {
                     }
                     e_.pos.board[from] = e_.pos.board[to];
                     e_.pos.board[to] = captured;
-                    e_.unmakeGiveawayMove(ply, rec, from, to, childMarks);
+                    unmakeMove(e_.pos, engine, rec, from, to, childMarks, 0);
                     if (pass == 1) {
                         total += count;
                         if (divide && count) {
@@ -287,10 +282,7 @@ namespace {
         {
             const bool engine = ply % 2 == 1;
             MoveList& list = e_.plyMoves[ply];
-            if (engine)
-                e_.generateOwnMoves(list, ply, marks);
-            else
-                e_.generateOpponentMoves(list, ply, marks);
+            generateBoardMoves(e_.pos, list, engine, marks, false);
             std::uint64_t total = 0;
             int childMarks[65] = {};
             for (int i = 1; i <= list.count; ++i) {
@@ -303,7 +295,7 @@ namespace {
                 if (mover == 4 || mover == 10 || mover == 6 || mover == 12)
                     moveKey = updateCastleKeyAtomic(e_.keys, e_.pos, moveKey, from);
                 MakeRecord rec;
-                e_.makeMoveAtomic(ply, rec, from, to, childMarks);
+                makeMove(e_.pos, engine, rec, from, to, childMarks, 0);
                 const int captured = e_.pos.board[to];
                 e_.pos.board[to] = e_.pos.board[from];
                 e_.pos.board[from] = 0;
@@ -314,10 +306,10 @@ namespace {
                 const int childEp = e_.pos.doubleStepBesideEnemyPawn(from, to);
                 std::uint64_t childKey = updateKeyAtomic(
                     e_.keys, e_.pos, moveKey, from, to, captured, rec.promoted, epFlag, childEp);
-                QuorixEngine::Explosion ex {};
+                Explosion ex {};
                 bool exploded = captured || (pawn && column(from) != column(to));
                 if (exploded)
-                    childKey = e_.explodeCapture(to, ply, ex, childKey);
+                    childKey = explodeCapture(e_.pos, e_.keys, to, engine, ex, childKey);
                 if (check_ && childKey != expectedKey(ply, childEp))
                     fail("incremental key differs from the computed key", ply);
                 bool legal;
@@ -340,10 +332,10 @@ namespace {
                 if (divide && count)
                     divide(moveText(from, to), count);
                 if (exploded)
-                    e_.restoreExplosion(to, ex);
+                    restoreExplosion(e_.pos, to, ex);
                 e_.pos.board[from] = e_.pos.board[to];
                 e_.pos.board[to] = captured;
-                e_.unmakeMoveAtomic(ply, rec, from, to, childMarks);
+                unmakeMove(e_.pos, engine, rec, from, to, childMarks, 0);
                 verifyRestored(before, childMarks, ply);
             }
             return total;

@@ -161,4 +161,20 @@ int Position::doubleStepBesideEnemyPawn(int from, int to) const
         || (column(to) < 7 && board[to + 1] == enemyPawn);
 }
 
+int Position::chess960KingTarget(bool engineSide, int castleCode) const
+{
+    int base = engineSide ? 0 : 56;
+    if (castleCode == -1)
+        return base + (engineIsWhite ? 2 : 3);
+    return base + (engineIsWhite ? 6 : 7);
+}
+
+int Position::chess960RookTarget(bool engineSide, int castleCode) const
+{
+    int base = engineSide ? 0 : 56;
+    if (castleCode == -1)
+        return base + (engineIsWhite ? 3 : 4);
+    return base + (engineIsWhite ? 5 : 6);
+}
+
 } // namespace corvane::quorix

@@ -58,6 +58,10 @@ struct Position {
     // The en-passant flag of the position after a move (the piece already on `to`): a pawn's
     // double step that stopped beside a pawn of the other side.
     int doubleStepBesideEnemyPawn(int from, int to) const;
+    // Where a Chess960 castle (code -1 or -2) puts the king and the rook: the squares of the
+    // standard castles, whatever the start squares.
+    int chess960KingTarget(bool engineSide, int castleCode) const;
+    int chess960RookTarget(bool engineSide, int castleCode) const;
 };
 
 } // namespace corvane::quorix

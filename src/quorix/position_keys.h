@@ -4,6 +4,7 @@
 // after an odd number of plies the two differ by it.
 #pragma once
 
+#include "quorix/crazyhouse_hands.h"
 #include "quorix/engine_types.h"
 #include "quorix/position.h"
 
@@ -21,12 +22,6 @@ struct KeyTables {
     std::uint64_t atomicCastleKeys[5] = {};
 
     void fill(std::uint64_t seed);
-};
-
-// Crazyhouse hand change of one move: the hand slot used and the pawn-list square removed.
-struct HandRecord {
-    int slot = 0;
-    int removedSquare = 0;
 };
 
 std::uint64_t computeKey(

@@ -5,10 +5,14 @@
 // Only `abortFlag` may be written from another thread while a search runs.
 #pragma once
 
+#include "quorix/crazyhouse_hands.h"
 #include "quorix/engine_book.h"
 #include "quorix/engine_random.h"
 #include "quorix/engine_types.h"
+#include "quorix/explosion.h"
 #include "quorix/hash_table.h"
+#include "quorix/make_move.h"
+#include "quorix/move_generation.h"
 #include "quorix/position.h"
 #include "quorix/position_keys.h"
 #include "quorix/rays.h"
@@ -79,7 +83,6 @@ public:
     int plyPvTo[kMaxPly + 2][kPvWidth] = {};
     int rootScores[kMaxIterations][kMaxMoves] = {};
     int lastRootScore = 0;
-    int stalemateFlag = 0;
     int rootMoveCount = 0;
     int rootHadNoMove = 0;
     int atomicMaterialScale = 3235;
@@ -127,33 +130,6 @@ public:
     void setQuorixHash(int units);
     void deleteQuorixHash();
 
-    // ---- Main move generation, make and unmake ----
-    void generateOwnMovesMain(
-        MoveList& list, int ply, const int marks[65], int captureSearch, const int hand[32]);
-    void generateOpponentMovesMain(
-        MoveList& list, int ply, const int marks[65], int captureSearch, const int hand[32]);
-    void makeMoveMain(
-        int ply, MakeRecord& rec, int from, int to, int childMarks[65], int castleCode);
-    void unmakeMoveMain(
-        int ply, MakeRecord& rec, int from, int to, int childMarks[65], int castleCode);
-    void makeChess960Castle(int ply, MakeRecord& rec, int kingSquare, int castleCode);
-    void unmakeChess960Castle(int ply, MakeRecord& rec, int kingTarget, int castleCode);
-    // Board moves without drops or Chess960 castles; castling tests attacks only when asked.
-    void generateBoardMoves(
-        MoveList& list, bool engineSide, const int marks[65], bool castleTestsAttacks);
-    void generateNormalCastles(MoveList& list, int ply, bool testAttacks = true);
-    void generateChess960Castles(MoveList& list, int ply);
-    int chess960KingTarget(int ply, int castleCode) const;
-    int chess960RookTarget(int ply, int castleCode) const;
-    int captureToHand(int eHand[32], int oHand[32], int ePawns[17], int oPawns[17], int from,
-        int to, int& removedSquare);
-    int takeFromHand(
-        int eHand[32], int oHand[32], int ePawns[17], int oPawns[17], int from, int to);
-    void undoCaptureToHand(int eHand[32], int oHand[32], int ePawns[17], int oPawns[17], int from,
-        int to, int removedSquare, int slot);
-    void returnDropToHand(
-        int eHand[32], int oHand[32], int ePawns[17], int oPawns[17], int from, int to, int slot);
-
     // ---- Main search ----
     int searchMain(int alpha, int beta, int depth, int ply, const int marks[65], std::uint64_t key,
         int inCheck, int epFlag, int nullFlag, const int eHand[32], const int oHand[32],
@@ -180,13 +156,8 @@ public:
     // ---- Giveaway and losers ----
     int searchGiveaway(int alpha, int beta, int depth, int ply, std::uint64_t key,
         const int marks[65], int epFlag);
-    void generateGiveawayMoves(MoveList& list, int ply, const int marks[65]);
-    void generateGiveawayOpponentMoves(MoveList& list, int ply, const int marks[65]);
     int selectNextCapture(MoveList& list, int i) const;
     void orderPreviousBestFirstGiveaway(MoveList& list);
-    void makeGiveawayMove(
-        int ply, MakeRecord& rec, int from, int to, int promo, int childMarks[65]);
-    void unmakeGiveawayMove(int ply, MakeRecord& rec, int from, int to, int childMarks[65]);
     std::uint64_t updateHashKeyGiveaway(std::uint64_t key, int from, int to, int captured,
         const MakeRecord& rec, int epBefore, int epAfter) const;
     int scoreGiveawayLeaf(int alpha, int beta, int ply, const int marks[65]);
@@ -200,23 +171,11 @@ public:
         std::uint64_t key, int inCheck, int extended, int epFlag, int inNull);
     int quiesceAtomic(int alpha, int beta, int level, int ply, const int marks[65], int counts[65],
         std::uint64_t key, int inNull, int epFlag);
-    struct Explosion {
-        int saved[65];
-        int ownKingExploded;
-        int enemyKingExploded;
-    };
-    void makeMoveAtomic(int ply, MakeRecord& rec, int from, int to, int childMarks[65]);
-    void unmakeMoveAtomic(int ply, MakeRecord& rec, int from, int to, int childMarks[65]);
-    std::uint64_t explodeCapture(int square, int ply, Explosion& ex, std::uint64_t key);
-    void restoreExplosion(int square, Explosion& ex);
     int orderBestCaptureNext(MoveList& list, int ply, int i, const int counts[65]);
     int isQuietThreatToKing(int from, int to, int captured, int standPat) const;
     int evaluateAtomic(int side);
 
     // ---- Shared generators, attack test and root choice ----
-    void generateOwnMoves(MoveList& list, int side, const int marks[65]);
-    void generateOpponentMoves(MoveList& list, int side, const int marks[65]);
-    void detectStalemateOnShortList(const MoveList& list, int side);
     void orderHashMoveFirst(std::uint64_t key, MoveList& list, int& found) const;
     void orderPreviousBestFirst(MoveList& list);
     int pickRootMove(MoveList& list, int aborted, int abortIndex, int depth);

@@ -12,86 +12,9 @@ namespace {
 
     constexpr int kAtomicCheckLevel = 2;
 
-    struct Neighbour {
-        int step, minSquare, maxSquare, minColumn, maxColumn;
-    };
-    // Visiting order of the explosion: +8, -8, +1, -1, +9, +7, -9, -7.
-    constexpr Neighbour kNeighbours[8] = {
-        { 8, 1, 56, 0, 7 },
-        { -8, 9, 64, 0, 7 },
-        { 1, 1, 64, 0, 6 },
-        { -1, 1, 64, 1, 7 },
-        { 9, 1, 55, 0, 6 },
-        { 7, 1, 57, 1, 7 },
-        { -9, 10, 64, 1, 7 },
-        { -7, 8, 64, 0, 6 },
-    };
-
-    bool onBoard(const Neighbour& n, int c)
-    {
-        return c >= n.minSquare && c <= n.maxSquare && column(c) >= n.minColumn
-            && column(c) <= n.maxColumn;
-    }
-
     const int kNoMarks[65] = {};
 
 } // namespace
-
-std::uint64_t QuorixEngine::explodeCapture(int c, int ply, Explosion& ex, std::uint64_t key)
-{
-    ex.ownKingExploded = 0;
-    ex.enemyKingExploded = 0;
-    const int capturer = pos.board[c];
-    if (capturer == 6 || capturer == 12)
-        ex.ownKingExploded = 2;
-    ex.saved[c] = capturer;
-    if (capturer)
-        key ^= keys.pieceKeys[c][capturer];
-    pos.board[c] = 0;
-    const int enemyKing = ply % 2 == 1 ? 12 : 6;
-    const int ownKing = ply % 2 == 1 ? 6 : 12;
-    for (const Neighbour& n : kNeighbours) {
-        if (!onBoard(n, c))
-            continue;
-        const int t = c + n.step;
-        const int code = pos.board[t];
-        if (code == 1 || code == 7)
-            continue;
-        if (code == enemyKing)
-            ex.enemyKingExploded = 1;
-        if (code == ownKing && ex.ownKingExploded == 0)
-            ex.ownKingExploded = 1;
-        if (code)
-            key ^= keys.pieceKeys[t][code];
-        ex.saved[t] = code;
-        pos.board[t] = 0;
-    }
-    if (ex.ownKingExploded == 1)
-        ex.enemyKingExploded = 0;
-    return key;
-}
-
-void QuorixEngine::restoreExplosion(int c, Explosion& ex)
-{
-    pos.board[c] = ex.saved[c];
-    for (const Neighbour& n : kNeighbours) {
-        if (!onBoard(n, c))
-            continue;
-        const int t = c + n.step;
-        if (pos.board[t] != 1 && pos.board[t] != 7)
-            pos.board[t] = ex.saved[t];
-    }
-}
-
-void QuorixEngine::makeMoveAtomic(int ply, MakeRecord& rec, int from, int to, int childMarks[65])
-{
-    makeMoveMain(ply, rec, from, to, childMarks, 0);
-}
-
-void QuorixEngine::unmakeMoveAtomic(int ply, MakeRecord& rec, int from, int to, int childMarks[65])
-{
-    unmakeMoveMain(ply, rec, from, to, childMarks, 0);
-}
 
 int QuorixEngine::orderBestCaptureNext(MoveList& list, int ply, int i, const int counts[65])
 {
@@ -167,16 +90,9 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
             return beta;
     }
     // 6. Moves.
-    stalemateFlag = 0;
     MoveList& list = plyMoves[ply];
-    if (engineToMove)
-        generateOwnMoves(list, ply, marks);
-    else
-        generateOpponentMoves(list, ply, marks);
-    if (stalemateFlag) {
-        stalemateFlag = 0;
+    if (generateAtomicMoves(pos, list, engineToMove, marks))
         return 0;
-    }
     const int kingSquare = pos.findPiece(engineToMove ? 12 : 6);
     const bool noMoves = list.count == 0;
     if (ply == 1)
@@ -208,7 +124,7 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
         if (mover == 4 || mover == 10 || mover == 6 || mover == 12)
             moveKey = updateCastleKeyAtomic(keys, pos, moveKey, from);
         MakeRecord rec;
-        makeMoveAtomic(ply, rec, from, to, childMarks);
+        makeMove(pos, engineToMove, rec, from, to, childMarks, 0);
         const int captured = pos.board[to];
         pos.board[to] = pos.board[from];
         pos.board[from] = 0;
@@ -222,7 +138,7 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
         int outcome = 0;
         if (captured || (pawn && column(from) != column(to))) {
             exploded = true;
-            childKey = explodeCapture(to, ply, ex, childKey);
+            childKey = explodeCapture(pos, keys, to, engineToMove, ex, childKey);
             if (ex.ownKingExploded) {
                 outcome = -1;
                 score = ex.ownKingExploded == 2 ? ply - 9000 : ply - 8000;
@@ -259,10 +175,10 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
                 rootScores[depth][i] = -7499;
         }
         if (exploded)
-            restoreExplosion(to, ex);
+            restoreExplosion(pos, to, ex);
         pos.board[from] = pos.board[to];
         pos.board[to] = captured;
-        unmakeMoveAtomic(ply, rec, from, to, childMarks);
+        unmakeMove(pos, engineToMove, rec, from, to, childMarks, 0);
         if (score >= beta && pos.board[to] == 0
             && !(killer1From[ply] == from && killer1To[ply] == to)) {
             killer2From[ply] = killer1From[ply];
@@ -339,10 +255,7 @@ int QuorixEngine::quiesceAtomic(int alpha, int beta, int level, int ply, const i
     if (ply >= kMaxPly)
         return best;
     MoveList& list = plyMoves[ply];
-    if (engineToMove)
-        generateOwnMoves(list, ply, marks);
-    else
-        generateOpponentMoves(list, ply, marks);
+    generateBoardMoves(pos, list, engineToMove, marks, false);
     int ordering = 1;
     for (int i = 1; i <= list.count; ++i) {
         if (ordering)
@@ -360,7 +273,7 @@ int QuorixEngine::quiesceAtomic(int alpha, int beta, int level, int ply, const i
         bool scored = false;
         if (captured) {
             exploded = true;
-            explodeCapture(to, ply, ex, key);
+            explodeCapture(pos, keys, to, engineToMove, ex, key);
             if (ex.ownKingExploded) {
                 outcome = -1;
                 score = ex.ownKingExploded == 2 ? ply - 9000 : ply - 8000;
@@ -383,7 +296,7 @@ int QuorixEngine::quiesceAtomic(int alpha, int beta, int level, int ply, const i
             scored = true;
         }
         if (exploded)
-            restoreExplosion(to, ex);
+            restoreExplosion(pos, to, ex);
         pos.board[from] = pos.board[to];
         pos.board[to] = captured;
         if (promoted)

@@ -60,38 +60,6 @@ namespace {
 
 } // namespace
 
-void QuorixEngine::generateGiveawayMoves(MoveList& list, int, const int marks[65])
-{
-    generateBoardMoves(scratchMoves, true, marks, variantLosers != 0);
-    list.reset();
-    for (int i = 1; i <= scratchMoves.count; ++i) {
-        int f = scratchMoves.from[i], t = scratchMoves.to[i];
-        if (pos.board[f] == 1 && t >= 57) {
-            for (int promo : { 5, 4, 3, 2, 6 })
-                if (promo != 6 || !variantLosers)
-                    list.add(f, t, 0, promo);
-        } else {
-            list.add(f, t);
-        }
-    }
-}
-
-void QuorixEngine::generateGiveawayOpponentMoves(MoveList& list, int, const int marks[65])
-{
-    generateBoardMoves(scratchMoves, false, marks, variantLosers != 0);
-    list.reset();
-    for (int i = 1; i <= scratchMoves.count; ++i) {
-        int f = scratchMoves.from[i], t = scratchMoves.to[i];
-        if (pos.board[f] == 7 && t <= 8) {
-            for (int promo : { 11, 10, 9, 8, 12 })
-                if (promo != 12 || !variantLosers)
-                    list.add(f, t, 0, promo);
-        } else {
-            list.add(f, t);
-        }
-    }
-}
-
 int QuorixEngine::selectNextCapture(MoveList& list, int i) const
 {
     int best = 0;
@@ -122,20 +90,6 @@ void QuorixEngine::orderPreviousBestFirstGiveaway(MoveList& list)
     }
 }
 
-void QuorixEngine::makeGiveawayMove(
-    int ply, MakeRecord& rec, int from, int to, int promo, int childMarks[65])
-{
-    makeMoveMain(ply, rec, from, to, childMarks, 0);
-    if (rec.promoted && promo)
-        pos.board[from] = promo;
-}
-
-void QuorixEngine::unmakeGiveawayMove(
-    int ply, MakeRecord& rec, int from, int to, int childMarks[65])
-{
-    unmakeMoveMain(ply, rec, from, to, childMarks, 0);
-}
-
 std::uint64_t QuorixEngine::updateHashKeyGiveaway(std::uint64_t key, int from, int to, int captured,
     const MakeRecord& rec, int epBefore, int epAfter) const
 {
@@ -164,10 +118,7 @@ int QuorixEngine::scoreGiveawayLeaf(int alpha, int beta, int ply, const int mark
     const bool engineToMove = ply % 2 == 1;
     if (!variantLosers) {
         MoveList& list = plyMoves[std::min(ply, kMaxPly)];
-        if (engineToMove)
-            generateGiveawayMoves(list, ply, marks);
-        else
-            generateGiveawayOpponentMoves(list, ply, marks);
+        generateGiveawayMoves(pos, scratchMoves, list, engineToMove, marks, variantLosers != 0);
         if (ply >= 2 && list.count == 0)
             return kWin - ply;
     } else if (ply >= 2) {
@@ -222,10 +173,7 @@ int QuorixEngine::searchGiveaway(
     }
     // 4. Moves.
     MoveList& list = plyMoves[ply];
-    if (engineToMove)
-        generateGiveawayMoves(list, ply, marks);
-    else
-        generateGiveawayOpponentMoves(list, ply, marks);
+    generateGiveawayMoves(pos, scratchMoves, list, engineToMove, marks, variantLosers != 0);
     if (!variantLosers && ply >= 2 && list.count == 0)
         return kWin - ply;
     if (ply == 1) {
@@ -252,7 +200,7 @@ int QuorixEngine::searchGiveaway(
             break;
         }
         MakeRecord rec;
-        makeGiveawayMove(ply, rec, from, to, promo, childMarks);
+        makeGiveawayMove(pos, engineToMove, rec, from, to, promo, childMarks);
         const int captured = pos.board[to];
         pos.board[to] = pos.board[from];
         pos.board[from] = 0;
@@ -296,7 +244,7 @@ int QuorixEngine::searchGiveaway(
         }
         pos.board[from] = pos.board[to];
         pos.board[to] = captured;
-        unmakeGiveawayMove(ply, rec, from, to, childMarks);
+        unmakeMove(pos, engineToMove, rec, from, to, childMarks, 0);
         if (!searched)
             continue;
         if (score > alpha) {

@@ -251,12 +251,8 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
             return beta;
     }
     // 8-10. Moves, king squares.
-    stalemateFlag = 0;
     MoveList& list = plyMoves[ply];
-    if (engineToMove)
-        generateOwnMovesMain(list, ply, marks, 0, myEHand);
-    else
-        generateOpponentMovesMain(list, ply, marks, 0, myOHand);
+    generateMainMoves(pos, list, engineToMove, marks, 0, engineToMove ? myEHand : myOHand, variant);
     const int kingSquare = pos.findPiece(engineToMove ? 12 : 6);
     const int ownKing = pos.findPiece(engineToMove ? 6 : 12);
     const bool noMoves = list.count == 0;
@@ -300,8 +296,8 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
         if (from > 0) {
             if (variantCrazyhouse)
                 hand.slot = captureToHand(
-                    myEHand, myOHand, myEPawns, myOPawns, from, to, hand.removedSquare);
-            makeMoveMain(ply, rec, from, to, childMarks, castleCode);
+                    pos, myEHand, myOHand, myEPawns, myOPawns, from, to, hand.removedSquare);
+            makeMove(pos, engineToMove, rec, from, to, childMarks, castleCode);
             if (castleCode != -1 && castleCode != -2) {
                 captured = pos.board[to];
                 pos.board[to] = pos.board[from];
@@ -380,10 +376,10 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
                 pos.board[from] = pos.board[to];
                 pos.board[to] = captured;
             }
-            unmakeMoveMain(ply, rec, from, to, childMarks, castleCode);
+            unmakeMove(pos, engineToMove, rec, from, to, childMarks, castleCode);
             if (variantCrazyhouse)
-                undoCaptureToHand(
-                    myEHand, myOHand, myEPawns, myOPawns, from, to, hand.removedSquare, hand.slot);
+                undoCaptureToHand(pos, myEHand, myOHand, myEPawns, myOPawns, from, to,
+                    hand.removedSquare, hand.slot);
         } else {
             pos.board[to] = 0;
             returnDropToHand(myEHand, myOHand, myEPawns, myOPawns, from, to, hand.slot);
@@ -460,10 +456,7 @@ int QuorixEngine::quiesceMain(int alpha, int beta, int level, int ply, const int
         return alpha;
     // 5-6. Captures (the hands handed down have slot 0 = -1, so no drops), king square.
     MoveList& list = plyMoves[ply];
-    if (engineToMove)
-        generateOwnMovesMain(list, ply, marks, 1, eHand);
-    else
-        generateOpponentMovesMain(list, ply, marks, 1, oHand);
+    generateMainMoves(pos, list, engineToMove, marks, 1, engineToMove ? eHand : oHand, variant);
     const int kingSquare = pos.findPiece(engineToMove ? 12 : 6);
     int ownKing = -1;
     int picking = 1;
@@ -476,7 +469,8 @@ int QuorixEngine::quiesceMain(int alpha, int beta, int level, int ply, const int
             continue;
         HandRecord hand;
         if (variantCrazyhouse)
-            hand.slot = captureToHand(eHand, oHand, ePawns, oPawns, from, to, hand.removedSquare);
+            hand.slot
+                = captureToHand(pos, eHand, oHand, ePawns, oPawns, from, to, hand.removedSquare);
         // A pawn reaching the last row becomes a queen, in crazyhouse too (tracked by the pawn
         // list as a promoted pawn).
         const int promoted = pos.promotePawnToQueen(from, to);
@@ -499,8 +493,8 @@ int QuorixEngine::quiesceMain(int alpha, int beta, int level, int ply, const int
                     if (promoted)
                         pos.board[from] = engineToMove ? 1 : 7;
                     if (variantCrazyhouse)
-                        undoCaptureToHand(
-                            eHand, oHand, ePawns, oPawns, from, to, hand.removedSquare, hand.slot);
+                        undoCaptureToHand(pos, eHand, oHand, ePawns, oPawns, from, to,
+                            hand.removedSquare, hand.slot);
                     --checks;
                     return 15000;
                 }
@@ -536,7 +530,7 @@ int QuorixEngine::quiesceMain(int alpha, int beta, int level, int ply, const int
             pos.board[from] = engineToMove ? 1 : 7;
         if (variantCrazyhouse)
             undoCaptureToHand(
-                eHand, oHand, ePawns, oPawns, from, to, hand.removedSquare, hand.slot);
+                pos, eHand, oHand, ePawns, oPawns, from, to, hand.removedSquare, hand.slot);
         if (givesCheck)
             --(engineToMove ? pos.engineChecks : pos.opponentChecks);
         if (searched && score > alpha)
