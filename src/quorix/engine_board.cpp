@@ -73,16 +73,10 @@ void QuorixEngine::clockTest()
 
 void QuorixEngine::updateGamePhase()
 {
-    static constexpr int material[13] = { 0, 1, 3, 3, 5, 9, 0, 1, 3, 3, 5, 9, 0 };
-    int before = endgameFlag, beforeLate = lateEndgameFlag;
-    int total = 0;
-    for (int s = 1; s <= 64; ++s)
-        total += material[pos.board[s]];
-    if (total < 28)
-        endgameFlag = 1;
-    if (total < 20)
-        lateEndgameFlag = 1;
-    if ((endgameFlag != before || lateEndgameFlag != beforeLate) && variantGiveaway == 0)
+    const GamePhase before = phase;
+    phase = pos.phase();
+    if ((phase.endgame != before.endgame || phase.lateEndgame != before.lateEndgame)
+        && variantGiveaway == 0)
         table.clear();
 }
 

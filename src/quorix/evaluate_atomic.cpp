@@ -2,8 +2,10 @@
 // rook mobility, rook files, queens checking, pieces next to the enemy king, king-line threats,
 // missing pawns around the kings and their shelter, then corrections for touching kings and
 // heavy pieces beside a king. Computed from the engine's view, returned for the side to move.
+#include "quorix/evaluation.h"
+
 #include "quorix/evaluation_tables.h"
-#include "quorix/quorix_engine.h"
+#include "quorix/rays.h"
 
 #include <cmath>
 
@@ -15,6 +17,9 @@ namespace {
     constexpr int passedbonus = 100, castlebonus = 40, rookkingbonus = 150, bishopkingbonus = 50;
     constexpr int kingkingbonus = 100, kingpawnpenalty = 15, sidekingpawnpenalty = 10;
     constexpr int queencheckbonus = 50, knightKingBonus = 30;
+    // One pawn, one queen and two of each minor piece and rook: the shelter weight counts the
+    // other side's material in such armies.
+    constexpr int atomicMaterialScale = pawn + queen + 2 * (knight + bishop + rook);
 
     constexpr tables::Grid atomicPawn = {
         0, 0, 0, 0, 0, 0, 0, 0, //
@@ -76,9 +81,8 @@ namespace {
 
 } // namespace
 
-int QuorixEngine::evaluateAtomic(int side)
+int evaluateAtomic(const Position& pos, const GamePhase& phase, int side)
 {
-    ++evaluationCount;
     const int* b = pos.board;
     int ownCount[10] = {}, oppCount[10] = {}, ownRear[10], oppRear[10];
     for (int f = 0; f <= 9; ++f) {
@@ -229,7 +233,7 @@ int QuorixEngine::evaluateAtomic(int side)
             }
             case 6:
                 S += 400;
-                if (endgameFlag == 1)
+                if (phase.endgame == 1)
                     S += tables::kingCentreTable[s];
                 if (pos.engineCastled == 1)
                     S += castlebonus;
@@ -239,11 +243,11 @@ int QuorixEngine::evaluateAtomic(int side)
                     S -= 30;
                 if (lineThreat(b, diagonalRays, s, 11))
                     S -= 30;
-                if (endgameFlag == 0)
+                if (phase.endgame == 0)
                     Ke = shelter(s, true);
                 kingsTouching = pos.isNextTo(s, 12, 1);
                 engineKingRow = n;
-                if (lateEndgameFlag != 1) {
+                if (phase.lateEndgame != 1) {
                     S -= missingPawns(f, kingpawnpenalty);
                     if (f > 1)
                         S -= missingPawns(f - 1, sidekingpawnpenalty);
@@ -253,11 +257,11 @@ int QuorixEngine::evaluateAtomic(int side)
                 break;
             case 12:
                 S -= 400;
-                if (endgameFlag == 1)
+                if (phase.endgame == 1)
                     S -= tables::kingCentreTable[s];
                 else
                     Ko = shelter(s, false);
-                if (lateEndgameFlag != 1) {
+                if (phase.lateEndgame != 1) {
                     S += missingPawns(f, kingpawnpenalty);
                     if (f > 1)
                         S += missingPawns(f - 1, sidekingpawnpenalty);
@@ -279,7 +283,7 @@ int QuorixEngine::evaluateAtomic(int side)
             }
         }
     }
-    if (endgameFlag == 0) {
+    if (phase.endgame == 0) {
         // The shelter weight is the other side's material in whole armies (integer quotient),
         // so it only counts once a side holds more than a full army of pieces.
         S -= static_cast<int>(std::trunc(Ke * static_cast<double>(Mo / atomicMaterialScale)));

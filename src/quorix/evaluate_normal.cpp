@@ -2,8 +2,10 @@
 // piece-square tables, bishop and rook mobility, rook files, king shelter scaled by the other
 // side's attacking material; crazyhouse adds the hands, open lines and attackers near each king.
 // Scores are the engine's view for side 0 and negated for side 1.
+#include "quorix/evaluation.h"
+
 #include "quorix/evaluation_tables.h"
-#include "quorix/quorix_engine.h"
+#include "quorix/rays.h"
 
 #include <algorithm>
 
@@ -41,107 +43,107 @@ namespace {
         return (s - 1) % 8 + 1;
     }
 
+    // Bishop mobility (mode 0) or, for a king, its exposure on the diagonals (mode 1).
+    int bishopRayScore(const Position& pos, int square, int mode)
+    {
+        if (mode == 1 && pos.board[square] != 6 && pos.board[square] != 12)
+            return 0;
+        int count = std::min(rayCount(pos.board, diagonalRays, square, mode), 14);
+        return mode == 0 ? bishopMobilityTable[count] : exposure(count);
+    }
+
+    int rookRayScore(const Position& pos, int square, int mode)
+    {
+        if (mode == 1 && pos.board[square] != 6 && pos.board[square] != 12)
+            return 0;
+        int count = std::min(rayCount(pos.board, straightRays, square, mode), 14);
+        return mode == 0 ? rookMobilityTable[count] : exposure(count);
+    }
+
+    int engineKingShelter(const Position& pos, int k, const int pawns[10])
+    {
+        int c = k % 8 == 0 ? 8 : k % 8;
+        int v = pos.engineIsWhite ? kingShelterTableWhite[k] : kingShelterTableBlack[k];
+        auto examine = [&](int col, int missing) {
+            if (pawns[col] == 0)
+                return missing;
+            if (pos.board[8 + col] == 1)
+                return 0;
+            if (pos.board[16 + col] == 1)
+                return -2;
+            if (pos.board[24 + col] == 1)
+                return -4;
+            return -6;
+        };
+        if (c >= 6) {
+            v += examine(6, -7) + examine(7, -9) + examine(8, -7);
+            if (pos.board[15] == 3 && pos.board[23] == 1)
+                v += 2;
+        } else if (c <= 3) {
+            v += examine(3, -7) + examine(2, -9) + examine(1, -7);
+            if (pos.board[10] == 3 && pos.board[18] == 1)
+                v += 2;
+        } else {
+            int d = k == pos.k1c ? 3 : 6;
+            for (int col = c - 1; col <= c + 1; ++col)
+                if (pawns[col] == 0)
+                    v -= d;
+        }
+        return v;
+    }
+
+    int opponentKingShelter(const Position& pos, int k, const int pawns[10])
+    {
+        int c = k % 8 == 0 ? 8 : k % 8;
+        int v = pos.engineIsWhite ? kingShelterTableWhite[k] : kingShelterTableBlack[k];
+        auto examine = [&](int col) {
+            if (pawns[col] == 0)
+                return -7;
+            if (pos.board[48 + col] == 7)
+                return 0;
+            if (pos.board[40 + col] == 7)
+                return -2;
+            if (pos.board[32 + col] == 7)
+                return -4;
+            return -6;
+        };
+        if (c >= 6) {
+            v += examine(6) + examine(7) + examine(8);
+            if (pos.board[55] == 9 && pos.board[47] == 7)
+                v += 2;
+        } else if (c <= 3) {
+            v += examine(3) + examine(2) + examine(1);
+            if (pos.board[50] == 9 && pos.board[42] == 7)
+                v += 2;
+        } else {
+            int d = k == pos.k1p ? 3 : 6;
+            for (int col = c - 1; col <= c + 1; ++col)
+                if (pawns[col] == 0)
+                    v -= d;
+        }
+        return -v;
+    }
+
+    int kingZoneAttack(const Position& pos, int col, int row0)
+    {
+        const int king = col + 8 * row0;
+        const bool engineKing = pos.board[king] == 6;
+        static constexpr int weight[6] = { 0, 2, 3, 3, 4, 4 };
+        int sum = 0;
+        for (int r = std::max(row0 - 3, 0); r <= std::min(row0 + 3, 7); ++r)
+            for (int c = std::max(col - 3, 1); c <= std::min(col + 3, 8); ++c) {
+                int code = pos.board[c + 8 * r];
+                int piece = engineKing ? code - 6 : code;
+                if (piece >= 1 && piece <= 5 && (engineKing ? code >= 7 : code <= 5))
+                    sum += weight[piece];
+            }
+        return 30 * sum;
+    }
+
 } // namespace
 
-int QuorixEngine::bishopRayScore(int square, int mode) const
+int evaluateNormal(const Position& pos, const GamePhase& phase, bool threeCheck, int side)
 {
-    if (mode == 1 && pos.board[square] != 6 && pos.board[square] != 12)
-        return 0;
-    int count = std::min(rayCount(pos.board, diagonalRays, square, mode), 14);
-    return mode == 0 ? bishopMobilityTable[count] : exposure(count);
-}
-
-int QuorixEngine::rookRayScore(int square, int mode) const
-{
-    if (mode == 1 && pos.board[square] != 6 && pos.board[square] != 12)
-        return 0;
-    int count = std::min(rayCount(pos.board, straightRays, square, mode), 14);
-    return mode == 0 ? rookMobilityTable[count] : exposure(count);
-}
-
-int QuorixEngine::engineKingShelter(int k, const int pawns[10]) const
-{
-    int c = k % 8 == 0 ? 8 : k % 8;
-    int v = pos.engineIsWhite ? kingShelterTableWhite[k] : kingShelterTableBlack[k];
-    auto examine = [&](int col, int missing) {
-        if (pawns[col] == 0)
-            return missing;
-        if (pos.board[8 + col] == 1)
-            return 0;
-        if (pos.board[16 + col] == 1)
-            return -2;
-        if (pos.board[24 + col] == 1)
-            return -4;
-        return -6;
-    };
-    if (c >= 6) {
-        v += examine(6, -7) + examine(7, -9) + examine(8, -7);
-        if (pos.board[15] == 3 && pos.board[23] == 1)
-            v += 2;
-    } else if (c <= 3) {
-        v += examine(3, -7) + examine(2, -9) + examine(1, -7);
-        if (pos.board[10] == 3 && pos.board[18] == 1)
-            v += 2;
-    } else {
-        int d = k == pos.k1c ? 3 : 6;
-        for (int col = c - 1; col <= c + 1; ++col)
-            if (pawns[col] == 0)
-                v -= d;
-    }
-    return v;
-}
-
-int QuorixEngine::opponentKingShelter(int k, const int pawns[10]) const
-{
-    int c = k % 8 == 0 ? 8 : k % 8;
-    int v = pos.engineIsWhite ? kingShelterTableWhite[k] : kingShelterTableBlack[k];
-    auto examine = [&](int col) {
-        if (pawns[col] == 0)
-            return -7;
-        if (pos.board[48 + col] == 7)
-            return 0;
-        if (pos.board[40 + col] == 7)
-            return -2;
-        if (pos.board[32 + col] == 7)
-            return -4;
-        return -6;
-    };
-    if (c >= 6) {
-        v += examine(6) + examine(7) + examine(8);
-        if (pos.board[55] == 9 && pos.board[47] == 7)
-            v += 2;
-    } else if (c <= 3) {
-        v += examine(3) + examine(2) + examine(1);
-        if (pos.board[50] == 9 && pos.board[42] == 7)
-            v += 2;
-    } else {
-        int d = k == pos.k1p ? 3 : 6;
-        for (int col = c - 1; col <= c + 1; ++col)
-            if (pawns[col] == 0)
-                v -= d;
-    }
-    return -v;
-}
-
-int QuorixEngine::kingZoneAttack(int col, int row0) const
-{
-    const int king = col + 8 * row0;
-    const bool engineKing = pos.board[king] == 6;
-    static constexpr int weight[6] = { 0, 2, 3, 3, 4, 4 };
-    int sum = 0;
-    for (int r = std::max(row0 - 3, 0); r <= std::min(row0 + 3, 7); ++r)
-        for (int c = std::max(col - 3, 1); c <= std::min(col + 3, 8); ++c) {
-            int code = pos.board[c + 8 * r];
-            int piece = engineKing ? code - 6 : code;
-            if (piece >= 1 && piece <= 5 && (engineKing ? code >= 7 : code <= 5))
-                sum += weight[piece];
-        }
-    return 30 * sum;
-}
-
-int QuorixEngine::evaluateNormal(int side)
-{
-    ++evaluationCount;
     int ownPawns[10] = {}, oppPawns[10] = {};
     for (int s = 1; s <= 64; ++s) {
         if (pos.board[s] == 1)
@@ -162,11 +164,11 @@ int QuorixEngine::evaluateNormal(int side)
                 Me += 250;
                 break;
             case 3:
-                S += 295 + 2 * bishopRayScore(s, 0) + engineBishopRegular[s];
+                S += 295 + 2 * bishopRayScore(pos, s, 0) + engineBishopRegular[s];
                 Me += 250;
                 break;
             case 4:
-                S += 520 + 2 * rookRayScore(s, 0);
+                S += 520 + 2 * rookRayScore(pos, s, 0);
                 if (s >= 49 && s <= 56)
                     S += 10;
                 if (ownPawns[f] == 0)
@@ -179,7 +181,7 @@ int QuorixEngine::evaluateNormal(int side)
                 break;
             case 6:
                 S += 400;
-                if (endgameFlag == 1)
+                if (phase.endgame == 1)
                     S += kingCentreTable[s];
                 if (pos.engineCastled == 1)
                     S += 35;
@@ -194,11 +196,11 @@ int QuorixEngine::evaluateNormal(int side)
                 Mo += 250;
                 break;
             case 9:
-                S += -295 - 2 * bishopRayScore(s, 0) + opponentBishopRegular[s];
+                S += -295 - 2 * bishopRayScore(pos, s, 0) + opponentBishopRegular[s];
                 Mo += 250;
                 break;
             case 10:
-                S += -520 - 2 * rookRayScore(s, 0);
+                S += -520 - 2 * rookRayScore(pos, s, 0);
                 if (s >= 9 && s <= 16)
                     S -= 10;
                 if (oppPawns[f] == 0)
@@ -211,7 +213,7 @@ int QuorixEngine::evaluateNormal(int side)
                 break;
             case 12:
                 S += -400;
-                if (endgameFlag == 1)
+                if (phase.endgame == 1)
                     S -= kingCentreTable[s];
                 if (pos.opponentCastled == 1)
                     S -= 25;
@@ -223,26 +225,26 @@ int QuorixEngine::evaluateNormal(int side)
             }
         }
     }
-    if (endgameFlag == 0) {
+    if (phase.endgame == 0) {
         if (engineKing) {
-            int Ke = engineKingShelter(engineKing, ownPawns);
+            int Ke = engineKingShelter(pos, engineKing, ownPawns);
             S += Mo > 2999 ? 8 * Ke : (Mo * Ke) / 600;
         }
         if (opponentKing) {
-            int Ko = opponentKingShelter(opponentKing, oppPawns);
+            int Ko = opponentKingShelter(pos, opponentKing, oppPawns);
             S += Me > 2999 ? 8 * Ko : (Me * Ko) / 600;
         }
     }
-    if (variantThreeCheck) {
-        auto f = [this](int c) {
-            return (c >= 1 ? 150 : 0) + (c >= 2 ? (endgameFlag == 1 ? 200 : 325) : 0);
+    if (threeCheck) {
+        auto f = [&phase](int c) {
+            return (c >= 1 ? 150 : 0) + (c >= 2 ? (phase.endgame == 1 ? 200 : 325) : 0);
         };
         S += f(pos.engineChecks) - f(pos.opponentChecks);
     }
     return side == 0 ? S : (side == 1 ? -S : 0);
 }
 
-int QuorixEngine::evaluateCrazyhouse(int side, const int eHand[32], const int oHand[32]) const
+int evaluateCrazyhouse(const Position& pos, const int eHand[32], const int oHand[32], int side)
 {
     static constexpr int holding[13]
         = { 0, 125, 300, 300, 450, 600, 400, 125, 300, 300, 450, 600, 400 };
@@ -276,10 +278,10 @@ int QuorixEngine::evaluateCrazyhouse(int side, const int eHand[32], const int oH
                 S += 300 - 8 + engineKnight[s];
                 break;
             case 3:
-                S += 300 + bishopRayScore(s, 0) + engineBishopCrazy[s];
+                S += 300 + bishopRayScore(pos, s, 0) + engineBishopCrazy[s];
                 break;
             case 4:
-                S += 450 + rookRayScore(s, 0);
+                S += 450 + rookRayScore(pos, s, 0);
                 break;
             case 5:
                 S += 600;
@@ -288,8 +290,8 @@ int QuorixEngine::evaluateCrazyhouse(int side, const int eHand[32], const int oH
                 S += 400;
                 if (pos.engineCastled == 1)
                     S += 25;
-                S += bishopRayScore(s, 1) / 2 + rookRayScore(s, 1) / 2;
-                S -= kingZoneAttack(f, r - 1);
+                S += bishopRayScore(pos, s, 1) / 2 + rookRayScore(pos, s, 1) / 2;
+                S -= kingZoneAttack(pos, f, r - 1);
                 S += crazyKingTable[p];
                 engineKingCol = f;
                 break;
@@ -301,18 +303,18 @@ int QuorixEngine::evaluateCrazyhouse(int side, const int eHand[32], const int oH
                 S += -300 + 8 + opponentKnight[s];
                 break;
             case 9:
-                S += -300 - bishopRayScore(s, 0) + opponentBishopCrazy[s];
+                S += -300 - bishopRayScore(pos, s, 0) + opponentBishopCrazy[s];
                 break;
             case 10:
-                S += -450 - rookRayScore(s, 0);
+                S += -450 - rookRayScore(pos, s, 0);
                 break;
             case 11:
                 S += -600;
                 break;
             case 12: {
                 S += -400;
-                S += kingZoneAttack(f, r - 1);
-                S -= bishopRayScore(s, 1) / 2 + rookRayScore(s, 1) / 2;
+                S += kingZoneAttack(pos, f, r - 1);
+                S -= bishopRayScore(pos, s, 1) / 2 + rookRayScore(pos, s, 1) / 2;
                 if (pos.opponentCastled == 1)
                     S -= 25;
                 int col = pos.engineIsWhite ? f : 9 - f;

@@ -140,12 +140,11 @@ bool parseFen(std::string_view fen, FenPosition& out)
     return true;
 }
 
-bool loadFenPosition(QuorixEngine& engine, std::string_view fen)
+bool loadFenPosition(Position& pos, std::string_view fen)
 {
     FenPosition position;
     if (!parseFen(fen, position))
         return false;
-    Position& pos = engine.pos;
     pos.engineIsWhite = position.whiteToMove ? 1 : 0;
     pos.setCastleSquares(position.castleRights);
     pos.load(position.game);

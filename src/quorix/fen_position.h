@@ -18,8 +18,8 @@ struct FenPosition {
 // False for a text that is not a position of eight rows of eight squares.
 bool parseFen(std::string_view fen, FenPosition& out);
 
-// Sets the engine up as the side to move of the position: colour, castle squares and the root
+// Sets the position up with the engine as the side to move: colour, castle squares and the root
 // arrays (board, hands, pawn lists, en-passant marks), as the driver would.
-bool loadFenPosition(QuorixEngine& engine, std::string_view fen);
+bool loadFenPosition(Position& pos, std::string_view fen);
 
 } // namespace corvane::quorix

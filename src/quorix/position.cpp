@@ -177,4 +177,13 @@ int Position::chess960RookTarget(bool engineSide, int castleCode) const
     return base + (engineIsWhite ? 5 : 6);
 }
 
+GamePhase Position::phase() const
+{
+    static constexpr int material[13] = { 0, 1, 3, 3, 5, 9, 0, 1, 3, 3, 5, 9, 0 };
+    int total = 0;
+    for (int s = 1; s <= 64; ++s)
+        total += material[board[s]];
+    return GamePhase { total < 28 ? 1 : 0, total < 20 ? 1 : 0 };
+}
+
 } // namespace corvane::quorix

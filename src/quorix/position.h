@@ -21,6 +21,13 @@ struct GameArrays {
     int blackenpassant[64] = {};
 };
 
+// Phase of a position: material (pawn 1, knight and bishop 3, rook 5, queen 9, both sides)
+// below 28 is an endgame, below 20 a late one.
+struct GamePhase {
+    int endgame = 0;
+    int lateEndgame = 0;
+};
+
 struct Position {
     int board[65] = {};
     int engineIsWhite = 1;
@@ -62,6 +69,7 @@ struct Position {
     // standard castles, whatever the start squares.
     int chess960KingTarget(bool engineSide, int castleCode) const;
     int chess960RookTarget(bool engineSide, int castleCode) const;
+    GamePhase phase() const;
 };
 
 } // namespace corvane::quorix

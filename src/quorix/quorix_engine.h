@@ -9,6 +9,7 @@
 #include "quorix/engine_book.h"
 #include "quorix/engine_random.h"
 #include "quorix/engine_types.h"
+#include "quorix/evaluation.h"
 #include "quorix/explosion.h"
 #include "quorix/hash_table.h"
 #include "quorix/make_move.h"
@@ -45,10 +46,9 @@ public:
     std::int64_t moveBudget = 0, budgetMs = 0, searchStartMs = 0, moveStartMs = 0;
     int clockInterval = 500;
     std::int64_t nodeCount = 0;
-    std::int64_t evaluationCount = 0;
     std::int64_t hashHits = 0;
     int deepestPly = 0;
-    int endgameFlag = 0, lateEndgameFlag = 0;
+    GamePhase phase;
     int gamePly = 1, bookPly = 1;
     int bestFrom = 0, bestTo = 0, bestCastle = 0, promotionPiece = 0;
     EngineOutcome outcome = EngineOutcome::noMove;
@@ -85,7 +85,6 @@ public:
     int lastRootScore = 0;
     int rootMoveCount = 0;
     int rootHadNoMove = 0;
-    int atomicMaterialScale = 3235;
     MoveList plyMoves[kMaxPly + 2];
 
     // Position-key tables, drawn afresh at every search start.
@@ -144,15 +143,6 @@ public:
     void storeKillerMove(int ply, int from, int to);
     int staticExchange(int square, int guard = 0);
 
-    // ---- Evaluation of normal chess and crazyhouse ----
-    int evaluateNormal(int side);
-    int evaluateCrazyhouse(int side, const int eHand[32], const int oHand[32]) const;
-    int bishopRayScore(int square, int mode) const;
-    int rookRayScore(int square, int mode) const;
-    int engineKingShelter(int king, const int pawnsPerColumn[10]) const;
-    int opponentKingShelter(int king, const int pawnsPerColumn[10]) const;
-    int kingZoneAttack(int col, int row0) const;
-
     // ---- Giveaway and losers ----
     int searchGiveaway(int alpha, int beta, int depth, int ply, std::uint64_t key,
         const int marks[65], int epFlag);
@@ -161,7 +151,6 @@ public:
     std::uint64_t updateHashKeyGiveaway(std::uint64_t key, int from, int to, int captured,
         const MakeRecord& rec, int epBefore, int epAfter) const;
     int scoreGiveawayLeaf(int alpha, int beta, int ply, const int marks[65]);
-    int evaluateGiveaway(int side);
     int pickGiveawayRootMove(MoveList& list, int aborted, int abortIndex, int depth);
     bool losersMoveIsLegal(int ply, int from, int to) const;
     MoveList scratchMoves;
@@ -173,7 +162,6 @@ public:
         std::uint64_t key, int inNull, int epFlag);
     int orderBestCaptureNext(MoveList& list, int ply, int i, const int counts[65]);
     int isQuietThreatToKing(int from, int to, int captured, int standPat) const;
-    int evaluateAtomic(int side);
 
     // ---- Shared generators, attack test and root choice ----
     void orderHashMoveFirst(std::uint64_t key, MoveList& list, int& found) const;

@@ -57,7 +57,7 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
         alpha -= 1;
     ++nodeCount;
     if (ply >= kMaxPly)
-        return std::clamp(evaluateAtomic((ply + 1) % 2), alpha, beta);
+        return std::clamp(evaluateAtomic(pos, phase, (ply + 1) % 2), alpha, beta);
     // 4. Table probe.
     if (ply >= 2 && !inNull && beta != 10000 && alpha != -10000) {
         if (const HashEntry* entry = table.probe(key);
@@ -79,7 +79,7 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
     }
     int childMarks[65] = {};
     // 5. Null move.
-    if (!inCheck && ply >= 2 && !inNull && endgameFlag == 0 && alpha != -10000 && alpha != 10000
+    if (!inCheck && ply >= 2 && !inNull && phase.endgame == 0 && alpha != -10000 && alpha != 10000
         && beta != -10000 && beta != 10000) {
         std::uint64_t nullKey = key ^ keys.sideKey ^ (epFlag == 1 ? keys.enPassantKey : 0);
         int d = depth - 3;
@@ -248,7 +248,7 @@ int QuorixEngine::quiesceAtomic(int alpha, int beta, int level, int ply, const i
                 return beta;
         }
     }
-    const int s = evaluateAtomic((ply + 1) % 2);
+    const int s = evaluateAtomic(pos, phase, (ply + 1) % 2);
     if (s >= beta)
         return beta;
     int best = std::max(s, alpha);

@@ -11,17 +11,16 @@ namespace corvane::quorix {
 int QuorixEngine::findEngineMove(const GameArrays& game, char* buffer)
 {
     // Set-up.
-    atomicMaterialScale = 135 + 1000 + 2 * (250 + 250 + 550);
     keys.fill(keySeedOverride ? keySeedOverride : static_cast<std::uint64_t>(std::time(nullptr)));
     diagnostic = !table.allocated() ? kOutOfMemory : nullptr;
     std::memset(recaptureCounts, 0, sizeof recaptureCounts);
     pos.load(game);
-    endgameFlag = lateEndgameFlag = 0;
+    phase = GamePhase {};
     abortFlag.store(0, std::memory_order_relaxed);
     updateGamePhase();
     if (variantCrazyhouse)
         table.clear();
-    nodeCount = evaluationCount = hashHits = 0;
+    nodeCount = hashHits = 0;
     deepestPly = 0;
     startMoveClock();
     bestCastle = promotionPiece = iterBestCount = 0;

@@ -2,7 +2,6 @@
 // forcedMovePlyLimit), there is no capture search and no null move. In giveaway a side without
 // moves has won; in losers a side left with only its king, or without a legal move, has won.
 // A win found at ply p is worth 7500 - p.
-#include "quorix/evaluation_tables.h"
 #include "quorix/quorix_engine.h"
 
 #include <algorithm>
@@ -11,24 +10,7 @@ namespace corvane::quorix {
 
 namespace {
 
-    constexpr int giveawayValues[7] = { 0, -400, -200, -300, -100, -200, -100 };
-    constexpr int losersValues[7] = { 0, -200, 300, 300, 500, 100, -100 };
-    constexpr int nopawns = 1500;
     constexpr int kWin = 7500;
-
-    constexpr tables::Grid giveawayPawn = {
-        0, 0, 0, 0, 0, 0, 0, 0, //
-        9, 9, 9, 0, 0, 9, 9, 9, //
-        6, 8, 8, 10, 10, 8, 8, 6, //
-        6, 8, 12, 16, 26, 12, 8, 6, //
-        8, 12, 12, 16, 16, 12, 12, 8, //
-        42, 46, 44, 42, 42, 44, 46, 42, //
-        82, 86, 84, 82, 82, 84, 86, 82, //
-        0, 0, 0, 0, 0, 0, 0, 0, //
-    };
-    constexpr tables::Squares enginePawnGiveaway = tables::bySquare(giveawayPawn);
-    constexpr tables::Squares opponentPawnGiveaway = tables::withEntry(
-        tables::withEntry(tables::mirrored(giveawayPawn), 4, 4, -26), 5, 5, -16);
 
     // Win scores count from the root; the table keeps them counted from the node.
     int toTable(int score, int ply)
@@ -129,7 +111,7 @@ int QuorixEngine::scoreGiveawayLeaf(int alpha, int beta, int ply, const int mark
         if (pieces == 0)
             return kWin - ply;
     }
-    return std::clamp(evaluateGiveaway((ply + 1) % 2), alpha, beta);
+    return std::clamp(evaluateGiveaway(pos, phase, variantLosers != 0, (ply + 1) % 2), alpha, beta);
 }
 
 int QuorixEngine::searchGiveaway(
@@ -157,7 +139,8 @@ int QuorixEngine::searchGiveaway(
     if (ply >= 2 && aborted() && iterationDepth >= 2)
         return 0;
     if (ply >= kMaxPly)
-        return std::clamp(evaluateGiveaway((ply + 1) % 2), alpha, beta);
+        return std::clamp(
+            evaluateGiveaway(pos, phase, variantLosers != 0, (ply + 1) % 2), alpha, beta);
     // 3. Table.
     if (ply >= 2 && alpha != -15000 && beta != 15000) {
         if (const HashEntry* entry = table.probe(key);
@@ -219,7 +202,7 @@ int QuorixEngine::searchGiveaway(
             }
         }
         bool forcedPawn = false;
-        if (endgameFlag == 1 && (moving == 1 || moving == 7) && column(from) == column(to)
+        if (phase.endgame == 1 && (moving == 1 || moving == 7) && column(from) == column(to)
             && !rec.promoted)
             forcedPawn = !variantLosers || ownPawnCount <= 2;
         int score = alpha - 1;
@@ -308,100 +291,6 @@ int QuorixEngine::pickGiveawayRootMove(MoveList& list, int aborted, int abortInd
     promotionPiece = promotionOf(chosen);
     lastRootScore = score;
     return score;
-}
-
-int QuorixEngine::evaluateGiveaway(int side)
-{
-    ++evaluationCount;
-    int ownCount[10] = {}, oppCount[10] = {}, ownRear[10], oppTop[10];
-    for (int f = 0; f <= 9; ++f) {
-        ownRear[f] = 9;
-        oppTop[f] = -1;
-    }
-    for (int s = 1; s <= 64; ++s) {
-        int f = column(s) + 1, r = row(s) + 1;
-        if (pos.board[s] == 1) {
-            ++ownCount[f];
-            ownRear[f] = std::min(ownRear[f], r);
-        } else if (pos.board[s] == 7) {
-            ++oppCount[f];
-            oppTop[f] = std::max(oppTop[f], r);
-        }
-    }
-    const int* values = variantLosers ? losersValues : giveawayValues;
-    const bool losersEnd = variantLosers && endgameFlag == 1;
-    const bool giveawayEnd = !variantLosers && endgameFlag == 1;
-    int S = 0, enginePawnsSeen = 0, opponentPawnsSeen = 0, engineRow = 0, opponentRow = 0;
-    for (int f = 1; f <= 8; ++f) {
-        for (int r = 1; r <= 8; ++r) {
-            const int s = 8 * (r - 1) + f;
-            const int code = pos.board[s];
-            if (code == 0)
-                continue;
-            if (code == 1) {
-                S += values[1];
-                if (losersEnd) {
-                    S += pos.isNextTo(s, 12, 1) ? 70 : 0;
-                    S += pos.isTwoSquaresAway(s, 12) ? 35 : 0;
-                }
-                S += enginePawnGiveaway[s];
-                if (variantLosers) {
-                    int t = ownRear[f] < r ? -10 : 0;
-                    if (r < ownRear[f - 1] && r < ownRear[f + 1])
-                        t -= ownCount[f - 1] == 0 && ownCount[f + 1] == 0 ? 28 : 8;
-                    if (oppTop[f - 1] <= r && oppTop[f + 1] <= r)
-                        t += 15;
-                    S += t;
-                    ++enginePawnsSeen;
-                    engineRow = r;
-                }
-            } else if (code >= 2 && code <= 5) {
-                S += values[code];
-            } else if (code == 6) {
-                S += -100;
-                if (losersEnd)
-                    S += tables::kingCentreTable[s];
-                else if (giveawayEnd)
-                    S += tables::giveawayKingTable[s];
-            } else if (code == 7) {
-                S -= values[1];
-                if (losersEnd) {
-                    S -= pos.isNextTo(s, 6, 1) ? 70 : 0;
-                    S -= pos.isTwoSquaresAway(s, 6) ? 35 : 0;
-                }
-                S += opponentPawnGiveaway[s];
-                if (variantLosers) {
-                    int t = oppTop[f] > r ? 10 : 0;
-                    if (r > oppTop[f - 1] && r > oppTop[f + 1])
-                        t += oppCount[f - 1] == 0 && oppCount[f + 1] == 0 ? 28 : 8;
-                    if (ownRear[f - 1] >= r && ownRear[f + 1] >= r)
-                        t -= 15;
-                    S += t;
-                    ++opponentPawnsSeen;
-                    opponentRow = r;
-                }
-            } else if (code >= 8 && code <= 11) {
-                S -= values[code - 6];
-            } else if (code == 12) {
-                S += 100;
-                if (losersEnd)
-                    S -= tables::kingCentreTable[s];
-                else if (giveawayEnd)
-                    S -= tables::giveawayKingTable[s];
-            }
-        }
-    }
-    if (variantLosers) {
-        if (enginePawnsSeen == 0)
-            S += nopawns;
-        if (opponentPawnsSeen == 0)
-            S -= nopawns;
-        if (enginePawnsSeen == 1)
-            S += 20 * engineRow - 40;
-        if (opponentPawnsSeen == 1)
-            S -= 20 * (7 - opponentRow);
-    }
-    return side == 0 ? S : (side == 1 ? -S : 0);
 }
 
 } // namespace corvane::quorix

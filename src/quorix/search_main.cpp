@@ -202,8 +202,9 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
     if (beta > 14900 && beta < 30000)
         beta += 1;
     if (ply >= kMaxPly) {
-        int e = variantCrazyhouse ? evaluateCrazyhouse((ply + 1) % 2, eHand, oHand)
-                                  : evaluateNormal((ply + 1) % 2);
+        int e = variantCrazyhouse
+            ? evaluateCrazyhouse(pos, eHand, oHand, (ply + 1) % 2)
+            : evaluateNormal(pos, phase, variantThreeCheck != 0, (ply + 1) % 2);
         return std::clamp(e, alpha, beta);
     }
     // 5. The node's own copies of hands and pawn lists.
@@ -233,7 +234,7 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
         }
     }
     // 7. Null move.
-    if (!inCheck && rootDepth >= 3 && beta != 30000 && ply >= 2 && endgameFlag == 0
+    if (!inCheck && rootDepth >= 3 && beta != 30000 && ply >= 2 && phase.endgame == 0
         && alpha >= -14899 && alpha <= 14899 && !nullFlag) {
         captureSquare[ply] = 0;
         std::uint64_t nullKey = key ^ keys.sideKey ^ (epFlag == 1 ? keys.enPassantKey : 0);
@@ -447,8 +448,9 @@ int QuorixEngine::quiesceMain(int alpha, int beta, int level, int ply, const int
         }
     }
     // 4. Stand pat.
-    const int e = variantCrazyhouse ? evaluateCrazyhouse((ply + 1) % 2, eHand, oHand)
-                                    : evaluateNormal((ply + 1) % 2);
+    const int e = variantCrazyhouse
+        ? evaluateCrazyhouse(pos, eHand, oHand, (ply + 1) % 2)
+        : evaluateNormal(pos, phase, variantThreeCheck != 0, (ply + 1) % 2);
     if (e >= beta)
         return beta;
     alpha = std::max(alpha, e);

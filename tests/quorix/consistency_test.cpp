@@ -46,7 +46,7 @@ namespace {
         const ConsistencyRow& row = GetParam();
         auto engine = std::make_unique<QuorixEngine>();
         engine->setVariant(row.variant);
-        ASSERT_TRUE(loadFenPosition(*engine, row.fen));
+        ASSERT_TRUE(loadFenPosition(engine->pos, row.fen));
         int before[65];
         std::copy(engine->pos.board, engine->pos.board + 65, before);
         PerftResult result = perft(*engine, row.depth, true);

@@ -110,12 +110,12 @@ namespace {
         for (const Row& row : rows) {
             auto e = std::make_unique<QuorixEngine>();
             e->setVariant(row.giveaway ? Variant::giveaway : Variant::chess);
-            ASSERT_TRUE(loadFenPosition(*e, row.fen));
+            ASSERT_TRUE(loadFenPosition(e->pos, row.fen));
             e->setQuorixHash(1);
             e->table.probe(5)->key = 99;
             e->updateGamePhase();
-            EXPECT_EQ(e->endgameFlag, row.endgame) << row.name;
-            EXPECT_EQ(e->lateEndgameFlag, row.late) << row.name;
+            EXPECT_EQ(e->phase.endgame, row.endgame) << row.name;
+            EXPECT_EQ(e->phase.lateEndgame, row.late) << row.name;
             EXPECT_EQ(e->table.probe(5)->key == 0, row.emptied) << row.name;
         }
     }
@@ -123,7 +123,7 @@ namespace {
     TEST(IsKingAttacked, KingsNeverAttackAndOffBoardIsSafe)
     {
         auto e = std::make_unique<QuorixEngine>();
-        ASSERT_TRUE(loadFenPosition(*e, "8/8/8/3k4/3K4/8/8/8 w - - 0 1"));
+        ASSERT_TRUE(loadFenPosition(e->pos, "8/8/8/3k4/3K4/8/8/8 w - - 0 1"));
         int king = e->pos.findPiece(6);
         EXPECT_EQ(e->pos.isKingAttacked(king), 0);
         EXPECT_EQ(e->pos.isKingAttacked(0), 0);

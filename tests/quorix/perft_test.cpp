@@ -53,10 +53,10 @@ namespace {
         const PerftRow& row = GetParam();
         auto engine = std::make_unique<QuorixEngine>();
         engine->setVariant(row.variant);
-        ASSERT_TRUE(loadFenPosition(*engine, row.fen));
+        ASSERT_TRUE(loadFenPosition(engine->pos, row.fen));
         PerftResult result = perft(*engine, row.depth, false);
         if (result.nodes != row.expected) {
-            ASSERT_TRUE(loadFenPosition(*engine, row.fen));
+            ASSERT_TRUE(loadFenPosition(engine->pos, row.fen));
             perft(*engine, row.depth, false, [](const std::string& move, std::uint64_t n) {
                 std::printf("%s: %llu\n", move.c_str(), static_cast<unsigned long long>(n));
             });

@@ -81,7 +81,7 @@ namespace {
         for (const Row& row : rows) {
             auto e = std::make_unique<QuorixEngine>();
             e->setVariant(row.variant);
-            ASSERT_TRUE(loadFenPosition(*e, row.fen));
+            ASSERT_TRUE(loadFenPosition(e->pos, row.fen));
             e->keys.fill(7);
             e->iterationDepth = e->rootDepth = 2;
             e->useMoveClock = 0;
