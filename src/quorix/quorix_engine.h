@@ -7,7 +7,6 @@
 
 #include "quorix/crazyhouse_hands.h"
 #include "quorix/engine_book.h"
-#include "quorix/engine_random.h"
 #include "quorix/engine_types.h"
 #include "quorix/evaluation.h"
 #include "quorix/explosion.h"
@@ -49,7 +48,6 @@ public:
     std::int64_t hashHits = 0;
     int deepestPly = 0;
     GamePhase phase;
-    int gamePly = 1, bookPly = 1;
     int bestFrom = 0, bestTo = 0, bestCastle = 0, promotionPiece = 0;
     EngineOutcome outcome = EngineOutcome::noMove;
     // The last diagnostic line for the system log (the core writes no log itself), or null.
@@ -89,12 +87,9 @@ public:
 
     // Position-key tables, drawn afresh at every search start.
     KeyTables keys;
-    EngineRandom random;
     // When non-zero, the key tables are drawn from this seed instead of the clock (benchmarks
     // and tests want repeatable node counts).
     std::uint64_t keySeedOverride = 0;
-    // The same for the book's random choice.
-    std::uint64_t bookSeedOverride = 0;
 
     // Called every clockInterval nodes, in every iteration, on the searching thread: a small
     // progress hook (it may call abortSearch).
@@ -104,8 +99,6 @@ public:
 
     // Opening books (built once by the instance that plays the offline game).
     EngineBooks books;
-    int bookHistoryFrom[kMaxHistory + 1] = {};
-    int bookHistoryTo[kMaxHistory + 1] = {};
 
     // ---- Request set-up ----
     void setVariant(Variant v);
@@ -121,9 +114,6 @@ public:
     int findEngineMove(const GameArrays& game, char* buffer);
     void abortSearch() { abortFlag.store(1, std::memory_order_relaxed); }
     bool aborted() const { return abortFlag.load(std::memory_order_relaxed) != 0; }
-
-    // ---- Books ----
-    void findBookMove();
 
     // ---- Transposition table ----
     void setQuorixHash(int units);
