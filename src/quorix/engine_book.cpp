@@ -121,10 +121,11 @@ void EngineBooks::makeAllBooks(const std::string& folder)
     }
 }
 
-void EngineBooks::deallocBooks()
+std::shared_ptr<const EngineBooks> EngineBooks::load(const std::string& folder)
 {
-    for (int number : kBookNumbers)
-        books_[number].freeBookNodes();
+    auto books = std::make_shared<EngineBooks>();
+    books->makeAllBooks(folder);
+    return books;
 }
 
 const bigbook* EngineBooks::getBookAddressByNumber(int bookNumber) const

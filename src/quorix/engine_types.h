@@ -20,6 +20,7 @@ inline constexpr int kMaxMoves = 1024;
 
 // Iterations run with depth 1 to 24 (depthLimit at most 25); per-iteration records hold 29.
 inline constexpr int kMaxIterations = 30;
+inline constexpr int kMaxDepthLimit = 25;
 
 // History records of the game so far (the offline game holds at most 1,999 plies).
 inline constexpr int kMaxHistory = 2000;

@@ -2,8 +2,15 @@
 // king-capture test, atomic by the explosion rules, giveaway and losers by compulsory capture.
 #include "quorix/perft.h"
 
+#include "quorix/crazyhouse_hands.h"
+#include "quorix/explosion.h"
+#include "quorix/make_move.h"
+#include "quorix/move_generation.h"
+#include "quorix/position_keys.h"
+
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace corvane::quorix {
 
@@ -27,20 +34,28 @@ namespace {
 
     class Perft {
     public:
-        Perft(QuorixEngine& e, bool check)
-            : e_(e)
+        Perft(Position& pos, Variant variant, bool check)
+            : pos_(pos)
+            , variant_(variant)
+            , atomic_(variant == Variant::atomic)
+            , house_(variant == Variant::crazyhouse)
+            , threeCheck_(variant == Variant::threeCheck)
+            , giveaway_(variant == Variant::giveaway || variant == Variant::losers)
+            , losers_(variant == Variant::losers)
             , check_(check)
+            , lists_(std::make_unique<MoveList[]>(kMaxPly + 2))
         {
+            keys_.fill(20091);
         }
 
         std::uint64_t run(int depth, const PerftDivide& divide)
         {
-            std::memcpy(eHand_, e_.pos.engineHand, sizeof eHand_);
-            std::memcpy(oHand_, e_.pos.opponentHand, sizeof oHand_);
-            std::memcpy(ePawns_, e_.pos.enginePawns, sizeof ePawns_);
-            std::memcpy(oPawns_, e_.pos.opponentPawns, sizeof oPawns_);
+            std::memcpy(eHand_, pos_.engineHand, sizeof eHand_);
+            std::memcpy(oHand_, pos_.opponentHand, sizeof oHand_);
+            std::memcpy(ePawns_, pos_.enginePawns, sizeof ePawns_);
+            std::memcpy(oPawns_, pos_.opponentPawns, sizeof oPawns_);
             std::uint64_t key = rootKey();
-            return node(1, depth, e_.pos.enPassantMarks, key, 0, divide);
+            return node(1, depth, pos_.enPassantMarks, key, 0, divide);
         }
 
         std::string failure;
@@ -48,38 +63,37 @@ namespace {
     private:
         std::uint64_t rootKey() const
         {
-            if (e_.variantAtomic)
-                return computeKeyAtomic(e_.keys, e_.pos);
-            if (e_.variantCrazyhouse)
-                return computeKeyHouse(e_.keys, e_.pos, 0, eHand_, oHand_, ePawns_, oPawns_);
-            return computeKey(e_.keys, e_.pos, 0, e_.variant);
+            if (atomic_)
+                return computeKeyAtomic(keys_, pos_);
+            if (house_)
+                return computeKeyHouse(keys_, pos_, 0, eHand_, oHand_, ePawns_, oPawns_);
+            return computeKey(keys_, pos_, 0, variant_);
         }
 
         std::uint64_t fullKey(int epFlag) const
         {
-            if (e_.variantAtomic)
-                return computeKeyAtomic(e_.keys, e_.pos);
-            if (e_.variantCrazyhouse)
-                return computeKeyHouse(e_.keys, e_.pos, epFlag, eHand_, oHand_, ePawns_, oPawns_);
-            return computeKey(e_.keys, e_.pos, epFlag, e_.variant);
+            if (atomic_)
+                return computeKeyAtomic(keys_, pos_);
+            if (house_)
+                return computeKeyHouse(keys_, pos_, epFlag, eHand_, oHand_, ePawns_, oPawns_);
+            return computeKey(keys_, pos_, epFlag, variant_);
         }
 
         void take(Snapshot& s, const int* marks) const
         {
-            std::memcpy(s.board, e_.pos.board, sizeof s.board);
-            int castle[6]
-                = { e_.pos.r1c, e_.pos.k1c, e_.pos.r2c, e_.pos.r1p, e_.pos.k1p, e_.pos.r2p };
+            std::memcpy(s.board, pos_.board, sizeof s.board);
+            int castle[6] = { pos_.r1c, pos_.k1c, pos_.r2c, pos_.r1p, pos_.k1p, pos_.r2p };
             std::memcpy(s.castle, castle, sizeof castle);
-            s.castled[0] = e_.pos.engineCastled;
-            s.castled[1] = e_.pos.opponentCastled;
+            s.castled[0] = pos_.engineCastled;
+            s.castled[1] = pos_.opponentCastled;
             std::memcpy(s.eHand, eHand_, sizeof s.eHand);
             std::memcpy(s.oHand, oHand_, sizeof s.oHand);
             // Pawn lists are sets: an undo may put an entry back into another free slot.
             sortedCopy(ePawns_, 17, s.ePawns);
             sortedCopy(oPawns_, 17, s.oPawns);
             std::memcpy(s.marks, marks, sizeof s.marks);
-            s.checks[0] = e_.pos.engineChecks;
-            s.checks[1] = e_.pos.opponentChecks;
+            s.checks[0] = pos_.engineChecks;
+            s.checks[1] = pos_.opponentChecks;
         }
 
         void verifyRestored(const Snapshot& before, const int* marks, int ply)
@@ -108,24 +122,24 @@ namespace {
 
         bool kingsAdjacent() const
         {
-            int k = e_.pos.findPiece(6);
-            return k && e_.pos.isNextTo(k, 12, 1);
+            int k = pos_.findPiece(6);
+            return k && pos_.isNextTo(k, 12, 1);
         }
 
         // Legality in the king-capture variants: the opponent cannot take the king, by a man or by
         // its own king.
         bool kingSafe(int ply) const
         {
-            int king = e_.pos.findPiece(ply % 2 == 1 ? 6 : 12);
-            return king && !e_.pos.isKingAttacked(king) && !kingsAdjacent();
+            int king = pos_.findPiece(ply % 2 == 1 ? 6 : 12);
+            return king && !pos_.isKingAttacked(king) && !kingsAdjacent();
         }
 
         std::uint64_t node(int ply, int depth, const int* marks, std::uint64_t key, int epFlag,
             const PerftDivide& divide)
         {
-            if (e_.variantAtomic)
+            if (atomic_)
                 return atomicNode(ply, depth, marks, key, epFlag, divide);
-            if (e_.variantGiveaway)
+            if (giveaway_)
                 return giveawayNode(ply, depth, marks, key, epFlag, divide);
             return mainNode(ply, depth, marks, key, epFlag, divide);
         }
@@ -134,8 +148,8 @@ namespace {
             const PerftDivide& divide)
         {
             const bool engine = ply % 2 == 1;
-            MoveList& list = e_.plyMoves[ply];
-            generateMainMoves(e_.pos, list, engine, marks, 0, engine ? eHand_ : oHand_, e_.variant);
+            MoveList& list = lists_[ply];
+            generateMainMoves(pos_, list, engine, marks, 0, engine ? eHand_ : oHand_, variant_);
             std::uint64_t total = 0;
             int childMarks[65] = {};
             for (int i = 1; i <= list.count; ++i) {
@@ -147,35 +161,35 @@ namespace {
                 HandRecord hand;
                 int captured = 0;
                 if (from > 0) {
-                    if (e_.variantCrazyhouse)
+                    if (house_)
                         hand.slot = captureToHand(
-                            e_.pos, eHand_, oHand_, ePawns_, oPawns_, from, to, hand.removedSquare);
-                    makeMove(e_.pos, engine, rec, from, to, childMarks, castleCode);
+                            pos_, eHand_, oHand_, ePawns_, oPawns_, from, to, hand.removedSquare);
+                    makeMove(pos_, engine, rec, from, to, childMarks, castleCode);
                     if (castleCode != -1 && castleCode != -2) {
-                        captured = e_.pos.board[to];
-                        e_.pos.board[to] = e_.pos.board[from];
-                        e_.pos.board[from] = 0;
+                        captured = pos_.board[to];
+                        pos_.board[to] = pos_.board[from];
+                        pos_.board[from] = 0;
                     }
                 } else {
                     hand.slot = takeFromHand(eHand_, oHand_, ePawns_, oPawns_, from, to);
-                    e_.pos.board[to] = -from;
+                    pos_.board[to] = -from;
                 }
                 pathFrom_[ply] = from;
                 pathTo_[ply] = to;
-                const int childEp = e_.pos.doubleStepBesideEnemyPawn(from, to);
+                const int childEp = pos_.doubleStepBesideEnemyPawn(from, to);
                 int checkIndex = 0;
                 bool gaveCheck = false;
-                if (e_.variantThreeCheck) {
-                    int enemyKing = e_.pos.findPiece(engine ? 12 : 6);
-                    if (enemyKing && e_.pos.isKingAttacked(enemyKing)) {
+                if (threeCheck_) {
+                    int enemyKing = pos_.findPiece(engine ? 12 : 6);
+                    if (enemyKing && pos_.isKingAttacked(enemyKing)) {
                         gaveCheck = true;
-                        int& checks = engine ? e_.pos.engineChecks : e_.pos.opponentChecks;
+                        int& checks = engine ? pos_.engineChecks : pos_.opponentChecks;
                         ++checks;
                         checkIndex = checks >= 3 ? 0 : (engine ? checks : checks + 2);
                     }
                 }
-                const std::uint64_t childKey = updateKeyMain(e_.keys, e_.pos, e_.variant, key, from,
-                    to, captured, rec.promoted, rec.lostR1c ? 1 : (rec.lostR1p ? 3 : 0),
+                const std::uint64_t childKey = updateKeyMain(keys_, pos_, variant_, key, from, to,
+                    captured, rec.promoted, rec.lostR1c ? 1 : (rec.lostR1p ? 3 : 0),
                     rec.lostR2c ? 2 : (rec.lostR2p ? 4 : 0), epFlag, childEp, rec.enPassantCapture,
                     checkIndex, castleCode, eHand_, oHand_, ePawns_, oPawns_, hand);
                 // A Chess960 castle keys the castle itself, not the rook's squares, so below it the
@@ -193,19 +207,19 @@ namespace {
                     divide(moveText(from, to), count);
                 if (from > 0) {
                     if (castleCode != -1 && castleCode != -2) {
-                        e_.pos.board[from] = e_.pos.board[to];
-                        e_.pos.board[to] = captured;
+                        pos_.board[from] = pos_.board[to];
+                        pos_.board[to] = captured;
                     }
-                    unmakeMove(e_.pos, engine, rec, from, to, childMarks, castleCode);
-                    if (e_.variantCrazyhouse)
-                        undoCaptureToHand(e_.pos, eHand_, oHand_, ePawns_, oPawns_, from, to,
+                    unmakeMove(pos_, engine, rec, from, to, childMarks, castleCode);
+                    if (house_)
+                        undoCaptureToHand(pos_, eHand_, oHand_, ePawns_, oPawns_, from, to,
                             hand.removedSquare, hand.slot);
                 } else {
-                    e_.pos.board[to] = 0;
+                    pos_.board[to] = 0;
                     returnDropToHand(eHand_, oHand_, ePawns_, oPawns_, from, to, hand.slot);
                 }
                 if (gaveCheck)
-                    --(engine ? e_.pos.engineChecks : e_.pos.opponentChecks);
+                    --(engine ? pos_.engineChecks : pos_.opponentChecks);
                 castlesOnPath_ -= castleCode != 0;
                 verifyRestored(before, childMarks, ply);
             }
@@ -216,9 +230,8 @@ namespace {
             int epFlag, const PerftDivide& divide)
         {
             const bool engine = ply % 2 == 1;
-            MoveList& list = e_.plyMoves[ply];
-            generateGiveawayMoves(
-                e_.pos, e_.scratchMoves, list, engine, marks, e_.variantLosers != 0);
+            MoveList& list = lists_[ply];
+            generateGiveawayMoves(pos_, scratch_, list, engine, marks, losers_);
             // Which moves count: giveaway must capture when it can; losers must make a legal
             // capture when it has one.
             bool captureRequired = false;
@@ -227,8 +240,8 @@ namespace {
             for (int pass = 0; pass < 2; ++pass) {
                 for (int i = 1; i <= list.count; ++i) {
                     const int from = list.from[i], to = list.to[i];
-                    const bool capture = e_.pos.board[to] != 0
-                        || ((e_.pos.board[from] == 1 || e_.pos.board[from] == 7)
+                    const bool capture = pos_.board[to] != 0
+                        || ((pos_.board[from] == 1 || pos_.board[from] == 7)
                             && column(from) != column(to));
                     if (pass == 1 && captureRequired && !capture)
                         continue;
@@ -236,30 +249,30 @@ namespace {
                     if (check_ && pass == 1)
                         take(before, childMarks);
                     MakeRecord rec;
-                    makeGiveawayMove(e_.pos, engine, rec, from, to, list.promo[i], childMarks);
-                    const int captured = e_.pos.board[to];
-                    e_.pos.board[to] = e_.pos.board[from];
-                    e_.pos.board[from] = 0;
+                    makeGiveawayMove(pos_, engine, rec, from, to, list.promo[i], childMarks);
+                    const int captured = pos_.board[to];
+                    pos_.board[to] = pos_.board[from];
+                    pos_.board[from] = 0;
                     pathFrom_[ply] = from;
                     pathTo_[ply] = to;
-                    const bool legal = !e_.variantLosers || e_.losersMoveIsLegal(ply, from, to);
+                    const bool legal = !losers_ || pos_.moverKingSafe(engine, to);
                     std::uint64_t count = 0;
                     if (pass == 0) {
                         if (capture && legal)
                             captureRequired = true;
                     } else if (legal) {
-                        const int childEp = e_.pos.doubleStepBesideEnemyPawn(from, to);
-                        const std::uint64_t childKey = e_.updateHashKeyGiveaway(
-                            key, from, to, captured, rec, epFlag, childEp);
+                        const int childEp = pos_.doubleStepBesideEnemyPawn(from, to);
+                        const std::uint64_t childKey = updateKeyGiveaway(
+                            keys_, pos_, key, from, to, captured, rec, epFlag, childEp);
                         if (check_ && childKey != expectedKey(ply, childEp))
                             fail("incremental key differs from the computed key", ply);
                         count = depth <= 1
                             ? 1
                             : giveawayNode(ply + 1, depth - 1, childMarks, childKey, childEp, {});
                     }
-                    e_.pos.board[from] = e_.pos.board[to];
-                    e_.pos.board[to] = captured;
-                    unmakeMove(e_.pos, engine, rec, from, to, childMarks, 0);
+                    pos_.board[from] = pos_.board[to];
+                    pos_.board[to] = captured;
+                    unmakeMove(pos_, engine, rec, from, to, childMarks, 0);
                     if (pass == 1) {
                         total += count;
                         if (divide && count) {
@@ -281,8 +294,8 @@ namespace {
             int epFlag, const PerftDivide& divide)
         {
             const bool engine = ply % 2 == 1;
-            MoveList& list = e_.plyMoves[ply];
-            generateBoardMoves(e_.pos, list, engine, marks, false);
+            MoveList& list = lists_[ply];
+            generateBoardMoves(pos_, list, engine, marks, false);
             std::uint64_t total = 0;
             int childMarks[65] = {};
             for (int i = 1; i <= list.count; ++i) {
@@ -290,26 +303,26 @@ namespace {
                 Snapshot before;
                 if (check_)
                     take(before, childMarks);
-                const int mover = e_.pos.board[from];
+                const int mover = pos_.board[from];
                 std::uint64_t moveKey = key;
                 if (mover == 4 || mover == 10 || mover == 6 || mover == 12)
-                    moveKey = updateCastleKeyAtomic(e_.keys, e_.pos, moveKey, from);
+                    moveKey = updateCastleKeyAtomic(keys_, pos_, moveKey, from);
                 MakeRecord rec;
-                makeMove(e_.pos, engine, rec, from, to, childMarks, 0);
-                const int captured = e_.pos.board[to];
-                e_.pos.board[to] = e_.pos.board[from];
-                e_.pos.board[from] = 0;
+                makeMove(pos_, engine, rec, from, to, childMarks, 0);
+                const int captured = pos_.board[to];
+                pos_.board[to] = pos_.board[from];
+                pos_.board[from] = 0;
                 pathFrom_[ply] = from;
                 pathTo_[ply] = to;
-                const int moving = e_.pos.board[to];
+                const int moving = pos_.board[to];
                 const bool pawn = moving == 1 || moving == 7;
-                const int childEp = e_.pos.doubleStepBesideEnemyPawn(from, to);
+                const int childEp = pos_.doubleStepBesideEnemyPawn(from, to);
                 std::uint64_t childKey = updateKeyAtomic(
-                    e_.keys, e_.pos, moveKey, from, to, captured, rec.promoted, epFlag, childEp);
+                    keys_, pos_, moveKey, from, to, captured, rec.promoted, epFlag, childEp);
                 Explosion ex {};
                 bool exploded = captured || (pawn && column(from) != column(to));
                 if (exploded)
-                    childKey = explodeCapture(e_.pos, e_.keys, to, engine, ex, childKey);
+                    childKey = explodeCapture(pos_, keys_, to, engine, ex, childKey);
                 if (check_ && childKey != expectedKey(ply, childEp))
                     fail("incremental key differs from the computed key", ply);
                 bool legal;
@@ -318,8 +331,8 @@ namespace {
                 else if (exploded && ex.enemyKingExploded)
                     legal = true;
                 else {
-                    int king = e_.pos.findPiece(engine ? 6 : 12);
-                    legal = king && (kingsAdjacent() || !e_.pos.isKingAttacked(king));
+                    int king = pos_.findPiece(engine ? 6 : 12);
+                    legal = king && (kingsAdjacent() || !pos_.isKingAttacked(king));
                 }
                 std::uint64_t count = 0;
                 if (legal) {
@@ -332,10 +345,10 @@ namespace {
                 if (divide && count)
                     divide(moveText(from, to), count);
                 if (exploded)
-                    restoreExplosion(e_.pos, to, ex);
-                e_.pos.board[from] = e_.pos.board[to];
-                e_.pos.board[to] = captured;
-                unmakeMove(e_.pos, engine, rec, from, to, childMarks, 0);
+                    restoreExplosion(pos_, to, ex);
+                pos_.board[from] = pos_.board[to];
+                pos_.board[to] = captured;
+                unmakeMove(pos_, engine, rec, from, to, childMarks, 0);
                 verifyRestored(before, childMarks, ply);
             }
             return total;
@@ -345,9 +358,9 @@ namespace {
         // plies the two differ by it. The atomic computed key has no en-passant term either.
         std::uint64_t expectedKey(int ply, int childEp) const
         {
-            std::uint64_t side = ply % 2 == 1 ? e_.keys.sideKey : 0;
-            if (e_.variantAtomic)
-                return fullKey(0) ^ side ^ (childEp ? e_.keys.enPassantKey : 0);
+            std::uint64_t side = ply % 2 == 1 ? keys_.sideKey : 0;
+            if (atomic_)
+                return fullKey(0) ^ side ^ (childEp ? keys_.enPassantKey : 0);
             return fullKey(childEp) ^ side;
         }
 
@@ -362,8 +375,13 @@ namespace {
             return square(from) + square(to);
         }
 
-        QuorixEngine& e_;
+        Position& pos_;
+        const Variant variant_;
+        const bool atomic_, house_, threeCheck_, giveaway_, losers_;
+        KeyTables keys_;
         bool check_;
+        std::unique_ptr<MoveList[]> lists_;
+        MoveList scratch_;
         int castlesOnPath_ = 0;
         int eHand_[32], oHand_[32], ePawns_[17], oPawns_[17];
         int pathFrom_[kMaxPly + 2] = {}, pathTo_[kMaxPly + 2] = {};
@@ -371,10 +389,10 @@ namespace {
 
 } // namespace
 
-PerftResult perft(QuorixEngine& engine, int depth, bool checkConsistency, const PerftDivide& divide)
+PerftResult perft(
+    Position& pos, Variant variant, int depth, bool checkConsistency, const PerftDivide& divide)
 {
-    engine.keys.fill(engine.keySeedOverride ? engine.keySeedOverride : 20091);
-    Perft p(engine, checkConsistency);
+    Perft p(pos, variant, checkConsistency);
     PerftResult result;
     result.nodes = depth >= 1 ? p.run(depth, divide) : 1;
     result.inconsistency = p.failure;

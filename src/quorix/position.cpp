@@ -7,6 +7,16 @@
 
 namespace corvane::quorix {
 
+void Position::setUp(const GamePosition& game)
+{
+    engineIsWhite = game.engineIsWhite ? 1 : 0;
+    setCastleSquares(game.castleRights);
+    engineChecks = game.engineIsWhite ? game.whiteChecks : game.blackChecks;
+    opponentChecks = game.engineIsWhite ? game.blackChecks : game.whiteChecks;
+    engineCastled = opponentCastled = 0;
+    load(game.arrays);
+}
+
 void Position::setCastleSquares(const int castleRights[6])
 {
     if (engineIsWhite) {
@@ -136,6 +146,14 @@ bool Position::squareSafeForKing(int square, int kingCode)
     bool safe = !isKingAttacked(square);
     board[square] = saved;
     return safe;
+}
+
+bool Position::moverKingSafe(bool engineSide, int to) const
+{
+    const int king = engineSide ? 6 : 12;
+    if (board[to] == king)
+        return !isKingAttacked(to) && !isNextTo(to, king == 6 ? 12 : 6, 1);
+    return !isKingAttacked(findPiece(king));
 }
 
 int Position::promotePawnToQueen(int from, int to)

@@ -21,6 +21,17 @@ struct GameArrays {
     int blackenpassant[64] = {};
 };
 
+// A position as the offline game hands it over: its arrays, the castle squares (k1w, r1w, r2w,
+// k1b, r1b, r2b as display indexes, -1 when lost), the engine's colour and the three-check
+// counters (checks given by White and by Black).
+struct GamePosition {
+    GameArrays arrays;
+    int castleRights[6] = { -1, -1, -1, -1, -1, -1 };
+    bool engineIsWhite = true;
+    int whiteChecks = 0;
+    int blackChecks = 0;
+};
+
 // Phase of a position: material (pawn 1, knight and bishop 3, rook 5, queen 9, both sides)
 // below 28 is an endgame, below 20 a late one.
 struct GamePhase {
@@ -46,6 +57,8 @@ struct Position {
     int enginePawns[17] = {};
     int opponentPawns[17] = {};
 
+    // Everything from the game: colour, castle squares, check counts, then the arrays.
+    void setUp(const GamePosition& game);
     // castleRights: k1w, r1w, r2w, k1b, r1b, r2b as display indexes, -1 when lost.
     void setCastleSquares(const int castleRights[6]);
     // Board, marks, hands and pawn lists from the game's arrays, colours exchanged for a Black
@@ -59,6 +72,9 @@ struct Position {
     int isNextTo(int s, int code, int withDiagonals) const;
     int isTwoSquaresAway(int s, int code) const;
     bool squareSafeForKing(int square, int kingCode);
+    // After a move of the side (the man already on `to`): its king is not attacked, and a king
+    // that moved does not stand beside the other king.
+    bool moverKingSafe(bool engineSide, int to) const;
     // The capture searches promote in place: a pawn about to reach its last row becomes a
     // queen on its from-square; 1 when it did.
     int promotePawnToQueen(int from, int to);

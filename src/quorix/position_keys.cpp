@@ -248,4 +248,16 @@ std::uint64_t updateKeyAtomic(const KeyTables& keys, const Position& pos, std::u
     return key;
 }
 
+std::uint64_t updateKeyGiveaway(const KeyTables& keys, const Position& pos, std::uint64_t key,
+    int from, int to, int captured, const MakeRecord& rec, int epBefore, int epAfter)
+{
+    static constexpr int noHand[32] = {};
+    static constexpr int noPawns[17] = {};
+    const int castleA = rec.lostR1c ? 1 : (rec.lostR1p ? 3 : 0);
+    const int castleB = rec.lostR2c ? 2 : (rec.lostR2p ? 4 : 0);
+    return updateKeyMain(keys, pos, Variant::giveaway, key, from, to, captured, rec.promoted,
+        castleA, castleB, epBefore, epAfter, rec.enPassantCapture, 0, 0, noHand, noHand, noPawns,
+        noPawns, HandRecord {});
+}
+
 } // namespace corvane::quorix

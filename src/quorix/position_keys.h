@@ -6,6 +6,7 @@
 
 #include "quorix/crazyhouse_hands.h"
 #include "quorix/engine_types.h"
+#include "quorix/make_move.h"
 #include "quorix/position.h"
 
 #include <cstdint>
@@ -39,6 +40,9 @@ std::uint64_t updateKeyMain(const KeyTables& keys, const Position& pos, Variant 
 // the move (updateCastleKeyAtomic).
 std::uint64_t updateKeyAtomic(const KeyTables& keys, const Position& pos, std::uint64_t key,
     int from, int to, int captured, int promoted, int epBefore, int epAfter);
+// The giveaway and losers key after a move: the main update without drops, checks or Chess960.
+std::uint64_t updateKeyGiveaway(const KeyTables& keys, const Position& pos, std::uint64_t key,
+    int from, int to, int captured, const MakeRecord& rec, int epBefore, int epAfter);
 std::uint64_t updateCastleKeyAtomic(
     const KeyTables& keys, const Position& pos, std::uint64_t key, int from);
 

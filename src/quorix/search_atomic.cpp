@@ -1,8 +1,11 @@
 // Atomic chess: every capture explodes, removing the capturing piece and every piece but a pawn
 // on the eight squares around the capture square. A player whose king explodes loses; one who
 // explodes the other king wins. Negamax alpha-beta with table, null move, check extension and
-// killers, a capture search with explosions, and the atomic keys.
-#include "quorix/quorix_engine.h"
+// killers, and a capture search with explosions.
+#include "quorix/search.h"
+
+#include "quorix/explosion.h"
+#include "quorix/move_generation.h"
 
 #include <algorithm>
 
@@ -16,13 +19,7 @@ namespace {
 
 } // namespace
 
-int QuorixEngine::orderBestCaptureNext(MoveList& list, int ply, int i, const int counts[65])
-{
-    // A capture onto a square already captured on along the line ranks higher.
-    return pickByVictim(list, ply, i, counts);
-}
-
-int QuorixEngine::isQuietThreatToKing(int from, int to, int captured, int standPat) const
+int Search::isQuietThreatToKing(int from, int to, int captured, int standPat) const
 {
     if (captured)
         return 0;
@@ -44,7 +41,7 @@ int QuorixEngine::isQuietThreatToKing(int from, int to, int captured, int standP
     }
 }
 
-int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const int marks[65],
+int Search::searchAtomic(int alpha, int beta, int depth, int ply, const int marks[65],
     int counts[65], std::uint64_t key, int inCheck, int extended, int epFlag, int inNull)
 {
     const bool engineToMove = ply % 2 == 1;
@@ -162,7 +159,7 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
         }
         const bool ownKingSafe = !exploded || ex.ownKingExploded == 0;
         if (ply == 1) {
-            if (historyCount >= 1 && repeatsHistory())
+            if (history->size() >= 1 && repeatsHistory())
                 score = 0;
             if (enemyKingTaken && ownKingSafe)
                 score = 10000;
@@ -226,7 +223,7 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
     return alpha < -7400 ? alpha + 1 : alpha;
 }
 
-int QuorixEngine::quiesceAtomic(int alpha, int beta, int level, int ply, const int marks[65],
+int Search::quiesceAtomic(int alpha, int beta, int level, int ply, const int marks[65],
     int counts[65], std::uint64_t key, int inNull, int)
 {
     const bool engineToMove = ply % 2 == 1;

@@ -1,38 +1,81 @@
-// The search driver: prepares the engine state for one search, runs iterative deepening over
-// the variant's search, watches the abort flag, decides resignation, supplies the default
-// promotion and writes the move text.
-#include "quorix/quorix_engine.h"
+// The search driver: prepares the search state for one search, runs iterative deepening over the
+// variant's search, watches the abort flag and the clock, reports every iteration that counts,
+// decides resignation and supplies the default promotion.
+#include "quorix/search.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
-#include <ctime>
 
 namespace corvane::quorix {
 
-int QuorixEngine::findEngineMove(const GameArrays& game, char* buffer)
+namespace {
+
+    constexpr const char* kOutOfMemory = "!!!# error, out of memory\n";
+
+    std::int64_t wallClockMs()
+    {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    }
+
+} // namespace
+
+Search::Search(HashTable& table)
+    : table(table)
 {
+}
+
+void Search::setNodeObserver(NodeObserver observer, void* context, int interval)
+{
+    nodeObserver = observer;
+    nodeObserverContext = context;
+    clockInterval = interval >= 1 ? interval : 500;
+}
+
+SearchResult Search::run(const Position& root, Variant v, const SearchLimits& limits,
+    const GameHistory& gameHistory, std::uint64_t keySeed, const ProgressCallback& progress)
+{
+    // The request.
+    variant = v;
+    variantGiveaway = v == Variant::giveaway || v == Variant::losers;
+    variantLosers = v == Variant::losers;
+    variantCrazyhouse = v == Variant::crazyhouse;
+    variantAtomic = v == Variant::atomic;
+    variantThreeCheck = v == Variant::threeCheck;
+    variantChess960 = v == Variant::chess960;
+    depthLimit = std::clamp(limits.depthLimit, 1, kMaxDepthLimit);
+    checkExtendMode = limits.checkExtendMode;
+    moveBudget = limits.moveBudget;
+    forcedMovePlyLimit = limits.forcedMovePlyLimit;
+    useMoveClock = limits.infinite ? 0 : 1;
+    history = &gameHistory;
+
     // Set-up.
-    keys.fill(keySeedOverride ? keySeedOverride : static_cast<std::uint64_t>(std::time(nullptr)));
-    diagnostic = !table.allocated() ? kOutOfMemory : nullptr;
+    SearchResult out;
+    keys.fill(keySeed);
+    out.diagnostic = table.allocated() ? nullptr : kOutOfMemory;
     std::memset(recaptureCounts, 0, sizeof recaptureCounts);
-    pos.load(game);
+    pos = root;
     phase = GamePhase {};
     abortFlag.store(0, std::memory_order_relaxed);
     updateGamePhase();
     if (variantCrazyhouse)
         table.clear();
-    nodeCount = hashHits = 0;
-    deepestPly = 0;
+    nodeCount = 0;
     startMoveClock();
     bestCastle = promotionPiece = iterBestCount = 0;
+    lastIteration = SearchProgress {};
     pos.engineCastled = pos.opponentCastled = 0;
     std::memset(killer1From, 0, sizeof killer1From);
     std::memset(killer1To, 0, sizeof killer1To);
     std::memset(killer2From, 0, sizeof killer2From);
     std::memset(killer2To, 0, sizeof killer2To);
-    return runIterations(buffer);
+    runIterations(progress, out);
+    return out;
 }
 
-int QuorixEngine::runIterations(char* buffer)
+void Search::runIterations(const ProgressCallback& progress, SearchResult& out)
 {
     std::uint64_t rootKey;
     if (variantAtomic)
@@ -63,14 +106,9 @@ int QuorixEngine::runIterations(char* buffer)
                 result = searchMain(-30000, 30000, iterationDepth, 1, pos.enPassantMarks, rootKey,
                     0, 0, 0, pos.engineHand, pos.opponentHand, pos.enginePawns, pos.opponentPawns);
             ran = true;
-            if (!aborted() || betterMoveFound) {
-                lastScore = result;
-                pvLength = iterationDepth;
-                for (int k = 1; k <= iterationDepth && k < kPvWidth; ++k) {
-                    pvFrom[k] = plyPvFrom[1][k];
-                    pvTo[k] = plyPvTo[1][k];
-                }
-            }
+            // An aborted iteration counts only when the root choice found a better move in it.
+            if (!aborted() || betterMoveFound)
+                reportIteration(result, progress);
             if (iterBestCount < kMaxIterations - 1) {
                 ++iterBestCount;
                 iterBestFrom[iterBestCount] = bestFrom;
@@ -96,23 +134,66 @@ int QuorixEngine::runIterations(char* buffer)
     }
 
     // Finish.
-    deepestPly = 0;
     abortFlag.store(0, std::memory_order_relaxed);
+    out.score = result;
+    out.nodes = nodeCount;
+    out.last = lastIteration;
     const bool noMove = !ran || rootHadNoMove || (variantGiveaway && bestFrom == 0 && bestTo == 0);
     if (noMove) {
-        // No iteration ran, or the root had no move: the caller gets a recognisable "no move".
-        outcome = EngineOutcome::noMove;
-        bestFrom = bestTo = bestCastle = promotionPiece = 0;
-        buffer[0] = 0;
-        return result;
+        out.outcome = EngineOutcome::noMove;
+        return;
     }
-    outcome = resign ? EngineOutcome::resign : EngineOutcome::move;
-    if (resign)
-        bestFrom = bestTo = 2;
+    if (resign) {
+        out.outcome = EngineOutcome::resign;
+        out.move = kResignMove;
+        return;
+    }
     if (bestFrom >= 1 && promotionPiece == 0 && pos.board[bestFrom] == 1 && bestTo >= 57)
         promotionPiece = 5;
-    formatEngineMove(buffer);
-    return result;
+    out.outcome = EngineOutcome::move;
+    out.move = EngineMove { bestFrom, bestTo, bestCastle, promotionPiece };
+}
+
+void Search::reportIteration(int score, const ProgressCallback& progress)
+{
+    SearchProgress& p = lastIteration;
+    p.depth = iterationDepth;
+    p.score = score;
+    p.elapsedMs = wallClockMs() - searchStartMs;
+    p.nodes = nodeCount;
+    p.pvLength = 0;
+    // Entries the iteration did not reach hold no move (to-square 0).
+    for (int k = 1; k <= iterationDepth && k < kPvWidth && plyPvTo[1][k] != 0; ++k)
+        p.pv[p.pvLength++] = EngineMove { plyPvFrom[1][k], plyPvTo[1][k] };
+    if (progress)
+        progress(p);
+}
+
+void Search::startMoveClock()
+{
+    searchStartMs = wallClockMs();
+    budgetMs = moveBudget * 10;
+}
+
+void Search::clockTest()
+{
+    if (nodeCount % clockInterval != 0)
+        return;
+    if (nodeObserver)
+        nodeObserver(*this, nodeObserverContext);
+    // The clock is never read in iteration 1, so even a zero budget yields a searched move.
+    if (iterationDepth >= 2 && useMoveClock == 1 && wallClockMs() > searchStartMs + budgetMs)
+        abortFlag.store(1, std::memory_order_relaxed);
+}
+
+void Search::updateGamePhase()
+{
+    const GamePhase before = phase;
+    phase = pos.phase();
+    // Scores stored under the other phase's evaluation would mislead the new search.
+    if ((phase.endgame != before.endgame || phase.lateEndgame != before.lateEndgame)
+        && variantGiveaway == 0)
+        table.clear();
 }
 
 } // namespace corvane::quorix

@@ -2,7 +2,9 @@
 // forcedMovePlyLimit), there is no capture search and no null move. In giveaway a side without
 // moves has won; in losers a side left with only its king, or without a legal move, has won.
 // A win found at ply p is worth 7500 - p.
-#include "quorix/quorix_engine.h"
+#include "quorix/search.h"
+
+#include "quorix/move_generation.h"
 
 #include <algorithm>
 
@@ -37,61 +39,9 @@ namespace {
             || ((board[from] == 1 || board[from] == 7) && column(from) != column(to));
     }
 
-    const int kNoHand[32] = {};
-    const int kNoPawns[17] = {};
-
 } // namespace
 
-int QuorixEngine::selectNextCapture(MoveList& list, int i) const
-{
-    int best = 0;
-    for (int j = i; j <= list.count; ++j) {
-        int f = list.from[j], t = list.to[j];
-        int v = pos.board[t];
-        if (v == 0 && (pos.board[f] == 1 || pos.board[f] == 7) && column(f) != column(t))
-            v = pos.board[f] == 1 ? 7 : 1;
-        if (v > best) {
-            best = v;
-            if (j != i)
-                list.swapEntries(i, j);
-        }
-    }
-    return best > 0 ? 1 : 0;
-}
-
-void QuorixEngine::orderPreviousBestFirstGiveaway(MoveList& list)
-{
-    for (int j = 1; j <= iterBestCount; ++j) {
-        int f = iterBestFrom[j], t = iterBestTo[j], p = iterBestPromotion[j];
-        for (int k = 1; k <= list.count; ++k) {
-            if (list.from[k] != f || list.to[k] != t || (p != 0 && list.promo[k] != p))
-                continue;
-            list.moveToFront(k);
-            break;
-        }
-    }
-}
-
-std::uint64_t QuorixEngine::updateHashKeyGiveaway(std::uint64_t key, int from, int to, int captured,
-    const MakeRecord& rec, int epBefore, int epAfter) const
-{
-    const int castleA = rec.lostR1c ? 1 : (rec.lostR1p ? 3 : 0);
-    const int castleB = rec.lostR2c ? 2 : (rec.lostR2p ? 4 : 0);
-    return updateKeyMain(keys, pos, variant, key, from, to, captured, rec.promoted, castleA,
-        castleB, epBefore, epAfter, rec.enPassantCapture, 0, 0, kNoHand, kNoHand, kNoPawns,
-        kNoPawns, HandRecord {});
-}
-
-bool QuorixEngine::losersMoveIsLegal(int ply, int from, int to) const
-{
-    (void)from;
-    const int king = ply % 2 == 1 ? 6 : 12;
-    if (pos.board[to] == king)
-        return !pos.isKingAttacked(to) && !pos.isNextTo(to, king == 6 ? 12 : 6, 1);
-    return !pos.isKingAttacked(pos.findPiece(king));
-}
-
-int QuorixEngine::scoreGiveawayLeaf(int alpha, int beta, int ply, const int marks[65])
+int Search::scoreGiveawayLeaf(int alpha, int beta, int ply, const int marks[65])
 {
     ++nodeCount;
     clockTest();
@@ -114,7 +64,7 @@ int QuorixEngine::scoreGiveawayLeaf(int alpha, int beta, int ply, const int mark
     return std::clamp(evaluateGiveaway(pos, phase, variantLosers != 0, (ply + 1) % 2), alpha, beta);
 }
 
-int QuorixEngine::searchGiveaway(
+int Search::searchGiveaway(
     int alpha, int beta, int depth, int ply, std::uint64_t key, const int marks[65], int epFlag)
 {
     const bool engineToMove = ply % 2 == 1;
@@ -160,7 +110,6 @@ int QuorixEngine::searchGiveaway(
     if (!variantLosers && ply >= 2 && list.count == 0)
         return kWin - ply;
     if (ply == 1) {
-        rootMoveCount = list.count;
         rootHadNoMove = list.count == 0;
     }
     // 5. The move loop.
@@ -190,10 +139,10 @@ int QuorixEngine::searchGiveaway(
         const int moving = pos.board[to];
         const int childEp = pos.doubleStepBesideEnemyPawn(from, to);
         const std::uint64_t childKey
-            = updateHashKeyGiveaway(key, from, to, captured, rec, epFlag, childEp);
+            = updateKeyGiveaway(keys, pos, key, from, to, captured, rec, epFlag, childEp);
         bool legal = true;
         if (variantLosers) {
-            legal = losersMoveIsLegal(ply, from, to);
+            legal = pos.moverKingSafe(engineToMove, to);
             if (legal) {
                 allIllegal = 0;
                 legalRootMoves += ply == 1;
@@ -269,28 +218,6 @@ int QuorixEngine::searchGiveaway(
     if (variantLosers && list.count == 0 && ply >= 2)
         return kWin - ply;
     return result;
-}
-
-int QuorixEngine::pickGiveawayRootMove(MoveList& list, int aborted, int abortIndex, int depth)
-{
-    auto promotionOf = [&](int i) {
-        return pos.board[list.from[i]] == 1 && list.to[i] >= 57 ? list.promo[i] : 0;
-    };
-    int chosen = 1;
-    int score = rootScores[depth][1];
-    int last = aborted ? abortIndex - 1 : list.count;
-    for (int i = 2; i <= last && i <= list.count; ++i)
-        if (rootScores[depth][i] > score) {
-            score = rootScores[depth][i];
-            chosen = i;
-        }
-    if (aborted && abortIndex == 1)
-        score = lastRootScore;
-    bestFrom = list.from[chosen];
-    bestTo = list.to[chosen];
-    promotionPiece = promotionOf(chosen);
-    lastRootScore = score;
-    return score;
 }
 
 } // namespace corvane::quorix

@@ -3,7 +3,12 @@
 // static-exchange and margin pruning. Odd plies are the engine's moves. Every make is undone
 // before a node returns, so board, castle squares, castled flags, check counts and hands are the
 // same on return.
-#include "quorix/quorix_engine.h"
+#include "quorix/search.h"
+
+#include "quorix/crazyhouse_hands.h"
+#include "quorix/move_generation.h"
+
+#include "quorix/static_exchange.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,179 +17,12 @@ namespace corvane::quorix {
 
 namespace {
 
-    constexpr int seeValue[13]
-        = { 0, 100, 325, 325, 550, 950, 7500, 100, 325, 325, 550, 950, 7500 };
-    constexpr int orderValue[13] = { 0, 1, 2, 2, 3, 4, 5, 1, 2, 2, 3, 4, 5 };
     constexpr int kCrazyhouseCheckLevel = 1;
     const int kNoMarks[65] = {};
 
 } // namespace
 
-void QuorixEngine::storeKillerMove(int ply, int from, int to)
-{
-    if ((killer1From[ply] == from && killer1To[ply] == to)
-        || (killer2From[ply] == from && killer2To[ply] == to))
-        return;
-    killer2From[ply] = killer1From[ply];
-    killer2To[ply] = killer1To[ply];
-    killer1From[ply] = from;
-    killer1To[ply] = to;
-}
-
-int QuorixEngine::pickByVictim(MoveList& list, int ply, int i, const int* recaptureCounts)
-{
-    int best = 0, bestIndex = 0;
-    for (int j = i; j <= list.count; ++j) {
-        const int f = list.from[j], t = list.to[j];
-        const int v = pos.board[t];
-        const int m = f > 0 ? pos.board[f] : -f;
-        bool scored = false;
-        int score = 0;
-        auto offer = [&](int value) {
-            score = scored ? std::max(score, value) : value;
-            scored = true;
-        };
-        if (v >= 1)
-            offer(100 * v - m + (recaptureCounts && recaptureCounts[t] >= 1 ? 30 : 15));
-        if (killer1From[ply] == f && killer1To[ply] == t)
-            offer(100 * v - m + 35);
-        if (killer2From[ply] == f && killer2To[ply] == t)
-            offer(100 * v - m + 15);
-        if (scored && (bestIndex == 0 || score > best)) {
-            best = score;
-            bestIndex = j;
-        }
-    }
-    if (bestIndex == 0)
-        return 0;
-    if (bestIndex != i)
-        list.swapEntries(i, bestIndex);
-    return 1;
-}
-
-int QuorixEngine::pickNextMoveMain(MoveList& list, int ply, int i)
-{
-    return pickByVictim(list, ply, i, nullptr);
-}
-
-int QuorixEngine::pickNextMoveHouse(MoveList& list, int ply, int i)
-{
-    bool scored = false;
-    int best = 0, bestIndex = 0;
-    auto offer = [&](int score, int j) {
-        if (!scored || score > best) {
-            best = score;
-            bestIndex = j;
-            scored = true;
-        }
-    };
-    for (int j = i; j <= list.count; ++j) {
-        int f = list.from[j], t = list.to[j];
-        if (f > 0) {
-            int victim = pos.board[t];
-            if (victim == 6 || victim == 12) {
-                if (j != i)
-                    list.swapEntries(i, j);
-                return 1;
-            }
-            int v = orderValue[victim], a = orderValue[pos.board[f]];
-            if (ply >= 2 && captureSquare[ply - 1] != 0 && t == captureSquare[ply - 1])
-                offer(7000 - v, j);
-            if (victim != 0)
-                offer(v > a ? 1000 * v - a : (v == a ? 100 * a : 10 * v - a), j);
-        }
-        if (killer1From[ply] == f && killer1To[ply] == t && (!scored || best < 6))
-            offer(5, j);
-        if (killer2From[ply] == f && killer2To[ply] == t && (!scored || best <= 3))
-            offer(3, j);
-        if (f < 0 && !scored)
-            offer(-50 - f, j);
-    }
-    if (!scored)
-        return 0;
-    if (bestIndex != i)
-        list.swapEntries(i, bestIndex);
-    return 1;
-}
-
-// Lists the captures onto `square` by the side that does not own the piece standing there.
-static int collectAttackers(const QuorixEngine& e, int square, int fromList[24])
-{
-    const int* b = e.pos.board;
-    const bool engineOwns = isEnginePiece(b[square]);
-    const int o = engineOwns ? 6 : 0; // attacker offset
-    const int c = column(square);
-    int n = 0;
-    if (engineOwns) {
-        if (c > 0 && square + 7 <= 64 && b[square + 7] == 7)
-            fromList[n++] = square + 7;
-        if (c < 7 && square + 9 <= 64 && b[square + 9] == 7)
-            fromList[n++] = square + 9;
-    } else {
-        if (c < 7 && square >= 8 && b[square - 7] == 1)
-            fromList[n++] = square - 7;
-        if (c > 0 && square >= 10 && b[square - 9] == 1)
-            fromList[n++] = square - 9;
-    }
-    static constexpr int knightSteps[8] = { 15, 17, 6, 10, -17, -15, -6, -10 };
-    for (int step : knightSteps) {
-        int t = square + step;
-        if (t < 1 || t > 64 || std::abs(column(t) - c) > 2)
-            continue;
-        if (b[t] == 2 + o)
-            fromList[n++] = t;
-    }
-    // The first man on each ray, when it is one of the two given codes.
-    auto firstOnRay = [&](const int rays[5][65], int d, int codeA, int codeB) {
-        for (int k = 1, t = square + rays[d][0]; k <= rays[d][square]; ++k, t += rays[d][0]) {
-            if (b[t] == 0)
-                continue;
-            if (b[t] == codeA || b[t] == codeB)
-                fromList[n++] = t;
-            return;
-        }
-    };
-    for (int d = 1; d <= 4; ++d) {
-        firstOnRay(diagonalRays, d, 3 + o, 5 + o);
-        firstOnRay(straightRays, d, 4 + o, 5 + o);
-    }
-    static constexpr int kingSteps[8] = { 8, 9, 7, 1, -1, -7, -9, -8 };
-    for (int step : kingSteps) {
-        int t = square + step;
-        if (t < 1 || t > 64 || std::abs(column(t) - c) > 1)
-            continue;
-        if (b[t] == 6 + o)
-            fromList[n++] = t;
-    }
-    return n;
-}
-
-int QuorixEngine::staticExchange(int square, int guard)
-{
-    int attackers[24];
-    int n = collectAttackers(*this, square, attackers);
-    int standing = pos.board[square];
-    if (n > 0 && (standing == 6 || standing == 12))
-        return 7500;
-    // Each exchange removes a man, so the recursion is at most 32 deep; the guard is belt and
-    // braces for positions built by hand.
-    if (guard > 32)
-        return 0;
-    int best = 0;
-    for (int k = 0; k < n; ++k) {
-        int f = attackers[k];
-        int taken = pos.board[square];
-        pos.board[square] = pos.board[f];
-        pos.board[f] = 0;
-        if (taken)
-            best = std::max(best, seeValue[taken] - staticExchange(square, guard + 1));
-        pos.board[f] = pos.board[square];
-        pos.board[square] = taken;
-    }
-    return best;
-}
-
-int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int marks[65],
+int Search::searchMain(int alpha, int beta, int depth, int ply, const int marks[65],
     std::uint64_t key, int inCheck, int epFlag, int nullFlag, const int eHand[32],
     const int oHand[32], const int ePawns[17], const int oPawns[17])
 {
@@ -194,8 +32,6 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
     if (ply >= 2 && aborted() && iterationDepth >= 2)
         return 0;
     ++nodeCount;
-    if (ply > deepestPly)
-        deepestPly = ply;
     // 4. Mate window.
     if (alpha > -30000 && alpha < -14900)
         alpha -= 1;
@@ -227,7 +63,6 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
                     return alpha;
                 if (score >= beta)
                     return beta;
-                ++hashHits;
                 recordPv(ply, entry->from, entry->to);
                 return score;
             }
@@ -426,7 +261,7 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
     return alpha;
 }
 
-int QuorixEngine::quiesceMain(int alpha, int beta, int level, int ply, const int marks[65],
+int Search::quiesceMain(int alpha, int beta, int level, int ply, const int marks[65],
     std::uint64_t key, int noProbe, int eHand[32], int oHand[32], int ePawns[17], int oPawns[17])
 {
     const bool engineToMove = ply % 2 == 1;
@@ -508,13 +343,13 @@ int QuorixEngine::quiesceMain(int alpha, int beta, int level, int ply, const int
                 searched = captured != 0;
             } else {
                 if (captured != 0 || promoted) {
-                    const int g = seeValue[captured];
+                    const int g = kExchangeValue[captured];
                     if (g + e < alpha - 50)
                         searched = false;
                     else if (promoted && e + 1050 > alpha)
                         searched = true;
                     else {
-                        const int n = g - staticExchange(to);
+                        const int n = g - staticExchange(pos, to);
                         searched = !(n < 0 || n + e < alpha - 50);
                     }
                 }

@@ -143,16 +143,17 @@ namespace {
         EXPECT_EQ(book.nodeCount(), 4u);
         std::remove(path.c_str());
 
-        EngineBooks books;
-        books.makeAllBooks(CORVANE_RESOURCES "/quorix");
+        const auto books = EngineBooks::load(CORVANE_RESOURCES "/quorix");
         for (int number : EngineBooks::kBookNumbers) {
-            ASSERT_NE(books.getBookAddressByNumber(number), nullptr);
-            EXPECT_FALSE(books.book(number)->empty()) << EngineBooks::fileName(number);
+            const bigbook* root = books->getBookAddressByNumber(number);
+            ASSERT_NE(root, nullptr);
+            EXPECT_NE(root->sibling, nullptr) << EngineBooks::fileName(number);
         }
         for (int number : { 3, 4, 7, 8, 9, 14, -1 })
-            EXPECT_EQ(books.getBookAddressByNumber(number), nullptr) << number;
-        books.deallocBooks();
-        EXPECT_TRUE(books.book(0)->empty());
+            EXPECT_EQ(books->getBookAddressByNumber(number), nullptr) << number;
+        const auto none = EngineBooks::load(::testing::TempDir() + "/no_such_folder");
+        EXPECT_EQ(none->getBookAddressByNumber(0)->sibling, nullptr)
+            << "missing files: empty books";
     }
 
 } // namespace
