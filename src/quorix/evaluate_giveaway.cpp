@@ -32,7 +32,7 @@ namespace {
 
 } // namespace
 
-int evaluateGiveaway(const Position& pos, const GamePhase& phase, bool losers, int side)
+template <bool Losers> int evaluateGiveaway(const Position& pos, const GamePhase& phase, int side)
 {
     int ownCount[10] = {}, oppCount[10] = {}, ownRear[10], oppTop[10];
     for (int f = 0; f <= 9; ++f) {
@@ -49,9 +49,9 @@ int evaluateGiveaway(const Position& pos, const GamePhase& phase, bool losers, i
             oppTop[f] = std::max(oppTop[f], r);
         }
     }
-    const int* values = losers ? losersValues : giveawayValues;
-    const bool losersEnd = losers && phase.endgame == 1;
-    const bool giveawayEnd = !losers && phase.endgame == 1;
+    const int* values = Losers ? losersValues : giveawayValues;
+    const bool losersEnd = Losers && phase.endgame == 1;
+    const bool giveawayEnd = !Losers && phase.endgame == 1;
     int S = 0, enginePawnsSeen = 0, opponentPawnsSeen = 0, engineRow = 0, opponentRow = 0;
     for (int f = 1; f <= 8; ++f) {
         for (int r = 1; r <= 8; ++r) {
@@ -66,7 +66,7 @@ int evaluateGiveaway(const Position& pos, const GamePhase& phase, bool losers, i
                     S += pos.isTwoSquaresAway(s, 12) ? 35 : 0;
                 }
                 S += enginePawnGiveaway[s];
-                if (losers) {
+                if constexpr (Losers) {
                     int t = ownRear[f] < r ? -10 : 0;
                     if (r < ownRear[f - 1] && r < ownRear[f + 1])
                         t -= ownCount[f - 1] == 0 && ownCount[f + 1] == 0 ? 28 : 8;
@@ -91,7 +91,7 @@ int evaluateGiveaway(const Position& pos, const GamePhase& phase, bool losers, i
                     S -= pos.isTwoSquaresAway(s, 6) ? 35 : 0;
                 }
                 S += opponentPawnGiveaway[s];
-                if (losers) {
+                if constexpr (Losers) {
                     int t = oppTop[f] > r ? 10 : 0;
                     if (r > oppTop[f - 1] && r > oppTop[f + 1])
                         t += oppCount[f - 1] == 0 && oppCount[f + 1] == 0 ? 28 : 8;
@@ -112,7 +112,7 @@ int evaluateGiveaway(const Position& pos, const GamePhase& phase, bool losers, i
             }
         }
     }
-    if (losers) {
+    if constexpr (Losers) {
         if (enginePawnsSeen == 0)
             S += nopawns;
         if (opponentPawnsSeen == 0)
@@ -124,5 +124,8 @@ int evaluateGiveaway(const Position& pos, const GamePhase& phase, bool losers, i
     }
     return side == 0 ? S : (side == 1 ? -S : 0);
 }
+
+template int evaluateGiveaway<false>(const Position&, const GamePhase&, int);
+template int evaluateGiveaway<true>(const Position&, const GamePhase&, int);
 
 } // namespace corvane::quorix

@@ -142,7 +142,7 @@ namespace {
 
 } // namespace
 
-int evaluateNormal(const Position& pos, const GamePhase& phase, bool threeCheck, int side)
+template <bool ThreeCheck> int evaluateNormal(const Position& pos, const GamePhase& phase, int side)
 {
     int ownPawns[10] = {}, oppPawns[10] = {};
     for (int s = 1; s <= 64; ++s) {
@@ -235,7 +235,7 @@ int evaluateNormal(const Position& pos, const GamePhase& phase, bool threeCheck,
             S += Me > 2999 ? 8 * Ko : (Me * Ko) / 600;
         }
     }
-    if (threeCheck) {
+    if constexpr (ThreeCheck) {
         auto f = [&phase](int c) {
             return (c >= 1 ? 150 : 0) + (c >= 2 ? (phase.endgame == 1 ? 200 : 325) : 0);
         };
@@ -243,6 +243,9 @@ int evaluateNormal(const Position& pos, const GamePhase& phase, bool threeCheck,
     }
     return side == 0 ? S : (side == 1 ? -S : 0);
 }
+
+template int evaluateNormal<false>(const Position&, const GamePhase&, int);
+template int evaluateNormal<true>(const Position&, const GamePhase&, int);
 
 int evaluateCrazyhouse(const Position& pos, const int eHand[32], const int oHand[32], int side)
 {

@@ -8,9 +8,10 @@
 namespace corvane::quorix {
 
 // Normal chess, Chess960 and three-check (which adds the checks given).
-int evaluateNormal(const Position& pos, const GamePhase& phase, bool threeCheck, int side);
+template <bool ThreeCheck>
+int evaluateNormal(const Position& pos, const GamePhase& phase, int side);
 int evaluateCrazyhouse(const Position& pos, const int eHand[32], const int oHand[32], int side);
 int evaluateAtomic(const Position& pos, const GamePhase& phase, int side);
-int evaluateGiveaway(const Position& pos, const GamePhase& phase, bool losers, int side);
+template <bool Losers> int evaluateGiveaway(const Position& pos, const GamePhase& phase, int side);
 
 } // namespace corvane::quorix

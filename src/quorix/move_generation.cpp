@@ -45,11 +45,11 @@ namespace {
 } // namespace
 
 // Shared by both sides: `own` is the mover's piece offset (0 engine, 6 opponent).
-// `sharedRules` selects the generator shared with the atomic and giveaway searches: castling
-// without attack tests unless asked, no Chess960 castles and no drops.
-template <bool Engine>
+// `SharedRules` selects the generator shared with the atomic and giveaway searches: castling
+// without attack tests unless asked, no Chess960 castles and no drops; V is then unused.
+template <bool Engine, Variant V, bool SharedRules>
 static void generate(Position& pos, MoveList& list, const int marks[65], int captureSearch,
-    const int hand[32], Variant variant, bool sharedRules, bool sharedCastleTests)
+    const int hand[32], bool sharedCastleTests)
 {
     const int* board = pos.board;
     constexpr int own = Engine ? 0 : 6;
@@ -129,16 +129,16 @@ static void generate(Position& pos, MoveList& list, const int marks[65], int cap
         if (piece == 6) {
             int kingSquare = Engine ? pos.k1c : pos.k1p;
             if (s == kingSquare && kingSquare != 0) {
-                if (sharedRules)
+                if constexpr (SharedRules)
                     generateNormalCastles(pos, list, Engine, sharedCastleTests);
-                else if (variant == Variant::chess960)
+                else if constexpr (V == Variant::chess960)
                     generateChess960Castles(pos, list, Engine);
                 else if (captureSearch == 0)
                     generateNormalCastles(pos, list, Engine, true);
             }
         }
     }
-    if (!sharedRules && variant == Variant::crazyhouse && hand[0] != -1) {
+    if (!SharedRules && V == Variant::crazyhouse && hand[0] != -1) {
         bool seen[13] = {};
         for (int k = 1; k <= 31; ++k) {
             int code = hand[k];
@@ -153,23 +153,30 @@ static void generate(Position& pos, MoveList& list, const int marks[65], int cap
     }
 }
 
+template <Variant V>
 void generateMainMoves(Position& pos, MoveList& list, bool engineSide, const int marks[65],
-    int captureSearch, const int hand[32], Variant variant)
+    int captureSearch, const int hand[32])
 {
     if (engineSide)
-        generate<true>(pos, list, marks, captureSearch, hand, variant, false, false);
+        generate<true, V, false>(pos, list, marks, captureSearch, hand, false);
     else
-        generate<false>(pos, list, marks, captureSearch, hand, variant, false, false);
+        generate<false, V, false>(pos, list, marks, captureSearch, hand, false);
 }
+
+using GenerateMainMoves = void(Position&, MoveList&, bool, const int[65], int, const int[32]);
+template GenerateMainMoves generateMainMoves<Variant::chess>;
+template GenerateMainMoves generateMainMoves<Variant::chess960>;
+template GenerateMainMoves generateMainMoves<Variant::crazyhouse>;
+template GenerateMainMoves generateMainMoves<Variant::threeCheck>;
 
 void generateBoardMoves(
     Position& pos, MoveList& list, bool engineSide, const int marks[65], bool castleTestsAttacks)
 {
     static constexpr int noHand[32] = { -1 };
     if (engineSide)
-        generate<true>(pos, list, marks, 0, noHand, Variant::chess, true, castleTestsAttacks);
+        generate<true, Variant::chess, true>(pos, list, marks, 0, noHand, castleTestsAttacks);
     else
-        generate<false>(pos, list, marks, 0, noHand, Variant::chess, true, castleTestsAttacks);
+        generate<false, Variant::chess, true>(pos, list, marks, 0, noHand, castleTestsAttacks);
 }
 
 bool generateAtomicMoves(Position& pos, MoveList& list, bool engineSide, const int marks[65])
@@ -263,10 +270,11 @@ bool isStalematedOnShortList(Position& pos, const MoveList& list, bool engineSid
     return true;
 }
 
-void generateGiveawayMoves(Position& pos, MoveList& scratch, MoveList& list, bool engineSide,
-    const int marks[65], bool losers)
+template <bool Losers>
+void generateGiveawayMoves(
+    Position& pos, MoveList& scratch, MoveList& list, bool engineSide, const int marks[65])
 {
-    generateBoardMoves(pos, scratch, engineSide, marks, losers);
+    generateBoardMoves(pos, scratch, engineSide, marks, Losers);
     const int pawn = engineSide ? 1 : 7;
     list.reset();
     for (int i = 1; i <= scratch.count; ++i) {
@@ -275,12 +283,16 @@ void generateGiveawayMoves(Position& pos, MoveList& scratch, MoveList& list, boo
         // giveaway king.
         if (pos.board[f] == pawn && (engineSide ? t >= 57 : t <= 8)) {
             for (int promo : { 5, 4, 3, 2, 6 })
-                if (promo != 6 || !losers)
+                if (promo != 6 || !Losers)
                     list.add(f, t, 0, engineSide ? promo : promo + 6);
         } else {
             list.add(f, t);
         }
     }
 }
+
+using GenerateGiveawayMoves = void(Position&, MoveList&, MoveList&, bool, const int[65]);
+template GenerateGiveawayMoves generateGiveawayMoves<false>;
+template GenerateGiveawayMoves generateGiveawayMoves<true>;
 
 } // namespace corvane::quorix

@@ -11,8 +11,10 @@ namespace corvane::quorix {
 // The main generator: castling with attack tests (Chess960 castles with codes -1 and -2 in
 // Chess960, no normal castles in the capture search, captureSearch 1), and in crazyhouse the
 // drops of `hand` unless its slot 0 holds -1.
+// V is chess, Chess960, crazyhouse or three-check.
+template <Variant V>
 void generateMainMoves(Position& pos, MoveList& list, bool engineSide, const int marks[65],
-    int captureSearch, const int hand[32], Variant variant);
+    int captureSearch, const int hand[32]);
 // No drops and no Chess960 castles; castling tests attacks only when asked.
 void generateBoardMoves(
     Position& pos, MoveList& list, bool engineSide, const int marks[65], bool castleTestsAttacks);
@@ -21,8 +23,9 @@ void generateBoardMoves(
 bool generateAtomicMoves(Position& pos, MoveList& list, bool engineSide, const int marks[65]);
 // Giveaway and losers: board moves (castling tests attacks in losers) with every promotion piece;
 // `scratch` is working space.
-void generateGiveawayMoves(Position& pos, MoveList& scratch, MoveList& list, bool engineSide,
-    const int marks[65], bool losers);
+template <bool Losers>
+void generateGiveawayMoves(
+    Position& pos, MoveList& scratch, MoveList& list, bool engineSide, const int marks[65]);
 
 void generateNormalCastles(Position& pos, MoveList& list, bool engineSide, bool testAttacks);
 void generateChess960Castles(Position& pos, MoveList& list, bool engineSide);

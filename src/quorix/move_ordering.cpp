@@ -124,12 +124,12 @@ int Search::selectNextCapture(MoveList& list, int i) const
     return best > 0 ? 1 : 0;
 }
 
+template <bool Chess960>
 void Search::orderHashMoveFirst(std::uint64_t key, MoveList& list, int& found) const
 {
     found = 0;
     const HashEntry* entry = table.probe(key);
-    if (entry == nullptr || entry->key != key || entry->bound == -1 || variantChess960
-        || list.count < 1)
+    if (entry == nullptr || entry->key != key || entry->bound == -1 || Chess960 || list.count < 1)
         return;
     for (int k = 1; k <= list.count; ++k) {
         if (list.from[k] == entry->from && list.to[k] == entry->to) {
@@ -141,6 +141,9 @@ void Search::orderHashMoveFirst(std::uint64_t key, MoveList& list, int& found) c
         }
     }
 }
+
+template void Search::orderHashMoveFirst<false>(std::uint64_t, MoveList&, int&) const;
+template void Search::orderHashMoveFirst<true>(std::uint64_t, MoveList&, int&) const;
 
 void Search::orderPreviousBestFirst(MoveList& list)
 {

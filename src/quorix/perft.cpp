@@ -32,16 +32,10 @@ namespace {
         std::sort(out, out + n);
     }
 
-    class Perft {
+    template <Variant V> class Perft {
     public:
-        Perft(Position& pos, Variant variant, bool check)
+        Perft(Position& pos, bool check)
             : pos_(pos)
-            , variant_(variant)
-            , atomic_(variant == Variant::atomic)
-            , house_(variant == Variant::crazyhouse)
-            , threeCheck_(variant == Variant::threeCheck)
-            , giveaway_(variant == Variant::giveaway || variant == Variant::losers)
-            , losers_(variant == Variant::losers)
             , check_(check)
             , lists_(std::make_unique<MoveList[]>(kMaxPly + 2))
         {
@@ -67,7 +61,7 @@ namespace {
                 return computeKeyAtomic(keys_, pos_);
             if (house_)
                 return computeKeyHouse(keys_, pos_, 0, eHand_, oHand_, ePawns_, oPawns_);
-            return computeKey(keys_, pos_, 0, variant_);
+            return computeKey(keys_, pos_, 0, V);
         }
 
         std::uint64_t fullKey(int epFlag) const
@@ -76,7 +70,7 @@ namespace {
                 return computeKeyAtomic(keys_, pos_);
             if (house_)
                 return computeKeyHouse(keys_, pos_, epFlag, eHand_, oHand_, ePawns_, oPawns_);
-            return computeKey(keys_, pos_, epFlag, variant_);
+            return computeKey(keys_, pos_, epFlag, V);
         }
 
         void take(Snapshot& s, const int* marks) const
@@ -137,11 +131,12 @@ namespace {
         std::uint64_t node(int ply, int depth, const int* marks, std::uint64_t key, int epFlag,
             const PerftDivide& divide)
         {
-            if (atomic_)
+            if constexpr (atomic_)
                 return atomicNode(ply, depth, marks, key, epFlag, divide);
-            if (giveaway_)
+            else if constexpr (giveaway_)
                 return giveawayNode(ply, depth, marks, key, epFlag, divide);
-            return mainNode(ply, depth, marks, key, epFlag, divide);
+            else
+                return mainNode(ply, depth, marks, key, epFlag, divide);
         }
 
         std::uint64_t mainNode(int ply, int depth, const int* marks, std::uint64_t key, int epFlag,
@@ -149,7 +144,7 @@ namespace {
         {
             const bool engine = ply % 2 == 1;
             MoveList& list = lists_[ply];
-            generateMainMoves(pos_, list, engine, marks, 0, engine ? eHand_ : oHand_, variant_);
+            generateMainMoves<V>(pos_, list, engine, marks, 0, engine ? eHand_ : oHand_);
             std::uint64_t total = 0;
             int childMarks[65] = {};
             for (int i = 1; i <= list.count; ++i) {
@@ -188,7 +183,7 @@ namespace {
                         checkIndex = checks >= 3 ? 0 : (engine ? checks : checks + 2);
                     }
                 }
-                const std::uint64_t childKey = updateKeyMain(keys_, pos_, variant_, key, from, to,
+                const std::uint64_t childKey = updateKeyMain<V>(keys_, pos_, key, from, to,
                     captured, rec.promoted, rec.lostR1c ? 1 : (rec.lostR1p ? 3 : 0),
                     rec.lostR2c ? 2 : (rec.lostR2p ? 4 : 0), epFlag, childEp, rec.enPassantCapture,
                     checkIndex, castleCode, eHand_, oHand_, ePawns_, oPawns_, hand);
@@ -231,7 +226,7 @@ namespace {
         {
             const bool engine = ply % 2 == 1;
             MoveList& list = lists_[ply];
-            generateGiveawayMoves(pos_, scratch_, list, engine, marks, losers_);
+            generateGiveawayMoves<losers_>(pos_, scratch_, list, engine, marks);
             // Which moves count: giveaway must capture when it can; losers must make a legal
             // capture when it has one.
             bool captureRequired = false;
@@ -375,9 +370,12 @@ namespace {
             return square(from) + square(to);
         }
 
+        static constexpr bool atomic_ = V == Variant::atomic;
+        static constexpr bool house_ = V == Variant::crazyhouse;
+        static constexpr bool threeCheck_ = V == Variant::threeCheck;
+        static constexpr bool giveaway_ = V == Variant::giveaway || V == Variant::losers;
+        static constexpr bool losers_ = V == Variant::losers;
         Position& pos_;
-        const Variant variant_;
-        const bool atomic_, house_, threeCheck_, giveaway_, losers_;
         KeyTables keys_;
         bool check_;
         std::unique_ptr<MoveList[]> lists_;
@@ -387,16 +385,38 @@ namespace {
         int pathFrom_[kMaxPly + 2] = {}, pathTo_[kMaxPly + 2] = {};
     };
 
+    template <Variant V>
+    PerftResult perftOf(Position& pos, int depth, bool checkConsistency, const PerftDivide& divide)
+    {
+        Perft<V> p(pos, checkConsistency);
+        PerftResult result;
+        result.nodes = depth >= 1 ? p.run(depth, divide) : 1;
+        result.inconsistency = p.failure;
+        return result;
+    }
+
 } // namespace
 
 PerftResult perft(
     Position& pos, Variant variant, int depth, bool checkConsistency, const PerftDivide& divide)
 {
-    Perft p(pos, variant, checkConsistency);
-    PerftResult result;
-    result.nodes = depth >= 1 ? p.run(depth, divide) : 1;
-    result.inconsistency = p.failure;
-    return result;
+    switch (variant) {
+    case Variant::chess:
+        return perftOf<Variant::chess>(pos, depth, checkConsistency, divide);
+    case Variant::chess960:
+        return perftOf<Variant::chess960>(pos, depth, checkConsistency, divide);
+    case Variant::crazyhouse:
+        return perftOf<Variant::crazyhouse>(pos, depth, checkConsistency, divide);
+    case Variant::atomic:
+        return perftOf<Variant::atomic>(pos, depth, checkConsistency, divide);
+    case Variant::threeCheck:
+        return perftOf<Variant::threeCheck>(pos, depth, checkConsistency, divide);
+    case Variant::losers:
+        return perftOf<Variant::losers>(pos, depth, checkConsistency, divide);
+    case Variant::giveaway:
+        return perftOf<Variant::giveaway>(pos, depth, checkConsistency, divide);
+    }
+    return {};
 }
 
 } // namespace corvane::quorix

@@ -97,13 +97,14 @@ std::uint64_t computeKeyHouse(const KeyTables& keys, const Position& pos, int en
     return key;
 }
 
-std::uint64_t updateKeyMain(const KeyTables& keys, const Position& pos, Variant variant,
-    std::uint64_t key, int from, int to, int captured, int promoted, int castleA, int castleB,
-    int epBefore, int epAfter, int epCapture, int checkIndex, int castleCode, const int eHand[32],
-    const int oHand[32], const int ePawns[17], const int oPawns[17], const HandRecord& hand)
+template <Variant V>
+std::uint64_t updateKeyMain(const KeyTables& keys, const Position& pos, std::uint64_t key, int from,
+    int to, int captured, int promoted, int castleA, int castleB, int epBefore, int epAfter,
+    int epCapture, int checkIndex, int castleCode, const int eHand[32], const int oHand[32],
+    const int ePawns[17], const int oPawns[17], const HandRecord& hand)
 {
-    const bool house = variant == Variant::crazyhouse;
-    const bool chess960 = variant == Variant::chess960;
+    constexpr bool house = V == Variant::crazyhouse;
+    constexpr bool chess960 = V == Variant::chess960;
     key ^= keys.sideKey;
     if (epBefore == 1)
         key ^= keys.enPassantKey;
@@ -160,12 +161,22 @@ std::uint64_t updateKeyMain(const KeyTables& keys, const Position& pos, Variant 
         key ^= keys.castleKeys[castleA];
     if (castleB == 2 || castleB == 4)
         key ^= keys.castleKeys[castleB];
-    if (checkIndex >= 1 && checkIndex <= 4 && variant == Variant::threeCheck)
+    if (checkIndex >= 1 && checkIndex <= 4 && V == Variant::threeCheck)
         key ^= keys.checkKeys[checkIndex];
     if (epAfter == 1)
         key ^= keys.enPassantKey;
     return key;
 }
+
+// The main search's variants and the giveaway family use the main update.
+using UpdateKeyMain = std::uint64_t(const KeyTables&, const Position&, std::uint64_t, int, int, int,
+    int, int, int, int, int, int, int, int, const int[32], const int[32], const int[17],
+    const int[17], const HandRecord&);
+template UpdateKeyMain updateKeyMain<Variant::chess>;
+template UpdateKeyMain updateKeyMain<Variant::chess960>;
+template UpdateKeyMain updateKeyMain<Variant::crazyhouse>;
+template UpdateKeyMain updateKeyMain<Variant::threeCheck>;
+template UpdateKeyMain updateKeyMain<Variant::giveaway>;
 
 std::uint64_t computeKeyAtomic(const KeyTables& keys, const Position& pos)
 {
@@ -255,7 +266,7 @@ std::uint64_t updateKeyGiveaway(const KeyTables& keys, const Position& pos, std:
     static constexpr int noPawns[17] = {};
     const int castleA = rec.lostR1c ? 1 : (rec.lostR1p ? 3 : 0);
     const int castleB = rec.lostR2c ? 2 : (rec.lostR2p ? 4 : 0);
-    return updateKeyMain(keys, pos, Variant::giveaway, key, from, to, captured, rec.promoted,
+    return updateKeyMain<Variant::giveaway>(keys, pos, key, from, to, captured, rec.promoted,
         castleA, castleB, epBefore, epAfter, rec.enPassantCapture, 0, 0, noHand, noHand, noPawns,
         noPawns, HandRecord {});
 }

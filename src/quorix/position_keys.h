@@ -31,11 +31,13 @@ std::uint64_t computeKeyHouse(const KeyTables& keys, const Position& pos, int en
     const int eHand[32], const int oHand[32], const int ePawns[17], const int oPawns[17]);
 std::uint64_t computeKeyAtomic(const KeyTables& keys, const Position& pos);
 
-// The key after a move of the main search, the moved piece already on `to`.
-std::uint64_t updateKeyMain(const KeyTables& keys, const Position& pos, Variant variant,
-    std::uint64_t key, int from, int to, int captured, int promoted, int castleA, int castleB,
-    int epBefore, int epAfter, int epCapture, int checkIndex, int castleCode, const int eHand[32],
-    const int oHand[32], const int ePawns[17], const int oPawns[17], const HandRecord& hand);
+// The key after a move of the main search, the moved piece already on `to`; V is chess,
+// Chess960, crazyhouse, three-check or giveaway (for both giveaway and losers).
+template <Variant V>
+std::uint64_t updateKeyMain(const KeyTables& keys, const Position& pos, std::uint64_t key, int from,
+    int to, int captured, int promoted, int castleA, int castleB, int epBefore, int epAfter,
+    int epCapture, int checkIndex, int castleCode, const int eHand[32], const int oHand[32],
+    const int ePawns[17], const int oPawns[17], const HandRecord& hand);
 // The atomic key after a move, before its explosion; the castle rights are keyed apart, before
 // the move (updateCastleKeyAtomic).
 std::uint64_t updateKeyAtomic(const KeyTables& keys, const Position& pos, std::uint64_t key,

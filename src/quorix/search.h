@@ -37,17 +37,19 @@ public:
 
 private:
     // ---- Driver ----
-    void runIterations(const ProgressCallback& progress, SearchResult& out);
+    template <Variant V> void runIterations(const ProgressCallback& progress, SearchResult& out);
     void reportIteration(int score, const ProgressCallback& progress);
     void startMoveClock();
     void clockTest();
-    void updateGamePhase();
+    void updateGamePhase(bool giveawayFamily);
     bool aborted() const { return abortFlag.load(std::memory_order_relaxed) != 0; }
 
-    // ---- Main search ----
+    // ---- Main search (V: chess, Chess960, crazyhouse or three-check) ----
+    template <Variant V>
     int searchMain(int alpha, int beta, int depth, int ply, const int marks[65], std::uint64_t key,
         int inCheck, int epFlag, int nullFlag, const int eHand[32], const int oHand[32],
         const int ePawns[17], const int oPawns[17]);
+    template <Variant V>
     int quiesceMain(int alpha, int beta, int level, int ply, const int marks[65], std::uint64_t key,
         int noProbe, int eHand[32], int oHand[32], int ePawns[17], int oPawns[17]);
     int pickNextMoveMain(MoveList& list, int ply, int i);
@@ -58,11 +60,12 @@ private:
     void storeKillerMove(int ply, int from, int to);
 
     // ---- Giveaway and losers ----
+    template <bool Losers>
     int searchGiveaway(int alpha, int beta, int depth, int ply, std::uint64_t key,
         const int marks[65], int epFlag);
     int selectNextCapture(MoveList& list, int i) const;
     void orderPreviousBestFirstGiveaway(MoveList& list);
-    int scoreGiveawayLeaf(int alpha, int beta, int ply, const int marks[65]);
+    template <bool Losers> int scoreGiveawayLeaf(int alpha, int beta, int ply, const int marks[65]);
     int pickGiveawayRootMove(MoveList& list, int aborted, int abortIndex, int depth);
 
     // ---- Atomic ----
@@ -74,6 +77,7 @@ private:
     int isQuietThreatToKing(int from, int to, int captured, int standPat) const;
 
     // ---- Orderings and root choice shared by the main and atomic searches ----
+    template <bool Chess960>
     void orderHashMoveFirst(std::uint64_t key, MoveList& list, int& found) const;
     void orderPreviousBestFirst(MoveList& list);
     int pickRootMove(MoveList& list, int aborted, int abortIndex, int depth);
@@ -85,9 +89,6 @@ private:
     // ---- Request ----
     HashTable& table;
     const GameHistory* history = nullptr;
-    Variant variant = Variant::chess;
-    int variantGiveaway = 0, variantLosers = 0, variantCrazyhouse = 0, variantAtomic = 0;
-    int variantThreeCheck = 0, variantChess960 = 0;
     int checkExtendMode = 1;
     int forcedMovePlyLimit = 30;
     int depthLimit = 5;

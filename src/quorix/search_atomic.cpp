@@ -104,7 +104,7 @@ int Search::searchAtomic(int alpha, int beta, int depth, int ply, const int mark
             if (i == 1) {
                 const HashEntry* entry = table.probe(key);
                 if (entry && entry->key == key && entry->from != 70)
-                    orderHashMoveFirst(key, list, found);
+                    orderHashMoveFirst<false>(key, list, found);
             }
             if (!found)
                 ordering = orderBestCaptureNext(list, ply, i, counts);

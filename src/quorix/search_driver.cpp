@@ -33,17 +33,10 @@ void Search::setNodeObserver(NodeObserver observer, void* context, int interval)
     clockInterval = interval >= 1 ? interval : 500;
 }
 
-SearchResult Search::run(const Position& root, Variant v, const SearchLimits& limits,
+SearchResult Search::run(const Position& root, Variant variant, const SearchLimits& limits,
     const GameHistory& gameHistory, std::uint64_t keySeed, const ProgressCallback& progress)
 {
     // The request.
-    variant = v;
-    variantGiveaway = v == Variant::giveaway || v == Variant::losers;
-    variantLosers = v == Variant::losers;
-    variantCrazyhouse = v == Variant::crazyhouse;
-    variantAtomic = v == Variant::atomic;
-    variantThreeCheck = v == Variant::threeCheck;
-    variantChess960 = v == Variant::chess960;
     depthLimit = std::clamp(limits.depthLimit, 1, kMaxDepthLimit);
     checkExtendMode = limits.checkExtendMode;
     moveBudget = limits.moveBudget;
@@ -59,8 +52,8 @@ SearchResult Search::run(const Position& root, Variant v, const SearchLimits& li
     pos = root;
     phase = GamePhase {};
     abortFlag.store(0, std::memory_order_relaxed);
-    updateGamePhase();
-    if (variantCrazyhouse)
+    updateGamePhase(variant == Variant::giveaway || variant == Variant::losers);
+    if (variant == Variant::crazyhouse)
         table.clear();
     nodeCount = 0;
     startMoveClock();
@@ -71,20 +64,47 @@ SearchResult Search::run(const Position& root, Variant v, const SearchLimits& li
     std::memset(killer1To, 0, sizeof killer1To);
     std::memset(killer2From, 0, sizeof killer2From);
     std::memset(killer2To, 0, sizeof killer2To);
-    runIterations(progress, out);
+    // The variant is chosen here, once: every search function below is compiled for it.
+    switch (variant) {
+    case Variant::chess:
+        runIterations<Variant::chess>(progress, out);
+        break;
+    case Variant::chess960:
+        runIterations<Variant::chess960>(progress, out);
+        break;
+    case Variant::crazyhouse:
+        runIterations<Variant::crazyhouse>(progress, out);
+        break;
+    case Variant::atomic:
+        runIterations<Variant::atomic>(progress, out);
+        break;
+    case Variant::threeCheck:
+        runIterations<Variant::threeCheck>(progress, out);
+        break;
+    case Variant::losers:
+        runIterations<Variant::losers>(progress, out);
+        break;
+    case Variant::giveaway:
+        runIterations<Variant::giveaway>(progress, out);
+        break;
+    }
     return out;
 }
 
-void Search::runIterations(const ProgressCallback& progress, SearchResult& out)
+template <Variant V> void Search::runIterations(const ProgressCallback& progress, SearchResult& out)
 {
+    constexpr bool kAtomic = V == Variant::atomic;
+    constexpr bool kGiveawayFamily = V == Variant::giveaway || V == Variant::losers;
+    constexpr bool kHouse = V == Variant::crazyhouse;
+    constexpr bool kThreeCheck = V == Variant::threeCheck;
     std::uint64_t rootKey;
-    if (variantAtomic)
+    if constexpr (kAtomic)
         rootKey = computeKeyAtomic(keys, pos);
-    else if (variantCrazyhouse)
+    else if constexpr (kHouse)
         rootKey = computeKeyHouse(
             keys, pos, 0, pos.engineHand, pos.opponentHand, pos.enginePawns, pos.opponentPawns);
     else
-        rootKey = computeKey(keys, pos, 0, variant);
+        rootKey = computeKey(keys, pos, 0, V);
     betterMoveFound = 0;
     iterationDepth = 1;
     rootHadNoMove = 0;
@@ -96,15 +116,16 @@ void Search::runIterations(const ProgressCallback& progress, SearchResult& out)
             rootDepth = iterationDepth;
             captureSquare[0] = 0;
             bestCastle = 0;
-            if (variantAtomic)
+            if constexpr (kAtomic)
                 result = searchAtomic(-10000, 10000, iterationDepth, 1, pos.enPassantMarks,
                     recaptureCounts, rootKey, 0, 0, 0, 0);
-            else if (variantGiveaway)
-                result = searchGiveaway(
+            else if constexpr (kGiveawayFamily)
+                result = searchGiveaway<V == Variant::losers>(
                     -15000, 15000, iterationDepth, 1, rootKey, pos.enPassantMarks, 0);
             else
-                result = searchMain(-30000, 30000, iterationDepth, 1, pos.enPassantMarks, rootKey,
-                    0, 0, 0, pos.engineHand, pos.opponentHand, pos.enginePawns, pos.opponentPawns);
+                result = searchMain<V>(-30000, 30000, iterationDepth, 1, pos.enPassantMarks,
+                    rootKey, 0, 0, 0, pos.engineHand, pos.opponentHand, pos.enginePawns,
+                    pos.opponentPawns);
             ran = true;
             // An aborted iteration counts only when the root choice found a better move in it.
             if (!aborted() || betterMoveFound)
@@ -113,20 +134,20 @@ void Search::runIterations(const ProgressCallback& progress, SearchResult& out)
                 ++iterBestCount;
                 iterBestFrom[iterBestCount] = bestFrom;
                 iterBestTo[iterBestCount] = bestTo;
-                iterBestCastle[iterBestCount] = variantChess960 ? bestCastle : 0;
-                iterBestPromotion[iterBestCount] = !variantCrazyhouse && bestFrom >= 1
-                        && pos.board[bestFrom] == 1 && bestTo >= 57
+                iterBestCastle[iterBestCount] = V == Variant::chess960 ? bestCastle : 0;
+                iterBestPromotion[iterBestCount]
+                    = !kHouse && bestFrom >= 1 && pos.board[bestFrom] == 1 && bestTo >= 57
                     ? promotionPiece
                     : 0;
             }
-            if (!variantThreeCheck && !variantAtomic && !variantGiveaway) {
-                if (iterationDepth >= 3 && result == -15000)
-                    resign = true;
-            } else if (variantThreeCheck) {
+            if constexpr (kThreeCheck) {
                 if (pos.opponentChecks == 3)
                     resign = true;
-            } else if (variantAtomic) {
+            } else if constexpr (kAtomic) {
                 if (pos.findPiece(6) == 0)
+                    resign = true;
+            } else if constexpr (!kGiveawayFamily) {
+                if (iterationDepth >= 3 && result == -15000)
                     resign = true;
             }
             ++iterationDepth;
@@ -138,7 +159,7 @@ void Search::runIterations(const ProgressCallback& progress, SearchResult& out)
     out.score = result;
     out.nodes = nodeCount;
     out.last = lastIteration;
-    const bool noMove = !ran || rootHadNoMove || (variantGiveaway && bestFrom == 0 && bestTo == 0);
+    const bool noMove = !ran || rootHadNoMove || (kGiveawayFamily && bestFrom == 0 && bestTo == 0);
     if (noMove) {
         out.outcome = EngineOutcome::noMove;
         return;
@@ -186,13 +207,13 @@ void Search::clockTest()
         abortFlag.store(1, std::memory_order_relaxed);
 }
 
-void Search::updateGamePhase()
+void Search::updateGamePhase(bool giveawayFamily)
 {
     const GamePhase before = phase;
     phase = pos.phase();
     // Scores stored under the other phase's evaluation would mislead the new search.
     if ((phase.endgame != before.endgame || phase.lateEndgame != before.lateEndgame)
-        && variantGiveaway == 0)
+        && !giveawayFamily)
         table.clear();
 }
 

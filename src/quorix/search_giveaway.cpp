@@ -41,6 +41,7 @@ namespace {
 
 } // namespace
 
+template <bool Losers>
 int Search::scoreGiveawayLeaf(int alpha, int beta, int ply, const int marks[65])
 {
     ++nodeCount;
@@ -48,9 +49,9 @@ int Search::scoreGiveawayLeaf(int alpha, int beta, int ply, const int marks[65])
     if (aborted() && iterationDepth >= 2)
         return 0;
     const bool engineToMove = ply % 2 == 1;
-    if (!variantLosers) {
+    if (!Losers) {
         MoveList& list = plyMoves[std::min(ply, kMaxPly)];
-        generateGiveawayMoves(pos, scratchMoves, list, engineToMove, marks, variantLosers != 0);
+        generateGiveawayMoves<Losers>(pos, scratchMoves, list, engineToMove, marks);
         if (ply >= 2 && list.count == 0)
             return kWin - ply;
     } else if (ply >= 2) {
@@ -61,9 +62,10 @@ int Search::scoreGiveawayLeaf(int alpha, int beta, int ply, const int marks[65])
         if (pieces == 0)
             return kWin - ply;
     }
-    return std::clamp(evaluateGiveaway(pos, phase, variantLosers != 0, (ply + 1) % 2), alpha, beta);
+    return std::clamp(evaluateGiveaway<Losers>(pos, phase, (ply + 1) % 2), alpha, beta);
 }
 
+template <bool Losers>
 int Search::searchGiveaway(
     int alpha, int beta, int depth, int ply, std::uint64_t key, const int marks[65], int epFlag)
 {
@@ -71,7 +73,7 @@ int Search::searchGiveaway(
     const int own = engineToMove ? 0 : 6;
     // 1. Loser's: a side with only its king has won.
     int ownPawnCount = 0;
-    if (variantLosers) {
+    if (Losers) {
         int pieces = 0;
         for (int s = 1; s <= 64; ++s) {
             int code = pos.board[s] - own;
@@ -89,8 +91,7 @@ int Search::searchGiveaway(
     if (ply >= 2 && aborted() && iterationDepth >= 2)
         return 0;
     if (ply >= kMaxPly)
-        return std::clamp(
-            evaluateGiveaway(pos, phase, variantLosers != 0, (ply + 1) % 2), alpha, beta);
+        return std::clamp(evaluateGiveaway<Losers>(pos, phase, (ply + 1) % 2), alpha, beta);
     // 3. Table.
     if (ply >= 2 && alpha != -15000 && beta != 15000) {
         if (const HashEntry* entry = table.probe(key);
@@ -106,8 +107,8 @@ int Search::searchGiveaway(
     }
     // 4. Moves.
     MoveList& list = plyMoves[ply];
-    generateGiveawayMoves(pos, scratchMoves, list, engineToMove, marks, variantLosers != 0);
-    if (!variantLosers && ply >= 2 && list.count == 0)
+    generateGiveawayMoves<Losers>(pos, scratchMoves, list, engineToMove, marks);
+    if (!Losers && ply >= 2 && list.count == 0)
         return kWin - ply;
     if (ply == 1) {
         rootHadNoMove = list.count == 0;
@@ -127,7 +128,7 @@ int Search::searchGiveaway(
         const bool capture = isCapture(pos.board, from, to);
         if (i == 1)
             firstCaptures = capture;
-        if (!captureLeft && firstCaptures && (!variantLosers || legalCaptureSeen)) {
+        if (!captureLeft && firstCaptures && (!Losers || legalCaptureSeen)) {
             count = i - 1;
             break;
         }
@@ -141,7 +142,7 @@ int Search::searchGiveaway(
         const std::uint64_t childKey
             = updateKeyGiveaway(keys, pos, key, from, to, captured, rec, epFlag, childEp);
         bool legal = true;
-        if (variantLosers) {
+        if (Losers) {
             legal = pos.moverKingSafe(engineToMove, to);
             if (legal) {
                 allIllegal = 0;
@@ -153,26 +154,26 @@ int Search::searchGiveaway(
         bool forcedPawn = false;
         if (phase.endgame == 1 && (moving == 1 || moving == 7) && column(from) == column(to)
             && !rec.promoted)
-            forcedPawn = !variantLosers || ownPawnCount <= 2;
+            forcedPawn = !Losers || ownPawnCount <= 2;
         int score = alpha - 1;
         bool searched = false;
         if (legal && !aborted()) {
             searched = true;
             if ((captured != 0 || forcedPawn) && ply < forcedMovePlyLimit)
-                score
-                    = -searchGiveaway(-beta, -alpha, depth, ply + 1, childKey, childMarks, childEp);
+                score = -searchGiveaway<Losers>(
+                    -beta, -alpha, depth, ply + 1, childKey, childMarks, childEp);
             else if (depth >= 2)
-                score = -searchGiveaway(
+                score = -searchGiveaway<Losers>(
                     -beta, -alpha, depth - 1, ply + 1, childKey, childMarks, childEp);
             else
-                score = -scoreGiveawayLeaf(-beta, -alpha, ply + 1, childMarks);
+                score = -scoreGiveawayLeaf<Losers>(-beta, -alpha, ply + 1, childMarks);
         }
         if (aborted() && abortIndex == 0)
             abortIndex = i;
         if (ply == 1) {
             if (repeatsHistory())
                 score = 0;
-            rootScores[depth][i] = variantLosers && !legal ? -20000 : score;
+            rootScores[depth][i] = Losers && !legal ? -20000 : score;
         }
         pos.board[from] = pos.board[to];
         pos.board[to] = captured;
@@ -210,14 +211,18 @@ int Search::searchGiveaway(
         table.store(key, bestMoveFrom, bestMoveTo, raised ? 0 : -1, depth, toTable(alpha, ply));
     }
     // 9. Loser's: a single legal root move needs no deeper iteration.
-    if (variantLosers && ply == 1 && legalRootMoves == 1)
+    if (Losers && ply == 1 && legalRootMoves == 1)
         abortFlag.store(1, std::memory_order_relaxed);
     // 10. Loser's: no legal move wins for the side to move.
-    if (variantLosers && allIllegal && list.count >= 1)
+    if (Losers && allIllegal && list.count >= 1)
         return kWin - ply;
-    if (variantLosers && list.count == 0 && ply >= 2)
+    if (Losers && list.count == 0 && ply >= 2)
         return kWin - ply;
     return result;
 }
+
+using SearchGiveaway = int(int, int, int, int, std::uint64_t, const int[65], int);
+template SearchGiveaway Search::searchGiveaway<false>;
+template SearchGiveaway Search::searchGiveaway<true>;
 
 } // namespace corvane::quorix

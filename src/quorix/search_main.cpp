@@ -22,10 +22,13 @@ namespace {
 
 } // namespace
 
+template <Variant V>
 int Search::searchMain(int alpha, int beta, int depth, int ply, const int marks[65],
     std::uint64_t key, int inCheck, int epFlag, int nullFlag, const int eHand[32],
     const int oHand[32], const int ePawns[17], const int oPawns[17])
 {
+    constexpr bool kHouse = V == Variant::crazyhouse;
+    constexpr bool kThreeCheck = V == Variant::threeCheck;
     const bool engineToMove = ply % 2 == 1;
     // 1-3. Clock, abort, node count.
     clockTest();
@@ -38,9 +41,8 @@ int Search::searchMain(int alpha, int beta, int depth, int ply, const int marks[
     if (beta > 14900 && beta < 30000)
         beta += 1;
     if (ply >= kMaxPly) {
-        int e = variantCrazyhouse
-            ? evaluateCrazyhouse(pos, eHand, oHand, (ply + 1) % 2)
-            : evaluateNormal(pos, phase, variantThreeCheck != 0, (ply + 1) % 2);
+        int e = kHouse ? evaluateCrazyhouse(pos, eHand, oHand, (ply + 1) % 2)
+                       : evaluateNormal<kThreeCheck>(pos, phase, (ply + 1) % 2);
         return std::clamp(e, alpha, beta);
     }
     // 5. The node's own copies of hands and pawn lists.
@@ -76,11 +78,11 @@ int Search::searchMain(int alpha, int beta, int depth, int ply, const int marks[
         int score;
         if (depth - 3 <= 0) {
             myEHand[0] = myOHand[0] = -1;
-            score = -quiesceMain(-beta, -alpha, 0, ply + 1, kNoMarks, nullKey, 1, myEHand, myOHand,
-                myEPawns, myOPawns);
+            score = -quiesceMain<V>(-beta, -alpha, 0, ply + 1, kNoMarks, nullKey, 1, myEHand,
+                myOHand, myEPawns, myOPawns);
             myEHand[0] = myOHand[0] = 0;
         } else {
-            score = -searchMain(-beta, -alpha, depth - 3, ply + 1, kNoMarks, nullKey, 0, 0, 1,
+            score = -searchMain<V>(-beta, -alpha, depth - 3, ply + 1, kNoMarks, nullKey, 0, 0, 1,
                 myEHand, myOHand, myEPawns, myOPawns);
         }
         if (score >= beta)
@@ -88,7 +90,7 @@ int Search::searchMain(int alpha, int beta, int depth, int ply, const int marks[
     }
     // 8-10. Moves, king squares.
     MoveList& list = plyMoves[ply];
-    generateMainMoves(pos, list, engineToMove, marks, 0, engineToMove ? myEHand : myOHand, variant);
+    generateMainMoves<V>(pos, list, engineToMove, marks, 0, engineToMove ? myEHand : myOHand);
     const int kingSquare = pos.findPiece(engineToMove ? 12 : 6);
     const int ownKing = pos.findPiece(engineToMove ? 6 : 12);
     const bool noMoves = list.count == 0;
@@ -113,13 +115,12 @@ int Search::searchMain(int alpha, int beta, int depth, int ply, const int marks[
         if (ply >= 2) {
             if (i == 1) {
                 int found = 0;
-                orderHashMoveFirst(key, list, found);
+                orderHashMoveFirst<V == Variant::chess960>(key, list, found);
                 if (!found)
-                    picking = variantCrazyhouse ? pickNextMoveHouse(list, ply, 1)
-                                                : pickNextMoveMain(list, ply, 1);
+                    picking
+                        = kHouse ? pickNextMoveHouse(list, ply, 1) : pickNextMoveMain(list, ply, 1);
             } else if (picking) {
-                picking = variantCrazyhouse ? pickNextMoveHouse(list, ply, i)
-                                            : pickNextMoveMain(list, ply, i);
+                picking = kHouse ? pickNextMoveHouse(list, ply, i) : pickNextMoveMain(list, ply, i);
             }
         } else if (i == 1) {
             orderPreviousBestFirst(list);
@@ -130,7 +131,7 @@ int Search::searchMain(int alpha, int beta, int depth, int ply, const int marks[
         int captured = 0, moving;
         // Make.
         if (from > 0) {
-            if (variantCrazyhouse)
+            if (kHouse)
                 hand.slot = captureToHand(
                     pos, myEHand, myOHand, myEPawns, myOPawns, from, to, hand.removedSquare);
             makeMove(pos, engineToMove, rec, from, to, childMarks, castleCode);
@@ -150,7 +151,7 @@ int Search::searchMain(int alpha, int beta, int depth, int ply, const int marks[
         const int castleB = rec.lostR2c ? 2 : (rec.lostR2p ? 4 : 0);
         const int givesCheck = pos.isKingAttacked(kingSquare);
         int checkIndex = 0, thirdCheck = 0;
-        if (variantThreeCheck && givesCheck) {
+        if (kThreeCheck && givesCheck) {
             int& checks = engineToMove ? pos.engineChecks : pos.opponentChecks;
             ++checks;
             checkIndex = checks >= 3 ? 0 : (engineToMove ? checks : checks + 2);
@@ -166,25 +167,24 @@ int Search::searchMain(int alpha, int beta, int depth, int ply, const int marks[
             legalFound
                 = !pos.isKingAttacked(myKing) && !pos.isNextTo(myKing, engineToMove ? 12 : 6, 1);
         }
-        const std::uint64_t childKey = updateKeyMain(keys, pos, variant, key, from, to, captured,
+        const std::uint64_t childKey = updateKeyMain<V>(keys, pos, key, from, to, captured,
             rec.promoted, castleA, castleB, epFlag, childEp, rec.enPassantCapture, checkIndex,
             castleCode, myEHand, myOHand, myEPawns, myOPawns, hand);
         // The search of the move.
         const bool kingTaken = to == kingSquare && from > 0;
         if (!aborted() && !kingTaken && !thirdCheck) {
             const bool extend = !inCheck && givesCheck
-                && ((variantThreeCheck && ply >= 2)
-                    || (variantCrazyhouse && ply >= kCrazyhouseCheckLevel)
+                && ((kThreeCheck && ply >= 2) || (kHouse && ply >= kCrazyhouseCheckLevel)
                     || (checkExtendMode == 1 && depthLimit <= 6));
             if (extend) {
-                score = -searchMain(-beta, -alpha, depth, ply + 1, childMarks, childKey, givesCheck,
-                    childEp, nullFlag, myEHand, myOHand, myEPawns, myOPawns);
+                score = -searchMain<V>(-beta, -alpha, depth, ply + 1, childMarks, childKey,
+                    givesCheck, childEp, nullFlag, myEHand, myOHand, myEPawns, myOPawns);
             } else if (depth >= 2) {
-                score = -searchMain(-beta, -alpha, depth - 1, ply + 1, childMarks, childKey,
+                score = -searchMain<V>(-beta, -alpha, depth - 1, ply + 1, childMarks, childKey,
                     givesCheck, childEp, nullFlag, myEHand, myOHand, myEPawns, myOPawns);
             } else {
                 myEHand[0] = myOHand[0] = -1;
-                score = -quiesceMain(-beta, -alpha, 0, ply + 1, childMarks, childKey, nullFlag,
+                score = -quiesceMain<V>(-beta, -alpha, 0, ply + 1, childMarks, childKey, nullFlag,
                     myEHand, myOHand, myEPawns, myOPawns);
                 myEHand[0] = myOHand[0] = 0;
             }
@@ -192,8 +192,7 @@ int Search::searchMain(int alpha, int beta, int depth, int ply, const int marks[
         if (ply == 1) {
             if (repeatsHistory())
                 score = 0;
-            if (score == 14999 && !variantCrazyhouse && !variantThreeCheck
-                && !pos.isKingAttacked(kingSquare))
+            if (score == 14999 && !kHouse && !kThreeCheck && !pos.isKingAttacked(kingSquare))
                 score = 0;
         }
         if (thirdCheck)
@@ -213,14 +212,14 @@ int Search::searchMain(int alpha, int beta, int depth, int ply, const int marks[
                 pos.board[to] = captured;
             }
             unmakeMove(pos, engineToMove, rec, from, to, childMarks, castleCode);
-            if (variantCrazyhouse)
+            if (kHouse)
                 undoCaptureToHand(pos, myEHand, myOHand, myEPawns, myOPawns, from, to,
                     hand.removedSquare, hand.slot);
         } else {
             pos.board[to] = 0;
             returnDropToHand(myEHand, myOHand, myEPawns, myOPawns, from, to, hand.slot);
         }
-        if (variantThreeCheck && givesCheck)
+        if (kThreeCheck && givesCheck)
             --(engineToMove ? pos.engineChecks : pos.opponentChecks);
         if (ply >= 2 && (kingTaken || thirdCheck))
             return 15000;
@@ -261,9 +260,12 @@ int Search::searchMain(int alpha, int beta, int depth, int ply, const int marks[
     return alpha;
 }
 
+template <Variant V>
 int Search::quiesceMain(int alpha, int beta, int level, int ply, const int marks[65],
     std::uint64_t key, int noProbe, int eHand[32], int oHand[32], int ePawns[17], int oPawns[17])
 {
+    constexpr bool kHouse = V == Variant::crazyhouse;
+    constexpr bool kThreeCheck = V == Variant::threeCheck;
     const bool engineToMove = ply % 2 == 1;
     // 1-2. Node count, clock, abort.
     ++nodeCount;
@@ -283,9 +285,8 @@ int Search::quiesceMain(int alpha, int beta, int level, int ply, const int marks
         }
     }
     // 4. Stand pat.
-    const int e = variantCrazyhouse
-        ? evaluateCrazyhouse(pos, eHand, oHand, (ply + 1) % 2)
-        : evaluateNormal(pos, phase, variantThreeCheck != 0, (ply + 1) % 2);
+    const int e = kHouse ? evaluateCrazyhouse(pos, eHand, oHand, (ply + 1) % 2)
+                         : evaluateNormal<kThreeCheck>(pos, phase, (ply + 1) % 2);
     if (e >= beta)
         return beta;
     alpha = std::max(alpha, e);
@@ -293,7 +294,7 @@ int Search::quiesceMain(int alpha, int beta, int level, int ply, const int marks
         return alpha;
     // 5-6. Captures (the hands handed down have slot 0 = -1, so no drops), king square.
     MoveList& list = plyMoves[ply];
-    generateMainMoves(pos, list, engineToMove, marks, 1, engineToMove ? eHand : oHand, variant);
+    generateMainMoves<V>(pos, list, engineToMove, marks, 1, engineToMove ? eHand : oHand);
     const int kingSquare = pos.findPiece(engineToMove ? 12 : 6);
     int ownKing = -1;
     int picking = 1;
@@ -305,7 +306,7 @@ int Search::quiesceMain(int alpha, int beta, int level, int ply, const int marks
         if (from < 1)
             continue;
         HandRecord hand;
-        if (variantCrazyhouse)
+        if (kHouse)
             hand.slot
                 = captureToHand(pos, eHand, oHand, ePawns, oPawns, from, to, hand.removedSquare);
         // A pawn reaching the last row becomes a queen, in crazyhouse too (tracked by the pawn
@@ -315,7 +316,7 @@ int Search::quiesceMain(int alpha, int beta, int level, int ply, const int marks
         pos.board[to] = pos.board[from];
         pos.board[from] = 0;
         int givesCheck = 0;
-        if (variantThreeCheck && pos.isKingAttacked(kingSquare)) {
+        if (kThreeCheck && pos.isKingAttacked(kingSquare)) {
             givesCheck = 1;
             int& checks = engineToMove ? pos.engineChecks : pos.opponentChecks;
             ++checks;
@@ -329,7 +330,7 @@ int Search::quiesceMain(int alpha, int beta, int level, int ply, const int marks
                     pos.board[to] = captured;
                     if (promoted)
                         pos.board[from] = engineToMove ? 1 : 7;
-                    if (variantCrazyhouse)
+                    if (kHouse)
                         undoCaptureToHand(pos, eHand, oHand, ePawns, oPawns, from, to,
                             hand.removedSquare, hand.slot);
                     --checks;
@@ -339,7 +340,7 @@ int Search::quiesceMain(int alpha, int beta, int level, int ply, const int marks
         }
         bool searched = false;
         if (to != kingSquare && !aborted()) {
-            if (variantCrazyhouse) {
+            if (kHouse) {
                 searched = captured != 0;
             } else {
                 if (captured != 0 || promoted) {
@@ -353,19 +354,19 @@ int Search::quiesceMain(int alpha, int beta, int level, int ply, const int marks
                         searched = !(n < 0 || n + e < alpha - 50);
                     }
                 }
-                if (variantThreeCheck && givesCheck)
+                if (kThreeCheck && givesCheck)
                     searched = true;
             }
         }
         int score = 0;
         if (searched)
-            score = -quiesceMain(
+            score = -quiesceMain<V>(
                 -beta, -alpha, -1, ply + 1, kNoMarks, key, noProbe, eHand, oHand, ePawns, oPawns);
         pos.board[from] = pos.board[to];
         pos.board[to] = captured;
         if (promoted)
             pos.board[from] = engineToMove ? 1 : 7;
-        if (variantCrazyhouse)
+        if (kHouse)
             undoCaptureToHand(
                 pos, eHand, oHand, ePawns, oPawns, from, to, hand.removedSquare, hand.slot);
         if (givesCheck)
@@ -379,5 +380,13 @@ int Search::quiesceMain(int alpha, int beta, int level, int ply, const int marks
     }
     return alpha;
 }
+
+// The driver picks one of these at the search entry.
+using SearchMain = int(int, int, int, int, const int[65], std::uint64_t, int, int, int,
+    const int[32], const int[32], const int[17], const int[17]);
+template SearchMain Search::searchMain<Variant::chess>;
+template SearchMain Search::searchMain<Variant::chess960>;
+template SearchMain Search::searchMain<Variant::crazyhouse>;
+template SearchMain Search::searchMain<Variant::threeCheck>;
 
 } // namespace corvane::quorix

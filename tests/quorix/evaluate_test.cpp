@@ -24,23 +24,23 @@ namespace {
     {
         for (const char* fen : { kStartWhite, kStartBlack }) {
             const Position pos = loaded(fen);
-            EXPECT_EQ(evaluateNormal(pos, kMiddlegame, false, 0), -13) << fen;
-            EXPECT_EQ(evaluateNormal(pos, kMiddlegame, false, 1), 13) << fen;
-            EXPECT_EQ(evaluateNormal(pos, kMiddlegame, false, 2), 0) << fen;
+            EXPECT_EQ(evaluateNormal<false>(pos, kMiddlegame, 0), -13) << fen;
+            EXPECT_EQ(evaluateNormal<false>(pos, kMiddlegame, 1), 13) << fen;
+            EXPECT_EQ(evaluateNormal<false>(pos, kMiddlegame, 2), 0) << fen;
         }
     }
 
     TEST(EvaluateNormal, ThreeCheckTermCountsChecksGiven)
     {
         Position pos = loaded(kStartWhite);
-        int base = evaluateNormal(pos, kMiddlegame, true, 0);
+        int base = evaluateNormal<true>(pos, kMiddlegame, 0);
         pos.engineChecks = 2;
         pos.opponentChecks = 1;
-        EXPECT_EQ(evaluateNormal(pos, kMiddlegame, true, 0) - base, 325);
-        int endgame = evaluateNormal(pos, kEndgame, true, 0);
+        EXPECT_EQ(evaluateNormal<true>(pos, kMiddlegame, 0) - base, 325);
+        int endgame = evaluateNormal<true>(pos, kEndgame, 0);
         pos.engineChecks = pos.opponentChecks = 0;
-        EXPECT_EQ(endgame - evaluateNormal(pos, kEndgame, true, 0), 200);
-        EXPECT_EQ(evaluateNormal(pos, kMiddlegame, false, 0), base)
+        EXPECT_EQ(endgame - evaluateNormal<true>(pos, kEndgame, 0), 200);
+        EXPECT_EQ(evaluateNormal<false>(pos, kMiddlegame, 0), base)
             << "counted in three-check only";
     }
 
@@ -49,8 +49,8 @@ namespace {
         // Engine White: the black pawn on e4 stands on engine row 4, column 4 of the turned board.
         const Position withPawn = loaded("4k3/8/8/8/4p3/8/8/4K3 w - - 0 1");
         const Position without = loaded("4k3/8/8/8/8/8/8/4K3 w - - 0 1");
-        EXPECT_EQ(evaluateNormal(withPawn, kEndgame, false, 0)
-                - evaluateNormal(without, kEndgame, false, 0),
+        EXPECT_EQ(evaluateNormal<false>(withPawn, kEndgame, 0)
+                - evaluateNormal<false>(without, kEndgame, 0),
             -126);
     }
 
@@ -91,9 +91,9 @@ namespace {
     TEST(EvaluateGiveaway, LosersWithoutPawnsGainsFifteenHundred)
     {
         const Position pos = loaded("4k3/pppppppp/8/8/8/8/8/4K3 w - - 0 1");
-        int score = evaluateGiveaway(pos, kMiddlegame, true, 0);
+        int score = evaluateGiveaway<true>(pos, kMiddlegame, 0);
         EXPECT_GT(score, 1000) << "the engine has no pawn left";
-        EXPECT_EQ(evaluateGiveaway(pos, kMiddlegame, true, 1), -score);
+        EXPECT_EQ(evaluateGiveaway<true>(pos, kMiddlegame, 1), -score);
     }
 
 } // namespace
