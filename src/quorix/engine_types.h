@@ -22,9 +22,6 @@ inline constexpr int kMaxMoves = 1024;
 inline constexpr int kMaxIterations = 30;
 inline constexpr int kMaxDepthLimit = 25;
 
-// History records of the game so far (the offline game holds at most 1,999 plies).
-inline constexpr int kMaxHistory = 2000;
-
 // Row width of the principal-variation table (entries 1 to 19 are used).
 inline constexpr int kPvWidth = 20;
 
