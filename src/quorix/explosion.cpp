@@ -75,4 +75,17 @@ void restoreExplosion(Position& pos, int c, const Explosion& ex)
     }
 }
 
+bool atomicMoveIsLegal(const Position& pos, bool engineSide, bool exploded, const Explosion& ex)
+{
+    if (exploded && ex.ownKingExploded)
+        return false;
+    if (exploded && ex.enemyKingExploded)
+        return true;
+    const int king = pos.findPiece(engineSide ? 6 : 12);
+    const int engineKing = pos.findPiece(6);
+    // A king beside the other king cannot be taken: the capture would explode the taker's king.
+    const bool kingsTouch = engineKing && pos.isNextTo(engineKing, 12, 1);
+    return king && (kingsTouch || !pos.isKingAttacked(king));
+}
+
 } // namespace corvane::quorix

@@ -24,4 +24,8 @@ std::uint64_t explodeCapture(
     Position& pos, const KeyTables& keys, int c, bool engineSide, Explosion& ex, std::uint64_t key);
 void restoreExplosion(Position& pos, int c, const Explosion& ex);
 
+// The atomic legality of a move already made (and exploded when `exploded`): the mover's king
+// survives, and stands unattacked unless it touches the other king or the other king exploded.
+bool atomicMoveIsLegal(const Position& pos, bool engineSide, bool exploded, const Explosion& ex);
+
 } // namespace corvane::quorix

@@ -15,6 +15,23 @@ namespace {
         return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
     }
 
+    // Three-check counters: "2+3" gives the checks each side has still to give (3 - checks
+    // given), "+1+0" the checks given so far. Any other field is not about checks.
+    void readCheckCounters(const std::string& field, GamePosition& out)
+    {
+        auto digit = [&](std::size_t at) {
+            return at < field.size() && field[at] >= '0' && field[at] <= '3' ? field[at] - '0' : -1;
+        };
+        if (field.size() == 3 && field[1] == '+' && digit(0) >= 0 && digit(2) >= 0) {
+            out.whiteChecks = 3 - digit(0);
+            out.blackChecks = 3 - digit(2);
+        } else if (field.size() == 4 && field[0] == '+' && field[2] == '+' && digit(1) >= 0
+            && digit(3) >= 0) {
+            out.whiteChecks = digit(1);
+            out.blackChecks = digit(3);
+        }
+    }
+
 } // namespace
 
 std::optional<GamePosition> parseFen(std::string_view fen)
@@ -61,6 +78,8 @@ std::optional<GamePosition> parseFen(std::string_view fen)
     field(side);
     field(castling);
     field(ep);
+    for (std::string extra; field(extra), !extra.empty();)
+        readCheckCounters(extra, out);
     out.engineIsWhite = side != "b";
     // The human plays the other side; a Black human sees the board turned.
     const bool rotated = out.engineIsWhite;

@@ -1,7 +1,8 @@
 // Builds a position as the offline game would hand it over (display order, the engine playing
 // the side to move) from a FEN text, so tests, benchmarks and an analysis engine can hand the
-// engine any position. Accepts KQkq and file letters (Chess960) for castling and a crazyhouse
-// hand in brackets after the placement.
+// engine any position. Accepts KQkq and file letters (Chess960) for castling, a crazyhouse hand
+// in brackets after the placement, and three-check counters as checks still to give ("1+2")
+// after the en-passant field or as checks given ("+2+1") at the end.
 #pragma once
 
 #include "quorix/position.h"

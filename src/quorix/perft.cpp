@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace corvane::quorix {
 
@@ -42,14 +43,18 @@ namespace {
             keys_.fill(20091);
         }
 
-        std::uint64_t run(int depth, const PerftDivide& divide)
+        // With `collected` set, the legal moves at the first ply are gathered into it.
+        std::uint64_t run(int firstPly, int depth, const PerftDivide& divide,
+            std::vector<LegalMove>* collected = nullptr)
         {
+            firstPly_ = firstPly;
+            collected_ = collected;
             std::memcpy(eHand_, pos_.engineHand, sizeof eHand_);
             std::memcpy(oHand_, pos_.opponentHand, sizeof oHand_);
             std::memcpy(ePawns_, pos_.enginePawns, sizeof ePawns_);
             std::memcpy(oPawns_, pos_.opponentPawns, sizeof oPawns_);
             std::uint64_t key = rootKey();
-            return node(1, depth, pos_.enPassantMarks, key, 0, divide);
+            return node(firstPly, depth, pos_.enPassantMarks, key, 0, divide);
         }
 
         std::string failure;
@@ -193,10 +198,15 @@ namespace {
                 if (check_ && castlesOnPath_ == 0 && childKey != expectedKey(ply, childEp))
                     fail("incremental key differs from the computed key", ply);
                 std::uint64_t count = 0;
-                if (kingSafe(ply))
-                    count = depth <= 1
-                        ? 1
-                        : mainNode(ply + 1, depth - 1, childMarks, childKey, childEp, {});
+                if (kingSafe(ply)) {
+                    // A third check ends a three-check game.
+                    const bool over
+                        = gaveCheck && (engine ? pos_.engineChecks : pos_.opponentChecks) == 3;
+                    collect(ply, moveText(from, to), childMarks, over);
+                    count = depth <= 1 ? 1
+                        : over         ? 0
+                               : mainNode(ply + 1, depth - 1, childMarks, childKey, childEp, {});
+                }
                 total += count;
                 if (divide && count)
                     divide(moveText(from, to), count);
@@ -256,6 +266,7 @@ namespace {
                         if (capture && legal)
                             captureRequired = true;
                     } else if (legal) {
+                        collect(ply, giveawayText(from, to, list.promo[i]), childMarks, false);
                         const int childEp = pos_.doubleStepBesideEnemyPawn(from, to);
                         const std::uint64_t childKey = updateKeyGiveaway(
                             keys_, pos_, key, from, to, captured, rec, epFlag, childEp);
@@ -270,14 +281,8 @@ namespace {
                     unmakeMove(pos_, engine, rec, from, to, childMarks, 0);
                     if (pass == 1) {
                         total += count;
-                        if (divide && count) {
-                            std::string text = moveText(from, to);
-                            if (int promo = list.promo[i]) {
-                                text.push_back('=');
-                                text.push_back("  NBRQK"[promo > 6 ? promo - 6 : promo]);
-                            }
-                            divide(text, count);
-                        }
+                        if (divide && count)
+                            divide(giveawayText(from, to, list.promo[i]), count);
                         verifyRestored(before, childMarks, ply);
                     }
                 }
@@ -320,18 +325,11 @@ namespace {
                     childKey = explodeCapture(pos_, keys_, to, engine, ex, childKey);
                 if (check_ && childKey != expectedKey(ply, childEp))
                     fail("incremental key differs from the computed key", ply);
-                bool legal;
-                if (exploded && ex.ownKingExploded)
-                    legal = false;
-                else if (exploded && ex.enemyKingExploded)
-                    legal = true;
-                else {
-                    int king = pos_.findPiece(engine ? 6 : 12);
-                    legal = king && (kingsAdjacent() || !pos_.isKingAttacked(king));
-                }
+                const bool legal = atomicMoveIsLegal(pos_, engine, exploded, ex);
                 std::uint64_t count = 0;
                 if (legal) {
                     bool over = exploded && ex.enemyKingExploded;
+                    collect(ply, moveText(from, to), childMarks, over);
                     count = depth <= 1 ? 1
                         : over         ? 0
                                : atomicNode(ply + 1, depth - 1, childMarks, childKey, childEp, {});
@@ -359,6 +357,31 @@ namespace {
             return fullKey(childEp) ^ side;
         }
 
+        void collect(int ply, const std::string& text, const int* childMarks, bool gameOver)
+        {
+            if (!collected_ || ply != firstPly_)
+                return;
+            LegalMove& move = collected_->emplace_back();
+            move.text = text;
+            move.after = pos_;
+            std::memcpy(move.after.enPassantMarks, childMarks, sizeof move.after.enPassantMarks);
+            std::memcpy(move.after.engineHand, eHand_, sizeof eHand_);
+            std::memcpy(move.after.opponentHand, oHand_, sizeof oHand_);
+            std::memcpy(move.after.enginePawns, ePawns_, sizeof ePawns_);
+            std::memcpy(move.after.opponentPawns, oPawns_, sizeof oPawns_);
+            move.gameOver = gameOver;
+        }
+
+        static std::string giveawayText(int from, int to, int promo)
+        {
+            std::string text = moveText(from, to);
+            if (promo) {
+                text.push_back('=');
+                text.push_back("  NBRQK"[promo > 6 ? promo - 6 : promo]);
+            }
+            return text;
+        }
+
         static std::string moveText(int from, int to)
         {
             auto square = [](int s) {
@@ -381,6 +404,8 @@ namespace {
         std::unique_ptr<MoveList[]> lists_;
         MoveList scratch_;
         int castlesOnPath_ = 0;
+        int firstPly_ = 1;
+        std::vector<LegalMove>* collected_ = nullptr;
         int eHand_[32], oHand_[32], ePawns_[17], oPawns_[17];
         int pathFrom_[kMaxPly + 2] = {}, pathTo_[kMaxPly + 2] = {};
     };
@@ -390,9 +415,16 @@ namespace {
     {
         Perft<V> p(pos, checkConsistency);
         PerftResult result;
-        result.nodes = depth >= 1 ? p.run(depth, divide) : 1;
+        result.nodes = depth >= 1 ? p.run(1, depth, divide) : 1;
         result.inconsistency = p.failure;
         return result;
+    }
+
+    template <Variant V> std::vector<LegalMove> legalMovesOf(Position& pos, bool engineSide)
+    {
+        std::vector<LegalMove> moves;
+        Perft<V>(pos, false).run(engineSide ? 1 : 2, 1, {}, &moves);
+        return moves;
     }
 
 } // namespace
@@ -415,6 +447,27 @@ PerftResult perft(
         return perftOf<Variant::losers>(pos, depth, checkConsistency, divide);
     case Variant::giveaway:
         return perftOf<Variant::giveaway>(pos, depth, checkConsistency, divide);
+    }
+    return {};
+}
+
+std::vector<LegalMove> legalMoves(Position& pos, Variant variant, bool engineSide)
+{
+    switch (variant) {
+    case Variant::chess:
+        return legalMovesOf<Variant::chess>(pos, engineSide);
+    case Variant::chess960:
+        return legalMovesOf<Variant::chess960>(pos, engineSide);
+    case Variant::crazyhouse:
+        return legalMovesOf<Variant::crazyhouse>(pos, engineSide);
+    case Variant::atomic:
+        return legalMovesOf<Variant::atomic>(pos, engineSide);
+    case Variant::threeCheck:
+        return legalMovesOf<Variant::threeCheck>(pos, engineSide);
+    case Variant::losers:
+        return legalMovesOf<Variant::losers>(pos, engineSide);
+    case Variant::giveaway:
+        return legalMovesOf<Variant::giveaway>(pos, engineSide);
     }
     return {};
 }
