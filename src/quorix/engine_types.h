@@ -84,6 +84,14 @@ struct MoveList {
         castle[1] = c;
         promo[1] = p;
     }
+    // Copies entry k into entry j.
+    void moveTo(int k, int j)
+    {
+        from[j] = from[k];
+        to[j] = to[k];
+        castle[j] = castle[k];
+        promo[j] = promo[k];
+    }
     void swapEntries(int a, int b)
     {
         int tf = from[a], tt = to[a], tc = castle[a], tp = promo[a];

@@ -1,6 +1,9 @@
-// The root choice that ends each iteration, the principal-variation table and the repetition
-// test of root moves.
+// The root choice that ends each iteration, the legality of root moves, the principal-variation
+// table and the repetition test of root moves.
 #include "quorix/search.h"
+
+#include "quorix/explosion.h"
+#include "quorix/make_move.h"
 
 #include <algorithm>
 
@@ -83,6 +86,76 @@ void Search::recordPv(int ply, int from, int to)
 bool Search::repeatsHistory() const
 {
     return history->repeats(pos.board, pos.engineIsWhite != 0);
+}
+
+// The searches refute a move that leaves the king capturable by taking the king, which scores
+// the same as a legal move that loses: where every legal move loses, the two tie and the root
+// choice could pick the illegal one. So the root keeps only moves after which the engine's king
+// is neither attacked nor beside the other king.
+void Search::keepLegalRootMoves(MoveList& list)
+{
+    int childMarks[65] = {};
+    int kept = 0;
+    for (int i = 1; i <= list.count; ++i) {
+        const int from = list.from[i], to = list.to[i], castle = list.castle[i];
+        const int promo = list.promo[i];
+        bool legal;
+        if (from < 0) {
+            pos.board[to] = -from;
+            legal = pos.moverKingSafe(true, to);
+            pos.board[to] = 0;
+        } else {
+            MakeRecord rec;
+            if (promo)
+                makeGiveawayMove(pos, true, rec, from, to, promo, childMarks);
+            else
+                makeMove(pos, true, rec, from, to, childMarks, castle);
+            // A Chess960 castle moves the king itself.
+            const bool movesPiece = castle != -1 && castle != -2;
+            const int captured = movesPiece ? pos.board[to] : 0;
+            if (movesPiece) {
+                pos.board[to] = pos.board[from];
+                pos.board[from] = 0;
+            }
+            legal = pos.moverKingSafe(true, to);
+            if (movesPiece) {
+                pos.board[from] = pos.board[to];
+                pos.board[to] = captured;
+            }
+            unmakeMove(pos, true, rec, from, to, childMarks, castle);
+        }
+        if (legal)
+            list.moveTo(i, ++kept);
+    }
+    list.count = kept;
+}
+
+void Search::keepLegalAtomicRootMoves(MoveList& list)
+{
+    int childMarks[65] = {};
+    int kept = 0;
+    for (int i = 1; i <= list.count; ++i) {
+        const int from = list.from[i], to = list.to[i];
+        MakeRecord rec;
+        makeMove(pos, true, rec, from, to, childMarks, 0);
+        const int captured = pos.board[to];
+        pos.board[to] = pos.board[from];
+        pos.board[from] = 0;
+        const bool pawn = pos.board[to] == 1;
+        Explosion ex {};
+        const bool exploded = captured || (pawn && column(from) != column(to));
+        if (exploded)
+            explodeCapture(pos, keys, to, true, ex, 0);
+        const bool legal = atomicMoveIsLegal(pos, true, exploded, ex);
+        if (exploded)
+            restoreExplosion(pos, to, ex);
+        pos.board[from] = pos.board[to];
+        pos.board[to] = captured;
+        unmakeMove(pos, true, rec, from, to, childMarks, 0);
+        if (legal)
+            list.moveTo(i, ++kept);
+    }
+    list.count = kept;
 }
 
 } // namespace corvane::quorix

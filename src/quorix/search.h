@@ -82,6 +82,10 @@ private:
     void orderPreviousBestFirst(MoveList& list);
     int pickRootMove(MoveList& list, int aborted, int abortIndex, int depth);
 
+    // Drops the root moves after which the engine's king could be taken (by atomic rules in
+    // atomic).
+    void keepLegalRootMoves(MoveList& list);
+    void keepLegalAtomicRootMoves(MoveList& list);
     // Copies row ply + 1 of the principal-variation table behind the move at [ply][ply].
     void recordPv(int ply, int from, int to);
     bool repeatsHistory() const;

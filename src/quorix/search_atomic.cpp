@@ -88,7 +88,11 @@ int Search::searchAtomic(int alpha, int beta, int depth, int ply, const int mark
     }
     // 6. Moves.
     MoveList& list = plyMoves[ply];
-    if (generateAtomicMoves(pos, list, engineToMove, marks))
+    const bool stalemated = generateAtomicMoves(pos, list, engineToMove, marks);
+    // The short-list pre-check knows nothing of explosions; the root decides by atomic rules.
+    if (ply == 1)
+        keepLegalAtomicRootMoves(list);
+    else if (stalemated)
         return 0;
     const int kingSquare = pos.findPiece(engineToMove ? 12 : 6);
     const bool noMoves = list.count == 0;

@@ -161,7 +161,14 @@ template <Variant V> void Search::runIterations(const ProgressCallback& progress
     out.last = lastIteration;
     const bool noMove = !ran || rootHadNoMove || (kGiveawayFamily && bestFrom == 0 && bestTo == 0);
     if (noMove) {
+        // Nothing legal to play: checkmated in the king-capture variants, else no move.
         out.outcome = EngineOutcome::noMove;
+        if constexpr (!kAtomic && !kGiveawayFamily) {
+            if (ran && rootHadNoMove && pos.isKingAttacked(pos.findPiece(6))) {
+                out.outcome = EngineOutcome::resign;
+                out.move = kResignMove;
+            }
+        }
         return;
     }
     if (resign) {

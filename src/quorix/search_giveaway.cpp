@@ -111,6 +111,8 @@ int Search::searchGiveaway(
     if (!Losers && ply >= 2 && list.count == 0)
         return kWin - ply;
     if (ply == 1) {
+        if constexpr (Losers)
+            keepLegalRootMoves(list);
         rootHadNoMove = list.count == 0;
     }
     // 5. The move loop.

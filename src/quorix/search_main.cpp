@@ -91,6 +91,8 @@ int Search::searchMain(int alpha, int beta, int depth, int ply, const int marks[
     // 8-10. Moves, king squares.
     MoveList& list = plyMoves[ply];
     generateMainMoves<V>(pos, list, engineToMove, marks, 0, engineToMove ? myEHand : myOHand);
+    if (ply == 1)
+        keepLegalRootMoves(list);
     const int kingSquare = pos.findPiece(engineToMove ? 12 : 6);
     const int ownKing = pos.findPiece(engineToMove ? 6 : 12);
     const bool noMoves = list.count == 0;

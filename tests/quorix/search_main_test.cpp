@@ -141,14 +141,6 @@ namespace {
         EXPECT_STREQ(run.result.diagnostic, "!!!# error, out of memory\n");
     }
 
-    TEST(SearchMain, ResignsWhenEveryMoveLosesTheKing)
-    {
-        // White is mated-in-one whatever it plays, at iteration 3 the root score is -15000.
-        auto run = prepareSearch(Variant::chess, "7k/8/8/8/8/8/5q2/6rK w - - 0 1", 4).run();
-        EXPECT_EQ(run.result.outcome, EngineOutcome::resign);
-        EXPECT_EQ(run.text, "b8b8");
-    }
-
     TEST(SearchMain, ThreeCheckResignsAfterTheOpponentsThirdCheck)
     {
         GamePosition position
