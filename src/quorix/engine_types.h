@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 namespace corvane::quorix {
 
@@ -26,6 +27,29 @@ inline constexpr int kMaxDepthLimit = 25;
 inline constexpr int kPvWidth = 20;
 
 enum class Variant { chess, chess960, crazyhouse, atomic, threeCheck, losers, giveaway };
+
+// Calls f with the variant as a compile-time constant (a std::integral_constant), so that an
+// entry point chooses the variant once and everything below it is compiled for that variant.
+template <class F> decltype(auto) withVariant(Variant variant, F&& f)
+{
+    switch (variant) {
+    case Variant::chess960:
+        return f(std::integral_constant<Variant, Variant::chess960> {});
+    case Variant::crazyhouse:
+        return f(std::integral_constant<Variant, Variant::crazyhouse> {});
+    case Variant::atomic:
+        return f(std::integral_constant<Variant, Variant::atomic> {});
+    case Variant::threeCheck:
+        return f(std::integral_constant<Variant, Variant::threeCheck> {});
+    case Variant::losers:
+        return f(std::integral_constant<Variant, Variant::losers> {});
+    case Variant::giveaway:
+        return f(std::integral_constant<Variant, Variant::giveaway> {});
+    case Variant::chess:
+        break;
+    }
+    return f(std::integral_constant<Variant, Variant::chess> {});
+}
 
 // What a search hands back beside its score and move squares.
 enum class EngineOutcome { move, resign, noMove };

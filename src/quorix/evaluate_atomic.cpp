@@ -5,6 +5,7 @@
 #include "quorix/evaluation.h"
 
 #include "quorix/evaluation_tables.h"
+#include "quorix/pawn_files.h"
 #include "quorix/rays.h"
 
 #include <cmath>
@@ -84,23 +85,11 @@ namespace {
 int evaluateAtomic(const Position& pos, const GamePhase& phase, int side)
 {
     const int* b = pos.board;
-    int ownCount[10] = {}, oppCount[10] = {}, ownRear[10], oppRear[10];
-    for (int f = 0; f <= 9; ++f) {
-        ownRear[f] = 9;
-        oppRear[f] = -1;
-    }
-    for (int s = 1; s <= 64; ++s) {
-        int f = column(s) + 1, n = row(s) + 1;
-        if (b[s] == 1) {
-            ++ownCount[f];
-            if (n < ownRear[f])
-                ownRear[f] = n;
-        } else if (b[s] == 7) {
-            ++oppCount[f];
-            if (n > oppRear[f])
-                oppRear[f] = n;
-        }
-    }
+    const PawnFiles pawns = pawnFiles(pos);
+    const int* ownCount = pawns.ownCount;
+    const int* oppCount = pawns.oppCount;
+    const int* ownRear = pawns.ownRear;
+    const int* oppRear = pawns.oppRear;
     auto missingPawns = [&](int f, int penalty) {
         bool own = ownCount[f] > 0, opp = oppCount[f] > 0;
         if (own && opp)

@@ -5,6 +5,7 @@
 #include "quorix/evaluation.h"
 
 #include "quorix/evaluation_tables.h"
+#include "quorix/pawn_files.h"
 
 #include <algorithm>
 
@@ -34,21 +35,11 @@ namespace {
 
 template <bool Losers> int evaluateGiveaway(const Position& pos, const GamePhase& phase, int side)
 {
-    int ownCount[10] = {}, oppCount[10] = {}, ownRear[10], oppTop[10];
-    for (int f = 0; f <= 9; ++f) {
-        ownRear[f] = 9;
-        oppTop[f] = -1;
-    }
-    for (int s = 1; s <= 64; ++s) {
-        int f = column(s) + 1, r = row(s) + 1;
-        if (pos.board[s] == 1) {
-            ++ownCount[f];
-            ownRear[f] = std::min(ownRear[f], r);
-        } else if (pos.board[s] == 7) {
-            ++oppCount[f];
-            oppTop[f] = std::max(oppTop[f], r);
-        }
-    }
+    const PawnFiles pawns = pawnFiles(pos);
+    const int* ownCount = pawns.ownCount;
+    const int* oppCount = pawns.oppCount;
+    const int* ownRear = pawns.ownRear;
+    const int* oppTop = pawns.oppRear;
     const int* values = Losers ? losersValues : giveawayValues;
     const bool losersEnd = Losers && phase.endgame == 1;
     const bool giveawayEnd = !Losers && phase.endgame == 1;

@@ -157,23 +157,10 @@ namespace {
                 Snapshot before;
                 if (check_)
                     take(before, childMarks);
-                MakeRecord rec;
-                HandRecord hand;
-                int captured = 0;
-                if (from > 0) {
-                    if (house_)
-                        hand.slot = captureToHand(
-                            pos_, eHand_, oHand_, ePawns_, oPawns_, from, to, hand.removedSquare);
-                    makeMove(pos_, engine, rec, from, to, childMarks, castleCode);
-                    if (castleCode != -1 && castleCode != -2) {
-                        captured = pos_.board[to];
-                        pos_.board[to] = pos_.board[from];
-                        pos_.board[from] = 0;
-                    }
-                } else {
-                    hand.slot = takeFromHand(eHand_, oHand_, ePawns_, oPawns_, from, to);
-                    pos_.board[to] = -from;
-                }
+                const Hands hands { eHand_, oHand_, ePawns_, oPawns_ };
+                MainMove made;
+                makeMainMove<house_>(pos_, engine, from, to, castleCode, childMarks, hands, made);
+                const MakeRecord& rec = made.rec;
                 pathFrom_[ply] = from;
                 pathTo_[ply] = to;
                 const int childEp = pos_.doubleStepBesideEnemyPawn(from, to);
@@ -189,9 +176,9 @@ namespace {
                     }
                 }
                 const std::uint64_t childKey = updateKeyMain<V>(keys_, pos_, key, from, to,
-                    captured, rec.promoted, rec.lostR1c ? 1 : (rec.lostR1p ? 3 : 0),
+                    made.captured, rec.promoted, rec.lostR1c ? 1 : (rec.lostR1p ? 3 : 0),
                     rec.lostR2c ? 2 : (rec.lostR2p ? 4 : 0), epFlag, childEp, rec.enPassantCapture,
-                    checkIndex, castleCode, eHand_, oHand_, ePawns_, oPawns_, hand);
+                    checkIndex, castleCode, eHand_, oHand_, ePawns_, oPawns_, made.hand);
                 // A Chess960 castle keys the castle itself, not the rook's squares, so below it the
                 // incremental key no longer matches the computed one by design.
                 castlesOnPath_ += castleCode != 0;
@@ -210,19 +197,7 @@ namespace {
                 total += count;
                 if (divide && count)
                     divide(moveText(from, to), count);
-                if (from > 0) {
-                    if (castleCode != -1 && castleCode != -2) {
-                        pos_.board[from] = pos_.board[to];
-                        pos_.board[to] = captured;
-                    }
-                    unmakeMove(pos_, engine, rec, from, to, childMarks, castleCode);
-                    if (house_)
-                        undoCaptureToHand(pos_, eHand_, oHand_, ePawns_, oPawns_, from, to,
-                            hand.removedSquare, hand.slot);
-                } else {
-                    pos_.board[to] = 0;
-                    returnDropToHand(eHand_, oHand_, ePawns_, oPawns_, from, to, hand.slot);
-                }
+                unmakeMainMove<house_>(pos_, engine, from, to, castleCode, childMarks, hands, made);
                 if (gaveCheck)
                     --(engine ? pos_.engineChecks : pos_.opponentChecks);
                 castlesOnPath_ -= castleCode != 0;
@@ -432,44 +407,14 @@ namespace {
 PerftResult perft(
     Position& pos, Variant variant, int depth, bool checkConsistency, const PerftDivide& divide)
 {
-    switch (variant) {
-    case Variant::chess:
-        return perftOf<Variant::chess>(pos, depth, checkConsistency, divide);
-    case Variant::chess960:
-        return perftOf<Variant::chess960>(pos, depth, checkConsistency, divide);
-    case Variant::crazyhouse:
-        return perftOf<Variant::crazyhouse>(pos, depth, checkConsistency, divide);
-    case Variant::atomic:
-        return perftOf<Variant::atomic>(pos, depth, checkConsistency, divide);
-    case Variant::threeCheck:
-        return perftOf<Variant::threeCheck>(pos, depth, checkConsistency, divide);
-    case Variant::losers:
-        return perftOf<Variant::losers>(pos, depth, checkConsistency, divide);
-    case Variant::giveaway:
-        return perftOf<Variant::giveaway>(pos, depth, checkConsistency, divide);
-    }
-    return {};
+    return withVariant(variant,
+        [&](auto v) { return perftOf<decltype(v)::value>(pos, depth, checkConsistency, divide); });
 }
 
 std::vector<LegalMove> legalMoves(Position& pos, Variant variant, bool engineSide)
 {
-    switch (variant) {
-    case Variant::chess:
-        return legalMovesOf<Variant::chess>(pos, engineSide);
-    case Variant::chess960:
-        return legalMovesOf<Variant::chess960>(pos, engineSide);
-    case Variant::crazyhouse:
-        return legalMovesOf<Variant::crazyhouse>(pos, engineSide);
-    case Variant::atomic:
-        return legalMovesOf<Variant::atomic>(pos, engineSide);
-    case Variant::threeCheck:
-        return legalMovesOf<Variant::threeCheck>(pos, engineSide);
-    case Variant::losers:
-        return legalMovesOf<Variant::losers>(pos, engineSide);
-    case Variant::giveaway:
-        return legalMovesOf<Variant::giveaway>(pos, engineSide);
-    }
-    return {};
+    return withVariant(
+        variant, [&](auto v) { return legalMovesOf<decltype(v)::value>(pos, engineSide); });
 }
 
 } // namespace corvane::quorix

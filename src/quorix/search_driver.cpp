@@ -65,29 +65,7 @@ SearchResult Search::run(const Position& root, Variant variant, const SearchLimi
     std::memset(killer2From, 0, sizeof killer2From);
     std::memset(killer2To, 0, sizeof killer2To);
     // The variant is chosen here, once: every search function below is compiled for it.
-    switch (variant) {
-    case Variant::chess:
-        runIterations<Variant::chess>(progress, out);
-        break;
-    case Variant::chess960:
-        runIterations<Variant::chess960>(progress, out);
-        break;
-    case Variant::crazyhouse:
-        runIterations<Variant::crazyhouse>(progress, out);
-        break;
-    case Variant::atomic:
-        runIterations<Variant::atomic>(progress, out);
-        break;
-    case Variant::threeCheck:
-        runIterations<Variant::threeCheck>(progress, out);
-        break;
-    case Variant::losers:
-        runIterations<Variant::losers>(progress, out);
-        break;
-    case Variant::giveaway:
-        runIterations<Variant::giveaway>(progress, out);
-        break;
-    }
+    withVariant(variant, [&](auto v) { runIterations<decltype(v)::value>(progress, out); });
     return out;
 }
 

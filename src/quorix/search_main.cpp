@@ -51,6 +51,7 @@ int Search::searchMain(int alpha, int beta, int depth, int ply, const int marks[
     std::memcpy(myOHand, oHand, sizeof myOHand);
     std::memcpy(myEPawns, ePawns, sizeof myEPawns);
     std::memcpy(myOPawns, oPawns, sizeof myOPawns);
+    const Hands hands { myEHand, myOHand, myEPawns, myOPawns };
     // 6. Table probe.
     if (alpha != -30000 && beta != 30000 && ply >= 2 && !nullFlag) {
         if (const HashEntry* entry = table.probe(key);
@@ -128,25 +129,11 @@ int Search::searchMain(int alpha, int beta, int depth, int ply, const int marks[
             orderPreviousBestFirst(list);
         }
         const int from = list.from[i], to = list.to[i], castleCode = list.castle[i];
-        MakeRecord rec;
-        HandRecord hand;
-        int captured = 0, moving;
-        // Make.
-        if (from > 0) {
-            if (kHouse)
-                hand.slot = captureToHand(
-                    pos, myEHand, myOHand, myEPawns, myOPawns, from, to, hand.removedSquare);
-            makeMove(pos, engineToMove, rec, from, to, childMarks, castleCode);
-            if (castleCode != -1 && castleCode != -2) {
-                captured = pos.board[to];
-                pos.board[to] = pos.board[from];
-                pos.board[from] = 0;
-            }
-        } else {
-            hand.slot = takeFromHand(myEHand, myOHand, myEPawns, myOPawns, from, to);
-            pos.board[to] = -from;
-        }
-        moving = pos.board[to];
+        MainMove made;
+        makeMainMove<kHouse>(pos, engineToMove, from, to, castleCode, childMarks, hands, made);
+        const MakeRecord& rec = made.rec;
+        const int captured = made.captured;
+        const int moving = pos.board[to];
         captureSquare[ply] = captured ? to : 0;
         const int childEp = pos.doubleStepBesideEnemyPawn(from, to);
         const int castleA = rec.lostR1c ? 1 : (rec.lostR1p ? 3 : 0);
@@ -171,7 +158,7 @@ int Search::searchMain(int alpha, int beta, int depth, int ply, const int marks[
         }
         const std::uint64_t childKey = updateKeyMain<V>(keys, pos, key, from, to, captured,
             rec.promoted, castleA, castleB, epFlag, childEp, rec.enPassantCapture, checkIndex,
-            castleCode, myEHand, myOHand, myEPawns, myOPawns, hand);
+            castleCode, myEHand, myOHand, myEPawns, myOPawns, made.hand);
         // The search of the move.
         const bool kingTaken = to == kingSquare && from > 0;
         if (!aborted() && !kingTaken && !thirdCheck) {
@@ -207,20 +194,7 @@ int Search::searchMain(int alpha, int beta, int depth, int ply, const int marks[
             if (score == -14998 && pos.isKingAttacked(myKing))
                 rootScores[depth][i] = -14999;
         }
-        // Unmake.
-        if (from > 0) {
-            if (castleCode != -1 && castleCode != -2) {
-                pos.board[from] = pos.board[to];
-                pos.board[to] = captured;
-            }
-            unmakeMove(pos, engineToMove, rec, from, to, childMarks, castleCode);
-            if (kHouse)
-                undoCaptureToHand(pos, myEHand, myOHand, myEPawns, myOPawns, from, to,
-                    hand.removedSquare, hand.slot);
-        } else {
-            pos.board[to] = 0;
-            returnDropToHand(myEHand, myOHand, myEPawns, myOPawns, from, to, hand.slot);
-        }
+        unmakeMainMove<kHouse>(pos, engineToMove, from, to, castleCode, childMarks, hands, made);
         if (kThreeCheck && givesCheck)
             --(engineToMove ? pos.engineChecks : pos.opponentChecks);
         if (ply >= 2 && (kingTaken || thirdCheck))

@@ -1,6 +1,7 @@
 // The engine's face: levels and limits, progress reports, stop from another thread, instances
 // searching at once, the table at the start of a search, positions and book moves.
 #include "quorix/quorix_engine.h"
+#include "quorix/support/search_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,7 @@ namespace {
     constexpr const char* kKiwipete
         = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
 
-    std::unique_ptr<QuorixEngine> engineFor(Variant variant, const char* fen)
-    {
-        auto engine = std::make_unique<QuorixEngine>();
-        engine->setVariant(variant);
-        EXPECT_TRUE(engine->setPosition(fen));
-        engine->setSeed(1000);
-        engine->setHashSize(1);
-        return engine;
-    }
+    using testing::engineFor;
 
     TEST(QuorixEngine, ProgressReportsEachIterationThatCounts)
     {

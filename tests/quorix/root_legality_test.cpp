@@ -6,6 +6,7 @@
 #include "quorix/perft.h"
 #include "quorix/quorix_engine.h"
 #include "quorix/search.h"
+#include "quorix/support/search_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -54,16 +55,12 @@ namespace {
             // The untimed levels 1 to 4 (one to four plies) and a timed game: the legality test is
             // the same at every depth, the deeper levels only take longer.
             for (int level : { 1, 2, 3, 4, 8 }) {
-                QuorixEngine engine;
-                engine.setVariant(Variant::threeCheck);
-                ASSERT_TRUE(engine.setPosition(row.fen));
-                engine.setSeed(1000);
-                engine.setHashSize(1);
+                auto engine = testing::engineFor(Variant::threeCheck, row.fen);
                 // Level 8 above 7 untimed levels: 8 seconds for 40 moves.
-                engine.setLevel(LevelRequest { level, 7, 8, 40 });
-                const SearchResult result = engine.search();
+                engine->setLevel(LevelRequest { level, 7, 8, 40 });
+                const SearchResult result = engine->search();
                 ASSERT_EQ(result.outcome, EngineOutcome::move) << row.name << " level " << level;
-                const std::string text = coordinateText(result.move, engine.engineIsWhite());
+                const std::string text = coordinateText(result.move, engine->engineIsWhite());
                 EXPECT_NE(text, row.illegal) << row.name << " level " << level;
                 EXPECT_TRUE(isLegal(legal, legalText(result.move, Variant::threeCheck)))
                     << row.name << " level " << level << ": " << text;
@@ -88,11 +85,10 @@ namespace {
                 EngineOutcome::noMove },
         };
         for (const Row& row : rows) {
-            QuorixEngine engine;
-            engine.setVariant(row.variant);
-            ASSERT_TRUE(engine.setPosition(row.fen));
-            engine.setHashSize(1);
-            EXPECT_EQ(engine.search(SearchLimits::toDepth(3)).outcome, row.outcome) << row.name;
+            EXPECT_EQ(
+                testing::engineFor(row.variant, row.fen)->search(SearchLimits::toDepth(3)).outcome,
+                row.outcome)
+                << row.name;
         }
     }
 

@@ -4,14 +4,25 @@
 
 namespace corvane::quorix::testing {
 
+std::unique_ptr<QuorixEngine> engineFor(Variant variant, const GamePosition& position)
+{
+    auto engine = std::make_unique<QuorixEngine>();
+    engine->setVariant(variant);
+    engine->setPosition(position);
+    engine->setSeed(1000);
+    engine->setHashSize(1);
+    return engine;
+}
+
+std::unique_ptr<QuorixEngine> engineFor(Variant variant, const char* fen)
+{
+    return engineFor(variant, parseFen(fen).value());
+}
+
 PreparedSearch prepareSearch(Variant variant, const GamePosition& position, int depthLimit)
 {
     PreparedSearch prepared;
-    QuorixEngine& e = *prepared.engine;
-    e.setVariant(variant);
-    e.setPosition(position);
-    e.setSeed(1000);
-    e.setHashSize(1);
+    prepared.engine = engineFor(variant, position);
     prepared.limits.depthLimit = depthLimit;
     prepared.limits.checkExtendMode = 1;
     prepared.limits.moveBudget = 100000;

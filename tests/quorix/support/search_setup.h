@@ -16,11 +16,16 @@ struct SearchRun {
 };
 
 struct PreparedSearch {
-    std::unique_ptr<QuorixEngine> engine = std::make_unique<QuorixEngine>();
+    std::unique_ptr<QuorixEngine> engine;
     SearchLimits limits;
 
     SearchRun run();
 };
+
+// An engine on the position with a one-unit table and a fixed seed, as the searches of the tests
+// want it.
+std::unique_ptr<QuorixEngine> engineFor(Variant variant, const GamePosition& position);
+std::unique_ptr<QuorixEngine> engineFor(Variant variant, const char* fen);
 
 // depthLimit 3 runs iterations 1 and 2. The budget is large so only depth limits the search.
 PreparedSearch prepareSearch(Variant variant, const char* fen, int depthLimit);
