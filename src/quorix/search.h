@@ -22,7 +22,8 @@ namespace corvane::quorix {
 
 class Search {
 public:
-    // Called every clockInterval nodes on the searching thread, in every iteration.
+    // Called every clockInterval nodes on the searching thread, in every iteration; it may call
+    // stop(), which cuts the search at a chosen point (the tests use it).
     using NodeObserver = void (*)(Search& search, void* context);
 
     explicit Search(HashTable& table);
