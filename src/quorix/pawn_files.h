@@ -15,6 +15,27 @@ struct PawnFiles {
     int oppRear[10]; // highest row of an opponent pawn, -1 when none
 };
 
-PawnFiles pawnFiles(const Position& pos);
+// Inline so that an evaluation that reads none of it (giveaway) loses the count altogether.
+inline PawnFiles pawnFiles(const Position& pos)
+{
+    PawnFiles p;
+    for (int f = 0; f <= 9; ++f) {
+        p.ownRear[f] = 9;
+        p.oppRear[f] = -1;
+    }
+    for (int s = 1; s <= 64; ++s) {
+        const int f = column(s) + 1, r = row(s) + 1;
+        if (pos.board[s] == 1) {
+            ++p.ownCount[f];
+            if (r < p.ownRear[f])
+                p.ownRear[f] = r;
+        } else if (pos.board[s] == 7) {
+            ++p.oppCount[f];
+            if (r > p.oppRear[f])
+                p.oppRear[f] = r;
+        }
+    }
+    return p;
+}
 
 } // namespace corvane::quorix

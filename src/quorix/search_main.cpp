@@ -7,7 +7,6 @@
 
 #include "quorix/crazyhouse_hands.h"
 #include "quorix/move_generation.h"
-
 #include "quorix/static_exchange.h"
 
 #include <algorithm>
