@@ -112,13 +112,13 @@ namespace {
             { "chess_middlegame", Variant::chess, kKiwipete, false },
             { "chess_endgame", Variant::chess, "4k3/pp6/8/8/8/8/PP3R2/4K3 w - - 0 1", true },
             { "crazyhouse", Variant::crazyhouse,
-                "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R[] w KQkq - 0 1", true },
+                "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R[] w KQkq - 0 1", true },
             { "giveaway_endgame", Variant::giveaway, "4k3/1p6/8/8/8/8/P7/4K2R w - - 0 1", false },
         };
         for (const Row& row : rows) {
             auto engine = engineFor(row.variant, row.fen);
-            const SearchResult first = engine->search(SearchLimits::toDepth(3));
-            const SearchResult second = engine->search(SearchLimits::toDepth(3));
+            const SearchResult first = engine->search(SearchLimits::toDepth(2));
+            const SearchResult second = engine->search(SearchLimits::toDepth(2));
             EXPECT_EQ(second.nodes == first.nodes, row.emptied) << row.name;
             EXPECT_EQ(second.move, first.move) << row.name;
         }

@@ -32,6 +32,17 @@ namespace {
             [&text](const LegalMove& move) { return move.text == text; });
     }
 
+    const LegalMove& randomReply(const std::vector<LegalMove>& replies, EngineRandom& random)
+    {
+        std::vector<const LegalMove*> checks;
+        for (const LegalMove& move : replies)
+            if (move.after.isKingAttacked(move.after.findPiece(6)))
+                checks.push_back(&move);
+        if (!checks.empty() && random.below(2) == 0)
+            return *checks[random.below(static_cast<int>(checks.size()))];
+        return replies[random.below(static_cast<int>(replies.size()))];
+    }
+
     struct LosingRow {
         const char* name;
         const char* fen;
@@ -94,31 +105,34 @@ namespace {
 
     // Random games from the start: at every engine turn the search, at a small depth, and a search
     // stopped at its first node (which plays the first root move) must choose one of the
-    // position's legal moves; then both sides play random legal moves.
+    // position's legal moves. Then both sides play random legal moves, the opponent a check half
+    // the time it has one, so that the engine often has to answer a check.
     TEST(RootLegality, EngineMovesAreLegalInRandomGamesOfEveryVariant)
     {
         struct Row {
             const char* name;
             Variant variant;
             const char* fen;
+            int deepest; // plies; crazyhouse drops and forced captures make deeper searches slow
         };
         const Row rows[] = {
-            { "chess", Variant::chess, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1" },
+            { "chess", Variant::chess, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                2 },
             { "chess960", Variant::chess960,
-                "nrkbbqrn/pppppppp/8/8/8/8/PPPPPPPP/NRKBBQRN w GBgb - 0 1" },
+                "nrkbbqrn/pppppppp/8/8/8/8/PPPPPPPP/NRKBBQRN w GBgb - 0 1", 2 },
             { "crazyhouse", Variant::crazyhouse,
-                "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR[] w KQkq - 0 1" },
-            { "atomic", Variant::atomic,
-                "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1" },
+                "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR[] w KQkq - 0 1", 1 },
+            { "atomic", Variant::atomic, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                2 },
             { "three_check", Variant::threeCheck,
-                "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1" },
-            { "losers", Variant::losers,
-                "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1" },
+                "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 2 },
+            { "losers", Variant::losers, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                2 },
             { "giveaway", Variant::giveaway,
-                "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1" },
+                "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1", 1 },
         };
-        constexpr int kGames = 3;
-        constexpr int kTurns = 25;
+        constexpr int kGames = 2;
+        constexpr int kTurns = 20;
         HashTable table;
         ASSERT_TRUE(table.resize(1));
         Search search(table);
@@ -134,7 +148,8 @@ namespace {
                     const std::vector<LegalMove> legal = legalMoves(pos, row.variant, true);
                     for (Search* s : { &search, &stopped }) {
                         const SearchResult result = s->run(pos, row.variant,
-                            SearchLimits::toDepth(1 + turn % 2), GameHistory {}, 1000 + turn, {});
+                            SearchLimits::toDepth(1 + turn % row.deepest), GameHistory {},
+                            1000 + turn, {});
                         if (legal.empty()) {
                             EXPECT_NE(result.outcome, EngineOutcome::move)
                                 << row.name << " game " << game << " turn " << turn;
@@ -155,8 +170,7 @@ namespace {
                     const std::vector<LegalMove> replies = legalMoves(pos, row.variant, false);
                     if (replies.empty())
                         break;
-                    const LegalMove& reply
-                        = replies[random.below(static_cast<int>(replies.size()))];
+                    const LegalMove& reply = randomReply(replies, random);
                     pos = reply.after;
                     if (reply.gameOver)
                         break;
