@@ -38,7 +38,6 @@ namespace {
         Perft(Position& pos, bool check)
             : pos_(pos)
             , check_(check)
-            , lists_(std::make_unique<MoveList[]>(kMaxPly + 2))
         {
             keys_.fill(20091);
         }
@@ -49,6 +48,8 @@ namespace {
         {
             firstPly_ = firstPly;
             collected_ = collected;
+            // One list per ply of the walk.
+            lists_ = std::make_unique_for_overwrite<MoveList[]>(firstPly + depth + 1);
             std::memcpy(eHand_, pos_.engineHand, sizeof eHand_);
             std::memcpy(oHand_, pos_.opponentHand, sizeof oHand_);
             std::memcpy(ePawns_, pos_.enginePawns, sizeof ePawns_);

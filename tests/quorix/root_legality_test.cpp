@@ -133,8 +133,8 @@ namespace {
         };
         constexpr int kGames = 2;
         constexpr int kTurns = 20;
+        // No table: the root's legality does not depend on one, and the searches stay quick.
         HashTable table;
-        ASSERT_TRUE(table.resize(1));
         Search search(table);
         Search stopped(table);
         stopped.setNodeObserver([](Search& s, void*) { s.stop(); }, nullptr, 1);
