@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 namespace corvane::quorix {
 
@@ -20,14 +21,35 @@ inline constexpr int kMaxMoves = 1024;
 
 // Iterations run with depth 1 to 24 (depthLimit at most 25); per-iteration records hold 29.
 inline constexpr int kMaxIterations = 30;
-
-// History records of the game so far (the offline game holds at most 1,999 plies).
-inline constexpr int kMaxHistory = 2000;
+inline constexpr int kMaxDepthLimit = 25;
 
 // Row width of the principal-variation table (entries 1 to 19 are used).
 inline constexpr int kPvWidth = 20;
 
 enum class Variant { chess, chess960, crazyhouse, atomic, threeCheck, losers, giveaway };
+
+// Calls f with the variant as a compile-time constant (a std::integral_constant), so that an
+// entry point chooses the variant once and everything below it is compiled for that variant.
+template <class F> decltype(auto) withVariant(Variant variant, F&& f)
+{
+    switch (variant) {
+    case Variant::chess960:
+        return f(std::integral_constant<Variant, Variant::chess960> {});
+    case Variant::crazyhouse:
+        return f(std::integral_constant<Variant, Variant::crazyhouse> {});
+    case Variant::atomic:
+        return f(std::integral_constant<Variant, Variant::atomic> {});
+    case Variant::threeCheck:
+        return f(std::integral_constant<Variant, Variant::threeCheck> {});
+    case Variant::losers:
+        return f(std::integral_constant<Variant, Variant::losers> {});
+    case Variant::giveaway:
+        return f(std::integral_constant<Variant, Variant::giveaway> {});
+    case Variant::chess:
+        break;
+    }
+    return f(std::integral_constant<Variant, Variant::chess> {});
+}
 
 // What a search hands back beside its score and move squares.
 enum class EngineOutcome { move, resign, noMove };
@@ -86,6 +108,14 @@ struct MoveList {
         castle[1] = c;
         promo[1] = p;
     }
+    // Copies entry k into entry j.
+    void moveTo(int k, int j)
+    {
+        from[j] = from[k];
+        to[j] = to[k];
+        castle[j] = castle[k];
+        promo[j] = promo[k];
+    }
     void swapEntries(int a, int b)
     {
         int tf = from[a], tt = to[a], tc = castle[a], tp = promo[a];
@@ -98,30 +128,6 @@ struct MoveList {
         castle[b] = tc;
         promo[b] = tp;
     }
-};
-
-// One transposition-table slot.
-struct HashEntry {
-    std::uint64_t key;
-    std::int8_t from;
-    std::int8_t to;
-    std::int8_t bound; // 1 lower, 0 exact, -1 upper
-    std::int8_t depth;
-    std::int32_t score;
-};
-
-// Make record of one main-search move: the castle squares it cleared and its special effects.
-struct MakeRecord {
-    int lostR1p = 0, lostR2p = 0, lostK1p = 0;
-    int lostR1c = 0, lostR2c = 0, lostK1c = 0;
-    int promoted = 0;
-    int enPassantCapture = 0;
-};
-
-// Hand record of one crazyhouse move: the hand slot used and the pawn-list square removed.
-struct HandRecord {
-    int slot = 0;
-    int removedSquare = 0;
 };
 
 } // namespace corvane::quorix

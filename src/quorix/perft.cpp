@@ -2,8 +2,16 @@
 // king-capture test, atomic by the explosion rules, giveaway and losers by compulsory capture.
 #include "quorix/perft.h"
 
+#include "quorix/crazyhouse_hands.h"
+#include "quorix/explosion.h"
+#include "quorix/make_move.h"
+#include "quorix/move_generation.h"
+#include "quorix/position_keys.h"
+
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace corvane::quorix {
 
@@ -25,22 +33,29 @@ namespace {
         std::sort(out, out + n);
     }
 
-    class Perft {
+    template <Variant V> class Perft {
     public:
-        Perft(QuorixEngine& e, bool check)
-            : e_(e)
+        Perft(Position& pos, bool check)
+            : pos_(pos)
             , check_(check)
         {
+            keys_.fill(20091);
         }
 
-        std::uint64_t run(int depth, const PerftDivide& divide)
+        // With `collected` set, the legal moves at the first ply are gathered into it.
+        std::uint64_t run(int firstPly, int depth, const PerftDivide& divide,
+            std::vector<LegalMove>* collected = nullptr)
         {
-            std::memcpy(eHand_, e_.engineHand, sizeof eHand_);
-            std::memcpy(oHand_, e_.opponentHand, sizeof oHand_);
-            std::memcpy(ePawns_, e_.enginePawns, sizeof ePawns_);
-            std::memcpy(oPawns_, e_.opponentPawns, sizeof oPawns_);
+            firstPly_ = firstPly;
+            collected_ = collected;
+            // One list per ply of the walk.
+            lists_ = std::make_unique_for_overwrite<MoveList[]>(firstPly + depth + 1);
+            std::memcpy(eHand_, pos_.engineHand, sizeof eHand_);
+            std::memcpy(oHand_, pos_.opponentHand, sizeof oHand_);
+            std::memcpy(ePawns_, pos_.enginePawns, sizeof ePawns_);
+            std::memcpy(oPawns_, pos_.opponentPawns, sizeof oPawns_);
             std::uint64_t key = rootKey();
-            return node(1, depth, e_.enPassantMarks, key, 0, divide);
+            return node(firstPly, depth, pos_.enPassantMarks, key, 0, divide);
         }
 
         std::string failure;
@@ -48,37 +63,37 @@ namespace {
     private:
         std::uint64_t rootKey() const
         {
-            if (e_.variantAtomic)
-                return e_.computeHashKeyAtomic();
-            if (e_.variantCrazyhouse)
-                return e_.computeHashKeyHouse(0, eHand_, oHand_, ePawns_, oPawns_);
-            return e_.computeHashKey(0);
+            if (atomic_)
+                return computeKeyAtomic(keys_, pos_);
+            if (house_)
+                return computeKeyHouse(keys_, pos_, 0, eHand_, oHand_, ePawns_, oPawns_);
+            return computeKey(keys_, pos_, 0, V);
         }
 
         std::uint64_t fullKey(int epFlag) const
         {
-            if (e_.variantAtomic)
-                return e_.computeHashKeyAtomic();
-            if (e_.variantCrazyhouse)
-                return e_.computeHashKeyHouse(epFlag, eHand_, oHand_, ePawns_, oPawns_);
-            return e_.computeHashKey(epFlag);
+            if (atomic_)
+                return computeKeyAtomic(keys_, pos_);
+            if (house_)
+                return computeKeyHouse(keys_, pos_, epFlag, eHand_, oHand_, ePawns_, oPawns_);
+            return computeKey(keys_, pos_, epFlag, V);
         }
 
         void take(Snapshot& s, const int* marks) const
         {
-            std::memcpy(s.board, e_.engineBoard, sizeof s.board);
-            int castle[6] = { e_.r1c, e_.k1c, e_.r2c, e_.r1p, e_.k1p, e_.r2p };
+            std::memcpy(s.board, pos_.board, sizeof s.board);
+            int castle[6] = { pos_.r1c, pos_.k1c, pos_.r2c, pos_.r1p, pos_.k1p, pos_.r2p };
             std::memcpy(s.castle, castle, sizeof castle);
-            s.castled[0] = e_.engineCastled;
-            s.castled[1] = e_.opponentCastled;
+            s.castled[0] = pos_.engineCastled;
+            s.castled[1] = pos_.opponentCastled;
             std::memcpy(s.eHand, eHand_, sizeof s.eHand);
             std::memcpy(s.oHand, oHand_, sizeof s.oHand);
             // Pawn lists are sets: an undo may put an entry back into another free slot.
             sortedCopy(ePawns_, 17, s.ePawns);
             sortedCopy(oPawns_, 17, s.oPawns);
             std::memcpy(s.marks, marks, sizeof s.marks);
-            s.checks[0] = e_.engineChecks;
-            s.checks[1] = e_.opponentChecks;
+            s.checks[0] = pos_.engineChecks;
+            s.checks[1] = pos_.opponentChecks;
         }
 
         void verifyRestored(const Snapshot& before, const int* marks, int ply)
@@ -107,37 +122,35 @@ namespace {
 
         bool kingsAdjacent() const
         {
-            int k = e_.findPiece(6);
-            return k && e_.isNextTo(k, 12, 1);
+            int k = pos_.findPiece(6);
+            return k && pos_.isNextTo(k, 12, 1);
         }
 
         // Legality in the king-capture variants: the opponent cannot take the king, by a man or by
         // its own king.
         bool kingSafe(int ply) const
         {
-            int king = e_.findPiece(ply % 2 == 1 ? 6 : 12);
-            return king && !e_.isKingAttacked(king) && !kingsAdjacent();
+            int king = pos_.findPiece(ply % 2 == 1 ? 6 : 12);
+            return king && !pos_.isKingAttacked(king) && !kingsAdjacent();
         }
 
         std::uint64_t node(int ply, int depth, const int* marks, std::uint64_t key, int epFlag,
             const PerftDivide& divide)
         {
-            if (e_.variantAtomic)
+            if constexpr (atomic_)
                 return atomicNode(ply, depth, marks, key, epFlag, divide);
-            if (e_.variantGiveaway)
+            else if constexpr (giveaway_)
                 return giveawayNode(ply, depth, marks, key, epFlag, divide);
-            return mainNode(ply, depth, marks, key, epFlag, divide);
+            else
+                return mainNode(ply, depth, marks, key, epFlag, divide);
         }
 
         std::uint64_t mainNode(int ply, int depth, const int* marks, std::uint64_t key, int epFlag,
             const PerftDivide& divide)
         {
             const bool engine = ply % 2 == 1;
-            MoveList& list = e_.plyMoves[ply];
-            if (engine)
-                e_.generateOwnMovesMain(list, ply, marks, 0, eHand_);
-            else
-                e_.generateOpponentMovesMain(list, ply, marks, 0, oHand_);
+            MoveList& list = lists_[ply];
+            generateMainMoves<V>(pos_, list, engine, marks, 0, engine ? eHand_ : oHand_);
             std::uint64_t total = 0;
             int childMarks[65] = {};
             for (int i = 1; i <= list.count; ++i) {
@@ -145,69 +158,49 @@ namespace {
                 Snapshot before;
                 if (check_)
                     take(before, childMarks);
-                MakeRecord rec;
-                HandRecord hand;
-                int captured = 0;
-                if (from > 0) {
-                    if (e_.variantCrazyhouse)
-                        hand.slot = e_.captureToHand(
-                            eHand_, oHand_, ePawns_, oPawns_, from, to, hand.removedSquare);
-                    e_.makeMoveMain(ply, rec, from, to, childMarks, castleCode);
-                    if (castleCode != -1 && castleCode != -2) {
-                        captured = e_.engineBoard[to];
-                        e_.engineBoard[to] = e_.engineBoard[from];
-                        e_.engineBoard[from] = 0;
-                    }
-                } else {
-                    hand.slot = e_.takeFromHand(eHand_, oHand_, ePawns_, oPawns_, from, to);
-                    e_.engineBoard[to] = -from;
-                }
+                const Hands hands { eHand_, oHand_, ePawns_, oPawns_ };
+                MainMove made;
+                makeMainMove<house_>(pos_, engine, from, to, castleCode, childMarks, hands, made);
+                const MakeRecord& rec = made.rec;
                 pathFrom_[ply] = from;
                 pathTo_[ply] = to;
-                const int childEp = e_.doubleStepBesideEnemyPawn(from, to);
+                const int childEp = pos_.doubleStepBesideEnemyPawn(from, to);
                 int checkIndex = 0;
                 bool gaveCheck = false;
-                if (e_.variantThreeCheck) {
-                    int enemyKing = e_.findPiece(engine ? 12 : 6);
-                    if (enemyKing && e_.isKingAttacked(enemyKing)) {
+                if (threeCheck_) {
+                    int enemyKing = pos_.findPiece(engine ? 12 : 6);
+                    if (enemyKing && pos_.isKingAttacked(enemyKing)) {
                         gaveCheck = true;
-                        int& checks = engine ? e_.engineChecks : e_.opponentChecks;
+                        int& checks = engine ? pos_.engineChecks : pos_.opponentChecks;
                         ++checks;
                         checkIndex = checks >= 3 ? 0 : (engine ? checks : checks + 2);
                     }
                 }
-                const std::uint64_t childKey = e_.updateHashKeyMain(key, from, to, captured,
-                    rec.promoted, rec.lostR1c ? 1 : (rec.lostR1p ? 3 : 0),
+                const std::uint64_t childKey = updateKeyMain<V>(keys_, pos_, key, from, to,
+                    made.captured, rec.promoted, rec.lostR1c ? 1 : (rec.lostR1p ? 3 : 0),
                     rec.lostR2c ? 2 : (rec.lostR2p ? 4 : 0), epFlag, childEp, rec.enPassantCapture,
-                    checkIndex, castleCode, eHand_, oHand_, ePawns_, oPawns_, hand);
+                    checkIndex, castleCode, eHand_, oHand_, ePawns_, oPawns_, made.hand);
                 // A Chess960 castle keys the castle itself, not the rook's squares, so below it the
                 // incremental key no longer matches the computed one by design.
                 castlesOnPath_ += castleCode != 0;
                 if (check_ && castlesOnPath_ == 0 && childKey != expectedKey(ply, childEp))
                     fail("incremental key differs from the computed key", ply);
                 std::uint64_t count = 0;
-                if (kingSafe(ply))
-                    count = depth <= 1
-                        ? 1
-                        : mainNode(ply + 1, depth - 1, childMarks, childKey, childEp, {});
+                if (kingSafe(ply)) {
+                    // A third check ends a three-check game.
+                    const bool over
+                        = gaveCheck && (engine ? pos_.engineChecks : pos_.opponentChecks) == 3;
+                    collect(ply, moveText(from, to), childMarks, over);
+                    count = depth <= 1 ? 1
+                        : over         ? 0
+                               : mainNode(ply + 1, depth - 1, childMarks, childKey, childEp, {});
+                }
                 total += count;
                 if (divide && count)
                     divide(moveText(from, to), count);
-                if (from > 0) {
-                    if (castleCode != -1 && castleCode != -2) {
-                        e_.engineBoard[from] = e_.engineBoard[to];
-                        e_.engineBoard[to] = captured;
-                    }
-                    e_.unmakeMoveMain(ply, rec, from, to, childMarks, castleCode);
-                    if (e_.variantCrazyhouse)
-                        e_.undoCaptureToHand(eHand_, oHand_, ePawns_, oPawns_, from, to,
-                            hand.removedSquare, hand.slot);
-                } else {
-                    e_.engineBoard[to] = 0;
-                    e_.returnDropToHand(eHand_, oHand_, ePawns_, oPawns_, from, to, hand.slot);
-                }
+                unmakeMainMove<house_>(pos_, engine, from, to, castleCode, childMarks, hands, made);
                 if (gaveCheck)
-                    --(engine ? e_.engineChecks : e_.opponentChecks);
+                    --(engine ? pos_.engineChecks : pos_.opponentChecks);
                 castlesOnPath_ -= castleCode != 0;
                 verifyRestored(before, childMarks, ply);
             }
@@ -218,11 +211,8 @@ namespace {
             int epFlag, const PerftDivide& divide)
         {
             const bool engine = ply % 2 == 1;
-            MoveList& list = e_.plyMoves[ply];
-            if (engine)
-                e_.generateGiveawayMoves(list, ply, marks);
-            else
-                e_.generateGiveawayOpponentMoves(list, ply, marks);
+            MoveList& list = lists_[ply];
+            generateGiveawayMoves<losers_>(pos_, scratch_, list, engine, marks);
             // Which moves count: giveaway must capture when it can; losers must make a legal
             // capture when it has one.
             bool captureRequired = false;
@@ -231,8 +221,8 @@ namespace {
             for (int pass = 0; pass < 2; ++pass) {
                 for (int i = 1; i <= list.count; ++i) {
                     const int from = list.from[i], to = list.to[i];
-                    const bool capture = e_.engineBoard[to] != 0
-                        || ((e_.engineBoard[from] == 1 || e_.engineBoard[from] == 7)
+                    const bool capture = pos_.board[to] != 0
+                        || ((pos_.board[from] == 1 || pos_.board[from] == 7)
                             && column(from) != column(to));
                     if (pass == 1 && captureRequired && !capture)
                         continue;
@@ -240,40 +230,35 @@ namespace {
                     if (check_ && pass == 1)
                         take(before, childMarks);
                     MakeRecord rec;
-                    e_.makeGiveawayMove(ply, rec, from, to, list.promo[i], childMarks);
-                    const int captured = e_.engineBoard[to];
-                    e_.engineBoard[to] = e_.engineBoard[from];
-                    e_.engineBoard[from] = 0;
+                    makeGiveawayMove(pos_, engine, rec, from, to, list.promo[i], childMarks);
+                    const int captured = pos_.board[to];
+                    pos_.board[to] = pos_.board[from];
+                    pos_.board[from] = 0;
                     pathFrom_[ply] = from;
                     pathTo_[ply] = to;
-                    const bool legal = !e_.variantLosers || e_.losersMoveIsLegal(ply, from, to);
+                    const bool legal = !losers_ || pos_.moverKingSafe(engine, to);
                     std::uint64_t count = 0;
                     if (pass == 0) {
                         if (capture && legal)
                             captureRequired = true;
                     } else if (legal) {
-                        const int childEp = e_.doubleStepBesideEnemyPawn(from, to);
-                        const std::uint64_t childKey = e_.updateHashKeyGiveaway(
-                            key, from, to, captured, rec, epFlag, childEp);
+                        collect(ply, giveawayText(from, to, list.promo[i]), childMarks, false);
+                        const int childEp = pos_.doubleStepBesideEnemyPawn(from, to);
+                        const std::uint64_t childKey = updateKeyGiveaway(
+                            keys_, pos_, key, from, to, captured, rec, epFlag, childEp);
                         if (check_ && childKey != expectedKey(ply, childEp))
                             fail("incremental key differs from the computed key", ply);
                         count = depth <= 1
                             ? 1
                             : giveawayNode(ply + 1, depth - 1, childMarks, childKey, childEp, {});
                     }
-                    e_.engineBoard[from] = e_.engineBoard[to];
-                    e_.engineBoard[to] = captured;
-                    e_.unmakeGiveawayMove(ply, rec, from, to, childMarks);
+                    pos_.board[from] = pos_.board[to];
+                    pos_.board[to] = captured;
+                    unmakeMove(pos_, engine, rec, from, to, childMarks, 0);
                     if (pass == 1) {
                         total += count;
-                        if (divide && count) {
-                            std::string text = moveText(from, to);
-                            if (int promo = list.promo[i]) {
-                                text.push_back('=');
-                                text.push_back("  NBRQK"[promo > 6 ? promo - 6 : promo]);
-                            }
-                            divide(text, count);
-                        }
+                        if (divide && count)
+                            divide(giveawayText(from, to, list.promo[i]), count);
                         verifyRestored(before, childMarks, ply);
                     }
                 }
@@ -285,11 +270,8 @@ namespace {
             int epFlag, const PerftDivide& divide)
         {
             const bool engine = ply % 2 == 1;
-            MoveList& list = e_.plyMoves[ply];
-            if (engine)
-                e_.generateOwnMoves(list, ply, marks);
-            else
-                e_.generateOpponentMoves(list, ply, marks);
+            MoveList& list = lists_[ply];
+            generateBoardMoves(pos_, list, engine, marks, false);
             std::uint64_t total = 0;
             int childMarks[65] = {};
             for (int i = 1; i <= list.count; ++i) {
@@ -297,40 +279,33 @@ namespace {
                 Snapshot before;
                 if (check_)
                     take(before, childMarks);
-                const int mover = e_.engineBoard[from];
+                const int mover = pos_.board[from];
                 std::uint64_t moveKey = key;
                 if (mover == 4 || mover == 10 || mover == 6 || mover == 12)
-                    moveKey = e_.updateCastleKeyAtomic(moveKey, from);
+                    moveKey = updateCastleKeyAtomic(keys_, pos_, moveKey, from);
                 MakeRecord rec;
-                e_.makeMoveAtomic(ply, rec, from, to, childMarks);
-                const int captured = e_.engineBoard[to];
-                e_.engineBoard[to] = e_.engineBoard[from];
-                e_.engineBoard[from] = 0;
+                makeMove(pos_, engine, rec, from, to, childMarks, 0);
+                const int captured = pos_.board[to];
+                pos_.board[to] = pos_.board[from];
+                pos_.board[from] = 0;
                 pathFrom_[ply] = from;
                 pathTo_[ply] = to;
-                const int moving = e_.engineBoard[to];
+                const int moving = pos_.board[to];
                 const bool pawn = moving == 1 || moving == 7;
-                const int childEp = e_.doubleStepBesideEnemyPawn(from, to);
-                std::uint64_t childKey = e_.updateHashKeyAtomic(
-                    moveKey, from, to, captured, rec.promoted, epFlag, childEp);
-                QuorixEngine::Explosion ex {};
+                const int childEp = pos_.doubleStepBesideEnemyPawn(from, to);
+                std::uint64_t childKey = updateKeyAtomic(
+                    keys_, pos_, moveKey, from, to, captured, rec.promoted, epFlag, childEp);
+                Explosion ex {};
                 bool exploded = captured || (pawn && column(from) != column(to));
                 if (exploded)
-                    childKey = e_.explodeCapture(to, ply, ex, childKey);
+                    childKey = explodeCapture(pos_, keys_, to, engine, ex, childKey);
                 if (check_ && childKey != expectedKey(ply, childEp))
                     fail("incremental key differs from the computed key", ply);
-                bool legal;
-                if (exploded && ex.ownKingExploded)
-                    legal = false;
-                else if (exploded && ex.enemyKingExploded)
-                    legal = true;
-                else {
-                    int king = e_.findPiece(engine ? 6 : 12);
-                    legal = king && (kingsAdjacent() || !e_.isKingAttacked(king));
-                }
+                const bool legal = atomicMoveIsLegal(pos_, engine, exploded, ex);
                 std::uint64_t count = 0;
                 if (legal) {
                     bool over = exploded && ex.enemyKingExploded;
+                    collect(ply, moveText(from, to), childMarks, over);
                     count = depth <= 1 ? 1
                         : over         ? 0
                                : atomicNode(ply + 1, depth - 1, childMarks, childKey, childEp, {});
@@ -339,10 +314,10 @@ namespace {
                 if (divide && count)
                     divide(moveText(from, to), count);
                 if (exploded)
-                    e_.restoreExplosion(to, ex);
-                e_.engineBoard[from] = e_.engineBoard[to];
-                e_.engineBoard[to] = captured;
-                e_.unmakeMoveAtomic(ply, rec, from, to, childMarks);
+                    restoreExplosion(pos_, to, ex);
+                pos_.board[from] = pos_.board[to];
+                pos_.board[to] = captured;
+                unmakeMove(pos_, engine, rec, from, to, childMarks, 0);
                 verifyRestored(before, childMarks, ply);
             }
             return total;
@@ -352,10 +327,35 @@ namespace {
         // plies the two differ by it. The atomic computed key has no en-passant term either.
         std::uint64_t expectedKey(int ply, int childEp) const
         {
-            std::uint64_t side = ply % 2 == 1 ? e_.sideKey : 0;
-            if (e_.variantAtomic)
-                return fullKey(0) ^ side ^ (childEp ? e_.enPassantKey : 0);
+            std::uint64_t side = ply % 2 == 1 ? keys_.sideKey : 0;
+            if (atomic_)
+                return fullKey(0) ^ side ^ (childEp ? keys_.enPassantKey : 0);
             return fullKey(childEp) ^ side;
+        }
+
+        void collect(int ply, const std::string& text, const int* childMarks, bool gameOver)
+        {
+            if (!collected_ || ply != firstPly_)
+                return;
+            LegalMove& move = collected_->emplace_back();
+            move.text = text;
+            move.after = pos_;
+            std::memcpy(move.after.enPassantMarks, childMarks, sizeof move.after.enPassantMarks);
+            std::memcpy(move.after.engineHand, eHand_, sizeof eHand_);
+            std::memcpy(move.after.opponentHand, oHand_, sizeof oHand_);
+            std::memcpy(move.after.enginePawns, ePawns_, sizeof ePawns_);
+            std::memcpy(move.after.opponentPawns, oPawns_, sizeof oPawns_);
+            move.gameOver = gameOver;
+        }
+
+        static std::string giveawayText(int from, int to, int promo)
+        {
+            std::string text = moveText(from, to);
+            if (promo) {
+                text.push_back('=');
+                text.push_back("  NBRQK"[promo > 6 ? promo - 6 : promo]);
+            }
+            return text;
         }
 
         static std::string moveText(int from, int to)
@@ -369,24 +369,53 @@ namespace {
             return square(from) + square(to);
         }
 
-        QuorixEngine& e_;
+        static constexpr bool atomic_ = V == Variant::atomic;
+        static constexpr bool house_ = V == Variant::crazyhouse;
+        static constexpr bool threeCheck_ = V == Variant::threeCheck;
+        static constexpr bool giveaway_ = V == Variant::giveaway || V == Variant::losers;
+        static constexpr bool losers_ = V == Variant::losers;
+        Position& pos_;
+        KeyTables keys_;
         bool check_;
+        std::unique_ptr<MoveList[]> lists_;
+        MoveList scratch_;
         int castlesOnPath_ = 0;
+        int firstPly_ = 1;
+        std::vector<LegalMove>* collected_ = nullptr;
         int eHand_[32], oHand_[32], ePawns_[17], oPawns_[17];
         int pathFrom_[kMaxPly + 2] = {}, pathTo_[kMaxPly + 2] = {};
     };
 
+    template <Variant V>
+    PerftResult perftOf(Position& pos, int depth, bool checkConsistency, const PerftDivide& divide)
+    {
+        Perft<V> p(pos, checkConsistency);
+        PerftResult result;
+        result.nodes = depth >= 1 ? p.run(1, depth, divide) : 1;
+        result.inconsistency = p.failure;
+        return result;
+    }
+
+    template <Variant V> std::vector<LegalMove> legalMovesOf(Position& pos, bool engineSide)
+    {
+        std::vector<LegalMove> moves;
+        Perft<V>(pos, false).run(engineSide ? 1 : 2, 1, {}, &moves);
+        return moves;
+    }
+
 } // namespace
 
-PerftResult perft(QuorixEngine& engine, int depth, bool checkConsistency, const PerftDivide& divide)
+PerftResult perft(
+    Position& pos, Variant variant, int depth, bool checkConsistency, const PerftDivide& divide)
 {
-    engine.initRayTables();
-    engine.fillKeyTables(engine.keySeedOverride ? engine.keySeedOverride : 20091);
-    Perft p(engine, checkConsistency);
-    PerftResult result;
-    result.nodes = depth >= 1 ? p.run(depth, divide) : 1;
-    result.inconsistency = p.failure;
-    return result;
+    return withVariant(variant,
+        [&](auto v) { return perftOf<decltype(v)::value>(pos, depth, checkConsistency, divide); });
+}
+
+std::vector<LegalMove> legalMoves(Position& pos, Variant variant, bool engineSide)
+{
+    return withVariant(
+        variant, [&](auto v) { return legalMovesOf<decltype(v)::value>(pos, engineSide); });
 }
 
 } // namespace corvane::quorix

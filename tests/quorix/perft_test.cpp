@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <cstdio>
 
 namespace corvane::quorix {
 namespace {
@@ -26,6 +26,16 @@ namespace {
         { "crazyhouse_start_d5", Variant::crazyhouse,
             "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR[] w KQkq - 0 1", 5, 4888832 },
         { "three_check_start_d5", Variant::threeCheck, kStart, 5, 4865609 },
+        // One check left for each side ("1+1"): a third check ends the game, so its line has no
+        // continuation (the counts without that stop are 197281, 97862, 3821 and 6470).
+        { "three_check_last_check_start_d4", Variant::threeCheck,
+            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 1+1 0 1", 4, 197233 },
+        { "three_check_last_check_kiwipete_d3", Variant::threeCheck,
+            "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 1+1 0 1", 3, 97848 },
+        { "three_check_last_check_white_in_check_d3", Variant::threeCheck,
+            "r3r3/pq5k/P2P1p1N/7B/Pp5P/2N2pP1/1nP2P2/4K1R1 w - - 1+1 0 1", 3, 3776 },
+        { "three_check_last_check_black_in_check_d3", Variant::threeCheck,
+            "1n1k3r/r7/2P1p3/ppP2pp1/3Q2P1/PP1pP3/1bR5/3K4 b - - 1+1 0 1", 3, 6386 },
         { "giveaway_start_d4", Variant::giveaway,
             "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1", 4, 153299 },
         { "losers_start_d4", Variant::losers, kStart, 4, 152955 },
@@ -51,13 +61,11 @@ namespace {
     TEST_P(PerftTable, CountsLegalLines)
     {
         const PerftRow& row = GetParam();
-        auto engine = std::make_unique<QuorixEngine>();
-        engine->setVariant(row.variant);
-        ASSERT_TRUE(loadFenPosition(*engine, row.fen));
-        PerftResult result = perft(*engine, row.depth, false);
+        Position pos;
+        ASSERT_TRUE(loadFenPosition(pos, row.fen));
+        PerftResult result = perft(pos, row.variant, row.depth, false);
         if (result.nodes != row.expected) {
-            ASSERT_TRUE(loadFenPosition(*engine, row.fen));
-            perft(*engine, row.depth, false, [](const std::string& move, std::uint64_t n) {
+            perft(pos, row.variant, row.depth, false, [](const std::string& move, std::uint64_t n) {
                 std::printf("%s: %llu\n", move.c_str(), static_cast<unsigned long long>(n));
             });
         }

@@ -18,7 +18,7 @@
 #include "platform/qt/tcp_server_socket.h"
 #include "platform/system_log.h"
 #include "protocol/logon_lines.h"
-#include "quorix/quorix_engine.h"
+#include "quorix/engine_book.h"
 #include "settings/ui/settings_tab.h"
 #include "shell/connection_reset.h"
 #include "shell/file_import.h"
@@ -79,8 +79,8 @@ Application::~Application()
 bool Application::applicationDidFinishLaunching()
 {
     initialGame_ = std::make_shared<session::GameState>();
-    // The engine's opening books are built once, for every offline game of the run.
-    quorix::processEngine().books.makeAllBooks(folders_.resources.string());
+    // The engine's opening books are built once and shared by every engine of the run.
+    engineBooks_ = quorix::EngineBooks::load((folders_.resources / "quorix").string());
     // Loading overwrites the built-in defaults with every stored value.
     chatColors_.loadColors();
     storage_.loadAllSettings();

@@ -14,6 +14,7 @@
 #include "platform/screen_saver_inhibitor.h"
 #include "platform/sound_player.h"
 #include "platform/user_defaults.h"
+#include "quorix/engine_book.h"
 #include "session/chat_log.h"
 #include "session/event_list.h"
 #include "session/game_state.h"
@@ -113,6 +114,7 @@ private:
     session::EventList events_;
     session::TournamentList tournaments_;
     session::TournamentBotInfo tournamentBot_;
+    std::shared_ptr<const quorix::EngineBooks> engineBooks_;
     std::unique_ptr<platform::SoundPlayer> sounds_;
     std::unique_ptr<platform::ScreenSaverInhibitor> screenSaver_;
     std::unique_ptr<Presenter> presenter_;

@@ -1,31 +1,46 @@
 #include "quorix/support/search_setup.h"
 
+#include "quorix/fen_position.h"
+
 namespace corvane::quorix::testing {
+
+std::unique_ptr<QuorixEngine> engineFor(Variant variant, const GamePosition& position)
+{
+    auto engine = std::make_unique<QuorixEngine>();
+    engine->setVariant(variant);
+    engine->setPosition(position);
+    engine->setSeed(1000);
+    engine->setHashSize(1);
+    return engine;
+}
+
+std::unique_ptr<QuorixEngine> engineFor(Variant variant, const char* fen)
+{
+    return engineFor(variant, parseFen(fen).value());
+}
+
+PreparedSearch prepareSearch(Variant variant, const GamePosition& position, int depthLimit)
+{
+    PreparedSearch prepared;
+    prepared.engine = engineFor(variant, position);
+    prepared.limits.depthLimit = depthLimit;
+    prepared.limits.checkExtendMode = 1;
+    prepared.limits.moveBudget = 100000;
+    return prepared;
+}
 
 PreparedSearch prepareSearch(Variant variant, const char* fen, int depthLimit)
 {
-    PreparedSearch prepared;
-    QuorixEngine& e = *prepared.engine;
-    parseFen(fen, prepared.position);
-    e.setVariant(variant);
-    e.engineIsWhite = prepared.position.whiteToMove ? 1 : 0;
-    e.setCastleSquares(prepared.position.castleRights);
-    e.depthLimit = depthLimit;
-    e.checkExtendMode = 1;
-    e.moveBudget = 100000;
-    e.keySeedOverride = 1000;
-    e.setQuorixHash(1);
-    return prepared;
+    return prepareSearch(variant, parseFen(fen).value(), depthLimit);
 }
 
 SearchRun PreparedSearch::run()
 {
-    char buffer[5] = {};
-    SearchRun result;
-    result.score = engine->findEngineMove(position.game, buffer);
-    result.text = buffer;
-    result.outcome = engine->outcome;
-    return result;
+    SearchRun run;
+    run.result = engine->search(limits);
+    if (run.result.outcome != EngineOutcome::noMove)
+        run.text = displayText(run.result.move);
+    return run;
 }
 
 } // namespace corvane::quorix::testing

@@ -1,0 +1,183 @@
+// The engine never plays a move that leaves its own king capturable: the two three-check
+// positions where every legal move loses (an illegal move, refuted by taking the king, used to tie
+// with them), and random games of every variant checked against the legal moves of each position.
+#include "quorix/engine_random.h"
+#include "quorix/fen_position.h"
+#include "quorix/perft.h"
+#include "quorix/quorix_engine.h"
+#include "quorix/search.h"
+#include "quorix/support/search_setup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace corvane::quorix {
+namespace {
+
+    // The move as perft's legal-move list writes it.
+    std::string legalText(const EngineMove& move, Variant variant)
+    {
+        std::string text = displayText(move);
+        const bool giveawayFamily = variant == Variant::giveaway || variant == Variant::losers;
+        if (giveawayFamily && move.promotion)
+            text += promotionSuffix(move.promotion);
+        return text;
+    }
+
+    bool isLegal(const std::vector<LegalMove>& legal, const std::string& text)
+    {
+        return std::any_of(legal.begin(), legal.end(),
+            [&text](const LegalMove& move) { return move.text == text; });
+    }
+
+    const LegalMove& randomReply(const std::vector<LegalMove>& replies, EngineRandom& random)
+    {
+        std::vector<const LegalMove*> checks;
+        for (const LegalMove& move : replies)
+            if (move.after.isKingAttacked(move.after.findPiece(6)))
+                checks.push_back(&move);
+        if (!checks.empty() && random.below(2) == 0)
+            return *checks[random.below(static_cast<int>(checks.size()))];
+        return replies[random.below(static_cast<int>(replies.size()))];
+    }
+
+    struct LosingRow {
+        const char* name;
+        const char* fen;
+        const char* illegal; // what the engine played before
+    };
+
+    const LosingRow kLosing[] = {
+        // White is in check from Re8 with one check left for each side.
+        { "white_in_check", "r3r3/pq5k/P2P1p1N/7B/Pp5P/2N2pP1/1nP2P2/4K1R1 w - - 1+1", "g1g2" },
+        // Black is in check from Qd4.
+        { "black_in_check", "1n1k3r/r7/2P1p3/ppP2pp1/3Q2P1/PP1pP3/1bR5/3K4 b - - 1+1", "b8a6" },
+    };
+
+    TEST(RootLegality, EveryLevelPlaysALegalMoveWhenEveryLegalMoveLoses)
+    {
+        for (const LosingRow& row : kLosing) {
+            Position pos;
+            ASSERT_TRUE(loadFenPosition(pos, row.fen));
+            const std::vector<LegalMove> legal = legalMoves(pos, Variant::threeCheck, true);
+            ASSERT_FALSE(legal.empty());
+            // The untimed levels 1 to 4 (one to four plies) and a timed game: the legality test is
+            // the same at every depth, the deeper levels only take longer.
+            for (int level : { 1, 2, 3, 4, 8 }) {
+                auto engine = testing::engineFor(Variant::threeCheck, row.fen);
+                // Level 8 above 7 untimed levels: 8 seconds for 40 moves.
+                engine->setLevel(LevelRequest { level, 7, 8, 40 });
+                const SearchResult result = engine->search();
+                ASSERT_EQ(result.outcome, EngineOutcome::move) << row.name << " level " << level;
+                const std::string text = coordinateText(result.move, engine->engineIsWhite());
+                EXPECT_NE(text, row.illegal) << row.name << " level " << level;
+                EXPECT_TRUE(isLegal(legal, legalText(result.move, Variant::threeCheck)))
+                    << row.name << " level " << level << ": " << text;
+            }
+        }
+    }
+
+    TEST(RootLegality, NothingLegalIsResignInCheckAndNoMoveOtherwise)
+    {
+        struct Row {
+            const char* name;
+            Variant variant;
+            const char* fen;
+            EngineOutcome outcome;
+        };
+        const Row rows[] = {
+            { "checkmated", Variant::chess, "7k/8/8/8/8/8/5q2/6rK w - - 0 1",
+                EngineOutcome::resign },
+            { "stalemated", Variant::chess, "7k/8/8/8/8/8/5q2/7K w - - 0 1",
+                EngineOutcome::noMove },
+            { "losers_stalemated_wins", Variant::losers, "7k/8/8/8/8/8/5q2/7K w - - 0 1",
+                EngineOutcome::noMove },
+        };
+        for (const Row& row : rows) {
+            EXPECT_EQ(
+                testing::engineFor(row.variant, row.fen)->search(SearchLimits::toDepth(3)).outcome,
+                row.outcome)
+                << row.name;
+        }
+    }
+
+    // Random games from the start: at every engine turn the search, at a small depth, and a search
+    // stopped at its first node (which plays the first root move) must choose one of the
+    // position's legal moves. Then both sides play random legal moves, the opponent a check half
+    // the time it has one, so that the engine often has to answer a check.
+    TEST(RootLegality, EngineMovesAreLegalInRandomGamesOfEveryVariant)
+    {
+        struct Row {
+            const char* name;
+            Variant variant;
+            const char* fen;
+            int deepest; // plies; crazyhouse drops and forced captures make deeper searches slow
+        };
+        const Row rows[] = {
+            { "chess", Variant::chess, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                2 },
+            { "chess960", Variant::chess960,
+                "nrkbbqrn/pppppppp/8/8/8/8/PPPPPPPP/NRKBBQRN w GBgb - 0 1", 2 },
+            { "crazyhouse", Variant::crazyhouse,
+                "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR[] w KQkq - 0 1", 1 },
+            { "atomic", Variant::atomic, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                2 },
+            { "three_check", Variant::threeCheck,
+                "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 2 },
+            { "losers", Variant::losers, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                2 },
+            { "giveaway", Variant::giveaway,
+                "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1", 1 },
+        };
+        constexpr int kGames = 2;
+        constexpr int kTurns = 20;
+        // No table: the root's legality does not depend on one, and the searches stay quick.
+        HashTable table;
+        Search search(table);
+        Search stopped(table);
+        stopped.setNodeObserver([](Search& s, void*) { s.stop(); }, nullptr, 1);
+        EngineRandom random;
+        random.seed(20240611);
+        for (const Row& row : rows) {
+            for (int game = 0; game < kGames; ++game) {
+                Position pos;
+                ASSERT_TRUE(loadFenPosition(pos, row.fen));
+                for (int turn = 0; turn < kTurns; ++turn) {
+                    const std::vector<LegalMove> legal = legalMoves(pos, row.variant, true);
+                    for (Search* s : { &search, &stopped }) {
+                        const SearchResult result = s->run(pos, row.variant,
+                            SearchLimits::toDepth(1 + turn % row.deepest), GameHistory {},
+                            1000 + turn, {});
+                        if (legal.empty()) {
+                            EXPECT_NE(result.outcome, EngineOutcome::move)
+                                << row.name << " game " << game << " turn " << turn;
+                            continue;
+                        }
+                        ASSERT_EQ(result.outcome, EngineOutcome::move)
+                            << row.name << " game " << game << " turn " << turn;
+                        EXPECT_TRUE(isLegal(legal, legalText(result.move, row.variant)))
+                            << row.name << " game " << game << " turn " << turn << ": "
+                            << legalText(result.move, row.variant);
+                    }
+                    if (legal.empty())
+                        break;
+                    const LegalMove& mine = legal[random.below(static_cast<int>(legal.size()))];
+                    pos = mine.after;
+                    if (mine.gameOver)
+                        break;
+                    const std::vector<LegalMove> replies = legalMoves(pos, row.variant, false);
+                    if (replies.empty())
+                        break;
+                    const LegalMove& reply = randomReply(replies, random);
+                    pos = reply.after;
+                    if (reply.gameOver)
+                        break;
+                }
+            }
+        }
+    }
+
+} // namespace
+} // namespace corvane::quorix
