@@ -73,6 +73,8 @@ public:
     bool blackClockRunning = false;
     float runningClockMs = 0;
     double currentClockStartMs = 0;
+    // Milliseconds left to the side that made ply p, at index p (see game_clocks.h).
+    std::vector<double> times;
 
     // ---- Start position ----
     // A prepared start position in White's order, used instead of the normal one when
