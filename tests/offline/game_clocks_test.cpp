@@ -14,6 +14,25 @@ namespace {
         ASSERT_TRUE(game.appendPly(plies[game.moveTop() % 4]));
     }
 
+    // The White human and the engine alternate, each taking one second; returns the time.
+    double playOneSecondPlies(OfflineGame& game, int plies)
+    {
+        double now = 0;
+        for (int ply = 1; ply <= plies; ++ply) {
+            now += 1;
+            if (ply % 2 == 1) {
+                stopPlayerClock(game, now);
+                playPly(game);
+                startComputerClock(game, now);
+            } else {
+                playPly(game);
+                stopComputerClock(game, now);
+                startPlayerClock(game, now);
+            }
+        }
+        return now;
+    }
+
     OfflineGame timedGame(int seconds, int movesPerBlock)
     {
         OfflineGame game;
@@ -47,19 +66,7 @@ namespace {
     TEST(GameClocks, BlockAllowanceForBothSides)
     {
         OfflineGame game = timedGame(60, 2);
-        double now = 0;
-        for (int ply = 1; ply <= 4; ++ply) {
-            now += 1;
-            if (ply % 2 == 1) {
-                stopPlayerClock(game, now);
-                playPly(game);
-                startComputerClock(game, now);
-            } else {
-                playPly(game);
-                stopComputerClock(game, now);
-                startPlayerClock(game, now);
-            }
-        }
+        const double now = playOneSecondPlies(game, 4);
         // Black completed the block at ply 4 and was credited at once; White starts ply 5 with
         // its time after ply 3 plus the allowance.
         EXPECT_DOUBLE_EQ(game.times[4], 58'000 + 60'000);
@@ -70,19 +77,7 @@ namespace {
     TEST(GameClocks, NoMovesPerBlockMeansNoAllowance)
     {
         OfflineGame game = timedGame(60, 0);
-        double now = 0;
-        for (int ply = 1; ply <= 6; ++ply) {
-            now += 1;
-            if (ply % 2 == 1) {
-                stopPlayerClock(game, now);
-                playPly(game);
-                startComputerClock(game, now);
-            } else {
-                playPly(game);
-                stopComputerClock(game, now);
-                startPlayerClock(game, now);
-            }
-        }
+        const double now = playOneSecondPlies(game, 6);
         EXPECT_LE(game.times[6], 60'000);
         EXPECT_LE(remainingMs(game, now), 60'000);
     }

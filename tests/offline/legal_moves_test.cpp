@@ -151,8 +151,9 @@ namespace {
             const LegalMove& move = list.moves[i];
             if (move.from == 57 && move.to == 58)
                 (move.castle == 0 ? step : castle) = i;
-            if (move.castle == -1)
+            if (move.castle == -1) {
                 EXPECT_EQ(move.to, 58);
+            }
         }
         ASSERT_GE(step, 0);
         ASSERT_GE(castle, 0);
