@@ -1,10 +1,10 @@
 // Quorix search speed: a fixed-depth search of fixed positions per variant, nodes per second,
 // and a last line with the total node count as the engine's signature.
-#include "quorix/fen_position.h"
+#include "quorix/quorix_engine.h"
 
 #include <chrono>
 #include <cstdio>
-#include <memory>
+#include <string>
 
 using namespace corvane::quorix;
 
@@ -46,36 +46,33 @@ const BenchPosition kPositions[] = {
 
 int main()
 {
-    auto engine = std::make_unique<QuorixEngine>();
-    engine->setQuorixHash(8);
+    QuorixEngine engine;
+    engine.setHashSize(8);
+    engine.setSeed(1000);
     std::uint64_t totalNodes = 0;
     double totalSeconds = 0;
     std::printf(
         "%-11s %5s %12s %9s %12s  %s\n", "variant", "depth", "nodes", "ms", "nodes/s", "move");
     for (const BenchPosition& p : kPositions) {
-        FenPosition position;
-        if (!parseFen(p.fen, position))
+        engine.setVariant(p.id);
+        if (!engine.setPosition(p.fen))
             return 1;
-        QuorixEngine& e = *engine;
-        e.setVariant(p.id);
-        e.engineIsWhite = position.whiteToMove ? 1 : 0;
-        e.setCastleSquares(position.castleRights);
-        e.depthLimit = p.depthLimit;
-        e.checkExtendMode = 0;
-        e.moveBudget = 1000000;
-        e.keySeedOverride = 1000;
-        e.historyCount = 0;
-        e.clearHashTable();
-        char buffer[5] = {};
+        engine.clearHashTable();
+        SearchLimits limits;
+        limits.depthLimit = p.depthLimit;
+        limits.checkExtendMode = 0;
+        limits.moveBudget = 1000000;
         auto start = std::chrono::steady_clock::now();
-        e.findEngineMove(position.game, buffer);
+        const SearchResult result = engine.search(limits);
         double seconds
             = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        totalNodes += static_cast<std::uint64_t>(e.nodeCount);
+        totalNodes += static_cast<std::uint64_t>(result.nodes);
         totalSeconds += seconds;
+        const std::string move
+            = result.outcome == EngineOutcome::noMove ? "" : displayText(result.move);
         std::printf("%-11s %5d %12lld %9.0f %12.0f  %s\n", p.variant, p.depthLimit - 1,
-            static_cast<long long>(e.nodeCount), seconds * 1000,
-            seconds > 0 ? e.nodeCount / seconds : 0.0, buffer);
+            static_cast<long long>(result.nodes), seconds * 1000,
+            seconds > 0 ? result.nodes / seconds : 0.0, move.c_str());
     }
     std::printf("total %llu nodes in %.2f s, %.0f nodes/s\n",
         static_cast<unsigned long long>(totalNodes), totalSeconds,

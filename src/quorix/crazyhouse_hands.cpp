@@ -1,7 +1,5 @@
-// Crazyhouse hands of the main search: captured men go to the captor's hand (a promoted piece
-// as a pawn, which is why each side's pawn list follows its pawns and promoted pawns), drops
-// leave it. Each routine has an exact inverse.
-#include "quorix/quorix_engine.h"
+// Hand and pawn-list bookkeeping of crazyhouse captures and drops.
+#include "quorix/crazyhouse_hands.h"
 
 namespace corvane::quorix {
 
@@ -33,10 +31,10 @@ namespace {
 
 } // namespace
 
-int QuorixEngine::captureToHand(int eHand[32], int oHand[32], int ePawns[17], int oPawns[17],
+int captureToHand(const Position& pos, int eHand[32], int oHand[32], int ePawns[17], int oPawns[17],
     int from, int to, int& removedSquare)
 {
-    int mover = engineBoard[from];
+    int mover = pos.board[from];
     bool engine = mover <= 6;
     int* ownPawns = engine ? ePawns : oPawns;
     int* otherPawns = engine ? oPawns : ePawns;
@@ -44,7 +42,7 @@ int QuorixEngine::captureToHand(int eHand[32], int oHand[32], int ePawns[17], in
     removedSquare = 0;
     if (int k = find(ownPawns, 16, from))
         ownPawns[k] = to;
-    int victim = engineBoard[to];
+    int victim = pos.board[to];
     if ((mover == 1 || mover == 7) && victim == 0 && column(from) != column(to)) {
         int taken = engine ? to - 8 : to + 8;
         if (int k = find(otherPawns, 16, taken)) {
@@ -63,8 +61,7 @@ int QuorixEngine::captureToHand(int eHand[32], int oHand[32], int ePawns[17], in
     return putInHand(hand, engine ? victim - 6 : victim + 6);
 }
 
-int QuorixEngine::takeFromHand(
-    int eHand[32], int oHand[32], int ePawns[17], int oPawns[17], int from, int to)
+int takeFromHand(int eHand[32], int oHand[32], int ePawns[17], int oPawns[17], int from, int to)
 {
     int code = -from;
     bool engine = code <= 6;
@@ -81,10 +78,10 @@ int QuorixEngine::takeFromHand(
     return slot;
 }
 
-void QuorixEngine::undoCaptureToHand(int eHand[32], int oHand[32], int ePawns[17], int oPawns[17],
-    int from, int to, int removedSquare, int slot)
+void undoCaptureToHand(const Position& pos, int eHand[32], int oHand[32], int ePawns[17],
+    int oPawns[17], int from, int to, int removedSquare, int slot)
 {
-    bool engine = engineBoard[from] <= 6;
+    bool engine = pos.board[from] <= 6;
     int* ownPawns = engine ? ePawns : oPawns;
     int* otherPawns = engine ? oPawns : ePawns;
     if (int k = find(ownPawns, 16, to))
@@ -96,7 +93,7 @@ void QuorixEngine::undoCaptureToHand(int eHand[32], int oHand[32], int ePawns[17
             otherPawns[k] = removedSquare;
 }
 
-void QuorixEngine::returnDropToHand(
+void returnDropToHand(
     int eHand[32], int oHand[32], int ePawns[17], int oPawns[17], int from, int to, int slot)
 {
     int code = -from;

@@ -1,9 +1,5 @@
-// Book trees: line insertion, the text format, and the lookup with its random choice.
+// Book trees: line insertion and the text format.
 #include "quorix/engine_book.h"
-
-#include "quorix/quorix_engine.h"
-
-#include <ctime>
 
 namespace corvane::quorix {
 
@@ -125,10 +121,11 @@ void EngineBooks::makeAllBooks(const std::string& folder)
     }
 }
 
-void EngineBooks::deallocBooks()
+std::shared_ptr<const EngineBooks> EngineBooks::load(const std::string& folder)
 {
-    for (int number : kBookNumbers)
-        books_[number].freeBookNodes();
+    auto books = std::make_shared<EngineBooks>();
+    books->makeAllBooks(folder);
+    return books;
 }
 
 const bigbook* EngineBooks::getBookAddressByNumber(int bookNumber) const
@@ -141,97 +138,6 @@ const bigbook* EngineBooks::getBookAddressByNumber(int bookNumber) const
 EngineBook* EngineBooks::book(int bookNumber)
 {
     return fileName(bookNumber) ? &books_[bookNumber] : nullptr;
-}
-
-void QuorixEngine::findBookMove()
-{
-    random.seed(
-        bookSeedOverride ? bookSeedOverride : static_cast<std::uint64_t>(std::time(nullptr)));
-    const bool odd = bookPly % 2 == 1;
-    int number = 0;
-    if (variantAtomic)
-        number = odd ? 2 : 1;
-    else if (variantThreeCheck)
-        number = odd ? 5 : 6;
-    else if (variantLosers)
-        number = odd ? 12 : 13;
-    else if (variantGiveaway)
-        number = odd ? 10 : 11;
-    bestFrom = bestTo = 0;
-    auto m = [this](int s) { return engineIsWhite ? s : 65 - s; };
-
-    const bigbook* node = books.getBookAddressByNumber(number);
-    bool found = node != nullptr;
-    if (found && gamePly >= 2) {
-        for (int k = 1; k <= gamePly - 1 && node; ++k) {
-            const bigbook* match = node;
-            while (match
-                && !(match->from == m(bookHistoryFrom[k]) && match->to == m(bookHistoryTo[k])))
-                match = match->sibling;
-            node = match ? match->child : nullptr;
-        }
-        found = node != nullptr;
-    }
-    if (found) {
-        static constexpr int kMaxCandidates = 999;
-        int candFrom[kMaxCandidates];
-        int candTo[kMaxCandidates];
-        int count = 0;
-        for (const bigbook* n = node; n; n = n->sibling) {
-            int f = m(n->from), t = m(n->to);
-            if (n->from == 0 && n->to == 0)
-                f = t = 0; // the root stands for no move whatever the colour
-            bool listed = false;
-            for (int k = 0; k < count && !listed; ++k)
-                listed = candFrom[k] == f && candTo[k] == t;
-            if (listed)
-                continue;
-            int slot = count < kMaxCandidates ? count++ : kMaxCandidates - 1;
-            candFrom[slot] = f;
-            candTo[slot] = t;
-        }
-        found = count >= 1;
-        if (gamePly >= 2) {
-            int pick = count > 1 ? random.below(count) : 0;
-            bestFrom = candFrom[pick];
-            bestTo = candTo[pick];
-        } else if (count >= 2) {
-            int pick = 1 + random.below(count - 1);
-            bestFrom = candFrom[pick];
-            bestTo = candTo[pick];
-        }
-    }
-    if (engineIsWhite && gamePly == 1 && !variantGiveaway) {
-        if (!variantThreeCheck) {
-            switch (random.below(5)) {
-            case 0:
-            case 3:
-                bestFrom = 13, bestTo = 29;
-                break;
-            case 1:
-            case 4:
-                bestFrom = 12, bestTo = 28;
-                break;
-            default:
-                bestFrom = 11, bestTo = 27;
-                break;
-            }
-            if (variantAtomic) {
-                if (random.below(2) == 0)
-                    bestFrom = 7, bestTo = 22;
-                else
-                    bestFrom = 7, bestTo = 24;
-            }
-        } else {
-            static constexpr int kFrom[5] = { 13, 13, 12, 2, 11 };
-            static constexpr int kTo[5] = { 29, 21, 28, 19, 19 };
-            int r = random.below(5);
-            bestFrom = kFrom[r];
-            bestTo = kTo[r];
-        }
-    }
-    if (!found)
-        bestFrom = bestTo = 0;
 }
 
 } // namespace corvane::quorix

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -40,15 +41,19 @@ private:
     std::deque<bigbook> nodes_;
 };
 
-// The nine books by their engine numbers 0, 1, 2, 5, 6, 10, 11, 12, 13.
+// The nine books by their engine numbers 0, 1, 2, 5, 6, 10, 11, 12, 13. Built once, then handed
+// read-only to every engine instance that plays from books; lookups change nothing, so instances
+// on different threads share them.
 class EngineBooks {
 public:
     static constexpr int kBookNumbers[9] = { 0, 1, 2, 5, 6, 10, 11, 12, 13 };
     static const char* fileName(int bookNumber);
 
+    // The nine books built from a folder of book files (see makeAllBooks).
+    static std::shared_ptr<const EngineBooks> load(const std::string& folder);
+
     // Builds every book from "<folder>/<name>.txt"; a missing file leaves that book empty.
     void makeAllBooks(const std::string& folder);
-    void deallocBooks();
     // The root of book 0, 1, 2, 5, 6, 10, 11, 12 or 13; null for any other number.
     const bigbook* getBookAddressByNumber(int bookNumber) const;
     EngineBook* book(int bookNumber);

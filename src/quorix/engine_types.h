@@ -20,9 +20,7 @@ inline constexpr int kMaxMoves = 1024;
 
 // Iterations run with depth 1 to 24 (depthLimit at most 25); per-iteration records hold 29.
 inline constexpr int kMaxIterations = 30;
-
-// History records of the game so far (the offline game holds at most 1,999 plies).
-inline constexpr int kMaxHistory = 2000;
+inline constexpr int kMaxDepthLimit = 25;
 
 // Row width of the principal-variation table (entries 1 to 19 are used).
 inline constexpr int kPvWidth = 20;
@@ -98,30 +96,6 @@ struct MoveList {
         castle[b] = tc;
         promo[b] = tp;
     }
-};
-
-// One transposition-table slot.
-struct HashEntry {
-    std::uint64_t key;
-    std::int8_t from;
-    std::int8_t to;
-    std::int8_t bound; // 1 lower, 0 exact, -1 upper
-    std::int8_t depth;
-    std::int32_t score;
-};
-
-// Make record of one main-search move: the castle squares it cleared and its special effects.
-struct MakeRecord {
-    int lostR1p = 0, lostR2p = 0, lostK1p = 0;
-    int lostR1c = 0, lostR2c = 0, lostK1c = 0;
-    int promoted = 0;
-    int enPassantCapture = 0;
-};
-
-// Hand record of one crazyhouse move: the hand slot used and the pawn-list square removed.
-struct HandRecord {
-    int slot = 0;
-    int removedSquare = 0;
 };
 
 } // namespace corvane::quorix

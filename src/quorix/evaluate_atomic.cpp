@@ -2,8 +2,10 @@
 // rook mobility, rook files, queens checking, pieces next to the enemy king, king-line threats,
 // missing pawns around the kings and their shelter, then corrections for touching kings and
 // heavy pieces beside a king. Computed from the engine's view, returned for the side to move.
+#include "quorix/evaluation.h"
+
 #include "quorix/evaluation_tables.h"
-#include "quorix/quorix_engine.h"
+#include "quorix/rays.h"
 
 #include <cmath>
 
@@ -15,6 +17,9 @@ namespace {
     constexpr int passedbonus = 100, castlebonus = 40, rookkingbonus = 150, bishopkingbonus = 50;
     constexpr int kingkingbonus = 100, kingpawnpenalty = 15, sidekingpawnpenalty = 10;
     constexpr int queencheckbonus = 50, knightKingBonus = 30;
+    // One pawn, one queen and two of each minor piece and rook: the shelter weight counts the
+    // other side's material in such armies.
+    constexpr int atomicMaterialScale = pawn + queen + 2 * (knight + bishop + rook);
 
     constexpr tables::Grid atomicPawn = {
         0, 0, 0, 0, 0, 0, 0, 0, //
@@ -76,24 +81,9 @@ namespace {
 
 } // namespace
 
-int QuorixEngine::isNextTo(int s, int code, int withDiagonals) const
+int evaluateAtomic(const Position& pos, const GamePhase& phase, int side)
 {
-    const int c = column(s);
-    const int* b = engineBoard;
-    if ((s >= 9 && b[s - 8] == code) || (s <= 56 && b[s + 8] == code)
-        || (c < 7 && s + 1 <= 64 && b[s + 1] == code) || (c > 0 && b[s - 1] == code))
-        return 1;
-    if (withDiagonals == 1
-        && ((s >= 10 && c > 0 && b[s - 9] == code) || (s >= 9 && c < 7 && b[s - 7] == code)
-            || (s <= 56 && c > 0 && b[s + 7] == code) || (s <= 55 && c < 7 && b[s + 9] == code)))
-        return 1;
-    return 0;
-}
-
-int QuorixEngine::evaluateAtomic(int side)
-{
-    ++evaluationCount;
-    const int* b = engineBoard;
+    const int* b = pos.board;
     int ownCount[10] = {}, oppCount[10] = {}, ownRear[10], oppRear[10];
     for (int f = 0; f <= 9; ++f) {
         ownRear[f] = 9;
@@ -119,7 +109,7 @@ int QuorixEngine::evaluateAtomic(int side)
     };
     auto shelter = [&](int k, bool engineKing) {
         const int c = column(k) + 1, r = row(k);
-        const int col = engineIsWhite ? c : 9 - c;
+        const int col = pos.engineIsWhite ? c : 9 - c;
         int v = tables::crazyKingTable[8 * (engineKing ? r : 7 - r) + col];
         const int pawnCode = engineKing ? 1 : 7, bishopCode = engineKing ? 3 : 9;
         const int step = engineKing ? 8 : -8;
@@ -187,14 +177,14 @@ int QuorixEngine::evaluateAtomic(int side)
             case 3:
                 S += bishop + 2 * atomicBishopMobilityTable[mobility(b, diagonalRays, s, seen)]
                     + engineBishopAtomic[s];
-                if (isNextTo(s, 12, 1))
+                if (pos.isNextTo(s, 12, 1))
                     S += bishopkingbonus;
                 Me += bishop;
                 break;
             case 9:
                 S += -bishop - 2 * atomicBishopMobilityTable[mobility(b, diagonalRays, s, seen)]
                     + opponentBishopAtomic[s];
-                if (isNextTo(s, 6, 1))
+                if (pos.isNextTo(s, 6, 1))
                     S -= bishopkingbonus;
                 Mo += bishop;
                 break;
@@ -205,7 +195,7 @@ int QuorixEngine::evaluateAtomic(int side)
                     if (oppCount[f] == 0)
                         S += 10;
                 }
-                if (!He && isNextTo(s, 12, side == 0 ? 1 : 0)) {
+                if (!He && pos.isNextTo(s, 12, side == 0 ? 1 : 0)) {
                     S += rookkingbonus;
                     He = 1;
                 }
@@ -218,7 +208,7 @@ int QuorixEngine::evaluateAtomic(int side)
                     if (ownCount[f] == 0)
                         S -= 10;
                 }
-                if (!Ho && isNextTo(s, 6, side == 1 ? 1 : 0)) {
+                if (!Ho && pos.isNextTo(s, 6, side == 1 ? 1 : 0)) {
                     S -= rookkingbonus;
                     Ho = 1;
                 }
@@ -234,7 +224,7 @@ int QuorixEngine::evaluateAtomic(int side)
                 mobility(b, diagonalRays, s, diagonal);
                 S += sign * ((straight ? queencheckbonus : 0) + (diagonal ? queencheckbonus : 0));
                 int& flag = engine ? He : Ho;
-                if (!flag && isNextTo(s, engine ? 12 : 6, 1)) {
+                if (!flag && pos.isNextTo(s, engine ? 12 : 6, 1)) {
                     S += sign * rookkingbonus;
                     flag = 1;
                 }
@@ -243,9 +233,9 @@ int QuorixEngine::evaluateAtomic(int side)
             }
             case 6:
                 S += 400;
-                if (endgameFlag == 1)
+                if (phase.endgame == 1)
                     S += tables::kingCentreTable[s];
-                if (engineCastled == 1)
+                if (pos.engineCastled == 1)
                     S += castlebonus;
                 if (lineThreat(b, straightRays, s, 10))
                     S -= 10;
@@ -253,11 +243,11 @@ int QuorixEngine::evaluateAtomic(int side)
                     S -= 30;
                 if (lineThreat(b, diagonalRays, s, 11))
                     S -= 30;
-                if (endgameFlag == 0)
+                if (phase.endgame == 0)
                     Ke = shelter(s, true);
-                kingsTouching = isNextTo(s, 12, 1);
+                kingsTouching = pos.isNextTo(s, 12, 1);
                 engineKingRow = n;
-                if (lateEndgameFlag != 1) {
+                if (phase.lateEndgame != 1) {
                     S -= missingPawns(f, kingpawnpenalty);
                     if (f > 1)
                         S -= missingPawns(f - 1, sidekingpawnpenalty);
@@ -267,11 +257,11 @@ int QuorixEngine::evaluateAtomic(int side)
                 break;
             case 12:
                 S -= 400;
-                if (endgameFlag == 1)
+                if (phase.endgame == 1)
                     S -= tables::kingCentreTable[s];
                 else
                     Ko = shelter(s, false);
-                if (lateEndgameFlag != 1) {
+                if (phase.lateEndgame != 1) {
                     S += missingPawns(f, kingpawnpenalty);
                     if (f > 1)
                         S += missingPawns(f - 1, sidekingpawnpenalty);
@@ -284,7 +274,7 @@ int QuorixEngine::evaluateAtomic(int side)
                     S += 30;
                 if (lineThreat(b, diagonalRays, s, 5))
                     S += 30;
-                if (opponentCastled == 1)
+                if (pos.opponentCastled == 1)
                     S -= castlebonus;
                 opponentKingRow = n;
                 break;
@@ -293,7 +283,7 @@ int QuorixEngine::evaluateAtomic(int side)
             }
         }
     }
-    if (endgameFlag == 0) {
+    if (phase.endgame == 0) {
         // The shelter weight is the other side's material in whole armies (integer quotient),
         // so it only counts once a side holds more than a full army of pieces.
         S -= static_cast<int>(std::trunc(Ke * static_cast<double>(Mo / atomicMaterialScale)));

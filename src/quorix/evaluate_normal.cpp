@@ -2,8 +2,10 @@
 // piece-square tables, bishop and rook mobility, rook files, king shelter scaled by the other
 // side's attacking material; crazyhouse adds the hands, open lines and attackers near each king.
 // Scores are the engine's view for side 0 and negated for side 1.
+#include "quorix/evaluation.h"
+
 #include "quorix/evaluation_tables.h"
-#include "quorix/quorix_engine.h"
+#include "quorix/rays.h"
 
 #include <algorithm>
 
@@ -41,119 +43,119 @@ namespace {
         return (s - 1) % 8 + 1;
     }
 
+    // Bishop mobility (mode 0) or, for a king, its exposure on the diagonals (mode 1).
+    int bishopRayScore(const Position& pos, int square, int mode)
+    {
+        if (mode == 1 && pos.board[square] != 6 && pos.board[square] != 12)
+            return 0;
+        int count = std::min(rayCount(pos.board, diagonalRays, square, mode), 14);
+        return mode == 0 ? bishopMobilityTable[count] : exposure(count);
+    }
+
+    int rookRayScore(const Position& pos, int square, int mode)
+    {
+        if (mode == 1 && pos.board[square] != 6 && pos.board[square] != 12)
+            return 0;
+        int count = std::min(rayCount(pos.board, straightRays, square, mode), 14);
+        return mode == 0 ? rookMobilityTable[count] : exposure(count);
+    }
+
+    int engineKingShelter(const Position& pos, int k, const int pawns[10])
+    {
+        int c = k % 8 == 0 ? 8 : k % 8;
+        int v = pos.engineIsWhite ? kingShelterTableWhite[k] : kingShelterTableBlack[k];
+        auto examine = [&](int col, int missing) {
+            if (pawns[col] == 0)
+                return missing;
+            if (pos.board[8 + col] == 1)
+                return 0;
+            if (pos.board[16 + col] == 1)
+                return -2;
+            if (pos.board[24 + col] == 1)
+                return -4;
+            return -6;
+        };
+        if (c >= 6) {
+            v += examine(6, -7) + examine(7, -9) + examine(8, -7);
+            if (pos.board[15] == 3 && pos.board[23] == 1)
+                v += 2;
+        } else if (c <= 3) {
+            v += examine(3, -7) + examine(2, -9) + examine(1, -7);
+            if (pos.board[10] == 3 && pos.board[18] == 1)
+                v += 2;
+        } else {
+            int d = k == pos.k1c ? 3 : 6;
+            for (int col = c - 1; col <= c + 1; ++col)
+                if (pawns[col] == 0)
+                    v -= d;
+        }
+        return v;
+    }
+
+    int opponentKingShelter(const Position& pos, int k, const int pawns[10])
+    {
+        int c = k % 8 == 0 ? 8 : k % 8;
+        int v = pos.engineIsWhite ? kingShelterTableWhite[k] : kingShelterTableBlack[k];
+        auto examine = [&](int col) {
+            if (pawns[col] == 0)
+                return -7;
+            if (pos.board[48 + col] == 7)
+                return 0;
+            if (pos.board[40 + col] == 7)
+                return -2;
+            if (pos.board[32 + col] == 7)
+                return -4;
+            return -6;
+        };
+        if (c >= 6) {
+            v += examine(6) + examine(7) + examine(8);
+            if (pos.board[55] == 9 && pos.board[47] == 7)
+                v += 2;
+        } else if (c <= 3) {
+            v += examine(3) + examine(2) + examine(1);
+            if (pos.board[50] == 9 && pos.board[42] == 7)
+                v += 2;
+        } else {
+            int d = k == pos.k1p ? 3 : 6;
+            for (int col = c - 1; col <= c + 1; ++col)
+                if (pawns[col] == 0)
+                    v -= d;
+        }
+        return -v;
+    }
+
+    int kingZoneAttack(const Position& pos, int col, int row0)
+    {
+        const int king = col + 8 * row0;
+        const bool engineKing = pos.board[king] == 6;
+        static constexpr int weight[6] = { 0, 2, 3, 3, 4, 4 };
+        int sum = 0;
+        for (int r = std::max(row0 - 3, 0); r <= std::min(row0 + 3, 7); ++r)
+            for (int c = std::max(col - 3, 1); c <= std::min(col + 3, 8); ++c) {
+                int code = pos.board[c + 8 * r];
+                int piece = engineKing ? code - 6 : code;
+                if (piece >= 1 && piece <= 5 && (engineKing ? code >= 7 : code <= 5))
+                    sum += weight[piece];
+            }
+        return 30 * sum;
+    }
+
 } // namespace
 
-int QuorixEngine::bishopRayScore(int square, int mode) const
+template <bool ThreeCheck> int evaluateNormal(const Position& pos, const GamePhase& phase, int side)
 {
-    if (mode == 1 && engineBoard[square] != 6 && engineBoard[square] != 12)
-        return 0;
-    int count = std::min(rayCount(engineBoard, diagonalRays, square, mode), 14);
-    return mode == 0 ? bishopMobilityTable[count] : exposure(count);
-}
-
-int QuorixEngine::rookRayScore(int square, int mode) const
-{
-    if (mode == 1 && engineBoard[square] != 6 && engineBoard[square] != 12)
-        return 0;
-    int count = std::min(rayCount(engineBoard, straightRays, square, mode), 14);
-    return mode == 0 ? rookMobilityTable[count] : exposure(count);
-}
-
-int QuorixEngine::engineKingShelter(int k, const int pawns[10]) const
-{
-    int c = k % 8 == 0 ? 8 : k % 8;
-    int v = engineIsWhite ? kingShelterTableWhite[k] : kingShelterTableBlack[k];
-    auto examine = [&](int col, int missing) {
-        if (pawns[col] == 0)
-            return missing;
-        if (engineBoard[8 + col] == 1)
-            return 0;
-        if (engineBoard[16 + col] == 1)
-            return -2;
-        if (engineBoard[24 + col] == 1)
-            return -4;
-        return -6;
-    };
-    if (c >= 6) {
-        v += examine(6, -7) + examine(7, -9) + examine(8, -7);
-        if (engineBoard[15] == 3 && engineBoard[23] == 1)
-            v += 2;
-    } else if (c <= 3) {
-        v += examine(3, -7) + examine(2, -9) + examine(1, -7);
-        if (engineBoard[10] == 3 && engineBoard[18] == 1)
-            v += 2;
-    } else {
-        int d = k == k1c ? 3 : 6;
-        for (int col = c - 1; col <= c + 1; ++col)
-            if (pawns[col] == 0)
-                v -= d;
-    }
-    return v;
-}
-
-int QuorixEngine::opponentKingShelter(int k, const int pawns[10]) const
-{
-    int c = k % 8 == 0 ? 8 : k % 8;
-    int v = engineIsWhite ? kingShelterTableWhite[k] : kingShelterTableBlack[k];
-    auto examine = [&](int col) {
-        if (pawns[col] == 0)
-            return -7;
-        if (engineBoard[48 + col] == 7)
-            return 0;
-        if (engineBoard[40 + col] == 7)
-            return -2;
-        if (engineBoard[32 + col] == 7)
-            return -4;
-        return -6;
-    };
-    if (c >= 6) {
-        v += examine(6) + examine(7) + examine(8);
-        if (engineBoard[55] == 9 && engineBoard[47] == 7)
-            v += 2;
-    } else if (c <= 3) {
-        v += examine(3) + examine(2) + examine(1);
-        if (engineBoard[50] == 9 && engineBoard[42] == 7)
-            v += 2;
-    } else {
-        int d = k == k1p ? 3 : 6;
-        for (int col = c - 1; col <= c + 1; ++col)
-            if (pawns[col] == 0)
-                v -= d;
-    }
-    return -v;
-}
-
-int QuorixEngine::kingZoneAttack(int col, int row0) const
-{
-    const int king = col + 8 * row0;
-    const bool engineKing = engineBoard[king] == 6;
-    static constexpr int weight[6] = { 0, 2, 3, 3, 4, 4 };
-    int sum = 0;
-    for (int r = std::max(row0 - 3, 0); r <= std::min(row0 + 3, 7); ++r)
-        for (int c = std::max(col - 3, 1); c <= std::min(col + 3, 8); ++c) {
-            int code = engineBoard[c + 8 * r];
-            int piece = engineKing ? code - 6 : code;
-            if (piece >= 1 && piece <= 5 && (engineKing ? code >= 7 : code <= 5))
-                sum += weight[piece];
-        }
-    return 30 * sum;
-}
-
-int QuorixEngine::evaluateNormal(int side)
-{
-    ++evaluationCount;
     int ownPawns[10] = {}, oppPawns[10] = {};
     for (int s = 1; s <= 64; ++s) {
-        if (engineBoard[s] == 1)
+        if (pos.board[s] == 1)
             ++ownPawns[fileOf(s)];
-        else if (engineBoard[s] == 7)
+        else if (pos.board[s] == 7)
             ++oppPawns[fileOf(s)];
     }
     int S = 0, Me = 0, Mo = 0, engineKing = 0, opponentKing = 0;
     for (int f = 1; f <= 8; ++f) {
         for (int r = 1; r <= 8; ++r) {
             const int s = 8 * (r - 1) + f;
-            switch (engineBoard[s]) {
+            switch (pos.board[s]) {
             case 1:
                 S += 100 + enginePawnRegular[s];
                 break;
@@ -162,11 +164,11 @@ int QuorixEngine::evaluateNormal(int side)
                 Me += 250;
                 break;
             case 3:
-                S += 295 + 2 * bishopRayScore(s, 0) + engineBishopRegular[s];
+                S += 295 + 2 * bishopRayScore(pos, s, 0) + engineBishopRegular[s];
                 Me += 250;
                 break;
             case 4:
-                S += 520 + 2 * rookRayScore(s, 0);
+                S += 520 + 2 * rookRayScore(pos, s, 0);
                 if (s >= 49 && s <= 56)
                     S += 10;
                 if (ownPawns[f] == 0)
@@ -179,9 +181,9 @@ int QuorixEngine::evaluateNormal(int side)
                 break;
             case 6:
                 S += 400;
-                if (endgameFlag == 1)
+                if (phase.endgame == 1)
                     S += kingCentreTable[s];
-                if (engineCastled == 1)
+                if (pos.engineCastled == 1)
                     S += 35;
                 if (engineKing == 0)
                     engineKing = s;
@@ -194,11 +196,11 @@ int QuorixEngine::evaluateNormal(int side)
                 Mo += 250;
                 break;
             case 9:
-                S += -295 - 2 * bishopRayScore(s, 0) + opponentBishopRegular[s];
+                S += -295 - 2 * bishopRayScore(pos, s, 0) + opponentBishopRegular[s];
                 Mo += 250;
                 break;
             case 10:
-                S += -520 - 2 * rookRayScore(s, 0);
+                S += -520 - 2 * rookRayScore(pos, s, 0);
                 if (s >= 9 && s <= 16)
                     S -= 10;
                 if (oppPawns[f] == 0)
@@ -211,9 +213,9 @@ int QuorixEngine::evaluateNormal(int side)
                 break;
             case 12:
                 S += -400;
-                if (endgameFlag == 1)
+                if (phase.endgame == 1)
                     S -= kingCentreTable[s];
-                if (opponentCastled == 1)
+                if (pos.opponentCastled == 1)
                     S -= 25;
                 if (opponentKing == 0)
                     opponentKing = s;
@@ -223,26 +225,29 @@ int QuorixEngine::evaluateNormal(int side)
             }
         }
     }
-    if (endgameFlag == 0) {
+    if (phase.endgame == 0) {
         if (engineKing) {
-            int Ke = engineKingShelter(engineKing, ownPawns);
+            int Ke = engineKingShelter(pos, engineKing, ownPawns);
             S += Mo > 2999 ? 8 * Ke : (Mo * Ke) / 600;
         }
         if (opponentKing) {
-            int Ko = opponentKingShelter(opponentKing, oppPawns);
+            int Ko = opponentKingShelter(pos, opponentKing, oppPawns);
             S += Me > 2999 ? 8 * Ko : (Me * Ko) / 600;
         }
     }
-    if (variantThreeCheck) {
-        auto f = [this](int c) {
-            return (c >= 1 ? 150 : 0) + (c >= 2 ? (endgameFlag == 1 ? 200 : 325) : 0);
+    if constexpr (ThreeCheck) {
+        auto f = [&phase](int c) {
+            return (c >= 1 ? 150 : 0) + (c >= 2 ? (phase.endgame == 1 ? 200 : 325) : 0);
         };
-        S += f(engineChecks) - f(opponentChecks);
+        S += f(pos.engineChecks) - f(pos.opponentChecks);
     }
     return side == 0 ? S : (side == 1 ? -S : 0);
 }
 
-int QuorixEngine::evaluateCrazyhouse(int side, const int eHand[32], const int oHand[32]) const
+template int evaluateNormal<false>(const Position&, const GamePhase&, int);
+template int evaluateNormal<true>(const Position&, const GamePhase&, int);
+
+int evaluateCrazyhouse(const Position& pos, const int eHand[32], const int oHand[32], int side)
 {
     static constexpr int holding[13]
         = { 0, 125, 300, 300, 450, 600, 400, 125, 300, 300, 450, 600, 400 };
@@ -266,8 +271,8 @@ int QuorixEngine::evaluateCrazyhouse(int side, const int eHand[32], const int oH
     for (int f = 1; f <= 8; ++f) {
         for (int r = 1; r <= 8; ++r) {
             const int s = 8 * (r - 1) + f;
-            const int p = engineIsWhite ? s : 8 * (r - 1) + (9 - f);
-            switch (engineBoard[s]) {
+            const int p = pos.engineIsWhite ? s : 8 * (r - 1) + (9 - f);
+            switch (pos.board[s]) {
             case 1:
                 S += 125 + enginePawnCrazy[p];
                 ownPawn[f] = true;
@@ -276,20 +281,20 @@ int QuorixEngine::evaluateCrazyhouse(int side, const int eHand[32], const int oH
                 S += 300 - 8 + engineKnight[s];
                 break;
             case 3:
-                S += 300 + bishopRayScore(s, 0) + engineBishopCrazy[s];
+                S += 300 + bishopRayScore(pos, s, 0) + engineBishopCrazy[s];
                 break;
             case 4:
-                S += 450 + rookRayScore(s, 0);
+                S += 450 + rookRayScore(pos, s, 0);
                 break;
             case 5:
                 S += 600;
                 break;
             case 6:
                 S += 400;
-                if (engineCastled == 1)
+                if (pos.engineCastled == 1)
                     S += 25;
-                S += bishopRayScore(s, 1) / 2 + rookRayScore(s, 1) / 2;
-                S -= kingZoneAttack(f, r - 1);
+                S += bishopRayScore(pos, s, 1) / 2 + rookRayScore(pos, s, 1) / 2;
+                S -= kingZoneAttack(pos, f, r - 1);
                 S += crazyKingTable[p];
                 engineKingCol = f;
                 break;
@@ -301,21 +306,21 @@ int QuorixEngine::evaluateCrazyhouse(int side, const int eHand[32], const int oH
                 S += -300 + 8 + opponentKnight[s];
                 break;
             case 9:
-                S += -300 - bishopRayScore(s, 0) + opponentBishopCrazy[s];
+                S += -300 - bishopRayScore(pos, s, 0) + opponentBishopCrazy[s];
                 break;
             case 10:
-                S += -450 - rookRayScore(s, 0);
+                S += -450 - rookRayScore(pos, s, 0);
                 break;
             case 11:
                 S += -600;
                 break;
             case 12: {
                 S += -400;
-                S += kingZoneAttack(f, r - 1);
-                S -= bishopRayScore(s, 1) / 2 + rookRayScore(s, 1) / 2;
-                if (opponentCastled == 1)
+                S += kingZoneAttack(pos, f, r - 1);
+                S -= bishopRayScore(pos, s, 1) / 2 + rookRayScore(pos, s, 1) / 2;
+                if (pos.opponentCastled == 1)
                     S -= 25;
-                int col = engineIsWhite ? f : 9 - f;
+                int col = pos.engineIsWhite ? f : 9 - f;
                 S -= crazyKingTable[8 * (8 - r) + col];
                 opponentKingCol = f;
                 break;

@@ -17,9 +17,9 @@ namespace {
 
 } // namespace
 
-bool parseFen(std::string_view fen, FenPosition& out)
+std::optional<GamePosition> parseFen(std::string_view fen)
 {
-    out = FenPosition {};
+    GamePosition out;
     int white[64] = {}; // White's order: 0 = a8
     std::size_t pos = 0;
     int r = 0, c = 0;
@@ -27,7 +27,7 @@ bool parseFen(std::string_view fen, FenPosition& out)
         char ch = fen[pos];
         if (ch == '/') {
             if (c != 8)
-                return false;
+                return std::nullopt;
             ++r;
             c = 0;
         } else if (std::isdigit(static_cast<unsigned char>(ch))) {
@@ -35,18 +35,18 @@ bool parseFen(std::string_view fen, FenPosition& out)
         } else if (int code = pieceCode(ch); code && r < 8 && c < 8) {
             white[8 * r + c++] = code;
         } else {
-            return false;
+            return std::nullopt;
         }
         if (c > 8)
-            return false;
+            return std::nullopt;
     }
     if (r != 7 || c != 8)
-        return false;
+        return std::nullopt;
     std::string hand;
     if (pos < fen.size() && fen[pos] == '[') {
         auto close = fen.find(']', pos);
         if (close == std::string_view::npos)
-            return false;
+            return std::nullopt;
         hand = std::string(fen.substr(pos + 1, close - pos - 1));
         pos = close + 1;
     }
@@ -61,35 +61,35 @@ bool parseFen(std::string_view fen, FenPosition& out)
     field(side);
     field(castling);
     field(ep);
-    out.whiteToMove = side != "b";
+    out.engineIsWhite = side != "b";
     // The human plays the other side; a Black human sees the board turned.
-    const bool rotated = out.whiteToMove;
+    const bool rotated = out.engineIsWhite;
     auto display = [&](int w) { return rotated ? 63 - w : w; };
     for (int w = 0; w < 64; ++w)
-        out.game.board[display(w)] = white[w];
+        out.arrays.board[display(w)] = white[w];
     for (int k = 0; k < 17; ++k)
-        out.game.whitepawns[k] = out.game.blackpawns[k] = -1;
+        out.arrays.whitepawns[k] = out.arrays.blackpawns[k] = -1;
     int nw = 0, nb = 0;
     for (int i = 0; i < 64; ++i) {
-        if (out.game.board[i] == 1 && nw < 16)
-            out.game.whitepawns[++nw] = i;
-        else if (out.game.board[i] == 7 && nb < 16)
-            out.game.blackpawns[++nb] = i;
+        if (out.arrays.board[i] == 1 && nw < 16)
+            out.arrays.whitepawns[++nw] = i;
+        else if (out.arrays.board[i] == 7 && nb < 16)
+            out.arrays.blackpawns[++nb] = i;
     }
     int hw = 0, hb = 0;
     for (char ch : hand) {
         int code = pieceCode(ch);
         if (code >= 1 && code <= 5 && hw < 31)
-            out.game.whiteplops[++hw] = code;
+            out.arrays.whiteplops[++hw] = code;
         else if (code >= 7 && code <= 11 && hb < 31)
-            out.game.blackplops[++hb] = code;
+            out.arrays.blackplops[++hb] = code;
     }
     if (ep.size() == 2 && ep[0] >= 'a' && ep[0] <= 'h' && (ep[1] == '3' || ep[1] == '6')) {
         int w = 8 * ('8' - ep[1]) + (ep[0] - 'a');
         if (ep[1] == '3')
-            out.game.whiteenpassant[display(w)] = 7;
+            out.arrays.whiteenpassant[display(w)] = 7;
         else
-            out.game.blackenpassant[display(w)] = 1;
+            out.arrays.blackenpassant[display(w)] = 1;
     }
     // Castle squares: the king and each rook with a right, as display indexes. The first rook
     // is the one met first scanning the display from index 0.
@@ -137,22 +137,15 @@ bool parseFen(std::string_view fen, FenPosition& out)
             rights[first ? 1 : 2] = display(rankBase + rookFiles[k]);
         }
     }
-    return true;
+    return out;
 }
 
-bool loadFenPosition(QuorixEngine& engine, std::string_view fen)
+bool loadFenPosition(Position& pos, std::string_view fen)
 {
-    FenPosition position;
-    if (!parseFen(fen, position))
+    std::optional<GamePosition> position = parseFen(fen);
+    if (!position)
         return false;
-    engine.engineIsWhite = position.whiteToMove ? 1 : 0;
-    engine.setCastleSquares(position.castleRights);
-    engine.initRayTables();
-    const GameArrays& g = position.game;
-    engine.loadEngineBoard(g.board, g.whiteplops, g.blackplops, g.whitepawns, g.blackpawns,
-        engine.engineHand, engine.opponentHand, engine.enginePawns, engine.opponentPawns,
-        g.whiteenpassant, g.blackenpassant, engine.enPassantMarks);
-    engine.engineCastled = engine.opponentCastled = 0;
+    pos.setUp(*position);
     return true;
 }
 

@@ -1,25 +1,22 @@
-// Builds the offline game's arrays (display order, the engine playing the side to move) from a
-// FEN text, so tests and benchmarks can hand the engine any position. Accepts KQkq and file
-// letters (Chess960) for castling and a crazyhouse hand in brackets after the placement.
+// Builds a position as the offline game would hand it over (display order, the engine playing
+// the side to move) from a FEN text, so tests, benchmarks and an analysis engine can hand the
+// engine any position. Accepts KQkq and file letters (Chess960) for castling and a crazyhouse
+// hand in brackets after the placement.
 #pragma once
 
-#include "quorix/quorix_engine.h"
+#include "quorix/position.h"
 
+#include <optional>
 #include <string_view>
 
 namespace corvane::quorix {
 
-struct FenPosition {
-    GameArrays game;
-    int castleRights[6] = { -1, -1, -1, -1, -1, -1 }; // k1w, r1w, r2w, k1b, r1b, r2b
-    bool whiteToMove = true;
-};
+// The position with the engine as the side to move; nothing for a text that is not a position
+// of eight rows of eight squares.
+std::optional<GamePosition> parseFen(std::string_view fen);
 
-// False for a text that is not a position of eight rows of eight squares.
-bool parseFen(std::string_view fen, FenPosition& out);
-
-// Sets the engine up as the side to move of the position: colour, castle squares and the root
-// arrays (board, hands, pawn lists, en-passant marks), as the driver would.
-bool loadFenPosition(QuorixEngine& engine, std::string_view fen);
+// Sets the position up from a FEN text, as the engine would from the game; false (the position
+// unchanged) for a text parseFen refuses.
+bool loadFenPosition(Position& pos, std::string_view fen);
 
 } // namespace corvane::quorix

@@ -2,8 +2,15 @@
 // king-capture test, atomic by the explosion rules, giveaway and losers by compulsory capture.
 #include "quorix/perft.h"
 
+#include "quorix/crazyhouse_hands.h"
+#include "quorix/explosion.h"
+#include "quorix/make_move.h"
+#include "quorix/move_generation.h"
+#include "quorix/position_keys.h"
+
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace corvane::quorix {
 
@@ -25,22 +32,24 @@ namespace {
         std::sort(out, out + n);
     }
 
-    class Perft {
+    template <Variant V> class Perft {
     public:
-        Perft(QuorixEngine& e, bool check)
-            : e_(e)
+        Perft(Position& pos, bool check)
+            : pos_(pos)
             , check_(check)
+            , lists_(std::make_unique<MoveList[]>(kMaxPly + 2))
         {
+            keys_.fill(20091);
         }
 
         std::uint64_t run(int depth, const PerftDivide& divide)
         {
-            std::memcpy(eHand_, e_.engineHand, sizeof eHand_);
-            std::memcpy(oHand_, e_.opponentHand, sizeof oHand_);
-            std::memcpy(ePawns_, e_.enginePawns, sizeof ePawns_);
-            std::memcpy(oPawns_, e_.opponentPawns, sizeof oPawns_);
+            std::memcpy(eHand_, pos_.engineHand, sizeof eHand_);
+            std::memcpy(oHand_, pos_.opponentHand, sizeof oHand_);
+            std::memcpy(ePawns_, pos_.enginePawns, sizeof ePawns_);
+            std::memcpy(oPawns_, pos_.opponentPawns, sizeof oPawns_);
             std::uint64_t key = rootKey();
-            return node(1, depth, e_.enPassantMarks, key, 0, divide);
+            return node(1, depth, pos_.enPassantMarks, key, 0, divide);
         }
 
         std::string failure;
@@ -48,37 +57,37 @@ namespace {
     private:
         std::uint64_t rootKey() const
         {
-            if (e_.variantAtomic)
-                return e_.computeHashKeyAtomic();
-            if (e_.variantCrazyhouse)
-                return e_.computeHashKeyHouse(0, eHand_, oHand_, ePawns_, oPawns_);
-            return e_.computeHashKey(0);
+            if (atomic_)
+                return computeKeyAtomic(keys_, pos_);
+            if (house_)
+                return computeKeyHouse(keys_, pos_, 0, eHand_, oHand_, ePawns_, oPawns_);
+            return computeKey(keys_, pos_, 0, V);
         }
 
         std::uint64_t fullKey(int epFlag) const
         {
-            if (e_.variantAtomic)
-                return e_.computeHashKeyAtomic();
-            if (e_.variantCrazyhouse)
-                return e_.computeHashKeyHouse(epFlag, eHand_, oHand_, ePawns_, oPawns_);
-            return e_.computeHashKey(epFlag);
+            if (atomic_)
+                return computeKeyAtomic(keys_, pos_);
+            if (house_)
+                return computeKeyHouse(keys_, pos_, epFlag, eHand_, oHand_, ePawns_, oPawns_);
+            return computeKey(keys_, pos_, epFlag, V);
         }
 
         void take(Snapshot& s, const int* marks) const
         {
-            std::memcpy(s.board, e_.engineBoard, sizeof s.board);
-            int castle[6] = { e_.r1c, e_.k1c, e_.r2c, e_.r1p, e_.k1p, e_.r2p };
+            std::memcpy(s.board, pos_.board, sizeof s.board);
+            int castle[6] = { pos_.r1c, pos_.k1c, pos_.r2c, pos_.r1p, pos_.k1p, pos_.r2p };
             std::memcpy(s.castle, castle, sizeof castle);
-            s.castled[0] = e_.engineCastled;
-            s.castled[1] = e_.opponentCastled;
+            s.castled[0] = pos_.engineCastled;
+            s.castled[1] = pos_.opponentCastled;
             std::memcpy(s.eHand, eHand_, sizeof s.eHand);
             std::memcpy(s.oHand, oHand_, sizeof s.oHand);
             // Pawn lists are sets: an undo may put an entry back into another free slot.
             sortedCopy(ePawns_, 17, s.ePawns);
             sortedCopy(oPawns_, 17, s.oPawns);
             std::memcpy(s.marks, marks, sizeof s.marks);
-            s.checks[0] = e_.engineChecks;
-            s.checks[1] = e_.opponentChecks;
+            s.checks[0] = pos_.engineChecks;
+            s.checks[1] = pos_.opponentChecks;
         }
 
         void verifyRestored(const Snapshot& before, const int* marks, int ply)
@@ -107,37 +116,35 @@ namespace {
 
         bool kingsAdjacent() const
         {
-            int k = e_.findPiece(6);
-            return k && e_.isNextTo(k, 12, 1);
+            int k = pos_.findPiece(6);
+            return k && pos_.isNextTo(k, 12, 1);
         }
 
         // Legality in the king-capture variants: the opponent cannot take the king, by a man or by
         // its own king.
         bool kingSafe(int ply) const
         {
-            int king = e_.findPiece(ply % 2 == 1 ? 6 : 12);
-            return king && !e_.isKingAttacked(king) && !kingsAdjacent();
+            int king = pos_.findPiece(ply % 2 == 1 ? 6 : 12);
+            return king && !pos_.isKingAttacked(king) && !kingsAdjacent();
         }
 
         std::uint64_t node(int ply, int depth, const int* marks, std::uint64_t key, int epFlag,
             const PerftDivide& divide)
         {
-            if (e_.variantAtomic)
+            if constexpr (atomic_)
                 return atomicNode(ply, depth, marks, key, epFlag, divide);
-            if (e_.variantGiveaway)
+            else if constexpr (giveaway_)
                 return giveawayNode(ply, depth, marks, key, epFlag, divide);
-            return mainNode(ply, depth, marks, key, epFlag, divide);
+            else
+                return mainNode(ply, depth, marks, key, epFlag, divide);
         }
 
         std::uint64_t mainNode(int ply, int depth, const int* marks, std::uint64_t key, int epFlag,
             const PerftDivide& divide)
         {
             const bool engine = ply % 2 == 1;
-            MoveList& list = e_.plyMoves[ply];
-            if (engine)
-                e_.generateOwnMovesMain(list, ply, marks, 0, eHand_);
-            else
-                e_.generateOpponentMovesMain(list, ply, marks, 0, oHand_);
+            MoveList& list = lists_[ply];
+            generateMainMoves<V>(pos_, list, engine, marks, 0, engine ? eHand_ : oHand_);
             std::uint64_t total = 0;
             int childMarks[65] = {};
             for (int i = 1; i <= list.count; ++i) {
@@ -149,35 +156,35 @@ namespace {
                 HandRecord hand;
                 int captured = 0;
                 if (from > 0) {
-                    if (e_.variantCrazyhouse)
-                        hand.slot = e_.captureToHand(
-                            eHand_, oHand_, ePawns_, oPawns_, from, to, hand.removedSquare);
-                    e_.makeMoveMain(ply, rec, from, to, childMarks, castleCode);
+                    if (house_)
+                        hand.slot = captureToHand(
+                            pos_, eHand_, oHand_, ePawns_, oPawns_, from, to, hand.removedSquare);
+                    makeMove(pos_, engine, rec, from, to, childMarks, castleCode);
                     if (castleCode != -1 && castleCode != -2) {
-                        captured = e_.engineBoard[to];
-                        e_.engineBoard[to] = e_.engineBoard[from];
-                        e_.engineBoard[from] = 0;
+                        captured = pos_.board[to];
+                        pos_.board[to] = pos_.board[from];
+                        pos_.board[from] = 0;
                     }
                 } else {
-                    hand.slot = e_.takeFromHand(eHand_, oHand_, ePawns_, oPawns_, from, to);
-                    e_.engineBoard[to] = -from;
+                    hand.slot = takeFromHand(eHand_, oHand_, ePawns_, oPawns_, from, to);
+                    pos_.board[to] = -from;
                 }
                 pathFrom_[ply] = from;
                 pathTo_[ply] = to;
-                const int childEp = e_.doubleStepBesideEnemyPawn(from, to);
+                const int childEp = pos_.doubleStepBesideEnemyPawn(from, to);
                 int checkIndex = 0;
                 bool gaveCheck = false;
-                if (e_.variantThreeCheck) {
-                    int enemyKing = e_.findPiece(engine ? 12 : 6);
-                    if (enemyKing && e_.isKingAttacked(enemyKing)) {
+                if (threeCheck_) {
+                    int enemyKing = pos_.findPiece(engine ? 12 : 6);
+                    if (enemyKing && pos_.isKingAttacked(enemyKing)) {
                         gaveCheck = true;
-                        int& checks = engine ? e_.engineChecks : e_.opponentChecks;
+                        int& checks = engine ? pos_.engineChecks : pos_.opponentChecks;
                         ++checks;
                         checkIndex = checks >= 3 ? 0 : (engine ? checks : checks + 2);
                     }
                 }
-                const std::uint64_t childKey = e_.updateHashKeyMain(key, from, to, captured,
-                    rec.promoted, rec.lostR1c ? 1 : (rec.lostR1p ? 3 : 0),
+                const std::uint64_t childKey = updateKeyMain<V>(keys_, pos_, key, from, to,
+                    captured, rec.promoted, rec.lostR1c ? 1 : (rec.lostR1p ? 3 : 0),
                     rec.lostR2c ? 2 : (rec.lostR2p ? 4 : 0), epFlag, childEp, rec.enPassantCapture,
                     checkIndex, castleCode, eHand_, oHand_, ePawns_, oPawns_, hand);
                 // A Chess960 castle keys the castle itself, not the rook's squares, so below it the
@@ -195,19 +202,19 @@ namespace {
                     divide(moveText(from, to), count);
                 if (from > 0) {
                     if (castleCode != -1 && castleCode != -2) {
-                        e_.engineBoard[from] = e_.engineBoard[to];
-                        e_.engineBoard[to] = captured;
+                        pos_.board[from] = pos_.board[to];
+                        pos_.board[to] = captured;
                     }
-                    e_.unmakeMoveMain(ply, rec, from, to, childMarks, castleCode);
-                    if (e_.variantCrazyhouse)
-                        e_.undoCaptureToHand(eHand_, oHand_, ePawns_, oPawns_, from, to,
+                    unmakeMove(pos_, engine, rec, from, to, childMarks, castleCode);
+                    if (house_)
+                        undoCaptureToHand(pos_, eHand_, oHand_, ePawns_, oPawns_, from, to,
                             hand.removedSquare, hand.slot);
                 } else {
-                    e_.engineBoard[to] = 0;
-                    e_.returnDropToHand(eHand_, oHand_, ePawns_, oPawns_, from, to, hand.slot);
+                    pos_.board[to] = 0;
+                    returnDropToHand(eHand_, oHand_, ePawns_, oPawns_, from, to, hand.slot);
                 }
                 if (gaveCheck)
-                    --(engine ? e_.engineChecks : e_.opponentChecks);
+                    --(engine ? pos_.engineChecks : pos_.opponentChecks);
                 castlesOnPath_ -= castleCode != 0;
                 verifyRestored(before, childMarks, ply);
             }
@@ -218,11 +225,8 @@ namespace {
             int epFlag, const PerftDivide& divide)
         {
             const bool engine = ply % 2 == 1;
-            MoveList& list = e_.plyMoves[ply];
-            if (engine)
-                e_.generateGiveawayMoves(list, ply, marks);
-            else
-                e_.generateGiveawayOpponentMoves(list, ply, marks);
+            MoveList& list = lists_[ply];
+            generateGiveawayMoves<losers_>(pos_, scratch_, list, engine, marks);
             // Which moves count: giveaway must capture when it can; losers must make a legal
             // capture when it has one.
             bool captureRequired = false;
@@ -231,8 +235,8 @@ namespace {
             for (int pass = 0; pass < 2; ++pass) {
                 for (int i = 1; i <= list.count; ++i) {
                     const int from = list.from[i], to = list.to[i];
-                    const bool capture = e_.engineBoard[to] != 0
-                        || ((e_.engineBoard[from] == 1 || e_.engineBoard[from] == 7)
+                    const bool capture = pos_.board[to] != 0
+                        || ((pos_.board[from] == 1 || pos_.board[from] == 7)
                             && column(from) != column(to));
                     if (pass == 1 && captureRequired && !capture)
                         continue;
@@ -240,30 +244,30 @@ namespace {
                     if (check_ && pass == 1)
                         take(before, childMarks);
                     MakeRecord rec;
-                    e_.makeGiveawayMove(ply, rec, from, to, list.promo[i], childMarks);
-                    const int captured = e_.engineBoard[to];
-                    e_.engineBoard[to] = e_.engineBoard[from];
-                    e_.engineBoard[from] = 0;
+                    makeGiveawayMove(pos_, engine, rec, from, to, list.promo[i], childMarks);
+                    const int captured = pos_.board[to];
+                    pos_.board[to] = pos_.board[from];
+                    pos_.board[from] = 0;
                     pathFrom_[ply] = from;
                     pathTo_[ply] = to;
-                    const bool legal = !e_.variantLosers || e_.losersMoveIsLegal(ply, from, to);
+                    const bool legal = !losers_ || pos_.moverKingSafe(engine, to);
                     std::uint64_t count = 0;
                     if (pass == 0) {
                         if (capture && legal)
                             captureRequired = true;
                     } else if (legal) {
-                        const int childEp = e_.doubleStepBesideEnemyPawn(from, to);
-                        const std::uint64_t childKey = e_.updateHashKeyGiveaway(
-                            key, from, to, captured, rec, epFlag, childEp);
+                        const int childEp = pos_.doubleStepBesideEnemyPawn(from, to);
+                        const std::uint64_t childKey = updateKeyGiveaway(
+                            keys_, pos_, key, from, to, captured, rec, epFlag, childEp);
                         if (check_ && childKey != expectedKey(ply, childEp))
                             fail("incremental key differs from the computed key", ply);
                         count = depth <= 1
                             ? 1
                             : giveawayNode(ply + 1, depth - 1, childMarks, childKey, childEp, {});
                     }
-                    e_.engineBoard[from] = e_.engineBoard[to];
-                    e_.engineBoard[to] = captured;
-                    e_.unmakeGiveawayMove(ply, rec, from, to, childMarks);
+                    pos_.board[from] = pos_.board[to];
+                    pos_.board[to] = captured;
+                    unmakeMove(pos_, engine, rec, from, to, childMarks, 0);
                     if (pass == 1) {
                         total += count;
                         if (divide && count) {
@@ -285,11 +289,8 @@ namespace {
             int epFlag, const PerftDivide& divide)
         {
             const bool engine = ply % 2 == 1;
-            MoveList& list = e_.plyMoves[ply];
-            if (engine)
-                e_.generateOwnMoves(list, ply, marks);
-            else
-                e_.generateOpponentMoves(list, ply, marks);
+            MoveList& list = lists_[ply];
+            generateBoardMoves(pos_, list, engine, marks, false);
             std::uint64_t total = 0;
             int childMarks[65] = {};
             for (int i = 1; i <= list.count; ++i) {
@@ -297,26 +298,26 @@ namespace {
                 Snapshot before;
                 if (check_)
                     take(before, childMarks);
-                const int mover = e_.engineBoard[from];
+                const int mover = pos_.board[from];
                 std::uint64_t moveKey = key;
                 if (mover == 4 || mover == 10 || mover == 6 || mover == 12)
-                    moveKey = e_.updateCastleKeyAtomic(moveKey, from);
+                    moveKey = updateCastleKeyAtomic(keys_, pos_, moveKey, from);
                 MakeRecord rec;
-                e_.makeMoveAtomic(ply, rec, from, to, childMarks);
-                const int captured = e_.engineBoard[to];
-                e_.engineBoard[to] = e_.engineBoard[from];
-                e_.engineBoard[from] = 0;
+                makeMove(pos_, engine, rec, from, to, childMarks, 0);
+                const int captured = pos_.board[to];
+                pos_.board[to] = pos_.board[from];
+                pos_.board[from] = 0;
                 pathFrom_[ply] = from;
                 pathTo_[ply] = to;
-                const int moving = e_.engineBoard[to];
+                const int moving = pos_.board[to];
                 const bool pawn = moving == 1 || moving == 7;
-                const int childEp = e_.doubleStepBesideEnemyPawn(from, to);
-                std::uint64_t childKey = e_.updateHashKeyAtomic(
-                    moveKey, from, to, captured, rec.promoted, epFlag, childEp);
-                QuorixEngine::Explosion ex {};
+                const int childEp = pos_.doubleStepBesideEnemyPawn(from, to);
+                std::uint64_t childKey = updateKeyAtomic(
+                    keys_, pos_, moveKey, from, to, captured, rec.promoted, epFlag, childEp);
+                Explosion ex {};
                 bool exploded = captured || (pawn && column(from) != column(to));
                 if (exploded)
-                    childKey = e_.explodeCapture(to, ply, ex, childKey);
+                    childKey = explodeCapture(pos_, keys_, to, engine, ex, childKey);
                 if (check_ && childKey != expectedKey(ply, childEp))
                     fail("incremental key differs from the computed key", ply);
                 bool legal;
@@ -325,8 +326,8 @@ namespace {
                 else if (exploded && ex.enemyKingExploded)
                     legal = true;
                 else {
-                    int king = e_.findPiece(engine ? 6 : 12);
-                    legal = king && (kingsAdjacent() || !e_.isKingAttacked(king));
+                    int king = pos_.findPiece(engine ? 6 : 12);
+                    legal = king && (kingsAdjacent() || !pos_.isKingAttacked(king));
                 }
                 std::uint64_t count = 0;
                 if (legal) {
@@ -339,10 +340,10 @@ namespace {
                 if (divide && count)
                     divide(moveText(from, to), count);
                 if (exploded)
-                    e_.restoreExplosion(to, ex);
-                e_.engineBoard[from] = e_.engineBoard[to];
-                e_.engineBoard[to] = captured;
-                e_.unmakeMoveAtomic(ply, rec, from, to, childMarks);
+                    restoreExplosion(pos_, to, ex);
+                pos_.board[from] = pos_.board[to];
+                pos_.board[to] = captured;
+                unmakeMove(pos_, engine, rec, from, to, childMarks, 0);
                 verifyRestored(before, childMarks, ply);
             }
             return total;
@@ -352,9 +353,9 @@ namespace {
         // plies the two differ by it. The atomic computed key has no en-passant term either.
         std::uint64_t expectedKey(int ply, int childEp) const
         {
-            std::uint64_t side = ply % 2 == 1 ? e_.sideKey : 0;
-            if (e_.variantAtomic)
-                return fullKey(0) ^ side ^ (childEp ? e_.enPassantKey : 0);
+            std::uint64_t side = ply % 2 == 1 ? keys_.sideKey : 0;
+            if (atomic_)
+                return fullKey(0) ^ side ^ (childEp ? keys_.enPassantKey : 0);
             return fullKey(childEp) ^ side;
         }
 
@@ -369,24 +370,53 @@ namespace {
             return square(from) + square(to);
         }
 
-        QuorixEngine& e_;
+        static constexpr bool atomic_ = V == Variant::atomic;
+        static constexpr bool house_ = V == Variant::crazyhouse;
+        static constexpr bool threeCheck_ = V == Variant::threeCheck;
+        static constexpr bool giveaway_ = V == Variant::giveaway || V == Variant::losers;
+        static constexpr bool losers_ = V == Variant::losers;
+        Position& pos_;
+        KeyTables keys_;
         bool check_;
+        std::unique_ptr<MoveList[]> lists_;
+        MoveList scratch_;
         int castlesOnPath_ = 0;
         int eHand_[32], oHand_[32], ePawns_[17], oPawns_[17];
         int pathFrom_[kMaxPly + 2] = {}, pathTo_[kMaxPly + 2] = {};
     };
 
+    template <Variant V>
+    PerftResult perftOf(Position& pos, int depth, bool checkConsistency, const PerftDivide& divide)
+    {
+        Perft<V> p(pos, checkConsistency);
+        PerftResult result;
+        result.nodes = depth >= 1 ? p.run(depth, divide) : 1;
+        result.inconsistency = p.failure;
+        return result;
+    }
+
 } // namespace
 
-PerftResult perft(QuorixEngine& engine, int depth, bool checkConsistency, const PerftDivide& divide)
+PerftResult perft(
+    Position& pos, Variant variant, int depth, bool checkConsistency, const PerftDivide& divide)
 {
-    engine.initRayTables();
-    engine.fillKeyTables(engine.keySeedOverride ? engine.keySeedOverride : 20091);
-    Perft p(engine, checkConsistency);
-    PerftResult result;
-    result.nodes = depth >= 1 ? p.run(depth, divide) : 1;
-    result.inconsistency = p.failure;
-    return result;
+    switch (variant) {
+    case Variant::chess:
+        return perftOf<Variant::chess>(pos, depth, checkConsistency, divide);
+    case Variant::chess960:
+        return perftOf<Variant::chess960>(pos, depth, checkConsistency, divide);
+    case Variant::crazyhouse:
+        return perftOf<Variant::crazyhouse>(pos, depth, checkConsistency, divide);
+    case Variant::atomic:
+        return perftOf<Variant::atomic>(pos, depth, checkConsistency, divide);
+    case Variant::threeCheck:
+        return perftOf<Variant::threeCheck>(pos, depth, checkConsistency, divide);
+    case Variant::losers:
+        return perftOf<Variant::losers>(pos, depth, checkConsistency, divide);
+    case Variant::giveaway:
+        return perftOf<Variant::giveaway>(pos, depth, checkConsistency, divide);
+    }
+    return {};
 }
 
 } // namespace corvane::quorix

@@ -4,7 +4,8 @@
 // exactly what they were. Not used by the searches.
 #pragma once
 
-#include "quorix/quorix_engine.h"
+#include "quorix/engine_types.h"
+#include "quorix/position.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,9 +22,9 @@ struct PerftResult {
     std::string inconsistency;
 };
 
-// Counts the legal lines of `depth` plies from the position loaded in the engine (the engine to
-// move), for the variant set on it. With `checkConsistency` every make and unmake is checked.
-PerftResult perft(
-    QuorixEngine& engine, int depth, bool checkConsistency, const PerftDivide& divide = {});
+// Counts the legal lines of `depth` plies from the position (the engine to move) in the variant.
+// With `checkConsistency` every make and unmake is checked. The position is restored on return.
+PerftResult perft(Position& pos, Variant variant, int depth, bool checkConsistency,
+    const PerftDivide& divide = {});
 
 } // namespace corvane::quorix

@@ -1,305 +1,80 @@
-// The Quorix engine's state and routines in one object: board, variant flags, move clock,
-// transposition table, key tables, books and the result of the last search. One search runs at
-// a time on an instance and nothing is allocated during it; `processEngine()` is the instance the
-// offline game uses, and another instance (an analysis engine) shares nothing with it.
-// Only `abortFlag` may be written from another thread while a search runs.
+// The Quorix engine as its users see it: each user (the offline game, an analysis engine) owns an
+// instance with its own position, variant, level, transposition table and search, so instances
+// share nothing but the read-only opening books and may search at once on different threads.
+// One search runs at a time on an instance; stop() may be called from any thread while it runs.
+// The engine plays the side to move of the position it is given, in engine squares (see
+// engine_move.h for turning its moves into real squares and texts).
 #pragma once
 
+#include "quorix/book_move.h"
 #include "quorix/engine_book.h"
-#include "quorix/engine_random.h"
+#include "quorix/engine_move.h"
 #include "quorix/engine_types.h"
+#include "quorix/game_history.h"
+#include "quorix/hash_table.h"
+#include "quorix/position.h"
 #include "quorix/search_limits.h"
+#include "quorix/search_result.h"
 
-#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
 
 namespace corvane::quorix {
 
-// The offline game's arrays the engine reads, in display order, with real colours (1 to 6
-// White), as the offline game model holds them.
-struct GameArrays {
-    int board[64] = {};
-    int whiteplops[32] = {};
-    int blackplops[32] = {};
-    int whitepawns[17] = {};
-    int blackpawns[17] = {};
-    int whiteenpassant[64] = {};
-    int blackenpassant[64] = {};
-};
+class Search;
 
 class QuorixEngine {
 public:
-    QuorixEngine();
+    // `books` may be null: the engine then has no book moves.
+    explicit QuorixEngine(std::shared_ptr<const EngineBooks> books = nullptr);
     ~QuorixEngine();
     QuorixEngine(const QuorixEngine&) = delete;
     QuorixEngine& operator=(const QuorixEngine&) = delete;
 
-    // ---- Board, flags and request settings ----
-    int engineBoard[65] = {};
-    int engineIsWhite = 1;
-    int variantGiveaway = 0, variantLosers = 0, variantCrazyhouse = 0, variantAtomic = 0;
-    int variantThreeCheck = 0, variantChess960 = 0;
-    int engineChecks = 0, opponentChecks = 0;
-    int checkExtendMode = 1;
-    int forcedMovePlyLimit = 30;
-    int depthLimit = 5;
-    int iterationDepth = 0;
-    int rootDepth = 0;
-    std::atomic<int> abortFlag { 0 };
-    int useMoveClock = 1;
-    std::int64_t moveBudget = 0, budgetMs = 0, searchStartMs = 0, moveStartMs = 0;
-    int clockInterval = 500;
-    std::int64_t nodeCount = 0;
-    std::int64_t evaluationCount = 0;
-    std::int64_t hashHits = 0;
-    int deepestPly = 0;
-    int endgameFlag = 0, lateEndgameFlag = 0;
-    int gamePly = 1, bookPly = 1;
-    int bestFrom = 0, bestTo = 0, bestCastle = 0, promotionPiece = 0;
-    EngineOutcome outcome = EngineOutcome::noMove;
-    // The last diagnostic line for the system log (the core writes no log itself), or null.
-    const char* diagnostic = nullptr;
-    static constexpr const char* kOutOfMemory = "!!!# error, out of memory\n";
+    void setVariant(Variant variant);
+    Variant variant() const { return variant_; }
+    // The level of the offline game, which gives search() its limits.
+    void setLevel(const LevelRequest& level) { level_ = level; }
 
-    // Castle squares (0 once the right is gone) and the castled flags of the searched line.
-    int r1c = 1, k1c = 5, r2c = 8, r1p = 57, k1p = 61, r2p = 64;
-    int engineCastled = 0, opponentCastled = 0;
-
-    // History records: ints 1 to 64 the squares, 65 to 71 the game's castle squares and side flag.
-    int historyBoards[kMaxHistory + 1][73] = {};
-    int historyCount = 0;
-
-    // Root arrays filled by the driver from the game.
-    int enPassantMarks[65] = {};
-    int engineHand[32] = {};
-    int opponentHand[32] = {};
-    int enginePawns[17] = {};
-    int opponentPawns[17] = {};
-    int recaptureCounts[65] = {};
-
-    // Transposition table; null when none could be allocated (the searches then run without).
-    HashEntry* hashTable = nullptr;
-    std::uint64_t hashEntries = 1024;
-
-    // Results of the last search.
-    int lastScore = 0;
-    int pvLength = 0;
-    int pvFrom[kPvWidth] = {};
-    int pvTo[kPvWidth] = {};
-    int betterMoveFound = 0;
-    int iterBestFrom[kMaxIterations] = {}, iterBestTo[kMaxIterations] = {};
-    int iterBestPromotion[kMaxIterations] = {}, iterBestCastle[kMaxIterations] = {};
-    int iterBestCount = 0;
-
-    // Tables of the searches.
-    int diagonalRays[5][65] = {};
-    int straightRays[5][65] = {};
-    int killer1From[kMaxPly + 2] = {}, killer1To[kMaxPly + 2] = {};
-    int killer2From[kMaxPly + 2] = {}, killer2To[kMaxPly + 2] = {};
-    int captureSquare[kMaxPly + 2] = {};
-    int plyPvFrom[kMaxPly + 2][kPvWidth] = {};
-    int plyPvTo[kMaxPly + 2][kPvWidth] = {};
-    int rootScores[kMaxIterations][kMaxMoves] = {};
-    int lastRootScore = 0;
-    int stalemateFlag = 0;
-    int rootMoveCount = 0;
-    int rootHadNoMove = 0;
-    int atomicMaterialScale = 3235;
-    MoveList plyMoves[kMaxPly + 2];
-
-    // Position-key tables, drawn afresh at every search start.
-    std::uint64_t pieceKeys[65][25] = {};
-    std::uint64_t handKeys[13][17] = {};
-    std::uint64_t baseKey = 0, sideKey = 0, enPassantKey = 0;
-    std::uint64_t castleKeys[5] = {};
-    std::uint64_t checkKeys[5] = {};
-    std::uint64_t chess960CastleKeys[5] = {};
-    std::uint64_t atomicCastleKeys[5] = {};
-    EngineRandom random;
-    // When non-zero, the key tables are drawn from this seed instead of the clock (benchmarks
-    // and tests want repeatable node counts).
-    std::uint64_t keySeedOverride = 0;
-    // The same for the book's random choice.
-    std::uint64_t bookSeedOverride = 0;
-
-    // Called every clockInterval nodes, in every iteration, on the searching thread: a small
-    // progress hook (it may call abortSearch).
-    using ProgressObserver = void (*)(QuorixEngine& engine, void* context);
-    ProgressObserver progressObserver = nullptr;
-    void* progressContext = nullptr;
-
-    // Opening books (built once by the instance that plays the offline game).
-    EngineBooks books;
-    int bookHistoryFrom[kMaxHistory + 1] = {};
-    int bookHistoryTo[kMaxHistory + 1] = {};
-
-    // ---- Request set-up ----
-    void setVariant(Variant v);
-    void applyLimits(const SearchLimits& limits);
-    void setCastleSquares(const int castleRights[6]);
-
-    // ---- Board, clock and move text ----
-    void loadEngineBoard(const int board[64], const int whiteplops[32], const int blackplops[32],
-        const int whitepawns[17], const int blackpawns[17], int engineHandOut[32],
-        int opponentHandOut[32], int enginePawnsOut[17], int opponentPawnsOut[17],
-        const int whiteenpassant[64], const int blackenpassant[64], int marksOut[65]);
-    void initRayTables();
-    void startMoveClock();
-    void clockTest();
-    void updateGamePhase();
-    void formatEngineMove(char* buffer);
-
-    // ---- Driver ----
-    int findEngineMove(const GameArrays& game, char* buffer);
-    void abortSearch() { abortFlag.store(1, std::memory_order_relaxed); }
-    bool aborted() const { return abortFlag.load(std::memory_order_relaxed) != 0; }
-
-    // ---- Books ----
-    void findBookMove();
-
-    // ---- Transposition table and keys ----
-    void setQuorixHash(int units);
-    void deleteQuorixHash();
+    // A transposition table of 131,072 slots per unit, empty; false for a size outside 1 to 4096
+    // units or when the memory cannot be had (the searches then run without one). An engine
+    // starts without a table.
+    bool setHashSize(int units);
+    void releaseHashTable();
     void clearHashTable();
-    void fillKeyTables(std::uint64_t seed);
-    std::uint64_t computeHashKey(int enPassantFlag) const;
-    std::uint64_t computeHashKeyHouse(int enPassantFlag, const int eHand[32], const int oHand[32],
-        const int ePawns[17], const int oPawns[17]) const;
-    std::uint64_t updateHashKeyMain(std::uint64_t key, int from, int to, int captured, int promoted,
-        int castleA, int castleB, int epBefore, int epAfter, int epCapture, int checkIndex,
-        int castleCode, const int eHand[32], const int oHand[32], const int ePawns[17],
-        const int oPawns[17], const HandRecord& hand) const;
-    // Writes one slot (nothing without a table); squares and depth fit the entry's bytes.
-    void storeHash(std::uint64_t key, int from, int to, int bound, int depth, int score)
-    {
-        if (hashTable)
-            hashTable[key % hashEntries]
-                = HashEntry { key, static_cast<std::int8_t>(from), static_cast<std::int8_t>(to),
-                      static_cast<std::int8_t>(bound), static_cast<std::int8_t>(depth), score };
-    }
-    HashEntry* probeEntry(std::uint64_t key) const
-    {
-        return hashTable ? &hashTable[key % hashEntries] : nullptr;
-    }
+    // When non-zero, position keys and book choices are drawn from this seed instead of the
+    // clock, so that searches and book moves repeat exactly.
+    void setSeed(std::uint64_t seed) { seed_ = seed; }
 
-    // ---- Main move generation, make and unmake ----
-    void generateOwnMovesMain(
-        MoveList& list, int ply, const int marks[65], int captureSearch, const int hand[32]);
-    void generateOpponentMovesMain(
-        MoveList& list, int ply, const int marks[65], int captureSearch, const int hand[32]);
-    void makeMoveMain(
-        int ply, MakeRecord& rec, int from, int to, int childMarks[65], int castleCode);
-    void unmakeMoveMain(
-        int ply, MakeRecord& rec, int from, int to, int childMarks[65], int castleCode);
-    void makeChess960Castle(int ply, MakeRecord& rec, int kingSquare, int castleCode);
-    void unmakeChess960Castle(int ply, MakeRecord& rec, int kingTarget, int castleCode);
-    // Board moves without drops or Chess960 castles; castling tests attacks only when asked.
-    void generateBoardMoves(
-        MoveList& list, bool engineSide, const int marks[65], bool castleTestsAttacks);
-    void generateNormalCastles(MoveList& list, int ply, bool testAttacks = true);
-    void generateChess960Castles(MoveList& list, int ply);
-    bool squareSafeForKing(int square, int kingCode);
-    int chess960KingTarget(int ply, int castleCode) const;
-    int chess960RookTarget(int ply, int castleCode) const;
-    int captureToHand(int eHand[32], int oHand[32], int ePawns[17], int oPawns[17], int from,
-        int to, int& removedSquare);
-    int takeFromHand(
-        int eHand[32], int oHand[32], int ePawns[17], int oPawns[17], int from, int to);
-    void undoCaptureToHand(int eHand[32], int oHand[32], int ePawns[17], int oPawns[17], int from,
-        int to, int removedSquare, int slot);
-    void returnDropToHand(
-        int eHand[32], int oHand[32], int ePawns[17], int oPawns[17], int from, int to, int slot);
+    void setPosition(const GamePosition& position);
+    // The engine plays the side to move; false (and the position unchanged) for a bad text.
+    bool setPosition(std::string_view fen);
+    // The game so far, for the repetition test of root moves.
+    void setHistory(GameHistory history);
+    bool engineIsWhite() const { return root_.engineIsWhite != 0; }
 
-    // ---- Main search ----
-    int searchMain(int alpha, int beta, int depth, int ply, const int marks[65], std::uint64_t key,
-        int inCheck, int epFlag, int nullFlag, const int eHand[32], const int oHand[32],
-        const int ePawns[17], const int oPawns[17]);
-    int quiesceMain(int alpha, int beta, int level, int ply, const int marks[65], std::uint64_t key,
-        int noProbe, int eHand[32], int oHand[32], int ePawns[17], int oPawns[17]);
-    int pickNextMoveMain(MoveList& list, int ply, int i);
-    // Moves the best capture or killer among entries i to count into entry i, scored by victim
-    // and mover codes; 0 when none of them is scored.
-    int pickByVictim(MoveList& list, int ply, int i, const int* recaptureCounts);
-    int pickNextMoveHouse(MoveList& list, int ply, int i);
-    void storeKillerMove(int ply, int from, int to);
-    int staticExchange(int square, int guard = 0);
+    // The book move after the game's plies (from the start position), or none.
+    std::optional<EngineMove> bookMove(std::span<const BookPly> history);
 
-    // ---- Evaluation of normal chess and crazyhouse ----
-    int evaluateNormal(int side);
-    int evaluateCrazyhouse(int side, const int eHand[32], const int oHand[32]) const;
-    int bishopRayScore(int square, int mode) const;
-    int rookRayScore(int square, int mode) const;
-    int engineKingShelter(int king, const int pawnsPerColumn[10]) const;
-    int opponentKingShelter(int king, const int pawnsPerColumn[10]) const;
-    int kingZoneAttack(int col, int row0) const;
-
-    // ---- Giveaway and losers ----
-    int searchGiveaway(int alpha, int beta, int depth, int ply, std::uint64_t key,
-        const int marks[65], int epFlag);
-    void generateGiveawayMoves(MoveList& list, int ply, const int marks[65]);
-    void generateGiveawayOpponentMoves(MoveList& list, int ply, const int marks[65]);
-    int selectNextCapture(MoveList& list, int i) const;
-    void orderPreviousBestFirstGiveaway(MoveList& list);
-    void makeGiveawayMove(
-        int ply, MakeRecord& rec, int from, int to, int promo, int childMarks[65]);
-    void unmakeGiveawayMove(int ply, MakeRecord& rec, int from, int to, int childMarks[65]);
-    std::uint64_t updateHashKeyGiveaway(std::uint64_t key, int from, int to, int captured,
-        const MakeRecord& rec, int epBefore, int epAfter) const;
-    int scoreGiveawayLeaf(int alpha, int beta, int ply, const int marks[65]);
-    int evaluateGiveaway(int side);
-    int pickGiveawayRootMove(MoveList& list, int aborted, int abortIndex, int depth);
-    int isTwoSquaresAway(int square, int code) const;
-    bool losersMoveIsLegal(int ply, int from, int to) const;
-    MoveList scratchMoves;
-
-    // ---- Atomic ----
-    int searchAtomic(int alpha, int beta, int depth, int ply, const int marks[65], int counts[65],
-        std::uint64_t key, int inCheck, int extended, int epFlag, int inNull);
-    int quiesceAtomic(int alpha, int beta, int level, int ply, const int marks[65], int counts[65],
-        std::uint64_t key, int inNull, int epFlag);
-    struct Explosion {
-        int saved[65];
-        int ownKingExploded;
-        int enemyKingExploded;
-    };
-    void makeMoveAtomic(int ply, MakeRecord& rec, int from, int to, int childMarks[65]);
-    void unmakeMoveAtomic(int ply, MakeRecord& rec, int from, int to, int childMarks[65]);
-    std::uint64_t explodeCapture(int square, int ply, Explosion& ex, std::uint64_t key);
-    void restoreExplosion(int square, Explosion& ex);
-    std::uint64_t updateHashKeyAtomic(std::uint64_t key, int from, int to, int captured,
-        int promoted, int epBefore, int epAfter) const;
-    std::uint64_t updateCastleKeyAtomic(std::uint64_t key, int from) const;
-    std::uint64_t computeHashKeyAtomic() const;
-    int orderBestCaptureNext(MoveList& list, int ply, int i, const int counts[65]);
-    int isQuietThreatToKing(int from, int to, int captured, int standPat) const;
-    int evaluateAtomic(int side);
-    int isNextTo(int square, int code, int withDiagonals) const;
-
-    // ---- Shared generators, attack test and root choice ----
-    void generateOwnMoves(MoveList& list, int side, const int marks[65]);
-    void generateOpponentMoves(MoveList& list, int side, const int marks[65]);
-    void detectStalemateOnShortList(const MoveList& list, int side);
-    int isKingAttacked(int square) const;
-    void orderHashMoveFirst(std::uint64_t key, MoveList& list, int& found) const;
-    void orderPreviousBestFirst(MoveList& list);
-    int pickRootMove(MoveList& list, int aborted, int abortIndex, int depth);
-
-    // Copies row ply + 1 of the principal-variation table behind the move at [ply][ply].
-    void recordPv(int ply, int from, int to);
-    int findPiece(int code) const;
-    // The capture searches promote in place: a pawn about to reach its last row becomes a
-    // queen on its from-square; 1 when it did.
-    int promotePawnToQueen(int from, int to);
-    // The en-passant flag of the position after a move (the piece already on `to`): a pawn's
-    // double step that stopped beside a pawn of the other side.
-    int doubleStepBesideEnemyPawn(int from, int to) const;
-    bool repeatsHistory() const;
+    // A search with the level's limits, or with the given ones.
+    SearchResult search(const ProgressCallback& progress = {});
+    SearchResult search(const SearchLimits& limits, const ProgressCallback& progress = {});
+    void stop();
 
 private:
-    int runIterations(char* buffer);
-};
+    std::uint64_t drawSeed() const;
 
-// The instance the offline game drives.
-QuorixEngine& processEngine();
+    std::shared_ptr<const EngineBooks> books_;
+    Variant variant_ = Variant::chess;
+    LevelRequest level_;
+    std::uint64_t seed_ = 0;
+    Position root_;
+    GameHistory history_;
+    HashTable table_;
+    std::unique_ptr<Search> search_;
+};
 
 } // namespace corvane::quorix

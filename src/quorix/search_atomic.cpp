@@ -1,8 +1,11 @@
 // Atomic chess: every capture explodes, removing the capturing piece and every piece but a pawn
 // on the eight squares around the capture square. A player whose king explodes loses; one who
 // explodes the other king wins. Negamax alpha-beta with table, null move, check extension and
-// killers, a capture search with explosions, and the atomic keys.
-#include "quorix/quorix_engine.h"
+// killers, and a capture search with explosions.
+#include "quorix/search.h"
+
+#include "quorix/explosion.h"
+#include "quorix/move_generation.h"
 
 #include <algorithm>
 
@@ -12,196 +15,33 @@ namespace {
 
     constexpr int kAtomicCheckLevel = 2;
 
-    struct Neighbour {
-        int step, minSquare, maxSquare, minColumn, maxColumn;
-    };
-    // Visiting order of the explosion: +8, -8, +1, -1, +9, +7, -9, -7.
-    constexpr Neighbour kNeighbours[8] = {
-        { 8, 1, 56, 0, 7 },
-        { -8, 9, 64, 0, 7 },
-        { 1, 1, 64, 0, 6 },
-        { -1, 1, 64, 1, 7 },
-        { 9, 1, 55, 0, 6 },
-        { 7, 1, 57, 1, 7 },
-        { -9, 10, 64, 1, 7 },
-        { -7, 8, 64, 0, 6 },
-    };
-
-    bool onBoard(const Neighbour& n, int c)
-    {
-        return c >= n.minSquare && c <= n.maxSquare && column(c) >= n.minColumn
-            && column(c) <= n.maxColumn;
-    }
-
     const int kNoMarks[65] = {};
 
 } // namespace
 
-std::uint64_t QuorixEngine::explodeCapture(int c, int ply, Explosion& ex, std::uint64_t key)
-{
-    ex.ownKingExploded = 0;
-    ex.enemyKingExploded = 0;
-    const int capturer = engineBoard[c];
-    if (capturer == 6 || capturer == 12)
-        ex.ownKingExploded = 2;
-    ex.saved[c] = capturer;
-    if (capturer)
-        key ^= pieceKeys[c][capturer];
-    engineBoard[c] = 0;
-    const int enemyKing = ply % 2 == 1 ? 12 : 6;
-    const int ownKing = ply % 2 == 1 ? 6 : 12;
-    for (const Neighbour& n : kNeighbours) {
-        if (!onBoard(n, c))
-            continue;
-        const int t = c + n.step;
-        const int code = engineBoard[t];
-        if (code == 1 || code == 7)
-            continue;
-        if (code == enemyKing)
-            ex.enemyKingExploded = 1;
-        if (code == ownKing && ex.ownKingExploded == 0)
-            ex.ownKingExploded = 1;
-        if (code)
-            key ^= pieceKeys[t][code];
-        ex.saved[t] = code;
-        engineBoard[t] = 0;
-    }
-    if (ex.ownKingExploded == 1)
-        ex.enemyKingExploded = 0;
-    return key;
-}
-
-void QuorixEngine::restoreExplosion(int c, Explosion& ex)
-{
-    engineBoard[c] = ex.saved[c];
-    for (const Neighbour& n : kNeighbours) {
-        if (!onBoard(n, c))
-            continue;
-        const int t = c + n.step;
-        if (engineBoard[t] != 1 && engineBoard[t] != 7)
-            engineBoard[t] = ex.saved[t];
-    }
-}
-
-void QuorixEngine::makeMoveAtomic(int ply, MakeRecord& rec, int from, int to, int childMarks[65])
-{
-    makeMoveMain(ply, rec, from, to, childMarks, 0);
-}
-
-void QuorixEngine::unmakeMoveAtomic(int ply, MakeRecord& rec, int from, int to, int childMarks[65])
-{
-    unmakeMoveMain(ply, rec, from, to, childMarks, 0);
-}
-
-std::uint64_t QuorixEngine::computeHashKeyAtomic() const
-{
-    std::uint64_t key = baseKey;
-    for (int s = 1; s <= 64; ++s)
-        if (engineBoard[s])
-            key ^= pieceKeys[s][engineBoard[s]];
-    if (k1c >= 1) {
-        if (r1c >= 1)
-            key ^= atomicCastleKeys[1];
-        if (r2c >= 1)
-            key ^= atomicCastleKeys[2];
-    }
-    if (k1p >= 1) {
-        if (r1p >= 1)
-            key ^= atomicCastleKeys[3];
-        if (r2p >= 1)
-            key ^= atomicCastleKeys[4];
-    }
-    return key;
-}
-
-std::uint64_t QuorixEngine::updateCastleKeyAtomic(std::uint64_t key, int from) const
-{
-    const int piece = engineBoard[from];
-    if (k1c >= 1) {
-        if (piece == 4 && from == r1c)
-            key ^= atomicCastleKeys[1];
-        else if (piece == 4 && from == r2c)
-            key ^= atomicCastleKeys[2];
-        else if (piece == 6) {
-            if (r1c >= 1)
-                key ^= atomicCastleKeys[1];
-            if (r2c >= 1)
-                key ^= atomicCastleKeys[2];
-        }
-    }
-    if (k1p >= 1) {
-        if (piece == 10 && from == r1p)
-            key ^= atomicCastleKeys[3];
-        else if (piece == 10 && from == r2p)
-            key ^= atomicCastleKeys[4];
-        else if (piece == 12) {
-            if (r1p >= 1)
-                key ^= atomicCastleKeys[3];
-            if (r2p >= 1)
-                key ^= atomicCastleKeys[4];
-        }
-    }
-    return key;
-}
-
-std::uint64_t QuorixEngine::updateHashKeyAtomic(std::uint64_t key, int from, int to, int captured,
-    int promoted, int epBefore, int epAfter) const
-{
-    const int piece = engineBoard[to];
-    const bool engineMoved = piece <= 6;
-    key ^= sideKey;
-    if (promoted)
-        key ^= pieceKeys[from][engineMoved ? 1 : 7] ^ pieceKeys[to][piece];
-    else
-        key ^= pieceKeys[from][piece] ^ pieceKeys[to][piece];
-    if ((piece == 6 || piece == 12) && (from - to == 2 || to - from == 2)) {
-        int rook = piece == 6 ? 4 : 10;
-        if (from - to == 2)
-            key ^= pieceKeys[piece == 6 ? 1 : 57][rook] ^ pieceKeys[to + 1][rook];
-        else
-            key ^= pieceKeys[piece == 6 ? 8 : 64][rook] ^ pieceKeys[to - 1][rook];
-    }
-    if (captured)
-        key ^= pieceKeys[to][captured];
-    else if ((piece == 1 || piece == 7) && column(from) != column(to))
-        key ^= engineMoved ? pieceKeys[to - 8][7]
-                           : pieceKeys[to + 8][1]; // the pawn taken en passant
-    if (epBefore == 1)
-        key ^= enPassantKey;
-    if (epAfter == 1)
-        key ^= enPassantKey;
-    return key;
-}
-
-int QuorixEngine::orderBestCaptureNext(MoveList& list, int ply, int i, const int counts[65])
-{
-    // A capture onto a square already captured on along the line ranks higher.
-    return pickByVictim(list, ply, i, counts);
-}
-
-int QuorixEngine::isQuietThreatToKing(int from, int to, int captured, int standPat) const
+int Search::isQuietThreatToKing(int from, int to, int captured, int standPat) const
 {
     if (captured)
         return 0;
-    switch (engineBoard[to]) {
+    switch (pos.board[to]) {
     case 5:
-        return isNextTo(to, 12, 1);
+        return pos.isNextTo(to, 12, 1);
     case 4:
-        return isNextTo(to, 12, 0);
+        return pos.isNextTo(to, 12, 0);
     case 11:
-        return isNextTo(to, 6, 1);
+        return pos.isNextTo(to, 6, 1);
     case 10:
-        return isNextTo(to, 6, 0);
+        return pos.isNextTo(to, 6, 0);
     case 6:
-        return standPat < 0 && from - to != 2 && to - from != 2 ? isNextTo(to, 12, 1) : 0;
+        return standPat < 0 && from - to != 2 && to - from != 2 ? pos.isNextTo(to, 12, 1) : 0;
     case 12:
-        return standPat < 0 && from - to != 2 && to - from != 2 ? isNextTo(to, 6, 1) : 0;
+        return standPat < 0 && from - to != 2 && to - from != 2 ? pos.isNextTo(to, 6, 1) : 0;
     default:
         return 0;
     }
 }
 
-int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const int marks[65],
+int Search::searchAtomic(int alpha, int beta, int depth, int ply, const int marks[65],
     int counts[65], std::uint64_t key, int inCheck, int extended, int epFlag, int inNull)
 {
     const bool engineToMove = ply % 2 == 1;
@@ -214,10 +54,10 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
         alpha -= 1;
     ++nodeCount;
     if (ply >= kMaxPly)
-        return std::clamp(evaluateAtomic((ply + 1) % 2), alpha, beta);
+        return std::clamp(evaluateAtomic(pos, phase, (ply + 1) % 2), alpha, beta);
     // 4. Table probe.
     if (ply >= 2 && !inNull && beta != 10000 && alpha != -10000) {
-        if (const HashEntry* entry = probeEntry(key);
+        if (const HashEntry* entry = table.probe(key);
             entry && entry->key == key && entry->depth >= depth) {
             int score = entry->score;
             if (entry->bound == 1 && score >= beta)
@@ -236,9 +76,9 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
     }
     int childMarks[65] = {};
     // 5. Null move.
-    if (!inCheck && ply >= 2 && !inNull && endgameFlag == 0 && alpha != -10000 && alpha != 10000
+    if (!inCheck && ply >= 2 && !inNull && phase.endgame == 0 && alpha != -10000 && alpha != 10000
         && beta != -10000 && beta != 10000) {
-        std::uint64_t nullKey = key ^ sideKey ^ (epFlag == 1 ? enPassantKey : 0);
+        std::uint64_t nullKey = key ^ keys.sideKey ^ (epFlag == 1 ? keys.enPassantKey : 0);
         int d = depth - 3;
         int score = d >= 1
             ? -searchAtomic(-beta, -alpha, d, ply + 1, childMarks, counts, nullKey, 0, 0, 0, 1)
@@ -247,17 +87,10 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
             return beta;
     }
     // 6. Moves.
-    stalemateFlag = 0;
     MoveList& list = plyMoves[ply];
-    if (engineToMove)
-        generateOwnMoves(list, ply, marks);
-    else
-        generateOpponentMoves(list, ply, marks);
-    if (stalemateFlag) {
-        stalemateFlag = 0;
+    if (generateAtomicMoves(pos, list, engineToMove, marks))
         return 0;
-    }
-    const int kingSquare = findPiece(engineToMove ? 12 : 6);
+    const int kingSquare = pos.findPiece(engineToMove ? 12 : 6);
     const bool noMoves = list.count == 0;
     if (ply == 1)
         rootHadNoMove = noMoves;
@@ -269,9 +102,9 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
         if (ply >= 2 && ordering) {
             int found = 0;
             if (i == 1) {
-                const HashEntry* entry = probeEntry(key);
+                const HashEntry* entry = table.probe(key);
                 if (entry && entry->key == key && entry->from != 70)
-                    orderHashMoveFirst(key, list, found);
+                    orderHashMoveFirst<false>(key, list, found);
             }
             if (!found)
                 ordering = orderBestCaptureNext(list, ply, i, counts);
@@ -279,30 +112,30 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
         if (ply == 1 && i == 1)
             orderPreviousBestFirst(list);
         const int from = list.from[i], to = list.to[i];
-        const int mover = engineBoard[from];
-        if (ply == 1 && (mover == 6 || mover == 12) && engineBoard[to] != 0) {
+        const int mover = pos.board[from];
+        if (ply == 1 && (mover == 6 || mover == 12) && pos.board[to] != 0) {
             rootScores[depth][i] = -20000;
             continue;
         }
         std::uint64_t moveKey = key;
         if (mover == 4 || mover == 10 || mover == 6 || mover == 12)
-            moveKey = updateCastleKeyAtomic(moveKey, from);
+            moveKey = updateCastleKeyAtomic(keys, pos, moveKey, from);
         MakeRecord rec;
-        makeMoveAtomic(ply, rec, from, to, childMarks);
-        const int captured = engineBoard[to];
-        engineBoard[to] = engineBoard[from];
-        engineBoard[from] = 0;
-        const int moving = engineBoard[to];
+        makeMove(pos, engineToMove, rec, from, to, childMarks, 0);
+        const int captured = pos.board[to];
+        pos.board[to] = pos.board[from];
+        pos.board[from] = 0;
+        const int moving = pos.board[to];
         const bool pawn = moving == 1 || moving == 7;
-        const int childEp = doubleStepBesideEnemyPawn(from, to);
-        std::uint64_t childKey
-            = updateHashKeyAtomic(moveKey, from, to, captured, rec.promoted, epFlag, childEp);
+        const int childEp = pos.doubleStepBesideEnemyPawn(from, to);
+        std::uint64_t childKey = updateKeyAtomic(
+            keys, pos, moveKey, from, to, captured, rec.promoted, epFlag, childEp);
         Explosion ex;
         bool exploded = false;
         int outcome = 0;
         if (captured || (pawn && column(from) != column(to))) {
             exploded = true;
-            childKey = explodeCapture(to, ply, ex, childKey);
+            childKey = explodeCapture(pos, keys, to, engineToMove, ex, childKey);
             if (ex.ownKingExploded) {
                 outcome = -1;
                 score = ex.ownKingExploded == 2 ? ply - 9000 : ply - 8000;
@@ -311,7 +144,7 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
                 score = 7500 - ply;
             }
         }
-        const int givesCheck = kingSquare ? isKingAttacked(kingSquare) : 0;
+        const int givesCheck = kingSquare ? pos.isKingAttacked(kingSquare) : 0;
         const bool enemyKingTaken = captured == (engineToMove ? 12 : 6);
         if (!aborted() && outcome == 0 && !enemyKingTaken) {
             if (givesCheck && !extended && kAtomicCheckLevel <= ply)
@@ -326,7 +159,7 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
         }
         const bool ownKingSafe = !exploded || ex.ownKingExploded == 0;
         if (ply == 1) {
-            if (historyCount >= 1 && repeatsHistory())
+            if (history->size() >= 1 && repeatsHistory())
                 score = 0;
             if (enemyKingTaken && ownKingSafe)
                 score = 10000;
@@ -335,15 +168,15 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
             abortIndex = i;
         if (ply == 1) {
             rootScores[depth][i] = score;
-            if (score == -7498 && moving == 6 && isKingAttacked(to))
+            if (score == -7498 && moving == 6 && pos.isKingAttacked(to))
                 rootScores[depth][i] = -7499;
         }
         if (exploded)
-            restoreExplosion(to, ex);
-        engineBoard[from] = engineBoard[to];
-        engineBoard[to] = captured;
-        unmakeMoveAtomic(ply, rec, from, to, childMarks);
-        if (score >= beta && engineBoard[to] == 0
+            restoreExplosion(pos, to, ex);
+        pos.board[from] = pos.board[to];
+        pos.board[to] = captured;
+        unmakeMove(pos, engineToMove, rec, from, to, childMarks, 0);
+        if (score >= beta && pos.board[to] == 0
             && !(killer1From[ply] == from && killer1To[ply] == to)) {
             killer2From[ply] = killer1From[ply];
             killer2To[ply] = killer1To[ply];
@@ -361,7 +194,7 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
             }
             if (score >= beta) {
                 if (!inNull && beta != 10000 && alpha != -10000)
-                    storeHash(key, from, to, 1, depth, beta);
+                    table.store(key, from, to, 1, depth, beta);
                 if (ply >= 2)
                     return beta;
             }
@@ -383,14 +216,14 @@ int QuorixEngine::searchAtomic(int alpha, int beta, int depth, int ply, const in
         result = pickRootMove(list, aborted(), abortIndex, depth);
     // 12. Store.
     if (beta != 10000 && alpha != -10000 && !inNull)
-        storeHash(
+        table.store(
             key, raised ? bestMoveFrom : 0, raised ? bestMoveTo : 0, raised ? 0 : -1, depth, alpha);
     if (ply == 1)
         return result;
     return alpha < -7400 ? alpha + 1 : alpha;
 }
 
-int QuorixEngine::quiesceAtomic(int alpha, int beta, int level, int ply, const int marks[65],
+int Search::quiesceAtomic(int alpha, int beta, int level, int ply, const int marks[65],
     int counts[65], std::uint64_t key, int inNull, int)
 {
     const bool engineToMove = ply % 2 == 1;
@@ -401,7 +234,7 @@ int QuorixEngine::quiesceAtomic(int alpha, int beta, int level, int ply, const i
     if (alpha < -7400 && alpha != -10000)
         alpha -= 1;
     if (level == 0 && beta != 10000 && alpha != -10000 && !inNull) {
-        if (const HashEntry* entry = probeEntry(key);
+        if (const HashEntry* entry = table.probe(key);
             entry && entry->key == key && entry->depth >= 0) {
             int score = entry->score;
             if (entry->bound == 0)
@@ -412,26 +245,23 @@ int QuorixEngine::quiesceAtomic(int alpha, int beta, int level, int ply, const i
                 return beta;
         }
     }
-    const int s = evaluateAtomic((ply + 1) % 2);
+    const int s = evaluateAtomic(pos, phase, (ply + 1) % 2);
     if (s >= beta)
         return beta;
     int best = std::max(s, alpha);
     if (ply >= kMaxPly)
         return best;
     MoveList& list = plyMoves[ply];
-    if (engineToMove)
-        generateOwnMoves(list, ply, marks);
-    else
-        generateOpponentMoves(list, ply, marks);
+    generateBoardMoves(pos, list, engineToMove, marks, false);
     int ordering = 1;
     for (int i = 1; i <= list.count; ++i) {
         if (ordering)
             ordering = orderBestCaptureNext(list, ply, i, counts);
         const int from = list.from[i], to = list.to[i];
-        const int promoted = promotePawnToQueen(from, to);
-        const int captured = engineBoard[to];
-        engineBoard[to] = engineBoard[from];
-        engineBoard[from] = 0;
+        const int promoted = pos.promotePawnToQueen(from, to);
+        const int captured = pos.board[to];
+        pos.board[to] = pos.board[from];
+        pos.board[from] = 0;
         const bool searchIt
             = captured || promoted || (level == 0 && isQuietThreatToKing(from, to, captured, s));
         Explosion ex;
@@ -440,7 +270,7 @@ int QuorixEngine::quiesceAtomic(int alpha, int beta, int level, int ply, const i
         bool scored = false;
         if (captured) {
             exploded = true;
-            explodeCapture(to, ply, ex, key);
+            explodeCapture(pos, keys, to, engineToMove, ex, key);
             if (ex.ownKingExploded) {
                 outcome = -1;
                 score = ex.ownKingExploded == 2 ? ply - 9000 : ply - 8000;
@@ -463,11 +293,11 @@ int QuorixEngine::quiesceAtomic(int alpha, int beta, int level, int ply, const i
             scored = true;
         }
         if (exploded)
-            restoreExplosion(to, ex);
-        engineBoard[from] = engineBoard[to];
-        engineBoard[to] = captured;
+            restoreExplosion(pos, to, ex);
+        pos.board[from] = pos.board[to];
+        pos.board[to] = captured;
         if (promoted)
-            engineBoard[from] = engineToMove ? 1 : 7;
+            pos.board[from] = engineToMove ? 1 : 7;
         if (!aborted() && ownKingSafe && (outcome == 1 || enemyKingTaken))
             return 7500;
         if (scored && score >= beta)

@@ -1,51 +1,110 @@
-// The search driver: prepares the engine state for one search, runs iterative deepening over
-// the variant's search, watches the abort flag, decides resignation, supplies the default
-// promotion and writes the move text.
-#include "quorix/quorix_engine.h"
+// The search driver: prepares the search state for one search, runs iterative deepening over the
+// variant's search, watches the abort flag and the clock, reports every iteration that counts,
+// decides resignation and supplies the default promotion.
+#include "quorix/search.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
-#include <ctime>
 
 namespace corvane::quorix {
 
-int QuorixEngine::findEngineMove(const GameArrays& game, char* buffer)
+namespace {
+
+    constexpr const char* kOutOfMemory = "!!!# error, out of memory\n";
+
+    std::int64_t wallClockMs()
+    {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    }
+
+} // namespace
+
+Search::Search(HashTable& table)
+    : table(table)
 {
+}
+
+void Search::setNodeObserver(NodeObserver observer, void* context, int interval)
+{
+    nodeObserver = observer;
+    nodeObserverContext = context;
+    clockInterval = interval >= 1 ? interval : 500;
+}
+
+SearchResult Search::run(const Position& root, Variant variant, const SearchLimits& limits,
+    const GameHistory& gameHistory, std::uint64_t keySeed, const ProgressCallback& progress)
+{
+    // The request.
+    depthLimit = std::clamp(limits.depthLimit, 1, kMaxDepthLimit);
+    checkExtendMode = limits.checkExtendMode;
+    moveBudget = limits.moveBudget;
+    forcedMovePlyLimit = limits.forcedMovePlyLimit;
+    useMoveClock = limits.infinite ? 0 : 1;
+    history = &gameHistory;
+
     // Set-up.
-    atomicMaterialScale = 135 + 1000 + 2 * (250 + 250 + 550);
-    initRayTables();
-    fillKeyTables(
-        keySeedOverride ? keySeedOverride : static_cast<std::uint64_t>(std::time(nullptr)));
-    diagnostic = hashTable == nullptr ? kOutOfMemory : nullptr;
+    SearchResult out;
+    keys.fill(keySeed);
+    out.diagnostic = table.allocated() ? nullptr : kOutOfMemory;
     std::memset(recaptureCounts, 0, sizeof recaptureCounts);
-    loadEngineBoard(game.board, game.whiteplops, game.blackplops, game.whitepawns, game.blackpawns,
-        engineHand, opponentHand, enginePawns, opponentPawns, game.whiteenpassant,
-        game.blackenpassant, enPassantMarks);
-    endgameFlag = lateEndgameFlag = 0;
+    pos = root;
+    phase = GamePhase {};
     abortFlag.store(0, std::memory_order_relaxed);
-    updateGamePhase();
-    if (variantCrazyhouse)
-        clearHashTable();
-    nodeCount = evaluationCount = hashHits = 0;
-    deepestPly = 0;
+    updateGamePhase(variant == Variant::giveaway || variant == Variant::losers);
+    if (variant == Variant::crazyhouse)
+        table.clear();
+    nodeCount = 0;
     startMoveClock();
     bestCastle = promotionPiece = iterBestCount = 0;
-    engineCastled = opponentCastled = 0;
+    lastIteration = SearchProgress {};
+    pos.engineCastled = pos.opponentCastled = 0;
     std::memset(killer1From, 0, sizeof killer1From);
     std::memset(killer1To, 0, sizeof killer1To);
     std::memset(killer2From, 0, sizeof killer2From);
     std::memset(killer2To, 0, sizeof killer2To);
-    return runIterations(buffer);
+    // The variant is chosen here, once: every search function below is compiled for it.
+    switch (variant) {
+    case Variant::chess:
+        runIterations<Variant::chess>(progress, out);
+        break;
+    case Variant::chess960:
+        runIterations<Variant::chess960>(progress, out);
+        break;
+    case Variant::crazyhouse:
+        runIterations<Variant::crazyhouse>(progress, out);
+        break;
+    case Variant::atomic:
+        runIterations<Variant::atomic>(progress, out);
+        break;
+    case Variant::threeCheck:
+        runIterations<Variant::threeCheck>(progress, out);
+        break;
+    case Variant::losers:
+        runIterations<Variant::losers>(progress, out);
+        break;
+    case Variant::giveaway:
+        runIterations<Variant::giveaway>(progress, out);
+        break;
+    }
+    return out;
 }
 
-int QuorixEngine::runIterations(char* buffer)
+template <Variant V> void Search::runIterations(const ProgressCallback& progress, SearchResult& out)
 {
+    constexpr bool kAtomic = V == Variant::atomic;
+    constexpr bool kGiveawayFamily = V == Variant::giveaway || V == Variant::losers;
+    constexpr bool kHouse = V == Variant::crazyhouse;
+    constexpr bool kThreeCheck = V == Variant::threeCheck;
     std::uint64_t rootKey;
-    if (variantAtomic)
-        rootKey = computeHashKeyAtomic();
-    else if (variantCrazyhouse)
-        rootKey = computeHashKeyHouse(0, engineHand, opponentHand, enginePawns, opponentPawns);
+    if constexpr (kAtomic)
+        rootKey = computeKeyAtomic(keys, pos);
+    else if constexpr (kHouse)
+        rootKey = computeKeyHouse(
+            keys, pos, 0, pos.engineHand, pos.opponentHand, pos.enginePawns, pos.opponentPawns);
     else
-        rootKey = computeHashKey(0);
+        rootKey = computeKey(keys, pos, 0, V);
     betterMoveFound = 0;
     iterationDepth = 1;
     rootHadNoMove = 0;
@@ -57,42 +116,38 @@ int QuorixEngine::runIterations(char* buffer)
             rootDepth = iterationDepth;
             captureSquare[0] = 0;
             bestCastle = 0;
-            if (variantAtomic)
-                result = searchAtomic(-10000, 10000, iterationDepth, 1, enPassantMarks,
+            if constexpr (kAtomic)
+                result = searchAtomic(-10000, 10000, iterationDepth, 1, pos.enPassantMarks,
                     recaptureCounts, rootKey, 0, 0, 0, 0);
-            else if (variantGiveaway)
-                result
-                    = searchGiveaway(-15000, 15000, iterationDepth, 1, rootKey, enPassantMarks, 0);
+            else if constexpr (kGiveawayFamily)
+                result = searchGiveaway<V == Variant::losers>(
+                    -15000, 15000, iterationDepth, 1, rootKey, pos.enPassantMarks, 0);
             else
-                result = searchMain(-30000, 30000, iterationDepth, 1, enPassantMarks, rootKey, 0, 0,
-                    0, engineHand, opponentHand, enginePawns, opponentPawns);
+                result = searchMain<V>(-30000, 30000, iterationDepth, 1, pos.enPassantMarks,
+                    rootKey, 0, 0, 0, pos.engineHand, pos.opponentHand, pos.enginePawns,
+                    pos.opponentPawns);
             ran = true;
-            if (!aborted() || betterMoveFound) {
-                lastScore = result;
-                pvLength = iterationDepth;
-                for (int k = 1; k <= iterationDepth && k < kPvWidth; ++k) {
-                    pvFrom[k] = plyPvFrom[1][k];
-                    pvTo[k] = plyPvTo[1][k];
-                }
-            }
+            // An aborted iteration counts only when the root choice found a better move in it.
+            if (!aborted() || betterMoveFound)
+                reportIteration(result, progress);
             if (iterBestCount < kMaxIterations - 1) {
                 ++iterBestCount;
                 iterBestFrom[iterBestCount] = bestFrom;
                 iterBestTo[iterBestCount] = bestTo;
-                iterBestCastle[iterBestCount] = variantChess960 ? bestCastle : 0;
-                iterBestPromotion[iterBestCount] = !variantCrazyhouse && bestFrom >= 1
-                        && engineBoard[bestFrom] == 1 && bestTo >= 57
+                iterBestCastle[iterBestCount] = V == Variant::chess960 ? bestCastle : 0;
+                iterBestPromotion[iterBestCount]
+                    = !kHouse && bestFrom >= 1 && pos.board[bestFrom] == 1 && bestTo >= 57
                     ? promotionPiece
                     : 0;
             }
-            if (!variantThreeCheck && !variantAtomic && !variantGiveaway) {
+            if constexpr (kThreeCheck) {
+                if (pos.opponentChecks == 3)
+                    resign = true;
+            } else if constexpr (kAtomic) {
+                if (pos.findPiece(6) == 0)
+                    resign = true;
+            } else if constexpr (!kGiveawayFamily) {
                 if (iterationDepth >= 3 && result == -15000)
-                    resign = true;
-            } else if (variantThreeCheck) {
-                if (opponentChecks == 3)
-                    resign = true;
-            } else if (variantAtomic) {
-                if (findPiece(6) == 0)
                     resign = true;
             }
             ++iterationDepth;
@@ -100,23 +155,66 @@ int QuorixEngine::runIterations(char* buffer)
     }
 
     // Finish.
-    deepestPly = 0;
     abortFlag.store(0, std::memory_order_relaxed);
-    const bool noMove = !ran || rootHadNoMove || (variantGiveaway && bestFrom == 0 && bestTo == 0);
+    out.score = result;
+    out.nodes = nodeCount;
+    out.last = lastIteration;
+    const bool noMove = !ran || rootHadNoMove || (kGiveawayFamily && bestFrom == 0 && bestTo == 0);
     if (noMove) {
-        // No iteration ran, or the root had no move: the caller gets a recognisable "no move".
-        outcome = EngineOutcome::noMove;
-        bestFrom = bestTo = bestCastle = promotionPiece = 0;
-        buffer[0] = 0;
-        return result;
+        out.outcome = EngineOutcome::noMove;
+        return;
     }
-    outcome = resign ? EngineOutcome::resign : EngineOutcome::move;
-    if (resign)
-        bestFrom = bestTo = 2;
-    if (bestFrom >= 1 && promotionPiece == 0 && engineBoard[bestFrom] == 1 && bestTo >= 57)
+    if (resign) {
+        out.outcome = EngineOutcome::resign;
+        out.move = kResignMove;
+        return;
+    }
+    if (bestFrom >= 1 && promotionPiece == 0 && pos.board[bestFrom] == 1 && bestTo >= 57)
         promotionPiece = 5;
-    formatEngineMove(buffer);
-    return result;
+    out.outcome = EngineOutcome::move;
+    out.move = EngineMove { bestFrom, bestTo, bestCastle, promotionPiece };
+}
+
+void Search::reportIteration(int score, const ProgressCallback& progress)
+{
+    SearchProgress& p = lastIteration;
+    p.depth = iterationDepth;
+    p.score = score;
+    p.elapsedMs = wallClockMs() - searchStartMs;
+    p.nodes = nodeCount;
+    p.pvLength = 0;
+    // Entries the iteration did not reach hold no move (to-square 0).
+    for (int k = 1; k <= iterationDepth && k < kPvWidth && plyPvTo[1][k] != 0; ++k)
+        p.pv[p.pvLength++] = EngineMove { plyPvFrom[1][k], plyPvTo[1][k] };
+    if (progress)
+        progress(p);
+}
+
+void Search::startMoveClock()
+{
+    searchStartMs = wallClockMs();
+    budgetMs = moveBudget * 10;
+}
+
+void Search::clockTest()
+{
+    if (nodeCount % clockInterval != 0)
+        return;
+    if (nodeObserver)
+        nodeObserver(*this, nodeObserverContext);
+    // The clock is never read in iteration 1, so even a zero budget yields a searched move.
+    if (iterationDepth >= 2 && useMoveClock == 1 && wallClockMs() > searchStartMs + budgetMs)
+        abortFlag.store(1, std::memory_order_relaxed);
+}
+
+void Search::updateGamePhase(bool giveawayFamily)
+{
+    const GamePhase before = phase;
+    phase = pos.phase();
+    // Scores stored under the other phase's evaluation would mislead the new search.
+    if ((phase.endgame != before.endgame || phase.lateEndgame != before.lateEndgame)
+        && !giveawayFamily)
+        table.clear();
 }
 
 } // namespace corvane::quorix

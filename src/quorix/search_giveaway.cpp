@@ -2,8 +2,9 @@
 // forcedMovePlyLimit), there is no capture search and no null move. In giveaway a side without
 // moves has won; in losers a side left with only its king, or without a legal move, has won.
 // A win found at ply p is worth 7500 - p.
-#include "quorix/evaluation_tables.h"
-#include "quorix/quorix_engine.h"
+#include "quorix/search.h"
+
+#include "quorix/move_generation.h"
 
 #include <algorithm>
 
@@ -11,24 +12,7 @@ namespace corvane::quorix {
 
 namespace {
 
-    constexpr int giveawayValues[7] = { 0, -400, -200, -300, -100, -200, -100 };
-    constexpr int losersValues[7] = { 0, -200, 300, 300, 500, 100, -100 };
-    constexpr int nopawns = 1500;
     constexpr int kWin = 7500;
-
-    constexpr tables::Grid giveawayPawn = {
-        0, 0, 0, 0, 0, 0, 0, 0, //
-        9, 9, 9, 0, 0, 9, 9, 9, //
-        6, 8, 8, 10, 10, 8, 8, 6, //
-        6, 8, 12, 16, 26, 12, 8, 6, //
-        8, 12, 12, 16, 16, 12, 12, 8, //
-        42, 46, 44, 42, 42, 44, 46, 42, //
-        82, 86, 84, 82, 82, 84, 86, 82, //
-        0, 0, 0, 0, 0, 0, 0, 0, //
-    };
-    constexpr tables::Squares enginePawnGiveaway = tables::bySquare(giveawayPawn);
-    constexpr tables::Squares opponentPawnGiveaway = tables::withEntry(
-        tables::withEntry(tables::mirrored(giveawayPawn), 4, 4, -26), 5, 5, -16);
 
     // Win scores count from the root; the table keeps them counted from the node.
     int toTable(int score, int ply)
@@ -55,159 +39,45 @@ namespace {
             || ((board[from] == 1 || board[from] == 7) && column(from) != column(to));
     }
 
-    const int kNoHand[32] = {};
-    const int kNoPawns[17] = {};
-
 } // namespace
 
-void QuorixEngine::generateGiveawayMoves(MoveList& list, int, const int marks[65])
-{
-    generateBoardMoves(scratchMoves, true, marks, variantLosers != 0);
-    list.reset();
-    for (int i = 1; i <= scratchMoves.count; ++i) {
-        int f = scratchMoves.from[i], t = scratchMoves.to[i];
-        if (engineBoard[f] == 1 && t >= 57) {
-            for (int promo : { 5, 4, 3, 2, 6 })
-                if (promo != 6 || !variantLosers)
-                    list.add(f, t, 0, promo);
-        } else {
-            list.add(f, t);
-        }
-    }
-}
-
-void QuorixEngine::generateGiveawayOpponentMoves(MoveList& list, int, const int marks[65])
-{
-    generateBoardMoves(scratchMoves, false, marks, variantLosers != 0);
-    list.reset();
-    for (int i = 1; i <= scratchMoves.count; ++i) {
-        int f = scratchMoves.from[i], t = scratchMoves.to[i];
-        if (engineBoard[f] == 7 && t <= 8) {
-            for (int promo : { 11, 10, 9, 8, 12 })
-                if (promo != 12 || !variantLosers)
-                    list.add(f, t, 0, promo);
-        } else {
-            list.add(f, t);
-        }
-    }
-}
-
-int QuorixEngine::selectNextCapture(MoveList& list, int i) const
-{
-    int best = 0;
-    for (int j = i; j <= list.count; ++j) {
-        int f = list.from[j], t = list.to[j];
-        int v = engineBoard[t];
-        if (v == 0 && (engineBoard[f] == 1 || engineBoard[f] == 7) && column(f) != column(t))
-            v = engineBoard[f] == 1 ? 7 : 1;
-        if (v > best) {
-            best = v;
-            if (j != i)
-                list.swapEntries(i, j);
-        }
-    }
-    return best > 0 ? 1 : 0;
-}
-
-void QuorixEngine::orderPreviousBestFirstGiveaway(MoveList& list)
-{
-    for (int j = 1; j <= iterBestCount; ++j) {
-        int f = iterBestFrom[j], t = iterBestTo[j], p = iterBestPromotion[j];
-        for (int k = 1; k <= list.count; ++k) {
-            if (list.from[k] != f || list.to[k] != t || (p != 0 && list.promo[k] != p))
-                continue;
-            list.moveToFront(k);
-            break;
-        }
-    }
-}
-
-void QuorixEngine::makeGiveawayMove(
-    int ply, MakeRecord& rec, int from, int to, int promo, int childMarks[65])
-{
-    makeMoveMain(ply, rec, from, to, childMarks, 0);
-    if (rec.promoted && promo)
-        engineBoard[from] = promo;
-}
-
-void QuorixEngine::unmakeGiveawayMove(
-    int ply, MakeRecord& rec, int from, int to, int childMarks[65])
-{
-    unmakeMoveMain(ply, rec, from, to, childMarks, 0);
-}
-
-std::uint64_t QuorixEngine::updateHashKeyGiveaway(std::uint64_t key, int from, int to, int captured,
-    const MakeRecord& rec, int epBefore, int epAfter) const
-{
-    const int castleA = rec.lostR1c ? 1 : (rec.lostR1p ? 3 : 0);
-    const int castleB = rec.lostR2c ? 2 : (rec.lostR2p ? 4 : 0);
-    return updateHashKeyMain(key, from, to, captured, rec.promoted, castleA, castleB, epBefore,
-        epAfter, rec.enPassantCapture, 0, 0, kNoHand, kNoHand, kNoPawns, kNoPawns, HandRecord {});
-}
-
-bool QuorixEngine::losersMoveIsLegal(int ply, int from, int to) const
-{
-    (void)from;
-    const int king = ply % 2 == 1 ? 6 : 12;
-    if (engineBoard[to] == king)
-        return !isKingAttacked(to) && !isNextTo(to, king == 6 ? 12 : 6, 1);
-    return !isKingAttacked(findPiece(king));
-}
-
-int QuorixEngine::isTwoSquaresAway(int s, int code) const
-{
-    static constexpr int steps[8] = { 16, -16, 15, -15, 17, -17, 2, -2 };
-    for (int step : steps) {
-        int t = s + step;
-        if (t < 1 || t > 64 || std::abs(column(t) - column(s)) > 2)
-            continue;
-        int dc = std::abs(column(t) - column(s));
-        bool shapeOk
-            = (step == 2 || step == -2) ? dc == 2 : (step == 16 || step == -16 ? dc == 0 : dc == 1);
-        if (shapeOk && engineBoard[t] == code)
-            return 1;
-    }
-    return 0;
-}
-
-int QuorixEngine::scoreGiveawayLeaf(int alpha, int beta, int ply, const int marks[65])
+template <bool Losers>
+int Search::scoreGiveawayLeaf(int alpha, int beta, int ply, const int marks[65])
 {
     ++nodeCount;
     clockTest();
     if (aborted() && iterationDepth >= 2)
         return 0;
     const bool engineToMove = ply % 2 == 1;
-    if (!variantLosers) {
+    if (!Losers) {
         MoveList& list = plyMoves[std::min(ply, kMaxPly)];
-        if (engineToMove)
-            generateGiveawayMoves(list, ply, marks);
-        else
-            generateGiveawayOpponentMoves(list, ply, marks);
+        generateGiveawayMoves<Losers>(pos, scratchMoves, list, engineToMove, marks);
         if (ply >= 2 && list.count == 0)
             return kWin - ply;
     } else if (ply >= 2) {
         int own = engineToMove ? 0 : 6, pieces = 0;
         for (int s = 1; s <= 64; ++s)
-            if (engineBoard[s] >= 1 + own && engineBoard[s] <= 5 + own)
+            if (pos.board[s] >= 1 + own && pos.board[s] <= 5 + own)
                 ++pieces;
         if (pieces == 0)
             return kWin - ply;
     }
-    return std::clamp(evaluateGiveaway((ply + 1) % 2), alpha, beta);
+    return std::clamp(evaluateGiveaway<Losers>(pos, phase, (ply + 1) % 2), alpha, beta);
 }
 
-int QuorixEngine::searchGiveaway(
+template <bool Losers>
+int Search::searchGiveaway(
     int alpha, int beta, int depth, int ply, std::uint64_t key, const int marks[65], int epFlag)
 {
     const bool engineToMove = ply % 2 == 1;
     const int own = engineToMove ? 0 : 6;
     // 1. Loser's: a side with only its king has won.
     int ownPawnCount = 0;
-    if (variantLosers) {
+    if (Losers) {
         int pieces = 0;
         for (int s = 1; s <= 64; ++s) {
-            int code = engineBoard[s] - own;
-            if (engineBoard[s] && code >= 1 && code <= 5) {
+            int code = pos.board[s] - own;
+            if (pos.board[s] && code >= 1 && code <= 5) {
                 ++pieces;
                 ownPawnCount += code == 1;
             }
@@ -221,10 +91,10 @@ int QuorixEngine::searchGiveaway(
     if (ply >= 2 && aborted() && iterationDepth >= 2)
         return 0;
     if (ply >= kMaxPly)
-        return std::clamp(evaluateGiveaway((ply + 1) % 2), alpha, beta);
+        return std::clamp(evaluateGiveaway<Losers>(pos, phase, (ply + 1) % 2), alpha, beta);
     // 3. Table.
     if (ply >= 2 && alpha != -15000 && beta != 15000) {
-        if (const HashEntry* entry = probeEntry(key);
+        if (const HashEntry* entry = table.probe(key);
             entry && entry->key == key && entry->depth >= depth) {
             int score = fromTable(entry->score, ply);
             if (entry->bound == 0)
@@ -237,14 +107,10 @@ int QuorixEngine::searchGiveaway(
     }
     // 4. Moves.
     MoveList& list = plyMoves[ply];
-    if (engineToMove)
-        generateGiveawayMoves(list, ply, marks);
-    else
-        generateGiveawayOpponentMoves(list, ply, marks);
-    if (!variantLosers && ply >= 2 && list.count == 0)
+    generateGiveawayMoves<Losers>(pos, scratchMoves, list, engineToMove, marks);
+    if (!Losers && ply >= 2 && list.count == 0)
         return kWin - ply;
     if (ply == 1) {
-        rootMoveCount = list.count;
         rootHadNoMove = list.count == 0;
     }
     // 5. The move loop.
@@ -259,25 +125,25 @@ int QuorixEngine::searchGiveaway(
         else
             captureLeft = selectNextCapture(list, i);
         const int from = list.from[i], to = list.to[i], promo = list.promo[i];
-        const bool capture = isCapture(engineBoard, from, to);
+        const bool capture = isCapture(pos.board, from, to);
         if (i == 1)
             firstCaptures = capture;
-        if (!captureLeft && firstCaptures && (!variantLosers || legalCaptureSeen)) {
+        if (!captureLeft && firstCaptures && (!Losers || legalCaptureSeen)) {
             count = i - 1;
             break;
         }
         MakeRecord rec;
-        makeGiveawayMove(ply, rec, from, to, promo, childMarks);
-        const int captured = engineBoard[to];
-        engineBoard[to] = engineBoard[from];
-        engineBoard[from] = 0;
-        const int moving = engineBoard[to];
-        const int childEp = doubleStepBesideEnemyPawn(from, to);
+        makeGiveawayMove(pos, engineToMove, rec, from, to, promo, childMarks);
+        const int captured = pos.board[to];
+        pos.board[to] = pos.board[from];
+        pos.board[from] = 0;
+        const int moving = pos.board[to];
+        const int childEp = pos.doubleStepBesideEnemyPawn(from, to);
         const std::uint64_t childKey
-            = updateHashKeyGiveaway(key, from, to, captured, rec, epFlag, childEp);
+            = updateKeyGiveaway(keys, pos, key, from, to, captured, rec, epFlag, childEp);
         bool legal = true;
-        if (variantLosers) {
-            legal = losersMoveIsLegal(ply, from, to);
+        if (Losers) {
+            legal = pos.moverKingSafe(engineToMove, to);
             if (legal) {
                 allIllegal = 0;
                 legalRootMoves += ply == 1;
@@ -286,32 +152,32 @@ int QuorixEngine::searchGiveaway(
             }
         }
         bool forcedPawn = false;
-        if (endgameFlag == 1 && (moving == 1 || moving == 7) && column(from) == column(to)
+        if (phase.endgame == 1 && (moving == 1 || moving == 7) && column(from) == column(to)
             && !rec.promoted)
-            forcedPawn = !variantLosers || ownPawnCount <= 2;
+            forcedPawn = !Losers || ownPawnCount <= 2;
         int score = alpha - 1;
         bool searched = false;
         if (legal && !aborted()) {
             searched = true;
             if ((captured != 0 || forcedPawn) && ply < forcedMovePlyLimit)
-                score
-                    = -searchGiveaway(-beta, -alpha, depth, ply + 1, childKey, childMarks, childEp);
+                score = -searchGiveaway<Losers>(
+                    -beta, -alpha, depth, ply + 1, childKey, childMarks, childEp);
             else if (depth >= 2)
-                score = -searchGiveaway(
+                score = -searchGiveaway<Losers>(
                     -beta, -alpha, depth - 1, ply + 1, childKey, childMarks, childEp);
             else
-                score = -scoreGiveawayLeaf(-beta, -alpha, ply + 1, childMarks);
+                score = -scoreGiveawayLeaf<Losers>(-beta, -alpha, ply + 1, childMarks);
         }
         if (aborted() && abortIndex == 0)
             abortIndex = i;
         if (ply == 1) {
             if (repeatsHistory())
                 score = 0;
-            rootScores[depth][i] = variantLosers && !legal ? -20000 : score;
+            rootScores[depth][i] = Losers && !legal ? -20000 : score;
         }
-        engineBoard[from] = engineBoard[to];
-        engineBoard[to] = captured;
-        unmakeGiveawayMove(ply, rec, from, to, childMarks);
+        pos.board[from] = pos.board[to];
+        pos.board[to] = captured;
+        unmakeMove(pos, engineToMove, rec, from, to, childMarks, 0);
         if (!searched)
             continue;
         if (score > alpha) {
@@ -322,7 +188,7 @@ int QuorixEngine::searchGiveaway(
         }
         if (score >= beta) {
             if (!aborted() && alpha != -15000 && beta != 15000) {
-                storeHash(key, from, to, 1, depth, toTable(beta, ply));
+                table.store(key, from, to, 1, depth, toTable(beta, ply));
             }
             if (ply >= 2)
                 return beta;
@@ -342,133 +208,21 @@ int QuorixEngine::searchGiveaway(
     }
     // 8. Store.
     if (!aborted()) {
-        storeHash(key, bestMoveFrom, bestMoveTo, raised ? 0 : -1, depth, toTable(alpha, ply));
+        table.store(key, bestMoveFrom, bestMoveTo, raised ? 0 : -1, depth, toTable(alpha, ply));
     }
     // 9. Loser's: a single legal root move needs no deeper iteration.
-    if (variantLosers && ply == 1 && legalRootMoves == 1)
+    if (Losers && ply == 1 && legalRootMoves == 1)
         abortFlag.store(1, std::memory_order_relaxed);
     // 10. Loser's: no legal move wins for the side to move.
-    if (variantLosers && allIllegal && list.count >= 1)
+    if (Losers && allIllegal && list.count >= 1)
         return kWin - ply;
-    if (variantLosers && list.count == 0 && ply >= 2)
+    if (Losers && list.count == 0 && ply >= 2)
         return kWin - ply;
     return result;
 }
 
-int QuorixEngine::pickGiveawayRootMove(MoveList& list, int aborted, int abortIndex, int depth)
-{
-    auto promotionOf = [&](int i) {
-        return engineBoard[list.from[i]] == 1 && list.to[i] >= 57 ? list.promo[i] : 0;
-    };
-    int chosen = 1;
-    int score = rootScores[depth][1];
-    int last = aborted ? abortIndex - 1 : list.count;
-    for (int i = 2; i <= last && i <= list.count; ++i)
-        if (rootScores[depth][i] > score) {
-            score = rootScores[depth][i];
-            chosen = i;
-        }
-    if (aborted && abortIndex == 1)
-        score = lastRootScore;
-    bestFrom = list.from[chosen];
-    bestTo = list.to[chosen];
-    promotionPiece = promotionOf(chosen);
-    lastRootScore = score;
-    return score;
-}
-
-int QuorixEngine::evaluateGiveaway(int side)
-{
-    ++evaluationCount;
-    int ownCount[10] = {}, oppCount[10] = {}, ownRear[10], oppTop[10];
-    for (int f = 0; f <= 9; ++f) {
-        ownRear[f] = 9;
-        oppTop[f] = -1;
-    }
-    for (int s = 1; s <= 64; ++s) {
-        int f = column(s) + 1, r = row(s) + 1;
-        if (engineBoard[s] == 1) {
-            ++ownCount[f];
-            ownRear[f] = std::min(ownRear[f], r);
-        } else if (engineBoard[s] == 7) {
-            ++oppCount[f];
-            oppTop[f] = std::max(oppTop[f], r);
-        }
-    }
-    const int* values = variantLosers ? losersValues : giveawayValues;
-    const bool losersEnd = variantLosers && endgameFlag == 1;
-    const bool giveawayEnd = !variantLosers && endgameFlag == 1;
-    int S = 0, enginePawnsSeen = 0, opponentPawnsSeen = 0, engineRow = 0, opponentRow = 0;
-    for (int f = 1; f <= 8; ++f) {
-        for (int r = 1; r <= 8; ++r) {
-            const int s = 8 * (r - 1) + f;
-            const int code = engineBoard[s];
-            if (code == 0)
-                continue;
-            if (code == 1) {
-                S += values[1];
-                if (losersEnd) {
-                    S += isNextTo(s, 12, 1) ? 70 : 0;
-                    S += isTwoSquaresAway(s, 12) ? 35 : 0;
-                }
-                S += enginePawnGiveaway[s];
-                if (variantLosers) {
-                    int t = ownRear[f] < r ? -10 : 0;
-                    if (r < ownRear[f - 1] && r < ownRear[f + 1])
-                        t -= ownCount[f - 1] == 0 && ownCount[f + 1] == 0 ? 28 : 8;
-                    if (oppTop[f - 1] <= r && oppTop[f + 1] <= r)
-                        t += 15;
-                    S += t;
-                    ++enginePawnsSeen;
-                    engineRow = r;
-                }
-            } else if (code >= 2 && code <= 5) {
-                S += values[code];
-            } else if (code == 6) {
-                S += -100;
-                if (losersEnd)
-                    S += tables::kingCentreTable[s];
-                else if (giveawayEnd)
-                    S += tables::giveawayKingTable[s];
-            } else if (code == 7) {
-                S -= values[1];
-                if (losersEnd) {
-                    S -= isNextTo(s, 6, 1) ? 70 : 0;
-                    S -= isTwoSquaresAway(s, 6) ? 35 : 0;
-                }
-                S += opponentPawnGiveaway[s];
-                if (variantLosers) {
-                    int t = oppTop[f] > r ? 10 : 0;
-                    if (r > oppTop[f - 1] && r > oppTop[f + 1])
-                        t += oppCount[f - 1] == 0 && oppCount[f + 1] == 0 ? 28 : 8;
-                    if (ownRear[f - 1] >= r && ownRear[f + 1] >= r)
-                        t -= 15;
-                    S += t;
-                    ++opponentPawnsSeen;
-                    opponentRow = r;
-                }
-            } else if (code >= 8 && code <= 11) {
-                S -= values[code - 6];
-            } else if (code == 12) {
-                S += 100;
-                if (losersEnd)
-                    S -= tables::kingCentreTable[s];
-                else if (giveawayEnd)
-                    S -= tables::giveawayKingTable[s];
-            }
-        }
-    }
-    if (variantLosers) {
-        if (enginePawnsSeen == 0)
-            S += nopawns;
-        if (opponentPawnsSeen == 0)
-            S -= nopawns;
-        if (enginePawnsSeen == 1)
-            S += 20 * engineRow - 40;
-        if (opponentPawnsSeen == 1)
-            S -= 20 * (7 - opponentRow);
-    }
-    return side == 0 ? S : (side == 1 ? -S : 0);
-}
+using SearchGiveaway = int(int, int, int, int, std::uint64_t, const int[65], int);
+template SearchGiveaway Search::searchGiveaway<false>;
+template SearchGiveaway Search::searchGiveaway<true>;
 
 } // namespace corvane::quorix

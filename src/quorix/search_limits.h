@@ -9,15 +9,26 @@
 
 namespace corvane::quorix {
 
+// What one search may spend. Iterations run with depth 1, 2, ... while the depth is below
+// depthLimit (2 to 25: depthLimit 2 is a one-ply search). Without `infinite` the clock stops the
+// search once moveBudget is spent, but never during iteration 1; with it only the depth limit or
+// stop() end the search.
 struct SearchLimits {
     int depthLimit = 5;
-    int checkExtendMode = 1;
+    int checkExtendMode = 1; // 1 allows the check extension of shallow searches
     std::int64_t moveBudget = 300; // hundredths of a second
-    int forcedMovePlyLimit = 30;
+    int forcedMovePlyLimit = 30; // giveaway and losers: forced moves keep their depth below it
+    bool infinite = false;
+
+    // Iterations up to `plies` deep, however long they take.
+    static SearchLimits toDepth(int plies);
+    // As deep as the time allows.
+    static SearchLimits withBudgetMs(std::int64_t ms);
+    // As deep as the engine goes, until stopped.
+    static SearchLimits untilStopped();
 };
 
 struct LevelRequest {
-    Variant variant = Variant::chess;
     int level = 1;
     int maxDifficulties = 7;
     int timeControl = 60; // seconds per period
@@ -25,6 +36,6 @@ struct LevelRequest {
     bool engineFarAhead = false; // the entry class's material test for the lowest chess levels
 };
 
-SearchLimits searchLimitsFor(const LevelRequest& request);
+SearchLimits searchLimitsFor(Variant variant, const LevelRequest& request);
 
 } // namespace corvane::quorix

@@ -3,7 +3,12 @@
 // static-exchange and margin pruning. Odd plies are the engine's moves. Every make is undone
 // before a node returns, so board, castle squares, castled flags, check counts and hands are the
 // same on return.
-#include "quorix/quorix_engine.h"
+#include "quorix/search.h"
+
+#include "quorix/crazyhouse_hands.h"
+#include "quorix/move_generation.h"
+
+#include "quorix/static_exchange.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,198 +17,32 @@ namespace corvane::quorix {
 
 namespace {
 
-    constexpr int seeValue[13]
-        = { 0, 100, 325, 325, 550, 950, 7500, 100, 325, 325, 550, 950, 7500 };
-    constexpr int orderValue[13] = { 0, 1, 2, 2, 3, 4, 5, 1, 2, 2, 3, 4, 5 };
     constexpr int kCrazyhouseCheckLevel = 1;
     const int kNoMarks[65] = {};
 
 } // namespace
 
-void QuorixEngine::storeKillerMove(int ply, int from, int to)
-{
-    if ((killer1From[ply] == from && killer1To[ply] == to)
-        || (killer2From[ply] == from && killer2To[ply] == to))
-        return;
-    killer2From[ply] = killer1From[ply];
-    killer2To[ply] = killer1To[ply];
-    killer1From[ply] = from;
-    killer1To[ply] = to;
-}
-
-int QuorixEngine::pickByVictim(MoveList& list, int ply, int i, const int* recaptureCounts)
-{
-    int best = 0, bestIndex = 0;
-    for (int j = i; j <= list.count; ++j) {
-        const int f = list.from[j], t = list.to[j];
-        const int v = engineBoard[t];
-        const int m = f > 0 ? engineBoard[f] : -f;
-        bool scored = false;
-        int score = 0;
-        auto offer = [&](int value) {
-            score = scored ? std::max(score, value) : value;
-            scored = true;
-        };
-        if (v >= 1)
-            offer(100 * v - m + (recaptureCounts && recaptureCounts[t] >= 1 ? 30 : 15));
-        if (killer1From[ply] == f && killer1To[ply] == t)
-            offer(100 * v - m + 35);
-        if (killer2From[ply] == f && killer2To[ply] == t)
-            offer(100 * v - m + 15);
-        if (scored && (bestIndex == 0 || score > best)) {
-            best = score;
-            bestIndex = j;
-        }
-    }
-    if (bestIndex == 0)
-        return 0;
-    if (bestIndex != i)
-        list.swapEntries(i, bestIndex);
-    return 1;
-}
-
-int QuorixEngine::pickNextMoveMain(MoveList& list, int ply, int i)
-{
-    return pickByVictim(list, ply, i, nullptr);
-}
-
-int QuorixEngine::pickNextMoveHouse(MoveList& list, int ply, int i)
-{
-    bool scored = false;
-    int best = 0, bestIndex = 0;
-    auto offer = [&](int score, int j) {
-        if (!scored || score > best) {
-            best = score;
-            bestIndex = j;
-            scored = true;
-        }
-    };
-    for (int j = i; j <= list.count; ++j) {
-        int f = list.from[j], t = list.to[j];
-        if (f > 0) {
-            int victim = engineBoard[t];
-            if (victim == 6 || victim == 12) {
-                if (j != i)
-                    list.swapEntries(i, j);
-                return 1;
-            }
-            int v = orderValue[victim], a = orderValue[engineBoard[f]];
-            if (ply >= 2 && captureSquare[ply - 1] != 0 && t == captureSquare[ply - 1])
-                offer(7000 - v, j);
-            if (victim != 0)
-                offer(v > a ? 1000 * v - a : (v == a ? 100 * a : 10 * v - a), j);
-        }
-        if (killer1From[ply] == f && killer1To[ply] == t && (!scored || best < 6))
-            offer(5, j);
-        if (killer2From[ply] == f && killer2To[ply] == t && (!scored || best <= 3))
-            offer(3, j);
-        if (f < 0 && !scored)
-            offer(-50 - f, j);
-    }
-    if (!scored)
-        return 0;
-    if (bestIndex != i)
-        list.swapEntries(i, bestIndex);
-    return 1;
-}
-
-// Lists the captures onto `square` by the side that does not own the piece standing there.
-static int collectAttackers(const QuorixEngine& e, int square, int fromList[24])
-{
-    const int* b = e.engineBoard;
-    const bool engineOwns = isEnginePiece(b[square]);
-    const int o = engineOwns ? 6 : 0; // attacker offset
-    const int c = column(square);
-    int n = 0;
-    if (engineOwns) {
-        if (c > 0 && square + 7 <= 64 && b[square + 7] == 7)
-            fromList[n++] = square + 7;
-        if (c < 7 && square + 9 <= 64 && b[square + 9] == 7)
-            fromList[n++] = square + 9;
-    } else {
-        if (c < 7 && square >= 8 && b[square - 7] == 1)
-            fromList[n++] = square - 7;
-        if (c > 0 && square >= 10 && b[square - 9] == 1)
-            fromList[n++] = square - 9;
-    }
-    static constexpr int knightSteps[8] = { 15, 17, 6, 10, -17, -15, -6, -10 };
-    for (int step : knightSteps) {
-        int t = square + step;
-        if (t < 1 || t > 64 || std::abs(column(t) - c) > 2)
-            continue;
-        if (b[t] == 2 + o)
-            fromList[n++] = t;
-    }
-    // The first man on each ray, when it is one of the two given codes.
-    auto firstOnRay = [&](const int rays[5][65], int d, int codeA, int codeB) {
-        for (int k = 1, t = square + rays[d][0]; k <= rays[d][square]; ++k, t += rays[d][0]) {
-            if (b[t] == 0)
-                continue;
-            if (b[t] == codeA || b[t] == codeB)
-                fromList[n++] = t;
-            return;
-        }
-    };
-    for (int d = 1; d <= 4; ++d) {
-        firstOnRay(e.diagonalRays, d, 3 + o, 5 + o);
-        firstOnRay(e.straightRays, d, 4 + o, 5 + o);
-    }
-    static constexpr int kingSteps[8] = { 8, 9, 7, 1, -1, -7, -9, -8 };
-    for (int step : kingSteps) {
-        int t = square + step;
-        if (t < 1 || t > 64 || std::abs(column(t) - c) > 1)
-            continue;
-        if (b[t] == 6 + o)
-            fromList[n++] = t;
-    }
-    return n;
-}
-
-int QuorixEngine::staticExchange(int square, int guard)
-{
-    int attackers[24];
-    int n = collectAttackers(*this, square, attackers);
-    int standing = engineBoard[square];
-    if (n > 0 && (standing == 6 || standing == 12))
-        return 7500;
-    // Each exchange removes a man, so the recursion is at most 32 deep; the guard is belt and
-    // braces for positions built by hand.
-    if (guard > 32)
-        return 0;
-    int best = 0;
-    for (int k = 0; k < n; ++k) {
-        int f = attackers[k];
-        int taken = engineBoard[square];
-        engineBoard[square] = engineBoard[f];
-        engineBoard[f] = 0;
-        if (taken)
-            best = std::max(best, seeValue[taken] - staticExchange(square, guard + 1));
-        engineBoard[f] = engineBoard[square];
-        engineBoard[square] = taken;
-    }
-    return best;
-}
-
-int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int marks[65],
+template <Variant V>
+int Search::searchMain(int alpha, int beta, int depth, int ply, const int marks[65],
     std::uint64_t key, int inCheck, int epFlag, int nullFlag, const int eHand[32],
     const int oHand[32], const int ePawns[17], const int oPawns[17])
 {
+    constexpr bool kHouse = V == Variant::crazyhouse;
+    constexpr bool kThreeCheck = V == Variant::threeCheck;
     const bool engineToMove = ply % 2 == 1;
     // 1-3. Clock, abort, node count.
     clockTest();
     if (ply >= 2 && aborted() && iterationDepth >= 2)
         return 0;
     ++nodeCount;
-    if (ply > deepestPly)
-        deepestPly = ply;
     // 4. Mate window.
     if (alpha > -30000 && alpha < -14900)
         alpha -= 1;
     if (beta > 14900 && beta < 30000)
         beta += 1;
     if (ply >= kMaxPly) {
-        int e = variantCrazyhouse ? evaluateCrazyhouse((ply + 1) % 2, eHand, oHand)
-                                  : evaluateNormal((ply + 1) % 2);
+        int e = kHouse ? evaluateCrazyhouse(pos, eHand, oHand, (ply + 1) % 2)
+                       : evaluateNormal<kThreeCheck>(pos, phase, (ply + 1) % 2);
         return std::clamp(e, alpha, beta);
     }
     // 5. The node's own copies of hands and pawn lists.
@@ -214,7 +53,7 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
     std::memcpy(myOPawns, oPawns, sizeof myOPawns);
     // 6. Table probe.
     if (alpha != -30000 && beta != 30000 && ply >= 2 && !nullFlag) {
-        if (const HashEntry* entry = probeEntry(key);
+        if (const HashEntry* entry = table.probe(key);
             entry && entry->key == key && entry->depth >= depth) {
             int score = entry->score;
             if (entry->bound == 1 && score >= beta)
@@ -226,39 +65,34 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
                     return alpha;
                 if (score >= beta)
                     return beta;
-                ++hashHits;
                 recordPv(ply, entry->from, entry->to);
                 return score;
             }
         }
     }
     // 7. Null move.
-    if (!inCheck && rootDepth >= 3 && beta != 30000 && ply >= 2 && endgameFlag == 0
+    if (!inCheck && rootDepth >= 3 && beta != 30000 && ply >= 2 && phase.endgame == 0
         && alpha >= -14899 && alpha <= 14899 && !nullFlag) {
         captureSquare[ply] = 0;
-        std::uint64_t nullKey = key ^ sideKey ^ (epFlag == 1 ? enPassantKey : 0);
+        std::uint64_t nullKey = key ^ keys.sideKey ^ (epFlag == 1 ? keys.enPassantKey : 0);
         int score;
         if (depth - 3 <= 0) {
             myEHand[0] = myOHand[0] = -1;
-            score = -quiesceMain(-beta, -alpha, 0, ply + 1, kNoMarks, nullKey, 1, myEHand, myOHand,
-                myEPawns, myOPawns);
+            score = -quiesceMain<V>(-beta, -alpha, 0, ply + 1, kNoMarks, nullKey, 1, myEHand,
+                myOHand, myEPawns, myOPawns);
             myEHand[0] = myOHand[0] = 0;
         } else {
-            score = -searchMain(-beta, -alpha, depth - 3, ply + 1, kNoMarks, nullKey, 0, 0, 1,
+            score = -searchMain<V>(-beta, -alpha, depth - 3, ply + 1, kNoMarks, nullKey, 0, 0, 1,
                 myEHand, myOHand, myEPawns, myOPawns);
         }
         if (score >= beta)
             return beta;
     }
     // 8-10. Moves, king squares.
-    stalemateFlag = 0;
     MoveList& list = plyMoves[ply];
-    if (engineToMove)
-        generateOwnMovesMain(list, ply, marks, 0, myEHand);
-    else
-        generateOpponentMovesMain(list, ply, marks, 0, myOHand);
-    const int kingSquare = findPiece(engineToMove ? 12 : 6);
-    const int ownKing = findPiece(engineToMove ? 6 : 12);
+    generateMainMoves<V>(pos, list, engineToMove, marks, 0, engineToMove ? myEHand : myOHand);
+    const int kingSquare = pos.findPiece(engineToMove ? 12 : 6);
+    const int ownKing = pos.findPiece(engineToMove ? 6 : 12);
     const bool noMoves = list.count == 0;
     if (ply == 1)
         rootHadNoMove = noMoves;
@@ -281,13 +115,12 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
         if (ply >= 2) {
             if (i == 1) {
                 int found = 0;
-                orderHashMoveFirst(key, list, found);
+                orderHashMoveFirst<V == Variant::chess960>(key, list, found);
                 if (!found)
-                    picking = variantCrazyhouse ? pickNextMoveHouse(list, ply, 1)
-                                                : pickNextMoveMain(list, ply, 1);
+                    picking
+                        = kHouse ? pickNextMoveHouse(list, ply, 1) : pickNextMoveMain(list, ply, 1);
             } else if (picking) {
-                picking = variantCrazyhouse ? pickNextMoveHouse(list, ply, i)
-                                            : pickNextMoveMain(list, ply, i);
+                picking = kHouse ? pickNextMoveHouse(list, ply, i) : pickNextMoveMain(list, ply, i);
             }
         } else if (i == 1) {
             orderPreviousBestFirst(list);
@@ -298,60 +131,60 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
         int captured = 0, moving;
         // Make.
         if (from > 0) {
-            if (variantCrazyhouse)
+            if (kHouse)
                 hand.slot = captureToHand(
-                    myEHand, myOHand, myEPawns, myOPawns, from, to, hand.removedSquare);
-            makeMoveMain(ply, rec, from, to, childMarks, castleCode);
+                    pos, myEHand, myOHand, myEPawns, myOPawns, from, to, hand.removedSquare);
+            makeMove(pos, engineToMove, rec, from, to, childMarks, castleCode);
             if (castleCode != -1 && castleCode != -2) {
-                captured = engineBoard[to];
-                engineBoard[to] = engineBoard[from];
-                engineBoard[from] = 0;
+                captured = pos.board[to];
+                pos.board[to] = pos.board[from];
+                pos.board[from] = 0;
             }
         } else {
             hand.slot = takeFromHand(myEHand, myOHand, myEPawns, myOPawns, from, to);
-            engineBoard[to] = -from;
+            pos.board[to] = -from;
         }
-        moving = engineBoard[to];
+        moving = pos.board[to];
         captureSquare[ply] = captured ? to : 0;
-        const int childEp = doubleStepBesideEnemyPawn(from, to);
+        const int childEp = pos.doubleStepBesideEnemyPawn(from, to);
         const int castleA = rec.lostR1c ? 1 : (rec.lostR1p ? 3 : 0);
         const int castleB = rec.lostR2c ? 2 : (rec.lostR2p ? 4 : 0);
-        const int givesCheck = isKingAttacked(kingSquare);
+        const int givesCheck = pos.isKingAttacked(kingSquare);
         int checkIndex = 0, thirdCheck = 0;
-        if (variantThreeCheck && givesCheck) {
-            int& checks = engineToMove ? engineChecks : opponentChecks;
+        if (kThreeCheck && givesCheck) {
+            int& checks = engineToMove ? pos.engineChecks : pos.opponentChecks;
             ++checks;
             checkIndex = checks >= 3 ? 0 : (engineToMove ? checks : checks + 2);
             if (checks == 3) {
                 int myKing = (moving == 6 || moving == 12) ? to : ownKing;
-                thirdCheck = !isKingAttacked(myKing);
+                thirdCheck = !pos.isKingAttacked(myKing);
             }
         }
         if (!legalFound) {
             int myKing = (moving == 6 || moving == 12) ? to : ownKing;
             // The attack test ignores kings, so a king step next to the other king is tested
             // apart: it is just as illegal.
-            legalFound = !isKingAttacked(myKing) && !isNextTo(myKing, engineToMove ? 12 : 6, 1);
+            legalFound
+                = !pos.isKingAttacked(myKing) && !pos.isNextTo(myKing, engineToMove ? 12 : 6, 1);
         }
-        const std::uint64_t childKey = updateHashKeyMain(key, from, to, captured, rec.promoted,
-            castleA, castleB, epFlag, childEp, rec.enPassantCapture, checkIndex, castleCode,
-            myEHand, myOHand, myEPawns, myOPawns, hand);
+        const std::uint64_t childKey = updateKeyMain<V>(keys, pos, key, from, to, captured,
+            rec.promoted, castleA, castleB, epFlag, childEp, rec.enPassantCapture, checkIndex,
+            castleCode, myEHand, myOHand, myEPawns, myOPawns, hand);
         // The search of the move.
         const bool kingTaken = to == kingSquare && from > 0;
         if (!aborted() && !kingTaken && !thirdCheck) {
             const bool extend = !inCheck && givesCheck
-                && ((variantThreeCheck && ply >= 2)
-                    || (variantCrazyhouse && ply >= kCrazyhouseCheckLevel)
+                && ((kThreeCheck && ply >= 2) || (kHouse && ply >= kCrazyhouseCheckLevel)
                     || (checkExtendMode == 1 && depthLimit <= 6));
             if (extend) {
-                score = -searchMain(-beta, -alpha, depth, ply + 1, childMarks, childKey, givesCheck,
-                    childEp, nullFlag, myEHand, myOHand, myEPawns, myOPawns);
+                score = -searchMain<V>(-beta, -alpha, depth, ply + 1, childMarks, childKey,
+                    givesCheck, childEp, nullFlag, myEHand, myOHand, myEPawns, myOPawns);
             } else if (depth >= 2) {
-                score = -searchMain(-beta, -alpha, depth - 1, ply + 1, childMarks, childKey,
+                score = -searchMain<V>(-beta, -alpha, depth - 1, ply + 1, childMarks, childKey,
                     givesCheck, childEp, nullFlag, myEHand, myOHand, myEPawns, myOPawns);
             } else {
                 myEHand[0] = myOHand[0] = -1;
-                score = -quiesceMain(-beta, -alpha, 0, ply + 1, childMarks, childKey, nullFlag,
+                score = -quiesceMain<V>(-beta, -alpha, 0, ply + 1, childMarks, childKey, nullFlag,
                     myEHand, myOHand, myEPawns, myOPawns);
                 myEHand[0] = myOHand[0] = 0;
             }
@@ -359,8 +192,7 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
         if (ply == 1) {
             if (repeatsHistory())
                 score = 0;
-            if (score == 14999 && !variantCrazyhouse && !variantThreeCheck
-                && !isKingAttacked(kingSquare))
+            if (score == 14999 && !kHouse && !kThreeCheck && !pos.isKingAttacked(kingSquare))
                 score = 0;
         }
         if (thirdCheck)
@@ -370,25 +202,25 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
         if (ply == 1) {
             rootScores[depth][i] = score;
             int myKing = moving == 6 ? to : ownKing;
-            if (score == -14998 && isKingAttacked(myKing))
+            if (score == -14998 && pos.isKingAttacked(myKing))
                 rootScores[depth][i] = -14999;
         }
         // Unmake.
         if (from > 0) {
             if (castleCode != -1 && castleCode != -2) {
-                engineBoard[from] = engineBoard[to];
-                engineBoard[to] = captured;
+                pos.board[from] = pos.board[to];
+                pos.board[to] = captured;
             }
-            unmakeMoveMain(ply, rec, from, to, childMarks, castleCode);
-            if (variantCrazyhouse)
-                undoCaptureToHand(
-                    myEHand, myOHand, myEPawns, myOPawns, from, to, hand.removedSquare, hand.slot);
+            unmakeMove(pos, engineToMove, rec, from, to, childMarks, castleCode);
+            if (kHouse)
+                undoCaptureToHand(pos, myEHand, myOHand, myEPawns, myOPawns, from, to,
+                    hand.removedSquare, hand.slot);
         } else {
-            engineBoard[to] = 0;
+            pos.board[to] = 0;
             returnDropToHand(myEHand, myOHand, myEPawns, myOPawns, from, to, hand.slot);
         }
-        if (variantThreeCheck && givesCheck)
-            --(engineToMove ? engineChecks : opponentChecks);
+        if (kThreeCheck && givesCheck)
+            --(engineToMove ? pos.engineChecks : pos.opponentChecks);
         if (ply >= 2 && (kingTaken || thirdCheck))
             return 15000;
         if (score > alpha) {
@@ -399,11 +231,11 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
         }
         if (score >= beta) {
             if (beta != 30000 && score != -30000 && !nullFlag && !aborted()) {
-                const HashEntry* entry = probeEntry(key);
+                const HashEntry* entry = table.probe(key);
                 if (entry && !(entry->key == key && entry->depth > depth))
-                    storeHash(key, from, to, 1, depth, beta);
+                    table.store(key, from, to, 1, depth, beta);
             }
-            if (engineBoard[to] == 0 && !nullFlag)
+            if (pos.board[to] == 0 && !nullFlag)
                 storeKillerMove(ply, from, to);
             if (ply >= 2)
                 return beta;
@@ -411,13 +243,13 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
     }
     // 12. After the loop. A side without a legal move that is not in check is stalemated: a draw
     // in these variants, at every ply.
-    if (ply >= 2 && !legalFound && !aborted() && !isKingAttacked(ownKing))
+    if (ply >= 2 && !legalFound && !aborted() && !pos.isKingAttacked(ownKing))
         return std::clamp(0, alpha, beta);
     if (beta != 30000 && alpha != -30000 && !nullFlag && !aborted()) {
         if (raised)
-            storeHash(key, bestMoveFrom, bestMoveTo, 0, depth, alpha);
+            table.store(key, bestMoveFrom, bestMoveTo, 0, depth, alpha);
         else
-            storeHash(key, 70, 70, -1, depth, alpha);
+            table.store(key, 70, 70, -1, depth, alpha);
     }
     if (!nullFlag && raised && (!aborted() || abortIndex > 1))
         recordPv(ply, bestMoveFrom, bestMoveTo);
@@ -428,9 +260,12 @@ int QuorixEngine::searchMain(int alpha, int beta, int depth, int ply, const int 
     return alpha;
 }
 
-int QuorixEngine::quiesceMain(int alpha, int beta, int level, int ply, const int marks[65],
+template <Variant V>
+int Search::quiesceMain(int alpha, int beta, int level, int ply, const int marks[65],
     std::uint64_t key, int noProbe, int eHand[32], int oHand[32], int ePawns[17], int oPawns[17])
 {
+    constexpr bool kHouse = V == Variant::crazyhouse;
+    constexpr bool kThreeCheck = V == Variant::threeCheck;
     const bool engineToMove = ply % 2 == 1;
     // 1-2. Node count, clock, abort.
     ++nodeCount;
@@ -439,7 +274,7 @@ int QuorixEngine::quiesceMain(int alpha, int beta, int level, int ply, const int
         return 0;
     // 3. Table probe, only in the first node of the capture search.
     if (alpha >= -6999 && beta <= 6999 && level == 0 && noProbe == 0) {
-        if (const HashEntry* entry = probeEntry(key); entry && entry->key == key) {
+        if (const HashEntry* entry = table.probe(key); entry && entry->key == key) {
             int score = entry->score;
             if (entry->bound == -1 && score <= alpha)
                 return alpha;
@@ -450,8 +285,8 @@ int QuorixEngine::quiesceMain(int alpha, int beta, int level, int ply, const int
         }
     }
     // 4. Stand pat.
-    const int e = variantCrazyhouse ? evaluateCrazyhouse((ply + 1) % 2, eHand, oHand)
-                                    : evaluateNormal((ply + 1) % 2);
+    const int e = kHouse ? evaluateCrazyhouse(pos, eHand, oHand, (ply + 1) % 2)
+                         : evaluateNormal<kThreeCheck>(pos, phase, (ply + 1) % 2);
     if (e >= beta)
         return beta;
     alpha = std::max(alpha, e);
@@ -459,11 +294,8 @@ int QuorixEngine::quiesceMain(int alpha, int beta, int level, int ply, const int
         return alpha;
     // 5-6. Captures (the hands handed down have slot 0 = -1, so no drops), king square.
     MoveList& list = plyMoves[ply];
-    if (engineToMove)
-        generateOwnMovesMain(list, ply, marks, 1, eHand);
-    else
-        generateOpponentMovesMain(list, ply, marks, 1, oHand);
-    const int kingSquare = findPiece(engineToMove ? 12 : 6);
+    generateMainMoves<V>(pos, list, engineToMove, marks, 1, engineToMove ? eHand : oHand);
+    const int kingSquare = pos.findPiece(engineToMove ? 12 : 6);
     int ownKing = -1;
     int picking = 1;
     // 7. The move loop.
@@ -474,32 +306,33 @@ int QuorixEngine::quiesceMain(int alpha, int beta, int level, int ply, const int
         if (from < 1)
             continue;
         HandRecord hand;
-        if (variantCrazyhouse)
-            hand.slot = captureToHand(eHand, oHand, ePawns, oPawns, from, to, hand.removedSquare);
+        if (kHouse)
+            hand.slot
+                = captureToHand(pos, eHand, oHand, ePawns, oPawns, from, to, hand.removedSquare);
         // A pawn reaching the last row becomes a queen, in crazyhouse too (tracked by the pawn
         // list as a promoted pawn).
-        const int promoted = promotePawnToQueen(from, to);
-        const int captured = engineBoard[to];
-        engineBoard[to] = engineBoard[from];
-        engineBoard[from] = 0;
+        const int promoted = pos.promotePawnToQueen(from, to);
+        const int captured = pos.board[to];
+        pos.board[to] = pos.board[from];
+        pos.board[from] = 0;
         int givesCheck = 0;
-        if (variantThreeCheck && isKingAttacked(kingSquare)) {
+        if (kThreeCheck && pos.isKingAttacked(kingSquare)) {
             givesCheck = 1;
-            int& checks = engineToMove ? engineChecks : opponentChecks;
+            int& checks = engineToMove ? pos.engineChecks : pos.opponentChecks;
             ++checks;
             if (checks == 3) {
                 if (ownKing < 0)
-                    ownKing = findPiece(engineToMove ? 6 : 12);
-                int moving = engineBoard[to];
+                    ownKing = pos.findPiece(engineToMove ? 6 : 12);
+                int moving = pos.board[to];
                 int myKing = (moving == 6 || moving == 12) ? to : ownKing;
-                if (!isKingAttacked(myKing)) {
-                    engineBoard[from] = engineBoard[to];
-                    engineBoard[to] = captured;
+                if (!pos.isKingAttacked(myKing)) {
+                    pos.board[from] = pos.board[to];
+                    pos.board[to] = captured;
                     if (promoted)
-                        engineBoard[from] = engineToMove ? 1 : 7;
-                    if (variantCrazyhouse)
-                        undoCaptureToHand(
-                            eHand, oHand, ePawns, oPawns, from, to, hand.removedSquare, hand.slot);
+                        pos.board[from] = engineToMove ? 1 : 7;
+                    if (kHouse)
+                        undoCaptureToHand(pos, eHand, oHand, ePawns, oPawns, from, to,
+                            hand.removedSquare, hand.slot);
                     --checks;
                     return 15000;
                 }
@@ -507,37 +340,37 @@ int QuorixEngine::quiesceMain(int alpha, int beta, int level, int ply, const int
         }
         bool searched = false;
         if (to != kingSquare && !aborted()) {
-            if (variantCrazyhouse) {
+            if (kHouse) {
                 searched = captured != 0;
             } else {
                 if (captured != 0 || promoted) {
-                    const int g = seeValue[captured];
+                    const int g = kExchangeValue[captured];
                     if (g + e < alpha - 50)
                         searched = false;
                     else if (promoted && e + 1050 > alpha)
                         searched = true;
                     else {
-                        const int n = g - staticExchange(to);
+                        const int n = g - staticExchange(pos, to);
                         searched = !(n < 0 || n + e < alpha - 50);
                     }
                 }
-                if (variantThreeCheck && givesCheck)
+                if (kThreeCheck && givesCheck)
                     searched = true;
             }
         }
         int score = 0;
         if (searched)
-            score = -quiesceMain(
+            score = -quiesceMain<V>(
                 -beta, -alpha, -1, ply + 1, kNoMarks, key, noProbe, eHand, oHand, ePawns, oPawns);
-        engineBoard[from] = engineBoard[to];
-        engineBoard[to] = captured;
+        pos.board[from] = pos.board[to];
+        pos.board[to] = captured;
         if (promoted)
-            engineBoard[from] = engineToMove ? 1 : 7;
-        if (variantCrazyhouse)
+            pos.board[from] = engineToMove ? 1 : 7;
+        if (kHouse)
             undoCaptureToHand(
-                eHand, oHand, ePawns, oPawns, from, to, hand.removedSquare, hand.slot);
+                pos, eHand, oHand, ePawns, oPawns, from, to, hand.removedSquare, hand.slot);
         if (givesCheck)
-            --(engineToMove ? engineChecks : opponentChecks);
+            --(engineToMove ? pos.engineChecks : pos.opponentChecks);
         if (searched && score > alpha)
             alpha = score;
         if (to == kingSquare)
@@ -547,5 +380,13 @@ int QuorixEngine::quiesceMain(int alpha, int beta, int level, int ply, const int
     }
     return alpha;
 }
+
+// The driver picks one of these at the search entry.
+using SearchMain = int(int, int, int, int, const int[65], std::uint64_t, int, int, int,
+    const int[32], const int[32], const int[17], const int[17]);
+template SearchMain Search::searchMain<Variant::chess>;
+template SearchMain Search::searchMain<Variant::chess960>;
+template SearchMain Search::searchMain<Variant::crazyhouse>;
+template SearchMain Search::searchMain<Variant::threeCheck>;
 
 } // namespace corvane::quorix

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <algorithm>
 
 namespace corvane::quorix {
 namespace {
@@ -44,15 +44,14 @@ namespace {
     TEST_P(Consistency, MakeAndUnmakeKeepKeysAndRestoreEverything)
     {
         const ConsistencyRow& row = GetParam();
-        auto engine = std::make_unique<QuorixEngine>();
-        engine->setVariant(row.variant);
-        ASSERT_TRUE(loadFenPosition(*engine, row.fen));
+        Position pos;
+        ASSERT_TRUE(loadFenPosition(pos, row.fen));
         int before[65];
-        std::copy(engine->engineBoard, engine->engineBoard + 65, before);
-        PerftResult result = perft(*engine, row.depth, true);
+        std::copy(pos.board, pos.board + 65, before);
+        PerftResult result = perft(pos, row.variant, row.depth, true);
         EXPECT_GT(result.nodes, 0u);
         EXPECT_EQ(result.inconsistency, "") << row.name;
-        EXPECT_TRUE(std::equal(before, before + 65, engine->engineBoard));
+        EXPECT_TRUE(std::equal(before, before + 65, pos.board));
     }
 
     INSTANTIATE_TEST_SUITE_P(Variants, Consistency, ::testing::ValuesIn(kRows),

@@ -1,48 +1,61 @@
 // The book text format, the tree, and the lookup with its random choice.
-#include "quorix/quorix_engine.h"
+#include "quorix/book_move.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <set>
+#include <vector>
 
 namespace corvane::quorix {
 namespace {
 
-    std::unique_ptr<QuorixEngine> withBook(Variant v, int number, const char* text)
+    // Real board index (0 = a8 ... 63 = h1) of a square name.
+    int index(const char* name)
     {
-        auto e = std::make_unique<QuorixEngine>();
-        e->setVariant(v);
-        e->books.book(number)->addBookText(text);
-        return e;
+        return (name[0] - 'a') + 8 * ('8' - name[1]);
     }
 
-    // Book squares: a1 = 1 ... h8 = 64.
-    int sq(const char* name)
+    BookPly ply(const char* from, const char* to)
     {
-        return (name[0] - 'a' + 1) + 8 * (name[1] - '1');
+        return { index(from), index(to) };
+    }
+
+    std::pair<int, int> squares(const char* from, const char* to, bool engineIsWhite)
+    {
+        return { engineSquare(index(from), engineIsWhite), engineSquare(index(to), engineIsWhite) };
+    }
+
+    std::optional<EngineMove> lookUp(const EngineBooks& books, Variant variant, bool engineIsWhite,
+        const std::vector<BookPly>& history, std::uint64_t seed)
+    {
+        EngineRandom random;
+        random.seed(seed);
+        return findBookMove(books, variant, engineIsWhite, history, random);
+    }
+
+    EngineBooks withChessBook(const char* text)
+    {
+        EngineBooks books;
+        books.book(0)->addBookText(text);
+        return books;
     }
 
     TEST(EngineBook, FollowsTheGameAndListsEachCandidateOnce)
     {
-        auto e = withBook(Variant::chess, 0, "e2e4e7e5g1f3\r\ne2e4 c7c5\r\ne2e4e7e5\r\n");
-        // The engine plays Black after 1.e4: the history holds m(s) = 65 - s of the book squares.
-        e->engineIsWhite = 0;
-        e->gamePly = 2;
-        e->bookPly = 2;
-        e->bookHistoryFrom[1] = 65 - sq("e2");
-        e->bookHistoryTo[1] = 65 - sq("e4");
+        const EngineBooks books = withChessBook("e2e4e7e5g1f3\r\ne2e4 c7c5\r\ne2e4e7e5\r\n");
+        // The engine plays Black after 1.e4.
+        const std::vector<BookPly> history = { ply("e2", "e4") };
         std::set<std::pair<int, int>> seen;
         for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-            e->bookSeedOverride = seed;
-            e->findBookMove();
-            seen.insert({ e->bestFrom, e->bestTo });
+            auto move = lookUp(books, Variant::chess, false, history, seed);
+            ASSERT_TRUE(move);
+            seen.insert({ move->from, move->to });
         }
         std::set<std::pair<int, int>> expected
-            = { { 65 - sq("e7"), 65 - sq("e5") }, { 65 - sq("c7"), 65 - sq("c5") } };
+            = { squares("e7", "e5", false), squares("c7", "c5", false) };
         EXPECT_EQ(seen, expected);
     }
 
@@ -60,33 +73,38 @@ namespace {
 
     TEST(EngineBook, ContinuationOfAStoredLineStaysReachable)
     {
-        auto e = withBook(Variant::chess, 0, "e2e4\ne2e4e7e6\n");
-        e->engineIsWhite = 0;
-        e->gamePly = 2;
-        e->bookPly = 2;
-        e->bookHistoryFrom[1] = 65 - sq("e2");
-        e->bookHistoryTo[1] = 65 - sq("e4");
-        e->findBookMove();
-        EXPECT_EQ(e->bestFrom, 65 - sq("e7"));
-        EXPECT_EQ(e->bestTo, 65 - sq("e6"));
+        const EngineBooks books = withChessBook("e2e4\ne2e4e7e6\n");
+        auto move = lookUp(books, Variant::chess, false, { ply("e2", "e4") }, 1);
+        ASSERT_TRUE(move);
+        EXPECT_EQ(std::make_pair(move->from, move->to), squares("e7", "e6", false));
+    }
+
+    TEST(EngineBook, MovesComeBackInTheEnginesSquares)
+    {
+        // The same book line for a White engine (turned display) and a Black one.
+        const EngineBooks books = withChessBook("e2e4e7e5g1f3\n");
+        auto asWhite = lookUp(books, Variant::chess, true, { ply("e2", "e4"), ply("e7", "e5") }, 1);
+        ASSERT_TRUE(asWhite);
+        EXPECT_EQ(coordinateText(*asWhite, true), "g1f3");
+        auto asBlack = lookUp(books, Variant::chess, false, { ply("e2", "e4") }, 1);
+        ASSERT_TRUE(asBlack);
+        EXPECT_EQ(coordinateText(*asBlack, false), "e7e5");
+        EXPECT_FALSE(lookUp(books, Variant::chess, false, { ply("d2", "d4") }, 1))
+            << "a game that left the book";
     }
 
     TEST(EngineBook, FirstMoveAsWhiteFavoursKingAndQueenPawns)
     {
-        auto e = std::make_unique<QuorixEngine>(); // empty book: the fixed choices still stand
-        e->setVariant(Variant::chess);
-        e->engineIsWhite = 1;
-        e->gamePly = 1;
-        e->bookPly = 1;
-        std::map<std::pair<int, int>, int> counts;
+        const EngineBooks books; // empty books: the fixed choices still stand
+        std::map<std::string, int> counts;
         const int draws = 3000;
         for (int seed = 1; seed <= draws; ++seed) {
-            e->bookSeedOverride = seed;
-            e->findBookMove();
-            ++counts[{ e->bestFrom, e->bestTo }];
+            auto move = lookUp(books, Variant::chess, true, {}, seed);
+            ASSERT_TRUE(move);
+            ++counts[coordinateText(*move, true)];
         }
         ASSERT_EQ(counts.size(), 3u);
-        int e4 = counts[{ 13, 29 }], d4 = counts[{ 12, 28 }], c4 = counts[{ 11, 27 }];
+        int e4 = counts["e2e4"], d4 = counts["d2d4"], c4 = counts["c2c4"];
         EXPECT_EQ(e4 + d4 + c4, draws);
         EXPECT_NEAR(e4 / double(draws), 0.4, 0.04);
         EXPECT_NEAR(d4 / double(draws), 0.4, 0.04);
@@ -95,28 +113,18 @@ namespace {
 
     TEST(EngineBook, GiveawayFirstMoveWithAnEmptyBookFindsNothing)
     {
-        auto e = std::make_unique<QuorixEngine>();
-        e->setVariant(Variant::giveaway);
-        e->gamePly = 1;
-        e->bookPly = 1;
-        e->findBookMove();
-        EXPECT_EQ(e->bestFrom, e->bestTo);
+        const EngineBooks books;
+        EXPECT_FALSE(lookUp(books, Variant::giveaway, true, {}, 1));
     }
 
-    TEST(EngineBook, SameSecondSameMove)
+    TEST(EngineBook, SameSeedSameMove)
     {
-        auto e = withBook(Variant::chess, 0, "e2e4e7e5\ne2e4c7c5\ne2e4e7e6\ne2e4c7c6\n");
-        e->engineIsWhite = 0;
-        e->gamePly = 2;
-        e->bookPly = 2;
-        e->bookHistoryFrom[1] = 65 - sq("e2");
-        e->bookHistoryTo[1] = 65 - sq("e4");
-        e->bookSeedOverride = 1781000000; // one second of wall-clock time
-        e->findBookMove();
-        int from = e->bestFrom, to = e->bestTo;
-        e->findBookMove();
-        EXPECT_EQ(e->bestFrom, from);
-        EXPECT_EQ(e->bestTo, to);
+        const EngineBooks books = withChessBook("e2e4e7e5\ne2e4c7c5\ne2e4e7e6\ne2e4c7c6\n");
+        const std::uint64_t second = 1781000000; // one second of wall-clock time
+        auto first = lookUp(books, Variant::chess, false, { ply("e2", "e4") }, second);
+        auto again = lookUp(books, Variant::chess, false, { ply("e2", "e4") }, second);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first, again);
     }
 
     TEST(EngineBooks, ReaderAndTheNineShippedBooks)
@@ -135,16 +143,17 @@ namespace {
         EXPECT_EQ(book.nodeCount(), 4u);
         std::remove(path.c_str());
 
-        EngineBooks books;
-        books.makeAllBooks(CORVANE_RESOURCES "/quorix");
+        const auto books = EngineBooks::load(CORVANE_RESOURCES "/quorix");
         for (int number : EngineBooks::kBookNumbers) {
-            ASSERT_NE(books.getBookAddressByNumber(number), nullptr);
-            EXPECT_FALSE(books.book(number)->empty()) << EngineBooks::fileName(number);
+            const bigbook* root = books->getBookAddressByNumber(number);
+            ASSERT_NE(root, nullptr);
+            EXPECT_NE(root->sibling, nullptr) << EngineBooks::fileName(number);
         }
         for (int number : { 3, 4, 7, 8, 9, 14, -1 })
-            EXPECT_EQ(books.getBookAddressByNumber(number), nullptr) << number;
-        books.deallocBooks();
-        EXPECT_TRUE(books.book(0)->empty());
+            EXPECT_EQ(books->getBookAddressByNumber(number), nullptr) << number;
+        const auto none = EngineBooks::load(::testing::TempDir() + "/no_such_folder");
+        EXPECT_EQ(none->getBookAddressByNumber(0)->sibling, nullptr)
+            << "missing files: empty books";
     }
 
 } // namespace

@@ -1,75 +1,78 @@
 // Static evaluations on positions whose values the tables fix.
+#include "quorix/evaluation.h"
 #include "quorix/fen_position.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace corvane::quorix {
 namespace {
 
     constexpr const char* kStartWhite = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
     constexpr const char* kStartBlack = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1";
+    constexpr GamePhase kMiddlegame {};
+    constexpr GamePhase kEndgame { 1, 0 };
+    constexpr GamePhase kLateEndgame { 1, 1 };
 
-    std::unique_ptr<QuorixEngine> loaded(Variant v, const char* fen)
+    Position loaded(const char* fen)
     {
-        auto e = std::make_unique<QuorixEngine>();
-        e->setVariant(v);
-        EXPECT_TRUE(loadFenPosition(*e, fen));
-        return e;
+        Position pos;
+        EXPECT_TRUE(loadFenPosition(pos, fen));
+        return pos;
     }
 
     TEST(EvaluateNormal, StartPositionIsMinusThirteenForTheSideToMove)
     {
         for (const char* fen : { kStartWhite, kStartBlack }) {
-            auto e = loaded(Variant::chess, fen);
-            EXPECT_EQ(e->evaluateNormal(0), -13) << fen;
-            EXPECT_EQ(e->evaluateNormal(1), 13) << fen;
-            EXPECT_EQ(e->evaluateNormal(2), 0) << fen;
+            const Position pos = loaded(fen);
+            EXPECT_EQ(evaluateNormal<false>(pos, kMiddlegame, 0), -13) << fen;
+            EXPECT_EQ(evaluateNormal<false>(pos, kMiddlegame, 1), 13) << fen;
+            EXPECT_EQ(evaluateNormal<false>(pos, kMiddlegame, 2), 0) << fen;
         }
     }
 
     TEST(EvaluateNormal, ThreeCheckTermCountsChecksGiven)
     {
-        auto e = loaded(Variant::threeCheck, kStartWhite);
-        int base = e->evaluateNormal(0);
-        e->engineChecks = 2;
-        e->opponentChecks = 1;
-        EXPECT_EQ(e->evaluateNormal(0) - base, 325);
-        e->endgameFlag = 1;
-        int endgame = e->evaluateNormal(0);
-        e->engineChecks = e->opponentChecks = 0;
-        EXPECT_EQ(endgame - e->evaluateNormal(0), 200);
+        Position pos = loaded(kStartWhite);
+        int base = evaluateNormal<true>(pos, kMiddlegame, 0);
+        pos.engineChecks = 2;
+        pos.opponentChecks = 1;
+        EXPECT_EQ(evaluateNormal<true>(pos, kMiddlegame, 0) - base, 325);
+        int endgame = evaluateNormal<true>(pos, kEndgame, 0);
+        pos.engineChecks = pos.opponentChecks = 0;
+        EXPECT_EQ(endgame - evaluateNormal<true>(pos, kEndgame, 0), 200);
+        EXPECT_EQ(evaluateNormal<false>(pos, kMiddlegame, 0), base)
+            << "counted in three-check only";
     }
 
     TEST(EvaluateNormal, OpponentPawnOnTheCentreSquareCarriesItsOwnTableValue)
     {
         // Engine White: the black pawn on e4 stands on engine row 4, column 4 of the turned board.
-        auto withPawn = loaded(Variant::chess, "4k3/8/8/8/4p3/8/8/4K3 w - - 0 1");
-        auto without = loaded(Variant::chess, "4k3/8/8/8/8/8/8/4K3 w - - 0 1");
-        withPawn->endgameFlag = without->endgameFlag = 1;
-        EXPECT_EQ(withPawn->evaluateNormal(0) - without->evaluateNormal(0), -126);
+        const Position withPawn = loaded("4k3/8/8/8/4p3/8/8/4K3 w - - 0 1");
+        const Position without = loaded("4k3/8/8/8/8/8/8/4K3 w - - 0 1");
+        EXPECT_EQ(evaluateNormal<false>(withPawn, kEndgame, 0)
+                - evaluateNormal<false>(without, kEndgame, 0),
+            -126);
     }
 
     TEST(EvaluateCrazyhouse, HandsCountWithTheCrowdedHandPenalty)
     {
-        auto e = loaded(Variant::crazyhouse, kStartWhite);
+        const Position pos = loaded(kStartWhite);
         int noHand[32] = {};
         int three[32] = { 0, 1, 1, 1 };
         int four[32] = { 0, 1, 1, 1, 1 };
-        int base = e->evaluateCrazyhouse(0, noHand, noHand);
-        EXPECT_EQ(e->evaluateCrazyhouse(0, three, noHand) - base, 3 * 125 - 10);
-        EXPECT_EQ(e->evaluateCrazyhouse(0, four, noHand) - base, 4 * 125 - 30);
-        EXPECT_EQ(e->evaluateCrazyhouse(0, noHand, three) - base, -(3 * 125 - 10));
-        EXPECT_EQ(e->evaluateCrazyhouse(2, three, noHand), 0);
+        int base = evaluateCrazyhouse(pos, noHand, noHand, 0);
+        EXPECT_EQ(evaluateCrazyhouse(pos, three, noHand, 0) - base, 3 * 125 - 10);
+        EXPECT_EQ(evaluateCrazyhouse(pos, four, noHand, 0) - base, 4 * 125 - 30);
+        EXPECT_EQ(evaluateCrazyhouse(pos, noHand, three, 0) - base, -(3 * 125 - 10));
+        EXPECT_EQ(evaluateCrazyhouse(pos, three, noHand, 2), 0);
     }
 
     TEST(EvaluateAtomic, StartPositionIsZeroForEitherSide)
     {
         for (const char* fen : { kStartWhite, kStartBlack }) {
-            auto e = loaded(Variant::atomic, fen);
-            EXPECT_EQ(e->evaluateAtomic(0), 0) << fen;
-            EXPECT_EQ(e->evaluateAtomic(1), 0) << fen;
+            const Position pos = loaded(fen);
+            EXPECT_EQ(evaluateAtomic(pos, kMiddlegame, 0), 0) << fen;
+            EXPECT_EQ(evaluateAtomic(pos, kMiddlegame, 1), 0) << fen;
         }
     }
 
@@ -77,21 +80,20 @@ namespace {
     {
         // Bare kings next to each other plus one engine pawn: without the correction the pawn's
         // value would stand; the kings touching take 100 off it.
-        auto touching = loaded(Variant::atomic, "8/8/8/8/8/3k4/3K4/7P w - - 0 1");
-        auto apart = loaded(Variant::atomic, "8/8/3k4/8/8/8/3K4/7P w - - 0 1");
-        touching->endgameFlag = apart->endgameFlag = 1;
-        touching->lateEndgameFlag = apart->lateEndgameFlag = 1;
-        int a = apart->evaluateAtomic(0), t = touching->evaluateAtomic(0);
+        const Position touching = loaded("8/8/8/8/8/3k4/3K4/7P w - - 0 1");
+        const Position apart = loaded("8/8/3k4/8/8/8/3K4/7P w - - 0 1");
+        int a = evaluateAtomic(apart, kLateEndgame, 0),
+            t = evaluateAtomic(touching, kLateEndgame, 0);
         EXPECT_GT(a, 100);
         EXPECT_LT(t, a);
     }
 
     TEST(EvaluateGiveaway, LosersWithoutPawnsGainsFifteenHundred)
     {
-        auto e = loaded(Variant::losers, "4k3/pppppppp/8/8/8/8/8/4K3 w - - 0 1");
-        int score = e->evaluateGiveaway(0);
+        const Position pos = loaded("4k3/pppppppp/8/8/8/8/8/4K3 w - - 0 1");
+        int score = evaluateGiveaway<true>(pos, kMiddlegame, 0);
         EXPECT_GT(score, 1000) << "the engine has no pawn left";
-        EXPECT_EQ(e->evaluateGiveaway(1), -score);
+        EXPECT_EQ(evaluateGiveaway<true>(pos, kMiddlegame, 1), -score);
     }
 
 } // namespace

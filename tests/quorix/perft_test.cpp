@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <cstdio>
 
 namespace corvane::quorix {
 namespace {
@@ -51,13 +51,11 @@ namespace {
     TEST_P(PerftTable, CountsLegalLines)
     {
         const PerftRow& row = GetParam();
-        auto engine = std::make_unique<QuorixEngine>();
-        engine->setVariant(row.variant);
-        ASSERT_TRUE(loadFenPosition(*engine, row.fen));
-        PerftResult result = perft(*engine, row.depth, false);
+        Position pos;
+        ASSERT_TRUE(loadFenPosition(pos, row.fen));
+        PerftResult result = perft(pos, row.variant, row.depth, false);
         if (result.nodes != row.expected) {
-            ASSERT_TRUE(loadFenPosition(*engine, row.fen));
-            perft(*engine, row.depth, false, [](const std::string& move, std::uint64_t n) {
+            perft(pos, row.variant, row.depth, false, [](const std::string& move, std::uint64_t n) {
                 std::printf("%s: %llu\n", move.c_str(), static_cast<unsigned long long>(n));
             });
         }

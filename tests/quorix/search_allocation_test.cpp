@@ -75,13 +75,12 @@ namespace {
         };
         for (const Row& row : rows) {
             auto prepared = testing::prepareSearch(row.variant, row.fen, 5);
-            char buffer[5] = {};
             allocations = 0;
             counting = true;
-            prepared.engine->findEngineMove(prepared.position.game, buffer);
+            const SearchResult result = prepared.engine->search(prepared.limits);
             counting = false;
             EXPECT_EQ(allocations.load(), 0) << static_cast<int>(row.variant);
-            EXPECT_GT(prepared.engine->nodeCount, 0);
+            EXPECT_GT(result.nodes, 0);
         }
     }
 

@@ -1,10 +1,10 @@
-// The searches end to end: mates found with their distance scores, stalemate as a draw, the
-// abort during iteration 1, "no move", and a search without a table.
+// The main search end to end: mates found with their distance scores, stalemate as a draw, the
+// abort during iteration 1, "no move", resignation, and a search without a table.
+#include "quorix/fen_position.h"
+#include "quorix/search.h"
 #include "quorix/support/search_setup.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace corvane::quorix {
 namespace {
@@ -38,11 +38,10 @@ namespace {
     TEST_P(Mates, FindsTheMateWithItsDistanceScore)
     {
         const MateRow& row = GetParam();
-        auto prepared = prepareSearch(row.variant, row.fen, row.depthLimit);
-        auto run = prepared.run();
-        EXPECT_EQ(run.score, row.score) << row.name;
-        EXPECT_EQ(prepared.engine->lastScore, row.score);
-        EXPECT_EQ(run.outcome, EngineOutcome::move);
+        auto run = prepareSearch(row.variant, row.fen, row.depthLimit).run();
+        EXPECT_EQ(run.result.score, row.score) << row.name;
+        EXPECT_EQ(run.result.last.score, row.score);
+        EXPECT_EQ(run.result.outcome, EngineOutcome::move);
         if (row.move) {
             EXPECT_EQ(run.text, row.move);
         }
@@ -55,71 +54,59 @@ namespace {
     {
         // White to move: Qb6 stalemates (a root reply), while two plies deeper a stalemate must
         // score 0 as well; the engine, far ahead, must not prefer a line into stalemate.
-        auto prepared = prepareSearch(Variant::chess, "k7/2Q5/1K6/8/8/8/8/8 w - - 0 1", 4);
-        auto run = prepared.run();
-        EXPECT_GT(run.score, 14900) << "a mate is available and must be found";
+        auto run = prepareSearch(Variant::chess, "k7/2Q5/1K6/8/8/8/8/8 w - - 0 1", 4).run();
+        EXPECT_GT(run.result.score, 14900) << "a mate is available and must be found";
         EXPECT_NE(run.text, "");
     }
 
-    // A node below the root whose side has no legal move: a draw when not in check, a mate when in
-    // check. Black (the opponent, even ply) is to move in both positions.
-    TEST(SearchMain, NoLegalMoveBelowTheRootIsStalemateOrMate)
+    // Bd6 leaves Black without a legal move (a8-b8 is attacked, a7 and b7 stand beside the White
+    // king), not in check: a draw, which the engine, a bishop up, avoids. Scored as a mate it
+    // would be chosen.
+    TEST(SearchMain, MoveIntoStalemateScoresAsADraw)
     {
-        struct Row {
-            const char* name;
-            Variant variant;
-            const char* fen;
-            int expected;
-        };
-        const Row rows[] = {
-            { "stalemate_chess", Variant::chess, "7k/5Q2/6K1/8/8/8/8/8 w - - 0 1", 0 },
-            { "stalemate_three_check", Variant::threeCheck, "7k/5Q2/6K1/8/8/8/8/8 w - - 0 1", 0 },
-            { "mate_chess", Variant::chess, "7k/6Q1/6K1/8/8/8/8/8 w - - 0 1", -14999 },
-            // The only king step left goes next to the other king: still a stalemate.
-            { "stalemate_beside_king", Variant::chess, "k7/8/1K1B4/8/8/8/8/8 w - - 0 1", 0 },
-        };
-        for (const Row& row : rows) {
-            auto e = std::make_unique<QuorixEngine>();
-            e->setVariant(row.variant);
-            ASSERT_TRUE(loadFenPosition(*e, row.fen));
-            e->fillKeyTables(7);
-            e->iterationDepth = e->rootDepth = 2;
-            e->useMoveClock = 0;
-            const int marks[65] = {};
-            int score = e->searchMain(-30000, 30000, 2, 2, marks, e->computeHashKey(0), 0, 0, 0,
-                e->engineHand, e->opponentHand, e->enginePawns, e->opponentPawns);
-            EXPECT_EQ(score, row.expected) << row.name;
+        for (Variant variant : { Variant::chess, Variant::threeCheck }) {
+            auto run = prepareSearch(variant, "k7/8/1K6/8/8/B7/8/8 w - - 0 1", 3).run();
+            EXPECT_EQ(run.result.outcome, EngineOutcome::move);
+            EXPECT_NE(coordinateText(run.result.move, true), "a3d6");
+            EXPECT_GT(run.result.score, 100);
+            EXPECT_LT(run.result.score, 1000);
         }
     }
 
     TEST(SearchMain, AbortDuringIterationOneStillYieldsAMove)
     {
-        auto prepared = prepareSearch(Variant::chess,
-            "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 10);
-        QuorixEngine& e = *prepared.engine;
+        HashTable table;
+        Search search(table);
+        Position root;
+        ASSERT_TRUE(loadFenPosition(
+            root, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1"));
         int calls = 0;
-        e.clockInterval = 20;
-        e.progressContext = &calls;
-        e.progressObserver = [](QuorixEngine& engine, void* context) {
-            int& n = *static_cast<int*>(context);
-            // Stop once iteration 1 is under way (after some root moves are searched).
-            if (++n == 3)
-                engine.abortSearch();
-        };
-        auto run = prepared.run();
-        EXPECT_EQ(run.outcome, EngineOutcome::move);
-        EXPECT_EQ(run.text.size(), 4u);
-        EXPECT_EQ(e.iterBestCount, 1) << "no second iteration after the abort";
-        EXPECT_FALSE(e.aborted()) << "the driver clears the flag at the end";
+        search.setNodeObserver(
+            [](Search& s, void* context) {
+                // Stop once iteration 1 is under way (after some root moves are searched).
+                if (++*static_cast<int*>(context) == 3)
+                    s.stop();
+            },
+            &calls, 20);
+        SearchLimits limits;
+        limits.depthLimit = 10;
+        limits.moveBudget = 100000;
+        int iterations = 0;
+        const SearchResult result = search.run(root, Variant::chess, limits, GameHistory {}, 1000,
+            [&iterations](const SearchProgress&) { ++iterations; });
+        EXPECT_EQ(result.outcome, EngineOutcome::move);
+        EXPECT_EQ(displayText(result.move).size(), 4u);
+        EXPECT_LE(iterations, 1) << "no second iteration after the abort";
+        EXPECT_LE(result.last.depth, 1);
     }
 
     TEST(SearchMain, ZeroBudgetNeverStopsIterationOne)
     {
         auto prepared = prepareSearch(Variant::chess,
             "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 2);
-        prepared.engine->moveBudget = 0;
+        prepared.limits.moveBudget = 0;
         auto run = prepared.run();
-        EXPECT_EQ(run.outcome, EngineOutcome::move);
+        EXPECT_EQ(run.result.outcome, EngineOutcome::move);
         EXPECT_EQ(run.text.size(), 4u);
     }
 
@@ -127,76 +114,64 @@ namespace {
     {
         auto prepared = prepareSearch(
             Variant::chess, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 2);
-        prepared.run();
-        EXPECT_EQ(prepared.engine->iterBestCount, 1);
-        EXPECT_EQ(prepared.engine->pvLength, 1);
+        int iterations = 0;
+        auto result = prepared.engine->search(
+            prepared.limits, [&iterations](const SearchProgress&) { ++iterations; });
+        EXPECT_EQ(iterations, 1);
+        EXPECT_EQ(result.last.depth, 1);
     }
 
     TEST(SearchMain, DepthLimitOneRunsNothingAndSaysNoMove)
     {
-        auto prepared = prepareSearch(
-            Variant::chess, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 1);
-        auto run = prepared.run();
-        EXPECT_EQ(run.score, 999);
-        EXPECT_EQ(run.outcome, EngineOutcome::noMove);
+        auto run = prepareSearch(
+            Variant::chess, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 1)
+                       .run();
+        EXPECT_EQ(run.result.score, 999);
+        EXPECT_EQ(run.result.outcome, EngineOutcome::noMove);
         EXPECT_EQ(run.text, "");
     }
 
     TEST(SearchMain, SearchesWithoutATable)
     {
         auto prepared = prepareSearch(Variant::chess, "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", 3);
-        prepared.engine->deleteQuorixHash();
+        prepared.engine->releaseHashTable();
         auto run = prepared.run();
-        EXPECT_EQ(run.score, 14999);
-        ASSERT_NE(prepared.engine->diagnostic, nullptr);
-        EXPECT_STREQ(prepared.engine->diagnostic, "!!!# error, out of memory\n");
-    }
-
-    TEST(SearchMain, RefusedTableSizeLeavesNoTable)
-    {
-        QuorixEngine* e = new QuorixEngine();
-        e->setQuorixHash(1);
-        ASSERT_NE(e->hashTable, nullptr);
-        EXPECT_EQ(e->hashEntries, 131072u);
-        e->setQuorixHash(-3);
-        EXPECT_EQ(e->hashTable, nullptr);
-        delete e;
+        EXPECT_EQ(run.result.score, 14999);
+        ASSERT_NE(run.result.diagnostic, nullptr);
+        EXPECT_STREQ(run.result.diagnostic, "!!!# error, out of memory\n");
     }
 
     TEST(SearchMain, ResignsWhenEveryMoveLosesTheKing)
     {
         // White is mated-in-one whatever it plays, at iteration 3 the root score is -15000.
-        auto prepared = prepareSearch(Variant::chess, "7k/8/8/8/8/8/5q2/6rK w - - 0 1", 4);
-        auto run = prepared.run();
-        EXPECT_EQ(run.outcome, EngineOutcome::resign);
+        auto run = prepareSearch(Variant::chess, "7k/8/8/8/8/8/5q2/6rK w - - 0 1", 4).run();
+        EXPECT_EQ(run.result.outcome, EngineOutcome::resign);
         EXPECT_EQ(run.text, "b8b8");
     }
 
     TEST(SearchMain, ThreeCheckResignsAfterTheOpponentsThirdCheck)
     {
-        auto prepared = prepareSearch(
-            Variant::threeCheck, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 2);
-        prepared.engine->opponentChecks = 3;
-        auto run = prepared.run();
-        EXPECT_EQ(run.outcome, EngineOutcome::resign);
+        GamePosition position
+            = parseFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1").value();
+        position.blackChecks = 3;
+        auto run = prepareSearch(Variant::threeCheck, position, 2).run();
+        EXPECT_EQ(run.result.outcome, EngineOutcome::resign);
         EXPECT_EQ(run.text, "b8b8");
     }
 
     TEST(SearchMain, ThirdCheckAtTheRootWinsWithoutASearch)
     {
-        auto prepared = prepareSearch(Variant::threeCheck, "4k3/8/8/8/8/8/8/4K2R w - - 0 1", 3);
-        prepared.engine->engineChecks = 2;
-        auto run = prepared.run();
-        EXPECT_EQ(run.score, 14999);
-        EXPECT_EQ(prepared.engine->engineChecks, 2) << "the searched line's checks are taken back";
+        GamePosition position = parseFen("4k3/8/8/8/8/8/8/4K2R w - - 0 1").value();
+        position.whiteChecks = 2;
+        EXPECT_EQ(prepareSearch(Variant::threeCheck, position, 3).run().result.score, 14999);
     }
 
     TEST(SearchMain, PawnToTheLastRowDefaultsToQueen)
     {
-        auto prepared = prepareSearch(Variant::chess, "8/P6k/8/8/8/8/8/K7 w - - 0 1", 3);
-        auto run = prepared.run();
-        EXPECT_EQ(prepared.engine->promotionPiece, 5);
+        auto run = prepareSearch(Variant::chess, "8/P6k/8/8/8/8/8/K7 w - - 0 1", 3).run();
+        EXPECT_EQ(run.result.move.promotion, 5);
         EXPECT_EQ(run.text, "h2h1");
+        EXPECT_EQ(coordinateText(run.result.move, true), "a7a8=Q");
     }
 
 } // namespace

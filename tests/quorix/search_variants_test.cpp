@@ -33,9 +33,8 @@ namespace {
     TEST_P(VariantSearches, PlayTheMoveTheRulesForce)
     {
         const VariantRow& row = GetParam();
-        auto prepared = prepareSearch(row.variant, row.fen, row.depthLimit);
-        auto run = prepared.run();
-        EXPECT_EQ(run.outcome, EngineOutcome::move) << row.name;
+        auto run = prepareSearch(row.variant, row.fen, row.depthLimit).run();
+        EXPECT_EQ(run.result.outcome, EngineOutcome::move) << row.name;
         if (row.move) {
             EXPECT_EQ(run.text, row.move) << row.name;
         }
@@ -47,28 +46,26 @@ namespace {
     TEST(SearchAtomic, ExplodingTheEnemyKingWinsAtTheRoot)
     {
         // White queen f3 takes f7: the explosion on f7 takes the black king on e8.
-        auto prepared = prepareSearch(
-            Variant::atomic, "rnbqkbnr/pppppppp/8/8/8/5Q2/PPPPPPPP/RNB1KBNR w KQkq - 0 1", 3);
-        auto run = prepared.run();
-        EXPECT_EQ(run.score, 7499);
+        auto run = prepareSearch(
+            Variant::atomic, "rnbqkbnr/pppppppp/8/8/8/5Q2/PPPPPPPP/RNB1KBNR w KQkq - 0 1", 3)
+                       .run();
+        EXPECT_EQ(run.result.score, 7499);
     }
 
     TEST(SearchGiveaway, SideWithoutMovesWins)
     {
         // Black's last pawn is blocked: after any White move Black has no move and wins, so White
         // (the engine) scores a loss; with a capture available White must take.
-        auto prepared = prepareSearch(Variant::giveaway, "8/8/8/8/8/p7/P7/8 w - - 0 1", 3);
-        auto run = prepared.run();
-        EXPECT_EQ(run.outcome, EngineOutcome::noMove) << "White's pawn is blocked too";
+        auto run = prepareSearch(Variant::giveaway, "8/8/8/8/8/p7/P7/8 w - - 0 1", 3).run();
+        EXPECT_EQ(run.result.outcome, EngineOutcome::noMove) << "White's pawn is blocked too";
     }
 
     TEST(SearchGiveaway, PromotionPieceComesFromTheRootChoice)
     {
-        auto prepared = prepareSearch(Variant::giveaway, "8/P7/8/8/8/8/8/7k w - - 0 1", 3);
-        auto run = prepared.run();
-        EXPECT_EQ(run.outcome, EngineOutcome::move);
-        EXPECT_GE(prepared.engine->promotionPiece, 2);
-        EXPECT_LE(prepared.engine->promotionPiece, 6);
+        auto run = prepareSearch(Variant::giveaway, "8/P7/8/8/8/8/8/7k w - - 0 1", 3).run();
+        EXPECT_EQ(run.result.outcome, EngineOutcome::move);
+        EXPECT_GE(run.result.move.promotion, 2);
+        EXPECT_LE(run.result.move.promotion, 6);
     }
 
 } // namespace

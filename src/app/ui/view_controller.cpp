@@ -54,7 +54,7 @@ void ViewController::initializeVars()
     mygame_ = std::make_shared<protocol::GameState>();
     graphData_ = std::make_unique<seeks::SeekGraphData>();
     // The engine's opening books are built once, for every offline game of the run.
-    quorix::processEngine().books.makeAllBooks(delegate_.folders().resources.string());
+    const auto engineBooks = quorix::EngineBooks::load(delegate_.folders().resources.string());
 
     mySettings_ = std::make_unique<SharedSettings>();
     delegate_.popupController()->setMySettings(mySettings_.get());

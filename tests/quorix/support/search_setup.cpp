@@ -1,31 +1,35 @@
 #include "quorix/support/search_setup.h"
 
+#include "quorix/fen_position.h"
+
 namespace corvane::quorix::testing {
 
-PreparedSearch prepareSearch(Variant variant, const char* fen, int depthLimit)
+PreparedSearch prepareSearch(Variant variant, const GamePosition& position, int depthLimit)
 {
     PreparedSearch prepared;
     QuorixEngine& e = *prepared.engine;
-    parseFen(fen, prepared.position);
     e.setVariant(variant);
-    e.engineIsWhite = prepared.position.whiteToMove ? 1 : 0;
-    e.setCastleSquares(prepared.position.castleRights);
-    e.depthLimit = depthLimit;
-    e.checkExtendMode = 1;
-    e.moveBudget = 100000;
-    e.keySeedOverride = 1000;
-    e.setQuorixHash(1);
+    e.setPosition(position);
+    e.setSeed(1000);
+    e.setHashSize(1);
+    prepared.limits.depthLimit = depthLimit;
+    prepared.limits.checkExtendMode = 1;
+    prepared.limits.moveBudget = 100000;
     return prepared;
+}
+
+PreparedSearch prepareSearch(Variant variant, const char* fen, int depthLimit)
+{
+    return prepareSearch(variant, parseFen(fen).value(), depthLimit);
 }
 
 SearchRun PreparedSearch::run()
 {
-    char buffer[5] = {};
-    SearchRun result;
-    result.score = engine->findEngineMove(position.game, buffer);
-    result.text = buffer;
-    result.outcome = engine->outcome;
-    return result;
+    SearchRun run;
+    run.result = engine->search(limits);
+    if (run.result.outcome != EngineOutcome::noMove)
+        run.text = displayText(run.result.move);
+    return run;
 }
 
 } // namespace corvane::quorix::testing

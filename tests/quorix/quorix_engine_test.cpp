@@ -1,0 +1,159 @@
+// The engine's face: levels and limits, progress reports, stop from another thread, instances
+// searching at once, the table at the start of a search, positions and book moves.
+#include "quorix/quorix_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace corvane::quorix {
+namespace {
+
+    constexpr const char* kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+    constexpr const char* kKiwipete
+        = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+
+    std::unique_ptr<QuorixEngine> engineFor(Variant variant, const char* fen)
+    {
+        auto engine = std::make_unique<QuorixEngine>();
+        engine->setVariant(variant);
+        EXPECT_TRUE(engine->setPosition(fen));
+        engine->setSeed(1000);
+        engine->setHashSize(1);
+        return engine;
+    }
+
+    TEST(QuorixEngine, ProgressReportsEachIterationThatCounts)
+    {
+        auto engine = engineFor(Variant::chess, kKiwipete);
+        std::vector<SearchProgress> reports;
+        const SearchResult result = engine->search(SearchLimits::toDepth(4),
+            [&reports](const SearchProgress& p) { reports.push_back(p); });
+        ASSERT_EQ(reports.size(), 4u);
+        for (std::size_t i = 0; i < reports.size(); ++i) {
+            EXPECT_EQ(reports[i].depth, static_cast<int>(i) + 1);
+            EXPECT_GE(reports[i].pvLength, 1);
+            if (i > 0)
+                EXPECT_GE(reports[i].nodes, reports[i - 1].nodes);
+        }
+        EXPECT_EQ(result.outcome, EngineOutcome::move);
+        EXPECT_EQ(result.last.depth, 4);
+        EXPECT_EQ(result.last.score, reports.back().score);
+        EXPECT_EQ(result.last.pv[0].from, result.move.from) << "the line starts with the move";
+        EXPECT_EQ(result.last.pv[0].to, result.move.to);
+    }
+
+    TEST(QuorixEngine, LevelGivesTheLimits)
+    {
+        auto engine = engineFor(Variant::chess, kStart);
+        engine->setLevel(LevelRequest { 1 }); // one iteration
+        int reports = 0;
+        engine->search([&reports](const SearchProgress&) { ++reports; });
+        EXPECT_EQ(reports, 1);
+    }
+
+    TEST(QuorixEngine, StopFromAnotherThreadEndsAnOpenEndedSearch)
+    {
+        auto engine = engineFor(Variant::chess, kStart);
+        std::atomic<int> iterations { 0 };
+        SearchResult result;
+        std::thread searching([&] {
+            result = engine->search(SearchLimits::untilStopped(),
+                [&iterations](const SearchProgress&) { ++iterations; });
+        });
+        while (iterations.load() < 1)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine->stop();
+        searching.join();
+        EXPECT_EQ(result.outcome, EngineOutcome::move);
+        EXPECT_GE(result.last.depth, 1);
+        EXPECT_LT(result.last.depth, kMaxDepthLimit - 1);
+    }
+
+    TEST(QuorixEngine, InstancesSearchAtOnceOnDifferentThreads)
+    {
+        struct Job {
+            Variant variant;
+            const char* fen;
+        };
+        const Job jobs[] = {
+            { Variant::chess, kKiwipete },
+            { Variant::crazyhouse,
+                "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R[] w KQkq - 0 1" },
+            { Variant::atomic, kStart },
+            { Variant::losers, kStart },
+        };
+        std::vector<SearchResult> alone, together(std::size(jobs));
+        for (const Job& job : jobs)
+            alone.push_back(engineFor(job.variant, job.fen)->search(SearchLimits::toDepth(3)));
+        std::vector<std::unique_ptr<QuorixEngine>> engines;
+        for (const Job& job : jobs)
+            engines.push_back(engineFor(job.variant, job.fen));
+        std::vector<std::thread> threads;
+        for (std::size_t i = 0; i < engines.size(); ++i)
+            threads.emplace_back(
+                [&, i] { together[i] = engines[i]->search(SearchLimits::toDepth(3)); });
+        for (std::thread& t : threads)
+            t.join();
+        for (std::size_t i = 0; i < alone.size(); ++i) {
+            EXPECT_EQ(together[i].nodes, alone[i].nodes) << i;
+            EXPECT_EQ(together[i].move, alone[i].move) << i;
+            EXPECT_EQ(together[i].score, alone[i].score) << i;
+        }
+    }
+
+    // A search that finds the table as the last one left it visits fewer nodes than the first;
+    // one that starts with an emptied table repeats it exactly.
+    TEST(QuorixEngine, TableIsEmptiedForEndgamesAndCrazyhouseOnly)
+    {
+        struct Row {
+            const char* name;
+            Variant variant;
+            const char* fen;
+            bool emptied;
+        };
+        const Row rows[] = {
+            { "chess_middlegame", Variant::chess, kKiwipete, false },
+            { "chess_endgame", Variant::chess, "4k3/pp6/8/8/8/8/PP3R2/4K3 w - - 0 1", true },
+            { "crazyhouse", Variant::crazyhouse,
+                "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R[] w KQkq - 0 1", true },
+            { "giveaway_endgame", Variant::giveaway, "4k3/1p6/8/8/8/8/P7/4K2R w - - 0 1", false },
+        };
+        for (const Row& row : rows) {
+            auto engine = engineFor(row.variant, row.fen);
+            const SearchResult first = engine->search(SearchLimits::toDepth(3));
+            const SearchResult second = engine->search(SearchLimits::toDepth(3));
+            EXPECT_EQ(second.nodes == first.nodes, row.emptied) << row.name;
+            EXPECT_EQ(second.move, first.move) << row.name;
+        }
+    }
+
+    TEST(QuorixEngine, BadFenLeavesThePositionAlone)
+    {
+        auto engine = engineFor(Variant::chess, "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1");
+        EXPECT_FALSE(engine->setPosition("not a position"));
+        EXPECT_FALSE(engine->setPosition("8/8/8 w - - 0 1"));
+        const SearchResult result = engine->search(SearchLimits::toDepth(2));
+        EXPECT_EQ(coordinateText(result.move, engine->engineIsWhite()), "a1a8");
+    }
+
+    TEST(QuorixEngine, BookMovesComeFromTheBooksItWasGiven)
+    {
+        QuorixEngine engine(EngineBooks::load(CORVANE_RESOURCES "/quorix"));
+        engine.setSeed(7);
+        ASSERT_TRUE(engine.setPosition(kStart));
+        auto move = engine.bookMove({});
+        ASSERT_TRUE(move);
+        const std::string text = coordinateText(*move, true);
+        EXPECT_TRUE(text == "e2e4" || text == "d2d4" || text == "c2c4") << text;
+
+        QuorixEngine withoutBooks;
+        ASSERT_TRUE(withoutBooks.setPosition(kStart));
+        EXPECT_FALSE(withoutBooks.bookMove({}));
+    }
+
+} // namespace
+} // namespace corvane::quorix
