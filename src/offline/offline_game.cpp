@@ -136,7 +136,7 @@ bool OfflineGame::appendPly(std::string_view displayText)
         if (letters.find(chess::pieceLetter(ply->promotion)) == std::string_view::npos)
             return false;
     }
-    truncateMoves(scrollMoveTop_);
+    dropPliesAfter(scrollMoveTop_);
     const std::string text = plyText(*ply);
     moveList_.push_back(text);
     reverseMoveList_.push_back(mirroredText(text));
@@ -156,15 +156,22 @@ std::string OfflineGame::moveText(const LegalMove& move, std::string_view promot
 
 void OfflineGame::truncateMoves(int plies)
 {
+    if (dropPliesAfter(plies))
+        reloadMovesFromMoveList();
+}
+
+bool OfflineGame::dropPliesAfter(int plies)
+{
     const auto kept = static_cast<std::size_t>(std::clamp(plies, 0, moveTop()));
     if (kept == moveList_.size())
-        return;
+        return false;
     moveList_.resize(kept);
     reverseMoveList_.resize(kept);
     line_.resize(kept);
     records_.resize(std::min(records_.size(), kept + 1));
     scrollMoveTop_ = std::min(scrollMoveTop_, moveTop());
     ++generation_;
+    return true;
 }
 
 void OfflineGame::setScrollMoveTop(int plies)

@@ -99,7 +99,7 @@ public:
     // The display text of a legal entry; `promotion` is "Q", "R", "B", "N" or "K" for a pawn
     // reaching its last row and ignored otherwise. A Chess960 castle gives "o-o" / "o-o-o".
     std::string moveText(const LegalMove& move, std::string_view promotion = "Q") const;
-    // Removes the plies after the first `plies`.
+    // Removes the plies after the first `plies` and shows the position that is left.
     void truncateMoves(int plies);
     // Shows the position after `plies` plies (0 to moveTop) without changing the lists.
     void setScrollMoveTop(int plies);
@@ -181,6 +181,8 @@ private:
     std::uint64_t generation_ = 0;
 
     void initializeBoard();
+    // Removes the plies after the first `plies` without replaying; true when any went.
+    bool dropPliesAfter(int plies);
     void writeLastMove(int index);
     void noteLine(int index, const Ply& ply);
 };
