@@ -92,8 +92,9 @@ namespace {
             game.variant = Variant::Atomic;
             game.setPlayers(playerWhite, true);
             game.startNewGame(firstChoice());
-            if (playerWhite)
+            if (playerWhite) {
                 ASSERT_TRUE(game.appendPly("e2e3"));
+            }
             const EngineReply reply = entry.computeMove(game, 3);
             ASSERT_EQ(reply.status, EngineReply::Status::move);
             EXPECT_TRUE(reply.fromBook) << playerWhite;
