@@ -35,13 +35,19 @@ namespace {
         return entry;
     }
 
-    TEST(ComputerMove, ReplyComesBackOnTheMainQueue)
-    {
+    // A game after 1. d4, the computer (Black) to move.
+    class ComputerMoveTest : public ::testing::Test {
+    protected:
+        void SetUp() override { ASSERT_TRUE(game.appendPly("d2d4")); }
+
         QueuedDispatcher dispatcher;
-        ComputerMove computer(dispatcher, engine());
+        ComputerMove computer { dispatcher, engine() };
         OfflineGame game;
-        ASSERT_TRUE(game.appendPly("d2d4"));
         int replies = 0;
+    };
+
+    TEST_F(ComputerMoveTest, ReplyComesBackOnTheMainQueue)
+    {
         computer.start(game, [&](const EngineReply& reply) {
             ++replies;
             EXPECT_EQ(applyEngineReply(game, reply), AppliedReply::appended);
@@ -55,13 +61,8 @@ namespace {
         EXPECT_FALSE(computer.running());
     }
 
-    TEST(ComputerMove, StoppedSearchIsDiscarded)
+    TEST_F(ComputerMoveTest, StoppedSearchIsDiscarded)
     {
-        QueuedDispatcher dispatcher;
-        ComputerMove computer(dispatcher, engine());
-        OfflineGame game;
-        ASSERT_TRUE(game.appendPly("d2d4"));
-        int replies = 0;
         computer.start(game, [&](const EngineReply&) { ++replies; });
         QueuedDispatcher::runAll(dispatcher.background);
         computer.stop();
@@ -80,12 +81,8 @@ namespace {
         EXPECT_EQ(generations, (std::vector<std::uint64_t> { game.generation() }));
     }
 
-    TEST(ComputerMove, ReplyForAnEarlierGameIsNotAppended)
+    TEST_F(ComputerMoveTest, ReplyForAnEarlierGameIsNotAppended)
     {
-        QueuedDispatcher dispatcher;
-        ComputerMove computer(dispatcher, engine());
-        OfflineGame game;
-        ASSERT_TRUE(game.appendPly("d2d4"));
         AppliedReply applied = AppliedReply::appended;
         computer.start(
             game, [&](const EngineReply& reply) { applied = applyEngineReply(game, reply); });
