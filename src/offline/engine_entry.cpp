@@ -1,0 +1,255 @@
+#include "offline/engine_entry.h"
+
+#include "offline/offline_books.h"
+#include "offline/offline_game.h"
+#include "offline/ply.h"
+#include "offline/result_decision.h"
+
+#include "platform/localized.h"
+
+#include <chrono>
+
+namespace corvane::offline {
+
+namespace {
+
+    quorix::Variant engineVariant(Variant variant)
+    {
+        switch (variant) {
+        case Variant::Chess960:
+            return quorix::Variant::chess960;
+        case Variant::Crazyhouse:
+            return quorix::Variant::crazyhouse;
+        case Variant::Atomic:
+            return quorix::Variant::atomic;
+        case Variant::ThreeChecks:
+            return quorix::Variant::threeCheck;
+        case Variant::Losers:
+            return quorix::Variant::losers;
+        case Variant::Giveaway:
+            return quorix::Variant::giveaway;
+        case Variant::Chess:
+            break;
+        }
+        return quorix::Variant::chess;
+    }
+
+    quorix::GamePosition gamePosition(const OfflineGame& game)
+    {
+        const Position& position = game.position();
+        quorix::GamePosition out;
+        quorix::GameArrays& arrays = out.arrays;
+        std::copy(position.board.begin(), position.board.end(), arrays.board);
+        const Hands& hands = position.hands;
+        std::copy(hands.whitePlops.begin(), hands.whitePlops.end(), arrays.whiteplops);
+        std::copy(hands.blackPlops.begin(), hands.blackPlops.end(), arrays.blackplops);
+        std::copy(hands.whitePawns.begin(), hands.whitePawns.end(), arrays.whitepawns);
+        std::copy(hands.blackPawns.begin(), hands.blackPawns.end(), arrays.blackpawns);
+        // The marks: 7 where White's double step passed, 1 where Black's did.
+        if (position.whiteEnPassant != kNoSquare)
+            arrays.whiteenpassant[position.whiteEnPassant] = 7;
+        if (position.blackEnPassant != kNoSquare)
+            arrays.blackenpassant[position.blackEnPassant] = 1;
+        std::copy(position.castleRights.begin(), position.castleRights.end(), out.castleRights);
+        out.engineIsWhite = !game.playerWhite;
+        out.whiteChecks = position.whiteChecks;
+        out.blackChecks = position.blackChecks;
+        return out;
+    }
+
+    // Records 1 to moveTop: squares, castle squares (k1w, k1b, r1w, r2w, r1b, r2b) and whether
+    // the human is to move.
+    quorix::GameHistory gameHistory(const OfflineGame& game)
+    {
+        quorix::GameHistory history;
+        const auto& records = game.records();
+        for (std::size_t k = 1; k < records.size() && k <= static_cast<std::size_t>(game.moveTop());
+             ++k) {
+            const PositionRecord& record = records[k];
+            quorix::GameHistory::Record out {};
+            std::copy(record.board.begin(), record.board.end(), out.begin());
+            const CastleSquares& c = record.castleRights;
+            const int32_t order[6] = { c[k1w], c[k1b], c[r1w], c[r2w], c[r1b], c[r2b] };
+            std::copy(std::begin(order), std::end(order), out.begin() + 64);
+            out[70] = record.humanToMove ? 1 : 0;
+            history.add(out);
+        }
+        return history;
+    }
+
+    // The game's plies as real board indexes, for the engine's books; none when a ply is not a
+    // board move (drops and Chess960 castles are not in the books).
+    std::optional<std::vector<quorix::BookPly>> bookHistory(const OfflineGame& game)
+    {
+        std::vector<quorix::BookPly> plies;
+        const auto& real = game.realMoveList();
+        for (std::size_t i = 0; i < real.size(); ++i) {
+            const auto ply = parsePly(real[i], i % 2 == 0);
+            if (!ply || ply->kind != Ply::Kind::board)
+                return std::nullopt;
+            plies.push_back({ ply->from, ply->to });
+        }
+        return plies;
+    }
+
+    std::string thinkingLineOf(const quorix::SearchProgress& progress)
+    {
+        std::string line;
+        const int length = std::min(progress.pvLength, quorix::kPvWidth - 1);
+        for (int i = 0; i < length; ++i) {
+            const quorix::EngineMove& move = progress.pv[i];
+            if (move.from < 0) {
+                static constexpr char letters[] = " pnbrq";
+                const int code = -move.from > 6 ? -move.from - 6 : -move.from;
+                line += code >= 1 && code <= 5 ? letters[code] : '?';
+                line += '@';
+            } else {
+                line += quorix::displaySquareText(move.from);
+            }
+            line += quorix::displaySquareText(move.to) + " ";
+        }
+        return line;
+    }
+
+    std::string thinkingScoreOf(const quorix::SearchProgress& progress, long long seconds)
+    {
+        return platform::localized("Depth: ") + std::to_string(progress.pvLength)
+            + platform::localized(", Score: ") + std::to_string(progress.score) + ", "
+            + std::to_string(seconds) + " secs ";
+    }
+
+    int materialOf(const Board& board, bool white)
+    {
+        const auto sums = materialCount(board);
+        return white ? sums[0] : sums[1];
+    }
+
+} // namespace
+
+std::string engineMoveText(const quorix::EngineMove& move, bool playerWhite)
+{
+    const std::string real = quorix::coordinateText(move, !playerWhite);
+    return playerWhite ? real : mirroredText(real);
+}
+
+bool endGamesExtend(const OfflineGame& game)
+{
+    const int engine = materialOf(game.board(), !game.playerWhite);
+    const int human = materialOf(game.board(), game.playerWhite);
+    return engine - human > 9 || (human <= 5 && engine > human);
+}
+
+EngineEntry::EngineEntry(std::shared_ptr<const quorix::EngineBooks> books, UniformRandom random)
+    : engine_(std::move(books))
+    , random_(std::move(random))
+{
+}
+
+void EngineEntry::stop()
+{
+    engine_.stop();
+}
+
+void EngineEntry::releaseHashTable()
+{
+    const std::lock_guard lock(searching_);
+    engine_.releaseHashTable();
+}
+
+void EngineEntry::setSeed(std::uint64_t seed)
+{
+    const std::lock_guard lock(searching_);
+    engine_.setSeed(seed);
+}
+
+bool EngineEntry::tryEngineBook(OfflineGame& game, EngineReply& reply)
+{
+    const int limit = game.variant == Variant::Crazyhouse ? 3 : 19;
+    if (game.variant == Variant::Chess960 || game.outOfBook || game.moveTop() > limit)
+        return false;
+    const auto history = bookHistory(game);
+    const auto move = history ? engine_.bookMove(*history) : std::nullopt;
+    if (move) {
+        const std::string text = engineMoveText(*move, game.playerWhite);
+        if (game.findLegalMove(text)) {
+            reply.displayText = text;
+            return true;
+        }
+    }
+    reply.outOfBook = true;
+    return false;
+}
+
+EngineReply EngineEntry::computeMove(const OfflineGame& original, int level)
+{
+    const std::lock_guard lock(searching_);
+    const auto started = std::chrono::steady_clock::now();
+    OfflineGame game = original;
+    EngineReply reply;
+    reply.generation = game.generation();
+    reply.status = EngineReply::Status::move;
+    reply.fromBook = true;
+    if (game.variant == Variant::Chess && game.books()) {
+        const std::string book = bookMoveForComputer(*game.books(), game, random_);
+        if (!book.empty()) {
+            reply.displayText = game.playerWhite ? book : flipWhiteBookMoveToBlack(book);
+            return reply;
+        }
+    }
+    if (game.resetQuorixHash) {
+        engine_.setHashSize(level < 5 ? 1 : game.userHashMultiple);
+        reply.hashTableMade = true;
+    }
+    engine_.setVariant(engineVariant(game.variant));
+    engine_.setLevel({ level, OfflineGame::maxDifficulties, game.timeControl,
+        std::max(game.timeControlMoves, 0), endGamesExtend(game) });
+    engine_.setPosition(gamePosition(game));
+    if (tryEngineBook(game, reply))
+        return reply;
+    reply.fromBook = false;
+    engine_.setHistory(gameHistory(game));
+    const quorix::SearchResult result = engine_.search();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::steady_clock::now() - started)
+                             .count();
+    reply.thinkingLine = thinkingLineOf(result.last);
+    reply.thinkingScore = thinkingScoreOf(result.last, seconds);
+    switch (result.outcome) {
+    case quorix::EngineOutcome::resign:
+        reply.status = EngineReply::Status::resign;
+        return reply;
+    case quorix::EngineOutcome::noMove:
+        reply.status = EngineReply::Status::noMove;
+        return reply;
+    case quorix::EngineOutcome::move:
+        break;
+    }
+    reply.displayText = engineMoveText(result.move, game.playerWhite);
+    if (!game.findLegalMove(reply.displayText))
+        reply.status = EngineReply::Status::noMove;
+    return reply;
+}
+
+AppliedReply applyEngineReply(OfflineGame& game, const EngineReply& reply)
+{
+    if (reply.generation != game.generation())
+        return AppliedReply::stale;
+    if (reply.hashTableMade)
+        game.resetQuorixHash = false;
+    if (reply.outOfBook)
+        game.outOfBook = true;
+    game.thinkingLine = reply.thinkingLine;
+    game.thinkingScore = reply.thinkingScore;
+    switch (reply.status) {
+    case EngineReply::Status::resign:
+        finishGame(game, winText(true, game.enginePlay));
+        return AppliedReply::resigned;
+    case EngineReply::Status::noMove:
+        return AppliedReply::refused;
+    case EngineReply::Status::move:
+        break;
+    }
+    return game.appendPly(reply.displayText) ? AppliedReply::appended : AppliedReply::refused;
+}
+
+} // namespace corvane::offline

@@ -1,0 +1,82 @@
+// The offline game's door to the Quorix engine: hands a copy of the game to an engine of its
+// own (variant, level, position, history, castle squares), tries the game's own book (normal
+// chess) and then the engine's books, else searches, and answers with an explicit status and
+// the move as the game's shown move list writes it. The engine numbers squares 1 to 64 in the
+// game's display order (square s is display index s - 1); this is the one place that turns its
+// moves into the game's texts. A reply changes no game: applyEngineReply appends it, on the
+// thread that owns the game, after checking that the game has not moved on and that the move is
+// legal there.
+#pragma once
+
+#include "offline/uniform_random.h"
+
+#include "quorix/quorix_engine.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace corvane::offline {
+
+class OfflineGame;
+
+struct EngineReply {
+    enum class Status { move, resign, noMove };
+    Status status = Status::noMove;
+    // The move in display squares, as the shown move list keeps it ("e7e8=Q", "N@f3", "o-o").
+    std::string displayText;
+    // Chosen from a book (the game's or the engine's) rather than by a search.
+    bool fromBook = false;
+    // The engine's books had nothing for this game: they are not asked again in it.
+    bool outOfBook = false;
+    // A new transposition table was made for this game.
+    bool hashTableMade = false;
+    // The principal variation in display squares and "Depth: d, Score: s, n secs ".
+    std::string thinkingLine;
+    std::string thinkingScore;
+    // The game's generation the reply was computed for.
+    std::uint64_t generation = 0;
+};
+
+// Converts an engine move to the display text of the game's shown move list: the human's
+// colour decides the orientation and which rook a Chess960 castle code names.
+std::string engineMoveText(const quorix::EngineMove& move, bool playerWhite);
+
+// The engine is far ahead in material (more than 9, or the human has 5 or less and the engine
+// more): the lowest chess levels then search one ply deeper.
+bool endGamesExtend(const OfflineGame& game);
+
+class EngineEntry {
+public:
+    // `books` are the engine's nine books, shared read-only; null plays without them.
+    explicit EngineEntry(
+        std::shared_ptr<const quorix::EngineBooks> books, UniformRandom random = systemRandom());
+
+    // Computes the computer's reply in `game` (a copy owned by the caller) at `level`. Any
+    // thread; one computation at a time per entry (a second one waits for the first).
+    EngineReply computeMove(const OfflineGame& game, int level);
+    // Ends a running computation early (it answers with the best move found so far); any thread.
+    void stop();
+    // Frees the transposition table (the game asks for a new one with resetQuorixHash).
+    void releaseHashTable();
+    // Repeatable searches and book choices (tests and benchmarks).
+    void setSeed(std::uint64_t seed);
+
+private:
+    std::mutex searching_;
+    quorix::QuorixEngine engine_;
+    UniformRandom random_;
+
+    bool tryEngineBook(OfflineGame& game, EngineReply& reply);
+};
+
+enum class AppliedReply { appended, resigned, stale, refused };
+
+// Appends an engine reply to the game it was computed for: a move that is legal in the shown
+// position goes to both move lists; a resignation ends the game with the human's win ("Player
+// Wins") and appends nothing. A reply for an earlier generation of the game, a missing move or
+// an illegal one changes nothing.
+AppliedReply applyEngineReply(OfflineGame& game, const EngineReply& reply);
+
+} // namespace corvane::offline

@@ -1,0 +1,42 @@
+// The texts the offline game makes of itself for the outside: the PGN of a finished game and
+// its appending to the saved-games file, the spoken form of the last move, the clock text of a
+// number of seconds and the names of the levels.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace corvane::offline {
+
+class OfflineGame;
+
+inline constexpr std::string_view kSavedGamesFile = "zivududoza-quorixchess-saved.pgn";
+
+// "Easy" ... "Difficult" for levels 1 to 7, "40 moves 3 min" ... "40 moves 60 min" for 8 to 14;
+// levels outside 1..14 are read as the nearest one.
+std::string_view levelName(int level);
+
+// "1-0", "0-1", "1/2-1/2" for the result codes "0", "1", "2"; "*" for anything else.
+std::string_view resultText(std::string_view resultCode);
+
+// The PGN text of the game: tags (Event, Site, Date, Round, White, Black, Result, Fen for
+// Chess960, Variant for all but chess), an empty line, the plies in real square names with
+// move numbers, the result text as a comment and the result. `date` is "yyyy.MM.dd".
+std::string pgnText(const OfflineGame& game, std::string_view date);
+
+// Today's local date as "yyyy.MM.dd".
+std::string todayText();
+
+// Appends the PGN of a game of two or more plies and a CR LF to the saved-games file in
+// `documents`, creating it. False when nothing was written (too short, or the file failed).
+bool saveToPgn(const OfflineGame& game, const std::filesystem::path& documents);
+
+// The words a screen reader says for a last-move text: "12.. Nxa4" gives
+// "12 ... Knight  takes  A File 4" (spacing as the replacements leave it).
+std::string spokenLastMove(std::string_view lastMove);
+
+// "m:ss" of a whole number of seconds given as text; "-m:ss" below zero; no hour field.
+std::string clockText(std::string_view seconds);
+
+} // namespace corvane::offline

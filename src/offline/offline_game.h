@@ -1,0 +1,190 @@
+// The record of the offline game (against the Quorix engine, or two players on one device):
+// its settings, the plies as two parallel text lists (as shown, and mirrored), the position of
+// the shown ply rebuilt from the start by replaying them, one record per ply for repetition
+// and the engine's history, the legal moves of the side to move, and the texts shown beside
+// the board. Invariants: both lists hold the same plies; every ply in them was legal when it
+// was appended; the position is always the start position plus the first `scrollMoveTop`
+// plies. The record is a value: a computer move searches on a copy of it.
+#pragma once
+
+#include "offline/draw_rules.h"
+#include "offline/legal_moves.h"
+#include "offline/offline_position.h"
+#include "offline/uniform_random.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane::offline {
+
+class OfflineBooks;
+
+// A ply's squares in the numbering the engine's books follow the game with: 64 - s for a White
+// human and s + 1 for a Black one (s the display index, a drop its negative code), so h1 = 1
+// and a8 = 64 whatever the colour. A castle ply has 0 and 0.
+struct LineEntry {
+    int32_t from = 0;
+    int32_t to = 0;
+};
+
+class OfflineGame {
+public:
+    OfflineGame();
+
+    // ---- Settings of the game, set by the new-game dialog before startNewGame ----
+    Variant variant = Variant::Chess;
+    bool playerWhite = true;
+    std::string colorChoice = "Rotate Color";
+    std::string whiteName = "Player";
+    std::string blackName = "Quorix";
+    std::string whiteTitle;
+    std::string blackTitle = "C";
+    // The level, 1 to 14: 1 to 7 untimed, 8 to 14 timed.
+    int maxDepth = 1;
+    static constexpr int maxDifficulties = 7;
+    int oldMaxDepth = -1;
+    bool timedGame = false;
+    int timeControl = 60;
+    int timeControlMoves = 40;
+    int userHashMultiple = 8;
+    bool resetQuorixHash = true;
+    bool firstGame = true;
+    // Two people share the device instead of playing the engine.
+    bool enginePlay = true;
+    // Book candidates are shown as the thinking line in a two-player game.
+    bool showBookMoves = false;
+
+    // ---- Texts shown beside the board ----
+    std::string whiteELO, blackELO;
+    std::string whiteClock = " ", blackClock = " ";
+    std::string thinkingLine, thinkingScore;
+    // The result text of a finished game ("Player Wins", "Draw/Rep", ...); empty while it runs.
+    std::string gameNumber;
+    // "0" White won, "1" Black won, "2" drawn, "*" open.
+    std::string resultCode = "*";
+    // The engine's book had no move in this game.
+    bool outOfBook = false;
+
+    // ---- Clocks (the board view's timer reads them) ----
+    bool whiteClockRunning = false;
+    bool blackClockRunning = false;
+    float runningClockMs = 0;
+    double currentClockStartMs = 0;
+    // Milliseconds left to the side that made ply p, at index p (see game_clocks.h).
+    std::vector<double> times;
+
+    // ---- Start position ----
+    // A prepared start position in White's order, used instead of the normal one when
+    // useFenBoard is set (Chess960 draws one per game).
+    Board fenBoard {};
+    bool useFenBoard = false;
+    void generateChess960FenBoard(const UniformRandom& random);
+    // The FEN of fenBoard for the saved game's "Fen" tag.
+    std::string getFRFen() const;
+
+    // ---- New game and plies ----
+    // Empties both lists and sets up the start position: draws a Chess960 arrangement for that
+    // variant (else the normal start), asks for a new hash table, clears result and book state.
+    void startNewGame(const UniformRandom& random);
+    // Names and titles for a game against the engine or between two players.
+    void setPlayers(bool playerIsWhite, bool againstEngine);
+
+    // Appends a ply given as display text when it is legal in the shown position; later plies
+    // (when an earlier position is shown) are discarded first. False, and nothing changed, for
+    // any other text.
+    bool appendPly(std::string_view displayText);
+    // The display text of a legal entry; `promotion` is "Q", "R", "B", "N" or "K" for a pawn
+    // reaching its last row and ignored otherwise. A Chess960 castle gives "o-o" / "o-o-o".
+    std::string moveText(const LegalMove& move, std::string_view promotion = "Q") const;
+    // Removes the plies after the first `plies` and shows the position that is left.
+    void truncateMoves(int plies);
+    // Shows the position after `plies` plies (0 to moveTop) without changing the lists.
+    void setScrollMoveTop(int plies);
+    // Rebuilds the shown position, last-move text, material, records and legal moves.
+    void reloadMovesFromMoveList();
+
+    // ---- Reading the game ----
+    const std::vector<std::string>& moveList() const { return moveList_; }
+    const std::vector<std::string>& reverseMoveList() const { return reverseMoveList_; }
+    // The plies in real square names: moveList for a White human, reverseMoveList otherwise.
+    const std::vector<std::string>& realMoveList() const
+    {
+        return playerWhite ? moveList_ : reverseMoveList_;
+    }
+    int moveTop() const { return static_cast<int>(moveList_.size()); }
+    int scrollMoveTop() const { return scrollMoveTop_; }
+    // White is to move in the shown position.
+    bool whiteToMove() const { return scrollMoveTop_ % 2 == 0; }
+    bool playerOnMove() const { return whiteToMove() == playerWhite; }
+    GameRules rules() const { return { variant, playerWhite }; }
+    std::string_view ratingType() const;
+    std::string_view playerColor() const { return playerWhite ? "White" : "Black"; }
+    // "1" for a board in White's order, "0" for the turned board of a Black human.
+    std::string_view flipType() const { return playerWhite ? "1" : "0"; }
+
+    const Position& position() const { return position_; }
+    const Board& board() const { return position_.board; }
+    const LegalMoveList& legalMoves() const { return legalMoves_; }
+    // The legal entry for a display text in the shown position, if there is one.
+    const LegalMove* findLegalMove(std::string_view displayText) const;
+    // One record per ply of the game (record k after k plies), up to the last replayed one.
+    const std::vector<PositionRecord>& records() const { return records_; }
+    const std::vector<LineEntry>& line() const { return line_; }
+
+    // "12.. Nxf3 ": move number, "" or ".." and the SAN of the last shown ply; empty at the start.
+    const std::string& lastMove() const { return lastMove_; }
+    // Display squares of the last shown board move (from is -1 for a drop); -1 for none.
+    int32_t lastFrom() const { return lastFrom_; }
+    int32_t lastTo() const { return lastTo_; }
+    // White's material and Black's as "%d-%d" (pawn 1, knight and bishop 3, rook 5, queen 9).
+    const std::string& materialText() const { return materialText_; }
+
+    // ---- Draws ----
+    bool checkForRepDrawResult() const;
+    bool checkForInsufficientDraw() const;
+    int fiftyMoveCounter() const { return position_.fiftyMoveCounter; }
+
+    // ---- Engine rating shown in an untimed game ----
+    void setRating();
+    void writeRating(std::string_view rating);
+
+    // Starts a side's clock ("W" or "B") from `ms` milliseconds at the monotonic time `now`
+    // (seconds).
+    void runningClockUpdate(bool white, double ms, double nowSeconds);
+
+    // ---- Books and thinking ----
+    // The opening books the game reads (shared, never changed after they are built).
+    void setBooks(std::shared_ptr<const OfflineBooks> books) { books_ = std::move(books); }
+    const OfflineBooks* books() const { return books_.get(); }
+    void setThinkingToPossibleBookMoves();
+
+    // Changes with every new game and every change of the move lists, so that work started on
+    // an earlier state of the game can tell it is out of date.
+    std::uint64_t generation() const { return generation_; }
+
+private:
+    Position position_;
+    LegalMoveList legalMoves_;
+    std::vector<std::string> moveList_;
+    std::vector<std::string> reverseMoveList_;
+    std::vector<PositionRecord> records_;
+    std::vector<LineEntry> line_;
+    int scrollMoveTop_ = 0;
+    std::string lastMove_;
+    int32_t lastFrom_ = -1;
+    int32_t lastTo_ = -1;
+    std::string materialText_ = "39-39";
+    std::shared_ptr<const OfflineBooks> books_;
+    std::uint64_t generation_ = 0;
+
+    void initializeBoard();
+    // Removes the plies after the first `plies` without replaying; true when any went.
+    bool dropPliesAfter(int plies);
+    void writeLastMove(int index);
+    void noteLine(int index, const Ply& ply);
+};
+
+} // namespace corvane::offline

@@ -1,0 +1,24 @@
+// Offline games set up from a FEN placement for the tests.
+#pragma once
+
+#include "offline/offline_game.h"
+
+#include <string>
+#include <vector>
+
+namespace corvane::offline::testing {
+
+// A game of `variant` for a human of the given colour, starting from `placement` (White to move).
+OfflineGame gameFrom(const char* placement, Variant variant, bool playerWhite = true);
+
+// Appends plies given in real square names (mirrored for a Black human); stops at the first
+// refused one and returns how many were accepted.
+int playReal(OfflineGame& game, const std::vector<std::string>& plies);
+
+// The display index of a real square name for the game's orientation.
+int32_t displaySquare(const OfflineGame& game, const char* name);
+
+// The legal moves as texts in real square names, in list order.
+std::vector<std::string> legalTexts(const OfflineGame& game);
+
+} // namespace corvane::offline::testing
