@@ -1,0 +1,202 @@
+// Makes the six sample PGN files of the PGN browser: for each family of openings in the table of
+// src/openings/sample_pgn_files.h, games of Debian's stockfish against itself, each started from
+// an ECO line of that family (the lines of the Quorix engine's bigbook.txt) and played to its end
+// at a few tens of thousands of nodes per move, with the seven standard tags, the opening family
+// and the number of plies. The games follow from the seed alone. Not run by the build: its
+// output is committed in resources/openings/samples.
+//
+//   openings-make-sample-pgn-files [--games N] [--nodes N] [--threads N] [--seed N]
+//       [--date YYYY.MM.DD] [--openings FILE] [--engine PROGRAM] --out FOLDER
+#include "engine_game.h"
+#include "openings/sample_pgn_files.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using corvane::openings::SamplePgnFile;
+
+struct Options {
+    int games = 10;
+    long nodes = 20000;
+    int threads = 3;
+    unsigned long seed = 1921;
+    std::string date = "2025.06.01";
+    std::string openings = "resources/quorix/bigbook.txt";
+    std::string engine = "/usr/games/stockfish";
+    std::string out;
+};
+
+using Lines = std::vector<std::vector<std::string>>;
+
+bool beginsWith(const std::vector<std::string>& line, std::string_view firstMoves)
+{
+    std::size_t ply = 0;
+    std::size_t start = 0;
+    while (start < firstMoves.size()) {
+        std::size_t end = firstMoves.find(' ', start);
+        if (end == std::string_view::npos)
+            end = firstMoves.size();
+        if (ply >= line.size() || line[ply] != firstMoves.substr(start, end - start))
+            return false;
+        ++ply;
+        start = end + 1;
+    }
+    return ply > 0;
+}
+
+Lines familyLines(const Lines& all, const SamplePgnFile& sample)
+{
+    Lines lines;
+    for (const auto& line : all) {
+        for (const std::string_view first : sample.firstMoves) {
+            if (!first.empty() && beginsWith(line, first)) {
+                lines.push_back(line);
+                break;
+            }
+        }
+    }
+    return lines;
+}
+
+std::string tag(const std::string& name, const std::string& value)
+{
+    return "[" + name + " \"" + value + "\"]\n";
+}
+
+std::string engineName(long nodes)
+{
+    return "Stockfish (" + std::to_string(nodes) + " nodes)";
+}
+
+// The games of one file; each game's opening line and node counts follow from the seed, the
+// file's place in the table and the game's number.
+std::string sampleFile(const Options& options, std::size_t fileIndex, const Lines& lines)
+{
+    const SamplePgnFile& sample = corvane::openings::kSamplePgnFiles[fileIndex];
+    corvane::tools::UciEngine engine(options.engine);
+    if (!engine.started())
+        return {};
+    engine.send("setoption name Threads value 1");
+    engine.send("setoption name Hash value 32");
+    engine.ready();
+    std::string text;
+    for (int number = 1; number <= options.games; ++number) {
+        std::mt19937_64 random(
+            options.seed * 1000003ull + fileIndex * 1009ull + static_cast<unsigned long>(number));
+        const auto& line = lines[random() % lines.size()];
+        corvane::tools::EngineGameSetUp setUp;
+        setUp.opening = line;
+        setUp.bookPlies = line.size();
+        setUp.whiteNodes = options.nodes + static_cast<long>(random() % options.nodes);
+        setUp.blackNodes = options.nodes + static_cast<long>(random() % options.nodes);
+        const corvane::tools::EngineGame game = corvane::tools::playEngineGame(engine, setUp);
+        if (game.result == "*")
+            return {};
+        const std::string family(sample.family);
+        text += tag("Event", "Corvane sample games: " + family) + tag("Site", "Corvane Chess")
+            + tag("Date", options.date) + tag("Round", std::to_string(number))
+            + tag("White", engineName(setUp.whiteNodes))
+            + tag("Black", engineName(setUp.blackNodes)) + tag("Result", game.result)
+            + tag("Opening", family) + tag("PlyCount", std::to_string(game.san.size())) + "\n"
+            + corvane::tools::movetextLines(game.san, game.result) + "\n";
+        std::cerr << sample.fileName << ": game " << number << " " << game.result << " after "
+                  << game.san.size() << " plies\n";
+    }
+    return text;
+}
+
+std::optional<Options> parseArguments(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        const std::string value = argv[i + 1];
+        if (name == "--games")
+            options.games = std::atoi(value.c_str());
+        else if (name == "--nodes")
+            options.nodes = std::atol(value.c_str());
+        else if (name == "--threads")
+            options.threads = std::atoi(value.c_str());
+        else if (name == "--seed")
+            options.seed = std::strtoul(value.c_str(), nullptr, 10);
+        else if (name == "--date")
+            options.date = value;
+        else if (name == "--openings")
+            options.openings = value;
+        else if (name == "--engine")
+            options.engine = value;
+        else if (name == "--out")
+            options.out = value;
+        else
+            return std::nullopt;
+    }
+    if (options.out.empty() || options.games < 1 || options.nodes < 1 || options.threads < 1)
+        return std::nullopt;
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto options = parseArguments(argc, argv);
+    if (!options) {
+        std::cerr << "usage: openings-make-sample-pgn-files [--games N] [--nodes N] [--threads N] "
+                     "[--seed N] [--date YYYY.MM.DD] [--openings FILE] [--engine PROGRAM] "
+                     "--out FOLDER\n";
+        return 2;
+    }
+    const Lines all = corvane::tools::readOpeningLines(options->openings);
+    const auto& samples = corvane::openings::kSamplePgnFiles;
+    std::vector<Lines> lines;
+    for (const SamplePgnFile& sample : samples) {
+        lines.push_back(familyLines(all, sample));
+        if (lines.back().empty()) {
+            std::cerr << "no opening lines of " << sample.family << " in " << options->openings
+                      << "\n";
+            return 1;
+        }
+    }
+
+    // Each worker takes the next file; the output does not depend on the number of workers.
+    std::vector<std::string> texts(samples.size());
+    std::atomic<std::size_t> next { 0 };
+    std::vector<std::thread> workers;
+    for (int w = 0; w < options->threads; ++w) {
+        workers.emplace_back([&] {
+            for (std::size_t i = next++; i < samples.size(); i = next++)
+                texts[i] = sampleFile(*options, i, lines[i]);
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+
+    std::filesystem::create_directories(options->out);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (texts[i].empty()) {
+            std::cerr << "cannot run the engine " << options->engine
+                      << " (Debian package stockfish)\n";
+            return 1;
+        }
+        const std::filesystem::path path
+            = std::filesystem::path(options->out) / samples[i].fileName;
+        std::ofstream out(path, std::ios::binary);
+        out << texts[i];
+        if (!out) {
+            std::cerr << "cannot write " << path << "\n";
+            return 1;
+        }
+    }
+    std::cerr << "wrote " << samples.size() << " files to " << options->out << "\n";
+    return 0;
+}
