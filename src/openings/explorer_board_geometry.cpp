@@ -16,6 +16,12 @@ namespace {
         return pad ? 55 : 30;
     }
 
+    bool overlap(const platform::ViewRect& a, const platform::ViewRect& b)
+    {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height
+            && b.y < a.y + a.height;
+    }
+
     void setOffsets(const ExplorerBoardSpace& space, ExplorerBoardGeometry& g)
     {
         // Room under the board for the arrows, which always step through the explorer's line.
@@ -118,6 +124,14 @@ ExplorerBoardGeometry explorerBoardGeometry(const ExplorerBoardSpace& space)
     setConsoleAndArrows(space, g);
     setLabels(space, g);
     setStripAndButton(space, g);
+    // In a view short for its width the button would cover arrows and their clicks: it goes
+    // under the arrows' row instead.
+    for (int arrow = 1; arrow <= 4; ++arrow) {
+        if (overlap(g.analyzeButton, explorerArrowFrame(g, arrow))) {
+            g.analyzeButton.y = g.arrowHeight + arrowBox(g.pad) + 4;
+            break;
+        }
+    }
     return g;
 }
 

@@ -94,6 +94,16 @@ namespace {
         EXPECT_EQ(coordinates[8].y, 768);
     }
 
+    TEST(ExplorerBoardGeometryTest, AnalyzeButtonLeavesTheArrowsFree)
+    {
+        // A short wide board: the button's own place would cover ">>" and its clicks.
+        const ExplorerBoardGeometry g
+            = explorerBoardGeometry({ 1024, 450, true, false, false, false });
+        EXPECT_EQ(g.arrowHeight, 311);
+        EXPECT_EQ(g.analyzeButton, (ViewRect { 891, 311 + 55 + 4, 128, 44 }));
+        EXPECT_EQ(explorerArrowAt(g, g.arrowLeft[3] + 10, g.arrowHeight + 10), 4);
+    }
+
     TEST(ExplorerBoardGeometryTest, FlippedCoordinates)
     {
         const auto coordinates = explorerCoordinateTexts(
