@@ -1,12 +1,14 @@
 // Makes the six sample PGN files of the PGN browser: for each family of openings in the table of
 // src/openings/sample_pgn_files.h, games of Debian's stockfish against itself, each started from
-// an ECO line of that family (the lines of the Quorix engine's bigbook.txt) and played to its end
-// at a few tens of thousands of nodes per move, with the seven standard tags, the opening family
-// and the number of plies. The games follow from the seed alone. Not run by the build: its
-// output is committed in resources/openings/samples.
+// an ECO line of that family (the lines of pgn-extract's eco.pgn) and played to its end at a few
+// tens of thousands of nodes per move. Each game has the seven standard tags (the event names its
+// ECO line), the ECO code and opening name, the nodes per move of either side and the number of
+// plies. The games follow from the seed alone. Not run by the build: its output is committed in
+// resources/openings/samples.
 //
 //   openings-make-sample-pgn-files [--games N] [--nodes N] [--threads N] [--seed N]
-//       [--date YYYY.MM.DD] [--openings FILE] [--engine PROGRAM] --out FOLDER
+//       [--date YYYY.MM.DD] [--eco FILE] [--engine PROGRAM] --out FOLDER
+#include "eco_lines.h"
 #include "engine_game.h"
 #include "openings/sample_pgn_files.h"
 
@@ -31,12 +33,13 @@ struct Options {
     int threads = 3;
     unsigned long seed = 1921;
     std::string date = "2025.06.01";
-    std::string openings = "resources/quorix/bigbook.txt";
+    std::string eco = "/usr/share/pgn-extract/eco.pgn";
     std::string engine = "/usr/games/stockfish";
     std::string out;
 };
 
-using Lines = std::vector<std::vector<std::string>>;
+using corvane::tools::EcoLine;
+using Lines = std::vector<EcoLine>;
 
 bool beginsWith(const std::vector<std::string>& line, std::string_view firstMoves)
 {
@@ -59,7 +62,7 @@ Lines familyLines(const Lines& all, const SamplePgnFile& sample)
     Lines lines;
     for (const auto& line : all) {
         for (const std::string_view first : sample.firstMoves) {
-            if (!first.empty() && beginsWith(line, first)) {
+            if (!first.empty() && beginsWith(line.moves, first)) {
                 lines.push_back(line);
                 break;
             }
@@ -71,11 +74,6 @@ Lines familyLines(const Lines& all, const SamplePgnFile& sample)
 std::string tag(const std::string& name, const std::string& value)
 {
     return "[" + name + " \"" + value + "\"]\n";
-}
-
-std::string engineName(long nodes)
-{
-    return "Stockfish (" + std::to_string(nodes) + " nodes)";
 }
 
 // The games of one file; each game's opening line and node counts follow from the seed, the
@@ -93,21 +91,22 @@ std::string sampleFile(const Options& options, std::size_t fileIndex, const Line
     for (int number = 1; number <= options.games; ++number) {
         std::mt19937_64 random(
             options.seed * 1000003ull + fileIndex * 1009ull + static_cast<unsigned long>(number));
-        const auto& line = lines[random() % lines.size()];
+        const EcoLine& line = lines[random() % lines.size()];
         corvane::tools::EngineGameSetUp setUp;
-        setUp.opening = line;
-        setUp.bookPlies = line.size();
+        setUp.opening = line.moves;
+        setUp.bookPlies = line.moves.size();
         setUp.whiteNodes = options.nodes + static_cast<long>(random() % options.nodes);
         setUp.blackNodes = options.nodes + static_cast<long>(random() % options.nodes);
         const corvane::tools::EngineGame game = corvane::tools::playEngineGame(engine, setUp);
         if (game.result == "*")
             return {};
-        const std::string family(sample.family);
-        text += tag("Event", "Corvane sample games: " + family) + tag("Site", "Corvane Chess")
+        text += tag("Event", line.code + " " + line.name) + tag("Site", "Corvane Chess samples")
             + tag("Date", options.date) + tag("Round", std::to_string(number))
-            + tag("White", engineName(setUp.whiteNodes))
-            + tag("Black", engineName(setUp.blackNodes)) + tag("Result", game.result)
-            + tag("Opening", family) + tag("PlyCount", std::to_string(game.san.size())) + "\n"
+            + tag("White", engine.name()) + tag("Black", engine.name()) + tag("Result", game.result)
+            + tag("ECO", line.code) + tag("Opening", line.name)
+            + tag("WhiteNodes", std::to_string(setUp.whiteNodes))
+            + tag("BlackNodes", std::to_string(setUp.blackNodes))
+            + tag("PlyCount", std::to_string(game.san.size())) + "\n"
             + corvane::tools::movetextLines(game.san, game.result) + "\n";
         std::cerr << sample.fileName << ": game " << number << " " << game.result << " after "
                   << game.san.size() << " plies\n";
@@ -131,8 +130,8 @@ std::optional<Options> parseArguments(int argc, char** argv)
             options.seed = std::strtoul(value.c_str(), nullptr, 10);
         else if (name == "--date")
             options.date = value;
-        else if (name == "--openings")
-            options.openings = value;
+        else if (name == "--eco")
+            options.eco = value;
         else if (name == "--engine")
             options.engine = value;
         else if (name == "--out")
@@ -152,18 +151,21 @@ int main(int argc, char** argv)
     const auto options = parseArguments(argc, argv);
     if (!options) {
         std::cerr << "usage: openings-make-sample-pgn-files [--games N] [--nodes N] [--threads N] "
-                     "[--seed N] [--date YYYY.MM.DD] [--openings FILE] [--engine PROGRAM] "
+                     "[--seed N] [--date YYYY.MM.DD] [--eco FILE] [--engine PROGRAM] "
                      "--out FOLDER\n";
         return 2;
     }
-    const Lines all = corvane::tools::readOpeningLines(options->openings);
+    const auto all = corvane::tools::readEcoLines(options->eco);
+    if (!all) {
+        std::cerr << "cannot read " << options->eco << " (Debian package pgn-extract)\n";
+        return 1;
+    }
     const auto& samples = corvane::openings::kSamplePgnFiles;
     std::vector<Lines> lines;
     for (const SamplePgnFile& sample : samples) {
-        lines.push_back(familyLines(all, sample));
+        lines.push_back(familyLines(*all, sample));
         if (lines.back().empty()) {
-            std::cerr << "no opening lines of " << sample.family << " in " << options->openings
-                      << "\n";
+            std::cerr << "no opening lines of " << sample.family << " in " << options->eco << "\n";
             return 1;
         }
     }
