@@ -1,6 +1,7 @@
 #include "connection/server_hosts.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace corvane::connection {
 
@@ -42,6 +43,17 @@ ServerHost ServerHosts::secondaryHost() const
 std::string ServerHosts::webHost() const
 {
     return hostName(webHostKey, "www.daz.example");
+}
+
+bool ServerHosts::isPlaceholder(std::string_view host)
+{
+    // Host names compare without regard to case, and a final dot names the same host.
+    std::string name(host);
+    std::transform(name.begin(), name.end(), name.begin(),
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (name.ends_with('.'))
+        name.pop_back();
+    return name == "example" || name.ends_with(".example");
 }
 
 std::string ServerHosts::hostName(std::string_view key, std::string_view fallback) const

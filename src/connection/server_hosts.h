@@ -39,6 +39,9 @@ public:
     ServerHost secondaryHost() const;
     std::string webHost() const;
 
+    // A host under the reserved "example" domain, such as the placeholders: it leads nowhere.
+    static bool isPlaceholder(std::string_view host);
+
 private:
     std::string hostName(std::string_view key, std::string_view fallback) const;
     std::uint16_t port(std::string_view key, std::uint16_t fallback) const;

@@ -143,6 +143,7 @@ protected:
 private:
     bool loadView();
     void createToolbar();
+    void showControls();
     void setUpConsole(ConsoleView* console);
     void viewWillLayoutSubviews();
     void animateRotation();

@@ -15,7 +15,7 @@ namespace {
 
     // One drawn entry. It refers to its place in the list, not to a row object, because the rows
     // are made again on every rebuild.
-    class ConsoleRowAccessible : public QAccessibleInterface {
+    class ConsoleRowAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
     public:
         ConsoleRowAccessible(ConsoleView* view, int index)
             : view_(view)
@@ -39,9 +39,10 @@ namespace {
         QAccessibleInterface* childAt(int, int) const override { return nullptr; }
         QAccessibleInterface* focusChild() const override { return nullptr; }
 
+        // Only the name carries the text: a description too would have it read out twice.
         QString text(QAccessible::Text kind) const override
         {
-            if (!isValid() || (kind != QAccessible::Name && kind != QAccessible::Description))
+            if (!isValid() || kind != QAccessible::Name)
                 return {};
             return QString::fromStdString(view_->rowText(row()));
         }
@@ -62,7 +63,37 @@ namespace {
             QAccessible::State state;
             state.readOnly = true;
             state.focusable = true;
+            state.focused = isValid() && view_->hasFocus() && view_->currentElement() == index_;
             return state;
+        }
+
+        void* interface_cast(QAccessible::InterfaceType type) override
+        {
+            if (type == QAccessible::ActionInterface)
+                return static_cast<QAccessibleActionInterface*>(this);
+            return nullptr;
+        }
+
+        // A row's menu, as a right click opens it; "press" focuses on its chat type, as a
+        // double click does.
+        QStringList actionNames() const override { return { showMenuAction(), pressAction() }; }
+        void doAction(const QString& name) override
+        {
+            if (!isValid())
+                return;
+            view_->setCurrentElement(index_);
+            if (name == showMenuAction())
+                view_->showMenuForElement(index_);
+            else if (name == pressAction())
+                view_->focusOnElement(index_);
+        }
+        QStringList keyBindingsForAction(const QString& name) const override
+        {
+            if (name == showMenuAction())
+                return { QStringLiteral("Shift+F10") };
+            if (name == pressAction())
+                return { QStringLiteral("Return") };
+            return {};
         }
 
     private:
@@ -100,6 +131,13 @@ namespace {
                     new ConsoleRowAccessible(view(), next)));
             }
             return QAccessible::accessibleInterface(children_[static_cast<std::size_t>(index)]);
+        }
+
+        QAccessibleInterface* focusChild() const override
+        {
+            if (!view()->hasFocus() || view()->currentElement() < 0)
+                return nullptr;
+            return child(view()->currentElement());
         }
 
         int indexOfChild(const QAccessibleInterface* child) const override
@@ -143,12 +181,12 @@ void notifyConsoleRowsChanged(ConsoleView* view)
     QAccessible::updateAccessibility(&event);
 }
 
-void focusNewestConsoleRow(ConsoleView* view)
+void focusConsoleElement(ConsoleView* view, int element)
 {
-    if (!QAccessible::isActive())
+    if (!QAccessible::isActive() || element < 0)
         return;
     QAccessibleEvent event(view, QAccessible::Focus);
-    event.setChild(static_cast<int>(view->accessibleRows().size()) - 1);
+    event.setChild(element);
     QAccessible::updateAccessibility(&event);
 }
 

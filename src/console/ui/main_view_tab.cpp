@@ -57,6 +57,7 @@ void MainViewTab::loadView()
     createToolbar();
 
     myconsoleview_ = new ConsoleView(sender_, this);
+    myconsoleview_->setAccessibleName(localizedText("Main View console"));
     if (settings_.useChannelsList())
         myconsoleview_->setDisallowedChatType(settings_.channelOnChannelsList());
     myconsoleview_->setTapDelegate(this);

@@ -1,6 +1,7 @@
 // Plays the resource folder's sound files with QSoundEffect. Calls may come from any thread;
-// playback always happens on the main thread. A missing file, an unreadable one or a machine
-// without an audio output plays nothing and reports nothing.
+// playback always happens on the main thread. A sound is a file name in that folder: a name that
+// is empty, names a folder or reaches outside it, a missing file, or a machine without an audio
+// output plays nothing, loads nothing and reports nothing.
 #pragma once
 
 #include "platform/sound_player.h"
@@ -9,6 +10,7 @@
 #include <QString>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 class QSoundEffect;
 
@@ -20,6 +22,12 @@ public:
     ~QtSoundPlayer() override;
 
     void play(std::string_view soundName) override;
+
+    // The file a sound name plays, or none when it plays nothing.
+    std::optional<std::filesystem::path> fileFor(std::string_view soundName) const;
+    // The sounds loaded for playing so far, and how many of them failed to load.
+    std::size_t loadedSounds() const { return effects_.size(); }
+    std::size_t failedSounds() const;
 
 private:
     void playOnMainThread(const QString& soundName);

@@ -57,7 +57,7 @@ namespace {
         dialog->present();
         dialog->setContent("bob", "DAZ");
         EXPECT_TRUE(dialog->findChild<QTextEdit*>()->toPlainText().startsWith(
-            "Click/Tap the Block button to block bob's chat on DAZ. Later"));
+            "Click the Block button to block bob's chat on DAZ. Later"));
         EXPECT_TRUE(testing::controlsWithWrongNames(dialog).isEmpty())
             << testing::controlsWithWrongNames(dialog).join("; ").toStdString();
         press(dialog, "Block");
@@ -135,7 +135,7 @@ namespace {
                   "report type complain username <optional reason> and hit enter.");
         EXPECT_EQ(AgreeDialog::description("DAZ", false),
             prefix
-                + "Chat is moderated and you can long press in console on a name for a menu with "
+                + "Chat is moderated and you can right-click a name in the console for a menu with "
                   "block and report.");
     }
 

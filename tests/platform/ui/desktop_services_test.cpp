@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -161,15 +162,34 @@ TEST(QtTimer, OnceFiresOnceRepeatingFiresUntilStopped)
     EXPECT_FALSE(once.isActive());
 }
 
-TEST(QtSoundPlayer, MissingFilesAndMissingAudioDevicesPlayNothingQuietly)
+TEST(QtSoundPlayer, NamesThatAreNotASoundFilePlayNothingAndLoadNothing)
 {
     TemporaryFolder folder;
-    qt::QtSoundPlayer player(folder.path());
-    player.play("no_such_sound.wav");
-    player.play("");
-    player.play("../outside.wav");
+    const auto sounds = folder.path() / "sounds";
+    std::filesystem::create_directories(sounds / "folder.wav");
+    std::ofstream(folder.path() / "outside.wav") << "RIFF";
+    std::ofstream(sounds / "move.wav") << "RIFF";
+    qt::QtSoundPlayer player(sounds);
+    struct Row {
+        const char* name;
+        const char* sound;
+    };
+    const Row rows[] = {
+        { "missing file", "no_such_sound.wav" },
+        { "empty name", "" },
+        { "file outside the folder", "../outside.wav" },
+        { "absolute path", "/etc/hostname" },
+        { "a folder", "folder.wav" },
+        { "the folder itself", "." },
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(player.fileFor(row.sound), std::nullopt) << row.name;
+        player.play(row.sound);
+    }
+    EXPECT_EQ(player.fileFor("move.wav"), sounds / "move.wav");
     QCoreApplication::processEvents();
-    SUCCEED();
+    EXPECT_EQ(player.loadedSounds(), 0u);
+    EXPECT_EQ(player.failedSounds(), 0u);
 }
 
 TEST(Localized, WithoutATranslationTheEnglishTextIsShown)

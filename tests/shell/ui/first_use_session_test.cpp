@@ -1,0 +1,314 @@
+// What a first user meets in the running window, by keyboard and through the accessibility
+// interfaces a screen reader uses: the Channels tab after a channel is chosen in both modes, the
+// console menus and the choosers without a mouse, and the names and states the reader hears.
+#include "shell/ui/application.h"
+
+#include "connection/ui/log_on_tab.h"
+#include "console/ui/channels_list.h"
+#include "console/ui/channels_tab.h"
+#include "console/ui/command_line.h"
+#include "console/ui/console_view.h"
+#include "console/ui/main_view_tab.h"
+#include "console/ui/top_console_chooser.h"
+#include "platform/folders.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/qt_dispatcher.h"
+#include "session/chat_log.h"
+#include "settings/shared_settings.h"
+#include "support/local_network.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+namespace corvane {
+namespace {
+
+    namespace fs = std::filesystem;
+    using console::ui::ConsoleView;
+
+    class FirstUseTest : public ::testing::Test {
+    protected:
+        void SetUp() override
+        {
+            platform::qt::installFontSubstitutions();
+            root_ = fs::temp_directory_path()
+                / ("corvane-first-use-" + std::to_string(std::random_device {}()));
+            fs::create_directories(root_ / "documents");
+            testing::pointHostsAtClosedPort(defaults_);
+        }
+
+        void TearDown() override
+        {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (qobject_cast<QMessageBox*>(widget) || qobject_cast<QMenu*>(widget))
+                    delete widget;
+            app_.reset();
+            fs::remove_all(root_);
+        }
+
+        void launch()
+        {
+            app_ = std::make_unique<shell::ui::Application>(
+                platform::Folders { root_ / "documents", root_ / "resources" }, defaults_,
+                dispatcher_);
+            app_->applicationDidFinishLaunching();
+            app_->window()->resize(1440, 860);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(app_->window()));
+        }
+
+        QTabBar* tabBar() const { return app_->mainTabBarController()->tabBar(); }
+
+        // Puts a list's keyboard cursor on a row without selecting it, as the arrow keys do.
+        static void moveTo(QListWidget* list, int row)
+        {
+            list->selectionModel()->setCurrentIndex(
+                list->model()->index(row, 0), QItemSelectionModel::NoUpdate);
+        }
+        console::ui::ChannelsTab* channels() const { return app_->channelsTab(); }
+
+        void clickTab(int index)
+        {
+            QTest::mouseClick(tabBar(), Qt::LeftButton, {}, tabBar()->tabRect(index).center());
+        }
+
+        // Each control shown and of some size, or the reason it is not.
+        static std::vector<std::string> unseen(const std::vector<QWidget*>& controls)
+        {
+            std::vector<std::string> problems;
+            for (QWidget* control : controls) {
+                const std::string name = control->accessibleName().isEmpty()
+                    ? control->metaObject()->className()
+                    : control->accessibleName().toStdString();
+                if (!control->isVisible())
+                    problems.push_back(name + " is not showing");
+                else if (control->width() <= 0 || control->height() <= 0)
+                    problems.push_back(name + " has no size");
+            }
+            return problems;
+        }
+
+        fs::path root_;
+        platform::MemoryUserDefaults defaults_;
+        platform::qt::QtDispatcher dispatcher_;
+        std::unique_ptr<shell::ui::Application> app_;
+    };
+
+    TEST_F(FirstUseTest, ChannelsTabShowsItsControlsOnceAChannelIsChosenInBothModes)
+    {
+        struct Row {
+            const char* name;
+            bool channelList;
+        };
+        const Row rows[] = { { "channel list", true }, { "split chat", false } };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            defaults_.setInteger("UseChannelList", row.channelList ? 1 : 2);
+            launch();
+            clickTab(2);
+            auto* tab = channels();
+            if (row.channelList) {
+                ASSERT_NE(tab->myChannelsList(), nullptr);
+                tab->myChannelsList()->enableTouch();
+                tab->myChannelsList()->tableViewDidSelectRow(3);
+            } else {
+                tab->removeChannelsList("250");
+            }
+            EXPECT_EQ(tab->sendTextPrompt()->text(), "tell 250");
+
+            std::vector<QWidget*> controls { tab->mytopconsoleview(), tab->sendTextPrompt(),
+                tab->inputBox(), tab->sendButton(), tab->customchat(), tab->observationBoard() };
+            if (!row.channelList) {
+                controls.push_back(tab->mybottomconsoleview());
+                controls.push_back(tab->chatPrefix());
+            }
+            EXPECT_EQ(unseen(controls), std::vector<std::string> {});
+            // Still there after going to another tab and back.
+            clickTab(1);
+            clickTab(2);
+            EXPECT_EQ(unseen(controls), std::vector<std::string> {});
+            EXPECT_EQ(tab->mybottomconsoleview()->isVisible(), !row.channelList);
+            app_.reset();
+        }
+    }
+
+    TEST_F(FirstUseTest, ChannelChooserIsWorkedByTheKeyboardAndItsRowsToggleForTheReader)
+    {
+        launch();
+        clickTab(2);
+        auto* chooser = channels()->myChannelsList();
+        ASSERT_NE(chooser, nullptr);
+        chooser->enableTouch();
+        QListWidget* table = chooser->myTable();
+        EXPECT_TRUE(table->hasFocus());
+
+        // Arrow keys only move; Space chooses the row they reached.
+        moveTo(table, 0);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(table, Qt::Key_Down);
+        EXPECT_EQ(table->currentRow(), 3);
+        EXPECT_EQ(channels()->myChannelsList(), chooser) << "moving chooses nothing";
+        QTest::keyClick(table, Qt::Key_Space);
+        EXPECT_EQ(channels()->sendTextPrompt()->text(), "tell 250");
+        EXPECT_EQ(channels()->myChannelsList(), nullptr);
+
+        // "List" offers the chooser again; Return chooses, and so does the reader's "Toggle".
+        channels()->setTopChannels();
+        chooser = channels()->myChannelsList();
+        ASSERT_NE(chooser, nullptr);
+        chooser->enableTouch();
+        moveTo(chooser->myTable(), 2);
+        QTest::keyClick(chooser->myTable(), Qt::Key_Return);
+        EXPECT_EQ(channels()->sendTextPrompt()->text(), "shout");
+
+        channels()->setTopChannels();
+        chooser = channels()->myChannelsList();
+        ASSERT_NE(chooser, nullptr);
+        chooser->enableTouch();
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(chooser->myTable());
+        ASSERT_NE(list, nullptr);
+        QAccessibleInterface* lobby = list->child(3);
+        ASSERT_NE(lobby, nullptr);
+        EXPECT_EQ(lobby->text(QAccessible::Name), "250 Lobby (English)");
+        ASSERT_NE(lobby->actionInterface(), nullptr);
+        lobby->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_EQ(channels()->sendTextPrompt()->text(), "tell 250");
+    }
+
+    TEST_F(FirstUseTest, TopConsoleChooserRowsToggleByKeyboardAndForTheReader)
+    {
+        defaults_.setInteger("UseChannelList", 2);
+        launch();
+        app_->chatLog()->addChat("bob(7): hi\n", "7");
+        clickTab(2);
+        channels()->setTopChannels();
+        auto* chooser = channels()->topConsoleChooser();
+        ASSERT_NE(chooser, nullptr);
+        QListWidget* table = chooser->table();
+        const int shout = 2;
+        table->setFocus();
+        moveTo(table, 0);
+        QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_Space);
+        EXPECT_TRUE(chooser->selectedChannels().isMarked("shout"));
+        QTest::keyClick(table, Qt::Key_Return);
+        EXPECT_FALSE(chooser->selectedChannels().isMarked("shout"));
+        EXPECT_EQ(table->currentRow(), shout);
+
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(table);
+        QAccessibleInterface* channel = list->child(8);
+        ASSERT_NE(channel, nullptr);
+        EXPECT_EQ(channel->text(QAccessible::Name), "7");
+        channel->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_TRUE(chooser->selectedChannels().isMarked("7"));
+        chooser->backEvent();
+    }
+
+    TEST_F(FirstUseTest, ConsoleMenuOpensFromTheKeyboardForThePickedRow)
+    {
+        launch();
+        clickTab(1);
+        session::ChatLog& log = *app_->chatLog();
+        log.addChat("alice tells you: hello\n", "tell");
+        log.addChat("bob tells you: hi\n", "tell");
+        app_->mySettings()->setAgreedToEula(true);
+        ConsoleView* console = app_->mainView()->myconsoleview();
+        console->setNeedsDisplay();
+        console->setFocus();
+        console->buildFrames();
+        ASSERT_EQ(console->accessibleRows().size(), 2u);
+        EXPECT_EQ(console->currentElement(), 1) << "the newest entry until one is picked";
+
+        QTest::keyClick(console, Qt::Key_Up);
+        EXPECT_EQ(console->currentElement(), 0);
+        QTest::keyClick(console, Qt::Key_F10, Qt::ShiftModifier);
+        ASSERT_NE(console->activeMenu(), nullptr);
+        EXPECT_TRUE(console->activeMenu()->isVisible());
+        EXPECT_EQ(console->activeMenu()->actions().first()->text(), "Profile alice");
+        console->activeMenu()->close();
+
+        QTest::keyClick(console, Qt::Key_Down);
+        QTest::keyClick(console, Qt::Key_Menu);
+        ASSERT_NE(console->activeMenu(), nullptr);
+        EXPECT_EQ(console->activeMenu()->actions().first()->text(), "Profile bob");
+        console->activeMenu()->close();
+
+        // The reader's "show menu" on a row does the same.
+        QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(console);
+        QAccessibleInterface* first = rows->child(0);
+        ASSERT_NE(first->actionInterface(), nullptr);
+        first->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        ASSERT_NE(console->activeMenu(), nullptr);
+        EXPECT_EQ(console->activeMenu()->actions().first()->text(), "Profile alice");
+        console->activeMenu()->close();
+
+        // Return focuses the console on the row's chat type, as a double click does.
+        QTest::keyClick(console, Qt::Key_Return);
+        EXPECT_EQ(console->chatSelector(), "tell");
+    }
+
+    TEST_F(FirstUseTest, ReaderHearsTheSelectedTabNamedConsolesRowsOnceAndANamedServerChoice)
+    {
+        launch();
+        clickTab(1);
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabBar());
+        ASSERT_NE(bar, nullptr);
+        for (int i = 0; i < 5; ++i) {
+            QAccessibleInterface* tab = bar->child(i);
+            ASSERT_NE(tab, nullptr);
+            EXPECT_EQ(tab->role(), QAccessible::PageTab);
+            EXPECT_EQ(tab->state().selected, i == 1) << i;
+        }
+        bar->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(app_->mainTabBarController()->currentIndex(), 3);
+        EXPECT_TRUE(bar->child(3)->state().selected);
+        EXPECT_FALSE(bar->child(1)->state().selected);
+
+        app_->chatLog()->addChat("bob tells you: hi\n", "tell");
+        app_->mySettings()->setAgreedToEula(true);
+        ConsoleView* main = app_->mainView()->myconsoleview();
+        main->buildFrames();
+        QAccessibleInterface* console = QAccessible::queryAccessibleInterface(main);
+        EXPECT_FALSE(console->text(QAccessible::Name).isEmpty());
+        ASSERT_GE(console->childCount(), 1);
+        QAccessibleInterface* row = console->child(console->childCount() - 1);
+        EXPECT_EQ(row->text(QAccessible::Name), "bob tells you: hi\n");
+        EXPECT_EQ(row->text(QAccessible::Description), "");
+        clickTab(2);
+        for (ConsoleView* split :
+            { channels()->mytopconsoleview(), channels()->mybottomconsoleview() })
+            EXPECT_FALSE(
+                QAccessible::queryAccessibleInterface(split)->text(QAccessible::Name).isEmpty());
+
+        auto* logOn = app_->logOnTab();
+        const auto choices = logOn->findChildren<QRadioButton*>();
+        ASSERT_EQ(choices.size(), 2);
+        for (QRadioButton* choice : choices) {
+            EXPECT_FALSE(
+                QAccessible::queryAccessibleInterface(choice)->text(QAccessible::Name).isEmpty());
+            EXPECT_EQ(
+                QAccessible::queryAccessibleInterface(choice)->role(), QAccessible::RadioButton);
+            auto* group = qobject_cast<QGroupBox*>(choice->parentWidget());
+            ASSERT_NE(group, nullptr);
+            EXPECT_EQ(group->title(), "Server");
+        }
+    }
+
+} // namespace
+} // namespace corvane
