@@ -33,7 +33,8 @@ MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks ho
     window_->setWindowTitle(QStringLiteral("Corvane Chess"));
     placeWindow();
     auto* quit = new QAction(window_.get());
-    quit->setShortcut(QKeySequence::Quit);
+    // Spelt out: the desktop's own quit binding is not known on every platform theme.
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setShortcutContext(Qt::ApplicationShortcut);
     connect(quit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
     window_->addAction(quit);

@@ -124,6 +124,17 @@ namespace {
         EXPECT_EQ(answers.calls, (std::vector<std::string> { "agree", "dismiss" }));
     }
 
+    TEST_F(DialogTest, ShippedPolicyAsksForCivilChatWithoutHarassmentOrSpam)
+    {
+        auto* agree = new AgreeDialog(&owner, &answers);
+        agree->present();
+        agree->setContent("DAZ", std::filesystem::path(CORVANE_RESOURCES) / "helpatmosphere.txt");
+        const QString policy = agree->findChildren<QTextEdit*>()[1]->toPlainText();
+        for (const char* point : { "civil", "harass", "spam", "server's own rules" })
+            EXPECT_TRUE(policy.contains(QLatin1String(point), Qt::CaseInsensitive)) << point;
+        press(agree, "Cancel");
+    }
+
     TEST(AgreeToEulaText, UsageFollowsTheScreenReader)
     {
         const auto prefix = QStringLiteral(

@@ -1,5 +1,6 @@
 #include "platform/qt/desktop_folders.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/keychain_credential_store.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/qt_dispatcher.h"
 #include "platform/qt/qt_sound_player.h"
@@ -210,3 +211,27 @@ TEST(Fonts, CourierIsMonospacedAndArialIsFoundEvenWhereTheyAreNotInstalled)
 }
 
 } // namespace
+
+TEST(KeychainCredentialStore, ABrokenOrMissingKeychainIsReportedAtMostOncePlainly)
+{
+    ::testing::internal::CaptureStderr();
+    int answers = 0;
+    {
+        qt::KeychainCredentialStore store(QStringLiteral("CorvaneServiceTest"));
+        for (const char* account : { "corvane-test-name", "corvane-test-password" })
+            store.read(account, [&answers](std::optional<std::string>) { ++answers; });
+        QElapsedTimer waited;
+        waited.start();
+        while (answers < 2 && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(answers, 2);
+    // Where a keychain service runs, nothing is said at all.
+    std::size_t lines = 0;
+    for (std::size_t at = said.find("keychain"); at != std::string::npos;
+         at = said.find("keychain", at + 1))
+        ++lines;
+    EXPECT_LE(lines, 1u) << said;
+    EXPECT_EQ(said.find("Unknown error"), std::string::npos) << said;
+}

@@ -3,6 +3,7 @@
 // console menus and the choosers without a mouse, and the names and states the reader hears.
 #include "shell/ui/application.h"
 
+#include "connection/server_hosts.h"
 #include "connection/ui/log_on_tab.h"
 #include "console/ui/channels_list.h"
 #include "console/ui/channels_tab.h"
@@ -18,6 +19,7 @@
 #include "support/local_network.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,8 +30,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -62,11 +67,11 @@ namespace {
             fs::remove_all(root_);
         }
 
-        void launch()
+        void launch(shell::ui::ApplicationOptions options = {})
         {
             app_ = std::make_unique<shell::ui::Application>(
                 platform::Folders { root_ / "documents", root_ / "resources" }, defaults_,
-                dispatcher_);
+                dispatcher_, std::move(options));
             app_->applicationDidFinishLaunching();
             app_->window()->resize(1440, 860);
             ASSERT_TRUE(QTest::qWaitForWindowActive(app_->window()));
@@ -308,6 +313,124 @@ namespace {
             ASSERT_NE(group, nullptr);
             EXPECT_EQ(group->title(), "Server");
         }
+    }
+
+    TEST_F(FirstUseTest, MainViewStartsBlankAndItsPromptShowsTheWholePrefix)
+    {
+        launch();
+        clickTab(1);
+        ConsoleView* console = app_->mainView()->myconsoleview();
+        console->buildFrames();
+        EXPECT_EQ(console->rowCount(), 0) << "no placeholder row before anything was said";
+
+        auto* line = app_->mainView()->commandLine();
+        for (const char* prefix : { "Command", "tell somebodywithalongname" }) {
+            line->changePrefix(prefix);
+            QLabel* prompt = line->sendTextPrompt();
+            EXPECT_EQ(prompt->text(), prefix);
+            EXPECT_GE(prompt->width(), prompt->sizeHint().width()) << prefix;
+            EXPECT_GE(line->inputBox()->x(), prompt->geometry().right()) << prefix;
+            EXPECT_LT(line->inputBox()->geometry().right(), line->sendButton()->x()) << prefix;
+        }
+    }
+
+    TEST_F(FirstUseTest, PlaceholderServerAddressSaysWhereToSetIt)
+    {
+        for (auto key : { connection::ServerHosts::plainDomainKey,
+                 connection::ServerHosts::plainPortKey })
+            defaults_.removeValue(key);
+        launch();
+        auto* form = app_->logOnTab();
+        form->nameButton()->setText("bob");
+        form->passwordButton()->setText("secret");
+        form->connectToDAZ()->click();
+
+        QMessageBox* alert = testing::shownAlert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->windowTitle(), "No Server Address");
+        EXPECT_TRUE(alert->text().contains("ServerPlainDomain")) << alert->text().toStdString();
+        EXPECT_TRUE(alert->text().contains("ServerPlainPort"));
+        EXPECT_FALSE(alert->text().contains("internet"));
+        const session::ChatLog& log = *app_->chatLog();
+        EXPECT_EQ(log.getChatAt(log.total() - 1), "no server address is set: nothing was connected\n");
+        EXPECT_FALSE(app_->connection().connected());
+    }
+
+    TEST_F(FirstUseTest, EveryWayALogOnEndsEarlyLeavesAConsoleLine)
+    {
+        QTcpServer silent;
+        ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+        QTcpServer closing;
+        ASSERT_TRUE(closing.listen(QHostAddress::LocalHost));
+        QObject::connect(&closing, &QTcpServer::newConnection, &closing, [&closing] {
+            while (QTcpSocket* client = closing.nextPendingConnection())
+                client->disconnectFromHost();
+        });
+        struct Row {
+            const char* name;
+            std::string host;
+            std::uint16_t port;
+            std::string line;
+        };
+        const Row rows[] = {
+            { "unknown host", "nohost.invalid", 5000, "could not find host" },
+            { "server that says nothing", "127.0.0.1", silent.serverPort(),
+                "connected to 127.0.0.1 on port " + std::to_string(silent.serverPort())
+                    + ", but the server has not answered" },
+            { "server that closes at once", "127.0.0.1", closing.serverPort(),
+                "connection closed by the server" },
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            defaults_.setValue(connection::ServerHosts::plainDomainKey, row.host);
+            defaults_.setInteger(connection::ServerHosts::plainPortKey, row.port);
+            shell::ui::ApplicationOptions options;
+            options.answerWait = std::chrono::milliseconds(300);
+            launch(std::move(options));
+            app_->logOnTab()->connectAsGuest()->click();
+            ConsoleView* console = app_->mainView()->myconsoleview();
+            const auto onScreen = [&] {
+                console->buildFrames();
+                for (int r = 0; r < console->rowCount(); ++r) {
+                    if (console->rowText(r) == row.line + "\n")
+                        return console->isVisible();
+                }
+                return false;
+            };
+            EXPECT_TRUE(QTest::qWaitFor(onScreen, 5000));
+            app_.reset();
+        }
+    }
+
+    TEST_F(FirstUseTest, WindowFitsTheScreenKeepsItsPlaceAndQuitsWithCtrlQ)
+    {
+        app_ = std::make_unique<shell::ui::Application>(
+            platform::Folders { root_ / "documents", root_ / "resources" }, defaults_,
+            dispatcher_);
+        app_->applicationDidFinishLaunching();
+        QMainWindow* window = app_->window();
+        const QRect room = window->screen()->availableGeometry();
+        EXPECT_LE(window->width(), room.width());
+        EXPECT_LE(window->height(), room.height());
+        EXPECT_LT(window->minimumWidth(), window->width()) << "the window can be made smaller";
+
+        window->resize(900, 640);
+        app_.reset();
+        ASSERT_TRUE(defaults_.value("WindowGeometry"));
+        app_ = std::make_unique<shell::ui::Application>(
+            platform::Folders { root_ / "documents", root_ / "resources" }, defaults_,
+            dispatcher_);
+        app_->applicationDidFinishLaunching();
+        EXPECT_EQ(app_->window()->size(), QSize(900, 640));
+
+        QAction* quit = nullptr;
+        for (QAction* action : app_->window()->actions()) {
+            if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_Q))
+                quit = action;
+        }
+        ASSERT_NE(quit, nullptr);
+        quit->trigger();
+        EXPECT_FALSE(app_->window()->isVisible());
     }
 
 } // namespace
