@@ -174,6 +174,17 @@ void ChannelsTab::showControls()
         statusBarLabel_->setVisible(mySettings_->showStatusBar());
 }
 
+void ChannelsTab::setReadingOrder()
+{
+    // The keyboard goes through the tab as the eye reads it: the consoles, the line to type and
+    // its button, then the band's buttons. Set when the tab appears, as moving the tab into the
+    // window rebuilds the order from the order the parts were made in.
+    const std::initializer_list<QWidget*> order { mybottomconsoleview_, mytopconsoleview_,
+        inputBox_, sendButton_, chatPrefix_, customchat_, observationBoard_, actionsButton_ };
+    for (auto it = order.begin(); it + 1 != order.end(); ++it)
+        setTabOrder(*it, *(it + 1));
+}
+
 void ChannelsTab::setUpConsole(ConsoleView* console)
 {
     console->setTapDelegate(this);
@@ -271,6 +282,7 @@ void ChannelsTab::tabWillAppear(bool)
 {
     if (!loadView())
         return;
+    setReadingOrder();
     updateTitle(mySettings_->useChannelsList());
     animateRotation();
 }

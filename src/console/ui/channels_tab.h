@@ -144,6 +144,7 @@ private:
     bool loadView();
     void createToolbar();
     void showControls();
+    void setReadingOrder();
     void setUpConsole(ConsoleView* console);
     void viewWillLayoutSubviews();
     void animateRotation();
