@@ -15,6 +15,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_dispatcher.h"
 #include "session/chat_log.h"
+#include "session/tournament_bot_info.h"
 #include "settings/shared_settings.h"
 #include "support/local_network.h"
 
@@ -148,6 +149,14 @@ namespace {
             clickTab(2);
             EXPECT_EQ(unseen(controls), std::vector<std::string> {});
             EXPECT_EQ(tab->mybottomconsoleview()->isVisible(), !row.channelList);
+
+            // The tournament's channel brings the Actions button.
+            session::TournamentBotInfo tournament;
+            tournament.tomatoChannel = "46";
+            tab->setTournInfo(&tournament);
+            tab->addTournChannel("46");
+            EXPECT_EQ(unseen({ tab->actionsButton() }), std::vector<std::string> {});
+            tab->setTournInfo(nullptr);
             app_.reset();
         }
     }
