@@ -34,6 +34,17 @@ namespace {
         }
         void feed(const std::string& bytes) { session.parser.feed(bytes); }
 
+        // The user plays game 7 with its clock running, then starts observing game 9, whose
+        // record has no number until its first board line.
+        void playSevenThenObserveNine()
+        {
+            feed(dg("15 7 tester opponent 0 Blitz 1 5 0 5 0 1 1 1500 1600 1 {} {} 0"));
+            feed(style12("7", "1"));
+            feed(dg("56 7 W 300000 1"));
+            ASSERT_TRUE(session.parser.games().checkIfPlaying());
+            feed(dg("18 9 a b 0 Blitz 1 5 0 5 0 0 1 1500 1600 1 {} {} 0"));
+        }
+
         Session session;
         RecordingSocket socket;
     };
@@ -69,12 +80,7 @@ namespace {
 
     TEST_F(ParserTest, ClockOfAPlayedGameAppliesBeforeItsFirstBoardLine)
     {
-        feed(dg("15 7 tester opponent 0 Blitz 1 5 0 5 0 1 1 1500 1600 1 {} {} 0"));
-        feed(style12("7", "1"));
-        feed(dg("56 7 W 300000 1"));
-        ASSERT_TRUE(session.parser.games().checkIfPlaying());
-        // A second game of the user starts; its record has no number until its board line.
-        feed(dg("18 9 a b 0 Blitz 1 5 0 5 0 0 1 1500 1600 1 {} {} 0"));
+        playSevenThenObserveNine();
         feed(dg("56 9 B 120000 1"));
         auto observed = session.parser.games().getAnOpenGameState(false, "9");
         ASSERT_TRUE(observed);
@@ -84,11 +90,7 @@ namespace {
 
     TEST_F(ParserTest, GameObservedDuringTheUsersGameGetsItsBoardLines)
     {
-        feed(dg("15 7 tester opponent 0 Blitz 1 5 0 5 0 1 1 1500 1600 1 {} {} 0"));
-        feed(style12("7", "1"));
-        feed(dg("56 7 W 300000 1"));
-        ASSERT_TRUE(session.parser.games().checkIfPlaying());
-        feed(dg("18 9 a b 0 Blitz 1 5 0 5 0 0 1 1500 1600 1 {} {} 0"));
+        playSevenThenObserveNine();
         const std::string line = "<12> rnbqkbnr pppppppp -------- -------- ----P--- -------- "
                                  "PPPP-PPP RNBQKBNR B 4 1 1 1 1 0 9 a b 0 5 0 39 39 300 300 1 "
                                  "P/e2-e4 (0:00) e4 0 0 0\n";

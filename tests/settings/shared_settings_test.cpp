@@ -182,21 +182,17 @@ namespace {
     TEST(SharedSettings, RadioChannelNameIsASettingThatRenamesItsRow)
     {
         SharedSettings settings;
-        settings.setChannels([&] {
-            auto rows = settings.channels();
-            rows.push_back("165");
-            return rows;
-        }());
-        settings.setCommands([&] {
-            auto values = settings.commands();
-            values.push_back("165");
-            return values;
-        }());
+        // The user entered channel 165 in the chooser's box: a row of its own, as typed.
+        auto rows = settings.channels();
+        auto values = settings.commands();
+        rows.push_back("165");
+        values.push_back("165");
+        settings.setChannels(rows);
+        settings.setCommands(values);
         settings.setRadioChannelName("Chess Radio");
         EXPECT_EQ(settings.radioChannelName(), "Chess Radio");
         EXPECT_EQ(settings.channels()[4], "165 Chess Radio");
         EXPECT_EQ(settings.commands()[4], "165");
-        // A custom row the user entered for the same channel keeps the text typed.
         EXPECT_EQ(settings.channels().back(), "165");
     }
 

@@ -1,37 +1,27 @@
 #include "platform/qt/accessible_tab_bar.h"
 
+#include "platform/qt/accessible_children.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QTabBar>
-
-#include <vector>
 
 namespace corvane::platform::qt {
 
 namespace {
 
     // One tab. It refers to its index, as the tab bar itself does.
-    class AccessibleTab : public QAccessibleInterface, public QAccessibleActionInterface {
+    class AccessibleTab : public AccessibleLeaf, public QAccessibleActionInterface {
     public:
         AccessibleTab(QTabBar* bar, int index)
-            : bar_(bar)
+            : AccessibleLeaf(bar)
+            , bar_(bar)
             , index_(index)
         {
         }
 
         bool isValid() const override { return bar_ && index_ < bar_->count(); }
-        QObject* object() const override { return nullptr; }
-        QWindow* window() const override { return bar_ ? bar_->window()->windowHandle() : nullptr; }
-        QAccessibleInterface* parent() const override
-        {
-            return bar_ ? QAccessible::queryAccessibleInterface(bar_) : nullptr;
-        }
-        QAccessibleInterface* child(int) const override { return nullptr; }
-        int childCount() const override { return 0; }
-        int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-        QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-        QAccessibleInterface* focusChild() const override { return nullptr; }
 
         QString text(QAccessible::Text kind) const override
         {
@@ -49,7 +39,6 @@ namespace {
                 return {};
             }
         }
-        void setText(QAccessible::Text, const QString&) override { }
 
         QRect rect() const override
         {
@@ -97,6 +86,7 @@ namespace {
     public:
         explicit AccessibleTabBar(QTabBar* bar)
             : QAccessibleWidget(bar, QAccessible::PageTabList)
+            , children_([bar](int index) { return new AccessibleTab(bar, index); })
         {
             // The reader hears the selection move from the old tab to the new one.
             QObject::connect(bar, &QTabBar::currentChanged, bar,
@@ -119,33 +109,16 @@ namespace {
                 });
         }
 
-        ~AccessibleTabBar() override
-        {
-            for (const auto id : children_)
-                QAccessible::deleteAccessibleInterface(id);
-        }
-
         int childCount() const override { return bar()->count(); }
 
         QAccessibleInterface* child(int index) const override
         {
-            if (index < 0 || index >= childCount())
-                return nullptr;
-            while (static_cast<int>(children_.size()) <= index) {
-                const int next = static_cast<int>(children_.size());
-                children_.push_back(
-                    QAccessible::registerAccessibleInterface(new AccessibleTab(bar(), next)));
-            }
-            return QAccessible::accessibleInterface(children_[static_cast<std::size_t>(index)]);
+            return children_.at(index, childCount());
         }
 
         int indexOfChild(const QAccessibleInterface* child) const override
         {
-            for (std::size_t i = 0; i < children_.size(); ++i) {
-                if (QAccessible::accessibleInterface(children_[i]) == child)
-                    return static_cast<int>(i);
-            }
-            return -1;
+            return children_.indexOf(child);
         }
 
         QAccessibleInterface* childAt(int x, int y) const override
@@ -162,25 +135,14 @@ namespace {
     private:
         QTabBar* bar() const { return static_cast<QTabBar*>(widget()); }
 
-        mutable std::vector<QAccessible::Id> children_;
+        mutable AccessibleChildren children_;
     };
-
-    QAccessibleInterface* tabBarFactory(const QString&, QObject* object)
-    {
-        if (auto* bar = qobject_cast<QTabBar*>(object))
-            return new AccessibleTabBar(bar);
-        return nullptr;
-    }
 
 } // namespace
 
 void installTabBarAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(tabBarFactory);
-        return true;
-    }();
-    (void)installed;
+    installAccessibility<QTabBar, AccessibleTabBar>();
 }
 
 } // namespace corvane::platform::qt

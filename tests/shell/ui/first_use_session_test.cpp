@@ -68,12 +68,19 @@ namespace {
             fs::remove_all(root_);
         }
 
-        void launch(shell::ui::ApplicationOptions options = {})
+        // The window as the program opens it.
+        void start(shell::ui::ApplicationOptions options = {})
         {
             app_ = std::make_unique<shell::ui::Application>(
                 platform::Folders { root_ / "documents", root_ / "resources" }, defaults_,
                 dispatcher_, std::move(options));
             app_->applicationDidFinishLaunching();
+        }
+
+        // The window at the size of a 1440 x 900 screen, shown and active.
+        void launch(shell::ui::ApplicationOptions options = {})
+        {
+            start(std::move(options));
             app_->window()->resize(1440, 860);
             ASSERT_TRUE(QTest::qWaitForWindowActive(app_->window()));
         }
@@ -445,9 +452,7 @@ namespace {
 
     TEST_F(FirstUseTest, WindowFitsTheScreenKeepsItsPlaceAndQuitsWithCtrlQ)
     {
-        app_ = std::make_unique<shell::ui::Application>(
-            platform::Folders { root_ / "documents", root_ / "resources" }, defaults_, dispatcher_);
-        app_->applicationDidFinishLaunching();
+        start();
         QMainWindow* window = app_->window();
         const QRect room = window->screen()->availableGeometry();
         EXPECT_LE(window->width(), room.width());
@@ -457,9 +462,7 @@ namespace {
         window->resize(900, 640);
         app_.reset();
         ASSERT_TRUE(defaults_.value("WindowGeometry"));
-        app_ = std::make_unique<shell::ui::Application>(
-            platform::Folders { root_ / "documents", root_ / "resources" }, defaults_, dispatcher_);
-        app_->applicationDidFinishLaunching();
+        start();
         EXPECT_EQ(app_->window()->size(), QSize(900, 640));
 
         QAction* quit = nullptr;
