@@ -13,7 +13,9 @@
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -243,6 +245,22 @@ void ExplorerScreen::contextMenuEvent(QContextMenuEvent* event)
 {
     event->accept();
     showActions();
+}
+
+void ExplorerScreen::keyPressEvent(QKeyEvent* event)
+{
+    // Shift+F10 opens the menu of what has the focus as a right-click there would: a deletable
+    // row's menu, else the Actions menu. (The platform turns the Menu key into that event itself.)
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        QWidget* target = QApplication::focusWidget();
+        if (target == nullptr || !isAncestorOf(target))
+            target = this;
+        const QPoint at = target->rect().center();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &menuEvent);
+        return;
+    }
+    BoardTabPanel::keyPressEvent(event);
 }
 
 void ExplorerScreen::flip()

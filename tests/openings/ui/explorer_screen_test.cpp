@@ -82,6 +82,18 @@ namespace {
         screen->actionsMenu()->actions()[0]->trigger();
         EXPECT_TRUE(game.userFlip());
         screen->actionsMenu()->close();
+        QApplication::processEvents();
+
+        // From the keyboard: Shift+F10 on the board or on the book list.
+        for (QWidget* focused : { static_cast<QWidget*>(screen->board()),
+                 static_cast<QWidget*>(screen->bookList()->table()) }) {
+            focused->setFocus();
+            QTest::keyClick(focused, Qt::Key_F10, Qt::ShiftModifier);
+            ASSERT_NE(screen->actionsMenu(), nullptr);
+            EXPECT_TRUE(screen->actionsMenu()->isVisible());
+            screen->actionsMenu()->close();
+            QApplication::processEvents();
+        }
 
         writeGames("club.pgn");
         screen->openPgnFile(documents.path() / "club.pgn");
