@@ -131,7 +131,7 @@ RowList::RowList(QWidget* parent)
     : QListView(parent)
     , rows_(new QStandardItemModel(this))
 {
-    platform::qt::installAccessibleFactory<RowList, RowListAccessible>();
+    platform::qt::installAccessibility<RowList, RowListAccessible>();
     setModel(rows_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -153,7 +153,7 @@ void RowList::setRows(const std::vector<Row>& rows, int rowHeight)
     }
     if (current >= 0 && current < rows_->rowCount())
         setCurrentIndex(rows_->index(current, 0));
-    platform::qt::ItemListAccessible::itemsChanged(this);
+    platform::qt::notifyChildrenChanged(this);
 }
 
 int RowList::rowCount() const
@@ -263,7 +263,7 @@ void RowList::currentChanged(const QModelIndex& current, const QModelIndex& prev
     QListView::currentChanged(current, previous);
     // Screen readers follow the keyboard from row to row.
     if (hasFocus() && current.isValid())
-        platform::qt::ItemListAccessible::itemFocused(this, current.row());
+        platform::qt::notifyChildFocused(this, current.row());
 }
 
 } // namespace corvane::openings::ui
