@@ -10,10 +10,11 @@
 //       [--date YYYY.MM.DD] [--eco FILE] [--engine PROGRAM] --out FOLDER
 #include "eco_lines.h"
 #include "engine_game.h"
+#include "engine_match_options.h"
 #include "openings/sample_pgn_files.h"
 
 #include <atomic>
-#include <cstdlib>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -27,15 +28,15 @@ namespace {
 
 using corvane::openings::SamplePgnFile;
 
-struct Options {
-    int games = 10;
-    long nodes = 20000;
-    int threads = 3;
-    unsigned long seed = 1921;
+struct Options : corvane::tools::EngineMatchOptions {
+    Options()
+    {
+        games = 10;
+        nodes = 20000;
+        seed = 1921;
+    }
     std::string date = "2025.06.01";
     std::string eco = "/usr/share/pgn-extract/eco.pgn";
-    std::string engine = "/usr/games/stockfish";
-    std::string out;
 };
 
 using corvane::tools::EcoLine;
@@ -117,29 +118,8 @@ std::string sampleFile(const Options& options, std::size_t fileIndex, const Line
 std::optional<Options> parseArguments(int argc, char** argv)
 {
     Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string name = argv[i];
-        const std::string value = argv[i + 1];
-        if (name == "--games")
-            options.games = std::atoi(value.c_str());
-        else if (name == "--nodes")
-            options.nodes = std::atol(value.c_str());
-        else if (name == "--threads")
-            options.threads = std::atoi(value.c_str());
-        else if (name == "--seed")
-            options.seed = std::strtoul(value.c_str(), nullptr, 10);
-        else if (name == "--date")
-            options.date = value;
-        else if (name == "--eco")
-            options.eco = value;
-        else if (name == "--engine")
-            options.engine = value;
-        else if (name == "--out")
-            options.out = value;
-        else
-            return std::nullopt;
-    }
-    if (options.out.empty() || options.games < 1 || options.nodes < 1 || options.threads < 1)
+    if (!corvane::tools::readEngineMatchOptions(
+            argc, argv, options, { { "--date", &options.date }, { "--eco", &options.eco } }))
         return std::nullopt;
     return options;
 }

@@ -11,13 +11,15 @@
 // The openings file holds one line of coordinate moves per text line (the Quorix engine's
 // bigbook.txt, the ECO lines of pgn-extract's eco.pgn, by default).
 #include "engine_game.h"
+#include "engine_match_options.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -25,14 +27,14 @@
 
 namespace {
 
-struct Options {
-    int games = 4000;
-    long nodes = 1500;
-    int threads = 3;
-    unsigned long seed = 2024;
+struct Options : corvane::tools::EngineMatchOptions {
+    Options()
+    {
+        games = 4000;
+        nodes = 1500;
+        seed = 2024;
+    }
     std::string openings = "resources/quorix/bigbook.txt";
-    std::string engine = "/usr/games/stockfish";
-    std::string out;
 };
 
 constexpr int kRecordedPlies = 40;
@@ -76,27 +78,8 @@ std::string pgnRecord(const corvane::tools::EngineGame& game)
 std::optional<Options> parseArguments(int argc, char** argv)
 {
     Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string name = argv[i];
-        const std::string value = argv[i + 1];
-        if (name == "--games")
-            options.games = std::atoi(value.c_str());
-        else if (name == "--nodes")
-            options.nodes = std::atol(value.c_str());
-        else if (name == "--threads")
-            options.threads = std::atoi(value.c_str());
-        else if (name == "--seed")
-            options.seed = std::strtoul(value.c_str(), nullptr, 10);
-        else if (name == "--openings")
-            options.openings = value;
-        else if (name == "--engine")
-            options.engine = value;
-        else if (name == "--out")
-            options.out = value;
-        else
-            return std::nullopt;
-    }
-    if (options.out.empty() || options.games < 1 || options.nodes < 1 || options.threads < 1)
+    if (!corvane::tools::readEngineMatchOptions(
+            argc, argv, options, { { "--openings", &options.openings } }))
         return std::nullopt;
     return options;
 }
