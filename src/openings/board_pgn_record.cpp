@@ -4,7 +4,6 @@
 #include "platform/localized.h"
 #include "text/utf8.h"
 
-#include <ctime>
 #include <fstream>
 
 namespace corvane::openings {
@@ -95,16 +94,6 @@ BoardSave saveBoardToPgn(const ExplorerGameState& game, const std::filesystem::p
     file << boardPgnRecord(game, pad, date) << "\r\n";
     file.close();
     return file ? BoardSave::Saved : BoardSave::Failed;
-}
-
-std::string pgnDateToday()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local {};
-    localtime_r(&now, &local);
-    char buffer[16];
-    std::strftime(buffer, sizeof buffer, "%Y.%m.%d", &local);
-    return buffer;
 }
 
 std::string aboutSaveBoardText()

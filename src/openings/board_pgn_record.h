@@ -25,9 +25,6 @@ enum class BoardSave { NothingOnView, Saved, Failed };
 BoardSave saveBoardToPgn(const ExplorerGameState& game, const std::filesystem::path& documents,
     bool pad, std::string_view date);
 
-// Today's local date as PGN writes it.
-std::string pgnDateToday();
-
 // The FEN of a position `ply` plies after move 1 began.
 std::string explorerFen(const ExplorerPosition& position, int ply);
 

@@ -1,5 +1,6 @@
 #include "openings/ui/explorer_screen.h"
 
+#include "offline/game_text.h"
 #include "openings/board_pgn_record.h"
 #include "openings/explorer_board_accessibility.h"
 #include "openings/move_notation.h"
@@ -281,7 +282,7 @@ void ExplorerScreen::resetBoard()
 void ExplorerScreen::saveBoardToPgn()
 {
     const BoardSave saved = openings::saveBoardToPgn(
-        game_, services_.folders.documents, platform::isPad(), pgnDateToday());
+        game_, services_.folders.documents, platform::isPad(), offline::todayText());
     if (saved == BoardSave::Failed)
         platform::qt::showAlert(this, localizedText("Save Board to PGN"),
             localizedText("The line could not be saved to openings-user-games.pgn."));
