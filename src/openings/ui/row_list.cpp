@@ -1,9 +1,8 @@
 #include "openings/ui/row_list.h"
 
-#include "platform/qt/item_list_accessible.h"
+#include "platform/qt/item_view_accessible.h"
 #include "platform/qt/localized_text.h"
 
-#include <QAccessibleActionInterface>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -21,108 +20,42 @@ namespace {
         return localizedText("Delete");
     }
 
-    class RowAccessible : public platform::qt::ListItemAccessible,
-                          public QAccessibleActionInterface {
+    class RowAccessible : public platform::qt::ItemViewRowAccessible {
     public:
-        RowAccessible(RowList* list, int row)
-            : ListItemAccessible(list)
-            , row_(row)
-        {
-        }
+        using ItemViewRowAccessible::ItemViewRowAccessible;
 
-        bool isValid() const override { return rows() != nullptr && row_ < rows()->rowCount(); }
-        QString text(QAccessible::Text kind) const override
-        {
-            if (!isValid() || kind != QAccessible::Name)
-                return {};
-            return rows()->spokenText(row_);
-        }
-        QRect rect() const override
-        {
-            if (!isValid())
-                return {};
-            const QRect inViewport = rows()->visualRect(index());
-            return QRect(rows()->viewport()->mapToGlobal(inViewport.topLeft()), inViewport.size());
-        }
-        QAccessible::State state() const override
-        {
-            QAccessible::State state;
-            if (!isValid())
-                return state;
-            state.focusable = true;
-            state.selectable = true;
-            state.focused = rows()->hasFocus() && rows()->currentIndex().row() == row_;
-            state.selected = rows()->currentIndex().row() == row_;
-            state.offscreen = !rows()->viewport()->rect().intersects(rows()->visualRect(index()));
-            return state;
-        }
-
-        void* interface_cast(QAccessible::InterfaceType type) override
-        {
-            if (type == QAccessible::ActionInterface)
-                return static_cast<QAccessibleActionInterface*>(this);
-            return nullptr;
-        }
         QStringList actionNames() const override
         {
-            if (!isValid())
-                return {};
-            QStringList names { pressAction(), setFocusAction() };
-            if (rows()->rowDeletable(row_))
+            QStringList names = ItemViewRowAccessible::actionNames();
+            if (isValid() && rows()->rowDeletable(row()))
                 names << deleteActionName();
             return names;
         }
         void doAction(const QString& name) override
         {
-            if (!isValid())
-                return;
-            RowList* list = rows();
-            if (name == pressAction()) {
-                list->activateRow(row_);
-            } else if (name == setFocusAction()) {
-                list->setCurrentIndex(index());
-                list->setFocus(Qt::OtherFocusReason);
-            } else if (name == deleteActionName()) {
-                list->deleteRow(row_);
-            }
+            if (isValid() && name == deleteActionName())
+                rows()->deleteRow(row());
+            else
+                ItemViewRowAccessible::doAction(name);
         }
-        QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    protected:
+        QString name() const override { return rows()->spokenText(row()); }
+        void pressed() override { rows()->activateRow(row()); }
 
     private:
-        RowList* rows() const { return static_cast<RowList*>(list()); }
-        QModelIndex index() const { return rows()->model()->index(row_, 0); }
-
-        int row_;
+        RowList* rows() const { return static_cast<RowList*>(view()); }
     };
 
-    class RowListAccessible : public platform::qt::ItemListAccessible {
+    class RowListAccessible : public platform::qt::ItemViewAccessible {
     public:
-        explicit RowListAccessible(RowList* list)
-            : ItemListAccessible(list, QAccessible::List)
-        {
-        }
-
-        int childCount() const override { return rows()->rowCount(); }
-        QAccessibleInterface* childAt(int x, int y) const override
-        {
-            const QModelIndex index
-                = rows()->indexAt(rows()->viewport()->mapFromGlobal(QPoint(x, y)));
-            return index.isValid() ? child(index.row()) : nullptr;
-        }
-        QAccessibleInterface* focusChild() const override
-        {
-            const QModelIndex current = rows()->currentIndex();
-            return rows()->hasFocus() && current.isValid() ? child(current.row()) : nullptr;
-        }
+        using ItemViewAccessible::ItemViewAccessible;
 
     protected:
         QAccessibleInterface* makeItem(int index) const override
         {
-            return new RowAccessible(rows(), index);
+            return new RowAccessible(view(), index);
         }
-
-    private:
-        RowList* rows() const { return static_cast<RowList*>(widget()); }
     };
 
 } // namespace
