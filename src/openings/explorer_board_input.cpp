@@ -113,16 +113,23 @@ void ExplorerBoardInput::arrowClicked(int arrow)
     switch (arrow) {
     case 1:
         game_.stepToStart();
+        listener_.analysisChanged(AnalysisChange::Stop, {});
         break;
     case 2:
         game_.stepBack();
+        listener_.analysisChanged(AnalysisChange::Line, {});
         break;
     case 3:
+        if (game_.scrollMoveTop() < game_.moveTop()) {
+            listener_.analysisChanged(AnalysisChange::Move,
+                game_.moveList()[static_cast<std::size_t>(game_.scrollMoveTop())]);
+        }
         if (game_.stepForward() && settings_.gameSounds())
             listener_.playSound("move");
         break;
     case 4:
         game_.stepToEnd();
+        listener_.analysisChanged(AnalysisChange::Line, {});
         break;
     default:
         return;
@@ -164,6 +171,7 @@ bool ExplorerBoardInput::sendMove(int from, int to, std::string_view promotion)
         return false;
     }
     from_ = -1;
+    listener_.analysisChanged(AnalysisChange::Move, game_.moveList().back());
     if (settings_.gameSounds())
         listener_.playSound("move");
     listener_.lineChanged();

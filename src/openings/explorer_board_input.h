@@ -15,6 +15,10 @@
 
 namespace corvane::openings {
 
+// What a running analysis of the line must hear when the line on view changes; the numbers are
+// the analysis panel's own: stop, one more move from the position it analyses, or the line anew.
+enum class AnalysisChange { Stop = 0, Move = 1, Line = 2 };
+
 class ExplorerBoardInputListener {
 public:
     virtual ~ExplorerBoardInputListener() = default;
@@ -22,6 +26,8 @@ public:
     virtual void boardChanged() = 0;
     // A move was added to the line, or the ply on view changed: the line on view is new.
     virtual void lineChanged() = 0;
+    // `move`: the coordinate move played on with AnalysisChange::Move, else empty.
+    virtual void analysisChanged(AnalysisChange change, std::string_view move) = 0;
     virtual void promotionRequested(int from, int to, bool black) = 0;
     virtual void promotionClosed() = 0;
     virtual void playSound(std::string_view name) = 0;

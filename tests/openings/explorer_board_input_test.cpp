@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ namespace {
     struct Recorder : ExplorerBoardInputListener {
         void boardChanged() override { ++redraws; }
         void lineChanged() override { ++lines; }
+        void analysisChanged(AnalysisChange change, std::string_view move) override
+        {
+            analysis.push_back(std::to_string(static_cast<int>(change)) + " " + std::string(move));
+        }
         void promotionRequested(int from, int to, bool black) override
         {
             promotion = { from, to, black ? 1 : 0 };
@@ -24,6 +29,7 @@ namespace {
 
         int redraws = 0;
         int lines = 0;
+        std::vector<std::string> analysis;
         std::vector<int> promotion;
         int closed = 0;
         std::vector<std::string> sounds;
@@ -164,6 +170,72 @@ namespace {
         EXPECT_EQ(recorder.sounds, (std::vector<std::string> { "move" }));
         input.arrowClicked(4);
         EXPECT_EQ(game.scrollMoveTop(), 4);
+    }
+
+    TEST_F(ExplorerBoardInputTest, AnalysisHearsHowTheLineChanged)
+    {
+        using Act = std::function<void(ExplorerGameState&, ExplorerBoardInput&)>;
+        struct Row {
+            const char* name;
+            Act act;
+            std::vector<std::string> heard;
+        };
+        const auto promotionLine = [](ExplorerGameState& line) {
+            PgnFile file;
+            file.spliceIntoGames(testing::fenGame("7k/4P3/8/8/8/8/8/4K3 w - - 0 1"));
+            line.loadPgnGame(file, 0);
+        };
+        const Row rows[] = {
+            { "a move played",
+                [](ExplorerGameState&, ExplorerBoardInput& in) {
+                    in.sendMove(square("e2"), square("e4"), "");
+                },
+                { "1 e2e4" } },
+            { "a promotion",
+                [&](ExplorerGameState& line, ExplorerBoardInput& in) {
+                    promotionLine(line);
+                    in.sendMove(square("e7"), square("e8"), "=N");
+                },
+                { "1 e7e8=N" } },
+            { "an illegal move",
+                [](ExplorerGameState&, ExplorerBoardInput& in) {
+                    in.sendMove(square("e2"), square("e5"), "");
+                },
+                {} },
+            { "back to the start",
+                [](ExplorerGameState& line, ExplorerBoardInput& in) {
+                    testing::play(line, { "e2e4", "e7e5" });
+                    in.arrowClicked(1);
+                },
+                { "0 " } },
+            { "back one and forward one",
+                [](ExplorerGameState& line, ExplorerBoardInput& in) {
+                    testing::play(line, { "e2e4", "e7e5" });
+                    in.arrowClicked(2);
+                    in.arrowClicked(3);
+                },
+                { "2 ", "1 e7e5" } },
+            { "forward at the end of the line",
+                [](ExplorerGameState& line, ExplorerBoardInput& in) {
+                    testing::play(line, { "e2e4" });
+                    in.arrowClicked(3);
+                },
+                {} },
+            { "to the end",
+                [](ExplorerGameState& line, ExplorerBoardInput& in) {
+                    testing::play(line, { "e2e4", "e7e5" });
+                    in.arrowClicked(1);
+                    in.arrowClicked(4);
+                },
+                { "0 ", "2 " } },
+        };
+        for (const Row& row : rows) {
+            ExplorerGameState line { fixture.databases() };
+            Recorder heard;
+            ExplorerBoardInput in { line, settings, heard };
+            row.act(line, in);
+            EXPECT_EQ(heard.analysis, row.heard) << row.name;
+        }
     }
 
     TEST_F(ExplorerBoardInputTest, ResultStopsTheBoardUntilSteppedBack)

@@ -403,6 +403,12 @@ void ExplorerBoardView::lineChanged()
         lineChanged_();
 }
 
+void ExplorerBoardView::analysisChanged(AnalysisChange change, std::string_view move)
+{
+    if (analysisChanged_)
+        analysisChanged_(change, move);
+}
+
 void ExplorerBoardView::promotionRequested(int, int, bool black)
 {
     picker_ = new board::ui::PromotionPicker(

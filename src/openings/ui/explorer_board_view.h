@@ -54,6 +54,11 @@ public:
 
     // Told after every move and every step through the line.
     void setOnLineChanged(std::function<void()> changed) { lineChanged_ = std::move(changed); }
+    // Told what a running analysis must hear of those changes.
+    void setOnAnalysisChanged(std::function<void(AnalysisChange, std::string_view move)> changed)
+    {
+        analysisChanged_ = std::move(changed);
+    }
     // The Analyze button; hidden until a press can do something.
     QPushButton* analyzeButton() const { return analyzeButton_; }
     void setOnAnalyze(std::function<void()> analyze);
@@ -94,6 +99,7 @@ protected:
 private:
     void boardChanged() override;
     void lineChanged() override;
+    void analysisChanged(AnalysisChange change, std::string_view move) override;
     void promotionRequested(int from, int to, bool black) override;
     void promotionClosed() override;
 
@@ -124,6 +130,7 @@ private:
     QPushButton* analyzeButton_;
     QPointer<board::ui::PromotionPicker> picker_;
     std::function<void()> lineChanged_;
+    std::function<void(AnalysisChange, std::string_view)> analysisChanged_;
 
     bool pressed_ = false;
     QPointF pressPoint_;

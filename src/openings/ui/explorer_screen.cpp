@@ -77,6 +77,8 @@ ExplorerScreen::ExplorerScreen(const ExplorerServices& services, std::function<v
 
     board_->setIsPlaying(isPlaying);
     board_->setOnLineChanged([this] { lineChanged(); });
+    board_->setOnAnalysisChanged(
+        [this](AnalysisChange change, std::string_view move) { tellAnalysis(change, move); });
     if (services_.analysisPanel)
         board_->setOnAnalyze([this] { showHideAnalysisView(); });
     bookList_->setIsPlaying(isPlaying);
@@ -274,6 +276,7 @@ void ExplorerScreen::flip()
 void ExplorerScreen::resetBoard()
 {
     board_->dismissPromotion();
+    tellAnalysis(AnalysisChange::Stop, {});
     game_.reset();
     board_->setNames({}, {});
     lineChanged();
@@ -414,6 +417,7 @@ void ExplorerScreen::loadPgnGameScratch(int index)
     PgnFile& loaded = services_.pgnFiles->loaded;
     if (index < 0 || static_cast<std::size_t>(index) >= browsed.gameCount())
         return;
+    tellAnalysis(AnalysisChange::Stop, {});
     // The game is kept alone, so that later browsing of other files leaves it as it is.
     loaded.gameList() = { browsed.gameList()[static_cast<std::size_t>(index)] };
     game_.loadPgnGame(loaded, 0);
@@ -466,6 +470,12 @@ void ExplorerScreen::dismissAnalysisView()
     board_->analyzeButton()->setText(localizedText("Analyze"));
     fitTitle(board_->analyzeButton());
     board_->redraw();
+}
+
+void ExplorerScreen::tellAnalysis(AnalysisChange change, std::string_view move)
+{
+    if (analysisView_ && services_.analysisLineChanged)
+        services_.analysisLineChanged(analysisView_, static_cast<int>(change), std::string(move));
 }
 
 void ExplorerScreen::moveNow(const std::string& moveText)

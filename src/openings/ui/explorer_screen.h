@@ -11,6 +11,7 @@
 
 #include "board/ui/board_tab_panel.h"
 #include "openings/control_bar.h"
+#include "openings/explorer_board_input.h"
 #include "openings/explorer_screen_layout.h"
 #include "openings/ui/explorer_services.h"
 #include "openings/ui/note_editor.h"
@@ -90,6 +91,7 @@ private:
     void closeOverlays();
     void showLoadedNames();
     void moveNow(const std::string& moveText);
+    void tellAnalysis(AnalysisChange change, std::string_view move);
 
     ExplorerServices services_;
     ExplorerGameState& game_;

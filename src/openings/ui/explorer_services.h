@@ -53,6 +53,10 @@ struct ExplorerServices {
     platform::SoundPlayer* sounds = nullptr;
     // Empty: the explorer shows no Analyze button.
     AnalysisPanelFactory analysisPanel;
+    // Tells an open analysis panel (one `analysisPanel` made) how the line on view changed:
+    // mode 0 stop, 1 one more move (`move`, coordinates such as "e2e4" or "e7e8=Q"), 2 the line
+    // anew. Empty: the panel hears nothing.
+    std::function<void(QWidget* panel, int mode, const std::string& move)> analysisLineChanged;
     std::shared_ptr<ExplorerPgnFiles> pgnFiles = std::make_shared<ExplorerPgnFiles>();
 };
 

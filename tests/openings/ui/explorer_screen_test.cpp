@@ -291,6 +291,31 @@ namespace {
         EXPECT_EQ(screen->analysisPanel(), nullptr);
     }
 
+    TEST_F(ExplorerScreenTest, OpenAnalysisPanelHearsTheLine)
+    {
+        ExplorerServices made = services([](QWidget* parent, auto, auto, auto) {
+            return new QLabel(QStringLiteral("analysis"), parent);
+        });
+        std::vector<std::string> heard;
+        made.analysisLineChanged = [&](QWidget* panel, int mode, const std::string& move) {
+            EXPECT_NE(panel, nullptr);
+            heard.push_back(std::to_string(mode) + " " + move);
+        };
+        ExplorerScreen screen(
+            made, [] {}, false, false);
+        screen.resize(1024, 670);
+        screen.show();
+        screen.board()->sendMove(square("e2"), square("e4"), "");
+        EXPECT_TRUE(heard.empty()) << "no panel, nothing to tell";
+
+        screen.showHideAnalysisView();
+        screen.board()->sendMove(square("e7"), square("e5"), "");
+        screen.board()->setFocus();
+        QTest::keyClick(screen.board(), Qt::Key_PageUp);
+        screen.resetBoard();
+        EXPECT_EQ(heard, (std::vector<std::string> { "1 e7e5", "2 ", "0 " }));
+    }
+
     TEST_F(ExplorerScreenTest, ControlsReadAsTheyShow)
     {
         settings.setShowControlBar(true);
