@@ -1,0 +1,69 @@
+// The Board tab's side of the engine bridge: it analyses the server game the tab shows and hands
+// the engine that position as a FEN of five fields. The Crafty button is offered for a game of
+// normal chess that the user observes or examines (or no longer has a relation to) while no open
+// game is one the user plays. The triggers act only while the button is offered, the panel
+// shows, an analysis runs and the shown game is normal chess with a side to move; they queue
+// their work on the main queue, since the parser calls them in the middle of a server line.
+#pragma once
+
+#include "openings/engine_bridge.h"
+#include "platform/dispatch.h"
+#include "session/game_state.h"
+#include "session/open_games_registry.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvane::openings {
+
+bool analysisOffered(const session::GameState& shown, const session::OpenGames& games);
+
+// The game's position with its board read in normal orientation, " b " for the side text "B"
+// and " w " for any other, the castling letters and the en-passant square, then " 0" and no
+// move number: "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0" for the start. None when
+// a castling or en-passant field of the record is not one a FEN may hold.
+std::optional<std::string> craftyFen(const session::GameState& game, std::string_view side);
+
+class BoardTabBridge {
+public:
+    BoardTabBridge(EngineBridge& bridge, platform::Dispatcher& dispatcher);
+    BoardTabBridge(const BoardTabBridge&) = delete;
+    BoardTabBridge& operator=(const BoardTabBridge&) = delete;
+
+    // The game the tab shows; may be null.
+    void setGame(std::shared_ptr<session::GameState> game) { game_ = std::move(game); }
+    const std::shared_ptr<session::GameState>& game() const { return game_; }
+
+    // The panel is on screen (the tab shows it in place of its console).
+    void setPanelShown(bool shown) { panelShown_ = shown; }
+    bool panelShown() const { return panelShown_; }
+
+    // Decides whether the Crafty button is offered and keeps the answer for the triggers. The tab
+    // shows or hides its button by it, and returns to its console when it is hidden (which stops
+    // a running analysis).
+    bool setCraftyButtonState(const session::OpenGames& games);
+    bool craftyButtonShowing() const { return craftyButtonShowing_; }
+
+    // The shown position goes to the engine (mode 3).
+    void updateCraftyWithPosition();
+    // The game's last move goes to the engine (mode 1), or the position when there is none.
+    void updateCraftyWithMove();
+    // The game's last move for the engine, or the empty text.
+    std::string getCraftyMove() const;
+
+private:
+    bool triggersAllowed() const;
+    void sendPosition();
+
+    EngineBridge& bridge_;
+    platform::Dispatcher& dispatcher_;
+    std::shared_ptr<session::GameState> game_;
+    bool panelShown_ = false;
+    bool craftyButtonShowing_ = false;
+    // Queued work holds a weak copy: work that outlives the bridge finds it gone and does nothing.
+    std::shared_ptr<BoardTabBridge*> self_;
+};
+
+} // namespace corvane::openings
