@@ -107,6 +107,19 @@ namespace {
         EXPECT_EQ(launcher_.launches, 1);
     }
 
+    TEST_F(AnalysisPanelTest, TheKeyboardReachesBothButtonsAndTheText)
+    {
+        const auto panel = explorerPanel();
+        panel->startStopAnalysis();
+        panel->moveButton()->setFocus();
+        EXPECT_EQ(panel->moveButton()->nextInFocusChain(), panel->analysisButton());
+        EXPECT_EQ(panel->analysisButton()->nextInFocusChain(), panel->textView());
+        QTest::keyClick(panel->analysisButton(), Qt::Key_Space);
+        EXPECT_EQ(panel->analysisButton()->text(), "Start Analysis");
+        QTest::keyClick(panel->analysisButton(), Qt::Key_Return);
+        EXPECT_EQ(panel->analysisButton()->text(), "Stop Analysis");
+    }
+
     TEST_F(AnalysisPanelTest, ThinkingLinesReplaceTheText)
     {
         const auto panel = explorerPanel();
