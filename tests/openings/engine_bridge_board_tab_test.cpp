@@ -2,28 +2,13 @@
 
 #include "chess/fen.h"
 #include "openings/support/engine_bridge_fakes.h"
-#include "openings/support/fixture_databases.h"
 
 #include <gtest/gtest.h>
 
 namespace corvane::openings {
 namespace {
 
-    using testing::fileText;
-
-    std::shared_ptr<session::GameState> startGame(std::string relation = "0")
-    {
-        auto game = std::make_shared<session::GameState>();
-        game->setRelationToGame(std::move(relation));
-        game->setWild(0);
-        game->setSideToMove("W");
-        game->setFlipType("0");
-        game->setWhiteShort("K");
-        game->setWhiteLong("Q");
-        game->setBlackShort("k");
-        game->setBlackLong("q");
-        return game;
-    }
+    using testing::startGame;
 
     TEST(CraftyFen, TheStartPositionHasFiveFieldsAndNoMoveNumber)
     {
@@ -103,7 +88,7 @@ namespace {
         }
     }
 
-    class BoardTabBridgeTest : public ::testing::Test {
+    class BoardTabBridgeTest : public ::testing::Test, public testing::BridgeParts {
     public:
         BoardTabBridgeTest()
         {
@@ -111,18 +96,11 @@ namespace {
             boardTab_.setPanelShown(true);
             boardTab_.setCraftyButtonState({ { "7", game_ } });
             bridge_.startStopAnalysis();
-            emptyFile(files_.input);
+            emptyFile(files.input);
         }
 
-        std::string input() const { return fileText(files_.input); }
-
-        testing::TemporaryFolder folder_;
-        EngineFiles files_ = EngineFiles::inFolder(folder_.path());
-        settings::SharedSettings settings_;
-        testing::CountingLauncher launcher_;
-        testing::ManualTimer timer_;
         testing::QueuedDispatcher dispatcher_;
-        EngineBridge bridge_ { settings_, files_, launcher_, timer_, AnalysisLabels {}, {} };
+        EngineBridge bridge_ { settings, files, launcher, timer, AnalysisLabels {}, {} };
         BoardTabBridge boardTab_ { bridge_, dispatcher_ };
         std::shared_ptr<session::GameState> game_ = startGame();
     };
@@ -149,7 +127,7 @@ namespace {
             kRestart
                 + "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0\nanalyze\n");
 
-        emptyFile(files_.input);
+        emptyFile(files.input);
         game_->setCraftyLastMove("g8f6");
         EXPECT_EQ(boardTab_.getCraftyMove(), "g8f6");
         boardTab_.updateCraftyWithMove();
@@ -180,9 +158,9 @@ namespace {
             t.boardTab_.setGame(t.game_);
             t.boardTab_.setPanelShown(true);
             t.boardTab_.setCraftyButtonState({ { "7", t.game_ } });
-            settings_.setCraftyAnalysisStarted(true);
+            settings.setCraftyAnalysisStarted(true);
             c.change(t);
-            emptyFile(files_.input);
+            emptyFile(files.input);
             boardTab_.updateCraftyWithPosition();
             boardTab_.updateCraftyWithMove();
             dispatcher_.runAll();

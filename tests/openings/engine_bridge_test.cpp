@@ -1,7 +1,6 @@
 #include "openings/engine_bridge.h"
 
 #include "openings/support/engine_bridge_fakes.h"
-#include "openings/support/fixture_databases.h"
 
 #include <gtest/gtest.h>
 
@@ -13,39 +12,32 @@ namespace {
 
     const std::string kStartBatch = "new\nlevel 0 1 1\npost\nhard\nforce\n";
 
-    class EngineBridgeTest : public ::testing::Test {
+    class EngineBridgeTest : public ::testing::Test, protected testing::BridgeParts {
     protected:
         EngineBridgeTest() { bridge_.setDisplay(&display_); }
 
-        std::string input() const { return fileText(files_.input); }
-
-        testing::TemporaryFolder folder_;
-        EngineFiles files_ = EngineFiles::inFolder(folder_.path());
-        settings::SharedSettings settings_;
-        testing::CountingLauncher launcher_;
-        testing::ManualTimer timer_;
         testing::RecordingDisplay display_;
         AnalysedLine line_ { {}, { "e2e4", "e7e5" } };
-        EngineBridge bridge_ { settings_, files_, launcher_, timer_, AnalysisLabels {},
+        EngineBridge bridge_ { settings, files, launcher, timer, AnalysisLabels {},
             [this] { return line_; } };
     };
 
     TEST_F(EngineBridgeTest, TheFirstRequestEmptiesBothFilesStartsTheEngineAndAnalysesTheLine)
     {
-        appendText(files_.input, "quit\n");
-        appendText(files_.output, "stale output\n");
+        appendText(files.input, "quit\n");
+        appendText(files.output, "stale output\n");
         bridge_.startStopAnalysis();
 
-        EXPECT_EQ(launcher_.launches, 1);
-        EXPECT_EQ(launcher_.launchedWith.input, folder_.path() / "crafty_in.txt");
-        EXPECT_EQ(launcher_.launchedWith.output, folder_.path() / "crafty_out.txt");
-        EXPECT_TRUE(settings_.craftyRunning());
-        EXPECT_TRUE(settings_.craftyAnalysisStarted());
+        EXPECT_EQ(launcher.launches, 1);
+        EXPECT_EQ(launcher.launchedWith.input, folder.path() / "crafty_in.txt");
+        EXPECT_EQ(launcher.launchedWith.output, folder.path() / "crafty_out.txt");
+        EXPECT_TRUE(settings.craftyRunning());
+        EXPECT_TRUE(settings.craftyAnalysisStarted());
         EXPECT_EQ(input(), kStartBatch + "e2e4\ne7e5\nanalyze\n");
-        EXPECT_EQ(fileText(files_.output), "");
+        EXPECT_EQ(fileText(files.output), "");
         EXPECT_EQ(display_.shown, (std::vector<std::string> { "Starting Analysis" }));
-        EXPECT_TRUE(timer_.isActive());
-        EXPECT_EQ(timer_.interval(), std::chrono::milliseconds(400));
+        EXPECT_TRUE(timer.isActive());
+        EXPECT_EQ(timer.interval(), std::chrono::milliseconds(400));
     }
 
     TEST_F(EngineBridgeTest, StoppingWritesExitOnceAndTheEngineStays)
@@ -54,9 +46,9 @@ namespace {
         bridge_.startStopAnalysis();
         const std::string afterStop = input();
         EXPECT_EQ(afterStop, kStartBatch + "e2e4\ne7e5\nanalyze\nexit\n");
-        EXPECT_FALSE(settings_.craftyAnalysisStarted());
-        EXPECT_TRUE(settings_.craftyRunning());
-        EXPECT_FALSE(timer_.isActive());
+        EXPECT_FALSE(settings.craftyAnalysisStarted());
+        EXPECT_TRUE(settings.craftyRunning());
+        EXPECT_FALSE(timer.isActive());
         EXPECT_EQ(display_.stops, 1);
 
         bridge_.stopAnalysis();
@@ -69,7 +61,7 @@ namespace {
         bridge_.startStopAnalysis();
         line_.moves.push_back("g1f3");
         bridge_.startStopAnalysis();
-        EXPECT_EQ(launcher_.launches, 1);
+        EXPECT_EQ(launcher.launches, 1);
         EXPECT_EQ(input(),
             kStartBatch + "e2e4\ne7e5\nanalyze\nexit\n" + kStartBatch
                 + "e2e4\ne7e5\ng1f3\nanalyze\n");
@@ -87,7 +79,7 @@ namespace {
     {
         for (int mode = 0; mode <= 3; ++mode)
             EXPECT_FALSE(bridge_.updateForBoardChange(mode, "e2e4")) << mode;
-        EXPECT_FALSE(std::filesystem::exists(files_.input));
+        EXPECT_FALSE(std::filesystem::exists(files.input));
     }
 
     TEST_F(EngineBridgeTest, BoardChangesFollowTheAnalysis)
@@ -117,8 +109,8 @@ namespace {
             { "an unknown mode", 4, "e2e4", false, "" },
         };
         for (const Case& c : cases) {
-            settings_.setCraftyAnalysisStarted(true);
-            emptyFile(files_.input);
+            settings.setCraftyAnalysisStarted(true);
+            emptyFile(files.input);
             EXPECT_EQ(bridge_.updateForBoardChange(c.mode, c.text), c.written) << c.name;
             EXPECT_EQ(input(), c.appended) << c.name;
         }
@@ -127,17 +119,17 @@ namespace {
     TEST_F(EngineBridgeTest, ModeZeroStopsTheAnalysis)
     {
         bridge_.startStopAnalysis();
-        emptyFile(files_.input);
+        emptyFile(files.input);
         EXPECT_TRUE(bridge_.updateForBoardChange(0, ""));
         EXPECT_EQ(input(), "exit\n");
-        EXPECT_FALSE(settings_.craftyAnalysisStarted());
+        EXPECT_FALSE(settings.craftyAnalysisStarted());
     }
 
     TEST_F(EngineBridgeTest, ALineWithAMoveUnfitForTheEngineIsNotAnalysed)
     {
         line_.moves.push_back("e2e4\nquit");
         bridge_.startStopAnalysis();
-        EXPECT_FALSE(settings_.craftyAnalysisStarted());
+        EXPECT_FALSE(settings.craftyAnalysisStarted());
         EXPECT_EQ(input(), "");
         EXPECT_EQ(display_.stops, 1);
     }
@@ -145,23 +137,23 @@ namespace {
     TEST_F(EngineBridgeTest, ThePollShowsEachCompletedLineAndKeepsAHalfLine)
     {
         bridge_.startStopAnalysis();
-        appendText(files_.output, "1 10 0 20 1. e4\n2 15 0 8");
-        timer_.tick();
+        appendText(files.output, "1 10 0 20 1. e4\n2 15 0 8");
+        timer.tick();
         EXPECT_EQ(display_.shown.back(), "Depth: 1      Score: +0.10\n1. e4 ");
-        appendText(files_.output, "0 1. e4 e5\nanalyze complete.\n");
-        timer_.tick();
+        appendText(files.output, "0 1. e4 e5\nanalyze complete.\n");
+        timer.tick();
         EXPECT_EQ(display_.shown.back(), "Depth: 2      Score: +0.15\n1. e4 e5 ");
     }
 
     TEST_F(EngineBridgeTest, ANewAnalysisReadsTheOutputFromItsStart)
     {
         bridge_.startStopAnalysis();
-        appendText(files_.output, "1 10 0 20 1. e4\n");
-        timer_.tick();
+        appendText(files.output, "1 10 0 20 1. e4\n");
+        timer.tick();
         bridge_.startStopAnalysis();
         bridge_.startStopAnalysis();
-        appendText(files_.output, "3 -5 0 40 1. d4\n");
-        timer_.tick();
+        appendText(files.output, "3 -5 0 40 1. d4\n");
+        timer.tick();
         EXPECT_EQ(display_.shown.back(), "Depth: 3      Score: -0.05\n1. d4 ");
     }
 
@@ -169,10 +161,10 @@ namespace {
     {
         {
             testing::ManualTimer timer;
-            EngineBridge other(settings_, files_, launcher_, timer, AnalysisLabels {}, {});
+            EngineBridge other(settings, files, launcher, timer, AnalysisLabels {}, {});
             other.startStopAnalysis();
         }
-        EXPECT_FALSE(settings_.craftyAnalysisStarted());
+        EXPECT_FALSE(settings.craftyAnalysisStarted());
         EXPECT_EQ(input(), kStartBatch + "analyze\nexit\n");
     }
 

@@ -1,17 +1,21 @@
 // Stand-ins for what the engine bridge is given: a poll timer the test ticks by hand, a
 // launcher that counts its launches, a main queue the test runs, and a display that keeps what
-// it was shown; and the text of a file, for the exact command batches.
+// it was shown; the text of a file, for the exact command batches; and an observed game at the
+// start position, as the Board tab would show it.
 #pragma once
 
 #include "openings/engine_bridge.h"
+#include "openings/support/fixture_databases.h"
 #include "platform/dispatch.h"
 #include "platform/timer.h"
+#include "session/game_state.h"
 
 #include <chrono>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -91,5 +95,33 @@ inline void appendText(const std::filesystem::path& file, const std::string& tex
     std::ofstream stream(file, std::ios::binary | std::ios::app);
     stream << text;
 }
+
+// A game at the start position with every castling right, White to move, shown with White at
+// the bottom.
+inline std::shared_ptr<session::GameState> startGame(std::string relation = "0")
+{
+    auto game = std::make_shared<session::GameState>();
+    game->setRelationToGame(std::move(relation));
+    game->setWild(0);
+    game->setSideToMove("W");
+    game->setFlipType("0");
+    game->setWhiteShort("K");
+    game->setWhiteLong("Q");
+    game->setBlackShort("k");
+    game->setBlackLong("q");
+    return game;
+}
+
+// What every bridge test builds: a temporary documents folder for the two files, the settings,
+// a counting launcher and a hand-ticked timer.
+struct BridgeParts {
+    TemporaryFolder folder;
+    EngineFiles files = EngineFiles::inFolder(folder.path());
+    settings::SharedSettings settings;
+    CountingLauncher launcher;
+    ManualTimer timer;
+
+    std::string input() const { return fileText(files.input); }
+};
 
 } // namespace corvane::openings::testing

@@ -170,15 +170,7 @@ namespace {
 
     TEST_F(AnalysisPanelTest, TheBoardTabsFormIsTheTextAloneAndFollowsTheShownGame)
     {
-        auto game = std::make_shared<session::GameState>();
-        game->setRelationToGame("0");
-        game->setWild(0);
-        game->setSideToMove("W");
-        game->setFlipType("0");
-        game->setWhiteShort("K");
-        game->setWhiteLong("Q");
-        game->setBlackShort("k");
-        game->setBlackLong("q");
+        const auto game = testing::startGame();
         std::unique_ptr<AnalysisPanel> panel(makeBoardAnalysisPanel(services(), nullptr, game));
         panel->resize(400, 200);
         panel->show();
