@@ -56,23 +56,36 @@ std::optional<std::string> craftyFen(const session::GameState& game, std::string
         + (enPassant.empty() ? "-" : enPassant) + " 0";
 }
 
-BoardTabBridge::BoardTabBridge(EngineBridge& bridge, platform::Dispatcher& dispatcher)
+BoardTabBridge::BoardTabBridge(EngineBridge& bridge, platform::Dispatcher& dispatcher,
+    const session::OpenGamesRegistry* openGames)
     : bridge_(bridge)
     , dispatcher_(dispatcher)
+    , openGames_(openGames)
     , self_(std::make_shared<BoardTabBridge*>(this))
 {
 }
 
-bool BoardTabBridge::setCraftyButtonState(const session::OpenGames& games)
+std::shared_ptr<session::GameState> BoardTabBridge::shownGame() const
 {
-    craftyButtonShowing_ = game_ && analysisOffered(*game_, games);
-    return craftyButtonShowing_;
+    if (openGames_ && openGames_->mygame())
+        return openGames_->mygame();
+    return game_;
+}
+
+bool BoardTabBridge::craftyButtonShowing() const
+{
+    const auto game = shownGame();
+    if (!game)
+        return false;
+    return openGames_ ? analysisOffered(*game, openGames_->openGames())
+                      : analysisOffered(*game, { { {}, game } });
 }
 
 bool BoardTabBridge::triggersAllowed() const
 {
-    return craftyButtonShowing_ && panelShown_ && bridge_.analysisRunning() && game_
-        && (game_->sideToMove() == "W" || game_->sideToMove() == "B") && game_->wild() == 0;
+    const auto game = shownGame();
+    return craftyButtonShowing() && panelShown_ && bridge_.analysisRunning()
+        && (game->sideToMove() == "W" || game->sideToMove() == "B") && game->wild() == 0;
 }
 
 void BoardTabBridge::updateCraftyWithPosition()
@@ -104,16 +117,18 @@ void BoardTabBridge::updateCraftyWithMove()
 
 std::string BoardTabBridge::getCraftyMove() const
 {
-    if (!game_ || !game_->craftyLastMove() || *game_->craftyLastMove() == "none")
+    const auto game = shownGame();
+    if (!game || !game->craftyLastMove() || *game->craftyLastMove() == "none")
         return {};
-    return *game_->craftyLastMove();
+    return *game->craftyLastMove();
 }
 
 void BoardTabBridge::sendPosition()
 {
-    if (!game_)
+    const auto game = shownGame();
+    if (!game)
         return;
-    if (const auto fen = craftyFen(*game_, game_->sideToMove()))
+    if (const auto fen = craftyFen(*game, game->sideToMove()))
         bridge_.updateForBoardChange(static_cast<int>(BoardChange::position), *fen);
 }
 

@@ -28,23 +28,26 @@ std::optional<std::string> craftyFen(const session::GameState& game, std::string
 
 class BoardTabBridge {
 public:
-    BoardTabBridge(EngineBridge& bridge, platform::Dispatcher& dispatcher);
+    // `openGames` is the session's registry of open games, or null: with it the bridge follows
+    // the game the tab shows (the registry's current game) and sees the games the user plays.
+    BoardTabBridge(EngineBridge& bridge, platform::Dispatcher& dispatcher,
+        const session::OpenGamesRegistry* openGames = nullptr);
     BoardTabBridge(const BoardTabBridge&) = delete;
     BoardTabBridge& operator=(const BoardTabBridge&) = delete;
 
-    // The game the tab shows; may be null.
+    // The game the tab shows when the registry has none (the game the panel was made with).
     void setGame(std::shared_ptr<session::GameState> game) { game_ = std::move(game); }
-    const std::shared_ptr<session::GameState>& game() const { return game_; }
+    // The registry's current game when there is one, else the game set; may be null.
+    std::shared_ptr<session::GameState> shownGame() const;
 
     // The panel is on screen (the tab shows it in place of its console).
     void setPanelShown(bool shown) { panelShown_ = shown; }
     bool panelShown() const { return panelShown_; }
 
-    // Decides whether the Crafty button is offered and keeps the answer for the triggers. The tab
-    // shows or hides its button by it, and returns to its console when it is hidden (which stops
-    // a running analysis).
-    bool setCraftyButtonState(const session::OpenGames& games);
-    bool craftyButtonShowing() const { return craftyButtonShowing_; }
+    // Whether the Crafty button is offered for the shown game, asked afresh each time: the tab
+    // shows or hides its button by it, and returns to its console when it is hidden (which
+    // stops a running analysis).
+    bool craftyButtonShowing() const;
 
     // The shown position goes to the engine (mode 3).
     void updateCraftyWithPosition();
@@ -59,9 +62,9 @@ private:
 
     EngineBridge& bridge_;
     platform::Dispatcher& dispatcher_;
+    const session::OpenGamesRegistry* openGames_;
     std::shared_ptr<session::GameState> game_;
     bool panelShown_ = false;
-    bool craftyButtonShowing_ = false;
     // Queued work holds a weak copy: work that outlives the bridge finds it gone and does nothing.
     std::shared_ptr<BoardTabBridge*> self_;
 };

@@ -94,7 +94,6 @@ namespace {
         {
             boardTab_.setGame(game_);
             boardTab_.setPanelShown(true);
-            boardTab_.setCraftyButtonState({ { "7", game_ } });
             bridge_.startStopAnalysis();
             emptyFile(files.input);
         }
@@ -143,11 +142,7 @@ namespace {
         };
         const Case cases[] = {
             { "the panel is hidden", [](auto& t) { t.boardTab_.setPanelShown(false); } },
-            { "the button is not offered",
-                [](auto& t) {
-                    t.game_->setRelationToGame("1");
-                    t.boardTab_.setCraftyButtonState({ { "7", t.game_ } });
-                } },
+            { "the user plays the game", [](auto& t) { t.game_->setRelationToGame("-1"); } },
             { "no analysis runs", [](auto& t) { t.bridge_.stopAnalysis(); } },
             { "no side to move", [](auto& t) { t.game_->setSideToMove(" "); } },
             { "a variant", [](auto& t) { t.game_->setWild(1); } },
@@ -157,7 +152,6 @@ namespace {
             t.game_ = startGame();
             t.boardTab_.setGame(t.game_);
             t.boardTab_.setPanelShown(true);
-            t.boardTab_.setCraftyButtonState({ { "7", t.game_ } });
             settings.setCraftyAnalysisStarted(true);
             c.change(t);
             emptyFile(files.input);
@@ -168,13 +162,39 @@ namespace {
         }
     }
 
+    TEST_F(BoardTabBridgeTest, WithTheRegistryItFollowsTheShownGameAndTheGamesPlayed)
+    {
+        session::OpenGamesRegistry registry;
+        BoardTabBridge followed(bridge_, dispatcher_, &registry);
+        followed.setGame(game_);
+        followed.setPanelShown(true);
+        EXPECT_TRUE(followed.craftyButtonShowing());
+
+        auto shown = startGame("2");
+        shown->setSideToMove("B");
+        registry.setMygame(shown);
+        auto played = startGame("1");
+        registry.setOpenGames({ { "3", shown }, { "4", played } });
+        EXPECT_EQ(followed.shownGame(), shown);
+        EXPECT_FALSE(followed.craftyButtonShowing());
+        followed.updateCraftyWithPosition();
+        dispatcher_.runAll();
+        EXPECT_EQ(input(), "");
+
+        played->setRelationToGame("-3");
+        EXPECT_TRUE(followed.craftyButtonShowing());
+        followed.updateCraftyWithPosition();
+        dispatcher_.runAll();
+        EXPECT_NE(input().find("setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0\n"),
+            std::string::npos);
+    }
+
     TEST_F(BoardTabBridgeTest, QueuedWorkOutlivingTheBridgeDoesNothing)
     {
         {
             BoardTabBridge shortLived(bridge_, dispatcher_);
             shortLived.setGame(game_);
             shortLived.setPanelShown(true);
-            shortLived.setCraftyButtonState({});
             shortLived.updateCraftyWithPosition();
         }
         dispatcher_.runAll();

@@ -104,7 +104,7 @@ namespace {
         game->setBlackShort("k");
         boardTab.setGame(game);
         boardTab.setPanelShown(true);
-        ASSERT_TRUE(boardTab.setCraftyButtonState({ { "12", game } }));
+        ASSERT_TRUE(boardTab.craftyButtonShowing());
 
         boardBridge.startStopAnalysis();
         boardTab.updateCraftyWithPosition();

@@ -67,7 +67,7 @@ AnalysisPanel::AnalysisPanel(
     const AnalysisServices& services, std::shared_ptr<session::GameState> game, QWidget* parent)
     : AnalysisPanel(services, AnalysisLabels::localized(), {}, parent)
 {
-    boardTab_ = std::make_unique<BoardTabBridge>(bridge_, *services.dispatcher);
+    boardTab_ = std::make_unique<BoardTabBridge>(bridge_, *services.dispatcher, services.openGames);
     boardTab_->setGame(std::move(game));
     // The Board tab's form is the text alone.
     analysisButton_->hide();
@@ -112,9 +112,9 @@ void AnalysisPanel::setGame(std::shared_ptr<session::GameState> game)
         boardTab_->setGame(std::move(game));
 }
 
-bool AnalysisPanel::setCraftyButtonState(const session::OpenGames& games)
+bool AnalysisPanel::setCraftyButtonState() const
 {
-    return boardTab_ && boardTab_->setCraftyButtonState(games);
+    return boardTab_ && boardTab_->craftyButtonShowing();
 }
 
 void AnalysisPanel::updateCraftyWithPosition()

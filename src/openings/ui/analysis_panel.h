@@ -36,6 +36,9 @@ struct AnalysisServices {
     // The process's one engine launcher.
     EngineLauncher* launcher = nullptr;
     platform::Dispatcher* dispatcher = nullptr;
+    // The session's registry of open games: the Board tab's panel follows the game the tab shows
+    // (its current game) and sees the games the user plays. May be null.
+    const session::OpenGamesRegistry* openGames = nullptr;
 };
 
 // What the explorer hands its panel.
@@ -70,10 +73,12 @@ public:
     bool updateCraftyForBoardChange(int mode, std::string_view text);
 
     // ---- The Board tab (the presenter calls these; they do nothing in the explorer's form) ----
+    // The game analysed while the registry has no current game.
     void setGame(std::shared_ptr<session::GameState> game);
     // Whether the Crafty button is offered for the shown game; when it is not, the tab hides the
-    // button and returns to its console.
-    bool setCraftyButtonState(const session::OpenGames& games);
+    // button and returns to its console (openings::analysisOffered answers the same without a
+    // panel).
+    bool setCraftyButtonState() const;
     void updateCraftyWithPosition();
     // After each server update of the shown game that the user does not play.
     void updateCraftyWithMove();
@@ -115,8 +120,9 @@ private:
     QPlainTextEdit* textView_;
 };
 
-// The factories the shell hands the hosts. The Board tab's panel analyses the game it is made
-// with (setGame changes it); the explorer's analyses the explorer's line.
+// The factories the shell hands the hosts. The Board tab's panel analyses the game the tab shows
+// (the registry's current game, else the game it is made with); the explorer's analyses the
+// explorer's line.
 AnalysisPanel* makeBoardAnalysisPanel(
     const AnalysisServices& services, QWidget* parent, std::shared_ptr<session::GameState> game);
 AnalysisPanel* makeExplorerAnalysisPanel(

@@ -171,7 +171,13 @@ namespace {
     TEST_F(AnalysisPanelTest, TheBoardTabsFormIsTheTextAloneAndFollowsTheShownGame)
     {
         const auto game = testing::startGame();
-        std::unique_ptr<AnalysisPanel> panel(makeBoardAnalysisPanel(services(), nullptr, game));
+        session::OpenGamesRegistry registry;
+        registry.setMygame(game);
+        registry.setOpenGames({ { "5", game } });
+        AnalysisServices withGames = services();
+        withGames.openGames = &registry;
+        std::unique_ptr<AnalysisPanel> panel(
+            makeBoardAnalysisPanel(withGames, nullptr, testing::startGame("-3")));
         panel->resize(400, 200);
         panel->show();
         EXPECT_TRUE(panel->useWithDAZBoard());
@@ -180,7 +186,7 @@ namespace {
         EXPECT_TRUE(panel->analysisLabel()->isHidden());
         EXPECT_EQ(panel->textView()->geometry(), QRect(0, 0, 400, 200));
 
-        ASSERT_TRUE(panel->setCraftyButtonState({ { "5", game } }));
+        ASSERT_TRUE(panel->setCraftyButtonState());
         panel->panelAppeared();
         dispatcher_.runAll();
         EXPECT_EQ(input(),
