@@ -1,5 +1,6 @@
 #include "openings/engine_file_reader.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace corvane::openings {
@@ -29,7 +30,7 @@ std::vector<std::string> EngineFileReader::readLines()
         reset();
     if (size == mark_)
         return lines;
-    std::string fresh(static_cast<std::size_t>(size - mark_), '\0');
+    std::string fresh(static_cast<std::size_t>(std::min(size - mark_, kLongestRead)), '\0');
     stream.seekg(mark_);
     stream.read(fresh.data(), static_cast<std::streamsize>(fresh.size()));
     fresh.resize(static_cast<std::size_t>(stream.gcount()));
@@ -38,13 +39,18 @@ std::vector<std::string> EngineFileReader::readLines()
     std::size_t start = 0;
     for (std::size_t end = fresh.find('\n'); end != std::string::npos;
          end = fresh.find('\n', start)) {
-        partial_.append(fresh, start, end - start);
+        keep(fresh, start, end - start);
         lines.push_back(std::move(partial_));
         partial_.clear();
         start = end + 1;
     }
-    partial_.append(fresh, start, std::string::npos);
+    keep(fresh, start, fresh.size() - start);
     return lines;
+}
+
+void EngineFileReader::keep(const std::string& fresh, std::size_t start, std::size_t count)
+{
+    partial_.append(fresh, start, std::min(count, kLongestLine - partial_.size()));
 }
 
 } // namespace corvane::openings

@@ -24,7 +24,15 @@ public:
     // Bytes of the file already taken, complete lines and the waiting part alike.
     std::int64_t mark() const { return mark_; }
 
+    // A file that something else filled is taken a slice per read, so no poll stalls the main
+    // thread or holds the whole file; a line longer than any the dialogue writes is cut short.
+    static constexpr std::int64_t kLongestRead = 1 << 20;
+    static constexpr std::size_t kLongestLine = 1 << 16;
+
 private:
+    // Appends `count` bytes of `fresh` from `start` to the waiting part, up to kLongestLine.
+    void keep(const std::string& fresh, std::size_t start, std::size_t count);
+
     std::filesystem::path file_;
     std::int64_t mark_ = 0;
     std::string partial_;

@@ -60,5 +60,17 @@ namespace {
         EXPECT_EQ(reader_.readLines(), (Lines { "one", "two" }));
     }
 
+    TEST_F(EngineFileReaderTest, AHugeFileIsTakenASliceAtATimeAndAnEndlessLineIsCut)
+    {
+        const std::string endless(EngineFileReader::kLongestRead + 100, 'x');
+        testing::appendText(file_, "first\n" + endless + "\nlast\n");
+        EXPECT_EQ(reader_.readLines(), (Lines { "first" }));
+        EXPECT_EQ(reader_.mark(), EngineFileReader::kLongestRead);
+        const Lines rest = reader_.readLines();
+        ASSERT_EQ(rest.size(), 2U);
+        EXPECT_EQ(rest[0], std::string(EngineFileReader::kLongestLine, 'x'));
+        EXPECT_EQ(rest[1], "last");
+    }
+
 } // namespace
 } // namespace corvane::openings
