@@ -2,7 +2,7 @@
 
 #include "platform/localized.h"
 #include "text/leading_number.h"
-#include "text/words.h"
+#include "text/trimmed_text.h"
 
 #include <cstdio>
 #include <vector>
@@ -12,27 +12,6 @@ namespace corvane::openings {
 namespace {
 
     constexpr std::string_view kAnalyzeComplete = "analyze complete.";
-
-    std::string_view trimmed(std::string_view text)
-    {
-        const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-        while (!text.empty() && blank(text.front()))
-            text.remove_prefix(1);
-        while (!text.empty() && blank(text.back()))
-            text.remove_suffix(1);
-        return text;
-    }
-
-    // The words between blanks; a run of blanks separates like one.
-    std::vector<std::string_view> words(std::string_view text)
-    {
-        std::vector<std::string_view> out;
-        for (const std::string_view word : text::spaceSeparatedWords(text)) {
-            if (!word.empty())
-                out.push_back(word);
-        }
-        return out;
-    }
 
     std::string scoreText(std::string_view word)
     {
@@ -60,7 +39,7 @@ std::optional<std::string> analysisText(std::string_view line, const AnalysisLab
     if (line.size() >= kAnalyzeComplete.size()
         && line.substr(line.size() - kAnalyzeComplete.size()) == kAnalyzeComplete)
         return std::nullopt;
-    const auto tokens = words(trimmed(line));
+    const auto tokens = text::blankSeparatedWords(line);
     const bool thinking = tokens.size() >= 5 && isInteger(tokens[0]) && isInteger(tokens[1])
         && isInteger(tokens[2]) && isInteger(tokens[3]);
     if (!thinking)

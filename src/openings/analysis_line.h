@@ -2,8 +2,8 @@
 // first four words are integers (depth, score in centipawns, time, nodes) and which has at least
 // one more, shows "Depth: <depth>      Score: <score>" over its variation; the score is in pawns
 // with two decimals and "+" when positive. A line ending with "analyze complete." changes
-// nothing; any other line shows "Starting Analysis". Runs of blanks between the words count as
-// one blank.
+// nothing; any other line shows "Starting Analysis". Runs of blanks (spaces, tabs, a carriage
+// return) separate the words like one blank.
 #pragma once
 
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "chess/fen.h"
 #include "openings/move_notation.h"
-#include "text/words.h"
+#include "text/trimmed_text.h"
 
 namespace corvane::openings {
 
@@ -26,9 +26,7 @@ bool isEngineFen(std::string_view fen)
 {
     if (hasControlCharacter(fen))
         return false;
-    std::size_t fields = 0;
-    for (const std::string_view word : text::spaceSeparatedWords(fen))
-        fields += word.empty() ? 0 : 1;
+    const std::size_t fields = text::blankSeparatedWords(fen).size();
     // Placement, side, castling and en passant at least, the two counters at most; the FEN
     // reader refuses bad castling letters and en-passant squares.
     const auto position = chess::parseFen(fen);

@@ -1,5 +1,7 @@
 #include "xboard/xboard_command.h"
 
+#include "text/trimmed_text.h"
+
 #include <array>
 #include <cctype>
 #include <utility>
@@ -7,20 +9,6 @@
 namespace corvane::xboard {
 
 namespace {
-
-    bool isSpace(char c)
-    {
-        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-    }
-
-    std::string_view trimmed(std::string_view text)
-    {
-        while (!text.empty() && isSpace(text.front()))
-            text.remove_prefix(1);
-        while (!text.empty() && isSpace(text.back()))
-            text.remove_suffix(1);
-        return text;
-    }
 
     bool isSquare(std::string_view text)
     {
@@ -67,12 +55,12 @@ std::optional<std::string> normalisedMove(std::string_view text)
 
 Command parseCommand(std::string_view line)
 {
-    line = trimmed(line);
+    line = text::trimmed(line);
     std::size_t wordEnd = 0;
-    while (wordEnd < line.size() && !isSpace(line[wordEnd]))
+    while (wordEnd < line.size() && !text::isBlank(line[wordEnd]))
         ++wordEnd;
     const std::string_view word = line.substr(0, wordEnd);
-    const std::string_view rest = trimmed(line.substr(wordEnd));
+    const std::string_view rest = text::trimmed(line.substr(wordEnd));
 
     if (word == "setboard")
         return { CommandKind::setboard, std::string(rest) };

@@ -18,6 +18,8 @@ namespace {
                 "Depth: 12      Score: +0.35\ne4 e5 Nf3 " },
             { "blanks and tabs at the ends", " \t 7 12 3 44 1. e4 e5 \t",
                 "Depth: 7      Score: +0.12\n1. e4 e5 " },
+            { "tabs between the words and a carriage return at the end",
+                "12\t35\t120\t456789\te4\r", "Depth: 12      Score: +0.35\ne4 " },
             { "a negative score keeps its own sign", "9 -35 120 456789 Nf3",
                 "Depth: 9      Score: -0.35\nNf3 " },
             { "a zero score has no sign", "9 0 120 456789 Nf3", "Depth: 9      Score: 0.00\nNf3 " },
