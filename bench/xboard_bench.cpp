@@ -3,7 +3,8 @@
 //   2. for three positions, the time from "analyze" to the first thinking line (aim: well
 //      under a second) and the depth its thinking lines reach in three seconds;
 //   3. the same first line through the files: from appending the bridge's start batch to
-//      crafty_in.txt to the line standing complete in crafty_out.txt.
+//      crafty_in.txt to the line standing complete in crafty_out.txt, the engine's set-up on its
+//      own thread included (as at the first analysis request of a process).
 #include "openings/engine_file_reader.h"
 #include "openings/engine_files.h"
 #include "xboard/stand_in_engine.h"

@@ -14,7 +14,6 @@ namespace {
 StandInEngine::StandInEngine(const openings::EngineFiles& files)
     : input_(files.input)
     , output_(files.output)
-    , engine_(output_)
     , thread_([this] { run(); })
 {
 }
@@ -31,9 +30,12 @@ StandInEngine::~StandInEngine()
 
 void StandInEngine::run()
 {
+    // Made here, not by the caller: setting up the search's tables takes a noticeable moment,
+    // which the first analysis request of the main thread must not wait for.
+    XboardEngine engine(output_);
     do {
         for (const std::string& line : input_.readLines()) {
-            if (!engine_.handle(line)) {
+            if (!engine.handle(line)) {
                 running_ = false;
                 return;
             }

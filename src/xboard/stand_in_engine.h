@@ -36,7 +36,6 @@ private:
 
     openings::EngineFileReader input_;
     AppendedLines output_;
-    XboardEngine engine_;
     std::atomic<bool> running_ { true };
     std::mutex mutex_;
     std::condition_variable wake_;
