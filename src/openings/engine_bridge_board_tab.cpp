@@ -38,6 +38,11 @@ bool analysisOffered(const session::GameState& shown, const session::OpenGames& 
     return shown.wild() == 0;
 }
 
+bool analysisOffered(const session::OpenGamesRegistry& registry)
+{
+    return registry.mygame() && analysisOffered(*registry.mygame(), registry.openGames());
+}
+
 std::optional<std::string> craftyFen(const session::GameState& game, std::string_view side)
 {
     if (!castlingField(game.whiteShort(), "K") || !castlingField(game.whiteLong(), "Q")
@@ -74,11 +79,9 @@ std::shared_ptr<session::GameState> BoardTabBridge::shownGame() const
 
 bool BoardTabBridge::craftyButtonShowing() const
 {
-    const auto game = shownGame();
-    if (!game)
-        return false;
-    return openGames_ ? analysisOffered(*game, openGames_->openGames())
-                      : analysisOffered(*game, { { {}, game } });
+    if (openGames_ && openGames_->mygame())
+        return analysisOffered(*openGames_);
+    return game_ && analysisOffered(*game_, { { {}, game_ } });
 }
 
 bool BoardTabBridge::triggersAllowed() const

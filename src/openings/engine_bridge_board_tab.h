@@ -19,6 +19,9 @@
 namespace corvane::openings {
 
 bool analysisOffered(const session::GameState& shown, const session::OpenGames& games);
+// The same for the registry's current game, the one the Board tab shows; false without one.
+// The tab asks this before it has made its panel.
+bool analysisOffered(const session::OpenGamesRegistry& registry);
 
 // The game's position with its board read in normal orientation, " b " for the side text "B"
 // and " w " for any other, the castling letters and the en-passant square, then " 0" and no

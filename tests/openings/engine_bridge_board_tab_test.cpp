@@ -169,6 +169,7 @@ namespace {
         followed.setGame(game_);
         followed.setPanelShown(true);
         EXPECT_TRUE(followed.craftyButtonShowing());
+        EXPECT_FALSE(analysisOffered(registry));
 
         auto shown = startGame("2");
         shown->setSideToMove("B");
@@ -177,12 +178,14 @@ namespace {
         registry.setOpenGames({ { "3", shown }, { "4", played } });
         EXPECT_EQ(followed.shownGame(), shown);
         EXPECT_FALSE(followed.craftyButtonShowing());
+        EXPECT_FALSE(analysisOffered(registry));
         followed.updateCraftyWithPosition();
         dispatcher_.runAll();
         EXPECT_EQ(input(), "");
 
         played->setRelationToGame("-3");
         EXPECT_TRUE(followed.craftyButtonShowing());
+        EXPECT_TRUE(analysisOffered(registry));
         followed.updateCraftyWithPosition();
         dispatcher_.runAll();
         EXPECT_NE(input().find("setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0\n"),
