@@ -50,6 +50,8 @@ bool GameActions::rematch()
     OfflineGame& game = loop_.game();
     game.setPlayers(!game.playerWhite, game.enginePlay);
     game.startNewGame(random_);
+    game.thinkingLine.clear();
+    game.thinkingScore.clear();
     startClocksOfNewGame(true);
     loop_.playSound("gamestart");
     if (game.showBookMoves)

@@ -89,6 +89,9 @@ void startChosenGame(const NewGameChoices& choices, OfflineGame& game,
     game.firstGame = false;
     game.showBookMoves = settings.showBookMoves();
     game.startNewGame(random);
+    // The last game's engine line says nothing about this one.
+    game.thinkingLine.clear();
+    game.thinkingScore.clear();
     storeGameChoice(defaults, game.maxDepth, game.timeControl, game.variant);
     if (settings.showBookMoves())
         game.setThinkingToPossibleBookMoves();
