@@ -136,6 +136,8 @@ void OfflineBoardView::resetInput()
     pressed_ = false;
     input_.reset();
     redraw();
+    // A new game may bring other texts, pieces and hand cells: the reader looks again.
+    notifyElementsChanged(this);
 }
 
 // Painting.
