@@ -10,11 +10,11 @@
 #include "console/channel_chooser_listener.h"
 #include "console/chat_colors.h"
 #include "console/chat_policy_launcher.h"
+#include "console/chat_policy_listeners.h"
 #include "console/console_focus_listener.h"
 #include "console/small_board_opener.h"
 #include "console/split_chat_tab_model.h"
 #include "console/ui/channels_list.h"
-#include "console/chat_policy_listeners.h"
 #include "console/ui/top_console_chooser.h"
 #include "platform/tab_controller.h"
 #include "protocol/command_sender.h"
@@ -143,6 +143,8 @@ protected:
 private:
     bool loadView();
     void createToolbar();
+    void showControls();
+    void setReadingOrder();
     void setUpConsole(ConsoleView* console);
     void viewWillLayoutSubviews();
     void animateRotation();

@@ -7,10 +7,10 @@
 
 #include "console/chat_colors.h"
 #include "console/chat_policy_launcher.h"
+#include "console/chat_policy_listeners.h"
 #include "console/console_focus_listener.h"
 #include "console/main_view_layout.h"
 #include "console/small_board_opener.h"
-#include "console/chat_policy_listeners.h"
 #include "platform/tab_controller.h"
 #include "platform/view_rect.h"
 #include "protocol/command_sender.h"
@@ -109,6 +109,7 @@ private:
     void createToolbar();
     void animateRotation();
     void setButtonBarBounds();
+    void setReadingOrder();
 
     settings::SharedSettings& settings_;
     settings::SettingsStorage& storage_;

@@ -27,6 +27,7 @@
 #include <QObject>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 
 class QMainWindow;
@@ -50,10 +51,12 @@ namespace corvane::shell::ui {
 class MainWindow;
 class Presenter;
 
-// The desktop's network unless a test hands another, and the connect time-out.
+// The desktop's network unless a test hands another, the connect time-out and how long a
+// silent server is waited for before the user is told.
 struct ApplicationOptions {
     std::unique_ptr<platform::NetworkAccess> network;
     std::chrono::milliseconds connectTimeout = connection::ServerConnection::defaultTimeout;
+    std::chrono::milliseconds answerWait = connection::ServerConnection::defaultAnswerWait;
 };
 
 class Application : public QObject, private connection::ui::LogOnTabListener {
@@ -66,8 +69,10 @@ public:
     // The launch sequence; the window is shown with the Re-Connect tab. Always true.
     bool applicationDidFinishLaunching();
     // A file handed to the program: copied into the documents folder, then offered by the
-    // Board tab. Always true.
+    // Board tab. Always true. A name given on the command line is taken by its bytes, so a name
+    // in any encoding can be imported.
     bool applicationHandleOpenURL(const QUrl& url);
+    bool applicationOpenFile(const std::filesystem::path& file);
 
     QMainWindow* window() const;
     QTabWidget* mainTabBarController() const;
@@ -91,13 +96,14 @@ public:
 private:
     void buildConnection();
     void buildWindow();
-    bool importFile(const QUrl& url);
+    bool importFile(const std::filesystem::path& file);
     session::GameState& currentGame();
 
     // The Re-Connect tab's buttons.
     void didHitConnect(
         const std::string& name, const std::string& password, bool alternate) override;
     std::string plainDomainTitle() const override;
+    void tellNoServerAddress(const connection::HostChoice& host);
 
     platform::Folders folders_;
     platform::UserDefaults& defaults_;
