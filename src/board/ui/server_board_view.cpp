@@ -6,6 +6,7 @@
 #include "board/game_kind.h"
 #include "board/promotion_choices.h"
 #include "board/ui/board_image_cache.h"
+#include "board/ui/board_keyboard.h"
 #include "board/ui/board_painter.h"
 #include "board/ui/promotion_picker.h"
 #include "platform/device_idiom.h"
@@ -267,12 +268,7 @@ void ServerBoardView::paintCursor(QPainter& painter, const BoardLayout& where)
     const QRect cell
         = toQRect(place.holdings ? where.geometry.holdingsCell(kHoldingsCells - 1 - place.index)
                                  : where.geometry.squareRect(place.index));
-    // A highlight with a white inner line shows on light and dark squares alike.
-    painter.setPen(QPen(palette().highlight().color(), 3));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(cell.adjusted(1, 1, -2, -2));
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(cell.adjusted(3, 3, -4, -4));
+    paintKeyboardCursor(painter, cell, palette().highlight().color());
 }
 
 void ServerBoardView::resizeEvent(QResizeEvent* event)
@@ -350,49 +346,31 @@ void ServerBoardView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void ServerBoardView::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Left:
-        moveCursor(CursorStep::Left);
+    const BoardKey key = boardKeyOf(*event);
+    switch (key.action) {
+    case BoardKeyAction::Step:
+        moveCursor(key.step);
         return;
-    case Qt::Key_Right:
-        moveCursor(CursorStep::Right);
-        return;
-    case Qt::Key_Up:
-        moveCursor(CursorStep::Up);
-        return;
-    case Qt::Key_Down:
-        moveCursor(CursorStep::Down);
-        return;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    case BoardKeyAction::Pick:
         if (takesMoves()) {
             cursorShown_ = true;
             input_.touch(hitAtCursor());
             return;
         }
         break;
-    case Qt::Key_Escape:
+    case BoardKeyAction::PutBack:
         if (takesMoves() && (input_.promotionShown() || input_.from() != kNoSquare)) {
             input_.clearSelection();
             return;
         }
         break;
-    case Qt::Key_Home:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_End:
+    case BoardKeyAction::Arrow:
         if (takesMoves() && layout().arrows.drawn) {
-            constexpr std::pair<int, int> kArrowKeys[] = { { Qt::Key_Home, 1 },
-                { Qt::Key_PageUp, 2 }, { Qt::Key_PageDown, 3 }, { Qt::Key_End, 4 } };
-            for (const auto& [key, arrow] : kArrowKeys) {
-                if (key == event->key())
-                    input_.arrowClicked(arrow);
-            }
+            input_.arrowClicked(key.arrow);
             return;
         }
         break;
-    default:
+    case BoardKeyAction::None:
         break;
     }
     QWidget::keyPressEvent(event);
