@@ -7,6 +7,7 @@
 #include "board/board_colors.h"
 #include "board/board_hits.h"
 #include "board/promotion_choices.h"
+#include "board/ui/board_keyboard.h"
 #include "board/ui/board_painter.h"
 #include "platform/device_idiom.h"
 #include "platform/qt/localized_text.h"
@@ -205,16 +206,11 @@ void OfflineBoardView::paintCursor(QPainter& painter, const OfflineBoardLayout& 
     if (!hasFocus() || !cursorShown_ || input_.promotionShown())
         return;
     const board::CursorPlace& place = cursor_.place();
-    const QRectF cell
-        = toQRectF(place.holdings ? where.geometry.holdingsCell(kHoldingsCells - 1 - place.index)
-                                  : where.geometry.squareRect(place.index));
-    // A highlight with a white inner line shows on light and dark squares alike.
+    const platform::ViewRect cell = place.holdings
+        ? where.geometry.holdingsCell(kHoldingsCells - 1 - place.index)
+        : where.geometry.squareRect(place.index);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(palette().highlight().color(), 3));
-    painter.drawRect(cell.adjusted(1.5, 1.5, -1.5, -1.5));
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(cell.adjusted(3.5, 3.5, -3.5, -3.5));
+    board::ui::paintKeyboardCursor(painter, toQRectF(cell).toRect(), palette().highlight().color());
 }
 
 void OfflineBoardView::resizeEvent(QResizeEvent* event)
@@ -298,47 +294,25 @@ void OfflineBoardView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void OfflineBoardView::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Left:
-        moveCursor(board::CursorStep::Left);
+    const board::ui::BoardKey key = board::ui::boardKeyOf(*event);
+    switch (key.action) {
+    case board::ui::BoardKeyAction::Step:
+        moveCursor(key.step);
         return;
-    case Qt::Key_Right:
-        moveCursor(board::CursorStep::Right);
+    case board::ui::BoardKeyAction::Pick:
+        cursorShown_ = true;
+        input_.tap(hitAtCursor());
         return;
-    case Qt::Key_Up:
-        moveCursor(board::CursorStep::Up);
-        return;
-    case Qt::Key_Down:
-        moveCursor(board::CursorStep::Down);
-        return;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-            cursorShown_ = true;
-            input_.tap(hitAtCursor());
-            return;
-        }
-        break;
-    case Qt::Key_Escape:
+    case board::ui::BoardKeyAction::PutBack:
         if (input_.promotionShown() || input_.from() != -1) {
             input_.clearSelection();
             return;
         }
         break;
-    case Qt::Key_Home:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_End: {
-        constexpr std::pair<int, int> kArrowKeys[] = { { Qt::Key_Home, 1 }, { Qt::Key_PageUp, 2 },
-            { Qt::Key_PageDown, 3 }, { Qt::Key_End, 4 } };
-        for (const auto& [key, arrow] : kArrowKeys) {
-            if (key == event->key())
-                input_.arrowClicked(arrow);
-        }
+    case board::ui::BoardKeyAction::Arrow:
+        input_.arrowClicked(key.arrow);
         return;
-    }
-    default:
+    case board::ui::BoardKeyAction::None:
         break;
     }
     QWidget::keyPressEvent(event);
