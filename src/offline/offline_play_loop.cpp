@@ -150,7 +150,9 @@ void PlayLoop::gameEnded()
     saveToPgn(game_, services_.documents);
     releaseHashTable();
     playSound("gameend");
-    listener_.announce(spokenMove() + ". " + platform::localized(game_.gameNumber));
+    const std::string move = spokenMove();
+    const std::string result = platform::localized(game_.gameNumber);
+    listener_.announce(move.empty() ? result : move + ". " + result);
     listener_.gameChanged();
 }
 

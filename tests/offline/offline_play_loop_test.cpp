@@ -191,6 +191,9 @@ namespace {
             EXPECT_EQ(setup.game.resultCode, row.code) << row.name;
             EXPECT_FALSE(actions.resignNow()) << row.name << ": a second time";
             EXPECT_EQ(setup.sounds.played.back(), "ios_game_end.wav") << row.name;
+            EXPECT_EQ(setup.said.back().substr(setup.said.back().size() - 7), "Resigns")
+                << row.name;
+            EXPECT_NE(setup.said.back().front(), '.') << row.name;
         }
     }
 
