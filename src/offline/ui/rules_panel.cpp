@@ -1,49 +1,15 @@
 #include "offline/ui/rules_panel.h"
 
 #include "platform/localized.h"
+#include "platform/qt/folder_text_browser.h"
 #include "platform/qt/localized_text.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTextBrowser>
 
 namespace corvane::offline::ui {
 
 using platform::qt::localizedText;
-
-namespace {
-
-    // A page's images come only from the rules folder; nothing else is read.
-    class RulesBrowser : public QTextBrowser {
-    public:
-        RulesBrowser(std::filesystem::path folder, QWidget* parent)
-            : QTextBrowser(parent)
-            , folder_(std::move(folder))
-        {
-        }
-
-        QVariant loadResource(int type, const QUrl& name) override
-        {
-            if (!name.isLocalFile() || !inside(name.toLocalFile().toStdString()))
-                return {};
-            return QTextBrowser::loadResource(type, name);
-        }
-
-        bool inside(const std::filesystem::path& file) const
-        {
-            std::error_code error;
-            const auto real = std::filesystem::canonical(file, error);
-            if (error)
-                return false;
-            const auto folder = std::filesystem::canonical(folder_, error);
-            return !error && real.parent_path() == folder;
-        }
-
-    private:
-        std::filesystem::path folder_;
-    };
-
-} // namespace
 
 std::string rulesPageFile(std::string_view pageName)
 {
@@ -55,7 +21,7 @@ RulesPanel::RulesPanel(
     std::filesystem::path rulesFolder, std::string_view pageName, QWidget* parent)
     : QWidget(parent)
     , folder_(std::move(rulesFolder))
-    , page_(new RulesBrowser(folder_, this))
+    , page_(new platform::qt::FolderTextBrowser(folder_, this))
     , doneButton_(new QPushButton(localizedText("Done"), this))
 {
     setAutoFillBackground(true);
@@ -83,7 +49,7 @@ void RulesPanel::layOut()
 
 bool RulesPanel::showPage(const std::filesystem::path& file, const QString& fragment)
 {
-    if (!static_cast<RulesBrowser*>(page_)->inside(file))
+    if (!page_->inside(file))
         return false;
     QUrl url = QUrl::fromLocalFile(QString::fromStdString(file.string()));
     url.setFragment(fragment);

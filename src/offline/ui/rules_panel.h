@@ -4,6 +4,8 @@
 // nothing else is opened and nothing is fetched. Done, or Escape, asks the owner to close it.
 #pragma once
 
+#include "platform/qt/folder_text_browser.h"
+
 #include <QWidget>
 
 #include <filesystem>
@@ -11,7 +13,6 @@
 #include <string_view>
 
 class QPushButton;
-class QTextBrowser;
 class QUrl;
 
 namespace corvane::offline::ui {
@@ -29,7 +30,7 @@ public:
     // Places the button and the page for the panel's size.
     void layOut();
 
-    QTextBrowser* page() const { return page_; }
+    platform::qt::FolderTextBrowser* page() const { return page_; }
     QPushButton* doneButton() const { return doneButton_; }
     // What a click on a link does; public so that tests follow links as a click does.
     void linkActivated(const QUrl& link);
@@ -43,7 +44,7 @@ private:
     void done();
 
     std::filesystem::path folder_;
-    QTextBrowser* page_;
+    platform::qt::FolderTextBrowser* page_;
     QPushButton* doneButton_;
     std::function<void()> done_;
 };
