@@ -249,15 +249,7 @@ void ServerBoardView::renderFrame()
 
 void ServerBoardView::paintBackground(QPainter& painter)
 {
-    const QRect area(QPoint(0, 0), size());
-    if (texture_ != 0) {
-        const QPixmap& texture = images_.texture(texture_, size(), devicePixelRatioF(), quality());
-        if (!texture.isNull()) {
-            painter.drawPixmap(QRectF(area), texture, QRectF(texture.rect()));
-            return;
-        }
-    }
-    painter.fillRect(area, background_.value_or(palette().window().color()));
+    paintBoardBackground(painter, *this, images_, texture_, background_, quality());
 }
 
 void ServerBoardView::paintCursor(QPainter& painter, const BoardLayout& where)
@@ -419,15 +411,7 @@ void ServerBoardView::promotionRequested(int, int, bool black)
 
 void ServerBoardView::promotionClosed()
 {
-    if (!picker_)
-        return;
-    const bool hadFocus = picker_->hasFocus();
-    // The picker may be the caller; it goes once its own event is over.
-    picker_->hide();
-    picker_->deleteLater();
-    picker_ = nullptr;
-    if (hadFocus)
-        setFocus(Qt::OtherFocusReason);
+    closePromotionPicker(picker_, *this);
 }
 
 void ServerBoardView::placePicker()
