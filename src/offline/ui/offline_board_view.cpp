@@ -190,15 +190,7 @@ void OfflineBoardView::paintEvent(QPaintEvent*)
 
 void OfflineBoardView::paintBackground(QPainter& painter)
 {
-    const QRect area(QPoint(0, 0), size());
-    if (texture_ != 0) {
-        const QPixmap& texture = images_.texture(texture_, size(), devicePixelRatioF());
-        if (!texture.isNull()) {
-            painter.drawPixmap(QRectF(area), texture, QRectF(texture.rect()));
-            return;
-        }
-    }
-    painter.fillRect(area, background_.value_or(palette().window().color()));
+    board::ui::paintBoardBackground(painter, *this, images_, texture_, background_);
 }
 
 void OfflineBoardView::paintCursor(QPainter& painter, const OfflineBoardLayout& where)
@@ -365,13 +357,7 @@ void OfflineBoardView::promotionClosed()
 {
     if (!picker_)
         return;
-    const bool hadFocus = picker_->hasFocus();
-    // The picker may be the caller; it goes once its own event is over.
-    picker_->hide();
-    picker_->deleteLater();
-    picker_ = nullptr;
-    if (hadFocus)
-        setFocus(Qt::OtherFocusReason);
+    board::ui::closePromotionPicker(picker_, *this);
     redraw();
     notifyElementsChanged(this);
 }
