@@ -10,6 +10,7 @@ namespace {
     constexpr std::string_view kRatingType = "quorixRatingType";
     constexpr std::string_view kTimeControl = "quorixTimeControl";
     constexpr long long kLongestPeriod = 24 * 60 * 60;
+    constexpr int kDefaultLevel = 1;
 
 } // namespace
 
@@ -18,7 +19,9 @@ StoredGameChoice readStoredGameChoice(const platform::UserDefaults& defaults)
     StoredGameChoice choice;
     const long long depth = defaults.integer(kMaxDepth).value_or(0);
     if (depth >= 1) {
-        choice.maxDepth = static_cast<int>(std::clamp(depth - 1, 1LL, 14LL));
+        // A level outside 1..14 was not written by this program: the default level instead.
+        const long long level = depth - 1;
+        choice.maxDepth = level >= 1 && level <= 14 ? static_cast<int>(level) : kDefaultLevel;
         const auto name = defaults.value(kRatingType);
         choice.variant = chess::variantNamed(name.value_or("")).value_or(chess::Variant::Chess);
     }

@@ -1,7 +1,8 @@
 // The new-game choices kept between runs: level, variant and time control per period, under
 // "quorixMaxDepth", "quorixRatingType" and "quorixTimeControl" (whole numbers stored as value
-// + 1, so a key never written reads as absent). Values read back are checked: the level lies
-// in 1..14, the variant is one of the seven names, the period is 0 to a day.
+// + 1, so a key never written reads as absent). Values read back are checked: a level outside
+// 1..14 reads as level 1, a variant that is not one of the seven names as "Chess", and the
+// period is cut to 0 to a day.
 #pragma once
 
 #include "chess/variant.h"

@@ -1,39 +1,14 @@
 #include "offline/computer_move.h"
 
 #include "offline/offline_game.h"
+#include "offline/support/play_loop_setup.h"
 
 #include <gtest/gtest.h>
-
-#include <deque>
 
 namespace corvane::offline {
 namespace {
 
-    // Holds the posted work until the test runs it, background and main queue apart.
-    class QueuedDispatcher : public platform::Dispatcher {
-    public:
-        void postToMain(std::function<void()> work) override { main.push_back(std::move(work)); }
-        void postToBackground(std::function<void()> work) override
-        {
-            background.push_back(std::move(work));
-        }
-        static void runAll(std::deque<std::function<void()>>& queue)
-        {
-            while (!queue.empty()) {
-                auto work = std::move(queue.front());
-                queue.pop_front();
-                work();
-            }
-        }
-        std::deque<std::function<void()>> main, background;
-    };
-
-    std::shared_ptr<EngineEntry> engine()
-    {
-        auto entry = std::make_shared<EngineEntry>(nullptr, [](std::uint32_t) { return 0u; });
-        entry->setSeed(5);
-        return entry;
-    }
+    using testing::QueuedDispatcher;
 
     // A game after 1. d4, the computer (Black) to move.
     class ComputerMoveTest : public ::testing::Test {
@@ -41,7 +16,7 @@ namespace {
         void SetUp() override { ASSERT_TRUE(game.appendPly("d2d4")); }
 
         QueuedDispatcher dispatcher;
-        ComputerMove computer { dispatcher, engine() };
+        ComputerMove computer { dispatcher, testing::seededEngine() };
         OfflineGame game;
         int replies = 0;
     };
@@ -99,7 +74,7 @@ namespace {
         OfflineGame game;
         int replies = 0;
         {
-            ComputerMove computer(dispatcher, engine());
+            ComputerMove computer(dispatcher, testing::seededEngine());
             computer.start(game, [&](const EngineReply&) { ++replies; });
         }
         QueuedDispatcher::runAll(dispatcher.background);

@@ -27,7 +27,7 @@ namespace {
         EXPECT_EQ(choice.timeControl, 300);
     }
 
-    TEST(StoredGameChoice, OutOfRangeValuesAreMended)
+    TEST(StoredGameChoice, ValuesOutsideTheirRangeReadAsTheDefaults)
     {
         struct Row {
             const char* name;
@@ -39,8 +39,9 @@ namespace {
             std::optional<int> timeControl;
         };
         const Row rows[] = {
-            { "level 0 becomes 1", "1", "Chess", "61", 1, chess::Variant::Chess, 60 },
-            { "level 99 becomes 14", "100", "Atomic", "1", 14, chess::Variant::Atomic, 0 },
+            { "level 0 reads as level 1", "1", "Chess", "61", 1, chess::Variant::Chess, 60 },
+            { "level 99 reads as level 1", "100", "Atomic", "1", 1, chess::Variant::Atomic, 0 },
+            { "level 14 stays", "15", "Giveaway", "1", 14, chess::Variant::Giveaway, 0 },
             { "unknown variant", "3", "Bughouse", "0", 2, chess::Variant::Chess, std::nullopt },
             { "missing variant", "3", nullptr, "-5", 2, chess::Variant::Chess, std::nullopt },
             { "variant ignored without level", "0", "Atomic", "99999999", std::nullopt,

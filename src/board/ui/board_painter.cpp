@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -101,6 +102,21 @@ void paintBoardScene(QPainter& painter, const BoardScene& scene, BoardImageCache
             drawText(painter, std::to_string(cell.count), cell.rect.x, cell.rect.y + countDrop,
                 scene.holdingsCountSize);
     }
+}
+
+void paintBoardBackground(QPainter& painter, const QWidget& view, BoardImageCache& images,
+    int boardBackground, std::optional<QColor> color, ImageQuality quality)
+{
+    const QRect area(QPoint(0, 0), view.size());
+    if (boardBackground != 0) {
+        const QPixmap& texture
+            = images.texture(boardBackground, view.size(), view.devicePixelRatioF(), quality);
+        if (!texture.isNull()) {
+            painter.drawPixmap(QRectF(area), texture, QRectF(texture.rect()));
+            return;
+        }
+    }
+    painter.fillRect(area, color.value_or(view.palette().window().color()));
 }
 
 } // namespace corvane::board::ui

@@ -7,13 +7,22 @@
 #include "board/board_scene.h"
 #include "board/ui/board_image_cache.h"
 
+#include <QColor>
 #include <QtGlobal>
 
+#include <optional>
+
 class QPainter;
+class QWidget;
 
 namespace corvane::board::ui {
 
 void paintBoardScene(QPainter& painter, const BoardScene& scene, BoardImageCache& images,
     int pieceType, qreal scale, ImageQuality quality);
+
+// What shows around and behind a board view: the texture of `boardBackground` stretched over the
+// whole view, or else `color`, or else the view's own window colour.
+void paintBoardBackground(QPainter& painter, const QWidget& view, BoardImageCache& images,
+    int boardBackground, std::optional<QColor> color, ImageQuality quality = ImageQuality::Exact);
 
 } // namespace corvane::board::ui

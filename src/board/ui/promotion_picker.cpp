@@ -126,4 +126,16 @@ void PromotionPicker::choose(int position)
         chosen_(suffix);
 }
 
+void closePromotionPicker(QPointer<PromotionPicker>& picker, QWidget& board)
+{
+    if (!picker)
+        return;
+    const bool hadFocus = picker->hasFocus();
+    picker->hide();
+    picker->deleteLater();
+    picker = nullptr;
+    if (hadFocus)
+        board.setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace corvane::board::ui

@@ -7,6 +7,7 @@
 #include "board/promotion_choices.h"
 #include "board/ui/drawn_elements_accessible.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -54,5 +55,9 @@ private:
     std::function<void(std::string_view)> chosen_;
     std::function<void()> cancelled_;
 };
+
+// Takes a board's picker away (null: nothing to do) and gives the keyboard back to the board when
+// the picker had it. The picker may be the caller: it is deleted once its own event is over.
+void closePromotionPicker(QPointer<PromotionPicker>& picker, QWidget& board);
 
 } // namespace corvane::board::ui

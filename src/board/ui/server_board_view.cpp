@@ -6,6 +6,7 @@
 #include "board/game_kind.h"
 #include "board/promotion_choices.h"
 #include "board/ui/board_image_cache.h"
+#include "board/ui/board_keyboard.h"
 #include "board/ui/board_painter.h"
 #include "board/ui/promotion_picker.h"
 #include "platform/device_idiom.h"
@@ -248,15 +249,7 @@ void ServerBoardView::renderFrame()
 
 void ServerBoardView::paintBackground(QPainter& painter)
 {
-    const QRect area(QPoint(0, 0), size());
-    if (texture_ != 0) {
-        const QPixmap& texture = images_.texture(texture_, size(), devicePixelRatioF(), quality());
-        if (!texture.isNull()) {
-            painter.drawPixmap(QRectF(area), texture, QRectF(texture.rect()));
-            return;
-        }
-    }
-    painter.fillRect(area, background_.value_or(palette().window().color()));
+    paintBoardBackground(painter, *this, images_, texture_, background_, quality());
 }
 
 void ServerBoardView::paintCursor(QPainter& painter, const BoardLayout& where)
@@ -267,12 +260,7 @@ void ServerBoardView::paintCursor(QPainter& painter, const BoardLayout& where)
     const QRect cell
         = toQRect(place.holdings ? where.geometry.holdingsCell(kHoldingsCells - 1 - place.index)
                                  : where.geometry.squareRect(place.index));
-    // A highlight with a white inner line shows on light and dark squares alike.
-    painter.setPen(QPen(palette().highlight().color(), 3));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(cell.adjusted(1, 1, -2, -2));
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(cell.adjusted(3, 3, -4, -4));
+    paintKeyboardCursor(painter, cell, palette().highlight().color());
 }
 
 void ServerBoardView::resizeEvent(QResizeEvent* event)
@@ -350,49 +338,31 @@ void ServerBoardView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void ServerBoardView::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Left:
-        moveCursor(CursorStep::Left);
+    const BoardKey key = boardKeyOf(*event);
+    switch (key.action) {
+    case BoardKeyAction::Step:
+        moveCursor(key.step);
         return;
-    case Qt::Key_Right:
-        moveCursor(CursorStep::Right);
-        return;
-    case Qt::Key_Up:
-        moveCursor(CursorStep::Up);
-        return;
-    case Qt::Key_Down:
-        moveCursor(CursorStep::Down);
-        return;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    case BoardKeyAction::Pick:
         if (takesMoves()) {
             cursorShown_ = true;
             input_.touch(hitAtCursor());
             return;
         }
         break;
-    case Qt::Key_Escape:
+    case BoardKeyAction::PutBack:
         if (takesMoves() && (input_.promotionShown() || input_.from() != kNoSquare)) {
             input_.clearSelection();
             return;
         }
         break;
-    case Qt::Key_Home:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_End:
+    case BoardKeyAction::Arrow:
         if (takesMoves() && layout().arrows.drawn) {
-            constexpr std::pair<int, int> kArrowKeys[] = { { Qt::Key_Home, 1 },
-                { Qt::Key_PageUp, 2 }, { Qt::Key_PageDown, 3 }, { Qt::Key_End, 4 } };
-            for (const auto& [key, arrow] : kArrowKeys) {
-                if (key == event->key())
-                    input_.arrowClicked(arrow);
-            }
+            input_.arrowClicked(key.arrow);
             return;
         }
         break;
-    default:
+    case BoardKeyAction::None:
         break;
     }
     QWidget::keyPressEvent(event);
@@ -441,15 +411,7 @@ void ServerBoardView::promotionRequested(int, int, bool black)
 
 void ServerBoardView::promotionClosed()
 {
-    if (!picker_)
-        return;
-    const bool hadFocus = picker_->hasFocus();
-    // The picker may be the caller; it goes once its own event is over.
-    picker_->hide();
-    picker_->deleteLater();
-    picker_ = nullptr;
-    if (hadFocus)
-        setFocus(Qt::OtherFocusReason);
+    closePromotionPicker(picker_, *this);
 }
 
 void ServerBoardView::placePicker()

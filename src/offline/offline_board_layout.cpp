@@ -1,0 +1,107 @@
+#include "offline/offline_board_layout.h"
+
+#include <algorithm>
+
+namespace corvane::offline {
+
+namespace {
+
+    constexpr int kFiles = 8;
+
+} // namespace
+
+float OfflineBoardLayout::arrowTop() const
+{
+    if (vertical) {
+        const int top = kFiles * geometry.squareY + 10 + geometry.boardY;
+        return static_cast<float>(showCoordinates ? top + coordinateDim : top);
+    }
+    return consoleY + static_cast<float>(consoleHeight) + 5;
+}
+
+float OfflineBoardLayout::arrowLeft(int arrow) const
+{
+    if (arrow < 1 || arrow > 4)
+        return 0;
+    if (vertical) {
+        constexpr double kUnderBoard[] = { 1.9, 3.1, 4.0, 5.2 };
+        return static_cast<float>(geometry.boardX + geometry.squareX * kUnderBoard[arrow - 1]);
+    }
+    return consoleX + static_cast<float>((arrow - 1) * arrowWidth * 0.7);
+}
+
+platform::ViewRect OfflineBoardLayout::arrowRect(int arrow) const
+{
+    return { arrowLeft(arrow), arrowTop(), static_cast<double>(arrowWidth), pad ? 40.0 : 30.0 };
+}
+
+OfflineBoardLayout layOutOfflineBoard(const OfflineSpace& space)
+{
+    OfflineBoardLayout out;
+    out.pad = space.pad;
+    out.showCoordinates = space.showCoordinates;
+    out.examineOffset = space.pad ? 40 : 25;
+    out.coordinateDim = space.pad ? 30 : 20;
+    const int w = space.width;
+    const int h = space.height;
+    const bool tallHost = space.parentWidth < space.parentHeight;
+    out.vertical = space.parentWidth <= space.parentHeight;
+
+    const int reserve = space.pad ? 90 + out.examineOffset : out.examineOffset + 95;
+    int boardY = space.tall ? 80 : 50;
+    if (space.pad)
+        boardY = tallHost ? 100 : 0;
+    int side = h - 60;
+    if (tallHost) {
+        const int a = w - reserve;
+        const int b = h - reserve - boardY;
+        side = b > w ? w : std::max(a, b);
+    }
+    if (space.showCoordinates)
+        side -= out.coordinateDim;
+    side = std::max(side, 0);
+
+    board::BoardGeometry& g = out.geometry;
+    g.squareX = side / kFiles;
+    const bool portrait = h - boardY > w;
+    if (space.pad && portrait)
+        g.squareX = g.squareX * 9 / 10;
+    if (space.crazyhouse)
+        g.squareX = side / 9;
+    g.squareX = std::max(g.squareX, 1);
+    g.squareY = g.squareX;
+    g.crazyY = std::max(side * 9 / 100, 1);
+    g.crazyXOffset = 5;
+    // A tall view centres the board, with the holdings column beside it in crazyhouse.
+    const int columns = space.crazyhouse ? 9 : kFiles;
+    g.boardX = 0;
+    if (space.pad && portrait && w > columns * g.squareX)
+        g.boardX = (w - columns * g.squareX) / 2;
+    if (space.showCoordinates)
+        g.boardX = out.coordinateDim;
+    g.boardY = boardY;
+    out.arrowWidth = std::max(static_cast<int>(static_cast<float>(g.squareX) * 1.2f), 1);
+
+    if (!out.vertical) {
+        out.consoleY = 200;
+        out.consoleX = static_cast<float>(g.boardX + columns * g.squareX + 5);
+        out.consoleHeight = 3 * g.squareY;
+    }
+    return out;
+}
+
+int arrowAt(const OfflineBoardLayout& layout, double x, double y)
+{
+    const double top = layout.arrowTop();
+    const double size = layout.arrowWidth;
+    if (!(top < y && y < top + size))
+        return 0;
+    for (int arrow = 1; arrow <= 4; ++arrow) {
+        const double left = layout.arrowLeft(arrow);
+        if (left + 0.2 * size < x && x < left + size)
+            return arrow;
+    }
+    return 0;
+}
+
+} // namespace corvane::offline

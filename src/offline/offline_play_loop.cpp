@@ -1,0 +1,298 @@
+#include "offline/offline_play_loop.h"
+
+#include "offline/game_clocks.h"
+#include "offline/game_text.h"
+#include "offline/new_game_choices.h"
+#include "offline/offline_game.h"
+#include "offline/ply.h"
+#include "offline/result_decision.h"
+#include "offline/san_writer.h"
+
+#include "platform/localized.h"
+#include "platform/system_log.h"
+
+#include <chrono>
+
+namespace corvane::offline {
+
+namespace {
+
+    constexpr std::chrono::milliseconds kClockTick { 100 };
+    // An untimed game's reply is never shown sooner than this after its search began.
+    constexpr double kShortestReplySeconds = 0.5;
+
+    std::string trimmed(std::string_view text)
+    {
+        const auto first = text.find_first_not_of(" \t\r\n");
+        if (first == std::string_view::npos)
+            return {};
+        const auto last = text.find_last_not_of(" \t\r\n");
+        return std::string(text.substr(first, last - first + 1));
+    }
+
+    std::string mirroredSquare(std::string_view name)
+    {
+        const auto square = squareOfText(name);
+        return square ? squareText(63 - *square) : std::string(name);
+    }
+
+    // The variants whose moves the SAN writer can follow (no drops, no Chess960 castles).
+    bool lineInSan(Variant variant)
+    {
+        return variant == Variant::Chess || variant == Variant::Losers
+            || variant == Variant::ThreeChecks;
+    }
+
+} // namespace
+
+std::string justifyThinkingLine(std::string_view line)
+{
+    std::string out;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t end = std::min(line.find(' ', at), line.size());
+        const std::string_view token = line.substr(at, end - at);
+        at = end + 1;
+        if (token.size() < 4)
+            continue;
+        const std::string_view from = token.substr(0, 2);
+        out += from.find('@') != std::string_view::npos ? std::string(from) : mirroredSquare(from);
+        out += mirroredSquare(token.substr(2, 2)) + " ";
+    }
+    return trimmed(out);
+}
+
+PlayLoop::PlayLoop(OfflineGame& game, const settings::SharedSettings& settings,
+    std::shared_ptr<EngineEntry> engine, PlayLoopServices services, PlayLoopListener& listener)
+    : game_(game)
+    , settings_(settings)
+    , engine_(engine)
+    , services_(std::move(services))
+    , listener_(listener)
+    , sounds_(services_.sounds)
+    , computer_(services_.dispatcher, std::move(engine))
+{
+}
+
+bool PlayLoop::computerToMove() const
+{
+    const bool whiteToMove = game_.moveTop() % 2 == 0;
+    return game_.enginePlay && game_.gameNumber.empty() && whiteToMove != game_.playerWhite;
+}
+
+void PlayLoop::playSound(std::string_view name)
+{
+    if (settings_.gameSounds())
+        sounds_.play(name);
+}
+
+void PlayLoop::playerMove(const LegalMove& move, std::string_view promotion)
+{
+    if (busy_ || !game_.gameNumber.empty())
+        return;
+    const std::string text = game_.moveText(move, promotion);
+    game_.truncateMoves(game_.scrollMoveTop());
+    const bool whiteMoves = game_.moveTop() % 2 == 0;
+    const bool opponentMoved = !game_.enginePlay && whiteMoves != game_.playerWhite;
+    if (game_.timedGame) {
+        if (opponentMoved)
+            stopComputerClock();
+        else
+            stopPlayerClock();
+    }
+    if (!game_.appendPly(text)) {
+        platform::systemLog("offline: refused move " + text);
+        listener_.gameChanged();
+        return;
+    }
+    playSound("move");
+    moveMade(opponentMoved);
+    if (!game_.gameNumber.empty())
+        return;
+    if (game_.timedGame) {
+        const bool playerNext = (game_.moveTop() % 2 == 0) == game_.playerWhite;
+        if (playerNext)
+            startPlayerClock();
+        else
+            startComputerClock();
+    }
+    if (game_.enginePlay)
+        startComputerMove();
+    else
+        listener_.gameChanged();
+}
+
+void PlayLoop::moveMade(bool opponentMoved)
+{
+    const std::string result = decideResult(game_, opponentMoved);
+    if (result.empty()) {
+        listener_.announce(spokenMove());
+        listener_.gameChanged();
+        return;
+    }
+    endGame(result);
+}
+
+bool PlayLoop::endGame(std::string_view resultText, std::string_view resultCode)
+{
+    if (!game_.gameNumber.empty())
+        return false;
+    game_.gameNumber = std::string(resultText);
+    game_.resultCode = resultCode.empty() ? resultCodeFor(resultText, game_.playerWhite)
+                                          : std::string(resultCode);
+    gameEnded();
+    return true;
+}
+
+void PlayLoop::gameEnded()
+{
+    startStopClock(false);
+    saveToPgn(game_, services_.documents);
+    releaseHashTable();
+    playSound("gameend");
+    const std::string move = spokenMove();
+    const std::string result = platform::localized(game_.gameNumber);
+    listener_.announce(move.empty() ? result : move + ". " + result);
+    listener_.gameChanged();
+}
+
+void PlayLoop::releaseHashTable()
+{
+    engine_->releaseHashTable();
+    game_.resetQuorixHash = true;
+}
+
+std::string PlayLoop::spokenMove() const
+{
+    return trimmed(spokenLastMove(game_.lastMove()));
+}
+
+void PlayLoop::startComputerMove()
+{
+    if (busy_ || !computerToMove())
+        return;
+    busy_ = true;
+    searchStarted_ = services_.now();
+    game_.thinkingLine.clear();
+    game_.thinkingScore.clear();
+    listener_.gameChanged();
+    computer_.start(game_, [this](const EngineReply& reply) {
+        const double elapsed = services_.now() - searchStarted_;
+        if (game_.timedGame || elapsed >= kShortestReplySeconds) {
+            finishComputerMove(reply);
+            return;
+        }
+        const auto wait = std::chrono::milliseconds(
+            static_cast<long long>((kShortestReplySeconds - elapsed) * 1000) + 1);
+        services_.replyTimer.startOnce(wait, [this, reply] { finishComputerMove(reply); });
+    });
+}
+
+void PlayLoop::stopComputerMove()
+{
+    computer_.stop();
+    services_.replyTimer.stop();
+    busy_ = false;
+}
+
+void PlayLoop::resumeComputerMove()
+{
+    if (!busy_ && computerToMove() && game_.scrollMoveTop() == game_.moveTop())
+        startComputerMove();
+}
+
+std::pair<std::string, std::string> PlayLoop::shownThinking(const EngineReply& reply) const
+{
+    if (reply.fromBook || !settings_.showThinking())
+        return {};
+    std::string line = trimmed(reply.thinkingLine);
+    if (!game_.playerWhite)
+        line = justifyThinkingLine(line);
+    // The line starts with the computer's move, so it is written from the position before it.
+    if (lineInSan(game_.variant))
+        line = sanText(line, game_.playerWhite, game_.board());
+    return { trimmed(line), trimmed(reply.thinkingScore) };
+}
+
+void PlayLoop::finishComputerMove(const EngineReply& reply)
+{
+    busy_ = false;
+    auto [line, score] = shownThinking(reply);
+    const AppliedReply applied = applyEngineReply(game_, reply);
+    if (applied == AppliedReply::stale)
+        return;
+    game_.thinkingLine = std::move(line);
+    game_.thinkingScore = std::move(score);
+    if (reply.fromBook && settings_.showBookMoves())
+        game_.setThinkingToPossibleBookMoves();
+    switch (applied) {
+    case AppliedReply::stale:
+        return;
+    case AppliedReply::refused:
+        platform::systemLog("offline: the engine found no move to play");
+        listener_.gameChanged();
+        return;
+    case AppliedReply::resigned:
+        // The engine gave up: the result names the human as the winner.
+        gameEnded();
+        return;
+    case AppliedReply::appended:
+        break;
+    }
+    if (game_.timedGame)
+        stopComputerClock();
+    const std::string result = decideResult(game_, true);
+    if (!result.empty()) {
+        endGame(result);
+        return;
+    }
+    if (game_.timedGame) {
+        startPlayerClock();
+        playSound("move");
+    }
+    listener_.announce(spokenMove());
+    listener_.gameChanged();
+}
+
+void PlayLoop::startStopClock(bool running)
+{
+    if (!running) {
+        services_.clockTimer.stop();
+        return;
+    }
+    services_.clockTimer.startRepeating(kClockTick, [this] {
+        tickClock(game_, services_.now());
+        listener_.gameChanged();
+    });
+}
+
+void PlayLoop::stopPlayerClock()
+{
+    offline::stopPlayerClock(game_, services_.now());
+    startStopClock(false);
+}
+
+void PlayLoop::stopComputerClock()
+{
+    offline::stopComputerClock(game_, services_.now());
+    startStopClock(false);
+}
+
+void PlayLoop::startPlayerClock()
+{
+    offline::startPlayerClock(game_, services_.now());
+    startStopClock(true);
+}
+
+void PlayLoop::startComputerClock()
+{
+    offline::startComputerClock(game_, services_.now());
+    startStopClock(true);
+}
+
+void PlayLoop::setFullClocks()
+{
+    offline::setFullClocks(game_, services_.now());
+}
+
+} // namespace corvane::offline

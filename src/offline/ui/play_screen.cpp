@@ -1,0 +1,349 @@
+#include "offline/ui/play_screen.h"
+
+#include "offline/offline_game.h"
+#include "offline/ui/new_game_dialog.h"
+#include "offline/ui/offline_board_view.h"
+#include "offline/ui/rules_panel.h"
+
+#include "platform/device_idiom.h"
+#include "platform/qt/localized_text.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextBrowser>
+
+#include <chrono>
+
+namespace corvane::offline::ui {
+
+using platform::qt::localizedText;
+
+namespace {
+
+    double monotonicSeconds()
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+
+    int buttonRowHeight()
+    {
+        return platform::isPad() ? 44 : 34;
+    }
+
+    QPushButton* makeButton(const char* title, QWidget* parent)
+    {
+        auto* button = new QPushButton(localizedText(title), parent);
+        QFont font = button->font();
+        font.setPixelSize(24);
+        button->setFont(font);
+        button->setAutoDefault(true);
+        return button;
+    }
+
+} // namespace
+
+PlayScreen::PlayScreen(PlayScreenParts parts, std::function<void()> close, QWidget* parent)
+    : BoardTabPanel(parent)
+    , parts_(std::move(parts))
+    , close_(std::move(close))
+    , loop_(parts_.game, parts_.settings, parts_.engine,
+          { parts_.dispatcher, clockTimer_, replyTimer_, parts_.sounds, parts_.documents,
+              monotonicSeconds },
+          *this)
+    , actions_(loop_, parts_.random)
+    , board_(new OfflineBoardView(
+          parts_.game, parts_.settings, parts_.images, [this] { return loop_.computerBusy(); },
+          this))
+    , gameButton_(makeButton("Game", this))
+    , rulesButton_(makeButton("Rules", this))
+    , serverBoardButton_(makeButton("DAZ Board", this))
+{
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAccessibleName(localizedText("Play Quorix"));
+    board_->setOnMoveChosen([this](const LegalMove& move, std::string_view promotion) {
+        loop_.playerMove(move, promotion);
+    });
+    // The buttons act as soon as they are pressed.
+    connect(gameButton_, &QPushButton::pressed, this, &PlayScreen::gameButtonPressed);
+    connect(rulesButton_, &QPushButton::pressed, this, &PlayScreen::rulesButtonPressed);
+    connect(serverBoardButton_, &QPushButton::pressed, this, &PlayScreen::serverBoardButtonPressed);
+    setTabOrder(gameButton_, rulesButton_);
+    setTabOrder(rulesButton_, serverBoardButton_);
+    setTabOrder(serverBoardButton_, board_);
+
+    OfflineGame& game = parts_.game;
+    restoreStoredChoice(game, parts_.defaults, parts_.random, monotonicSeconds());
+    // A timed game in progress keeps running while the screen is away; its clock ticks again.
+    const bool clockRunning = game.moveTop() > 0 || !game.playerWhite;
+    if (game.timedGame && game.gameNumber.empty() && clockRunning)
+        loop_.startStopClock(true);
+    layoutPanel();
+    board_->setFocus(Qt::OtherFocusReason);
+}
+
+PlayScreen::~PlayScreen()
+{
+    loop_.stopComputerMove();
+    loop_.startStopClock(false);
+    // The board asks the loop whether the computer thinks; it goes while the loop is there.
+    delete board_;
+}
+
+void PlayScreen::panelAppeared()
+{
+    board_->setBackground();
+    board_->redraw();
+    if (!newGameDialogShown())
+        loop_.resumeComputerMove();
+}
+
+void PlayScreen::panelDisappeared()
+{
+    loop_.stopComputerMove();
+    board_->redraw();
+}
+
+void PlayScreen::layoutPanel()
+{
+    const int w = width();
+    const int h = height();
+    const int row = buttonRowHeight();
+    // The desktop has no status bar: the board starts under the button row.
+    const int top = row + 15;
+    board_->setGeometry(0, top, w, std::max(h - top, 0));
+    gameButton_->setGeometry(0, 0, 69, row);
+    rulesButton_->setGeometry(w / 2 - 35, 0, 69, row);
+    serverBoardButton_->setGeometry(w - 140, 0, 139, row);
+    if (dialog_) {
+        if (platform::isPad()) {
+            const int width = std::min(w, h) * 4 / 7;
+            const int height = h * 3 / 5;
+            dialog_->setGeometry(5, std::max(h - height - 50, 0), width, height);
+        } else {
+            dialog_->setGeometry(0, 20, w, h * 4 / 5);
+        }
+    }
+    if (rules_) {
+        const int height = platform::isPad() ? h * 9 / 10 : h * 4 / 5;
+        const int y = platform::isPad() ? std::max(h - height - 50, 0) : 20;
+        rules_->setGeometry(0, y, w, height);
+    }
+    board_->redraw();
+}
+
+void PlayScreen::resizeEvent(QResizeEvent* event)
+{
+    BoardTabPanel::resizeEvent(event);
+    layoutPanel();
+}
+
+NewGameDialog* PlayScreen::newGameDialog() const
+{
+    return dialog_;
+}
+
+RulesPanel* PlayScreen::rulesPanel() const
+{
+    return rules_;
+}
+
+QMenu* PlayScreen::actionsMenu() const
+{
+    return menu_;
+}
+
+bool PlayScreen::newGameDialogShown() const
+{
+    return dialog_ && dialog_->isVisible();
+}
+
+// The buttons.
+
+void PlayScreen::gameButtonPressed()
+{
+    if (rules_) {
+        closePage();
+        return;
+    }
+    closeDialog();
+    board_->dismissPromotion();
+    showActions();
+}
+
+void PlayScreen::rulesButtonPressed()
+{
+    closeDialog();
+    board_->dismissPromotion();
+    if (rules_)
+        closePage();
+    else
+        openPage("rules");
+}
+
+void PlayScreen::serverBoardButtonPressed()
+{
+    if (rules_) {
+        closePage();
+        return;
+    }
+    auto close = close_;
+    if (close)
+        close();
+}
+
+void PlayScreen::showActions()
+{
+    if (menu_)
+        menu_->close();
+    menu_ = new QMenu(localizedText("Actions"), this);
+    menu_->setAttribute(Qt::WA_DeleteOnClose);
+    menu_->setAccessibleName(localizedText("Actions"));
+    menu_->addAction(localizedText("New Game"), this, &PlayScreen::addNewGame);
+    menu_->addAction(localizedText("Rematch"), this, &PlayScreen::rematch);
+    menu_->addAction(localizedText("Retract Move"), this, &PlayScreen::retractMove);
+    menu_->addAction(localizedText("Resign"), this, &PlayScreen::resignNow);
+    menu_->addAction(localizedText("How to beat Quorix"), this, &PlayScreen::displayBeatQuorixView);
+    menu_->addAction(localizedText("Cancel"));
+    menu_->popup(gameButton_->mapToGlobal(QPoint(0, gameButton_->height())));
+}
+
+void PlayScreen::keyPressEvent(QKeyEvent* event)
+{
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (event->key() == Qt::Key_Menu || shiftF10) {
+        gameButtonPressed();
+        return;
+    }
+    BoardTabPanel::keyPressEvent(event);
+}
+
+void PlayScreen::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+    gameButtonPressed();
+}
+
+// The Actions menu.
+
+void PlayScreen::addNewGame()
+{
+    loop_.stopComputerMove();
+    board_->resetInput();
+    if (!dialog_) {
+        dialog_ = new NewGameDialog(choicesFor(parts_.game, parts_.settings), this);
+        dialog_->setOnStart([this](const NewGameChoices& choices) { newGameChosen(choices); });
+        dialog_->setOnCancel([this] { closeDialog(); });
+        dialog_->hide();
+    }
+    layoutPanel();
+    dialog_->show();
+    dialog_->raise();
+    dialog_->startButton()->setFocus(Qt::OtherFocusReason);
+    panelOpened(true);
+}
+
+void PlayScreen::closeDialog()
+{
+    if (!newGameDialogShown())
+        return;
+    dialog_->hide();
+    panelOpened(false);
+    // The game goes on: a computer move stopped for the dialog starts again.
+    loop_.resumeComputerMove();
+}
+
+void PlayScreen::newGameChosen(const NewGameChoices& choices)
+{
+    OfflineGame& game = parts_.game;
+    loop_.stopComputerMove();
+    board_->resetInput();
+    startChosenGame(choices, game, parts_.settings, parts_.defaults, parts_.random);
+    dialog_->hide();
+    panelOpened(false);
+    board_->redraw();
+    loop_.playSound("gamestart");
+    actions_.newGameStarted();
+    board_->redraw();
+}
+
+void PlayScreen::rematch()
+{
+    board_->dismissPromotion();
+    if (actions_.rematch())
+        board_->resetInput();
+    board_->redraw();
+}
+
+void PlayScreen::retractMove()
+{
+    if (actions_.retractMove())
+        board_->resetInput();
+    board_->redraw();
+}
+
+void PlayScreen::resignNow()
+{
+    if (actions_.resignNow())
+        board_->resetInput();
+    board_->redraw();
+}
+
+void PlayScreen::displayBeatQuorixView()
+{
+    closeDialog();
+    board_->dismissPromotion();
+    openPage("beat quorix");
+}
+
+// The pages.
+
+void PlayScreen::openPage(std::string_view pageName)
+{
+    closePage();
+    rules_ = new RulesPanel(parts_.rulesFolder, pageName, this);
+    rules_->setOnDone([this] { closePage(); });
+    layoutPanel();
+    rules_->show();
+    rules_->raise();
+    rules_->page()->setFocus(Qt::OtherFocusReason);
+    panelOpened(true);
+}
+
+void PlayScreen::closePage()
+{
+    if (!rules_)
+        return;
+    rules_->hide();
+    rules_->deleteLater();
+    rules_ = nullptr;
+    panelOpened(false);
+}
+
+void PlayScreen::panelOpened(bool open)
+{
+    // The board under a dialog or a page takes no input and keeps no keyboard focus.
+    const bool covered = open || newGameDialogShown() || rules_;
+    board_->setEnabled(!covered);
+    if (!covered)
+        board_->setFocus(Qt::OtherFocusReason);
+}
+
+// What the play loop reports.
+
+void PlayScreen::gameChanged()
+{
+    board_->redraw();
+}
+
+void PlayScreen::announce(const std::string& text)
+{
+    board_->announce(text);
+}
+
+} // namespace corvane::offline::ui

@@ -1,0 +1,117 @@
+#include "offline/offline_board_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::offline {
+namespace {
+
+    struct LayoutRow {
+        const char* name;
+        OfflineSpace space;
+        int boardY;
+        int square;
+        int squareX;
+        int boardX;
+        int crazyY;
+        int arrowWidth;
+        bool vertical;
+    };
+
+    OfflineSpace space(int w, int h, int pw, int ph, bool pad, bool tall = false,
+        bool crazyhouse = false, bool coordinates = false)
+    {
+        return { w, h, pw, ph, pad, tall, crazyhouse, coordinates };
+    }
+
+    TEST(OfflineBoardLayout, Table)
+    {
+        const LayoutRow rows[] = {
+            { "pad, tall, chess", space(768, 989, 768, 1024, true), 100, 84, 84, 48, 68, 100,
+                true },
+            { "phone 568 high", space(320, 533, 320, 568, false, true), 80, 40, 40, 0, 28, 48,
+                true },
+            { "phone, chess", space(375, 632, 375, 667, false), 50, 46, 46, 0, 33, 55, true },
+            { "phone, crazyhouse", space(375, 632, 375, 667, false, false, true), 50, 41, 41, 0, 33,
+                49, true },
+            { "phone, coordinates", space(375, 632, 375, 667, false, false, false, true), 50, 44,
+                44, 20, 31, 52, true },
+            { "phone, wide", space(667, 340, 667, 375, false), 50, 35, 35, 0, 25, 42, false },
+            { "pad, wide desktop", space(1024, 641, 1024, 700, true), 0, 72, 72, 0, 52, 86, false },
+            // A square host takes the wide size rule but the tall text layout.
+            { "square host", space(600, 600, 600, 600, true), 0, 67, 67, 0, 48, 80, true },
+            // The holdings column is centred with the board.
+            { "pad, tall, crazyhouse", space(700, 941, 700, 1000, true, false, true), 100, 77, 77,
+                3, 63, 92, true },
+        };
+        for (const LayoutRow& row : rows) {
+            const OfflineBoardLayout layout = layOutOfflineBoard(row.space);
+            EXPECT_EQ(layout.geometry.boardY, row.boardY) << row.name;
+            EXPECT_EQ(layout.geometry.squareY, row.square) << row.name;
+            EXPECT_EQ(layout.geometry.squareX, row.squareX) << row.name;
+            EXPECT_EQ(layout.geometry.boardX, row.boardX) << row.name;
+            EXPECT_EQ(layout.geometry.crazyY, row.crazyY) << row.name;
+            EXPECT_EQ(layout.arrowWidth, row.arrowWidth) << row.name;
+            EXPECT_EQ(layout.vertical, row.vertical) << row.name;
+        }
+    }
+
+    TEST(OfflineBoardLayout, ViewTooSmallStillHasSquares)
+    {
+        const OfflineBoardLayout layout = layOutOfflineBoard(space(10, 10, 10, 10, true));
+        EXPECT_EQ(layout.geometry.squareX, 1);
+        EXPECT_EQ(layout.geometry.crazyY, 1);
+        EXPECT_EQ(layout.arrowWidth, 1);
+    }
+
+    TEST(OfflineBoardLayout, ArrowsUnderATallBoard)
+    {
+        const OfflineBoardLayout layout = layOutOfflineBoard(space(768, 989, 768, 1024, true));
+        EXPECT_FLOAT_EQ(layout.arrowTop(), 8 * 84 + 10 + 100);
+        EXPECT_FLOAT_EQ(layout.arrowLeft(1), static_cast<float>(48 + 84 * 1.9));
+        EXPECT_FLOAT_EQ(layout.arrowLeft(4), static_cast<float>(48 + 84 * 5.2));
+        EXPECT_EQ(layout.arrowLeft(5), 0);
+        EXPECT_EQ(layout.arrowRect(2).height, 40);
+    }
+
+    TEST(OfflineBoardLayout, ArrowsBesideAWideBoard)
+    {
+        const OfflineBoardLayout layout = layOutOfflineBoard(space(1024, 641, 1024, 700, true));
+        // The side area starts right of the board, 200 points down, three squares high.
+        EXPECT_FLOAT_EQ(layout.consoleX, 8 * 72 + 5);
+        EXPECT_FLOAT_EQ(layout.arrowTop(), 200 + 3 * 72 + 5);
+        EXPECT_FLOAT_EQ(layout.arrowLeft(3), static_cast<float>(581 + 2 * 86 * 0.7));
+    }
+
+    TEST(OfflineBoardLayout, CoordinatesPushTheArrowsDown)
+    {
+        const OfflineBoardLayout layout
+            = layOutOfflineBoard(space(375, 632, 375, 667, false, false, false, true));
+        EXPECT_FLOAT_EQ(layout.arrowTop(), 8 * 44 + 10 + 50 + 20);
+    }
+
+    TEST(OfflineBoardLayout, ArrowHits)
+    {
+        const OfflineBoardLayout layout = layOutOfflineBoard(space(768, 989, 768, 1024, true));
+        const double top = layout.arrowTop();
+        const double size = layout.arrowWidth;
+        struct Row {
+            const char* name;
+            double x;
+            double y;
+            int arrow;
+        };
+        const double left1 = layout.arrowLeft(1);
+        const double left3 = layout.arrowLeft(3);
+        const Row rows[] = {
+            { "middle of arrow 1", left1 + 0.5 * size, top + 10, 1 },
+            { "left fifth of arrow 1", left1 + 0.1 * size, top + 10, 0 },
+            { "middle of arrow 3", left3 + 0.6 * size, top + 10, 3 },
+            { "on the top edge", left1 + 0.5 * size, top, 0 },
+            { "below the row", left1 + 0.5 * size, top + size + 1, 0 },
+        };
+        for (const Row& row : rows)
+            EXPECT_EQ(arrowAt(layout, row.x, row.y), row.arrow) << row.name;
+    }
+
+} // namespace
+} // namespace corvane::offline

@@ -1,0 +1,275 @@
+#include "offline/offline_play_loop.h"
+
+#include "offline/game_actions.h"
+#include "offline/offline_game.h"
+#include "offline/support/game_setup.h"
+#include "offline/support/play_loop_setup.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::offline {
+namespace {
+
+    using testing::LoopSetup;
+    using testing::playReal;
+
+    const UniformRandom kFirst = [](std::uint32_t) { return 0u; };
+
+    void newGame(LoopSetup& setup, Variant variant, bool playerWhite, bool enginePlay = true)
+    {
+        setup.game.variant = variant;
+        setup.game.setPlayers(playerWhite, enginePlay);
+        setup.game.startNewGame(kFirst);
+    }
+
+    // The human's move: the first legal one, as a text in display squares.
+    void playFirstLegal(LoopSetup& setup)
+    {
+        setup.loop.playerMove(*setup.game.legalMoves().begin(), "Q");
+    }
+
+    int count(const std::vector<std::string>& list, const std::string& item)
+    {
+        return static_cast<int>(std::count(list.begin(), list.end(), item));
+    }
+
+    TEST(PlayLoop, AGameAgainstTheComputerEndsSavedAndEveryMoveSpoken)
+    {
+        LoopSetup setup;
+        newGame(setup, Variant::ThreeChecks, true);
+        for (int ply = 0; ply < 300 && setup.game.gameNumber.empty(); ++ply) {
+            if (setup.loop.computerBusy())
+                setup.answer();
+            else
+                playFirstLegal(setup);
+        }
+        ASSERT_FALSE(setup.game.gameNumber.empty()) << "no result within 300 plies";
+        EXPECT_FALSE(setup.loop.computerBusy());
+        EXPECT_NE(setup.game.resultCode, "*");
+        const std::string saved = setup.savedGames();
+        EXPECT_NE(saved.find("[Variant \"Three checks\"]"), std::string::npos) << saved;
+        EXPECT_NE(saved.find("{" + setup.game.gameNumber + "}"), std::string::npos) << saved;
+        // One sentence per ply, the last one with the result.
+        ASSERT_EQ(static_cast<int>(setup.said.size()), setup.game.moveTop());
+        EXPECT_NE(setup.said.back().find(setup.game.gameNumber), std::string::npos);
+        // Untimed: the human's moves sound, the computer's do not.
+        EXPECT_EQ(count(setup.sounds.played, "move_hit_hurt.wav"), (setup.game.moveTop() + 1) / 2);
+        EXPECT_EQ(setup.sounds.played.back(), "ios_game_end.wav");
+        EXPECT_TRUE(setup.game.resetQuorixHash) << "a finished game frees the hash table";
+    }
+
+    TEST(PlayLoop, AnEarlyUntimedReplyWaitsForHalfASecond)
+    {
+        LoopSetup setup;
+        ASSERT_EQ(setup.game.appendPly("e2e4"), true);
+        setup.game.truncateMoves(0);
+        playFirstLegal(setup);
+        ASSERT_TRUE(setup.loop.computerBusy());
+        testing::QueuedDispatcher::runAll(setup.dispatcher.background);
+        setup.now += 0.003;
+        testing::QueuedDispatcher::runAll(setup.dispatcher.main);
+        ASSERT_TRUE(setup.reply.isActive());
+        EXPECT_NEAR(setup.reply.interval().count(), 497, 2);
+        EXPECT_EQ(setup.game.moveTop(), 1);
+        EXPECT_TRUE(setup.loop.computerBusy()) << "busy until the reply is made";
+        setup.reply.fire();
+        EXPECT_EQ(setup.game.moveTop(), 2);
+        EXPECT_FALSE(setup.loop.computerBusy());
+    }
+
+    TEST(PlayLoop, ATimedReplyComesAtOnceWithItsSoundAndTheHumansClockRuns)
+    {
+        LoopSetup setup;
+        setup.game.timedGame = true;
+        setup.game.timeControl = 180;
+        playFirstLegal(setup);
+        EXPECT_TRUE(setup.clock.isActive()) << "the computer's clock runs while it thinks";
+        setup.answer(0.003);
+        EXPECT_FALSE(setup.reply.isActive());
+        EXPECT_EQ(setup.game.moveTop(), 2);
+        EXPECT_EQ(count(setup.sounds.played, "move_hit_hurt.wav"), 2);
+        EXPECT_TRUE(setup.game.whiteClockRunning);
+        EXPECT_TRUE(setup.clock.isActive());
+        setup.now += 2.5;
+        setup.clock.fire();
+        EXPECT_EQ(setup.game.whiteClock, "2:57") << "the first move is free";
+    }
+
+    TEST(PlayLoop, TwoPlayersStartNoSearchAndPlayer2CanWin)
+    {
+        LoopSetup setup;
+        newGame(setup, Variant::Chess, true, false);
+        for (const char* ply : { "f2f3", "e7e5", "g2g4", "d8h4" })
+            setup.loop.playerMove(*setup.game.findLegalMove(ply), "");
+        EXPECT_TRUE(setup.dispatcher.background.empty());
+        EXPECT_EQ(setup.game.gameNumber, "Player2 Wins");
+        EXPECT_EQ(setup.game.resultCode, "1");
+        EXPECT_NE(setup.savedGames().find("[Black \"Player2\"]"), std::string::npos);
+    }
+
+    TEST(PlayLoop, MovingFromAnEarlierPositionDropsTheLaterPlies)
+    {
+        LoopSetup setup;
+        newGame(setup, Variant::Chess, true, false);
+        ASSERT_EQ(playReal(setup.game, { "e2e4", "e7e5", "g1f3" }), 3);
+        setup.game.setScrollMoveTop(1);
+        setup.loop.playerMove(*setup.game.findLegalMove("c7c5"), "");
+        EXPECT_EQ(setup.game.moveList(), (std::vector<std::string> { "e2e4", "c7c5" }));
+    }
+
+    TEST(PlayLoop, AStoppedSearchIsForgottenAndCanBeResumed)
+    {
+        LoopSetup setup;
+        playFirstLegal(setup);
+        setup.loop.stopComputerMove();
+        EXPECT_FALSE(setup.loop.computerBusy());
+        setup.answer();
+        EXPECT_EQ(setup.game.moveTop(), 1);
+        setup.loop.resumeComputerMove();
+        EXPECT_TRUE(setup.loop.computerBusy());
+        setup.answer();
+        EXPECT_EQ(setup.game.moveTop(), 2);
+    }
+
+    TEST(PlayLoop, ThinkingOfABlackHumanInCrazyhouseIsMirrored)
+    {
+        EXPECT_EQ(justifyThinkingLine("b1c3 g8f6"), "g8f6 b1c3");
+        EXPECT_EQ(justifyThinkingLine("p@e4 e2e1=Q ab"), "p@d5 d7d8");
+        EXPECT_EQ(justifyThinkingLine(""), "");
+
+        LoopSetup setup;
+        setup.settings.setShowThinking(true);
+        newGame(setup, Variant::Crazyhouse, false);
+        setup.loop.startComputerMove();
+        setup.answer();
+        ASSERT_EQ(setup.game.moveTop(), 1);
+        const std::string first = setup.game.thinkingLine.substr(0, 4);
+        EXPECT_EQ(first, setup.game.reverseMoveList()[0]) << setup.game.thinkingLine;
+        EXPECT_NE(setup.game.thinkingScore.find("Depth: "), std::string::npos);
+    }
+
+    TEST(PlayLoop, ThinkingInChessIsWrittenInSan)
+    {
+        LoopSetup setup;
+        setup.settings.setShowThinking(true);
+        newGame(setup, Variant::Chess, false);
+        setup.loop.startComputerMove();
+        setup.answer();
+        ASSERT_EQ(setup.game.moveTop(), 1);
+        // The line opens with the move just played, as the last-move text names it ("1 e4 ").
+        const std::string played = setup.game.lastMove().substr(2);
+        EXPECT_EQ(setup.game.thinkingLine.substr(0, played.size() - 1),
+            played.substr(0, played.size() - 1));
+    }
+
+    struct ResignRow {
+        const char* name;
+        bool enginePlay;
+        bool playerWhite;
+        std::vector<std::string> plies;
+        const char* text;
+        const char* code;
+    };
+
+    TEST(GameActions, Resign)
+    {
+        const ResignRow rows[] = {
+            { "the human as White", true, true, {}, "Player Resigns", "1" },
+            { "the human as Black", true, false, {}, "Player Resigns", "0" },
+            { "two players, White to move", false, true, {}, "Player Resigns", "1" },
+            { "two players, Black to move", false, true, { "e2e4" }, "Player2 Resigns", "0" },
+            { "two players, the human Black, White to move", false, false, {}, "Player2 Resigns",
+                "1" },
+        };
+        for (const ResignRow& row : rows) {
+            LoopSetup setup;
+            GameActions actions(setup.loop, kFirst);
+            newGame(setup, Variant::Chess, row.playerWhite, row.enginePlay);
+            ASSERT_EQ(playReal(setup.game, row.plies), static_cast<int>(row.plies.size()));
+            EXPECT_TRUE(actions.resignNow()) << row.name;
+            EXPECT_EQ(setup.game.gameNumber, row.text) << row.name;
+            EXPECT_EQ(setup.game.resultCode, row.code) << row.name;
+            EXPECT_FALSE(actions.resignNow()) << row.name << ": a second time";
+            EXPECT_EQ(setup.sounds.played.back(), "ios_game_end.wav") << row.name;
+            EXPECT_EQ(setup.said.back().substr(setup.said.back().size() - 7), "Resigns")
+                << row.name;
+            EXPECT_NE(setup.said.back().front(), '.') << row.name;
+        }
+    }
+
+    TEST(GameActions, ResignWhileTheComputerThinksStopsIt)
+    {
+        LoopSetup setup;
+        GameActions actions(setup.loop, kFirst);
+        playFirstLegal(setup);
+        playFirstLegal(setup);
+        ASSERT_EQ(setup.game.moveTop(), 1) << "no move of the human's while the computer thinks";
+        ASSERT_TRUE(setup.loop.computerBusy());
+        EXPECT_TRUE(actions.resignNow());
+        setup.answer();
+        EXPECT_EQ(setup.game.moveTop(), 1) << "the reply is never made";
+    }
+
+    TEST(GameActions, TakeBack)
+    {
+        struct Row {
+            const char* name;
+            bool enginePlay;
+            bool playerWhite;
+            std::vector<std::string> plies;
+            bool taken;
+            int left;
+        };
+        const Row rows[] = {
+            { "two players, nothing played", false, true, {}, false, 0 },
+            { "two players take back one ply", false, true, { "e2e4" }, true, 0 },
+            { "White human after the reply", true, true, { "e2e4", "e7e5" }, true, 0 },
+            { "White human, computer to move", true, true, { "e2e4" }, false, 1 },
+            { "Black human needs three plies", true, false, { "e2e4" }, false, 1 },
+            { "Black human after the reply", true, false, { "e2e4", "e7e5", "g1f3" }, true, 1 },
+        };
+        for (const Row& row : rows) {
+            LoopSetup setup;
+            GameActions actions(setup.loop, kFirst);
+            newGame(setup, Variant::Chess, row.playerWhite, row.enginePlay);
+            ASSERT_EQ(playReal(setup.game, row.plies), static_cast<int>(row.plies.size()));
+            EXPECT_EQ(actions.retractMove(), row.taken) << row.name;
+            EXPECT_EQ(setup.game.moveTop(), row.left) << row.name;
+        }
+    }
+
+    TEST(GameActions, TakingBackAFinishedGameLetsItEndAgain)
+    {
+        LoopSetup setup;
+        GameActions actions(setup.loop, kFirst);
+        newGame(setup, Variant::Chess, true, false);
+        for (const char* ply : { "f2f3", "e7e5", "g2g4", "d8h4" })
+            setup.loop.playerMove(*setup.game.findLegalMove(ply), "");
+        ASSERT_EQ(setup.game.gameNumber, "Player2 Wins");
+        ASSERT_TRUE(actions.retractMove());
+        EXPECT_EQ(setup.game.gameNumber, "");
+        EXPECT_EQ(setup.game.resultCode, "*");
+        setup.loop.playerMove(*setup.game.findLegalMove("d8h4"), "");
+        EXPECT_EQ(setup.game.gameNumber, "Player2 Wins");
+        EXPECT_EQ(setup.game.resultCode, "1");
+    }
+
+    TEST(GameActions, Rematch)
+    {
+        LoopSetup setup;
+        GameActions actions(setup.loop, [](std::uint32_t bound) { return bound - 1; });
+        newGame(setup, Variant::Chess960, true);
+        const Board first = setup.game.fenBoard;
+        playFirstLegal(setup);
+        EXPECT_FALSE(actions.rematch()) << "refused while the computer thinks";
+        setup.answer();
+        ASSERT_TRUE(actions.rematch());
+        EXPECT_FALSE(setup.game.playerWhite);
+        EXPECT_EQ(setup.game.whiteName, "Quorix");
+        EXPECT_NE(setup.game.fenBoard, first) << "a new Chess960 start";
+        EXPECT_TRUE(setup.loop.computerBusy()) << "the computer plays White";
+        EXPECT_EQ(setup.sounds.played.back(), "ios_game_start.wav");
+    }
+
+} // namespace
+} // namespace corvane::offline
