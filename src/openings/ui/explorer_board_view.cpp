@@ -3,6 +3,7 @@
 #include "board/board_colors.h"
 #include "board/piece_images.h"
 #include "board/promotion_choices.h"
+#include "board/ui/board_painter.h"
 #include "openings/ui/button_titles.h"
 #include "platform/device_idiom.h"
 #include "platform/qt/localized_text.h"
@@ -195,13 +196,7 @@ void ExplorerBoardView::placePicker()
 void ExplorerBoardView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect area = rect();
-    const QPixmap& texture
-        = texture_ != 0 ? images_.texture(texture_, size(), devicePixelRatioF()) : QPixmap();
-    if (!texture.isNull())
-        painter.drawPixmap(QRectF(area), texture, QRectF(texture.rect()));
-    else
-        painter.fillRect(area, background_);
+    board::ui::paintBoardBackground(painter, *this, images_, texture_, background_);
     const ExplorerBoardScene drawn = scene();
     paintScene(painter, drawn);
     paintCursor(painter, drawn);
@@ -425,13 +420,7 @@ void ExplorerBoardView::promotionClosed()
 {
     if (!picker_)
         return;
-    const bool hadFocus = picker_->hasFocus();
-    // The picker may be the caller; it goes once its own event is over.
-    picker_->hide();
-    picker_->deleteLater();
-    picker_ = nullptr;
-    if (hadFocus)
-        setFocus(Qt::OtherFocusReason);
+    board::ui::closePromotionPicker(picker_, *this);
     board::ui::notifyElementsChanged(this);
 }
 
