@@ -7,10 +7,10 @@
 
 #include "console/chat_colors.h"
 #include "console/chat_policy_launcher.h"
+#include "console/chat_policy_listeners.h"
 #include "console/console_focus_listener.h"
 #include "console/main_view_layout.h"
 #include "console/small_board_opener.h"
-#include "console/chat_policy_listeners.h"
 #include "platform/tab_controller.h"
 #include "platform/view_rect.h"
 #include "protocol/command_sender.h"
@@ -53,7 +53,7 @@ public:
         std::function<void()> setShownAddBoardMessage;
         // The user examines the current game: an empty line steps forward.
         std::function<bool()> examining;
-        // The board the small observation board shows; null for an empty slot.
+        // The small observation board, made each time it is shown; none without it.
         std::function<QWidget*(QWidget* parent)> makeSmallBoard;
         // The chat policy text the agree dialog shows.
         std::filesystem::path chatPolicyFile;

@@ -49,6 +49,8 @@ public:
         std::function<void()> prepareChannelsTab;
         // A file handed to the program; true when it was imported.
         std::function<bool(const QUrl&)> importFile;
+        // The user left the Settings tab.
+        std::function<void()> settingsLeft;
     };
 
     MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks hooks);

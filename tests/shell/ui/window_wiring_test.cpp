@@ -1,6 +1,7 @@
 // The running window with its parts joined: the parser's popups reach the popup controller's
 // panels, its chat redraws reach the Channels tab's consoles, its small-board questions reach
 // the Channels tab's board, and a connect starts from an empty popup queue.
+#include "board/ui/server_board_view.h"
 #include "connection/ui/log_on_tab.h"
 #include "console/ui/block_dialog.h"
 #include "console/ui/channels_tab.h"
@@ -8,7 +9,6 @@
 #include "console/ui/main_view_tab.h"
 #include "console/ui/popup_controller.h"
 #include "console/ui/popup_view.h"
-#include "console/ui/small_board_stand_in.h"
 #include "platform/folders.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_dispatcher.h"
@@ -96,7 +96,7 @@ namespace {
 
         // The small board stays off while the panel waits for an answer, on both tabs.
         channels()->addBoard(0, "");
-        EXPECT_FALSE(channels()->splitTabSquares()->shown());
+        EXPECT_FALSE(channels()->splitBoardShown());
         show(mainViewIndex);
         ASSERT_TRUE(popups()->isPopupShowing());
         main()->addBoard(0, "");
@@ -151,11 +151,14 @@ namespace {
         channels()->addBoard(0, "");
         EXPECT_TRUE(listeners.screen->smallBoardShown());
 
+        auto* board = qobject_cast<board::ui::ServerBoardView*>(channels()->splitTabSquares());
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->mode(), board::ui::ServerBoardView::Mode::Small);
         auto game = std::make_shared<session::GameState>();
         listeners.games->boardsChanged(game);
-        EXPECT_EQ(channels()->splitTabSquares()->mygame(), game);
+        EXPECT_EQ(board->mygame(), game);
         listeners.games->boardsChanged(nullptr);
-        EXPECT_EQ(channels()->splitTabSquares()->mygame(), game) << "no game keeps the one shown";
+        EXPECT_EQ(board->mygame(), game) << "no game keeps the one shown";
 
         channels()->removeBoard();
         EXPECT_FALSE(listeners.screen->smallBoardShown());
