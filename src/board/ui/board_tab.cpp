@@ -93,7 +93,7 @@ void BoardTab::buildControls()
     setConsoleBackground();
 
     typingField_ = new QLineEdit(this);
-    typingField_->setAccessibleName(localizedText("Command line"));
+    typingField_->setAccessibleName(localizedText("Type a command"));
     typingField_->setPlaceholderText(localizedText("Type a command"));
     connect(typingField_, &QLineEdit::returnPressed, this, &BoardTab::inputDidEnd);
     console_->setInputBox(typingField_);
