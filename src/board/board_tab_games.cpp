@@ -39,6 +39,18 @@ std::shared_ptr<session::GameState> cycledGame(
     return games[static_cast<std::size_t>(next)].game;
 }
 
+std::shared_ptr<session::GameState> smallBoardGame(
+    const std::shared_ptr<session::GameState>& current, const session::OpenGames& games)
+{
+    if (!current || !isPlayedGame(*current) || current->observingGameNumber().empty())
+        return current;
+    const auto observed
+        = std::find_if(games.begin(), games.end(), [&](const session::OpenGame& open) {
+              return open.gameNumber == current->observingGameNumber();
+          });
+    return observed != games.end() && observed->game ? observed->game : current;
+}
+
 bool offersAnalysis(const session::GameState* shown, const session::OpenGames& games)
 {
     if (shown == nullptr || shown->wild() != 0)

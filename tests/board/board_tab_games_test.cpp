@@ -54,6 +54,22 @@ namespace {
         EXPECT_EQ(cycledGame({}, *g1, true), nullptr);
     }
 
+    TEST(BoardTabGames, SmallBoardsShowTheGameObservedDuringTheUsersOwn)
+    {
+        const auto played = game("7", "1", "1");
+        const auto observed = game("12", "0");
+        const auto all = openGames({ played, observed });
+        EXPECT_EQ(smallBoardGame(played, all), played);
+        played->setObservingGameNumber("12");
+        EXPECT_EQ(smallBoardGame(played, all), observed);
+        played->setObservingGameNumber("13");
+        EXPECT_EQ(smallBoardGame(played, all), played) << "an observation not open";
+        played->setObservingGameNumber("12");
+        played->setRelationToGame("-3");
+        EXPECT_EQ(smallBoardGame(played, all), played) << "the user's game is over";
+        EXPECT_EQ(smallBoardGame(nullptr, all), nullptr);
+    }
+
     TEST(BoardTabGames, AnalysisIsOfferedForChessTheUserDoesNotPlay)
     {
         struct Case {

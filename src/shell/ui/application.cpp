@@ -1,5 +1,6 @@
 #include "shell/ui/application.h"
 
+#include "board/board_tab_games.h"
 #include "board/ui/board_image_cache.h"
 #include "board/ui/board_tab.h"
 #include "board/ui/server_board_view.h"
@@ -116,6 +117,7 @@ void Application::buildConnection()
     protocol::ServerParser& parser = connection_->parser();
     parser.games().setMygame(initialGame_);
     parser.games().setGameStateListener(presenter_.get());
+    presenter_->setOpenGames(&parser.games());
     parser.sinks().setSoundPlayer(sounds_.get());
     parser.setListeners(
         { presenter_.get(), presenter_.get(), &popups_->queue(), presenter_.get() });
@@ -202,7 +204,7 @@ void Application::buildWindow()
                     channels->setFontSize(static_cast<int>(settings_.fontSize()));
                     if (auto* squares
                         = qobject_cast<board::ui::ServerBoardView*>(channels->splitTabSquares())) {
-                        squares->setMygame(connection_->parser().games().mygame());
+                        squares->setMygame(smallBoardGame());
                         squares->setBackground();
                     }
                 },
@@ -257,12 +259,18 @@ board::ui::BoardTab* Application::buildBoardTab()
             .panels = {} });
 }
 
+std::shared_ptr<session::GameState> Application::smallBoardGame()
+{
+    const auto& games = connection_->parser().games();
+    return board::smallBoardGame(games.mygame(), games.openGames());
+}
+
 QWidget* Application::makeSmallBoard(QWidget* parent)
 {
     // Small boards take no moves and leave the sounds to the presenter.
     auto* board = new board::ui::ServerBoardView(board::ui::ServerBoardView::Mode::Small, settings_,
         *connection_, nullptr, *images_, parent);
-    board->setMygame(connection_->parser().games().mygame());
+    board->setMygame(smallBoardGame());
     return board;
 }
 

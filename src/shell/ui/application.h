@@ -101,6 +101,7 @@ private:
     board::ui::BoardTab* buildBoardTab();
     // A small observation board of the Main View or the Channels tab, showing the current game.
     QWidget* makeSmallBoard(QWidget* parent);
+    std::shared_ptr<session::GameState> smallBoardGame();
     bool importFile(const QUrl& url);
     session::GameState& currentGame();
 

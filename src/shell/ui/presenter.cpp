@@ -1,5 +1,6 @@
 #include "shell/ui/presenter.h"
 
+#include "board/board_tab_games.h"
 #include "board/ui/board_tab.h"
 #include "board/ui/drawn_elements_accessible.h"
 #include "board/ui/server_board_view.h"
@@ -102,12 +103,20 @@ void Presenter::refreshSmallBoards(const std::shared_ptr<session::GameState>& ga
     }
 }
 
+std::shared_ptr<session::GameState> Presenter::smallBoardGame(
+    const std::shared_ptr<session::GameState>& current) const
+{
+    return openGames_ != nullptr ? board::smallBoardGame(current, openGames_->openGames())
+                                 : current;
+}
+
 void Presenter::mygameHandedOn(const std::shared_ptr<session::GameState>& game)
 {
     // Asked after every datagram: only a different game is handed over.
+    const auto shown = smallBoardGame(game);
     for (auto* board : smallBoards()) {
-        if (game && board->mygame() != game)
-            board->setMygame(game);
+        if (shown && board->mygame() != shown)
+            board->setMygame(shown);
     }
 }
 
@@ -130,7 +139,7 @@ void Presenter::gameStarted(const std::shared_ptr<session::GameState>& current)
 {
     if (window_ == nullptr)
         return;
-    refreshSmallBoards(current);
+    refreshSmallBoards(smallBoardGame(current));
     tabBoard()->setBackground();
     tabBoard()->redraw();
     window_->tabs().board->gameChanged();
@@ -201,10 +210,13 @@ void Presenter::clockChanged(std::string_view running)
 
 void Presenter::currentGameUpdated(bool current, bool transition)
 {
-    // The boards show the current game: news of another game only redraws them.
+    // The boards show the current game, and a small board may show the game observed during the
+    // user's own: news of another game only redraws the others.
     for (auto* board : smallBoards()) {
         if (current)
             board->gameUpdated(transition);
+        else if (board->mygame() != tabBoard()->mygame())
+            board->gameUpdated(false);
         else
             board->redraw();
     }

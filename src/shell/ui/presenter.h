@@ -17,6 +17,7 @@
 #include "session/event_list.h"
 #include "session/game_state.h"
 #include "session/game_state_listener.h"
+#include "session/open_games_registry.h"
 #include "session/tournament_list.h"
 #include "settings/shared_settings.h"
 
@@ -45,6 +46,8 @@ public:
 
     // The window whose tabs it redraws; until then (and after null) reports change nothing.
     void attach(MainWindow* window) { window_ = window; }
+    // The open games, which tell the small boards which game to show; not owned.
+    void setOpenGames(const session::OpenGamesRegistry* games) { openGames_ = games; }
 
     // Chat logs.
     void chatAdded(const session::ChatLog& log, std::string_view type) override;
@@ -92,7 +95,11 @@ private:
     void currentGameUpdated(bool current, bool transition);
     void playMoveSound();
 
+    std::shared_ptr<session::GameState> smallBoardGame(
+        const std::shared_ptr<session::GameState>& current) const;
+
     MainWindow* window_ = nullptr;
+    const session::OpenGamesRegistry* openGames_ = nullptr;
     settings::SharedSettings& settings_;
     const session::ChatLog& chatLog_;
     const session::ChatLog& gameChatLog_;
