@@ -12,7 +12,7 @@ build: deps
 	cmake --build build/release -j $(JOBS) --target corvane-chess
 
 run: build
-	./build/release/src/app/ui/corvane-chess
+	./build/release/src/shell/corvane-chess
 
 test: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON -DCORVANE_BENCH=OFF

@@ -7,12 +7,12 @@ namespace corvane::connection {
 
 Connection::Connection(platform::NetworkAccess& network, settings::SharedSettings& settings,
     session::ChatLog& chatLog, session::ChatLog& gameChatLog, ConnectionListener& listener,
-    std::chrono::milliseconds timeout)
+    std::chrono::milliseconds timeout, std::chrono::milliseconds answerWait)
     : settings_(settings)
     , chatLog_(chatLog)
     , listener_(listener)
     , parser_(settings, chatLog, gameChatLog, *this)
-    , serverConnection_(network, *this, timeout)
+    , serverConnection_(network, *this, timeout, answerWait)
 {
 }
 

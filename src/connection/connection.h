@@ -35,7 +35,8 @@ class Connection : public protocol::CommandSender, private ServerConnectionListe
 public:
     Connection(platform::NetworkAccess& network, settings::SharedSettings& settings,
         session::ChatLog& chatLog, session::ChatLog& gameChatLog, ConnectionListener& listener,
-        std::chrono::milliseconds timeout = ServerConnection::defaultTimeout);
+        std::chrono::milliseconds timeout = ServerConnection::defaultTimeout,
+        std::chrono::milliseconds answerWait = ServerConnection::defaultAnswerWait);
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 

@@ -9,10 +9,12 @@ namespace corvane::connection {
 using platform::ConnectOutcome;
 
 ServerConnection::ServerConnection(platform::NetworkAccess& network,
-    ServerConnectionListener& listener, std::chrono::milliseconds timeout)
+    ServerConnectionListener& listener, std::chrono::milliseconds timeout,
+    std::chrono::milliseconds answerWait)
     : network_(network)
     , listener_(listener)
     , timeout_(timeout)
+    , answerWait_(answerWait)
 {
 }
 
@@ -74,6 +76,10 @@ void ServerConnection::attemptDone(ConnectOutcome outcome, std::size_t index, bo
         socket_->setReceiver(guarded<std::string_view>(
             [this](std::string_view bytes) { listener_.received(bytes); }));
         socket_->setClosedHandler(guarded<>([this] { closedByServer(); }));
+        socket_->setSilenceHandler(answerWait_, guarded<>([this] {
+            listener_.connectionStatus("connected to " + shown_.host + " on port "
+                + std::to_string(shown_.port) + ", but the server has not answered");
+        }));
         listener_.connected(*socket_);
         listener_.connectionStatus("done runnning connect");
         return;

@@ -1,7 +1,9 @@
 // The connection to the chess server: resolve the chosen host, connect to its first address on
 // a socket of that address's family (once more, on a new socket, after an error), and only when
 // connected let the log-on lines go out. Every step is reported as a status line; a failure is
-// reported as one, with the network alert, never followed by "done runnning connect".
+// reported as one, with the network alert, never followed by "done runnning connect". A server
+// that accepts and then stays silent for `answerWait` is reported too, so the user is not left
+// waiting without a word.
 // Each connect replaces the previous socket; answers for a replaced attempt are ignored.
 #pragma once
 
@@ -32,9 +34,11 @@ public:
 class ServerConnection {
 public:
     static constexpr std::chrono::milliseconds defaultTimeout { std::chrono::seconds(60) };
+    static constexpr std::chrono::milliseconds defaultAnswerWait { std::chrono::seconds(15) };
 
     ServerConnection(platform::NetworkAccess& network, ServerConnectionListener& listener,
-        std::chrono::milliseconds timeout = defaultTimeout);
+        std::chrono::milliseconds timeout = defaultTimeout,
+        std::chrono::milliseconds answerWait = defaultAnswerWait);
 
     // `shown` is the endpoint the status line names (see chooseHost).
     void connect(const ServerHost& endpoint, const ServerHost& shown);
@@ -52,6 +56,7 @@ private:
     platform::NetworkAccess& network_;
     ServerConnectionListener& listener_;
     std::chrono::milliseconds timeout_;
+    std::chrono::milliseconds answerWait_;
     ServerHost endpoint_;
     ServerHost shown_;
     std::vector<platform::NetworkAddress> addresses_;

@@ -2,6 +2,9 @@
 
 #include "settings/server_address.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace corvane::connection {
 
 using settings::ServerAddressField;
@@ -44,6 +47,17 @@ std::string ServerHosts::webHost() const
     if (stored && !settings::hostNameRefusal(*stored))
         return *stored;
     return "www.daz.example";
+}
+
+bool ServerHosts::isPlaceholder(std::string_view host)
+{
+    // Host names compare without regard to case, and a final dot names the same host.
+    std::string name(host);
+    std::transform(name.begin(), name.end(), name.begin(),
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (name.ends_with('.'))
+        name.pop_back();
+    return name == "example" || name.ends_with(".example");
 }
 
 } // namespace corvane::connection

@@ -39,6 +39,9 @@ public:
     ServerHost secondaryHost() const;
     std::string webHost() const;
 
+    // A host under the reserved "example" domain, such as the placeholders: it leads nowhere.
+    static bool isPlaceholder(std::string_view host);
+
 private:
     const platform::UserDefaults& defaults_;
 };

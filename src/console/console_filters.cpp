@@ -9,8 +9,10 @@ namespace ct = session::chat_type;
 
 bool canShowMessageIfLocked(std::string_view type)
 {
-    return type == ct::serverText || type == ct::notify || type == ct::typed || type == ct::botTell
-        || type.starts_with(ct::gamePrefix);
+    // The lock keeps other people's chat away; what the user typed, and what the connection
+    // tells the user (a host that cannot be found, a server that closed), is never chat.
+    return type == ct::serverText || type == ct::notify || type == ct::typed
+        || type == ct::typedText || type == ct::botTell || type.starts_with(ct::gamePrefix);
 }
 
 bool isChatType(std::string_view chatSelector, std::string_view type)

@@ -11,8 +11,9 @@ class SharedSettings;
 
 namespace corvane::console {
 
-// While chat is locked only server text, notices, echoed commands, bot tells and game lists
-// show; the user's own typed lines, tells, shouts and channels stay hidden.
+// While chat is locked only server text, notices, the user's own lines (echoed commands, typed
+// lines and the connection's status lines), bot tells and game lists show; tells, shouts and
+// channels of other people stay hidden.
 bool canShowMessageIfLocked(std::string_view type);
 
 // Whether a type belongs to the focus `chatSelector`: the type itself, "server_text" with every

@@ -18,7 +18,7 @@ namespace ct = session::chat_type;
 
 namespace {
 
-    constexpr std::string_view examineHint = "Tap Send To Move Forward";
+    constexpr std::string_view examineHint = "Click Send To Move Forward";
 
     std::string_view trimmed(std::string_view text, std::string_view blanks)
     {

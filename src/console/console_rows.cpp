@@ -7,6 +7,7 @@
 #include "session/chat_log.h"
 #include "session/chat_type.h"
 #include "settings/shared_settings.h"
+#include "text/visible_text.h"
 
 #include <algorithm>
 
@@ -119,19 +120,18 @@ std::vector<ConsoleEntry> ConsoleRows::buildEntries() const
     const int start = windowStart();
     const int end = chatLog_ && chatLog_->total() <= chatLog_->max() ? chatLog_->total() : 0;
     std::vector<Kept> kept;
-    if (end < 1) {
-        kept.push_back({ std::string(placeholderText), std::string(ct::serverText) });
-    } else {
-        for (int i = start; i < end; ++i) {
-            if (auto entry = filter(i, start))
-                kept.push_back(std::move(*entry));
-        }
+    // An empty log draws nothing: a fresh session starts with a blank console.
+    for (int i = start; i < end; ++i) {
+        if (auto entry = filter(i, start))
+            kept.push_back(std::move(*entry));
     }
 
     // Consecutive game-list lines alternate their shade; any other line restarts the pattern.
     int gameLines = 0;
     entries.reserve(kept.size());
-    for (auto& [text, type] : kept) {
+    for (auto& [rawText, type] : kept) {
+        // Chat from other people must not hide, reorder or cut short what the row says.
+        std::string text = text::visibleText(rawText);
         ConsoleEntry entry;
         entry.color = getColor(chatColors_, type);
         if (type != ct::typedText)
@@ -153,8 +153,8 @@ std::string ConsoleRows::handleDoubleTap(const std::optional<std::string>& rowTy
     if (!tapDelegate_)
         return {};
     tapDelegate_->didDoubleTap(chatSelector_);
-    return chatSelector_.empty() ? "After double tap now focused on all chat"
-                                 : "After double tap now focused on " + chatSelector_;
+    return chatSelector_.empty() ? "After double click now focused on all chat"
+                                 : "After double click now focused on " + chatSelector_;
 }
 
 bool ConsoleRows::takeDoubleTapScroll()

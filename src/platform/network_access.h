@@ -44,6 +44,9 @@ public:
     virtual void setReceiver(std::function<void(std::string_view)> receiver) = 0;
     // The peer ended a connection that had been established.
     virtual void setClosedHandler(std::function<void()> closed) = 0;
+    // Called once when an established connection has brought no byte for `wait`.
+    virtual void setSilenceHandler(std::chrono::milliseconds wait, std::function<void()> silent)
+        = 0;
 };
 
 class NetworkAccess {

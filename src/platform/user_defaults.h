@@ -19,6 +19,8 @@ public:
     virtual void removeValue(std::string_view key) = 0;
     // Writes pending changes to permanent storage.
     virtual void synchronize() { }
+    // Where the user can edit them (a settings file), or empty when nowhere.
+    virtual std::string location() const { return {}; }
 
     // A stored whole number; a missing key or a text that is not one reads as std::nullopt.
     std::optional<long long> integer(std::string_view key) const;

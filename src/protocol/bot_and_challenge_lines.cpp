@@ -112,7 +112,7 @@ bool checkForTourninfo(ParserContext& c, std::string_view bot, std::string_view 
     info->gamesLink = links->games;
     info->tomatoBot = std::string(bot);
     if (info->tomatoChannel.size() >= 2)
-        c.out.writeOut("Long press \"observe #\" in quotes to watch", info->tomatoChannel);
+        c.out.writeOut("Right-click \"observe #\" in quotes to watch", info->tomatoChannel);
     return true;
 }
 

@@ -1,7 +1,10 @@
 #include "protocol/chat_handlers.h"
 
+#include "platform/system_log.h"
 #include "protocol/bot_and_challenge_lines.h"
 #include "protocol/chat_lines.h"
+
+#include <string>
 
 namespace corvane::protocol {
 
@@ -120,20 +123,32 @@ namespace {
             c.out.writeOutToGameConsole(line.text, line.type);
     }
 
+    // A chat datagram that lacks its fields is dropped before it can make an empty row.
+    template <void (*handler)(ParserContext&, const Datagram&)>
+    void whole(ParserContext& c, const Datagram& d)
+    {
+        if (!hasRequiredChatFields(d)) {
+            platform::systemLog("server stream: chat datagram " + std::to_string(d.number)
+                + " without its fields dropped");
+            return;
+        }
+        handler(c, d);
+    }
+
 } // namespace
 
 void registerChatHandlers(DatagramDispatcher& dispatcher, ParserContext& context)
 {
-    dispatcher.add(kKibitz, bound(context, onKibitz));
-    dispatcher.add(kChannelTell, bound(context, onChannelTell));
-    dispatcher.add(kPersonalTell, bound(context, onPersonalTell));
-    dispatcher.add(kShout, bound(context, onShout));
-    dispatcher.add(kNotifyArrived, bound(context, onNotifyArrived));
-    dispatcher.add(kNotifyDeparted, bound(context, onNotifyDeparted));
-    dispatcher.add(kGameMessage, bound(context, onGameMessage));
-    dispatcher.add(kBotChannelTell, bound(context, onBotChannelTell));
-    dispatcher.add(kBotTell, bound(context, onBotTell));
-    dispatcher.add(kFingerEnd, bound(context, onFingerEnd));
+    dispatcher.add(kKibitz, bound(context, whole<onKibitz>));
+    dispatcher.add(kChannelTell, bound(context, whole<onChannelTell>));
+    dispatcher.add(kPersonalTell, bound(context, whole<onPersonalTell>));
+    dispatcher.add(kShout, bound(context, whole<onShout>));
+    dispatcher.add(kNotifyArrived, bound(context, whole<onNotifyArrived>));
+    dispatcher.add(kNotifyDeparted, bound(context, whole<onNotifyDeparted>));
+    dispatcher.add(kGameMessage, bound(context, whole<onGameMessage>));
+    dispatcher.add(kBotChannelTell, bound(context, whole<onBotChannelTell>));
+    dispatcher.add(kBotTell, bound(context, whole<onBotTell>));
+    dispatcher.add(kFingerEnd, bound(context, whole<onFingerEnd>));
 }
 
 } // namespace corvane::protocol

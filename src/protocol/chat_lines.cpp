@@ -2,6 +2,10 @@
 
 #include "session/chat_type.h"
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
 namespace corvane::protocol {
 
 std::string titlesPart(std::string_view titles)
@@ -32,6 +36,35 @@ std::string channelChatType(std::string_view field)
     if (digits && std::stoi(std::string(field)) <= 399)
         return std::string(field);
     return std::string(session::chat_type::serverText);
+}
+
+bool hasRequiredChatFields(const Datagram& d)
+{
+    struct Required {
+        int number;
+        std::size_t count;
+        std::initializer_list<std::size_t> named; // fields that must not be empty
+    };
+    // Shapes as the line functions below read them.
+    static const std::array<Required, 10> table { {
+        { 26, 5, { 1 } },
+        { 28, 4, { 0, 1 } },
+        { 31, 4, { 0 } },
+        { 32, 4, { 0 } },
+        { 64, 1, { 0 } },
+        { 65, 1, { 0 } },
+        { 77, 2, { 1 } },
+        { 82, 4, { 0, 1 } },
+        { 83, 3, { 0 } },
+        { 152, 3, {} },
+    } };
+    const auto row = std::find_if(
+        table.begin(), table.end(), [&d](const Required& r) { return r.number == d.number; });
+    if (row == table.end())
+        return true;
+    return d.count() >= row->count
+        && std::none_of(row->named.begin(), row->named.end(),
+            [&d](std::size_t k) { return d.field(k).empty(); });
 }
 
 // "\x19(26 GAME NAME TITLES KIND TEXT\x19)"

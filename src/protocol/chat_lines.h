@@ -1,5 +1,6 @@
 // The texts of the chat datagrams, as pure functions of their fields: what line each datagram
-// writes and under which chat type. The handlers decide where the lines go.
+// writes and under which chat type, and whether a datagram carries the fields its line needs.
+// The handlers decide where the lines go.
 #pragma once
 
 #include "protocol/datagram.h"
@@ -22,6 +23,11 @@ std::string unescapeNewlines(std::string_view text);
 // A channel number "0" to "399" in plain decimal is its own chat type; anything else taken from
 // a datagram field is filed as server text.
 std::string channelChatType(std::string_view field);
+
+// Whether a chat datagram has every field its line is made of, and a speaker (or channel, or
+// text) where the line names one; one that lacks them would make an empty row. Datagrams of
+// other numbers always pass.
+bool hasRequiredChatFields(const Datagram& d);
 
 ChatLine kibitzLine(const Datagram& d, std::string_view stamp);
 ChatLine channelTellLine(const Datagram& d, std::string_view stamp);

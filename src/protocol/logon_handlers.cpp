@@ -62,14 +62,17 @@ void completeLogOn(ParserContext& c)
         c.out.writeOut(localized("Guests can play unrated games. Go to Board tab's \"Options\" "
                                  "button for menu with 'Find A Game' to issue custom seeks."),
             session::chat_type::tell);
-        c.out.writeOut(localized("If interested in a 30 day trial to DAZ " + c.registrationPage
-                           + "  Includes 50 Chess Videos to watch in App and Chat."),
-            session::chat_type::botTell);
+        // The sentence is looked up without the address, so a translation can hold it anywhere.
+        std::string trial = localized("If interested in a 30 day trial to DAZ %1  Includes 50 "
+                                      "Chess Videos to watch in App and Chat.");
+        if (const auto at = trial.find("%1"); at != std::string::npos)
+            trial.replace(at, 2, c.registrationPage);
+        c.out.writeOut(trial, session::chat_type::botTell);
     } else {
-        c.out.writeOut(localized("Long click URLs or names in console or game list item for a "
+        c.out.writeOut(localized("Right-click URLs or names in console or game list item for a "
                                  "menu.  Use Mouse Scroll Wheel for scrolling."),
             session::chat_type::botTell);
-        c.out.writeOut(localized("Chat is moderated. Long click on a name if you feel you need to "
+        c.out.writeOut(localized("Chat is moderated. Right-click a name if you feel you need to "
                                  "block or report anyone."),
             session::chat_type::botTell);
     }

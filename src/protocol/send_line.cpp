@@ -23,7 +23,10 @@ std::string prepareLine(std::string_view text)
     std::string line;
     line.reserve(std::min(text.size(), kMaxLineBytes) + 1);
     for (char c : text) {
-        if (!isControl(static_cast<unsigned char>(c)))
+        // A typed tab separates words as a blank does; other controls would change the line.
+        if (c == '\t')
+            line.push_back(' ');
+        else if (!isControl(static_cast<unsigned char>(c)))
             line.push_back(c);
     }
     line.resize(text::firstBytes(line, kMaxLineBytes).size());

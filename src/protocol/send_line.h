@@ -1,6 +1,7 @@
 // The shape of every line that goes to the server: text after its first line break is dropped,
-// control characters are removed, at most kMaxLineBytes bytes are kept (never cutting a UTF-8
-// character) and "\n" ends it. A secret line (a password) never reaches a log.
+// a tab becomes a blank and the other control characters are removed, at most kMaxLineBytes bytes
+// are kept (never cutting a UTF-8 character) and "\n" ends it. A secret line (a password) never
+// reaches a log.
 #pragma once
 
 #include <cstddef>

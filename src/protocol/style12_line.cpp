@@ -120,8 +120,10 @@ std::optional<Style12Line> parseStyle12Line(std::string_view line)
 
 void applyStyle12Line(session::GameState& game, const Style12Line& line, bool checkFlag)
 {
-    // While the user plays, a line of any other game than the record's own is refused whole.
-    if (checkFlag && line.gameNumber != game.gameNumber())
+    // While the user plays, a line of any other game than the record's own is refused whole. A
+    // record registered by a game datagram has no number until its first line, which is its own.
+    const bool numbered = game.gameNumber().find_first_not_of(' ') != std::string::npos;
+    if (checkFlag && numbered && line.gameNumber != game.gameNumber())
         return;
 
     game.board() = line.board;

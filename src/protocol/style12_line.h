@@ -50,7 +50,8 @@ struct Style12Line {
 std::optional<Style12Line> parseStyle12Line(std::string_view line);
 
 // Applies a read line to a record. With checkFlag set (the user plays the current game with its
-// clock running) a line whose game number differs from the record's is refused whole.
+// clock running) a line whose game number differs from the record's is refused whole; a record
+// that has no number yet takes the line.
 void applyStyle12Line(session::GameState& game, const Style12Line& line, bool checkFlag);
 
 // Reads and applies a line; a truncated or malformed line is dropped whole rather than applied

@@ -42,6 +42,8 @@ namespace {
         { "280 BettingBot", "280" },
     } };
 
+    constexpr std::string_view radioChannelValue = "165";
+
     struct BoardScheme {
         platform::Color dark;
         platform::Color light;
@@ -59,7 +61,7 @@ namespace {
 
 } // namespace
 
-SharedSettings::SharedSettings(std::string_view radioChannelName)
+SharedSettings::SharedSettings()
     : fontSize_(platform::isPad() ? 22 : 18)
     , mainSelectedPrefix_(platform::localized("Command"))
     , splitSelectedPrefix_(mainSelectedPrefix_)
@@ -67,21 +69,33 @@ SharedSettings::SharedSettings(std::string_view radioChannelName)
     , splitVisibleSelectedPrefix_(mainSelectedPrefix_)
     , dragMove_(platform::isPad())
 {
-    setLists(radioChannelName);
+    setLists();
     setBoardColors();
 }
 
-void SharedSettings::setLists(std::string_view radioChannelName)
+void SharedSettings::setLists()
 {
-    channels_.push_back(platform::localized("Touch the channel you want to enter"));
+    channels_.push_back(platform::localized("Click the channel you want to enter"));
     commands_.emplace_back();
     channels_.push_back(
         platform::localized("Settings at bottom to change this tab to Split Chat View"));
     commands_.emplace_back();
     for (const auto& row : fixedChannelRows) {
         channels_.push_back(
-            std::string(row.display) + (row.radioShow ? std::string(radioChannelName) : ""));
+            std::string(row.display) + (row.radioShow ? radioChannelName_ : std::string()));
         commands_.emplace_back(row.value);
+    }
+}
+
+void SharedSettings::setRadioChannelName(std::string value)
+{
+    radioChannelName_ = std::move(value);
+    // The row is found by its value: custom channels may have been added after it.
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        if (commands_[i] == radioChannelValue) {
+            channels_[i] = std::string(radioChannelValue) + " " + radioChannelName_;
+            return;
+        }
     }
 }
 

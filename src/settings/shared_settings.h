@@ -17,8 +17,7 @@ namespace corvane::settings {
 
 class SharedSettings {
 public:
-    // The channel list's row for the radio-show channel shows "165 " and this name.
-    explicit SharedSettings(std::string_view radioChannelName = "Radio Show");
+    SharedSettings();
 
     SharedSettings(const SharedSettings&) = delete;
     SharedSettings& operator=(const SharedSettings&) = delete;
@@ -165,6 +164,10 @@ public:
     void setCommands(std::vector<std::string> value) { commands_ = std::move(value); }
     const std::string& channelOnChannelsList() const { return channelOnChannelsList_; }
     void setChannelOnChannelsList(std::string value) { channelOnChannelsList_ = std::move(value); }
+    // The server's name of its radio-show channel, which the channel list's row of channel 165
+    // shows after "165 "; setting it renames that row.
+    const std::string& radioChannelName() const { return radioChannelName_; }
+    void setRadioChannelName(std::string value);
     bool splitBoardShowing() const { return splitBoardShowing_; }
     void setSplitBoardShowing(bool value) { splitBoardShowing_ = value; }
 
@@ -197,7 +200,7 @@ public:
     void setCraftyStartTime(std::uint64_t value) { craftyStartTime_ = value; }
 
 private:
-    void setLists(std::string_view radioChannelName);
+    void setLists();
     void setBoardColors();
 
     std::vector<std::string> channels_;
@@ -246,6 +249,7 @@ private:
     bool splitBoardShowing_ = false;
     bool useChannelsList_ = true;
     std::string channelOnChannelsList_;
+    std::string radioChannelName_ = "Radio Show";
     bool showCoordinates_ = false;
     bool showLegalMoves_ = true;
     bool showThinking_ = false;

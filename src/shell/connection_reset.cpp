@@ -1,5 +1,7 @@
 #include "shell/connection_reset.h"
 
+#include "platform/localized.h"
+
 namespace corvane::shell {
 
 void resetForConnect(const ConnectionState& state)
@@ -10,6 +12,14 @@ void resetForConnect(const ConnectionState& state)
         settings->setReceivingNotify(false);
         settings->setFullyLoggedOn(false);
         settings->setLastTeller("");
+        // A prefix chosen under one log-on ("tell bob") is no choice of the next user's.
+        const std::string command = platform::localized("Command");
+        settings->setMainSelectedPrefix(command);
+        settings->setMainVisibleSelectedPrefix(command);
+        if (!settings->useChannelsList()) {
+            settings->setSplitSelectedPrefix(command);
+            settings->setSplitVisibleSelectedPrefix(command);
+        }
     }
     if (auto* game = state.game) {
         game->setClockRunning("0");

@@ -1,6 +1,8 @@
 // What a new connection starts from: the log-on flags of the settings, the current game record
 // (no clock, nothing observed or examined, no relation), the seek store, the last teller, the
-// event list, the tournament list and what was learnt of the tournament bot. Each object that does
+// send prefixes the user chose ("Command" again; in channel-list mode the Channels tab's prefix
+// follows its channel and stays), the event list, the tournament list and what was learnt of the
+// tournament bot. Each object that does
 // not exist is skipped.
 #pragma once
 

@@ -30,11 +30,13 @@ namespace {
 std::optional<std::filesystem::path> freeImportName(
     const std::filesystem::path& documents, const std::filesystem::path& source)
 {
-    const std::string name = source.stem().string();
-    std::string extension = source.extension().string();
-    if (!extension.empty())
-        extension.erase(0, 1);
-    extension = lowercased(extension);
+    // Every copy is a PGN file the documents folder lists: never hidden, always ".pgn".
+    const bool pgn = lowercased(source.extension().string()) == ".pgn";
+    std::string name = pgn ? source.stem().string() : source.filename().string();
+    name.erase(0, name.find_first_not_of('.'));
+    if (name.empty())
+        name = "imported";
+    const std::string extension = "pgn";
 
     auto target = documents / (name + "." + extension);
     for (int n = 1; isTaken(target); ++n) {
@@ -57,7 +59,7 @@ std::variant<std::filesystem::path, FileImportFailure> importFile(
         return FileImportFailure { FileImportError::NoFreeName, source.filename().string() };
 
     // copy_options::none refuses an existing target, so a file that appeared since the name
-    // was chosen is never overwritten.
+    // was chosen is never overwritten; a link as source is followed, so the copy is the file.
     if (!std::filesystem::copy_file(source, *target, std::filesystem::copy_options::none, error)) {
         if (error != std::errc::file_exists) {
             std::error_code ignored;

@@ -1,7 +1,10 @@
 // Copies a file the user opened with the program (a PGN file, usually) into the documents
-// folder under a free name: the name, ".", the lowercased extension; when that is taken, the
-// name followed by "-1" up to "-98". The user's file stays where it was. When no name is free
-// or the copy fails, nothing is left behind in the documents folder.
+// folder under a free, visible name ending in ".pgn": the name without its ".pgn" extension (in
+// any case; a name with another extension or none keeps it whole), without leading dots, and
+// "imported" when nothing is left; when that is taken, the name followed by "-1" up to "-98".
+// Names are taken byte for byte, whatever their encoding. A symbolic link is copied as the
+// regular file it points to. The user's file stays where it was. When no name is free or the
+// copy fails, nothing is left behind in the documents folder.
 #pragma once
 
 #include <filesystem>

@@ -138,6 +138,28 @@ namespace {
         EXPECT_EQ(connection.socket(), nullptr);
     }
 
+    TEST_F(ServerConnectionTest, SilentServerIsReportedOnceItHasSaidNothingForTheWait)
+    {
+        ServerConnection waiting { network, listener, 250ms, 3s };
+        waiting.connect(daz, daz);
+        network.answer({ v4 });
+        network.finishConnect(ConnectOutcome::Connected);
+        FakeSocket& socket = *network.sockets[0];
+        EXPECT_EQ(socket.silenceWait, 3s);
+        ASSERT_TRUE(socket.silent);
+        socket.silent();
+        EXPECT_EQ(listener.events.back(),
+            "connected to daz.test on port 5000, but the server has not answered");
+        EXPECT_NE(waiting.socket(), nullptr) << "the connection is kept: the server may answer";
+
+        // A replaced attempt's silence says nothing.
+        auto stale = socket.silent;
+        waiting.connect(daz, daz);
+        const auto before = listener.events.size();
+        stale();
+        EXPECT_EQ(listener.events.size(), before);
+    }
+
     TEST_F(ServerConnectionTest, ANewConnectReplacesTheOldAttemptAndIgnoresItsAnswers)
     {
         connection.connect(daz, daz);

@@ -183,7 +183,7 @@ namespace {
             { "game_search_P_3", A::saveToPgn, { "logpgn 3\n" }, {} },
             { "game_history_P_3", A::saveToPgn, { "logpgn P 3\n" }, {} },
             { "game_history_P_3", A::examine, { "Examine P 3\n" },
-                { "addBoard 1 'Tap Send To Move Forward'" } },
+                { "addBoard 1 'Click Send To Move Forward'" } },
             { "game_liblist_P_%4", A::libappend, { "Libappend P %4\n" }, {} },
         };
         for (const auto& c : cases) {

@@ -72,15 +72,19 @@ namespace {
         EXPECT_EQ(texts.front(), "tell 100");
     }
 
-    TEST_F(ConsoleRowsTest, EmptyOrMissingLogShowsOneStar)
+    TEST_F(ConsoleRowsTest, EmptyOrMissingLogShowsNothing)
     {
+        EXPECT_TRUE(rows.buildEntries().empty());
+        rows.setChatLog(nullptr);
+        EXPECT_TRUE(rows.buildEntries().empty());
+    }
+
+    TEST_F(ConsoleRowsTest, ChatThatWouldReorderOrCutTheRowIsShownWithStandIns)
+    {
+        log.addChat(std::string("bob\u202Egnp.exe tells you: a") + '\0' + "b\n", "tell");
         const auto entries = rows.buildEntries();
         ASSERT_EQ(entries.size(), 1u);
-        EXPECT_EQ(entries[0].text, "*");
-        EXPECT_EQ(entries[0].type, "server_text");
-        EXPECT_EQ(entries[0].color, platform::Color::fromComponents(0.9, 0.9, 0.9));
-        rows.setChatLog(nullptr);
-        EXPECT_EQ(shownTexts(), std::vector<std::string> { "*" });
+        EXPECT_EQ(entries[0].text, "bob\uFFFDgnp.exe tells you: a\u2400b\n");
     }
 
     TEST_F(ConsoleRowsTest, EachFilterInItsOrder)
@@ -94,9 +98,9 @@ namespace {
             { "plain console shows everything", [](ConsoleRowsTest&) {},
                 { "server", "finger", "typed_text", "typed", "tell", "bot", "shout", "s-shout",
                     "notify", "ch0", "ch5", "game" } },
-            { "chat lock keeps server text, notices, echoes, bot tells, game lists",
+            { "chat lock keeps server text, notices, the user's own lines, bot tells, game lists",
                 [](ConsoleRowsTest& t) { t.settings.setAgreedToEula(false); },
-                { "server", "finger", "typed", "bot", "notify", "game" } },
+                { "server", "finger", "typed_text", "typed", "bot", "notify", "game" } },
             { "hidden type in a plain console",
                 [](ConsoleRowsTest& t) { t.rows.setDisallowedChatType("5"); },
                 { "server", "finger", "typed_text", "typed", "tell", "bot", "shout", "s-shout",
@@ -241,11 +245,11 @@ namespace {
     {
         RecordingTapDelegate delegate;
         rows.setTapDelegate(&delegate);
-        EXPECT_EQ(rows.handleDoubleTap("shout"), "After double tap now focused on shout");
+        EXPECT_EQ(rows.handleDoubleTap("shout"), "After double click now focused on shout");
         EXPECT_EQ(rows.chatSelector(), "shout");
         EXPECT_TRUE(rows.takeDoubleTapScroll());
         EXPECT_FALSE(rows.takeDoubleTapScroll());
-        EXPECT_EQ(rows.handleDoubleTap("tell"), "After double tap now focused on all chat");
+        EXPECT_EQ(rows.handleDoubleTap("tell"), "After double click now focused on all chat");
         EXPECT_EQ(rows.chatSelector(), "");
         rows.handleDoubleTap(std::nullopt);
         EXPECT_EQ(rows.chatSelector(), "") << "empty space below the rows keeps all chat";

@@ -60,5 +60,33 @@ namespace {
         EXPECT_FALSE(shoutLine(dg(32, {})));
     }
 
+    TEST(ChatLines, DatagramsNeedTheFieldsTheirLinesAreMadeOf)
+    {
+        struct Row {
+            const char* name;
+            Datagram datagram;
+            bool whole;
+        };
+        const Row rows[] = {
+            { "tell with every field", dg(31, { "a", "", "hi", "1" }), true },
+            { "tell with empty text", dg(31, { "a", "", "", "1" }), true },
+            { "tell without fields", dg(31, {}), false },
+            { "tell without a teller", dg(31, { "", "", "hi", "1" }), false },
+            { "tell without its kind", dg(31, { "a", "", "hi" }), false },
+            { "channel tell with only a channel", dg(28, { "99999999999" }), false },
+            { "channel tell without a speaker", dg(28, { "250", "", "", "hi" }), false },
+            { "channel tell", dg(28, { "250", "a", "", "hi" }), true },
+            { "shout without a shouter", dg(32, { "", "", "0", "hi" }), false },
+            { "arrival without a name", dg(64, { "" }), false },
+            { "game message without text", dg(77, { "7" }), false },
+            { "bot channel tell without a bot", dg(82, { "46", "", "", "hi" }), false },
+            { "bot tell without a bot", dg(83, { "", "", "hi" }), false },
+            { "finger end cut short", dg(152, { "x", "-1" }), false },
+            { "another datagram", dg(56, {}), true },
+        };
+        for (const auto& row : rows)
+            EXPECT_EQ(hasRequiredChatFields(row.datagram), row.whole) << row.name;
+    }
+
 } // namespace
 } // namespace corvane::protocol

@@ -4,6 +4,8 @@
 #include "protocol/logon_lines.h"
 #include "protocol/support/session_harness.h"
 
+#include "platform/localized.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -115,10 +117,10 @@ namespace {
             EXPECT_EQ(s.screens.events, (std::vector<std::string> { "loggedOn" }));
             const std::vector<LogEntry> expected {
                 { "bell set to 0.\n", "server_text" },
-                { "Long click URLs or names in console or game list item for a menu.  Use Mouse "
+                { "Right-click URLs or names in console or game list item for a menu.  Use Mouse "
                   "Scroll Wheel for scrolling.",
                     "bot_tell" },
-                { "Chat is moderated. Long click on a name if you feel you need to block or "
+                { "Chat is moderated. Right-click a name if you feel you need to block or "
                   "report anyone.",
                     "bot_tell" },
             };
@@ -150,6 +152,26 @@ namespace {
                 "If interested in a 30 day trial to DAZ https://www.example.com/register  "
                 "Includes 50 Chess Videos to watch in App and Chat.");
         });
+    }
+
+    TEST(LogOnSession, GuestTrialSentenceIsTranslatedWithTheAddressPutIn)
+    {
+        std::vector<std::string> keys;
+        platform::setLocalizedLookup([&keys](std::string_view english) {
+            keys.emplace_back(english);
+            return english.starts_with("If interested in a 30 day trial")
+                ? std::string("Essai de 30 jours : %1 (vid\xc3\xa9os)")
+                : std::string(english);
+        });
+        auto run = play("logon_guest.txt", Mode::ServerOneByte, { "", "", true });
+        platform::setLocalizedLookup(nullptr);
+
+        const auto log = run->session->mainLog();
+        ASSERT_EQ(log.size(), 5u);
+        EXPECT_EQ(
+            log[4].text, "Essai de 30 jours : https://www.example.com/register (vid\xc3\xa9os)");
+        for (const auto& key : keys)
+            EXPECT_EQ(key.find("example.com"), std::string::npos) << key;
     }
 
     TEST(LogOnSession, RefusedPasswordSendsEmptyLineThenReportsBadNamePass)

@@ -25,8 +25,9 @@ namespace {
             { "text after the first line break is not sent", "first\nsecond\n", "first\n" },
             { "carriage return and other controls removed",
                 "a\rb\x19"
-                "c\td\x7f",
+                "cd\x7f",
                 "abcd\n" },
+            { "a typed tab is a blank", "tell bob\thi\tthere", "tell bob hi there\n" },
             { "empty text is an empty line", "", "\n" },
             { "1200 bytes cut to 999", long1200, std::string(999, 'a') + "\n" },
             { "cut never splits a character", nearLimit, std::string(998, 'b') + "\n" },

@@ -34,6 +34,17 @@ namespace {
         }
         void feed(const std::string& bytes) { session.parser.feed(bytes); }
 
+        // The user plays game 7 with its clock running, then starts observing game 9, whose
+        // record has no number until its first board line.
+        void playSevenThenObserveNine()
+        {
+            feed(dg("15 7 tester opponent 0 Blitz 1 5 0 5 0 1 1 1500 1600 1 {} {} 0"));
+            feed(style12("7", "1"));
+            feed(dg("56 7 W 300000 1"));
+            ASSERT_TRUE(session.parser.games().checkIfPlaying());
+            feed(dg("18 9 a b 0 Blitz 1 5 0 5 0 0 1 1500 1600 1 {} {} 0"));
+        }
+
         Session session;
         RecordingSocket socket;
     };
@@ -69,17 +80,55 @@ namespace {
 
     TEST_F(ParserTest, ClockOfAPlayedGameAppliesBeforeItsFirstBoardLine)
     {
-        feed(dg("15 7 tester opponent 0 Blitz 1 5 0 5 0 1 1 1500 1600 1 {} {} 0"));
-        feed(style12("7", "1"));
-        feed(dg("56 7 W 300000 1"));
-        ASSERT_TRUE(session.parser.games().checkIfPlaying());
-        // A second game of the user starts; its record has no number until its board line.
-        feed(dg("18 9 a b 0 Blitz 1 5 0 5 0 0 1 1500 1600 1 {} {} 0"));
+        playSevenThenObserveNine();
         feed(dg("56 9 B 120000 1"));
         auto observed = session.parser.games().getAnOpenGameState(false, "9");
         ASSERT_TRUE(observed);
         EXPECT_TRUE(observed->blackClockRunning());
         EXPECT_EQ(observed->clockRunning(), "1");
+    }
+
+    TEST_F(ParserTest, GameObservedDuringTheUsersGameGetsItsBoardLines)
+    {
+        playSevenThenObserveNine();
+        const std::string line = "<12> rnbqkbnr pppppppp -------- -------- ----P--- -------- "
+                                 "PPPP-PPP RNBQKBNR B 4 1 1 1 1 0 9 a b 0 5 0 39 39 300 300 1 "
+                                 "P/e2-e4 (0:00) e4 0 0 0\n";
+        feed(line);
+        const auto nine = session.parser.games().getAnOpenGameState(false, "9");
+        ASSERT_TRUE(nine);
+        EXPECT_EQ(nine->gameNumber(), "9");
+        EXPECT_EQ(nine->whiteName(), "a");
+        EXPECT_EQ(nine->relationToGame(), "0");
+        // The user's own game keeps its record.
+        const auto seven = session.parser.games().getAnOpenGameState(false, "7");
+        EXPECT_EQ(seven->gameNumber(), "7");
+        EXPECT_EQ(seven->whiteName(), "tester");
+    }
+
+    TEST_F(ParserTest, ChatDatagramsWithoutTheirFieldsAddNoRow)
+    {
+        const char* const malformed[] = {
+            "31",
+            "31 {} {} hi 1",
+            "28 99999999999",
+            "28 250 {} {} hi",
+            "26 7",
+            "32 {} {} 0 hi",
+            "64",
+            "65 {}",
+            "77 7",
+            "82 46",
+            "83 {} {} hi",
+            "152 x -1",
+        };
+        for (const char* content : malformed)
+            feed(dg(content));
+        feed(dg("31 friend {} {hi there} 1"));
+        const auto log = session.mainLog();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0].type, "tell");
+        EXPECT_NE(log[0].text.find("friend tells you: hi there"), std::string::npos);
     }
 
     TEST_F(ParserTest, PgnIsAskedForOnceJudgedByTheEndedGamesOwnRecord)
@@ -155,7 +204,7 @@ namespace {
         EXPECT_EQ(session.tournInfo.tomatoBot, "TomatoBot");
         const auto log = session.mainLog();
         ASSERT_EQ(log.size(), 2u);
-        EXPECT_EQ(log[1], (LogEntry { "Long press \"observe #\" in quotes to watch", "46" }));
+        EXPECT_EQ(log[1], (LogEntry { "Right-click \"observe #\" in quotes to watch", "46" }));
     }
 
 } // namespace

@@ -187,12 +187,15 @@ namespace {
         EXPECT_EQ(game.lastMove(), "1.e4");
     }
 
-    TEST(Style12Line, WhilePlayingAnUnfilledRecordRefusesEveryLine)
+    // A record registered by a game datagram has no number until its first board line, and
+    // the registry found it by the line's number: while the user plays, it takes that line.
+    TEST(Style12Line, WhilePlayingARecordWithoutANumberTakesItsFirstLine)
     {
         session::GameState game;
         const std::string before = snapshot(game);
         setStyle12Board(game, lineWith(kExampleFields), true);
-        EXPECT_EQ(snapshot(game), before);
+        EXPECT_NE(snapshot(game), before);
+        EXPECT_EQ(game.gameNumber(), "7");
     }
 
     TEST(Style12Line, MalformedOrTruncatedLinesChangeNothing)

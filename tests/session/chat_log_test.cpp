@@ -30,6 +30,33 @@ namespace {
         EXPECT_EQ(log.getTypeAt(1599), "shout");
     }
 
+    TEST(ChatLog, MoreThanTwoRingsKeepTheNewestInOrder)
+    {
+        struct Row {
+            const char* name;
+            int added;
+        };
+        const Row rows[] = {
+            { "one past two rings", 2 * ChatLog::capacity + 1 },
+            { "two rings and a half", 2 * ChatLog::capacity + ChatLog::capacity / 2 + 7 },
+            { "three rings exactly", 3 * ChatLog::capacity },
+        };
+        for (const auto& row : rows) {
+            ChatLog log;
+            for (int i = 0; i < row.added; ++i)
+                log.addChat("line " + std::to_string(i) + "\n", std::to_string(i % 7));
+            ASSERT_EQ(log.total(), ChatLog::capacity) << row.name;
+            const int oldest = row.added - ChatLog::capacity;
+            for (int k = 0; k < ChatLog::capacity; ++k) {
+                ASSERT_EQ(log.getChatAt(k), "line " + std::to_string(oldest + k) + "\n")
+                    << row.name << " at " << k;
+                ASSERT_EQ(log.getTypeAt(k), std::to_string((oldest + k) % 7)) << row.name;
+            }
+            EXPECT_EQ(log.typeArray().size(), static_cast<std::size_t>(ChatLog::capacity));
+            EXPECT_EQ(log.getChatAt(ChatLog::capacity), ChatLog::outOfBound) << row.name;
+        }
+    }
+
     TEST(ChatLog, PositionsWithoutEntryAnswerOutOfBound)
     {
         const auto log = logOf({ "1", "2", "3", "4", "5", "6", "7", "8", "9", "10" });

@@ -207,13 +207,33 @@ namespace {
         EXPECT_EQ(storage.settings.lightSquareColor(), (platform::Color { 220, 240, 255, 255 }));
     }
 
-    TEST(SettingsStorage, SavingWritesExactlyTheStoredKeys)
+    // A store that remembers the keys written before and after it was asked to write itself out.
+    class WriteOutDefaults : public platform::MemoryUserDefaults {
+    public:
+        void setValue(std::string_view key, std::string_view value) override
+        {
+            (synchronized ? afterWriteOut : written).emplace_back(key);
+            MemoryUserDefaults::setValue(key, value);
+        }
+        void synchronize() override { synchronized = true; }
+
+        std::vector<std::string> written;
+        std::vector<std::string> afterWriteOut;
+        bool synchronized = false;
+    };
+
+    TEST(SettingsStorage, SavingWritesExactlyTheStoredKeysThenWritesTheStoreOut)
     {
-        Storage storage;
-        storage.storage.saveAllSettings();
+        WriteOutDefaults defaults;
+        SharedSettings settings;
+        SettingsStorage storage(defaults, settings);
+        storage.saveAllSettings();
         for (const char* key : storedKeys)
-            EXPECT_TRUE(storage.defaults.value(key)) << key;
-        EXPECT_EQ(storage.defaults.size(), std::size(storedKeys));
+            EXPECT_TRUE(defaults.value(key)) << key;
+        EXPECT_EQ(defaults.size(), std::size(storedKeys));
+        EXPECT_EQ(defaults.written.size(), std::size(storedKeys));
+        EXPECT_TRUE(defaults.synchronized);
+        EXPECT_TRUE(defaults.afterWriteOut.empty());
     }
 
     TEST(SettingsStorage, StoredChannelListChoiceRetitlesTabTwoOnceItExists)

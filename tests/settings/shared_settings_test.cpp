@@ -40,26 +40,120 @@ namespace {
         }
     }
 
+    // Every field of the settings table with its built-in default on the desktop (the tablet
+    // idiom), written out literally so that a wrong default fails here.
     TEST(SharedSettings, StartsWithTheBuiltInDefaults)
     {
-        const SharedSettings settings;
-        EXPECT_EQ(settings.pieceType(), SharedSettings::alpha_pieces());
-        EXPECT_EQ(settings.pieceType(), 5);
-        EXPECT_EQ(settings.boardColorType(), 7);
-        EXPECT_EQ(settings.boardBackground(), 9);
-        EXPECT_EQ(settings.largeObservedBoards(), 3);
-        EXPECT_EQ(settings.lightSquareColor(), (platform::Color { 220, 240, 255, 255 }));
-        EXPECT_EQ(settings.darkSquareColor(), (platform::Color { 14, 114, 199, 255 }));
-        EXPECT_TRUE(settings.autoQueen());
-        EXPECT_TRUE(settings.useChannelsList());
-        EXPECT_TRUE(settings.receivingNotify());
-        EXPECT_FALSE(settings.agreedToEula());
-        EXPECT_FALSE(settings.otherServer());
-        EXPECT_EQ(settings.mainSelectedPrefix(), "Command");
-        EXPECT_EQ(settings.splitVisibleSelectedPrefix(), "Command");
-        EXPECT_EQ(settings.whoAmI(), "");
+        IdiomGuard idiom(platform::DeviceIdiom::Pad);
+        const SharedSettings s;
+        struct Flag {
+            const char* name;
+            bool value;
+            bool expected;
+        };
+        const Flag flags[] = {
+            { "dragMove", s.dragMove(), true },
+            { "preMove", s.preMove(), false },
+            { "autoQueen", s.autoQueen(), true },
+            { "gameSounds", s.gameSounds(), true },
+            { "otherSounds", s.otherSounds(), true },
+            { "observationSounds", s.observationSounds(), false },
+            { "showStatusBar", s.showStatusBar(), true },
+            { "sendILoggedOn", s.sendILoggedOn(), false },
+            { "saveNamePass", s.saveNamePass(), true },
+            { "lockScreen", s.lockScreen(), true },
+            { "craftyAnalysisStarted", s.craftyAnalysisStarted(), false },
+            { "enginePlay", s.enginePlay(), true },
+            { "craftyRunning", s.craftyRunning(), false },
+            { "showControlBar", s.showControlBar(), false },
+            { "havePlayed", s.havePlayed(), false },
+            { "receivingNotify", s.receivingNotify(), true },
+            { "splitBoardShowing", s.splitBoardShowing(), false },
+            { "useChannelsList", s.useChannelsList(), true },
+            { "showCoordinates", s.showCoordinates(), false },
+            { "showLegalMoves", s.showLegalMoves(), true },
+            { "showThinking", s.showThinking(), false },
+            { "showBookMoves", s.showBookMoves(), false },
+            { "announceEmpty", s.announceEmpty(), true },
+            { "otherServer", s.otherServer(), false },
+            { "guest", s.guest(), false },
+            { "showPopups", s.showPopups(), true },
+            { "tellsInGameConsole", s.tellsInGameConsole(), false },
+            { "notifyInGameConsole", s.notifyInGameConsole(), false },
+            { "splitBoard", s.splitBoard(), false },
+            { "channelsInGameConsole", s.channelsInGameConsole(), false },
+            { "timeStampChat", s.timeStampChat(), true },
+            { "fullyLoggedOn", s.fullyLoggedOn(), false },
+            { "loggedOn", s.loggedOn(), false },
+            { "lockChat", s.lockChat(), true },
+            { "agreedToEula", s.agreedToEula(), false },
+        };
+        for (const auto& flag : flags)
+            EXPECT_EQ(flag.value, flag.expected) << flag.name;
 
-        const auto& seek = settings.mySeek();
+        struct Number {
+            const char* name;
+            double value;
+            double expected;
+        };
+        const Number numbers[] = {
+            { "fontSize", s.fontSize(), 22 },
+            { "fontMaxSize", SharedSettings::fontMaxSize(), 48 },
+            { "fontMinSize", SharedSettings::fontMinSize(), 7 },
+            { "pieceType", double(s.pieceType()), 5 },
+            { "boardColorType", double(s.boardColorType()), 7 },
+            { "boardColorMax", double(SharedSettings::boardColorMax()), 7 },
+            { "boardBackground", double(s.boardBackground()), 9 },
+            { "boardBackgroundMax", double(SharedSettings::boardBackgroundMax()), 10 },
+            { "maxPieces", double(SharedSettings::maxPieces()), 9 },
+            { "boardLookingAt", double(s.boardLookingAt()), 0 },
+            { "largeObservedBoards", double(s.largeObservedBoards()), 3 },
+            { "craftyStartTime", double(s.craftyStartTime()), 0 },
+            { "topGamesTab", double(s.topGamesTab()), 0 },
+            { "openingStatsColorType", double(s.openingStatsColorType()), 0 },
+        };
+        for (const auto& number : numbers)
+            EXPECT_EQ(number.value, number.expected) << number.name;
+
+        const int pieceSets[] = { SharedSettings::fantasy_pieces(),
+            SharedSettings::spatial_pieces(), SharedSettings::eyes_pieces(),
+            SharedSettings::merida_pieces(), SharedSettings::alpha_pieces(),
+            SharedSettings::uscf_pieces(), SharedSettings::merida2_pieces(),
+            SharedSettings::alpha2_pieces(), SharedSettings::uscf2_pieces() };
+        for (int k = 0; k < 9; ++k)
+            EXPECT_EQ(pieceSets[k], k + 1) << "piece set " << k;
+
+        struct Text {
+            const char* name;
+            std::string value;
+            std::string expected;
+        };
+        const Text texts[] = {
+            { "lastSearchType", s.lastSearchType(), "" },
+            { "lastSearchName", s.lastSearchName(), "" },
+            { "mainSelectedPrefix", s.mainSelectedPrefix(), "Command" },
+            { "splitSelectedPrefix", s.splitSelectedPrefix(), "Command" },
+            { "mainVisibleSelectedPrefix", s.mainVisibleSelectedPrefix(), "Command" },
+            { "splitVisibleSelectedPrefix", s.splitVisibleSelectedPrefix(), "Command" },
+            { "mainChatSelector", s.mainChatSelector(), "" },
+            { "bottomChatSelector", s.bottomChatSelector(), "" },
+            { "topChatSelector", s.topChatSelector(), "" },
+            { "whoAmI", s.whoAmI(), "" },
+            { "lastTeller", s.lastTeller(), "" },
+            { "channelOnChannelsList", s.channelOnChannelsList(), "" },
+            { "radioChannelName", s.radioChannelName(), "Radio Show" },
+        };
+        for (const auto& text : texts)
+            EXPECT_EQ(text.value, text.expected) << text.name;
+
+        EXPECT_EQ(s.lightSquareColor(), (platform::Color { 220, 240, 255, 255 }));
+        EXPECT_EQ(s.darkSquareColor(), (platform::Color { 14, 114, 199, 255 }));
+        EXPECT_EQ(s.boardLightSquareColors().size(), 7u);
+        EXPECT_EQ(s.boardDarkSquareColors().size(), 7u);
+        EXPECT_EQ(s.channels().size(), 23u);
+        EXPECT_EQ(s.commands().size(), 23u);
+
+        const auto& seek = s.mySeek();
         EXPECT_EQ(seek.time(), "10");
         EXPECT_EQ(seek.inc(), "0");
         EXPECT_EQ(seek.minSeek(), 0);
@@ -72,17 +166,34 @@ namespace {
 
     TEST(SharedSettings, ChannelListPairsEachRowWithItsValue)
     {
-        const SharedSettings settings("Chess Radio");
+        SharedSettings settings;
         ASSERT_EQ(settings.channels().size(), 23u);
         ASSERT_EQ(settings.commands().size(), 23u);
-        EXPECT_EQ(settings.channels()[0], "Touch the channel you want to enter");
+        EXPECT_EQ(settings.channels()[0], "Click the channel you want to enter");
         EXPECT_EQ(settings.commands()[1], "");
         EXPECT_EQ(settings.channels()[2], "Shouts");
         EXPECT_EQ(settings.commands()[2], "shout");
-        EXPECT_EQ(settings.channels()[4], "165 Chess Radio");
+        EXPECT_EQ(settings.channels()[4], "165 Radio Show");
         EXPECT_EQ(settings.commands()[4], "165");
         EXPECT_EQ(settings.channels()[22], "280 BettingBot");
         EXPECT_EQ(settings.commands()[22], "280");
+    }
+
+    TEST(SharedSettings, RadioChannelNameIsASettingThatRenamesItsRow)
+    {
+        SharedSettings settings;
+        // The user entered channel 165 in the chooser's box: a row of its own, as typed.
+        auto rows = settings.channels();
+        auto values = settings.commands();
+        rows.push_back("165");
+        values.push_back("165");
+        settings.setChannels(rows);
+        settings.setCommands(values);
+        settings.setRadioChannelName("Chess Radio");
+        EXPECT_EQ(settings.radioChannelName(), "Chess Radio");
+        EXPECT_EQ(settings.channels()[4], "165 Chess Radio");
+        EXPECT_EQ(settings.commands()[4], "165");
+        EXPECT_EQ(settings.channels().back(), "165");
     }
 
     TEST(SharedSettings, LockChatFollowsGuestAndAgreement)

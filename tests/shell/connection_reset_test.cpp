@@ -29,5 +29,39 @@ namespace {
         EXPECT_EQ(bot.tomatoChannel, "");
     }
 
+    TEST(ConnectionReset, ANewLogOnStartsFromCommandAndNoTeller)
+    {
+        struct Row {
+            const char* name;
+            bool channelList;
+            std::string splitPrefix; // what the Channels tab keeps after the reset
+        };
+        const Row rows[] = {
+            { "split chat: every prefix is reset", false, "Command" },
+            { "channel list: the channel's prefix stays", true, "tell 250" },
+        };
+        for (const auto& row : rows) {
+            settings::SharedSettings settings;
+            settings.setUseChannelsList(row.channelList);
+            settings.setLastTeller("bob");
+            settings.setMainSelectedPrefix("tell bob");
+            settings.setMainVisibleSelectedPrefix("bob");
+            settings.setSplitSelectedPrefix("tell 250");
+            settings.setSplitVisibleSelectedPrefix("tell 250");
+            settings.setLoggedOn(true);
+            settings.setFullyLoggedOn(true);
+
+            resetForConnect({ &settings });
+
+            EXPECT_EQ(settings.lastTeller(), "") << row.name;
+            EXPECT_EQ(settings.mainSelectedPrefix(), "Command") << row.name;
+            EXPECT_EQ(settings.mainVisibleSelectedPrefix(), "Command") << row.name;
+            EXPECT_EQ(settings.splitSelectedPrefix(), row.splitPrefix) << row.name;
+            EXPECT_EQ(settings.splitVisibleSelectedPrefix(), row.splitPrefix) << row.name;
+            EXPECT_FALSE(settings.loggedOn()) << row.name;
+            EXPECT_FALSE(settings.fullyLoggedOn()) << row.name;
+        }
+    }
+
 } // namespace
 } // namespace corvane::shell

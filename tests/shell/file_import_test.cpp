@@ -57,9 +57,14 @@ TEST_F(FileImport, NamesTheCopyAfterTheFileWithTheFirstFreeNumber)
         { "taken name gets -1", "Game.PGN", { "Game.pgn" }, "Game-1.pgn" },
         { "then -2", "Game.PGN", { "Game.pgn", "Game-1.pgn" }, "Game-2.pgn" },
         { "gap is reused", "Game.pgn", { "Game.pgn", "Game-2.pgn" }, "Game-1.pgn" },
-        { "no extension ends in a dot", "notes", {}, "notes." },
+        { "no extension gets .pgn", "NOEXT", {}, "NOEXT.pgn" },
         { "only the last extension counts", "club.2024.PGN", {}, "club.2024.pgn" },
+        { "other extension is kept in the name", "games.txt", {}, "games.txt.pgn" },
         { "other case is another name", "game.pgn", { "Game.pgn" }, "game.pgn" },
+        { "dots alone never make a hidden name", "..pgn", {}, "imported.pgn" },
+        { "hidden file becomes visible", ".club.pgn", {}, "club.pgn" },
+        { "a taken hidden-looking name", "..pgn", { "imported.pgn" }, "imported-1.pgn" },
+        { "bytes that are not UTF-8 are kept", "Partie\xe9.pgn", {}, "Partie\xe9.pgn" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,6 +89,42 @@ TEST_F(FileImport, CopiesTheFileAndKeepsTheOriginal)
     EXPECT_EQ(read(documents() / "Game-1.pgn"), "1. e4 e5 *\n");
     EXPECT_EQ(read(documents() / "Game.pgn"), "taken");
     EXPECT_EQ(read(source), "1. e4 e5 *\n");
+}
+
+TEST_F(FileImport, NameThatIsNotUtf8IsImportedByItsBytes)
+{
+    const auto source = opened("Partie\xe9\xff.PGN", "1. d4 *\n");
+
+    const auto result = importFile(source, documents());
+
+    ASSERT_TRUE(std::holds_alternative<fs::path>(result));
+    EXPECT_EQ(std::get<fs::path>(result), documents() / "Partie\xe9\xff.pgn");
+    EXPECT_EQ(read(documents() / "Partie\xe9\xff.pgn"), "1. d4 *\n");
+}
+
+TEST_F(FileImport, LinkIsCopiedAsTheFileItPointsTo)
+{
+    const auto target = opened("real.pgn", "1. c4 *\n");
+    const auto link = root_ / "opened" / "Linked.pgn";
+    fs::create_symlink(target, link);
+    // A link already in the documents folder under the chosen name is never written through.
+    const auto outside = opened("outside.txt", "keep");
+    fs::create_symlink(outside, documents() / "Linked.pgn");
+
+    const auto result = importFile(link, documents());
+
+    ASSERT_TRUE(std::holds_alternative<fs::path>(result));
+    const auto copy = std::get<fs::path>(result);
+    EXPECT_EQ(copy, documents() / "Linked-1.pgn");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(copy)));
+    EXPECT_EQ(read(copy), "1. c4 *\n");
+    EXPECT_EQ(read(outside), "keep");
+    EXPECT_TRUE(fs::is_symlink(link));
+
+    fs::remove(target);
+    const auto dangling = importFile(link, documents());
+    ASSERT_TRUE(std::holds_alternative<FileImportFailure>(dangling));
+    EXPECT_EQ(std::get<FileImportFailure>(dangling).error, FileImportError::NotAFile);
 }
 
 TEST_F(FileImport, AllNamesTakenChangesNothing)

@@ -9,11 +9,13 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -23,10 +25,11 @@ namespace corvane::connection::ui {
 using platform::qt::localizedText;
 
 namespace {
-    QPushButton* segment(const QString& title, QWidget* parent)
+    // One choice of the server: radio buttons in a titled group, so a screen reader says which
+    // server each is and that only one can be chosen.
+    QRadioButton* segment(const QString& title, QWidget* parent)
     {
-        auto* button = new QPushButton(title, parent);
-        button->setCheckable(true);
+        auto* button = new QRadioButton(title, parent);
         QFont bold = button->font();
         bold.setBold(true);
         bold.setPointSize(platform::isPad() ? 16 : 12);
@@ -44,8 +47,9 @@ LogOnTab::LogOnTab(QWidget* parent)
     , connectAsGuest_(new QPushButton(localizedText("Connect as Guest"), this))
     , passSwitch_(new QCheckBox(localizedText("Save Credentials"), this))
     , serverSegment_(new QButtonGroup(this))
-    , plainSegment_(segment(QString(), this))
-    , alternateSegment_(segment(localizedText("Alternate"), this))
+    , serverBox_(new QGroupBox(localizedText("Server"), this))
+    , plainSegment_(segment(QString(), serverBox_))
+    , alternateSegment_(segment(localizedText("Alternate"), serverBox_))
     , textViewAd_(new QTextEdit(this))
 {
     setWindowTitle(localizedText("Re-Connect"));
@@ -54,10 +58,10 @@ LogOnTab::LogOnTab(QWidget* parent)
     serverSegment_->addButton(alternateSegment_, 1);
     serverSegment_->setExclusive(true);
     plainSegment_->setChecked(true);
-    auto* segments = new QHBoxLayout;
-    segments->setSpacing(0);
+    auto* segments = new QHBoxLayout(serverBox_);
     segments->addWidget(plainSegment_);
     segments->addWidget(alternateSegment_);
+    segments->addStretch();
 
     auto* nameLabel = new QLabel(localizedText("Name"), this);
     nameLabel->setBuddy(nameButton_);
@@ -85,7 +89,7 @@ LogOnTab::LogOnTab(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     // The form sits 30 points lower than the top of the tab.
     layout->setContentsMargins(20, 30, 20, 20);
-    layout->addLayout(segments);
+    layout->addWidget(serverBox_);
     layout->addLayout(form);
     layout->addLayout(buttons);
     layout->addWidget(passSwitch_);

@@ -17,9 +17,11 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTextEdit;
 
 namespace corvane::connection::ui {
@@ -62,7 +64,8 @@ public:
     QPushButton* connectToDAZ() const { return connectToDAZ_; }
     QPushButton* connectAsGuest() const { return connectAsGuest_; }
     QCheckBox* passSwitch() const { return passSwitch_; }
-    QPushButton* alternateSegment() const { return alternateSegment_; }
+    QRadioButton* plainSegment() const { return plainSegment_; }
+    QRadioButton* alternateSegment() const { return alternateSegment_; }
     bool queen() const;
 
 private:
@@ -79,8 +82,9 @@ private:
     QPushButton* connectAsGuest_;
     QCheckBox* passSwitch_;
     QButtonGroup* serverSegment_;
-    QPushButton* plainSegment_;
-    QPushButton* alternateSegment_;
+    QGroupBox* serverBox_;
+    QRadioButton* plainSegment_;
+    QRadioButton* alternateSegment_;
     QTextEdit* textViewAd_;
 };
 

@@ -25,7 +25,7 @@ QString AgreeDialog::description(const QString& server, bool screenReaderRunning
     const QString usage = screenReaderRunning
         ? QStringLiteral("Chat is moderated and you can type +censor username to block someone "
                          "and to report type complain username <optional reason> and hit enter.")
-        : QStringLiteral("Chat is moderated and you can long press in console on a name for a "
+        : QStringLiteral("Chat is moderated and you can right-click a name in the console for a "
                          "menu with block and report.");
     return QStringLiteral("In order to chat you must agree to the %1's chat policy in help "
                           "atmosphere shown below.  If you wish to lock chat in the future this "

@@ -28,7 +28,7 @@ void BlockDialog::setContent(const QString& selectedName, const QString& server)
     server_ = server;
     blockButton_->setVisible(protocol::isHandle(selectedName.toStdString()));
     descriptionTextField_->setPlainText(QStringLiteral(
-        "Click/Tap the Block button to block %1's chat on %2. Later if you want to remove "
+        "Click the Block button to block %1's chat on %2. Later if you want to remove "
         "someone type -censor username in main view with selected prefix of Command which is "
         "default. If you want to see who you are blocking type in same place =censor. To "
         "clear existing offensive content you can use the clear chat button on board. It "

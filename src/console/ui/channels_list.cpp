@@ -1,6 +1,7 @@
 #include "console/ui/channels_list.h"
 
 #include "console/channel_choice.h"
+#include "console/ui/row_toggles.h"
 #include "platform/device_idiom.h"
 #include "platform/qt/localized_text.h"
 #include "settings/shared_settings.h"
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace corvane::console::ui {
@@ -33,7 +35,7 @@ ChannelsList::ChannelsList(
 
     myTable_->setGeometry(0, 46, frame.width(), frame.height() - 66 - tabBarHeight);
     myTable_->setWordWrap(true);
-    myTable_->setSelectionMode(QAbstractItemView::NoSelection);
+    myTable_->setAccessibleName(localizedText("Channels"));
     titleLabel_->setGeometry(3, 1, 132, 44);
     titleLabel_->setStyleSheet(QStringLiteral("color: black"));
     inputBox_->setGeometry(140, 1, 82, 44);
@@ -50,8 +52,15 @@ ChannelsList::ChannelsList(
     connect(go_, &QPushButton::pressed, this, &ChannelsList::clickedGoButton);
     connect(inputBox_, &QLineEdit::returnPressed, this, &ChannelsList::clickedGoButton);
     connect(cancelButton_, &QPushButton::pressed, this, &ChannelsList::clickedCancel);
-    connect(myTable_, &QListWidget::itemClicked, this,
-        [this](QListWidgetItem* item) { tableViewDidSelectRow(myTable_->row(item)); });
+    // A row is chosen, never kept selected: the chooser closes on a choice, and a row that cannot
+    // be chosen yet must not look chosen.
+    reportRowToggles(myTable_, [this](int row) {
+        {
+            const QSignalBlocker quiet(myTable_->selectionModel());
+            myTable_->clearSelection();
+        }
+        tableViewDidSelectRow(row);
+    });
     QTimer::singleShot(500, this, &ChannelsList::enableTouch);
 }
 

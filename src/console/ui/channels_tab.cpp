@@ -13,6 +13,7 @@
 #include "console/ui/console_view.h"
 #include "console/ui/fade_in.h"
 #include "console/ui/popup_controller.h"
+#include "console/ui/prompt_fit.h"
 #include "console/ui/top_console_chooser.h"
 #include "platform/device_idiom.h"
 #include "platform/qt/alert.h"
@@ -23,6 +24,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -137,18 +139,47 @@ bool ChannelsTab::loadView()
     mytopconsoleview_ = new ConsoleView(sender_, this);
     setUpConsole(mytopconsoleview_);
     mytopconsoleview_->setSplitConsole(mySettings_->useChannelsList() ? channelListTop : splitTop);
-    mybottomconsoleview_->setVisible(!mySettings_->useChannelsList());
     redrawConsoles();
 
     createToolbar();
     actionsButton_ = new QPushButton(localizedText("Actions"), this);
     connect(actionsButton_, &QPushButton::pressed, this, &ChannelsTab::clickedActions);
     refreshPrompt();
+    showControls();
     // The board lies over the consoles.
     if (splitTabSquares_)
         splitTabSquares_->raise();
     viewWillLayoutSubviews();
     return true;
+}
+
+void ChannelsTab::showControls()
+{
+    // The view is often built after the tab is already on screen, and a child made then stays
+    // hidden until it is shown, so every control's visibility is set here, from the mode.
+    const bool channelList = mySettings_->useChannelsList();
+    for (QWidget* control : std::initializer_list<QWidget*> { mytopconsoleview_, sendTextPrompt_,
+             inputBox_, sendButton_, customchat_, observationBoard_ })
+        control->setVisible(true);
+    mybottomconsoleview_->setVisible(!channelList);
+    chatPrefix_->setVisible(!channelList);
+    mytopconsoleview_->setAccessibleName(
+        localizedText(channelList ? "Channel console" : "Top console"));
+    mybottomconsoleview_->setAccessibleName(localizedText("Bottom console"));
+    actionsButton_->setVisible(model_->actionsVisible());
+    if (statusBarLabel_ != nullptr)
+        statusBarLabel_->setVisible(mySettings_->showStatusBar());
+}
+
+void ChannelsTab::setReadingOrder()
+{
+    // The keyboard goes through the tab as the eye reads it: the consoles, the line to type and
+    // its button, then the band's buttons. Set when the tab appears, as moving the tab into the
+    // window rebuilds the order from the order the parts were made in.
+    const std::initializer_list<QWidget*> order { mybottomconsoleview_, mytopconsoleview_,
+        inputBox_, sendButton_, chatPrefix_, customchat_, observationBoard_, actionsButton_ };
+    for (auto it = order.begin(); it + 1 != order.end(); ++it)
+        setTabOrder(*it, *(it + 1));
 }
 
 void ChannelsTab::setUpConsole(ConsoleView* console)
@@ -173,7 +204,6 @@ void ChannelsTab::createToolbar()
     customchat_ = bandButton(this);
     chatPrefix_ = bandButton(this);
     chatPrefix_->setText(pad ? localizedText("Send Prefix") : QStringLiteral("Prefix"));
-    chatPrefix_->setVisible(!mySettings_->useChannelsList());
     connect(observationBoard_, &QPushButton::pressed, this, &ChannelsTab::showActionSheet);
     connect(customchat_, &QPushButton::pressed, this, &ChannelsTab::setTopChannels);
     connect(chatPrefix_, &QPushButton::pressed, this, &ChannelsTab::launchSendTextMenu);
@@ -212,8 +242,8 @@ void ChannelsTab::viewWillLayoutSubviews()
         statusBarLabel_->setVisible(mySettings_->showStatusBar());
     }
     actionsButton_->setGeometry(toQRect(layout.actionsButton));
-    sendTextPrompt_->setGeometry(toQRect(layout.prompt));
-    inputBox_->setGeometry(toQRect(layout.commandLine));
+    placePromptAndBox(
+        sendTextPrompt_, inputBox_, toQRect(layout.prompt), toQRect(layout.commandLine));
     sendButton_->setGeometry(toQRect(layout.sendButton));
     if (splitBoardShown())
         placeBoard();
@@ -234,6 +264,7 @@ void ChannelsTab::refreshPrompt()
     sendTextPrompt_->setText(fromStd(model_->prompt()));
     inputBox_->setAccessibleName(sendTextPrompt_->text());
     actionsButton_->setVisible(model_->actionsVisible());
+    viewWillLayoutSubviews();
 }
 
 void ChannelsTab::refreshStatusLine()
@@ -248,6 +279,7 @@ void ChannelsTab::tabWillAppear(bool)
 {
     if (!loadView())
         return;
+    setReadingOrder();
     updateTitle(mySettings_->useChannelsList());
     animateRotation();
 }
@@ -263,9 +295,9 @@ void ChannelsTab::tabDidAppear(bool)
     mybottomconsoleview_->setChatSelector(mySettings_->bottomChatSelector());
     mytopconsoleview_->setChatSelector(mySettings_->topChatSelector());
     const auto appearance = model_->tabDidAppear();
+    showControls();
     mybottomconsoleview_->setVisible(appearance.bottomConsoleShown);
     mytopconsoleview_->setSplitConsole(channelList ? channelListTop : splitTop);
-    chatPrefix_->setVisible(!channelList);
     animateRotation();
     refreshPrompt();
     redrawConsoles();
@@ -457,6 +489,9 @@ void ChannelsTab::addChannelsListAsNeeded()
     removeBoard();
     myChannelsList_->show();
     myChannelsList_->raise();
+    // The chooser is all there is to do on the tab until a channel is chosen.
+    if (isVisible())
+        myChannelsList_->myTable()->setFocus();
 }
 
 void ChannelsTab::removeChannelsList(const std::string& channel)

@@ -149,6 +149,8 @@ protected:
 private:
     bool loadView();
     void createToolbar();
+    void showControls();
+    void setReadingOrder();
     void setUpConsole(ConsoleView* console);
     void viewWillLayoutSubviews();
     void animateRotation();

@@ -2,6 +2,7 @@
 
 #include "console/send_prefix_menu.h"
 #include "console/typed_line.h"
+#include "console/ui/prompt_fit.h"
 #include "platform/device_idiom.h"
 #include "platform/localized.h"
 #include "platform/qt/localized_text.h"
@@ -44,9 +45,9 @@ CommandLine::CommandLine(QWidget* view, settings::SharedSettings& settings,
 
 void CommandLine::place(const MainViewLayout& layout)
 {
+    layout_ = layout;
     sendButton_->setGeometry(toQRect(layout.sendButton));
-    sendTextPrompt_->setGeometry(toQRect(layout.prompt));
-    inputBox_->setGeometry(toQRect(layout.inputBox));
+    placePromptAndBox(sendTextPrompt_, inputBox_, toQRect(layout.prompt), toQRect(layout.inputBox));
 }
 
 void CommandLine::sendText()
@@ -83,6 +84,8 @@ void CommandLine::changePrefix(const std::string& shown)
 {
     sendTextPrompt_->setText(QString::fromStdString(shown));
     settings_.setMainSelectedPrefix(shown);
+    if (layout_)
+        place(*layout_);
 }
 
 void CommandLine::followChatType(const std::string& chatType)

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,8 @@ private:
     std::vector<std::string> prefixArray_;
     std::string lastTellerDisplayed_;
     QPointer<QMessageBox> popupQuery_;
+    // Where place() last put the line, so a longer prompt can take room from the box.
+    std::optional<MainViewLayout> layout_;
 };
 
 } // namespace corvane::console::ui

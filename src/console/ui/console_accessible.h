@@ -1,6 +1,7 @@
 // The console as screen readers see it: a list whose items are the drawn entries, each read out
-// as the entry's whole text and placed at the entry's last row. The items follow the rows of
-// the last rebuild, so they always name what is on screen.
+// once as the entry's whole text and placed at the entry's last row, with the actions of a row
+// (its menu, and focusing on its chat type). The items follow the rows of the last rebuild, so
+// they always name what is on screen; the keyboard's entry is the focused item.
 #pragma once
 
 #include <QString>
@@ -13,8 +14,8 @@ class ConsoleView;
 void installConsoleAccessibility();
 // The rows were rebuilt.
 void notifyConsoleRowsChanged(ConsoleView* view);
-// Moves the reader to the newest entry, after the console followed a new line to the bottom.
-void focusNewestConsoleRow(ConsoleView* view);
+// Moves the reader to an entry: the keyboard picked it, or the console followed a new line.
+void focusConsoleElement(ConsoleView* view, int element);
 // Tells the reader what a double tap focused the console on.
 void announceConsoleFocus(ConsoleView* view, const QString& announcement);
 

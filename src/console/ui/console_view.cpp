@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QGestureEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -84,6 +85,8 @@ ConsoleView::ConsoleView(protocol::CommandSender& sender, QWidget* parent)
     , linkOpener_([](const QUrl& url) { QDesktopServices::openUrl(url); })
 {
     installConsoleAccessibility();
+    // Owners name their consoles after what they show; this is for a console they leave unnamed.
+    setAccessibleName(QStringLiteral("Console"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette black = viewport()->palette();
     black.setColor(QPalette::Base, Qt::black);
@@ -296,8 +299,8 @@ void ConsoleView::layOutEntry(int entryIndex, double width, LayoutCache& next)
 void ConsoleView::updateAccessibility(bool followed, bool hadFocus, bool wasEmpty)
 {
     notifyConsoleRowsChanged(this);
-    if (!accessibleRows_.empty() && followed && (hadFocus || wasEmpty))
-        focusNewestConsoleRow(this);
+    if (!accessibleRows_.empty() && followed && currentElement_ < 0 && (hadFocus || wasEmpty))
+        focusConsoleElement(this, currentElement());
 }
 
 QRectF ConsoleView::rowRect(int row) const
@@ -340,6 +343,15 @@ void ConsoleView::paintEvent(QPaintEvent*)
         painter.setPen(toQColor(entry.color));
         layouts_[static_cast<std::size_t>(line.entry)]->layout.lineAt(line.line).draw(
             &painter, rect.topLeft());
+    }
+    // The keyboard's entry is framed while the console has the focus.
+    const int element = currentElement();
+    if (hasFocus() && element >= 0) {
+        const int firstRow = firstRowOf(element);
+        const int lastRow = accessibleRows_[static_cast<std::size_t>(element)];
+        const QRectF frame = rowRect(firstRow).united(rowRect(lastRow)).translated(0, -offset);
+        painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        painter.drawRect(frame.adjusted(-2, 0, 1, -1));
     }
 }
 
@@ -393,8 +405,115 @@ void ConsoleView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void ConsoleView::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (gestures_ & longPress)
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        showMenuForElement(currentElement());
+    else if (gestures_ & longPress)
         doLongTouch(contentPoint(event->pos()));
+}
+
+void ConsoleView::keyPressEvent(QKeyEvent* event)
+{
+    ensureBuilt();
+    const int element = currentElement();
+    const int last = static_cast<int>(accessibleRows_.size()) - 1;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        moveCurrentElement(std::max(0, element - 1));
+        return;
+    case Qt::Key_Down:
+        moveCurrentElement(std::min(last, element + 1));
+        return;
+    case Qt::Key_Home:
+        moveCurrentElement(0);
+        return;
+    case Qt::Key_End:
+        moveCurrentElement(last);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (gestures_ & doubleTap)
+            focusOnElement(element);
+        return;
+    case Qt::Key_Menu:
+        showMenuForElement(element);
+        return;
+    case Qt::Key_F10:
+        if (event->modifiers() & Qt::ShiftModifier) {
+            showMenuForElement(element);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void ConsoleView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void ConsoleView::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+int ConsoleView::currentElement() const
+{
+    const int count = static_cast<int>(accessibleRows_.size());
+    if (count == 0)
+        return -1;
+    return currentElement_ < 0 ? count - 1 : std::min(currentElement_, count - 1);
+}
+
+void ConsoleView::setCurrentElement(int element)
+{
+    currentElement_ = element;
+    viewport()->update();
+}
+
+int ConsoleView::firstRowOf(int element) const
+{
+    return element == 0 ? 0 : accessibleRows_[static_cast<std::size_t>(element - 1)] + 1;
+}
+
+void ConsoleView::moveCurrentElement(int element)
+{
+    if (element < 0)
+        return;
+    // The newest entry is followed again once the keyboard comes back to it.
+    const int last = static_cast<int>(accessibleRows_.size()) - 1;
+    currentElement_ = element == last ? -1 : element;
+    const QRectF rows = rowRect(firstRowOf(element))
+                            .united(rowRect(accessibleRows_[static_cast<std::size_t>(element)]));
+    auto* bar = verticalScrollBar();
+    if (rows.top() < bar->value())
+        bar->setValue(static_cast<int>(rows.top()));
+    else if (rows.bottom() > bar->value() + viewport()->height())
+        bar->setValue(static_cast<int>(std::ceil(rows.bottom())) - viewport()->height());
+    focusConsoleElement(this, element);
+    viewport()->update();
+}
+
+void ConsoleView::showMenuForElement(int element)
+{
+    ensureBuilt();
+    if (!(gestures_ & longPress) || element < 0
+        || element >= static_cast<int>(accessibleRows_.size()))
+        return;
+    // At the first character of the entry, where a chat line names who wrote it.
+    doLongTouch(QPointF(rowLeft, rowRect(firstRowOf(element)).center().y()));
+}
+
+void ConsoleView::focusOnElement(int element)
+{
+    ensureBuilt();
+    if (element < 0 || element >= static_cast<int>(accessibleRows_.size()))
+        return;
+    handleTap(rowRect(accessibleRows_[static_cast<std::size_t>(element)]).center());
 }
 
 void ConsoleView::wheelEvent(QWheelEvent* event)

@@ -4,7 +4,9 @@
 // wrapped layouts of entries it draws again unchanged). Double
 // click focuses one chat type; right click or press-and-hold opens the name, link or game-list
 // menu; a pinch, Ctrl+wheel-in or the menu's "Remove this list" removes a finger or game-list
-// block. Each drawn entry is one accessibility element, at its last row.
+// block. Each drawn entry is one accessibility element, at its last row. From the keyboard the
+// arrow keys pick an entry (the newest until one is picked), Return focuses on its chat type as a
+// double click does, and Shift+F10 or the Menu key opens its menu.
 #pragma once
 
 #include "console/console_menu.h"
@@ -72,6 +74,13 @@ public:
     const std::string& rowText(int row) const;
     // The accessibility elements: the row that stands for each drawn entry.
     const std::vector<int>& accessibleRows() const { return accessibleRows_; }
+    // The element the keyboard acts on; -1 when nothing is drawn.
+    int currentElement() const;
+    void setCurrentElement(int element);
+    // The menu of an element, opened at the start of its text, as Shift+F10 opens it.
+    void showMenuForElement(int element);
+    // Focuses on an element's chat type, or back on all chat, as a double click on it does.
+    void focusOnElement(int element);
     bool detectIfScrolledup() const;
     QMenu* activeMenu() const { return activeMenu_; }
     const ConsoleMenu& menuModel() const { return menu_; }
@@ -90,6 +99,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
@@ -118,6 +130,8 @@ private:
     void showMenu(const std::vector<MenuItem>& items, QPointF point, bool offerRemoval);
     void openLink(const std::string& link);
     void pinchAt(QPointF point);
+    int firstRowOf(int element) const;
+    void moveCurrentElement(int element);
 
     ConsoleRows rows_;
     ConsoleMenu menu_;
@@ -126,6 +140,8 @@ private:
     LayoutCache layoutCache_;
     std::vector<Row> lines_;
     std::vector<int> accessibleRows_;
+    // The keyboard's element; -1 follows the newest one.
+    int currentElement_ = -1;
     QFont lastFont_;
     QFont lastHistoryFont_;
     double rowHeight_ = 0;

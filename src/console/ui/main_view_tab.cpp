@@ -57,6 +57,7 @@ void MainViewTab::loadView()
     createToolbar();
 
     myconsoleview_ = new ConsoleView(sender_, this);
+    myconsoleview_->setAccessibleName(localizedText("Main View console"));
     if (settings_.useChannelsList())
         myconsoleview_->setDisallowedChatType(settings_.channelOnChannelsList());
     myconsoleview_->setTapDelegate(this);
@@ -127,7 +128,19 @@ void MainViewTab::redrawConsole()
 
 void MainViewTab::tabWillAppear(bool)
 {
+    setReadingOrder();
     animateRotation();
+}
+
+void MainViewTab::setReadingOrder()
+{
+    // The keyboard goes through the tab as the eye reads it: chat, the line to type, its
+    // button, then the band's buttons. Set when the tab appears, as moving the tab into the
+    // window rebuilt the order from the order the parts were made in.
+    setTabOrder(myconsoleview_, commandLine_->inputBox());
+    setTabOrder(commandLine_->inputBox(), commandLine_->sendButton());
+    setTabOrder(commandLine_->sendButton(), chatPrefix_);
+    setTabOrder(chatPrefix_, observationBoard_);
 }
 
 void MainViewTab::tabDidAppear(bool)

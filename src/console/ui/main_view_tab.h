@@ -109,6 +109,7 @@ private:
     void createToolbar();
     void animateRotation();
     void setButtonBarBounds();
+    void setReadingOrder();
 
     settings::SharedSettings& settings_;
     settings::SettingsStorage& storage_;

@@ -3,6 +3,7 @@
 #include "platform/qt/qt_rect.h"
 
 #include "console/popup_panel.h"
+#include "text/visible_text.h"
 
 #include <QPushButton>
 #include <QTextEdit>
@@ -37,7 +38,8 @@ PopupView::PopupView(const QueuedPopup& popup, const QRect& frame, QWidget* pare
     QFont font = tv_->font();
     font.setPixelSize(20);
     tv_->setFont(font);
-    tv_->setPlainText(QString::fromStdString(content.text));
+    // The text quotes the server, and so other people's names and words.
+    tv_->setPlainText(QString::fromStdString(text::visibleText(content.text)));
 
     accept_->setText(QString::fromStdString(content.acceptTitle));
     accept_->setStyleSheet(buttonStyle);
@@ -49,7 +51,7 @@ PopupView::PopupView(const QueuedPopup& popup, const QRect& frame, QWidget* pare
         decline_->setEnabled(content.answerable);
         connect(decline_, &QPushButton::pressed, this, &PopupView::clickedDecline);
     }
-    setAccessibleName(QString::fromStdString(popup.data.message));
+    setAccessibleName(QString::fromStdString(text::visibleText(popup.data.message)));
     setFocusPolicy(Qt::StrongFocus);
     setFrames();
 }

@@ -41,11 +41,11 @@ void ReportDialog::setContent(const QString& selectedName, const QString& server
     server_ = server;
     reportButton_->setVisible(protocol::isHandle(selectedName.toStdString()));
     descriptionTextView_->setPlainText(QStringLiteral(
-        "Click/Tap the Report button to report %1's chat. By default this sends \"complain "
+        "Click the Report button to report %1's chat. By default this sends \"complain "
         "%1\". %2 complain command will capture any recent one to one chat between you and "
         "the person. Add additional info in the text view below. If you need to, go back to "
-        "chat view and long press on a line of text for the copy line option if you want to "
-        "paste text in. Use the keyboard short cuts command + V to paste in the text field "
+        "chat view and right-click a line of text for the copy line option if you want to "
+        "paste text in. Use the keyboard short cut Ctrl+V to paste in the text field "
         "below. Text sent is limited to 400 characters but if the user has more text to copy "
         "in simply open up this view again to report more text.")
                                            .arg(selectedName, server));

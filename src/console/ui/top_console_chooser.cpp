@@ -1,6 +1,7 @@
 #include "console/ui/top_console_chooser.h"
 
 #include "console/chat_colors.h"
+#include "console/ui/row_toggles.h"
 #include "platform/qt/localized_text.h"
 
 #include <QHBoxLayout>
@@ -23,10 +24,9 @@ TopConsoleChooser::TopConsoleChooser(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(table_);
-    table_->setSelectionMode(QAbstractItemView::MultiSelection);
+    table_->setAccessibleName(platform::qt::localizedText("Top console"));
     connect(backButton_, &QPushButton::clicked, this, &TopConsoleChooser::backEvent);
-    connect(table_, &QListWidget::itemClicked, this,
-        [this](QListWidgetItem* item) { tableViewDidSelectRow(table_->row(item)); });
+    reportRowToggles(table_, [this](int row) { tableViewDidSelectRow(row); });
 }
 
 void TopConsoleChooser::setChannelsArray(std::vector<std::string> rows)
@@ -43,7 +43,8 @@ void TopConsoleChooser::setMyChannelsArray(std::vector<std::string> rows)
 
 void TopConsoleChooser::reloadRows()
 {
-    const QSignalBlocker quiet(table_);
+    // Rows shown selected on opening are not marks.
+    const QSignalBlocker quiet(table_->selectionModel());
     table_->clear();
     QListWidgetItem* firstMember = nullptr;
     for (const auto& row : channelsArray_) {

@@ -4,6 +4,9 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <set>
+#include <string>
+
 namespace corvane::platform::qt {
 
 namespace {
@@ -21,10 +24,21 @@ namespace {
         return job;
     }
 
+    // Where no keychain service runs, every job fails the same way: that is said once, plainly,
+    // and any other failure once for each distinct reason.
     void logFailure(QKeychain::Job* job)
     {
-        if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)
-            systemLog("keychain: " + job->errorString().toStdString());
+        const auto error = job->error();
+        if (error == QKeychain::NoError || error == QKeychain::EntryNotFound)
+            return;
+        const bool noService
+            = error == QKeychain::NoBackendAvailable || error == QKeychain::OtherError;
+        const std::string note = noService
+            ? "no keychain service: names and passwords are not saved"
+            : "keychain: " + job->errorString().toStdString();
+        static std::set<std::string> said;
+        if (said.insert(note).second)
+            systemLog(note);
     }
 } // namespace
 

@@ -6,6 +6,8 @@
 #include <QMetaObject>
 #include <QSoundEffect>
 #include <QUrl>
+
+#include <algorithm>
 #include <system_error>
 
 namespace corvane::platform::qt {
@@ -30,22 +32,34 @@ void QtSoundPlayer::play(std::string_view soundName)
         &context_, [this, name] { playOnMainThread(name); }, Qt::QueuedConnection);
 }
 
+std::optional<std::filesystem::path> QtSoundPlayer::fileFor(std::string_view soundName) const
+{
+    const std::filesystem::path name(soundName);
+    // Only a plain file name: nothing outside the sound folder is ever played.
+    if (name.empty() || name != name.filename() || name == "." || name == "..")
+        return std::nullopt;
+    const auto file = sounds_ / name;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return std::nullopt;
+    return file;
+}
+
+std::size_t QtSoundPlayer::failedSounds() const
+{
+    return static_cast<std::size_t>(std::count_if(effects_.begin(), effects_.end(),
+        [](const auto& entry) { return entry.second->status() == QSoundEffect::Error; }));
+}
+
 void QtSoundPlayer::playOnMainThread(const QString& soundName)
 {
-    if (QMediaDevices::audioOutputs().isEmpty())
-        return;
-    // Only files of the sounds folder itself are played.
-    if (soundName.isEmpty() || soundName.contains('/') || soundName.contains('\\')
-        || soundName.startsWith('.'))
-        return;
     auto found = effects_.find(soundName);
     if (found == effects_.end()) {
-        const auto file = sounds_ / soundName.toStdString();
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error))
+        const auto file = fileFor(soundName.toStdString());
+        if (!file || QMediaDevices::audioOutputs().isEmpty())
             return;
         auto* effect = new QSoundEffect;
-        effect->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+        effect->setSource(QUrl::fromLocalFile(QString::fromStdString(file->string())));
         found = effects_.emplace(soundName, effect).first;
     }
     found->second->play();

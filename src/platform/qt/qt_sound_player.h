@@ -1,7 +1,7 @@
-// Plays the sound files of the resources' "sounds" folder with QSoundEffect, by plain file name.
-// Calls may come from any thread; playback always happens on the main thread, in the order asked.
-// A name with a folder in it, a missing or unreadable file and a machine without an audio output
-// play nothing and report nothing.
+// Plays the sound files of the resources' "sounds" folder with QSoundEffect. Calls may come from
+// any thread; playback always happens on the main thread, in the order asked. A sound is a plain
+// file name in that folder: a name that is empty, names a folder or reaches outside it, a missing
+// file, or a machine without an audio output plays nothing, loads nothing and reports nothing.
 #pragma once
 
 #include "platform/sound_player.h"
@@ -10,6 +10,7 @@
 #include <QString>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 class QSoundEffect;
 
@@ -22,6 +23,12 @@ public:
     ~QtSoundPlayer() override;
 
     void play(std::string_view soundName) override;
+
+    // The file a sound name plays, or none when it plays nothing.
+    std::optional<std::filesystem::path> fileFor(std::string_view soundName) const;
+    // The sounds loaded for playing so far, and how many of them failed to load.
+    std::size_t loadedSounds() const { return effects_.size(); }
+    std::size_t failedSounds() const;
 
 private:
     void playOnMainThread(const QString& soundName);

@@ -21,6 +21,7 @@ public:
     void setValue(std::string_view key, std::string_view value) override;
     void removeValue(std::string_view key) override;
     void synchronize() override;
+    std::string location() const override { return fileName().toStdString(); }
 
     QString fileName() const { return settings_->fileName(); }
 

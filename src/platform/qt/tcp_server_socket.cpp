@@ -12,8 +12,14 @@ namespace corvane::platform::qt {
 TcpServerSocket::TcpServerSocket()
     : socket_(new QTcpSocket)
     , timer_(new QTimer)
+    , silence_(new QTimer)
 {
     timer_->setSingleShot(true);
+    silence_->setSingleShot(true);
+    QObject::connect(silence_, &QTimer::timeout, socket_, [this] {
+        if (auto silent = std::exchange(silent_, nullptr))
+            silent();
+    });
     QObject::connect(timer_, &QTimer::timeout, socket_, [this] {
         // Taken before the abort, whose own error signal must not count as the answer.
         auto done = std::exchange(done_, nullptr);
@@ -33,6 +39,7 @@ TcpServerSocket::TcpServerSocket()
         }
     });
     QObject::connect(socket_, &QTcpSocket::readyRead, socket_, [this] {
+        silence_->stop();
         const QByteArray chunk = socket_->readAll();
         if (!chunk.isEmpty() && receiver_) {
             auto receiver = receiver_;
@@ -43,6 +50,7 @@ TcpServerSocket::TcpServerSocket()
         if (!established_)
             return;
         established_ = false;
+        silence_->stop();
         if (auto closed = closed_)
             closed();
     });
@@ -52,7 +60,10 @@ TcpServerSocket::~TcpServerSocket()
 {
     QObject::disconnect(socket_, nullptr, nullptr, nullptr);
     QObject::disconnect(timer_, nullptr, nullptr, nullptr);
+    QObject::disconnect(silence_, nullptr, nullptr, nullptr);
     timer_->stop();
+    silence_->stop();
+    silence_->deleteLater();
     socket_->abort();
     socket_->deleteLater();
     timer_->deleteLater();
@@ -87,6 +98,13 @@ void TcpServerSocket::setReceiver(std::function<void(std::string_view)> receiver
 void TcpServerSocket::setClosedHandler(std::function<void()> closed)
 {
     closed_ = std::move(closed);
+}
+
+void TcpServerSocket::setSilenceHandler(
+    std::chrono::milliseconds wait, std::function<void()> silent)
+{
+    silent_ = std::move(silent);
+    silence_->start(wait);
 }
 
 void TcpServerSocket::finishConnect(ConnectOutcome outcome)

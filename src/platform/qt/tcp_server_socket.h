@@ -26,16 +26,19 @@ public:
         std::chrono::milliseconds timeout, ConnectDone done) override;
     void setReceiver(std::function<void(std::string_view)> receiver) override;
     void setClosedHandler(std::function<void()> closed) override;
+    void setSilenceHandler(std::chrono::milliseconds wait, std::function<void()> silent) override;
 
 private:
     void finishConnect(ConnectOutcome outcome);
 
     QTcpSocket* socket_;
     QTimer* timer_;
+    QTimer* silence_;
     ConnectDone done_;
     bool established_ = false;
     std::function<void(std::string_view)> receiver_;
     std::function<void()> closed_;
+    std::function<void()> silent_;
 };
 
 class TcpNetworkAccess : public NetworkAccess {

@@ -109,8 +109,8 @@ void Application::buildConnection()
         settings_, chatLog_, gameChatLog_, sounds_.get(), dispatcher_);
     if (!options_.network)
         options_.network = std::make_unique<platform::qt::TcpNetworkAccess>();
-    connection_ = std::make_unique<connection::Connection>(
-        *options_.network, settings_, chatLog_, gameChatLog_, *presenter_, options_.connectTimeout);
+    connection_ = std::make_unique<connection::Connection>(*options_.network, settings_, chatLog_,
+        gameChatLog_, *presenter_, options_.connectTimeout, options_.answerWait);
     popups_ = std::make_unique<console::ui::PopupController>(*connection_);
     popups_->setMySettings(&settings_);
 
@@ -208,7 +208,8 @@ void Application::buildWindow()
                         squares->setBackground();
                     }
                 },
-            .importFile = [this](const QUrl& url) { return importFile(url); },
+            .importFile = [this](const std::filesystem::path& file) { return importFile(file); },
+            .geometryStore = &defaults_,
             .settingsLeft = [this] { presenter_->boardSettingsChanged(); },
         });
     presenter_->attach(window_.get());
@@ -296,7 +297,28 @@ void Application::didHitConnect(
     connection_->parser().context().interfaceInfo
         = { platform::isPad(), "1.0", platform::localized(".en"), settings_.sendILoggedOn() };
     const auto host = connection::chooseHost(name, alternate, connection::ServerHosts(defaults_));
+    if (connection::ServerHosts::isPlaceholder(host.endpoint.host)) {
+        tellNoServerAddress(host);
+        return;
+    }
     connection_->logOn(host, protocol::memberLogOnLines(name, password));
+}
+
+void Application::tellNoServerAddress(const connection::HostChoice& host)
+{
+    // Nothing is connected: the placeholder leads nowhere, and "check that you are connected"
+    // would send the user looking for a fault in the network.
+    connection_->statusLine("no server address is set: nothing was connected");
+    const std::string file = defaults_.location();
+    const QString where
+        = file.empty() ? localizedText("the settings file") : QString::fromStdString(file);
+    platform::qt::showAlert(window_->tabs().mainView, localizedText("No Server Address"),
+        localizedText("No chess server address is set. Set %1 and %2 in the [General] section of "
+                      "%3, as the README's \"Pointing it at a server\" shows, then connect again.")
+            .arg(
+                QString::fromUtf8(host.hostKey.data(), static_cast<qsizetype>(host.hostKey.size())),
+                QString::fromUtf8(host.portKey.data(), static_cast<qsizetype>(host.portKey.size())),
+                where));
 }
 
 std::string Application::plainDomainTitle() const
@@ -310,12 +332,17 @@ bool Application::applicationHandleOpenURL(const QUrl& url)
     return true;
 }
 
-bool Application::importFile(const QUrl& url)
+bool Application::applicationOpenFile(const std::filesystem::path& file)
 {
-    const auto result = shell::importFile(url.toLocalFile().toStdString(), folders_.documents);
+    window_->openFile(file);
+    return true;
+}
+
+bool Application::importFile(const std::filesystem::path& file)
+{
+    const auto result = shell::importFile(file, folders_.documents);
     if (const auto* failure = std::get_if<FileImportFailure>(&result)) {
-        platform::systemLog(
-            "import of " + url.toLocalFile().toStdString() + " failed: " + failure->detail);
+        platform::systemLog("import of " + file.string() + " failed: " + failure->detail);
         platform::qt::showAlert(
             window_->window(), localizedText("Could Not Import File"), failureMessage(*failure));
         return false;

@@ -29,6 +29,7 @@
 #include <QObject>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 
 class QMainWindow;
@@ -57,10 +58,12 @@ namespace corvane::shell::ui {
 class MainWindow;
 class Presenter;
 
-// The desktop's network unless a test hands another, and the connect time-out.
+// The desktop's network unless a test hands another, the connect time-out and how long a
+// silent server is waited for before the user is told.
 struct ApplicationOptions {
     std::unique_ptr<platform::NetworkAccess> network;
     std::chrono::milliseconds connectTimeout = connection::ServerConnection::defaultTimeout;
+    std::chrono::milliseconds answerWait = connection::ServerConnection::defaultAnswerWait;
 };
 
 class Application : public QObject, private connection::ui::LogOnTabListener {
@@ -73,8 +76,10 @@ public:
     // The launch sequence; the window is shown with the Re-Connect tab. Always true.
     bool applicationDidFinishLaunching();
     // A file handed to the program: copied into the documents folder, then offered by the
-    // Board tab. Always true.
+    // Board tab. Always true. A name given on the command line is taken by its bytes, so a name
+    // in any encoding can be imported.
     bool applicationHandleOpenURL(const QUrl& url);
+    bool applicationOpenFile(const std::filesystem::path& file);
 
     QMainWindow* window() const;
     QTabWidget* mainTabBarController() const;
@@ -102,13 +107,14 @@ private:
     // A small observation board of the Main View or the Channels tab, showing the current game.
     QWidget* makeSmallBoard(QWidget* parent);
     std::shared_ptr<session::GameState> smallBoardGame();
-    bool importFile(const QUrl& url);
+    bool importFile(const std::filesystem::path& file);
     session::GameState& currentGame();
 
     // The Re-Connect tab's buttons.
     void didHitConnect(
         const std::string& name, const std::string& password, bool alternate) override;
     std::string plainDomainTitle() const override;
+    void tellNoServerAddress(const connection::HostChoice& host);
 
     platform::Folders folders_;
     platform::UserDefaults& defaults_;

@@ -5,11 +5,15 @@
 #include "console/ui/channels_tab.h"
 #include "console/ui/main_view_tab.h"
 #include "console/ui/popup_controller.h"
+#include "platform/qt/accessible_tab_bar.h"
 #include "settings/ui/settings_tab.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileOpenEvent>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
@@ -25,12 +29,19 @@ MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks ho
     , window_(std::make_unique<QMainWindow>())
 {
     window_->setWindowTitle(QStringLiteral("Corvane Chess"));
-    window_->resize(1024, 768);
+    placeWindow();
+    auto* quit = new QAction(window_.get());
+    // Spelt out: the desktop's own quit binding is not known on every platform theme.
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcutContext(Qt::ApplicationShortcut);
+    connect(quit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
+    window_->addAction(quit);
     QPalette palette = window_->palette();
     palette.setColor(QPalette::Window, Qt::white);
     window_->setPalette(palette);
 
     selectingInCode_ = true;
+    platform::qt::installTabBarAccessibility();
     mainTabBarController_ = new QTabWidget;
     mainTabBarController_->setTabPosition(QTabWidget::South);
     mainTabBarController_->setDocumentMode(true);
@@ -58,6 +69,37 @@ MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks ho
 MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
+    saveGeometry();
+}
+
+void MainWindow::placeWindow()
+{
+    if (hooks_.geometryStore != nullptr) {
+        if (const auto stored = hooks_.geometryStore->value(geometryKey)) {
+            const auto geometry = QByteArray::fromBase64(
+                QByteArray::fromStdString(*stored), QByteArray::AbortOnBase64DecodingErrors);
+            if (!geometry.isEmpty() && window_->restoreGeometry(geometry))
+                return;
+        }
+    }
+    // The designed size where the screen has room for it, else what the screen has room for.
+    QSize size(1024, 768);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        size = size.boundedTo(room.size() * 9 / 10);
+        window_->resize(size);
+        window_->move(room.center() - QPoint(size.width() / 2, size.height() / 2));
+        return;
+    }
+    window_->resize(size);
+}
+
+void MainWindow::saveGeometry()
+{
+    if (hooks_.geometryStore == nullptr)
+        return;
+    hooks_.geometryStore->setValue(geometryKey, window_->saveGeometry().toBase64().toStdString());
+    hooks_.geometryStore->synchronize();
 }
 
 void MainWindow::show()
@@ -129,7 +171,15 @@ void MainWindow::bringBoardTabForward()
 
 void MainWindow::applicationHandleOpenURL(const QUrl& url)
 {
-    if (!url.isLocalFile() || !hooks_.importFile || !hooks_.importFile(url))
+    if (!url.isLocalFile())
+        return;
+    const QByteArray name = QFile::encodeName(url.toLocalFile());
+    openFile(std::filesystem::path(name.toStdString()));
+}
+
+void MainWindow::openFile(const std::filesystem::path& file)
+{
+    if (!hooks_.importFile || !hooks_.importFile(file))
         return;
     if (mainTabBarController_->currentIndex() != boardIndex) {
         // lastSelectedTab stays: the next user switch makes the old tab's disappear calls.
@@ -141,6 +191,8 @@ void MainWindow::applicationHandleOpenURL(const QUrl& url)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == window_.get() && event->type() == QEvent::Close)
+        saveGeometry();
     if (event->type() == QEvent::FileOpen) {
         applicationHandleOpenURL(static_cast<QFileOpenEvent*>(event)->url());
         return true;

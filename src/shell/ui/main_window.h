@@ -1,16 +1,20 @@
 // The main window: the five tabs (Re-Connect, Main View, Channels or Split Chat, Board, Settings;
 // tab bar at the bottom), which tab is shown, and what each tab is told when the user moves
 // between them. Files the desktop opens with the program arrive here as file-open events and
-// are handed to the importer. Main thread only.
+// are handed to the importer. The window opens where it was left (else at a size that fits the
+// screen), can be resized freely, and Ctrl+Q quits. Main thread only.
 #pragma once
 
+#include "platform/user_defaults.h"
 #include "shell/tab_switch.h"
 
 #include <QFont>
 #include <QObject>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 class QMainWindow;
 class QTabWidget;
@@ -47,11 +51,16 @@ public:
     struct Hooks {
         // The Channels tab is about to appear: it takes the session and the font size.
         std::function<void()> prepareChannelsTab;
-        // A file handed to the program; true when it was imported.
-        std::function<bool(const QUrl&)> importFile;
+        // A file handed to the program, by the bytes of its name; true when it was imported.
+        std::function<bool(const std::filesystem::path&)> importFile;
+        // Where the window's place and size are kept between runs; none keeps nothing.
+        platform::UserDefaults* geometryStore = nullptr;
         // The user left the Settings tab.
         std::function<void()> settingsLeft;
     };
+
+    // The stored key of the window's place and size.
+    static constexpr std::string_view geometryKey = "WindowGeometry";
 
     MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks hooks);
     ~MainWindow() override;
@@ -73,6 +82,7 @@ public:
     // A file handed to the program (command line or file-open event): imported, then the Board
     // tab offers it. A URL that is not a local file is ignored.
     void applicationHandleOpenURL(const QUrl& url);
+    void openFile(const std::filesystem::path& file);
 
     // The desktop never reports the notched phone, so tab titles sit 5 points higher.
     static bool IsiPhoneX() { return false; }
@@ -88,6 +98,8 @@ protected:
 private:
     void addTab(QWidget* tab);
     void styleTabBar();
+    void placeWindow();
+    void saveGeometry();
 
     platform::TabController& tabController(int index) override;
     void removeBoardSubViews() override;

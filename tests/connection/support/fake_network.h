@@ -23,6 +23,8 @@ struct FakeSocket : platform::ConnectingSocket {
     ConnectDone done;
     std::function<void(std::string_view)> receiver;
     std::function<void()> closed;
+    std::chrono::milliseconds silenceWait {};
+    std::function<void()> silent;
     std::string written;
     bool open = false;
     bool failWrites = false;
@@ -53,6 +55,11 @@ struct FakeSocket : platform::ConnectingSocket {
     }
     void setReceiver(std::function<void(std::string_view)> r) override { receiver = std::move(r); }
     void setClosedHandler(std::function<void()> c) override { closed = std::move(c); }
+    void setSilenceHandler(std::chrono::milliseconds wait, std::function<void()> s) override
+    {
+        silenceWait = wait;
+        silent = std::move(s);
+    }
 };
 
 struct FakeNetwork : platform::NetworkAccess {

@@ -244,13 +244,13 @@ namespace {
     {
         settings.setUseChannelsList(false);
         appear();
-        tab.addBoard(1, "Tap Send To Move Forward");
+        tab.addBoard(1, "Click Send To Move Forward");
         ASSERT_GT(log.total(), 0);
-        EXPECT_EQ(log.getChatAt(log.total() - 1), "Tap Send To Move Forward");
+        EXPECT_EQ(log.getChatAt(log.total() - 1), "Click Send To Move Forward");
         EXPECT_EQ(log.getTypeAt(log.total() - 1), "tell");
         tab.removeBoard();
         const int entries = log.total();
-        tab.addBoard(1, "Tap Send To Move Forward");
+        tab.addBoard(1, "Click Send To Move Forward");
         EXPECT_EQ(log.total(), entries);
     }
 

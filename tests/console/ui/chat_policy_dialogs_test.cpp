@@ -57,7 +57,7 @@ namespace {
         dialog->present();
         dialog->setContent("bob", "DAZ");
         EXPECT_TRUE(dialog->findChild<QTextEdit*>()->toPlainText().startsWith(
-            "Click/Tap the Block button to block bob's chat on DAZ. Later"));
+            "Click the Block button to block bob's chat on DAZ. Later"));
         EXPECT_TRUE(testing::controlsWithWrongNames(dialog).isEmpty())
             << testing::controlsWithWrongNames(dialog).join("; ").toStdString();
         press(dialog, "Block");
@@ -124,6 +124,17 @@ namespace {
         EXPECT_EQ(answers.calls, (std::vector<std::string> { "agree", "dismiss" }));
     }
 
+    TEST_F(DialogTest, ShippedPolicyAsksForCivilChatWithoutHarassmentOrSpam)
+    {
+        auto* agree = new AgreeDialog(&owner, &answers);
+        agree->present();
+        agree->setContent("DAZ", std::filesystem::path(CORVANE_RESOURCES) / "helpatmosphere.txt");
+        const QString policy = agree->findChildren<QTextEdit*>()[1]->toPlainText();
+        for (const char* point : { "civil", "harass", "spam", "server's own rules" })
+            EXPECT_TRUE(policy.contains(QLatin1String(point), Qt::CaseInsensitive)) << point;
+        press(agree, "Cancel");
+    }
+
     TEST(AgreeToEulaText, UsageFollowsTheScreenReader)
     {
         const auto prefix = QStringLiteral(
@@ -135,7 +146,7 @@ namespace {
                   "report type complain username <optional reason> and hit enter.");
         EXPECT_EQ(AgreeDialog::description("DAZ", false),
             prefix
-                + "Chat is moderated and you can long press in console on a name for a menu with "
+                + "Chat is moderated and you can right-click a name in the console for a menu with "
                   "block and report.");
     }
 

@@ -40,6 +40,15 @@ namespace {
         EXPECT_EQ(answers, (std::vector<std::string> { "accept 7", "decline 7" }));
     }
 
+    TEST(PopupView, NamesFromTheServerCannotReorderTheText)
+    {
+        const std::string line = "Challenge: bob\u202Egnp (1500) alice (1600) rated blitz 5 0\n";
+        PopupView view(queued(PopupData::challenge, line), QRect(0, 0, 400, 200));
+        EXPECT_TRUE(view.tv()->toPlainText().startsWith(
+            QString::fromUtf8("Challenge: bob\uFFFDgnp (1500)")));
+        EXPECT_FALSE(view.accessibleName().contains(QChar(0x202E)));
+    }
+
     TEST(PopupView, ButtonsByKind)
     {
         PopupView message(queued(PopupData::popup, "note"), QRect(0, 0, 400, 200));

@@ -1,5 +1,6 @@
 #include "platform/qt/desktop_folders.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/keychain_credential_store.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/qt_dispatcher.h"
 #include "platform/qt/qt_sound_player.h"
@@ -16,6 +17,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -161,15 +163,34 @@ TEST(QtTimer, OnceFiresOnceRepeatingFiresUntilStopped)
     EXPECT_FALSE(once.isActive());
 }
 
-TEST(QtSoundPlayer, MissingFilesAndMissingAudioDevicesPlayNothingQuietly)
+TEST(QtSoundPlayer, NamesThatAreNotASoundFilePlayNothingAndLoadNothing)
 {
     TemporaryFolder folder;
+    const auto sounds = folder.path() / "sounds";
+    std::filesystem::create_directories(sounds / "folder.wav");
+    std::ofstream(folder.path() / "outside.wav") << "RIFF";
+    std::ofstream(sounds / "move.wav") << "RIFF";
     qt::QtSoundPlayer player(folder.path());
-    player.play("no_such_sound.wav");
-    player.play("");
-    player.play("../outside.wav");
+    struct Row {
+        const char* name;
+        const char* sound;
+    };
+    const Row rows[] = {
+        { "missing file", "no_such_sound.wav" },
+        { "empty name", "" },
+        { "file outside the folder", "../outside.wav" },
+        { "absolute path", "/etc/hostname" },
+        { "a folder", "folder.wav" },
+        { "the folder itself", "." },
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(player.fileFor(row.sound), std::nullopt) << row.name;
+        player.play(row.sound);
+    }
+    EXPECT_EQ(player.fileFor("move.wav"), sounds / "move.wav");
     QCoreApplication::processEvents();
-    SUCCEED();
+    EXPECT_EQ(player.loadedSounds(), 0u);
+    EXPECT_EQ(player.failedSounds(), 0u);
 }
 
 TEST(Localized, WithoutATranslationTheEnglishTextIsShown)
@@ -190,3 +211,27 @@ TEST(Fonts, CourierIsMonospacedAndArialIsFoundEvenWhereTheyAreNotInstalled)
 }
 
 } // namespace
+
+TEST(KeychainCredentialStore, ABrokenOrMissingKeychainIsReportedAtMostOncePlainly)
+{
+    ::testing::internal::CaptureStderr();
+    int answers = 0;
+    {
+        qt::KeychainCredentialStore store(QStringLiteral("CorvaneServiceTest"));
+        for (const char* account : { "corvane-test-name", "corvane-test-password" })
+            store.read(account, [&answers](std::optional<std::string>) { ++answers; });
+        QElapsedTimer waited;
+        waited.start();
+        while (answers < 2 && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(answers, 2);
+    // Where a keychain service runs, nothing is said at all.
+    std::size_t lines = 0;
+    for (std::size_t at = said.find("keychain"); at != std::string::npos;
+         at = said.find("keychain", at + 1))
+        ++lines;
+    EXPECT_LE(lines, 1u) << said;
+    EXPECT_EQ(said.find("Unknown error"), std::string::npos) << said;
+}

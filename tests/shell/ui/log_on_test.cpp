@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTest>
@@ -335,12 +336,12 @@ namespace {
         main()->addBoard(1, "");
         main()->removeBoard();
         EXPECT_FALSE(delegate_->shownAddBoardMessage()) << "an observe request has no hint";
-        main()->addBoard(1, "Tap Send To Move Forward");
-        EXPECT_EQ(log->getChatAt(log->total() - 1), "Tap Send To Move Forward\n");
+        main()->addBoard(1, "Click Send To Move Forward");
+        EXPECT_EQ(log->getChatAt(log->total() - 1), "Click Send To Move Forward\n");
         EXPECT_EQ(log->getTypeAt(log->total() - 1), "tell");
         main()->removeBoard();
         const int total = log->total();
-        main()->addBoard(1, "Tap Send To Move Forward");
+        main()->addBoard(1, "Click Send To Move Forward");
         EXPECT_EQ(log->total(), total) << "the hint is told once per run";
     }
 

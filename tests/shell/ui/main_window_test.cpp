@@ -182,6 +182,18 @@ TEST_F(AppDelegateTest, OpenedFileIsCopiedUnderAFreeNameAndTheBoardTabShown)
     EXPECT_EQ(shownAlert(), nullptr);
 }
 
+TEST_F(AppDelegateTest, FileNamedOnTheCommandLineIsImportedByTheBytesOfItsName)
+{
+    launch();
+    const auto source = opened("Partie\xe9\xff.pgn");
+
+    EXPECT_TRUE(delegate_->applicationOpenFile(source));
+
+    EXPECT_TRUE(fs::exists(documents() / "Partie\xe9\xff.pgn"));
+    EXPECT_EQ(tabs()->currentIndex(), 3);
+    EXPECT_EQ(shownAlert(), nullptr);
+}
+
 TEST_F(AppDelegateTest, FileOpenEventImportsTheFile)
 {
     launch();

@@ -113,6 +113,7 @@ namespace {
         delegate_->mySettings()->setUseChannelsList(false);
         // As after the chat policy was agreed to.
         delegate_->mySettings()->setLockChat(false);
+        delegate_->chatLog()->addChat("earlier\n", "server_text");
         show(channelsIndex);
         ASSERT_NE(channels()->mybottomconsoleview(), nullptr);
         // The consoles have drawn the log as it was, so only a redraw request brings the line.
@@ -169,7 +170,7 @@ namespace {
     TEST_F(WindowWiringTest, ChannelsTabSharesTheBoardHintFlagAndOpensTheBlockDialog)
     {
         show(channelsIndex);
-        channels()->addBoard(0, "Tap Send To Move Forward");
+        channels()->addBoard(0, "Click Send To Move Forward");
         EXPECT_TRUE(delegate_->shownAddBoardMessage());
 
         channels()->launchBlockViewController("troll");

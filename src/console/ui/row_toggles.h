@@ -1,0 +1,16 @@
+// Rows of a list that the user toggles one at a time: a click, Space, Return and a screen
+// reader's "Toggle" action each flip the row's selection, and the owner hears which row flipped.
+// The arrow keys only move the current row. Selections made by code with the selection model's
+// signals blocked are not heard.
+#pragma once
+
+#include <functional>
+
+class QListWidget;
+
+namespace corvane::console::ui {
+
+// Puts `list` in multi-selection mode and reports every row whose selection flips.
+void reportRowToggles(QListWidget* list, std::function<void(int row)> toggled);
+
+} // namespace corvane::console::ui

@@ -1,0 +1,101 @@
+// The accessibility items of a widget that draws its own parts (console rows, tabs): one item per
+// index, made the first time a reader asks for it, registered with Qt and kept until the widget's
+// interface goes. Items refer to their index, so they stay valid as the parts change. Also the
+// one-time registration of such a widget's own interface.
+#pragma once
+
+#include <QAccessible>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+#include <functional>
+#include <vector>
+
+namespace corvane::platform::qt {
+
+// An item without items of its own, inside the interface of the widget that draws it; items
+// derive from it and say what they are.
+class AccessibleLeaf : public QAccessibleInterface {
+public:
+    explicit AccessibleLeaf(QWidget* owner)
+        : owner_(owner)
+    {
+    }
+
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return owner_ ? owner_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return owner_ ? QAccessible::queryAccessibleInterface(owner_) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override { }
+
+protected:
+    QWidget* owner() const { return owner_; }
+
+private:
+    QPointer<QWidget> owner_;
+};
+
+class AccessibleChildren {
+public:
+    using Make = std::function<QAccessibleInterface*(int index)>;
+
+    explicit AccessibleChildren(Make make)
+        : make_(std::move(make))
+    {
+    }
+    AccessibleChildren(const AccessibleChildren&) = delete;
+    AccessibleChildren& operator=(const AccessibleChildren&) = delete;
+    ~AccessibleChildren()
+    {
+        for (const auto id : ids_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    // The item of `index`, or none outside 0 to count - 1.
+    QAccessibleInterface* at(int index, int count)
+    {
+        if (index < 0 || index >= count)
+            return nullptr;
+        while (static_cast<int>(ids_.size()) <= index)
+            ids_.push_back(
+                QAccessible::registerAccessibleInterface(make_(static_cast<int>(ids_.size()))));
+        return QAccessible::accessibleInterface(ids_[static_cast<std::size_t>(index)]);
+    }
+
+    int indexOf(const QAccessibleInterface* child) const
+    {
+        for (std::size_t i = 0; i < ids_.size(); ++i) {
+            if (QAccessible::accessibleInterface(ids_[i]) == child)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+private:
+    Make make_;
+    std::vector<QAccessible::Id> ids_;
+};
+
+// Registers, once per process, that every widget of type `Widget` is read through `Interface`.
+template <typename Widget, typename Interface> void installAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+            if (auto* widget = qobject_cast<Widget*>(object))
+                return new Interface(widget);
+            return nullptr;
+        });
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace corvane::platform::qt

@@ -1,0 +1,18 @@
+// Text from other people as the screens show it: characters that would act instead of being read
+// are replaced by visible stand-ins. Control characters other than tab and line feed become
+// their control pictures (NUL shows as U+2400, DEL as U+2421); the C1 controls (U+0080 to
+// U+009F, which Latin-1 server bytes turn into), the bidirectional embeddings, overrides and
+// isolates (U+202A to U+202E, U+2066 to U+2069) and the line and paragraph separators become
+// U+FFFD. So a row can be neither cut short nor made to read in another order.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvane::text {
+
+// `utf8` must be valid UTF-8 (as the parser's display text is); text without any such character
+// comes back unchanged.
+std::string visibleText(std::string_view utf8);
+
+} // namespace corvane::text

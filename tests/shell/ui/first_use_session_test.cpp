@@ -1,0 +1,479 @@
+// What a first user meets in the running window, by keyboard and through the accessibility
+// interfaces a screen reader uses: the Channels tab after a channel is chosen in both modes, the
+// console menus and the choosers without a mouse, and the names and states the reader hears.
+#include "shell/ui/application.h"
+
+#include "connection/server_hosts.h"
+#include "connection/ui/log_on_tab.h"
+#include "console/ui/channels_list.h"
+#include "console/ui/channels_tab.h"
+#include "console/ui/command_line.h"
+#include "console/ui/console_view.h"
+#include "console/ui/main_view_tab.h"
+#include "console/ui/top_console_chooser.h"
+#include "platform/folders.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/qt_dispatcher.h"
+#include "session/chat_log.h"
+#include "session/tournament_bot_info.h"
+#include "settings/shared_settings.h"
+#include "support/local_network.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+namespace corvane {
+namespace {
+
+    namespace fs = std::filesystem;
+    using console::ui::ConsoleView;
+
+    class FirstUseTest : public ::testing::Test {
+    protected:
+        void SetUp() override
+        {
+            platform::qt::installFontSubstitutions();
+            root_ = fs::temp_directory_path()
+                / ("corvane-first-use-" + std::to_string(std::random_device {}()));
+            fs::create_directories(root_ / "documents");
+            testing::pointHostsAtClosedPort(defaults_);
+        }
+
+        void TearDown() override
+        {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (qobject_cast<QMessageBox*>(widget) || qobject_cast<QMenu*>(widget))
+                    delete widget;
+            app_.reset();
+            fs::remove_all(root_);
+        }
+
+        // The window as the program opens it.
+        void start(shell::ui::ApplicationOptions options = {})
+        {
+            app_ = std::make_unique<shell::ui::Application>(
+                platform::Folders { root_ / "documents", root_ / "resources" }, defaults_,
+                dispatcher_, std::move(options));
+            app_->applicationDidFinishLaunching();
+        }
+
+        // The window at the size of a 1440 x 900 screen, shown and active.
+        void launch(shell::ui::ApplicationOptions options = {})
+        {
+            start(std::move(options));
+            app_->window()->resize(1440, 860);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(app_->window()));
+        }
+
+        QTabBar* tabBar() const { return app_->mainTabBarController()->tabBar(); }
+
+        // Puts a list's keyboard cursor on a row without selecting it, as the arrow keys do.
+        static void moveTo(QListWidget* list, int row)
+        {
+            list->selectionModel()->setCurrentIndex(
+                list->model()->index(row, 0), QItemSelectionModel::NoUpdate);
+        }
+        console::ui::ChannelsTab* channels() const { return app_->channelsTab(); }
+
+        void clickTab(int index)
+        {
+            QTest::mouseClick(tabBar(), Qt::LeftButton, {}, tabBar()->tabRect(index).center());
+        }
+
+        // Each control shown and of some size, or the reason it is not.
+        static std::vector<std::string> unseen(const std::vector<QWidget*>& controls)
+        {
+            std::vector<std::string> problems;
+            for (QWidget* control : controls) {
+                const std::string name = control->accessibleName().isEmpty()
+                    ? control->metaObject()->className()
+                    : control->accessibleName().toStdString();
+                if (!control->isVisible())
+                    problems.push_back(name + " is not showing");
+                else if (control->width() <= 0 || control->height() <= 0)
+                    problems.push_back(name + " has no size");
+            }
+            return problems;
+        }
+
+        fs::path root_;
+        platform::MemoryUserDefaults defaults_;
+        platform::qt::QtDispatcher dispatcher_;
+        std::unique_ptr<shell::ui::Application> app_;
+    };
+
+    TEST_F(FirstUseTest, ChannelsTabShowsItsControlsOnceAChannelIsChosenInBothModes)
+    {
+        struct Row {
+            const char* name;
+            bool channelList;
+        };
+        const Row rows[] = { { "channel list", true }, { "split chat", false } };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            defaults_.setInteger("UseChannelList", row.channelList ? 1 : 2);
+            launch();
+            clickTab(2);
+            auto* tab = channels();
+            if (row.channelList) {
+                ASSERT_NE(tab->myChannelsList(), nullptr);
+                tab->myChannelsList()->enableTouch();
+                tab->myChannelsList()->tableViewDidSelectRow(3);
+            } else {
+                tab->removeChannelsList("250");
+            }
+            EXPECT_EQ(tab->sendTextPrompt()->text(), "tell 250");
+
+            std::vector<QWidget*> controls { tab->mytopconsoleview(), tab->sendTextPrompt(),
+                tab->inputBox(), tab->sendButton(), tab->customchat(), tab->observationBoard() };
+            if (!row.channelList) {
+                controls.push_back(tab->mybottomconsoleview());
+                controls.push_back(tab->chatPrefix());
+            }
+            EXPECT_EQ(unseen(controls), std::vector<std::string> {});
+            // Still there after going to another tab and back.
+            clickTab(1);
+            clickTab(2);
+            EXPECT_EQ(unseen(controls), std::vector<std::string> {});
+            EXPECT_EQ(tab->mybottomconsoleview()->isVisible(), !row.channelList);
+
+            // The tournament's channel brings the Actions button.
+            session::TournamentBotInfo tournament;
+            tournament.tomatoChannel = "46";
+            tab->setTournInfo(&tournament);
+            tab->addTournChannel("46");
+            EXPECT_EQ(unseen({ tab->actionsButton() }), std::vector<std::string> {});
+            tab->setTournInfo(nullptr);
+            app_.reset();
+        }
+    }
+
+    TEST_F(FirstUseTest, ChannelChooserIsWorkedByTheKeyboardAndItsRowsToggleForTheReader)
+    {
+        launch();
+        clickTab(2);
+        auto* chooser = channels()->myChannelsList();
+        ASSERT_NE(chooser, nullptr);
+        chooser->enableTouch();
+        QListWidget* table = chooser->myTable();
+        EXPECT_TRUE(table->hasFocus());
+
+        // Arrow keys only move; Space chooses the row they reached.
+        moveTo(table, 0);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(table, Qt::Key_Down);
+        EXPECT_EQ(table->currentRow(), 3);
+        EXPECT_EQ(channels()->myChannelsList(), chooser) << "moving chooses nothing";
+        QTest::keyClick(table, Qt::Key_Space);
+        EXPECT_EQ(channels()->sendTextPrompt()->text(), "tell 250");
+        EXPECT_EQ(channels()->myChannelsList(), nullptr);
+
+        // "List" offers the chooser again; Return chooses, and so does the reader's "Toggle".
+        channels()->setTopChannels();
+        chooser = channels()->myChannelsList();
+        ASSERT_NE(chooser, nullptr);
+        chooser->enableTouch();
+        moveTo(chooser->myTable(), 2);
+        QTest::keyClick(chooser->myTable(), Qt::Key_Return);
+        EXPECT_EQ(channels()->sendTextPrompt()->text(), "shout");
+
+        channels()->setTopChannels();
+        chooser = channels()->myChannelsList();
+        ASSERT_NE(chooser, nullptr);
+        chooser->enableTouch();
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(chooser->myTable());
+        ASSERT_NE(list, nullptr);
+        QAccessibleInterface* lobby = list->child(3);
+        ASSERT_NE(lobby, nullptr);
+        EXPECT_EQ(lobby->text(QAccessible::Name), "250 Lobby (English)");
+        ASSERT_NE(lobby->actionInterface(), nullptr);
+        lobby->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_EQ(channels()->sendTextPrompt()->text(), "tell 250");
+    }
+
+    TEST_F(FirstUseTest, TopConsoleChooserRowsToggleByKeyboardAndForTheReader)
+    {
+        defaults_.setInteger("UseChannelList", 2);
+        launch();
+        app_->chatLog()->addChat("bob(7): hi\n", "7");
+        clickTab(2);
+        channels()->setTopChannels();
+        auto* chooser = channels()->topConsoleChooser();
+        ASSERT_NE(chooser, nullptr);
+        QListWidget* table = chooser->table();
+        const int shout = 2;
+        table->setFocus();
+        moveTo(table, 0);
+        QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_Space);
+        EXPECT_TRUE(chooser->selectedChannels().isMarked("shout"));
+        QTest::keyClick(table, Qt::Key_Return);
+        EXPECT_FALSE(chooser->selectedChannels().isMarked("shout"));
+        EXPECT_EQ(table->currentRow(), shout);
+
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(table);
+        QAccessibleInterface* channel = list->child(8);
+        ASSERT_NE(channel, nullptr);
+        EXPECT_EQ(channel->text(QAccessible::Name), "7");
+        channel->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_TRUE(chooser->selectedChannels().isMarked("7"));
+        chooser->backEvent();
+    }
+
+    TEST_F(FirstUseTest, ConsoleMenuOpensFromTheKeyboardForThePickedRow)
+    {
+        launch();
+        clickTab(1);
+        session::ChatLog& log = *app_->chatLog();
+        log.addChat("alice tells you: hello\n", "tell");
+        log.addChat("bob tells you: hi\n", "tell");
+        app_->mySettings()->setAgreedToEula(true);
+        ConsoleView* console = app_->mainView()->myconsoleview();
+        console->setNeedsDisplay();
+        console->setFocus();
+        console->buildFrames();
+        ASSERT_EQ(console->accessibleRows().size(), 2u);
+        EXPECT_EQ(console->currentElement(), 1) << "the newest entry until one is picked";
+
+        QTest::keyClick(console, Qt::Key_Up);
+        EXPECT_EQ(console->currentElement(), 0);
+        QTest::keyClick(console, Qt::Key_F10, Qt::ShiftModifier);
+        ASSERT_NE(console->activeMenu(), nullptr);
+        EXPECT_TRUE(console->activeMenu()->isVisible());
+        EXPECT_EQ(console->activeMenu()->actions().first()->text(), "Profile alice");
+        console->activeMenu()->close();
+
+        QTest::keyClick(console, Qt::Key_Down);
+        QTest::keyClick(console, Qt::Key_Menu);
+        ASSERT_NE(console->activeMenu(), nullptr);
+        EXPECT_EQ(console->activeMenu()->actions().first()->text(), "Profile bob");
+        console->activeMenu()->close();
+
+        // The reader's "show menu" on a row does the same.
+        QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(console);
+        QAccessibleInterface* first = rows->child(0);
+        ASSERT_NE(first->actionInterface(), nullptr);
+        first->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        ASSERT_NE(console->activeMenu(), nullptr);
+        EXPECT_EQ(console->activeMenu()->actions().first()->text(), "Profile alice");
+        console->activeMenu()->close();
+
+        // Return focuses the console on the row's chat type, as a double click does.
+        QTest::keyClick(console, Qt::Key_Return);
+        EXPECT_EQ(console->chatSelector(), "tell");
+    }
+
+    TEST_F(FirstUseTest, TabKeyGoesThroughEachChatTabInReadingOrder)
+    {
+        launch();
+        clickTab(1);
+        auto* main = app_->mainView();
+        auto* line = main->commandLine();
+        const std::vector<QWidget*> mainOrder { main->myconsoleview(), line->inputBox(),
+            line->sendButton(), main->chatPrefix(), main->observationBoard() };
+        mainOrder.front()->setFocus();
+        for (std::size_t i = 1; i < mainOrder.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), mainOrder[i])
+                << "Main View stop " << i << " "
+                << QApplication::focusWidget()->metaObject()->className() << " "
+                << QApplication::focusWidget()->accessibleName().toStdString();
+        }
+
+        defaults_.setInteger("UseChannelList", 2);
+        app_.reset();
+        launch();
+        clickTab(2);
+        auto* tab = channels();
+        const std::vector<QWidget*> splitOrder { tab->mybottomconsoleview(),
+            tab->mytopconsoleview(), tab->inputBox(), tab->sendButton(), tab->chatPrefix(),
+            tab->customchat(), tab->observationBoard() };
+        splitOrder.front()->setFocus();
+        for (std::size_t i = 1; i < splitOrder.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), splitOrder[i]) << "Split Chat stop " << i;
+        }
+    }
+
+    TEST_F(FirstUseTest, ReaderHearsTheSelectedTabNamedConsolesRowsOnceAndANamedServerChoice)
+    {
+        launch();
+        clickTab(1);
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabBar());
+        ASSERT_NE(bar, nullptr);
+        for (int i = 0; i < 5; ++i) {
+            QAccessibleInterface* tab = bar->child(i);
+            ASSERT_NE(tab, nullptr);
+            EXPECT_EQ(tab->role(), QAccessible::PageTab);
+            EXPECT_EQ(tab->state().selected, i == 1) << i;
+        }
+        bar->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(app_->mainTabBarController()->currentIndex(), 3);
+        EXPECT_TRUE(bar->child(3)->state().selected);
+        EXPECT_FALSE(bar->child(1)->state().selected);
+
+        app_->chatLog()->addChat("bob tells you: hi\n", "tell");
+        app_->mySettings()->setAgreedToEula(true);
+        ConsoleView* main = app_->mainView()->myconsoleview();
+        main->buildFrames();
+        QAccessibleInterface* console = QAccessible::queryAccessibleInterface(main);
+        EXPECT_FALSE(console->text(QAccessible::Name).isEmpty());
+        ASSERT_GE(console->childCount(), 1);
+        QAccessibleInterface* row = console->child(console->childCount() - 1);
+        EXPECT_EQ(row->text(QAccessible::Name), "bob tells you: hi\n");
+        EXPECT_EQ(row->text(QAccessible::Description), "");
+        clickTab(2);
+        for (ConsoleView* split :
+            { channels()->mytopconsoleview(), channels()->mybottomconsoleview() })
+            EXPECT_FALSE(
+                QAccessible::queryAccessibleInterface(split)->text(QAccessible::Name).isEmpty());
+
+        auto* logOn = app_->logOnTab();
+        const auto choices = logOn->findChildren<QRadioButton*>();
+        ASSERT_EQ(choices.size(), 2);
+        for (QRadioButton* choice : choices) {
+            EXPECT_FALSE(
+                QAccessible::queryAccessibleInterface(choice)->text(QAccessible::Name).isEmpty());
+            EXPECT_EQ(
+                QAccessible::queryAccessibleInterface(choice)->role(), QAccessible::RadioButton);
+            auto* group = qobject_cast<QGroupBox*>(choice->parentWidget());
+            ASSERT_NE(group, nullptr);
+            EXPECT_EQ(group->title(), "Server");
+        }
+    }
+
+    TEST_F(FirstUseTest, MainViewStartsBlankAndItsPromptShowsTheWholePrefix)
+    {
+        launch();
+        clickTab(1);
+        ConsoleView* console = app_->mainView()->myconsoleview();
+        console->buildFrames();
+        EXPECT_EQ(console->rowCount(), 0) << "no placeholder row before anything was said";
+
+        auto* line = app_->mainView()->commandLine();
+        for (const char* prefix : { "Command", "tell somebodywithalongname" }) {
+            line->changePrefix(prefix);
+            QLabel* prompt = line->sendTextPrompt();
+            EXPECT_EQ(prompt->text(), prefix);
+            EXPECT_GE(prompt->width(), prompt->sizeHint().width()) << prefix;
+            EXPECT_GE(line->inputBox()->x(), prompt->geometry().right()) << prefix;
+        }
+    }
+
+    TEST_F(FirstUseTest, PlaceholderServerAddressSaysWhereToSetIt)
+    {
+        for (auto key :
+            { connection::ServerHosts::plainDomainKey, connection::ServerHosts::plainPortKey })
+            defaults_.removeValue(key);
+        launch();
+        auto* form = app_->logOnTab();
+        form->nameButton()->setText("bob");
+        form->passwordButton()->setText("secret");
+        form->connectToDAZ()->click();
+
+        QMessageBox* alert = testing::shownAlert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->windowTitle(), "No Server Address");
+        EXPECT_TRUE(alert->text().contains("ServerPlainDomain")) << alert->text().toStdString();
+        EXPECT_TRUE(alert->text().contains("ServerPlainPort"));
+        EXPECT_FALSE(alert->text().contains("internet"));
+        const session::ChatLog& log = *app_->chatLog();
+        EXPECT_EQ(
+            log.getChatAt(log.total() - 1), "no server address is set: nothing was connected\n");
+        EXPECT_FALSE(app_->connection().connected());
+    }
+
+    TEST_F(FirstUseTest, EveryWayALogOnEndsEarlyLeavesAConsoleLine)
+    {
+        QTcpServer silent;
+        ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+        QTcpServer closing;
+        ASSERT_TRUE(closing.listen(QHostAddress::LocalHost));
+        QObject::connect(&closing, &QTcpServer::newConnection, &closing, [&closing] {
+            while (QTcpSocket* client = closing.nextPendingConnection())
+                client->disconnectFromHost();
+        });
+        struct Row {
+            const char* name;
+            std::string host;
+            std::uint16_t port;
+            std::string line;
+        };
+        const Row rows[] = {
+            { "unknown host", "nohost.invalid", 5000, "could not find host" },
+            { "server that says nothing", "127.0.0.1", silent.serverPort(),
+                "connected to 127.0.0.1 on port " + std::to_string(silent.serverPort())
+                    + ", but the server has not answered" },
+            { "server that closes at once", "127.0.0.1", closing.serverPort(),
+                "connection closed by the server" },
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            defaults_.setValue(connection::ServerHosts::plainDomainKey, row.host);
+            defaults_.setInteger(connection::ServerHosts::plainPortKey, row.port);
+            shell::ui::ApplicationOptions options;
+            options.answerWait = std::chrono::milliseconds(300);
+            launch(std::move(options));
+            app_->logOnTab()->connectAsGuest()->click();
+            ConsoleView* console = app_->mainView()->myconsoleview();
+            const auto onScreen = [&] {
+                console->buildFrames();
+                for (int r = 0; r < console->rowCount(); ++r) {
+                    if (console->rowText(r) == row.line + "\n")
+                        return console->isVisible();
+                }
+                return false;
+            };
+            EXPECT_TRUE(QTest::qWaitFor(onScreen, 5000));
+            app_.reset();
+        }
+    }
+
+    TEST_F(FirstUseTest, WindowFitsTheScreenKeepsItsPlaceAndQuitsWithCtrlQ)
+    {
+        start();
+        QMainWindow* window = app_->window();
+        const QRect room = window->screen()->availableGeometry();
+        EXPECT_LE(window->width(), room.width());
+        EXPECT_LE(window->height(), room.height());
+        EXPECT_LT(window->minimumWidth(), window->width()) << "the window can be made smaller";
+
+        window->resize(900, 640);
+        app_.reset();
+        ASSERT_TRUE(defaults_.value("WindowGeometry"));
+        start();
+        EXPECT_EQ(app_->window()->size(), QSize(900, 640));
+
+        QAction* quit = nullptr;
+        for (QAction* action : app_->window()->actions()) {
+            if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_Q))
+                quit = action;
+        }
+        ASSERT_NE(quit, nullptr);
+        quit->trigger();
+        EXPECT_FALSE(app_->window()->isVisible());
+    }
+
+} // namespace
+} // namespace corvane

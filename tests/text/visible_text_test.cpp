@@ -1,0 +1,35 @@
+#include "text/visible_text.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::text {
+namespace {
+
+    TEST(VisibleText, CharactersThatWouldActGetVisibleStandIns)
+    {
+        struct Row {
+            const char* name;
+            std::string text;
+            std::string shown;
+        };
+        const Row rows[] = {
+            { "plain text, tab and line end stay", "caf\u00e9\t\u05e9\u05dc\u05d5\u05dd\n",
+                "caf\u00e9\t\u05e9\u05dc\u05d5\u05dd\n" },
+            { "NUL no longer cuts the text", std::string("a\0b", 3), "a\u2400b" },
+            { "escape and delete", "a\x1b[31m\x7f", "a\u241b[31m\u2421" },
+            { "C1 control from a Latin-1 byte", "a\u0085b\u009f", "a\uFFFDb\uFFFD" },
+            { "right-to-left override", "bob\u202Egnp.exe", "bob\uFFFDgnp.exe" },
+            { "every embedding and override", "\u202A\u202B\u202C\u202D\u202E",
+                "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD" },
+            { "isolates", "\u2066a\u2067b\u2068c\u2069", "\uFFFDa\uFFFDb\uFFFDc\uFFFD" },
+            { "line and paragraph separators", "a\u2028b\u2029", "a\uFFFDb\uFFFD" },
+            { "neighbours of the replaced ranges stay", "\u00a0\u2027\u202F\u2065\u206A",
+                "\u00a0\u2027\u202F\u2065\u206A" },
+            { "stand-in at the very end", "x\x01", "x\u2401" },
+        };
+        for (const auto& row : rows)
+            EXPECT_EQ(visibleText(row.text), row.shown) << row.name;
+    }
+
+} // namespace
+} // namespace corvane::text
