@@ -4,6 +4,8 @@
 #include "platform/qt/qt_rect.h"
 #include "protocol/board_tab_commands.h"
 
+#include <QApplication>
+
 namespace corvane::board::ui {
 
 namespace {
@@ -11,18 +13,22 @@ namespace {
     // The desktop's tab bar sits outside the tab, so the explorer keeps the whole height.
     constexpr double kTabHeight = 0;
 
-    template <typename Screen> void closeSlot(QPointer<Screen>& slot)
-    {
-        if (!slot)
-            return;
-        QWidget* screen = slot;
-        slot = nullptr;
-        // The screen may be the one asking; it goes once that event is over.
-        screen->hide();
-        screen->deleteLater();
-    }
-
 } // namespace
+
+template <typename Screen> void BoardTabOverlays::closeSlot(QPointer<Screen>& slot)
+{
+    if (!slot)
+        return;
+    QWidget* screen = slot;
+    slot = nullptr;
+    const bool hadFocus = screen->isAncestorOf(QApplication::focusWidget());
+    // The screen may be the one asking; it goes once that event is over.
+    screen->hide();
+    screen->deleteLater();
+    // The keyboard goes back where it was when the screen opened.
+    if (hadFocus && focusBefore_ && focusBefore_->isVisible())
+        focusBefore_->setFocus(Qt::OtherFocusReason);
+}
 
 BoardTabOverlays::BoardTabOverlays(QWidget& tab, Services services)
     : tab_(tab)
@@ -46,6 +52,9 @@ void BoardTabOverlays::present(QWidget* screen)
 {
     if (screen == nullptr)
         return;
+    QWidget* focused = QApplication::focusWidget();
+    if (focused != nullptr && !isScreen(focused))
+        focusBefore_ = focused;
     layOut();
     screen->show();
     screen->raise();
@@ -201,13 +210,38 @@ void BoardTabOverlays::dismissQuorixView()
     services_.settings.setBoardLookingAt(lookingAtBoard);
 }
 
+void BoardTabOverlays::presentInPlaceOfTheTab(QWidget* screen)
+{
+    if (screen == nullptr)
+        return;
+    // A screen of its own hides the whole tab.
+    screen->setAutoFillBackground(true);
+    QPalette white = screen->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    screen->setPalette(white);
+    present(screen);
+}
+
+bool BoardTabOverlays::isScreen(QWidget* widget) const
+{
+    for (QWidget* screen :
+        { static_cast<QWidget*>(placeASeekView_), static_cast<QWidget*>(playBotsView_),
+            static_cast<QWidget*>(tournamentJoinView_), static_cast<QWidget*>(topGamesView_),
+            static_cast<QWidget*>(dazGameViewClass_), static_cast<QWidget*>(messageView_),
+            static_cast<QWidget*>(helpView_), static_cast<QWidget*>(videosView_) }) {
+        if (screen != nullptr && (screen == widget || screen->isAncestorOf(widget)))
+            return true;
+    }
+    return false;
+}
+
 void BoardTabOverlays::showHelp()
 {
     if (!services_.lobby.makeHelp)
         return;
     closeSlot(helpView_);
     helpView_ = services_.lobby.makeHelp(&tab_, guest(), [this] { removeHelp(); });
-    present(helpView_);
+    presentInPlaceOfTheTab(helpView_);
 }
 
 void BoardTabOverlays::removeHelp()
@@ -221,7 +255,7 @@ void BoardTabOverlays::showVideos()
         return;
     closeSlot(videosView_);
     videosView_ = services_.lobby.makeVideos(&tab_, guest(), [this] { removeVideosView(); });
-    present(videosView_);
+    presentInPlaceOfTheTab(videosView_);
 }
 
 void BoardTabOverlays::removeVideosView()

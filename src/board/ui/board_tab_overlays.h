@@ -2,8 +2,9 @@
 // panel, Play Bots, the tournaments, top games and broadcasts, the game-list overlay, the in-game
 // message box, the explorer and the play screen (which fill the tab in place of the board), and
 // the help and video screens. Opening makes the screen through its factory, places it for the
-// tab's size, raises it and gives it the keyboard; closing takes it off the screen and deletes it
-// once the event that asked is over. Closing an empty slot does nothing. Nothing is reused.
+// tab's size, raises it and gives it the keyboard; closing takes it off the screen, deletes it once
+// the event that asked is over and gives the keyboard back to where it was. Closing an empty slot
+// does nothing. Nothing is reused.
 #pragma once
 
 #include "board/board_tab_layout.h"
@@ -89,6 +90,9 @@ private:
     TabSize tabSize() const;
     // Places, raises and shows a new screen and gives it the keyboard.
     void present(QWidget* screen);
+    void presentInPlaceOfTheTab(QWidget* screen);
+    template <typename Screen> void closeSlot(QPointer<Screen>& slot);
+    bool isScreen(QWidget* widget) const;
     void place(QWidget* screen, const platform::ViewRect& frame);
     bool guest() const { return services_.settings.guest(); }
 
@@ -104,6 +108,8 @@ private:
     QPointer<BoardTabPanel> quorixView_;
     QPointer<QWidget> helpView_;
     QPointer<QWidget> videosView_;
+    // Where the keyboard was when the last screen opened.
+    QPointer<QWidget> focusBefore_;
 };
 
 } // namespace corvane::board::ui

@@ -3,7 +3,9 @@
 #include "board/ui/support/board_tab_fixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace corvane::board::ui {
@@ -116,6 +118,29 @@ namespace {
         overlays().dismissOpeningsView();
         EXPECT_EQ(explorer->disappeared, 1);
         EXPECT_EQ(settings.boardLookingAt(), 0);
+    }
+
+    TEST_F(BoardTabOverlaysTest, ClosingAScreenGivesTheKeyboardBack)
+    {
+        tab->show();
+        QApplication::setActiveWindow(tab.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tab.get()));
+        tab->mysquares()->setFocus();
+        overlays().addMessageView(protocol::GameMessageKind::Whisper);
+        ASSERT_NE(overlays().messageView(), nullptr);
+        EXPECT_TRUE(overlays().messageView()->isAncestorOf(QApplication::focusWidget()));
+
+        // A second screen opened over the first still hands the keyboard back to the board.
+        overlays().addGameListView("history");
+        overlays().dissmissSendBox();
+        overlays().removeDAZGameListView();
+        EXPECT_EQ(QApplication::focusWidget(), tab->mysquares());
+
+        // Closing a screen that does not hold the keyboard leaves it where it is.
+        overlays().addTopGamesView();
+        tab->typingField()->setFocus();
+        overlays().removeTopGamesView({});
+        EXPECT_EQ(QApplication::focusWidget(), tab->typingField());
     }
 
 } // namespace
