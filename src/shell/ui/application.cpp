@@ -313,8 +313,9 @@ void Application::tellNoServerAddress(const connection::HostChoice& host)
     const QString where
         = file.empty() ? localizedText("the settings file") : QString::fromStdString(file);
     platform::qt::showAlert(window_->tabs().mainView, localizedText("No Server Address"),
-        localizedText("No chess server address is set. Set %1 and %2 in the [General] section of "
-                      "%3, as the README's \"Pointing it at a server\" shows, then connect again.")
+        localizedText(
+            "No chess server address is set. Set it in the Server section of the Settings "
+            "tab, or set %1 and %2 in the [General] section of %3, then connect again.")
             .arg(
                 QString::fromUtf8(host.hostKey.data(), static_cast<qsizetype>(host.hostKey.size())),
                 QString::fromUtf8(host.portKey.data(), static_cast<qsizetype>(host.portKey.size())),
