@@ -19,6 +19,7 @@
 #include "platform/qt/qt_dispatcher.h"
 #include "protocol/logon_lines.h"
 #include "protocol/support/fake_daz_server.h"
+#include "shell/ui/support/console_rows.h"
 #include "support/local_network.h"
 
 #include <QAction>
@@ -179,11 +180,7 @@ namespace {
         static bool consoleShows(console::ui::ConsoleView* console, const std::string& text)
         {
             console->buildFrames();
-            for (int row = 0; row < console->rowCount(); ++row) {
-                if (console->rowText(row).find(text) != std::string::npos)
-                    return true;
-            }
-            return false;
+            return testing::consoleRowsContain(*console, text);
         }
 
         fs::path root_;

@@ -15,6 +15,7 @@
 #include "session/game_state.h"
 #include "shell/ui/application.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/support/console_rows.h"
 #include "support/local_network.h"
 
 #include <QApplication>
@@ -69,13 +70,8 @@ namespace {
 
         static bool consoleHas(ConsoleView* console, const std::string& text)
         {
-            if (console == nullptr || console->isHidden())
-                return false;
-            for (int row = 0; row < console->rowCount(); ++row) {
-                if (console->rowText(row).find(text) != std::string::npos)
-                    return true;
-            }
-            return false;
+            return console != nullptr && !console->isHidden()
+                && testing::consoleRowsContain(*console, text);
         }
 
         fs::path root_;
