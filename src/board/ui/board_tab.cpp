@@ -13,6 +13,7 @@
 #include "session/chat_type.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -472,6 +473,19 @@ void BoardTab::clickedExploreButton()
 
 void BoardTab::contextMenuEvent(QContextMenuEvent* event)
 {
+    clickedOptionsButton();
+    event->accept();
+}
+
+void BoardTab::keyPressEvent(QKeyEvent* event)
+{
+    // The keys reach the tab when the focused control has no menu of its own.
+    const bool menuKey = event->key() == Qt::Key_Menu
+        || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (!menuKey) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     clickedOptionsButton();
     event->accept();
 }

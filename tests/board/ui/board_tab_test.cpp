@@ -145,12 +145,24 @@ namespace {
         tab->show();
         QApplication::setActiveWindow(tab.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(tab.get()));
-        tab->mysquares()->setFocus();
-        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(10, 10));
-        QApplication::sendEvent(tab->mysquares(), &menuKey);
-        ASSERT_NE(tab->activeMenu(), nullptr);
-        EXPECT_EQ(tab->activeMenu()->title(), "Board Actions");
-        tab->activeMenu()->close();
+        const struct {
+            const char* name;
+            QWidget* focused;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        } keys[] = {
+            { "Menu key on the board", tab->mysquares(), Qt::Key_Menu, Qt::NoModifier },
+            { "Shift+F10 on the board", tab->mysquares(), Qt::Key_F10, Qt::ShiftModifier },
+            { "Shift+F10 on a button", tab->clearChatButton(), Qt::Key_F10, Qt::ShiftModifier },
+        };
+        for (const auto& row : keys) {
+            row.focused->setFocus();
+            QTest::keyClick(row.focused, row.key, row.modifiers);
+            ASSERT_NE(tab->activeMenu(), nullptr) << row.name;
+            EXPECT_EQ(tab->activeMenu()->title(), "Board Actions") << row.name;
+            tab->activeMenu()->close();
+            QTest::qWait(0);
+        }
 
         tab->exploreButton()->setFocus();
         QTest::keyClick(tab->exploreButton(), Qt::Key_Space);
