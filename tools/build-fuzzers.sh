@@ -12,11 +12,13 @@ mkdir -p "$out/obj"
 flags=(-std=c++20 -g -O1 -Isrc -fno-omit-frame-pointer -fsanitize=address,undefined
        -fno-sanitize-recover=undefined -DCORVANE_BUILT_RESOURCES=\"build/resources\")
 
-# Every plain core folder the targets may reach; a folder without sources adds nothing.
+# Every plain core folder the targets may reach; a folder without sources adds nothing. Of the
+# built-in engine only its command reader, which needs nothing of the engine.
 shopt -s nullglob
 objects=()
 for source in src/platform/*.cpp src/text/*.cpp src/chess/*.cpp src/settings/*.cpp \
-    src/session/*.cpp src/seeks/*.cpp src/protocol/*.cpp src/openings/*.cpp; do
+    src/session/*.cpp src/seeks/*.cpp src/protocol/*.cpp src/openings/*.cpp \
+    src/xboard/xboard_command.cpp; do
     object="$out/obj/$(echo "$source" | tr '/' '_').o"
     # Rebuilt when the source or any header changed since, so no object keeps an old layout.
     if [[ ! -f "$object" || "$source" -nt "$object" || -n $(find src -name '*.h' -newer "$object" -print -quit) ]]; then
@@ -48,6 +50,15 @@ grep -h '^> <12>' tests/protocol/data/*.txt | sed 's/^> //' | split -l 1 - "$out
 grep -h '^> <b1>' tests/protocol/data/*.txt | sed 's/^> //' | split -l 1 - "$out/corpus/holdings_line/line-" || true
 printf 'rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1' > "$out/corpus/fen/start"
 printf 'tester\n86 7 tester opponent {[Event "x"]}' > "$out/corpus/pgn_log_file_name/member"
+
+# Seeds of the engine's command reader and of the panel's line filter.
+mkdir -p "$out/corpus/xboard_command" "$out/corpus/analysis_line"
+for command in new "level 0 1 1" post hard force e2e4 e7e8q "setboard 8/8/8/8/8/8/8/K6k w - - 0" \
+    analyze exit quit; do
+    printf '%s' "$command" > "$out/corpus/xboard_command/$(echo "$command" | tr ' /' '__')"
+done
+printf '12   35   120   456789   e4   e5   Nf3' > "$out/corpus/analysis_line/thinking"
+printf '5 -20 3 1234 1. ... e5 2. Nf3 Nc6' > "$out/corpus/analysis_line/black"
 
 # Seeds of the PGN reader: the test fixtures and the start of the engine-game collection.
 mkdir -p "$out/corpus/pgn_reader"

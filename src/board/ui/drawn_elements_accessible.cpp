@@ -1,11 +1,10 @@
 #include "board/ui/drawn_elements_accessible.h"
 
+#include "platform/qt/accessible_children.h"
+
 #include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
-#include <QPointer>
 #include <QWidget>
-
-#include <vector>
 
 namespace corvane::board::ui {
 
@@ -18,10 +17,11 @@ namespace {
 
     // One drawn element. It refers to its index, not to an element object, because the widget
     // rebuilds its elements whenever what it shows changes.
-    class DrawnElementAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+    class DrawnElementAccessible : public platform::qt::AccessibleLeaf,
+                                   public QAccessibleActionInterface {
     public:
         DrawnElementAccessible(QWidget* widget, int index)
-            : widget_(widget)
+            : AccessibleLeaf(widget)
             , index_(index)
         {
         }
@@ -29,52 +29,35 @@ namespace {
         bool isValid() const override
         {
             // A widget being destroyed is no longer a DrawnElements.
-            return widget_ && hostOf(widget_) != nullptr
-                && index_ < hostOf(widget_)->elementCount();
+            return host() != nullptr && index_ < host()->elementCount();
         }
-        QObject* object() const override { return nullptr; }
-        QWindow* window() const override
-        {
-            return widget_ ? widget_->window()->windowHandle() : nullptr;
-        }
-        QAccessibleInterface* parent() const override
-        {
-            return widget_ ? QAccessible::queryAccessibleInterface(widget_) : nullptr;
-        }
-        QAccessibleInterface* child(int) const override { return nullptr; }
-        int childCount() const override { return 0; }
-        int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-        QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-        QAccessibleInterface* focusChild() const override { return nullptr; }
 
         QString text(QAccessible::Text kind) const override
         {
             if (!isValid() || kind != QAccessible::Name)
                 return {};
-            return hostOf(widget_)->elementName(index_);
+            return host()->elementName(index_);
         }
-        void setText(QAccessible::Text, const QString&) override { }
 
         QRect rect() const override
         {
             if (!isValid())
                 return {};
-            const QRect local = hostOf(widget_)->elementRect(index_);
-            return QRect(widget_->mapToGlobal(local.topLeft()), local.size());
+            const QRect local = host()->elementRect(index_);
+            return QRect(owner()->mapToGlobal(local.topLeft()), local.size());
         }
         QAccessible::Role role() const override
         {
-            return isValid() ? hostOf(widget_)->elementRole(index_) : QAccessible::NoRole;
+            return isValid() ? host()->elementRole(index_) : QAccessible::NoRole;
         }
         QAccessible::State state() const override
         {
             QAccessible::State state;
             if (!isValid())
                 return state;
-            const DrawnElements* host = hostOf(widget_);
-            state.invisible = host->elementRect(index_).isEmpty();
-            state.focusable = host->elementPressable(index_);
-            state.focused = widget_->hasFocus() && host->focusedElement() == index_;
+            state.invisible = host()->elementRect(index_).isEmpty();
+            state.focusable = host()->elementPressable(index_);
+            state.focused = owner()->hasFocus() && host()->focusedElement() == index_;
             state.readOnly = !state.focusable;
             return state;
         }
@@ -88,19 +71,20 @@ namespace {
 
         QStringList actionNames() const override
         {
-            if (!isValid() || !hostOf(widget_)->elementPressable(index_))
+            if (!isValid() || !host()->elementPressable(index_))
                 return {};
             return { pressAction() };
         }
         void doAction(const QString& actionName) override
         {
             if (actionName == pressAction() && !actionNames().isEmpty())
-                hostOf(widget_)->pressElement(index_);
+                host()->pressElement(index_);
         }
         QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     private:
-        QPointer<QWidget> widget_;
+        DrawnElements* host() const { return owner() ? hostOf(owner()) : nullptr; }
+
         int index_;
     };
 
@@ -108,13 +92,8 @@ namespace {
     public:
         explicit DrawnElementsAccessible(QWidget* widget)
             : QAccessibleWidget(widget, QAccessible::Pane)
+            , drawn_([widget](int index) { return new DrawnElementAccessible(widget, index); })
         {
-        }
-
-        ~DrawnElementsAccessible() override
-        {
-            for (const auto id : children_)
-                QAccessible::deleteAccessibleInterface(id);
         }
 
         int childCount() const override { return drawnCount() + QAccessibleWidget::childCount(); }
@@ -126,20 +105,14 @@ namespace {
                 return nullptr;
             if (index >= drawn)
                 return QAccessibleWidget::child(index - drawn);
-            while (static_cast<int>(children_.size()) <= index) {
-                const int next = static_cast<int>(children_.size());
-                children_.push_back(QAccessible::registerAccessibleInterface(
-                    new DrawnElementAccessible(widget(), next)));
-            }
-            return QAccessible::accessibleInterface(children_[static_cast<std::size_t>(index)]);
+            return drawn_.at(index, drawn);
         }
 
         int indexOfChild(const QAccessibleInterface* child) const override
         {
-            for (std::size_t i = 0; i < children_.size(); ++i) {
-                if (QAccessible::accessibleInterface(children_[i]) == child)
-                    return static_cast<int>(i);
-            }
+            const int drawnChild = drawn_.indexOf(child);
+            if (drawnChild >= 0)
+                return drawnChild;
             const int widgetChild = QAccessibleWidget::indexOfChild(child);
             return widgetChild < 0 ? -1 : drawnCount() + widgetChild;
         }
@@ -166,7 +139,7 @@ namespace {
         DrawnElements* host() const { return hostOf(widget()); }
         int drawnCount() const { return host() != nullptr ? host()->elementCount() : 0; }
 
-        mutable std::vector<QAccessible::Id> children_;
+        mutable platform::qt::AccessibleChildren drawn_;
     };
 
     QAccessibleInterface* drawnElementsFactory(const QString&, QObject* object)
@@ -190,19 +163,12 @@ void installDrawnElementsAccessibility()
 
 void notifyElementFocus(QWidget* widget, int index)
 {
-    if (!QAccessible::isActive() || index < 0)
-        return;
-    QAccessibleEvent event(widget, QAccessible::Focus);
-    event.setChild(index);
-    QAccessible::updateAccessibility(&event);
+    platform::qt::notifyChildFocused(widget, index);
 }
 
 void notifyElementsChanged(QWidget* widget)
 {
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(widget, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&event);
+    platform::qt::notifyChildrenChanged(widget);
 }
 
 void announceToScreenReader(QWidget* widget, const QString& text)

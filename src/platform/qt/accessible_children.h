@@ -1,7 +1,8 @@
 // The accessibility items of a widget that draws its own parts (console rows, tabs): one item per
 // index, made the first time a reader asks for it, registered with Qt and kept until the widget's
 // interface goes. Items refer to their index, so they stay valid as the parts change. Also the
-// one-time registration of such a widget's own interface.
+// one-time registration of such a widget's own interface, and the notices a running screen reader
+// needs when the items change or the keyboard moves between them.
 #pragma once
 
 #include <QAccessible>
@@ -96,6 +97,25 @@ template <typename Widget, typename Interface> void installAccessibility()
         return true;
     }();
     (void)installed;
+}
+
+// The items of `widget` were added, removed or renamed.
+inline void notifyChildrenChanged(QWidget* widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(widget, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+}
+
+// The keyboard moved to the item at `index` of `widget`; nothing for -1.
+inline void notifyChildFocused(QWidget* widget, int index)
+{
+    if (!QAccessible::isActive() || index < 0)
+        return;
+    QAccessibleEvent event(widget, QAccessible::Focus);
+    event.setChild(index);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace corvane::platform::qt

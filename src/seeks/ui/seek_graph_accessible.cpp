@@ -131,7 +131,7 @@ namespace {
 
 void installSeekGraphAccessibility()
 {
-    platform::qt::installAccessibleFactory<SeekGraphView, SeekGraphAccessible>();
+    platform::qt::installAccessibility<SeekGraphView, SeekGraphAccessible>();
 }
 
 } // namespace corvane::seeks::ui

@@ -78,7 +78,7 @@ void SeekGraphView::focusDisc(int position)
     if (valid)
         info_ = seekInfoOf(order[static_cast<std::size_t>(position)].get());
     update();
-    platform::qt::ItemListAccessible::itemFocused(this, valid ? position : -1);
+    platform::qt::notifyChildFocused(this, valid ? position : -1);
 }
 
 QRect SeekGraphView::discRect(const session::Seek& seek) const
@@ -211,7 +211,7 @@ void SeekGraphView::seekGraphChanged()
     if (!focusedIndex_.empty() && positionOf(discsInOrder(), focusedIndex_) < 0)
         focusedIndex_.clear();
     update();
-    platform::qt::ItemListAccessible::itemsChanged(this);
+    platform::qt::notifyChildrenChanged(this);
 }
 
 void SeekGraphView::layOut()

@@ -1,0 +1,121 @@
+// Speed of the built-in analysis engine:
+//   1. the engine's set-up (its transposition table), once per process;
+//   2. for three positions, the time from "analyze" to the first thinking line (aim: well
+//      under a second) and the depth its thinking lines reach in three seconds;
+//   3. the same first line through the files: from appending the bridge's start batch to
+//      crafty_in.txt to the line standing complete in crafty_out.txt, the engine's set-up on its
+//      own thread included (as at the first analysis request of a process).
+#include "openings/engine_file_reader.h"
+#include "openings/engine_files.h"
+#include "xboard/stand_in_engine.h"
+#include "xboard/xboard_engine.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+using namespace corvane;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Keeps when the first line came and the depth of the latest one.
+class TimedLines : public xboard::LineSink {
+public:
+    void restart()
+    {
+        const std::lock_guard lock(mutex_);
+        start_ = Clock::now();
+        firstMs_ = -1;
+        depth_ = 0;
+    }
+    void writeLine(std::string_view line) override
+    {
+        const std::lock_guard lock(mutex_);
+        if (firstMs_ < 0)
+            firstMs_ = millisecondsSince(start_);
+        depth_ = std::atoi(std::string(line.substr(0, line.find(' '))).c_str());
+    }
+    double firstMs() const
+    {
+        const std::lock_guard lock(mutex_);
+        return firstMs_;
+    }
+    int depth() const
+    {
+        const std::lock_guard lock(mutex_);
+        return depth_;
+    }
+
+private:
+    Clock::time_point start_;
+    mutable std::mutex mutex_;
+    double firstMs_ = -1;
+    int depth_ = 0;
+};
+
+void benchAnalyze(
+    xboard::XboardEngine& engine, TimedLines& lines, const char* name, const char* fen)
+{
+    engine.handle(std::string("setboard ") + fen);
+    lines.restart();
+    engine.handle("analyze");
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    engine.handle("exit");
+    std::printf("%-12s first thinking line after %8.2f ms, depth %2d after 3 s\n", name,
+        lines.firstMs(), lines.depth());
+}
+
+void benchThroughFiles()
+{
+    const auto folder = std::filesystem::temp_directory_path()
+        / ("corvane-xboard-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const auto files = openings::EngineFiles::inFolder(folder);
+    openings::emptyFile(files.input);
+    openings::emptyFile(files.output);
+    double first = -1;
+    {
+        xboard::StandInEngine engine(files);
+        openings::EngineFileReader output(files.output);
+        const auto start = Clock::now();
+        openings::appendLines(files.input,
+            { "new", "level 0 1 1", "post", "hard", "force", "e2e4", "e7e5", "analyze" });
+        while (first < 0 && millisecondsSince(start) < 10000) {
+            if (!output.readLines().empty())
+                first = millisecondsSince(start);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        openings::appendLines(files.input, { "quit" });
+    }
+    std::filesystem::remove_all(folder);
+    std::printf("through the files: first complete line after %8.2f ms\n", first);
+}
+
+} // namespace
+
+int main()
+{
+    TimedLines lines;
+    const auto setUp = Clock::now();
+    xboard::XboardEngine engine(lines);
+    std::printf("engine set-up                      %8.2f ms\n", millisecondsSince(setUp));
+    benchAnalyze(
+        engine, lines, "start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+    benchAnalyze(engine, lines, "middlegame",
+        "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 8");
+    benchAnalyze(engine, lines, "endgame", "8/5pk1/6p1/8/3R4/6P1/5PKP/3r4 b - - 3 41");
+    benchThroughFiles();
+    return 0;
+}

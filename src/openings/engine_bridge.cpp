@@ -1,0 +1,152 @@
+#include "openings/engine_bridge.h"
+
+#include "openings/engine_input_text.h"
+
+#include <chrono>
+
+namespace corvane::openings {
+
+namespace {
+
+    constexpr std::chrono::milliseconds kPollInterval { 400 };
+
+    // What every analysis starts with: a fresh game without a clock, thinking lines posted, no
+    // pondering, and moves taken without replies.
+    const std::vector<std::string> kGameSetUp { "new", "level 0 1 1", "post", "hard", "force" };
+
+    std::vector<std::string> batch(std::vector<std::string> head,
+        const std::vector<std::string>& position, std::string_view last)
+    {
+        head.insert(head.end(), position.begin(), position.end());
+        head.emplace_back(last);
+        return head;
+    }
+
+} // namespace
+
+std::optional<std::vector<std::string>> positionCommands(const AnalysedLine& line)
+{
+    std::vector<std::string> commands;
+    if (!line.startFen.empty()) {
+        if (!isEngineFen(line.startFen))
+            return std::nullopt;
+        commands.push_back("setboard " + line.startFen);
+    }
+    for (const std::string& move : line.moves) {
+        if (!isEngineMoveText(move))
+            return std::nullopt;
+        commands.push_back(move);
+    }
+    return commands;
+}
+
+EngineBridge::EngineBridge(settings::SharedSettings& settings, EngineFiles files,
+    EngineLauncher& launcher, platform::Timer& pollTimer, AnalysisLabels labels,
+    std::function<AnalysedLine()> line)
+    : settings_(settings)
+    , files_(std::move(files))
+    , launcher_(launcher)
+    , pollTimer_(pollTimer)
+    , labels_(std::move(labels))
+    , line_(std::move(line))
+    , output_(files_.output)
+{
+}
+
+EngineBridge::~EngineBridge()
+{
+    // A host that goes while its own analysis runs leaves the engine idle, not searching on.
+    if (pollTimer_.isActive() && settings_.craftyAnalysisStarted()) {
+        appendLines(files_.input, { "exit" });
+        settings_.setCraftyAnalysisStarted(false);
+    }
+    pollTimer_.stop();
+}
+
+void EngineBridge::startStopAnalysis()
+{
+    if (!settings_.craftyRunning())
+        startEngine();
+    if (settings_.craftyAnalysisStarted())
+        stopAnalysis();
+    else
+        startAnalysis();
+}
+
+void EngineBridge::startEngine()
+{
+    emptyFile(files_.input);
+    emptyFile(files_.output);
+    settings_.setCraftyRunning(true);
+    launcher_.launch(files_);
+}
+
+void EngineBridge::startAnalysis()
+{
+    const auto position = positionCommands(line_ ? line_() : AnalysedLine {});
+    if (!position) {
+        if (display_)
+            display_->analysisStopped();
+        return;
+    }
+    show({});
+    output_.reset();
+    appendLines(files_.input, batch(kGameSetUp, *position, "analyze"));
+    emptyFile(files_.output);
+    settings_.setCraftyAnalysisStarted(true);
+    poll();
+    pollTimer_.startRepeating(kPollInterval, [this] { poll(); });
+}
+
+void EngineBridge::stopAnalysis()
+{
+    if (settings_.craftyAnalysisStarted())
+        appendLines(files_.input, { "exit" });
+    pollTimer_.stop();
+    settings_.setCraftyAnalysisStarted(false);
+    if (display_)
+        display_->analysisStopped();
+}
+
+bool EngineBridge::updateForBoardChange(int mode, std::string_view text)
+{
+    if (!settings_.craftyAnalysisStarted())
+        return false;
+    switch (static_cast<BoardChange>(mode)) {
+    case BoardChange::stop:
+        stopAnalysis();
+        return true;
+    case BoardChange::move:
+        return isEngineMoveText(text) && appendLines(files_.input, { std::string(text) });
+    case BoardChange::line: {
+        const auto position = positionCommands(line_ ? line_() : AnalysedLine {});
+        return position && restartWith(*position);
+    }
+    case BoardChange::position:
+        return isEngineFen(text) && restartWith({ "setboard " + std::string(text) });
+    }
+    return false;
+}
+
+bool EngineBridge::restartWith(const std::vector<std::string>& position)
+{
+    std::vector<std::string> head { "exit" };
+    head.insert(head.end(), kGameSetUp.begin(), kGameSetUp.end());
+    return appendLines(files_.input, batch(std::move(head), position, "analyze"));
+}
+
+void EngineBridge::poll()
+{
+    for (const std::string& line : output_.readLines())
+        show(line);
+}
+
+void EngineBridge::show(std::string_view line)
+{
+    if (!display_)
+        return;
+    if (const auto text = analysisText(line, labels_))
+        display_->showAnalysisText(*text);
+}
+
+} // namespace corvane::openings

@@ -1,0 +1,98 @@
+// One host's side of the dialogue with the analysis engine. The explorer and the Board tab each
+// have one; they share the process's one engine, its two files and the settings' two flags
+// (craftyRunning: the engine was started; craftyAnalysisStarted: an analysis runs), so either
+// host's start/stop stops an analysis the other started. The bridge starts the engine at the
+// first analysis request, appends whole command batches to the input file, polls the output file
+// every 0.4 seconds while its own analysis runs and hands each line's panel text to its display.
+// Every text from a game is checked before it is written (engine_input_text.h); a batch holding
+// one that fails is dropped whole. Everything runs on the main thread.
+#pragma once
+
+#include "openings/analysis_line.h"
+#include "openings/engine_file_reader.h"
+#include "openings/engine_files.h"
+#include "openings/engine_launcher.h"
+#include "platform/timer.h"
+#include "settings/shared_settings.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane::openings {
+
+// What a host analyses: where its line starts (a FEN, or empty for the standard start) and the
+// line's moves up to the position shown, in coordinate text.
+struct AnalysedLine {
+    std::string startFen;
+    std::vector<std::string> moves;
+};
+
+// The analysis panel as the bridge sees it.
+class AnalysisDisplay {
+public:
+    virtual ~AnalysisDisplay() = default;
+    virtual void showAnalysisText(const std::string& text) = 0;
+    // The analysis stopped: the panel offers to start it again.
+    virtual void analysisStopped() = 0;
+};
+
+// The changes of the analysed position a host reports (updateForBoardChange).
+enum class BoardChange {
+    stop = 0, // the analysis stops
+    move = 1, // one move was played
+    line = 2, // the host's line is sent again
+    position = 3, // the position of a FEN is sent
+};
+
+class EngineBridge {
+public:
+    // `line` gives the host's line when an analysis starts and for a line change; the Board tab,
+    // whose position follows as a FEN, gives an empty one.
+    EngineBridge(settings::SharedSettings& settings, EngineFiles files, EngineLauncher& launcher,
+        platform::Timer& pollTimer, AnalysisLabels labels, std::function<AnalysedLine()> line);
+    ~EngineBridge();
+    EngineBridge(const EngineBridge&) = delete;
+    EngineBridge& operator=(const EngineBridge&) = delete;
+
+    // Not owned; without a display the output is not shown.
+    void setDisplay(AnalysisDisplay* display) { display_ = display; }
+
+    // Starts the engine when the process has none, then stops the running analysis or starts one.
+    void startStopAnalysis();
+    // A new analysis of the host's line (the output file is emptied after the batch).
+    void startAnalysis();
+    // Appends "exit" when an analysis runs; the engine stays, idle, for the next one.
+    void stopAnalysis();
+    // Mode 0 to 3 as BoardChange, `text` being the move or the FEN; nothing unless an analysis
+    // runs, and nothing for another mode. False when nothing was written.
+    bool updateForBoardChange(int mode, std::string_view text);
+    // One poll of the output file.
+    void poll();
+
+    bool analysisRunning() const { return settings_.craftyAnalysisStarted(); }
+    const EngineFiles& files() const { return files_; }
+
+private:
+    void startEngine();
+    // "exit", a new game with the position's commands, and "analyze".
+    bool restartWith(const std::vector<std::string>& position);
+    void show(std::string_view line);
+
+    settings::SharedSettings& settings_;
+    EngineFiles files_;
+    EngineLauncher& launcher_;
+    platform::Timer& pollTimer_;
+    AnalysisLabels labels_;
+    std::function<AnalysedLine()> line_;
+    AnalysisDisplay* display_ = nullptr;
+    EngineFileReader output_;
+};
+
+// The command lines that set the engine's board to a line: "setboard" with its start FEN (when
+// it has one), then its moves; none when a FEN or a move is not fit for the engine.
+std::optional<std::vector<std::string>> positionCommands(const AnalysedLine& line);
+
+} // namespace corvane::openings

@@ -1,0 +1,138 @@
+#include "openings/engine_bridge_board_tab.h"
+
+#include "chess/fen.h"
+
+namespace corvane::openings {
+
+namespace {
+
+    bool userPlays(const session::GameState& game)
+    {
+        return game.relationToGame() == "1" || game.relationToGame() == "-1";
+    }
+
+    // A castling field of the record holds its one letter or nothing.
+    bool castlingField(std::string_view field, std::string_view letter)
+    {
+        return field.empty() || field == letter;
+    }
+
+    // The square a pawn passed on its double step: rank 3 or 6.
+    bool enPassantField(std::string_view field)
+    {
+        return field.empty()
+            || (chess::squareFromName(field) && (field[1] == '3' || field[1] == '6'));
+    }
+
+} // namespace
+
+bool analysisOffered(const session::GameState& shown, const session::OpenGames& games)
+{
+    const std::string& relation = shown.relationToGame();
+    if (relation != "0" && relation != "-2" && relation != "-3" && relation != "2")
+        return false;
+    for (const session::OpenGame& open : games) {
+        if (open.game && userPlays(*open.game))
+            return false;
+    }
+    return shown.wild() == 0;
+}
+
+bool analysisOffered(const session::OpenGamesRegistry& registry)
+{
+    return registry.mygame() && analysisOffered(*registry.mygame(), registry.openGames());
+}
+
+std::optional<std::string> craftyFen(const session::GameState& game, std::string_view side)
+{
+    if (!castlingField(game.whiteShort(), "K") || !castlingField(game.whiteLong(), "Q")
+        || !castlingField(game.blackShort(), "k") || !castlingField(game.blackLong(), "q")
+        || !enPassantField(game.enpassantSquare()))
+        return std::nullopt;
+    chess::Board board = game.board();
+    if (game.flipType() == "1")
+        chess::flipBoard(board);
+    std::string castling
+        = game.whiteShort() + game.whiteLong() + game.blackShort() + game.blackLong();
+    if (castling.empty())
+        castling = "-";
+    const std::string& enPassant = game.enpassantSquare();
+    return chess::placementText(board) + (side == "B" ? " b " : " w ") + castling + " "
+        + (enPassant.empty() ? "-" : enPassant) + " 0";
+}
+
+BoardTabBridge::BoardTabBridge(EngineBridge& bridge, platform::Dispatcher& dispatcher,
+    const session::OpenGamesRegistry* openGames)
+    : bridge_(bridge)
+    , dispatcher_(dispatcher)
+    , openGames_(openGames)
+    , self_(std::make_shared<BoardTabBridge*>(this))
+{
+}
+
+std::shared_ptr<session::GameState> BoardTabBridge::shownGame() const
+{
+    if (openGames_ && openGames_->mygame())
+        return openGames_->mygame();
+    return game_;
+}
+
+bool BoardTabBridge::craftyButtonShowing() const
+{
+    if (openGames_ && openGames_->mygame())
+        return analysisOffered(*openGames_);
+    return game_ && analysisOffered(*game_, { { {}, game_ } });
+}
+
+bool BoardTabBridge::triggersAllowed() const
+{
+    const auto game = shownGame();
+    return craftyButtonShowing() && panelShown_ && bridge_.analysisRunning()
+        && (game->sideToMove() == "W" || game->sideToMove() == "B") && game->wild() == 0;
+}
+
+void BoardTabBridge::updateCraftyWithPosition()
+{
+    if (!triggersAllowed())
+        return;
+    dispatcher_.postToMain([weak = std::weak_ptr(self_)] {
+        if (const auto self = weak.lock())
+            (*self)->sendPosition();
+    });
+}
+
+void BoardTabBridge::updateCraftyWithMove()
+{
+    if (!triggersAllowed())
+        return;
+    dispatcher_.postToMain([weak = std::weak_ptr(self_)] {
+        const auto self = weak.lock();
+        if (!self)
+            return;
+        BoardTabBridge& bridge = **self;
+        const std::string move = bridge.getCraftyMove();
+        if (move.empty())
+            bridge.sendPosition();
+        else
+            bridge.bridge_.updateForBoardChange(static_cast<int>(BoardChange::move), move);
+    });
+}
+
+std::string BoardTabBridge::getCraftyMove() const
+{
+    const auto game = shownGame();
+    if (!game || !game->craftyLastMove() || *game->craftyLastMove() == "none")
+        return {};
+    return *game->craftyLastMove();
+}
+
+void BoardTabBridge::sendPosition()
+{
+    const auto game = shownGame();
+    if (!game)
+        return;
+    if (const auto fen = craftyFen(*game, game->sideToMove()))
+        bridge_.updateForBoardChange(static_cast<int>(BoardChange::position), *fen);
+}
+
+} // namespace corvane::openings

@@ -1,0 +1,28 @@
+// The stand-in engine's output file: each line is appended with its line feed in one write, so
+// a reader polling the file meets whole lines or the start of one, never lines mixed together.
+// The file stays open in append mode, so when the bridge empties it the next line lands at its
+// start. A file that cannot be opened swallows the lines.
+#pragma once
+
+#include "xboard/line_sink.h"
+
+#include <filesystem>
+#include <mutex>
+
+namespace corvane::xboard {
+
+class AppendedLines : public LineSink {
+public:
+    explicit AppendedLines(const std::filesystem::path& file);
+    ~AppendedLines() override;
+    AppendedLines(const AppendedLines&) = delete;
+    AppendedLines& operator=(const AppendedLines&) = delete;
+
+    void writeLine(std::string_view line) override;
+
+private:
+    std::mutex mutex_;
+    int fd_ = -1;
+};
+
+} // namespace corvane::xboard

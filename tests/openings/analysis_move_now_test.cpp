@@ -1,0 +1,76 @@
+#include "openings/analysis_move_now.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::openings {
+namespace {
+
+    TEST(MoveNowPgn, AtTheStartTheVariationFollowsTheTagAlone)
+    {
+        EXPECT_EQ(
+            moveNowPgn("Depth: 12      Score: +0.35\ne4 e5 Nf3 ", {}), "[Event ]  \ne4 e5 Nf3 []");
+    }
+
+    TEST(MoveNowPgn, TheLineIsWrittenWithItsMoveNumbers)
+    {
+        const AnalysedLine line { {}, { "e2e4", "e7e5", "g1f3" } };
+        EXPECT_EQ(moveNowPgn("Depth: 9      Score: -0.20\n2. ... Nc6 3. Bb5 ", line),
+            "[Event ] 1. e2e4 e7e5 2.g1f3   Nc6 3. Bb5 []");
+    }
+
+    TEST(MoveNowPgn, ALineFromAPositionCarriesItsFenAndItsOwnMoveNumbers)
+    {
+        const AnalysedLine line { "4k3/8/8/8/8/8/P7/4K3 b - - 0 40", { "e8d7", "a2a4" } };
+        EXPECT_EQ(moveNowPgn("Depth: 4      Score: -5.00\n41. ... Kc6 ", line),
+            "[Event ] [FEN \"4k3/8/8/8/8/8/P7/4K3 b - - 0 40\"] 40... e8d7 41.a2a4   Kc6 []");
+    }
+
+    struct ChoiceCase {
+        const char* name;
+        std::string text;
+        AnalysedLine line;
+        std::optional<std::string> move;
+        std::string token;
+    };
+
+    TEST(MoveNowChoice, PlaysTheVariationsFirstMoveAfterTheLine)
+    {
+        const ChoiceCase cases[] = {
+            { "the start", "Depth: 12      Score: +0.35\ne4 e5 Nf3 ", {}, "e2e4", "e4" },
+            { "numbered from the start", "Depth: 3      Score: +0.35\n1. d4 d5 2. c4 ", {}, "d2d4",
+                "d4" },
+            { "after three plies, Black to move", "Depth: 9      Score: -0.20\n2. ... Nc6 3. Bb5 ",
+                { {}, { "e2e4", "e7e5", "g1f3" } }, "b8c6", "Nc6" },
+            { "marks are removed", "Depth: 5      Score: +1.00\n1. e4! e5!! ", {}, "e2e4", "e4" },
+            { "a variation that does not fit the position", "Depth: 5      Score: +1.00\nNf6 ", {},
+                std::nullopt, "" },
+            { "nothing after the depth line", "Depth: 5      Score: +1.00\n", {}, std::nullopt,
+                "" },
+        };
+        for (const ChoiceCase& c : cases) {
+            const auto choice = moveNowChoice(c.text, c.line);
+            EXPECT_EQ(choice ? std::optional(choice->coordinateMove) : std::nullopt, c.move)
+                << c.name;
+            if (choice) {
+                EXPECT_EQ(choice->token, c.token) << c.name;
+            }
+        }
+    }
+
+    TEST(MoveNowChoice, APromotionToAKnightKeepsItsPiece)
+    {
+        const AnalysedLine line { "4k3/P7/8/8/8/8/8/4K3 w - - 0 40", {} };
+        const auto choice = moveNowChoice("Depth: 6      Score: +3.00\n40. a8=N Kd7 ", line);
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->coordinateMove, "a7a8=N");
+        EXPECT_EQ(choice->token, "a8=N");
+    }
+
+    TEST(MoveNowChoice, AStartFenUnfitForTheEngineGivesNothing)
+    {
+        const AnalysedLine line { "4k3/8/8/8/8/8/8/4K3 w - - 0 1\"] [", {} };
+        EXPECT_FALSE(moveNowChoice("Depth: 1      Score: +0.00\nKd2 ", line));
+    }
+
+} // namespace
+} // namespace corvane::openings

@@ -1,0 +1,172 @@
+#include "openings/engine_bridge.h"
+
+#include "openings/support/engine_bridge_fakes.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::openings {
+namespace {
+
+    using testing::appendText;
+    using testing::fileText;
+
+    const std::string kStartBatch = "new\nlevel 0 1 1\npost\nhard\nforce\n";
+
+    class EngineBridgeTest : public ::testing::Test, protected testing::BridgeParts {
+    protected:
+        EngineBridgeTest() { bridge_.setDisplay(&display_); }
+
+        testing::RecordingDisplay display_;
+        AnalysedLine line_ { {}, { "e2e4", "e7e5" } };
+        EngineBridge bridge_ { settings, files, launcher, timer, AnalysisLabels {},
+            [this] { return line_; } };
+    };
+
+    TEST_F(EngineBridgeTest, TheFirstRequestEmptiesBothFilesStartsTheEngineAndAnalysesTheLine)
+    {
+        appendText(files.input, "quit\n");
+        appendText(files.output, "stale output\n");
+        bridge_.startStopAnalysis();
+
+        EXPECT_EQ(launcher.launches, 1);
+        EXPECT_EQ(launcher.launchedWith.input, folder.path() / "crafty_in.txt");
+        EXPECT_EQ(launcher.launchedWith.output, folder.path() / "crafty_out.txt");
+        EXPECT_TRUE(settings.craftyRunning());
+        EXPECT_TRUE(settings.craftyAnalysisStarted());
+        EXPECT_EQ(input(), kStartBatch + "e2e4\ne7e5\nanalyze\n");
+        EXPECT_EQ(fileText(files.output), "");
+        EXPECT_EQ(display_.shown, (std::vector<std::string> { "Starting Analysis" }));
+        EXPECT_TRUE(timer.isActive());
+        EXPECT_EQ(timer.interval(), std::chrono::milliseconds(400));
+    }
+
+    TEST_F(EngineBridgeTest, StoppingWritesExitOnceAndTheEngineStays)
+    {
+        bridge_.startStopAnalysis();
+        bridge_.startStopAnalysis();
+        const std::string afterStop = input();
+        EXPECT_EQ(afterStop, kStartBatch + "e2e4\ne7e5\nanalyze\nexit\n");
+        EXPECT_FALSE(settings.craftyAnalysisStarted());
+        EXPECT_TRUE(settings.craftyRunning());
+        EXPECT_FALSE(timer.isActive());
+        EXPECT_EQ(display_.stops, 1);
+
+        bridge_.stopAnalysis();
+        EXPECT_EQ(input(), afterStop);
+    }
+
+    TEST_F(EngineBridgeTest, ASecondRequestSendsTheSameBatchWithoutASecondEngine)
+    {
+        bridge_.startStopAnalysis();
+        bridge_.startStopAnalysis();
+        line_.moves.push_back("g1f3");
+        bridge_.startStopAnalysis();
+        EXPECT_EQ(launcher.launches, 1);
+        EXPECT_EQ(input(),
+            kStartBatch + "e2e4\ne7e5\nanalyze\nexit\n" + kStartBatch
+                + "e2e4\ne7e5\ng1f3\nanalyze\n");
+    }
+
+    TEST_F(EngineBridgeTest, ALineFromAPositionStartsWithItsBoard)
+    {
+        line_ = { "4k3/P7/8/8/8/8/8/4K3 w - - 0 40", { "a7a8=Q" } };
+        bridge_.startStopAnalysis();
+        EXPECT_EQ(
+            input(), kStartBatch + "setboard 4k3/P7/8/8/8/8/8/4K3 w - - 0 40\na7a8=Q\nanalyze\n");
+    }
+
+    TEST_F(EngineBridgeTest, BoardChangesWhileNoAnalysisRunsWriteNothing)
+    {
+        for (int mode = 0; mode <= 3; ++mode)
+            EXPECT_FALSE(bridge_.updateForBoardChange(mode, "e2e4")) << mode;
+        EXPECT_FALSE(std::filesystem::exists(files.input));
+    }
+
+    TEST_F(EngineBridgeTest, BoardChangesFollowTheAnalysis)
+    {
+        const std::string restart = "exit\n" + kStartBatch;
+        struct Case {
+            const char* name;
+            int mode;
+            std::string text;
+            bool written;
+            std::string appended;
+        };
+        const Case cases[] = {
+            { "a move", 1, "g1f3", true, "g1f3\n" },
+            { "a promotion", 1, "a7a8=N", true, "a7a8=N\n" },
+            { "the line again", 2, "", true, restart + "e2e4\ne7e5\nanalyze\n" },
+            { "a position", 3, "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0", true,
+                restart
+                    + "setboard rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0\n"
+                      "analyze\n" },
+            { "a move with a second command", 1, "e2e4\nquit", false, "" },
+            { "a move in another notation", 1, "Nf3", false, "" },
+            { "a position with a bad castling letter", 3, "8/8/8/8/8/8/8/K6k w KX - 0", false, "" },
+            { "a position with a bad en-passant square", 3, "8/8/8/8/8/8/8/K6k w - e9 0", false,
+                "" },
+            { "a position with a control character", 3, "8/8/8/8/8/8/8/K6k w - -\r0", false, "" },
+            { "an unknown mode", 4, "e2e4", false, "" },
+        };
+        for (const Case& c : cases) {
+            settings.setCraftyAnalysisStarted(true);
+            emptyFile(files.input);
+            EXPECT_EQ(bridge_.updateForBoardChange(c.mode, c.text), c.written) << c.name;
+            EXPECT_EQ(input(), c.appended) << c.name;
+        }
+    }
+
+    TEST_F(EngineBridgeTest, ModeZeroStopsTheAnalysis)
+    {
+        bridge_.startStopAnalysis();
+        emptyFile(files.input);
+        EXPECT_TRUE(bridge_.updateForBoardChange(0, ""));
+        EXPECT_EQ(input(), "exit\n");
+        EXPECT_FALSE(settings.craftyAnalysisStarted());
+    }
+
+    TEST_F(EngineBridgeTest, ALineWithAMoveUnfitForTheEngineIsNotAnalysed)
+    {
+        line_.moves.push_back("e2e4\nquit");
+        bridge_.startStopAnalysis();
+        EXPECT_FALSE(settings.craftyAnalysisStarted());
+        EXPECT_EQ(input(), "");
+        EXPECT_EQ(display_.stops, 1);
+    }
+
+    TEST_F(EngineBridgeTest, ThePollShowsEachCompletedLineAndKeepsAHalfLine)
+    {
+        bridge_.startStopAnalysis();
+        appendText(files.output, "1 10 0 20 1. e4\n2 15 0 8");
+        timer.tick();
+        EXPECT_EQ(display_.shown.back(), "Depth: 1      Score: +0.10\n1. e4 ");
+        appendText(files.output, "0 1. e4 e5\nanalyze complete.\n");
+        timer.tick();
+        EXPECT_EQ(display_.shown.back(), "Depth: 2      Score: +0.15\n1. e4 e5 ");
+    }
+
+    TEST_F(EngineBridgeTest, ANewAnalysisReadsTheOutputFromItsStart)
+    {
+        bridge_.startStopAnalysis();
+        appendText(files.output, "1 10 0 20 1. e4\n");
+        timer.tick();
+        bridge_.startStopAnalysis();
+        bridge_.startStopAnalysis();
+        appendText(files.output, "3 -5 0 40 1. d4\n");
+        timer.tick();
+        EXPECT_EQ(display_.shown.back(), "Depth: 3      Score: -0.05\n1. d4 ");
+    }
+
+    TEST_F(EngineBridgeTest, AHostThatGoesWhileItsAnalysisRunsLeavesTheEngineIdle)
+    {
+        {
+            testing::ManualTimer timer;
+            EngineBridge other(settings, files, launcher, timer, AnalysisLabels {}, {});
+            other.startStopAnalysis();
+        }
+        EXPECT_FALSE(settings.craftyAnalysisStarted());
+        EXPECT_EQ(input(), kStartBatch + "analyze\nexit\n");
+    }
+
+} // namespace
+} // namespace corvane::openings

@@ -1,0 +1,127 @@
+// Stand-ins for what the engine bridge is given: a poll timer the test ticks by hand, a
+// launcher that counts its launches, a main queue the test runs, and a display that keeps what
+// it was shown; the text of a file, for the exact command batches; and an observed game at the
+// start position, as the Board tab would show it.
+#pragma once
+
+#include "openings/engine_bridge.h"
+#include "openings/support/fixture_databases.h"
+#include "platform/dispatch.h"
+#include "platform/timer.h"
+#include "session/game_state.h"
+
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace corvane::openings::testing {
+
+class ManualTimer : public platform::Timer {
+public:
+    void startRepeating(std::chrono::milliseconds interval, std::function<void()> tick) override
+    {
+        interval_ = interval;
+        tick_ = std::move(tick);
+    }
+    void startOnce(std::chrono::milliseconds, std::function<void()> work) override
+    {
+        tick_ = std::move(work);
+    }
+    void stop() override { tick_ = nullptr; }
+    bool isActive() const override { return tick_ != nullptr; }
+
+    void tick()
+    {
+        if (auto work = tick_)
+            work();
+    }
+    std::chrono::milliseconds interval() const { return interval_; }
+
+private:
+    std::function<void()> tick_;
+    std::chrono::milliseconds interval_ { 0 };
+};
+
+class CountingLauncher : public EngineLauncher {
+public:
+    void launch(const EngineFiles& files) override
+    {
+        ++launches;
+        launchedWith = files;
+    }
+    int launches = 0;
+    EngineFiles launchedWith;
+};
+
+class QueuedDispatcher : public platform::Dispatcher {
+public:
+    void postToMain(std::function<void()> work) override { main.push_back(std::move(work)); }
+    void postToBackground(std::function<void()> work) override { main.push_back(std::move(work)); }
+    void runAll()
+    {
+        while (!main.empty()) {
+            auto work = std::move(main.front());
+            main.pop_front();
+            work();
+        }
+    }
+    std::deque<std::function<void()>> main;
+};
+
+class RecordingDisplay : public AnalysisDisplay {
+public:
+    void showAnalysisText(const std::string& text) override { shown.push_back(text); }
+    void analysisStopped() override { ++stops; }
+    std::vector<std::string> shown;
+    int stops = 0;
+};
+
+inline std::string fileText(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+inline void appendText(const std::filesystem::path& file, const std::string& text)
+{
+    std::ofstream stream(file, std::ios::binary | std::ios::app);
+    stream << text;
+}
+
+// A game at the start position with every castling right, White to move, shown with White at
+// the bottom.
+inline std::shared_ptr<session::GameState> startGame(std::string relation = "0")
+{
+    auto game = std::make_shared<session::GameState>();
+    game->setRelationToGame(std::move(relation));
+    game->setWild(0);
+    game->setSideToMove("W");
+    game->setFlipType("0");
+    game->setWhiteShort("K");
+    game->setWhiteLong("Q");
+    game->setBlackShort("k");
+    game->setBlackLong("q");
+    return game;
+}
+
+// What every bridge test builds: a temporary documents folder for the two files, the settings,
+// a counting launcher and a hand-ticked timer.
+struct BridgeParts {
+    TemporaryFolder folder;
+    EngineFiles files = EngineFiles::inFolder(folder.path());
+    settings::SharedSettings settings;
+    CountingLauncher launcher;
+    ManualTimer timer;
+
+    std::string input() const { return fileText(files.input); }
+};
+
+} // namespace corvane::openings::testing

@@ -1,0 +1,206 @@
+#include "openings/ui/analysis_panel.h"
+
+#include "openings/support/engine_bridge_fakes.h"
+#include "platform/device_idiom.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace corvane::openings::ui {
+namespace {
+
+    using testing::appendText;
+    using testing::fileText;
+
+    const std::string kStartBatch = "new\nlevel 0 1 1\npost\nhard\nforce\n";
+
+    class AnalysisPanelTest : public ::testing::Test {
+    protected:
+        AnalysisPanelTest() { platform::setDeviceIdiom(platform::DeviceIdiom::Pad); }
+
+        AnalysisServices services()
+        {
+            return { &settings_, folder_.path().toStdString(), &launcher_, &dispatcher_ };
+        }
+
+        std::unique_ptr<AnalysisPanel> explorerPanel()
+        {
+            ExplorerAnalysisHooks hooks;
+            hooks.line = [this] { return line_; };
+            hooks.moveNow = [this](const std::string& move) { played_.push_back(move); };
+            std::unique_ptr<AnalysisPanel> panel(
+                makeExplorerAnalysisPanel(services(), nullptr, std::move(hooks)));
+            panel->resize(600, 300);
+            panel->show();
+            return panel;
+        }
+
+        std::string input() const { return fileText(files().input); }
+        EngineFiles files() const { return EngineFiles::inFolder(folder_.path().toStdString()); }
+
+        static void press(QPushButton* button)
+        {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+            ASSERT_TRUE(accessible && accessible->actionInterface());
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            // The press is animated: the button is down for a moment and takes no second press.
+            EXPECT_TRUE(QTest::qWaitFor([button] { return !button->isDown(); }, 2000));
+        }
+
+        QTemporaryDir folder_;
+        settings::SharedSettings settings_;
+        testing::CountingLauncher launcher_;
+        testing::QueuedDispatcher dispatcher_;
+        AnalysedLine line_;
+        std::vector<std::string> played_;
+    };
+
+    TEST_F(AnalysisPanelTest, TheExplorersFormHasItsTitleButtonsAndText)
+    {
+        const auto panel = explorerPanel();
+        EXPECT_FALSE(panel->useWithDAZBoard());
+        EXPECT_EQ(panel->analysisLabel()->text(), "Crafty Engine");
+        EXPECT_EQ(panel->analysisButton()->text(), "Stop Analysis");
+        EXPECT_EQ(panel->moveButton()->text(), "Move Now");
+        EXPECT_EQ(panel->analysisLabel()->geometry(), QRect(7, 0, 105, 44));
+        // a = 600 - 105 - 10 = 485; the move button takes half of what is left beside the label.
+        EXPECT_EQ(panel->moveButton()->geometry(), QRect(112, 0, 105 + (485 - 210) / 2, 44));
+        EXPECT_EQ(panel->analysisButton()->geometry(), QRect(485, 0, 105, 44));
+        EXPECT_EQ(panel->textView()->geometry(), QRect(0, 46, 600, 254));
+        EXPECT_TRUE(panel->textView()->isReadOnly());
+        EXPECT_EQ(panel->textView()->font().pointSize(), 20);
+    }
+
+    TEST_F(AnalysisPanelTest, ThePhoneIdiomHasSmallerButtonsAndText)
+    {
+        platform::setDeviceIdiom(platform::DeviceIdiom::Phone);
+        const auto panel = explorerPanel();
+        EXPECT_EQ(panel->moveButton()->text(), "Move");
+        EXPECT_EQ(panel->analysisButton()->geometry(), QRect(480, 0, 110, 30));
+        EXPECT_EQ(panel->textView()->font().pointSize(), 14);
+        platform::setDeviceIdiom(platform::DeviceIdiom::Pad);
+    }
+
+    TEST_F(AnalysisPanelTest, TheAnalysisButtonStopsAndRestartsTheAnalysis)
+    {
+        line_.moves = { "d2d4" };
+        const auto panel = explorerPanel();
+        panel->startStopAnalysis();
+        EXPECT_EQ(panel->textView()->toPlainText(), "Starting Analysis");
+        EXPECT_EQ(input(), kStartBatch + "d2d4\nanalyze\n");
+
+        press(panel->analysisButton());
+        EXPECT_EQ(panel->analysisButton()->text(), "Start Analysis");
+        EXPECT_TRUE(panel->moveButton()->isHidden());
+        EXPECT_EQ(input(), kStartBatch + "d2d4\nanalyze\nexit\n");
+
+        press(panel->analysisButton());
+        EXPECT_EQ(panel->analysisButton()->text(), "Stop Analysis");
+        EXPECT_FALSE(panel->moveButton()->isHidden());
+        EXPECT_EQ(launcher_.launches, 1);
+    }
+
+    TEST_F(AnalysisPanelTest, TheKeyboardReachesBothButtonsAndTheText)
+    {
+        const auto panel = explorerPanel();
+        panel->startStopAnalysis();
+        panel->moveButton()->setFocus();
+        EXPECT_EQ(panel->moveButton()->nextInFocusChain(), panel->analysisButton());
+        EXPECT_EQ(panel->analysisButton()->nextInFocusChain(), panel->textView());
+        QTest::keyClick(panel->analysisButton(), Qt::Key_Space);
+        EXPECT_EQ(panel->analysisButton()->text(), "Start Analysis");
+        QTest::keyClick(panel->analysisButton(), Qt::Key_Return);
+        EXPECT_EQ(panel->analysisButton()->text(), "Stop Analysis");
+    }
+
+    TEST_F(AnalysisPanelTest, ThinkingLinesReplaceTheText)
+    {
+        const auto panel = explorerPanel();
+        panel->startStopAnalysis();
+        appendText(files().output, "12   35   120   456789   e4   e5   Nf3\n");
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return panel->textView()->toPlainText().startsWith("Depth: 12"); }, 5000));
+        EXPECT_EQ(panel->textView()->toPlainText(), "Depth: 12      Score: +0.35\ne4 e5 Nf3 ");
+    }
+
+    TEST_F(AnalysisPanelTest, MoveNowStopsTheAnalysisAndPlaysTheVariationsFirstMove)
+    {
+        line_.moves = { "e2e4", "e7e5", "g1f3" };
+        const auto panel = explorerPanel();
+        panel->startStopAnalysis();
+        panel->textView()->setPlainText("Depth: 9      Score: -0.20\n2. ... Nc6! 3. Bb5");
+        press(panel->moveButton());
+        EXPECT_EQ(played_, (std::vector<std::string> { "b8c6" }));
+        EXPECT_EQ(panel->textView()->toPlainText(), "Made Move: Nc6");
+        EXPECT_FALSE(settings_.craftyAnalysisStarted());
+        EXPECT_EQ(panel->analysisButton()->text(), "Start Analysis");
+    }
+
+    TEST_F(AnalysisPanelTest, MoveNowWaitsForAVariationAndForARunningAnalysis)
+    {
+        const auto panel = explorerPanel();
+        panel->startStopAnalysis();
+        press(panel->moveButton());
+        EXPECT_TRUE(played_.empty());
+        EXPECT_TRUE(settings_.craftyAnalysisStarted());
+
+        panel->textView()->setPlainText("Depth: 9      Score: +0.20\ne4 e5");
+        panel->stopAnalysis();
+        press(panel->moveButton());
+        EXPECT_TRUE(played_.empty());
+    }
+
+    TEST_F(AnalysisPanelTest, AVariationThatCannotBeReadStopsTheAnalysisAndPlaysNothing)
+    {
+        const auto panel = explorerPanel();
+        panel->startStopAnalysis();
+        panel->textView()->setPlainText("Depth: 9      Score: +0.20\nNf6 e5");
+        press(panel->moveButton());
+        EXPECT_TRUE(played_.empty());
+        EXPECT_FALSE(settings_.craftyAnalysisStarted());
+        EXPECT_EQ(panel->textView()->toPlainText(), "Depth: 9      Score: +0.20\nNf6 e5");
+    }
+
+    TEST_F(AnalysisPanelTest, TheBoardTabsFormIsTheTextAloneAndFollowsTheShownGame)
+    {
+        const auto game = testing::startGame();
+        session::OpenGamesRegistry registry;
+        registry.setMygame(game);
+        registry.setOpenGames({ { "5", game } });
+        AnalysisServices withGames = services();
+        withGames.openGames = &registry;
+        std::unique_ptr<AnalysisPanel> panel(
+            makeBoardAnalysisPanel(withGames, nullptr, testing::startGame("-3")));
+        panel->resize(400, 200);
+        panel->show();
+        EXPECT_TRUE(panel->useWithDAZBoard());
+        EXPECT_TRUE(panel->analysisButton()->isHidden());
+        EXPECT_TRUE(panel->moveButton()->isHidden());
+        EXPECT_TRUE(panel->analysisLabel()->isHidden());
+        EXPECT_EQ(panel->textView()->geometry(), QRect(0, 0, 400, 200));
+
+        ASSERT_TRUE(panel->setCraftyButtonState());
+        panel->panelAppeared();
+        dispatcher_.runAll();
+        EXPECT_EQ(input(),
+            kStartBatch + "analyze\nexit\n" + kStartBatch
+                + "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0\nanalyze\n");
+
+        panel->panelDisappeared();
+        EXPECT_FALSE(settings_.craftyAnalysisStarted());
+        const std::string text = input();
+        EXPECT_EQ(text.substr(text.size() - 5), "exit\n");
+        panel->updateCraftyWithMove();
+        dispatcher_.runAll();
+        EXPECT_EQ(input(), text);
+    }
+
+} // namespace
+} // namespace corvane::openings::ui

@@ -1,0 +1,139 @@
+// The engine bridge and the real stand-in engine together, in a temporary documents folder:
+// the bridge's batches reach the engine through the command file, and the engine's thinking
+// lines come back through the output file into the panel's text. Waits are bounded; the poll
+// timer is ticked by the test instead of every 0.4 seconds.
+#include "openings/analysis_move_now.h"
+#include "openings/engine_bridge.h"
+#include "openings/engine_bridge_board_tab.h"
+#include "openings/support/engine_bridge_fakes.h"
+#include "openings/support/fixture_databases.h"
+#include "xboard/stand_in_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace corvane::xboard {
+namespace {
+
+    using namespace std::chrono_literals;
+    using openings::testing::fileText;
+
+    constexpr auto kBound = 30s;
+
+    class AnalysisSessionTest : public ::testing::Test {
+    protected:
+        AnalysisSessionTest() { bridge_.setDisplay(&display_); }
+
+        // Ticks the poll until the panel's latest text matches, for at most kBound.
+        bool waitForShown(const std::function<bool(const std::string&)>& match,
+            openings::testing::ManualTimer& timer)
+        {
+            const auto deadline = std::chrono::steady_clock::now() + kBound;
+            while (std::chrono::steady_clock::now() < deadline) {
+                timer.tick();
+                if (!display_.shown.empty() && match(display_.shown.back()))
+                    return true;
+                std::this_thread::sleep_for(20ms);
+            }
+            ADD_FAILURE() << "last shown: "
+                          << (display_.shown.empty() ? "nothing" : display_.shown.back());
+            return false;
+        }
+
+        static bool thinkingFrom(const std::string& shown, const std::string& variation)
+        {
+            return shown.rfind("Depth: ", 0) == 0
+                && shown.find("\n" + variation) != std::string::npos;
+        }
+
+        openings::testing::TemporaryFolder folder_;
+        openings::EngineFiles files_ = openings::EngineFiles::inFolder(folder_.path());
+        settings::SharedSettings settings_;
+        openings::testing::ManualTimer timer_;
+        openings::testing::RecordingDisplay display_;
+        openings::AnalysedLine line_ { {}, { "e2e4", "e7e5" } };
+        // Declared before the bridges, so the engine outlives their last "exit".
+        StandInLauncher launcher_;
+        openings::EngineBridge bridge_ { settings_, files_, launcher_, timer_,
+            openings::AnalysisLabels {}, [this] { return line_; } };
+    };
+
+    TEST_F(AnalysisSessionTest, TheExplorersLineIsAnalysedFollowedAndStopped)
+    {
+        bridge_.startStopAnalysis();
+        EXPECT_EQ(
+            fileText(files_.input), "new\nlevel 0 1 1\npost\nhard\nforce\ne2e4\ne7e5\nanalyze\n");
+        ASSERT_TRUE(waitForShown([](auto& s) { return thinkingFrom(s, "2. "); }, timer_));
+
+        // Move Now reads the shown variation after the line: its first move is White's second.
+        const auto choice = openings::moveNowChoice(display_.shown.back(), line_);
+        ASSERT_TRUE(choice);
+        AnalysisPosition afterLine;
+        afterLine.play("e2e4");
+        afterLine.play("e7e5");
+        EXPECT_TRUE(afterLine.play(choice->coordinateMove)) << choice->coordinateMove;
+
+        line_.moves.push_back("g1f3");
+        EXPECT_TRUE(bridge_.updateForBoardChange(1, "g1f3"));
+        ASSERT_TRUE(waitForShown([](auto& s) { return thinkingFrom(s, "2. ... "); }, timer_));
+
+        bridge_.startStopAnalysis();
+        const std::string input = fileText(files_.input);
+        EXPECT_EQ(input.substr(input.size() - 10), "g1f3\nexit\n");
+    }
+
+    TEST_F(AnalysisSessionTest, TheBoardTabSharesTheEngineAndSendsItsPosition)
+    {
+        bridge_.startStopAnalysis();
+        ASSERT_TRUE(waitForShown([](auto& s) { return thinkingFrom(s, "2. "); }, timer_));
+        bridge_.startStopAnalysis();
+
+        openings::testing::ManualTimer boardTimer;
+        openings::testing::QueuedDispatcher dispatcher;
+        openings::EngineBridge boardBridge(
+            settings_, files_, launcher_, boardTimer, openings::AnalysisLabels {}, {});
+        boardBridge.setDisplay(&display_);
+        openings::BoardTabBridge boardTab(boardBridge, dispatcher);
+        auto game = std::make_shared<session::GameState>();
+        game->setRelationToGame("0");
+        game->setWild(0);
+        game->setSideToMove("B");
+        game->setFlipType("0");
+        game->setBlackShort("k");
+        boardTab.setGame(game);
+        boardTab.setPanelShown(true);
+        ASSERT_TRUE(boardTab.craftyButtonShowing());
+
+        boardBridge.startStopAnalysis();
+        boardTab.updateCraftyWithPosition();
+        dispatcher.runAll();
+        EXPECT_NE(fileText(files_.input)
+                      .find("setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b k - 0\n"
+                            "analyze\n"),
+            std::string::npos);
+        EXPECT_TRUE(waitForShown([](auto& s) { return thinkingFrom(s, "1. ... "); }, boardTimer));
+        boardBridge.startStopAnalysis();
+    }
+
+    TEST(StandInEngine, EndsAtQuitAndWaitsAtTheEndOfItsFileUntilThen)
+    {
+        openings::testing::TemporaryFolder folder;
+        const auto files = openings::EngineFiles::inFolder(folder.path());
+        openings::emptyFile(files.input);
+        StandInEngine engine(files);
+        openings::appendLines(files.input, { "new", "force", "e2e4" });
+        openings::testing::appendText(files.input, "e7e");
+        std::this_thread::sleep_for(50ms);
+        EXPECT_TRUE(engine.running());
+        openings::testing::appendText(files.input, "5\nquit\n");
+        const auto deadline = std::chrono::steady_clock::now() + kBound;
+        while (engine.running() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(10ms);
+        EXPECT_FALSE(engine.running());
+        EXPECT_EQ(fileText(files.output), "");
+    }
+
+} // namespace
+} // namespace corvane::xboard

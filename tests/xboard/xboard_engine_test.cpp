@@ -1,0 +1,113 @@
+#include "xboard/xboard_engine.h"
+
+#include "xboard/support/recorded_lines.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::xboard {
+namespace {
+
+    // A thinking line whose variation starts with `start`: four integers, then the moves.
+    auto thinkingLineStarting(std::string start)
+    {
+        return [start = std::move(start)](const std::string& line) {
+            std::size_t at = 0;
+            for (int field = 0; field < 4; ++field) {
+                const std::size_t blank = line.find(' ', at);
+                if (blank == std::string::npos || blank == at)
+                    return false;
+                for (std::size_t i = at; i < blank; ++i) {
+                    if (!std::isdigit(static_cast<unsigned char>(line[i])) && line[i] != '-')
+                        return false;
+                }
+                at = blank + 1;
+            }
+            return line.compare(at, start.size(), start) == 0;
+        };
+    }
+
+    class XboardEngineTest : public ::testing::Test {
+    protected:
+        void send(std::initializer_list<const char*> lines)
+        {
+            for (const char* line : lines)
+                EXPECT_TRUE(engine_.handle(line)) << line;
+        }
+
+        testing::RecordedLines out_;
+        XboardEngine engine_ { out_ };
+    };
+
+    TEST_F(XboardEngineTest, AnalyzePostsThinkingLinesOfThePositionUntilExit)
+    {
+        send({ "new", "level 0 1 1", "post", "hard", "force", "e2e4", "e7e5", "analyze" });
+        EXPECT_TRUE(engine_.analysing());
+        EXPECT_TRUE(out_.waitFor(thinkingLineStarting("2. ")));
+
+        send({ "exit" });
+        EXPECT_FALSE(engine_.analysing());
+        const std::size_t afterExit = out_.count();
+        send({ "post" });
+        EXPECT_EQ(out_.count(), afterExit);
+        for (const std::string& line : out_.lines())
+            EXPECT_TRUE(thinkingLineStarting("2. ")(line)) << line;
+    }
+
+    TEST_F(XboardEngineTest, AMoveInAnalyzeModeIsPlayedAndTheAnalysisStartsAgain)
+    {
+        send({ "new", "force", "analyze" });
+        ASSERT_TRUE(out_.waitFor(thinkingLineStarting("1. ")));
+        send({ "e2e4" });
+        const std::size_t afterMove = out_.count();
+        EXPECT_TRUE(engine_.analysing());
+        EXPECT_TRUE(out_.waitFor(thinkingLineStarting("1. ... "), afterMove));
+        send({ "exit" });
+    }
+
+    TEST_F(XboardEngineTest, SetboardGivesThePositionAndItsMoveNumbers)
+    {
+        send({ "new", "force", "setboard 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 30", "analyze" });
+        EXPECT_TRUE(out_.waitFor(thinkingLineStarting("30. Ra8#")));
+        send({ "exit", "setboard 6k1/5ppp/8/8/8/8/8/R5K1 b - - 0", "analyze" });
+        const std::size_t afterBlack = out_.count();
+        EXPECT_TRUE(out_.waitFor(thinkingLineStarting("1. ... "), afterBlack));
+        send({ "exit" });
+    }
+
+    TEST_F(XboardEngineTest, APromotionInTheVariationNamesItsPiece)
+    {
+        send({ "setboard 8/P5k1/8/8/8/8/8/4K3 w - - 0 50", "analyze" });
+        EXPECT_TRUE(out_.waitFor(thinkingLineStarting("50. a8=Q")));
+        send({ "exit" });
+    }
+
+    TEST_F(XboardEngineTest, RefusedMovesAndBoardsAreReportedAndChangeNothing)
+    {
+        send({ "new", "e2e5", "setboard 8/8/8/8 w - - 0 1", "xboard", "protover 2" });
+        EXPECT_EQ(out_.lines(),
+            (std::vector<std::string> { "Illegal move: e2e5", "tellusererror Illegal position" }));
+        EXPECT_EQ(engine_.position().fenText(),
+            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+    }
+
+    TEST_F(XboardEngineTest, AMatedSideHasNothingToPostAndStillLeavesAnalyzeMode)
+    {
+        send({ "setboard R5k1/5ppp/8/8/8/8/8/6K1 b - - 1 30", "analyze", "exit" });
+        EXPECT_FALSE(engine_.analysing());
+        EXPECT_TRUE(out_.lines().empty());
+    }
+
+    TEST_F(XboardEngineTest, NewLeavesAnalyzeModeAndQuitEndsTheDialogue)
+    {
+        send({ "force", "d2d4", "analyze" });
+        send({ "new" });
+        EXPECT_FALSE(engine_.analysing());
+        EXPECT_EQ(engine_.position().fenText(),
+            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+        send({ "analyze" });
+        EXPECT_FALSE(engine_.handle("quit"));
+        EXPECT_FALSE(engine_.analysing());
+    }
+
+} // namespace
+} // namespace corvane::xboard
