@@ -13,11 +13,9 @@
 #include <QFile>
 #include <QFileOpenEvent>
 #include <QMainWindow>
-#include <QPointer>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -143,6 +141,9 @@ void MainWindow::styleTabBar()
 
 void MainWindow::tabBarControllerDidSelectViewController(int index)
 {
+    // Settings are changed on their own tab, so the boards read them again once it is left.
+    if (lastSelectedTab_ == settingsIndex && index != settingsIndex && hooks_.settingsLeft)
+        hooks_.settingsLeft();
     lastSelectedTab_ = switchTab(*this, lastSelectedTab_, index);
 }
 
@@ -217,29 +218,12 @@ platform::TabController& MainWindow::tabController(int index)
 
 void MainWindow::removeBoardSubViews()
 {
-    using Board = board::ui::BoardTab;
-    const std::pair<QWidget* (Board::*)() const, void (Board::*)(QWidget*)> overlaySlots[] = {
-        { &Board::topGamesView, &Board::setTopGamesView },
-        { &Board::videosView, &Board::setVideosView },
-    };
-    for (const auto& [get, set] : overlaySlots) {
-        QWidget* view = (tabs_.board->*get)();
-        if (view && view->parentWidget()) {
-            view->hide();
-            view->setParent(nullptr);
-            view->deleteLater();
-            (tabs_.board->*set)(nullptr);
-        }
-    }
+    tabs_.board->removeBoardSubViews();
 }
 
 void MainWindow::setUpBoard()
 {
-    // After the current event, as the tab switch that called this has shown the tab by then.
-    QTimer::singleShot(0, tabs_.board, [board = QPointer<QWidget>(tabs_.board)] {
-        if (board)
-            board->update();
-    });
+    tabs_.board->setUpBoard();
 }
 
 void MainWindow::setupSplitTabToAppear()

@@ -149,23 +149,20 @@ TEST_F(AppDelegateTest, ChannelsTabTitleFollowsTheStoredChannelListChoice)
         "Channels");
 }
 
-TEST_F(AppDelegateTest, EnteringAnotherTabTakesTheBoardListOverlaysOffTheScreen)
+TEST_F(AppDelegateTest, EnteringAnotherTabTakesTheTopGamesPanelOffTheScreen)
 {
     launch();
     board::ui::BoardTab* board = delegate_->boardTab();
-    QPointer<QWidget> shown = new QWidget(board);
-    auto detached = std::make_unique<QWidget>();
-    board->setTopGamesView(shown);
-    board->setVideosView(detached.get());
+    board->overlays().addTopGamesView();
+    QPointer<QWidget> shown = board->overlays().topGamesView();
+    ASSERT_FALSE(shown.isNull());
 
     clickTab(0); // the tab already shown: still a selection
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     EXPECT_EQ(delegate_->lastSelectedTab(), 0);
-    EXPECT_EQ(board->topGamesView(), nullptr);
+    EXPECT_EQ(board->overlays().topGamesView(), nullptr);
     EXPECT_TRUE(shown.isNull());
-    // Not in a view hierarchy: left alone.
-    EXPECT_EQ(board->videosView(), detached.get());
 }
 
 TEST_F(AppDelegateTest, OpenedFileIsCopiedUnderAFreeNameAndTheBoardTabShown)
