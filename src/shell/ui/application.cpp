@@ -26,6 +26,7 @@
 #include "settings/ui/settings_tab.h"
 #include "shell/connection_reset.h"
 #include "shell/file_import.h"
+#include "shell/ui/board_tab_panel_factories.h"
 #include "shell/ui/board_tab_screens.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/presenter.h"
@@ -246,7 +247,16 @@ board::ui::BoardTab* Application::buildBoardTab()
             },
         .openLink = openLink,
     });
-    // The play screen, the explorer and the analysis panel are plugged in with their subsystems.
+    panelFactories_ = std::make_unique<BoardTabPanelFactories>(BoardTabPanelServices {
+        .settings = settings_,
+        .defaults = defaults_,
+        .folders = folders_,
+        .engineBooks = engineBooks_,
+        .images = *images_,
+        .sounds = sounds_.get(),
+        .dispatcher = dispatcher_,
+        .openGames = connection_->parser().games(),
+    });
     return new board::ui::BoardTab(
         { settings_, chatColors_, chatLog_, gameChatLog_, *connection_, sounds_.get(), *images_,
             connection_->parser().games(), gameList_, folders_.documents },
@@ -257,7 +267,7 @@ board::ui::BoardTab* Application::buildBoardTab()
                     presenter_->mygameHandedOn(game);
                 },
             .lobby = std::move(screens),
-            .panels = {} });
+            .panels = panelFactories_->panels() });
 }
 
 std::shared_ptr<session::GameState> Application::smallBoardGame()

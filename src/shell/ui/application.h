@@ -55,6 +55,7 @@ class SettingsTab;
 
 namespace corvane::shell::ui {
 
+class BoardTabPanelFactories;
 class MainWindow;
 class Presenter;
 
@@ -142,6 +143,7 @@ private:
     std::unique_ptr<Presenter> presenter_;
     std::unique_ptr<connection::Connection> connection_;
     std::unique_ptr<console::ui::PopupController> popups_;
+    std::unique_ptr<BoardTabPanelFactories> panelFactories_;
     std::unique_ptr<MainWindow> window_;
     bool shownAddBoardMessage_ = false;
 };

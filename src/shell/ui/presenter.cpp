@@ -7,6 +7,7 @@
 #include "connection/ui/log_on_tab.h"
 #include "console/ui/channels_tab.h"
 #include "console/ui/main_view_tab.h"
+#include "openings/ui/analysis_panel.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "protocol/output_sinks.h"
@@ -93,6 +94,13 @@ std::vector<board::ui::ServerBoardView*> Presenter::smallBoards() const
     return boards;
 }
 
+openings::ui::AnalysisPanel* Presenter::analysisPanel() const
+{
+    return window_ != nullptr
+        ? qobject_cast<openings::ui::AnalysisPanel*>(window_->tabs().board->craftyAnalysisView())
+        : nullptr;
+}
+
 void Presenter::refreshSmallBoards(const std::shared_ptr<session::GameState>& game)
 {
     for (auto* board : smallBoards()) {
@@ -133,6 +141,9 @@ void Presenter::showGame(const std::shared_ptr<session::GameState>& game)
         return;
     tabBoard()->setMygame(game);
     window_->tabs().board->gameChanged();
+    // A running analysis follows the newly shown game.
+    if (auto* analysis = analysisPanel())
+        analysis->updateCraftyWithPosition();
 }
 
 void Presenter::gameStarted(const std::shared_ptr<session::GameState>& current)
@@ -233,6 +244,8 @@ void Presenter::positionChanged(bool current, bool analysable)
         return;
     // Moves of a game the user does not play fade in.
     currentGameUpdated(current, analysable);
+    if (auto* analysis = analysisPanel(); analysis != nullptr && current && analysable)
+        analysis->updateCraftyWithMove();
     if (shown(boardIndex) && settings_.gameSounds() && current)
         playMoveSound();
     // An observed game's moves are heard while its small board is on screen.

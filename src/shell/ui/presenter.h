@@ -26,6 +26,9 @@
 namespace corvane::board::ui {
 class ServerBoardView;
 }
+namespace corvane::openings::ui {
+class AnalysisPanel;
+}
 
 namespace corvane::shell::ui {
 
@@ -89,6 +92,8 @@ public:
 private:
     bool shown(int tab) const;
     board::ui::ServerBoardView* tabBoard() const;
+    // The Board tab's engine analysis panel, while it has one.
+    openings::ui::AnalysisPanel* analysisPanel() const;
     std::vector<board::ui::ServerBoardView*> smallBoards() const;
     void refreshSmallBoards(const std::shared_ptr<session::GameState>& game);
     // The Board tab's board and the small boards take the server's news of the current game.

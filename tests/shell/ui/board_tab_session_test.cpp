@@ -200,7 +200,10 @@ namespace {
                 + board(kAfterE4, "B 4", "12", "carol", "dave", "0", "178 180", "1 P/e2-e4")),
             send(dg("24 12 e7e5 0 0") + "\n"
                 + board(kAfterE5, "W 4", "12", "carol", "dave", "0", "178 177", "2 P/e7-e5")),
-            expect("finger carol") });
+            expect("finger carol"),
+            send(dg("24 12 g1f3 0 0") + "\n"
+                + board(kAfterNf3, "B -1", "12", "carol", "dave", "0", "176 177", "2 N/g1-f3")),
+            expect("finger dave") });
 
         // The Main View's board button, then the observe command typed on its line.
         QTest::mousePress(app_->mainView()->observationBoard(), Qt::LeftButton);
@@ -219,11 +222,33 @@ namespace {
         EXPECT_TRUE(tabBoard()->isVisible());
         EXPECT_TRUE(shows(tabBoard(), "12", e5, 7));
         EXPECT_TRUE(tabBoard()->clockTicking());
-        EXPECT_FALSE(tab()->craftyButton()->isVisible()) << "no analysis panel plugged in";
+
+        // The engine follows the observed game: the Crafty button starts it on the position
+        // shown, and the next move reaches it as a board.
+        ASSERT_TRUE(tab()->craftyButton()->isVisible());
+        tab()->craftyButton()->click();
+        ASSERT_NE(tab()->craftyAnalysisView(), nullptr);
+        const auto engineInput = [&] {
+            std::ifstream in(root_ / "documents" / "crafty_in.txt");
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return engineInput().find("analyze") != std::string::npos; }, 10000));
 
         tab()->typingField()->setText("finger carol");
         tab()->inputDidEnd();
-        finish("finger carol");
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return engineInput().find("setboard rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/"
+                                          "RNBQKB1R b")
+                    != std::string::npos;
+            },
+            10000))
+            << engineInput();
+
+        tab()->typingField()->setText("finger dave");
+        tab()->inputDidEnd();
+        finish("finger dave");
     }
 
     TEST_F(BoardTabSessionTest, MemberPlaysAGameFromTheChallengeToTheResult)
