@@ -22,6 +22,7 @@
 #include "platform/system_log.h"
 #include "protocol/logon_lines.h"
 #include "quorix/engine_book.h"
+#include "seeks/site_link.h"
 #include "seeks/ui/feed_network_fetcher.h"
 #include "settings/ui/settings_tab.h"
 #include "shell/connection_reset.h"
@@ -159,7 +160,7 @@ void Application::buildWindow()
     channels->setShellHooks({
         .shownAddBoardMessage = [this] { return shownAddBoardMessage_; },
         .setShownAddBoardMessage = [this] { shownAddBoardMessage_ = true; },
-        .openLink = {},
+        .openLink = [this](const QUrl& url) { openSiteLink(url.toString().toStdString()); },
         .makeSmallBoard = [this](QWidget* parent) { return makeSmallBoard(parent); },
         .examining = [this] { return currentGame().iamexamining(); },
     });
@@ -224,9 +225,6 @@ void Application::buildWindow()
 board::ui::BoardTab* Application::buildBoardTab()
 {
     feedNetwork_ = std::make_unique<seeks::ui::FeedNetworkFetcher>();
-    const auto openLink = [](const std::string& url) {
-        QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
-    };
     board::ui::LobbyScreens screens = makeBoardTabScreens({
         .seeks = seeks_,
         .tournaments = tournaments_,
@@ -245,7 +243,7 @@ board::ui::BoardTab* Application::buildBoardTab()
                 window_->mainTabBarController()->setCurrentIndex(channelsIndex);
                 window_->tabs().channels->addTournChannel(channel);
             },
-        .openLink = openLink,
+        .openLink = [this](const std::string& url) { openSiteLink(url); },
     });
     panelFactories_ = std::make_unique<BoardTabPanelFactories>(BoardTabPanelServices {
         .settings = settings_,
@@ -268,6 +266,13 @@ board::ui::BoardTab* Application::buildBoardTab()
                 },
             .lobby = std::move(screens),
             .panels = panelFactories_->panels() });
+}
+
+void Application::openSiteLink(const std::string& url) const
+{
+    // Links come from server text: only pages of the configured site reach the browser.
+    if (seeks::isSiteLink(url, connection::ServerHosts(defaults_).webHost()))
+        QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
 
 std::shared_ptr<session::GameState> Application::smallBoardGame()

@@ -108,6 +108,8 @@ private:
     // A small observation board of the Main View or the Channels tab, showing the current game.
     QWidget* makeSmallBoard(QWidget* parent);
     std::shared_ptr<session::GameState> smallBoardGame();
+    // Opens a link from server text in the browser when it is a page of the site.
+    void openSiteLink(const std::string& url) const;
     bool importFile(const std::filesystem::path& file);
     session::GameState& currentGame();
 
