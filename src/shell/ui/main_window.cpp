@@ -10,9 +10,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileOpenEvent>
 #include <QMainWindow>
+#include <QMimeData>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -39,6 +42,8 @@ MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks ho
     QPalette palette = window_->palette();
     palette.setColor(QPalette::Window, Qt::white);
     window_->setPalette(palette);
+    // PGN files dropped on the window are imported as files named on the command line are.
+    window_->setAcceptDrops(true);
 
     selectingInCode_ = true;
     platform::qt::installTabBarAccessibility();
@@ -195,6 +200,25 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         saveGeometry();
     if (event->type() == QEvent::FileOpen) {
         applicationHandleOpenURL(static_cast<QFileOpenEvent*>(event)->url());
+        return true;
+    }
+    if (watched == window_.get() && event->type() == QEvent::DragEnter) {
+        // Only files are taken: text dragged over the window is left to the input boxes.
+        auto* drag = static_cast<QDragEnterEvent*>(event);
+        const auto urls = drag->mimeData()->urls();
+        if (!urls.isEmpty() && std::all_of(urls.begin(), urls.end(), [](const QUrl& url) {
+                return url.isLocalFile();
+            }))
+            drag->acceptProposedAction();
+        return true;
+    }
+    if (watched == window_.get() && event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const auto urls = drop->mimeData()->urls();
+        drop->acceptProposedAction();
+        // Each dropped file is imported; the browser shows the last one.
+        for (const QUrl& url : urls)
+            applicationHandleOpenURL(url);
         return true;
     }
     return QObject::eventFilter(watched, event);

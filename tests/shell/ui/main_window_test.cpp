@@ -11,10 +11,13 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileOpenEvent>
 #include <QFontInfo>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -203,6 +206,29 @@ TEST_F(AppDelegateTest, FileOpenEventImportsTheFile)
     QCoreApplication::sendEvent(qApp, &event);
 
     EXPECT_TRUE(fs::exists(documents() / "Event.pgn"));
+    EXPECT_EQ(tabs()->currentIndex(), 3);
+}
+
+TEST_F(AppDelegateTest, FileDroppedOnTheWindowIsImportedAndTextIsNotTaken)
+{
+    launch();
+    const auto source = opened("Dropped.pgn");
+    QMimeData text;
+    text.setText("e4 e5");
+    QDragEnterEvent textEnter(
+        QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(delegate_->window(), &textEnter);
+    EXPECT_FALSE(textEnter.isAccepted());
+
+    QMimeData files;
+    files.setUrls({ urlOf(source) });
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(delegate_->window(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(delegate_->window(), &drop);
+
+    EXPECT_TRUE(fs::exists(documents() / "Dropped.pgn"));
     EXPECT_EQ(tabs()->currentIndex(), 3);
 }
 
