@@ -1,15 +1,11 @@
 #include "openings/engine_bridge_board_tab.h"
 
+#include "board/board_tab_games.h"
 #include "chess/fen.h"
 
 namespace corvane::openings {
 
 namespace {
-
-    bool userPlays(const session::GameState& game)
-    {
-        return game.relationToGame() == "1" || game.relationToGame() == "-1";
-    }
 
     // A castling field of the record holds its one letter or nothing.
     bool castlingField(std::string_view field, std::string_view letter)
@@ -28,14 +24,7 @@ namespace {
 
 bool analysisOffered(const session::GameState& shown, const session::OpenGames& games)
 {
-    const std::string& relation = shown.relationToGame();
-    if (relation != "0" && relation != "-2" && relation != "-3" && relation != "2")
-        return false;
-    for (const session::OpenGame& open : games) {
-        if (open.game && userPlays(*open.game))
-            return false;
-    }
-    return shown.wild() == 0;
+    return board::offersAnalysis(&shown, games);
 }
 
 bool analysisOffered(const session::OpenGamesRegistry& registry)

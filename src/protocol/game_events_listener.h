@@ -37,6 +37,8 @@ public:
     virtual void positionChanged(bool current, bool analysable) = 0;
     // Crazyhouse holdings changed.
     virtual void holdingsChanged() = 0;
+    // The server refused the user's last move: the board shows the position it last sent.
+    virtual void moveRefused() = 0;
 };
 
 } // namespace corvane::protocol

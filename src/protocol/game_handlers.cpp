@@ -139,10 +139,13 @@ namespace {
             game->addToMoveList(d.field(k));
     }
 
+    // "\x19(42 GAME MOVE REASON\x19)": the server refused the user's move.
     void onIllegalMove(ParserContext& c, const Datagram&)
     {
         if (c.settings.gameSounds())
             c.out.playSound("illegal");
+        if (events(c) != nullptr)
+            events(c)->moveRefused();
     }
 
     // "\x19(43 GAME E\x19)" the user examines the game; "X" no longer.

@@ -1,8 +1,9 @@
 #include "protocol/game_list_handlers.h"
 
+#include "protocol/board_tab_commands.h"
 #include "session/game_list_row.h"
 
-#include <vector>
+#include <optional>
 
 namespace corvane::protocol {
 
@@ -20,76 +21,63 @@ namespace {
     // "\x19(72 KIND PLAYER\x19)", kind one of history, liblist, search, stored.
     void onListBegins(ParserContext& c, const Datagram& d)
     {
-        const std::string kind = d.text(0);
-        const std::string player = d.text(1);
-        if ((kind == "history" || kind == "liblist") && player != c.settings.whoAmI()) {
-            c.settings.setLastSearchType(kind);
-            c.settings.setLastSearchName(player);
+        session::GameListKey key { d.text(0), d.text(1) };
+        if ((key.kind == "history" || key.kind == "liblist") && key.owner != c.settings.whoAmI()) {
+            c.settings.setLastSearchType(key.kind);
+            c.settings.setLastSearchName(key.owner);
         }
-        c.state.gameListHeader = "game_" + kind + "_" + player;
-        const std::string header = kind + " " + player;
+        const std::string header = key.kind + " " + key.owner;
+        c.state.gameList = std::move(key);
         if (overlayTakesRows(c)) {
             session::GameList& list = *c.stores.boardGameList;
             list.resetGameLists();
             const std::string& type = c.settings.lastSearchType();
             const std::string& name = c.settings.lastSearchName();
-            if (!type.empty() && !name.empty() && player == c.settings.whoAmI())
-                list.addGameItem("View " + type + " " + name, type + " " + name);
+            if (c.state.gameList->owner == c.settings.whoAmI()) {
+                if (const auto command = otherPlayersListCommand(type, name))
+                    list.addGameItem("View " + *command, *command);
+            }
             list.addGameItem(header, session::GameList::noCommand);
             return;
         }
-        c.out.writeOut(header, c.state.gameListHeader);
-        c.out.writeOutToGameConsole(header, c.state.gameListHeader);
-    }
-
-    std::vector<std::string> splitAt(std::string_view text, char separator)
-    {
-        std::vector<std::string> parts;
-        std::size_t at = 0;
-        for (;;) {
-            const std::size_t end = text.find(separator, at);
-            parts.emplace_back(text.substr(at, end == std::string_view::npos ? end : end - at));
-            if (end == std::string_view::npos)
-                return parts;
-            at = end + 1;
-        }
+        const std::string chatType = c.state.gameList->chatType();
+        c.out.writeOut(header, chatType);
+        c.out.writeOutToGameConsole(header, chatType);
     }
 
     // "\x19(73 INDEX ... DATE TIME WHITE WRATING BLACK BRATING RATED TYPE WILD INIT INC ...\x19)"
     void onListRow(ParserContext& c, const Datagram& d)
     {
-        const std::string& headerKey = c.state.gameListHeader;
-        if (headerKey.empty())
+        if (!c.state.gameList)
             return;
-        const std::vector<std::string> parts = splitAt(headerKey, '_');
-        const std::string kind = parts.size() > 1 ? parts[1] : "";
-        const std::string player = parts.size() > 2 ? parts[2] : "";
+        const session::GameListKey& key = *c.state.gameList;
         const session::GameRowFields fields { d.text(0), d.text(5), d.text(7), d.text(6), d.text(8),
             d.text(3), d.text(4), d.text(12), d.text(13), d.text(9), d.text(10), d.text(11),
             d.text(16), d.text(17), d.text(18), d.text(19) };
         session::GameListRow row;
-        if (kind == "liblist" || kind == "search")
-            row.addSearchLiblistRow(
-                fields, kind == "liblist" ? std::optional<std::string>(d.text(20)) : std::nullopt);
+        if (key.kind == "liblist" || key.kind == "search")
+            row.addSearchLiblistRow(fields,
+                key.kind == "liblist" ? std::optional<std::string>(d.text(20)) : std::nullopt);
         else
-            row.addHistoryRow(fields, headerKey);
+            row.addHistoryRow(fields, key);
         std::string text;
         for (const std::string& column : row.data())
             text += column + " ";
 
-        std::string rowKey = headerKey;
-        if (kind == "history" || kind == "search")
-            rowKey += "_" + fields.index;
-        else if (kind == "liblist")
-            rowKey += "_%" + fields.index;
-        else if (kind == "stored")
-            rowKey += "_" + (player == fields.whiteName ? fields.blackName : fields.whiteName);
-
         if (overlayTakesRows(c)) {
-            c.stores.boardGameList->addGameItem(
-                text, examineListedGame(player, kind == "liblist", fields.index));
+            // A row whose owner or index the server sent malformed shows, but cannot be chosen.
+            c.stores.boardGameList->addGameItem(text,
+                listedGameCommand(key.kind, key.owner, fields.index)
+                    .value_or(std::string(session::GameList::noCommand)));
             return;
         }
+        std::string rowKey = key.chatType();
+        if (key.kind == "history" || key.kind == "search")
+            rowKey += "_" + fields.index;
+        else if (key.kind == "liblist")
+            rowKey += "_%" + fields.index;
+        else if (key.kind == "stored")
+            rowKey += "_" + (key.owner == fields.whiteName ? fields.blackName : fields.whiteName);
         c.out.writeOut(text, rowKey);
         c.out.writeOutToGameConsole(text, rowKey);
     }

@@ -23,6 +23,7 @@
 
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace corvane::protocol {
@@ -50,8 +51,8 @@ struct ParserState {
     std::string lastChannelIToldTo;
     bool fingerStarted = false;
     std::string fingerName;
-    // "game_" + kind + "_" + player of the game list being received; "" before the first one.
-    std::string gameListHeader;
+    // The game list being received; none before the first one.
+    std::optional<session::GameListKey> gameList;
 };
 
 struct ParserContext {

@@ -57,17 +57,4 @@ std::string declineChallenge(std::string_view challenger)
     return multi("decline " + std::string(challenger));
 }
 
-std::string examineListedGame(std::string_view player, bool library, std::string_view index)
-{
-    std::string line = "multi examine ";
-    if (!player.empty()) {
-        line += player;
-        line += ' ';
-    }
-    if (library)
-        line += '%';
-    line += index;
-    return line;
-}
-
 } // namespace corvane::protocol

@@ -31,7 +31,4 @@ std::vector<std::string> logOnSettingsCommands(const InterfaceInfo& info);
 std::string acceptChallenge(std::string_view challenger);
 std::string declineChallenge(std::string_view challenger);
 
-// "multi examine PLAYER %INDEX" for a library row, "multi examine PLAYER INDEX" otherwise.
-std::string examineListedGame(std::string_view player, bool library, std::string_view index);
-
 } // namespace corvane::protocol

@@ -1,6 +1,13 @@
 #include "session/game_list.h"
 
+#include "session/chat_type.h"
+
 namespace corvane::session {
+
+std::string GameListKey::chatType() const
+{
+    return std::string(chat_type::gamePrefix) + kind + "_" + owner;
+}
 
 void GameList::addGameItem(std::string_view listing, std::string_view command)
 {

@@ -1,6 +1,7 @@
 // The rows behind the game-list overlay: two parallel lists, the text shown for each row and the
 // server command it sends. The command "none" marks a row that cannot be chosen (headers,
-// progress rows). Both lists always have the same length.
+// progress rows). Both lists always have the same length. A list is named by its kind and owner,
+// kept apart because either may hold "_".
 #pragma once
 
 #include <string>
@@ -8,6 +9,16 @@
 #include <vector>
 
 namespace corvane::session {
+
+// The server's name of a game list: its kind ("history", "liblist", "search", "stored") and its
+// owner (a player, or the words of a search; empty when the server gives none).
+struct GameListKey {
+    std::string kind;
+    std::string owner;
+
+    // The chat type of the list's lines in the chat logs: "game_" + kind + "_" + owner.
+    std::string chatType() const;
+};
 
 // Told after the rows changed, so that the overlay's table reloads.
 class BoardGameListListener {

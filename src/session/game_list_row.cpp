@@ -72,27 +72,12 @@ namespace {
         return row.date + " " + row.time;
     }
 
-    // The part of the header key "game_" + kind + "_" + owner at the given position; empty when the
-    // key has fewer parts.
-    std::string keyPart(std::string_view key, std::size_t wanted)
-    {
-        for (std::size_t part = 0;; ++part) {
-            const auto end = key.find('_');
-            if (part == wanted)
-                return std::string(key.substr(0, end));
-            if (end == std::string_view::npos)
-                return {};
-            key.remove_prefix(end + 1);
-        }
-    }
-
 } // namespace
 
-void GameListRow::addHistoryRow(const GameRowFields& row, std::string_view headerKey)
+void GameListRow::addHistoryRow(const GameRowFields& row, const GameListKey& key)
 {
-    const std::string kind = keyPart(headerKey, 1);
-    const bool history = kind == "history";
-    const bool ownerWhite = keyPart(headerKey, 2) == row.whiteName;
+    const bool history = key.kind == "history";
+    const bool ownerWhite = key.owner == row.whiteName;
 
     std::string mark;
     if (row.status == "0") {

@@ -3,6 +3,8 @@
 // players). A column longer than its width stays whole; an empty column stays empty.
 #pragma once
 
+#include "session/game_list.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,8 +34,9 @@ struct GameRowFields {
 
 class GameListRow {
 public:
-    // headerKey is the list's chat type, "game_" + kind + "_" + owner.
-    void addHistoryRow(const GameRowFields& row, std::string_view headerKey);
+    // The owner's view of a game of the list `key`: the owner plays White when White's name is
+    // the owner's exactly, else Black.
+    void addHistoryRow(const GameRowFields& row, const GameListKey& key);
     // extra is the library note column, none for a search.
     void addSearchLiblistRow(const GameRowFields& row, const std::optional<std::string>& extra);
 

@@ -53,9 +53,6 @@ namespace {
         EXPECT_EQ(multi("observe 5"), "multi observe 5");
         EXPECT_EQ(acceptChallenge("friend"), "multi accept friend");
         EXPECT_EQ(declineChallenge("friend"), "multi decline friend");
-        EXPECT_EQ(examineListedGame("pl", true, "3"), "multi examine pl %3");
-        EXPECT_EQ(examineListedGame("pl", false, "3"), "multi examine pl 3");
-        EXPECT_EQ(examineListedGame("", false, "3"), "multi examine 3");
         // A command the server wants sent back goes as one line, control characters removed.
         EXPECT_EQ(commandFromServer("tell bot join 5\nquit\r\x19"), "tell bot join 5quit");
     }

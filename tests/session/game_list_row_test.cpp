@@ -38,7 +38,7 @@ namespace {
         struct Case {
             const char* name;
             GameRowFields row;
-            const char* headerKey;
+            GameListKey key;
             Columns expected;
         };
         auto bobLost = aliceBeatsBob();
@@ -56,38 +56,43 @@ namespace {
         auto bobWon = aliceBeatsBob();
         bobWon.winner = "1";
         bobWon.endMode = "1";
+        auto underscored = aliceBeatsBob();
+        underscored.whiteName = "al_ice_2";
         const Case cases[] = {
-            { "owner won as White", aliceBeatsBob(), "game_history_alice",
+            { "owner won as White", aliceBeatsBob(), { "history", "alice" },
                 { " 7", "+", "1650", "W", "bob            ", "1480", " [  br   3   0]", "B20",
                     "Res", "2026.12.01 20:15" } },
-            { "stored list lacks index and end code", aliceBeatsBob(), "game_stored_alice",
+            { "stored list lacks index and end code", aliceBeatsBob(), { "stored", "alice" },
                 { "+", "1650", "W", "bob            ", "1480", " [  br   3   0]", "B20",
                     "2026.12.01 20:15" } },
-            { "owner lost as Black", bobLost, "game_history_bob",
+            { "owner lost as Black", bobLost, { "history", "bob" },
                 { " 7", "-", "1480", "B", "alice          ", "1650", " [  br   3   0]", "B20",
                     "Res", "2026.12.01 20:15" } },
-            { "owner won as Black", bobWon, "game_history_bob",
+            { "owner won as Black", bobWon, { "history", "bob" },
                 { " 7", "+", "1480", "B", "alice          ", "1650", " [  br   3   0]", "B20",
                     "Mat", "2026.12.01 20:15" } },
-            { "drawn", drawn, "game_history_alice",
+            { "drawn", drawn, { "history", "alice" },
                 { " 7", "=", "1650", "W", "bob            ", "1480", " [  br   3   0]", "B20",
                     "Rep", "2026.12.01 20:15" } },
-            { "aborted", aborted, "game_history_alice",
+            { "aborted", aborted, { "history", "alice" },
                 { " 7", "a", "1650", "W", "bob            ", "1480", " [  br   3   0]", "B20",
                     " BA", "2026.12.01 20:15" } },
-            { "adjourned has no mark", adjourned, "game_history_alice",
+            { "adjourned has no mark", adjourned, { "history", "alice" },
                 { " 7", "", "1650", "W", "bob            ", "1480", " [  br   3   0]", "B20", "Cur",
                     "2026.12.01 20:15" } },
-            { "wide index stays whole", longIndex, "game_history_alice",
+            { "wide index stays whole", longIndex, { "history", "alice" },
                 { "123", "+", "1650", "W", "bob            ", "1480", " [  br   3   0]", "B20",
                     "Res", "2026.12.01 20:15" } },
-            { "key without owner: owner is Black", aliceBeatsBob(), "game_history",
+            { "key without owner: owner is Black", aliceBeatsBob(), { "history", "" },
                 { " 7", "-", "1480", "B", "alice          ", "1650", " [  br   3   0]", "B20",
+                    "Res", "2026.12.01 20:15" } },
+            { "owner holding \"_\" is still found", underscored, { "history", "al_ice_2" },
+                { " 7", "+", "1650", "W", "bob            ", "1480", " [  br   3   0]", "B20",
                     "Res", "2026.12.01 20:15" } },
         };
         for (const auto& c : cases) {
             GameListRow item;
-            item.addHistoryRow(c.row, c.headerKey);
+            item.addHistoryRow(c.row, c.key);
             EXPECT_EQ(item.data(), c.expected) << c.name;
         }
     }
@@ -141,7 +146,7 @@ namespace {
     {
         GameListRow item;
         item.addSearchLiblistRow(aliceBeatsBob(), "note");
-        item.addHistoryRow(aliceBeatsBob(), "game_stored_alice");
+        item.addHistoryRow(aliceBeatsBob(), { "stored", "alice" });
         EXPECT_EQ(item.data().size(), 8u);
     }
 

@@ -1,27 +1,601 @@
 #include "board/ui/board_tab.h"
 
+#include "board/board_tab_games.h"
+#include "board/board_tab_layout.h"
+#include "console/typed_line.h"
+#include "console/ui/chat_policy_launch.h"
+#include "console/ui/clear_chat_dialog.h"
+#include "console/ui/console_view.h"
+#include "platform/device_idiom.h"
 #include "platform/qt/localized_text.h"
-#include "platform/qt/unavailable_note.h"
+#include "platform/qt/qt_rect.h"
+#include "protocol/board_tab_commands.h"
+#include "session/chat_type.h"
 
-#include <QLabel>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <system_error>
 
 namespace corvane::board::ui {
 
-using platform::qt::localizedText;
+namespace {
 
-BoardTab::BoardTab(QWidget* parent)
+    using platform::qt::localizedText;
+    using platform::qt::toQRect;
+
+    constexpr std::array<int, 5> kQuickSeekMinutes = { 1, 3, 5, 15, 25 };
+    // The console's black lets the two wood textures show through.
+    constexpr int kTranslucentAlpha = 140;
+
+    QRect inTab(const platform::ViewRect& inBoard, const platform::ViewRect& board)
+    {
+        return toQRect({ inBoard.x + board.x, inBoard.y + board.y, inBoard.width, inBoard.height });
+    }
+
+} // namespace
+
+BoardTab::BoardTab(BoardTabServices services, BoardTabHooks hooks, QWidget* parent)
     : QWidget(parent)
-    , note_(platform::qt::addUnavailableNote(
-          this, localizedText("The game board is not available in this version.")))
+    , services_(services)
+    , hooks_(std::move(hooks))
+    , mysquares_(new ServerBoardView(ServerBoardView::Mode::BoardTab, services.settings,
+          services.sender, services.sounds, services.images, this))
+    , overlays_(*this,
+          { services.settings, services.sender, services.gameList, services.gameChatLog,
+              hooks_.lobby, hooks_.panels })
 {
     setWindowTitle(localizedText("Board"));
+    mysquares_->setOnBoardTouched([this] { overlays_.dissmissSendBox(); });
+    buildControls();
+    // The explorer and the play screen outlive a rebuild of the tab, unless the user plays.
+    if (amPlaying(true))
+        services_.settings.setBoardLookingAt(lookingAtBoard);
+    else if (services_.settings.boardLookingAt() == lookingAtExplorer)
+        overlays_.addOpeningsView(false);
+    else if (services_.settings.boardLookingAt() == lookingAtPlayScreen)
+        overlays_.addQuorixView();
+    setUpLayout();
+}
+
+BoardTab::~BoardTab() = default;
+
+void BoardTab::buildControls()
+{
+    const auto button = [this](const QString& title, auto action) {
+        auto* made = new QPushButton(title, this);
+        // Return works on a focused button as Space does.
+        made->setAutoDefault(true);
+        // Buttons over the board act when pressed, not on release.
+        connect(made, &QPushButton::pressed, this, action);
+        return made;
+    };
+    nextGame_ = button(QStringLiteral("Next"), &BoardTab::clickedNextGame);
+    nextGame_->setAccessibleDescription(localizedText("Shows the next open game"));
+    prevGame_ = button(QStringLiteral("Previous"), &BoardTab::clickedPrevGame);
+    prevGame_->setAccessibleDescription(localizedText("Shows the previous open game"));
+    craftyButton_ = button(QStringLiteral("Crafty"), &BoardTab::clickedCraftyButton);
+    craftyButton_->setAccessibleDescription(localizedText("Engine analysis of the game"));
+    for (QPushButton* hidden : { nextGame_, prevGame_, craftyButton_ })
+        hidden->hide();
+
+    console_ = new console::ui::ConsoleView(services_.sender, this);
+    console_->setAccessibleName(localizedText("Game console"));
+    console_->setChatSelector("");
+    console_->setChatLog(&services_.gameChatLog);
+    console_->setChatColors(&services_.colors);
+    console_->setSharedSettings(&services_.settings);
+    console_->setGame(true);
+    console_->setGestures(console::ui::ConsoleView::longPress);
+    console_->setBlockReportDelegate(this);
+    console_->setFontSize(static_cast<int>(services_.settings.fontSize()));
+    setConsoleBackground();
+
+    typingField_ = new QLineEdit(this);
+    typingField_->setAccessibleName(localizedText("Type a command"));
+    typingField_->setPlaceholderText(localizedText("Type a command"));
+    connect(typingField_, &QLineEdit::returnPressed, this, &BoardTab::inputDidEnd);
+    console_->setInputBox(typingField_);
+
+    for (std::size_t i = 0; i < quickSeeks_.size(); ++i) {
+        const int minutes = kQuickSeekMinutes[i];
+        quickSeeks_[i] = button(
+            QStringLiteral("%1 min").arg(minutes), [this, minutes] { quickSeek(minutes); });
+        quickSeeks_[i]->setAccessibleDescription(
+            localizedText("Seeks a %1 minute game").arg(minutes));
+    }
+    clearChat_ = button(localizedText("Clear Chat"), &BoardTab::clearChatAction);
+    help_ = button(localizedText("Help"), [this] { overlays_.showHelp(); });
+    videos_ = button(localizedText("Videos"), [this] { overlays_.showVideos(); });
+    help_->hide();
+    videos_->hide();
+
+    exploreButton_ = button(localizedText("Options"), &BoardTab::clickedExploreButton);
+    boardButton_ = button(localizedText("Actions"), &BoardTab::clickedOptionsButton);
+
+    // The keyboard reads the tab as the eye does: the board, the game buttons and the console,
+    // the line to type and its buttons, then the two menus.
+    std::vector<QWidget*> order { mysquares_, prevGame_, nextGame_, craftyButton_, console_,
+        typingField_ };
+    order.insert(order.end(), quickSeeks_.begin(), quickSeeks_.end());
+    order.insert(order.end(), { clearChat_, help_, videos_, exploreButton_, boardButton_ });
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+// Layout ------------------------------------------------------------------------------------
+
+void BoardTab::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    setUpLayout();
+}
+
+void BoardTab::setUpLayout()
+{
+    const TabSize tab { static_cast<double>(width()), static_cast<double>(height()),
+        platform::isPad(), 0 };
+    mysquares_->setGeometry(toQRect(boardFrame(tab)));
+    setConsoleBounds();
+    overlays_.layOut();
+}
+
+void BoardTab::setConsoleBounds()
+{
+    BoardTabSpace space;
+    space.tab
+        = { static_cast<double>(width()), static_cast<double>(height()), platform::isPad(), 0 };
+    const platform::ViewRect board = boardFrame(space.tab);
+    space.boardWidth = board.width;
+    space.boardHeight = board.height;
+    space.consoleArea = mysquares_->setConsoleBounds(
+        static_cast<int>(board.width), static_cast<int>(board.height));
+    space.vertical = mysquares_->vertical();
+    space.buttonRow = !nextGame_->isHidden() || craftyButtonShowing_;
+    const BoardTabFrames f = layOutBoardTab(space);
+
+    console_->setGeometry(inTab(f.console, board));
+    if (craftyAnalysisView_) {
+        craftyAnalysisView_->setGeometry(inTab(f.console, board));
+        craftyAnalysisView_->layoutPanel();
+    }
+    nextGame_->setGeometry(inTab(f.nextGame, board));
+    prevGame_->setGeometry(inTab(f.previousGame, board));
+    craftyButton_->setGeometry(inTab(f.crafty, board));
+    boardButton_->setGeometry(inTab(f.actions, board));
+    exploreButton_->setGeometry(inTab(f.options, board));
+    typingField_->setGeometry(inTab(f.typingField, board));
+    for (std::size_t i = 0; i < quickSeeks_.size(); ++i)
+        quickSeeks_[i]->setGeometry(inTab(f.quickSeeks[i], board));
+    clearChat_->setGeometry(inTab(f.clearChat, board));
+    help_->setGeometry(inTab(f.help, board));
+    videos_->setGeometry(inTab(f.videos, board));
+}
+
+void BoardTab::setConsoleBackground()
+{
+    const int background = services_.settings.boardBackground();
+    const bool texture = background == 9 || background == 10;
+    QPalette palette = console_->viewport()->palette();
+    const QColor black(0, 0, 0, texture ? kTranslucentAlpha : 255);
+    palette.setColor(QPalette::Base, black);
+    palette.setColor(QPalette::Window, black);
+    console_->viewport()->setPalette(palette);
+}
+
+void BoardTab::gameChanged()
+{
+    setCraftyButtonState();
+}
+
+void BoardTab::redrawConsole()
+{
+    console_->setNeedsDisplay();
+}
+
+// Lifecycle ---------------------------------------------------------------------------------
+
+void BoardTab::setUpBoard()
+{
+    auto game = mysquares_->mygame();
+    if (!game && services_.openGames.mygame()) {
+        game = services_.openGames.mygame();
+        mysquares_->setMygame(game);
+    }
+    if (game) {
+        if (!hooks_.connected || !hooks_.connected())
+            game->setClockRunning("0");
+        mysquares_->startStopClock(game->clockRunning() == "0" ? "0" : "1");
+    }
+    mysquares_->setBackground();
+    console_->setFontSize(static_cast<int>(services_.settings.fontSize()));
+    setConsoleBackground();
+    mysquares_->redraw();
+    redrawConsole();
+    // A running game of the user's own takes the tab back from the explorer and the play screen.
+    if (game && isPlayedGame(*game) && game->clockRunning() == "1") {
+        overlays_.dismissOpeningsView();
+        overlays_.dismissQuorixView();
+    }
+    gameChanged();
+}
+
+void BoardTab::tabDidAppear(bool)
+{
+    const bool member = !services_.settings.guest() && services_.settings.fullyLoggedOn();
+    help_->setVisible(member);
+    videos_->setVisible(member);
+    setNextPrevGameButtonsVisibleEnabled(services_.openGames.openGames().size() >= 2);
+    mysquares_->redraw();
+    redrawConsole();
+    const int lookingAt = services_.settings.boardLookingAt();
+    if (overlays_.openingsView() && lookingAt == lookingAtExplorer)
+        overlays_.openingsView()->panelAppeared();
+    else if (overlays_.quorixView() && lookingAt == lookingAtPlayScreen)
+        overlays_.quorixView()->panelAppeared();
+    else if (focusWidget() == nullptr)
+        mysquares_->setFocus(Qt::OtherFocusReason);
+}
+
+void BoardTab::tabDidDisappear(bool)
+{
+    const int lookingAt = services_.settings.boardLookingAt();
+    if (overlays_.openingsView() && lookingAt == lookingAtExplorer)
+        overlays_.openingsView()->panelDisappeared();
+    resetTabToConsole();
+    // The play screen stops its engine itself, waiting for the search or leaving it behind.
+    if (overlays_.quorixView() && lookingAt == lookingAtPlayScreen)
+        overlays_.quorixView()->panelDisappeared();
+    overlays_.removeDAZGameListView();
+    overlays_.removeTournamentJoinView();
 }
 
 void BoardTab::loadPgnView()
 {
-    // Without the PGN browser the user at least learns where the file went.
-    note_->setText(localizedText("The file was copied to the documents folder. Browsing PGN "
-                                 "files is not available in this version."));
+    if (overlays_.quorixView())
+        return;
+    if (overlays_.openingsView())
+        overlays_.dismissOpeningsView();
+    resetTabToConsole();
+    if (!overlays_.addOpeningsView(true)) {
+        // Without the explorer the user at least learns where the file went.
+        services_.gameChatLog.addChat(
+            localizedText("The file was copied to the documents folder.").toStdString() + "\n",
+            session::chat_type::typedText);
+    }
+}
+
+// The registry ------------------------------------------------------------------------------
+
+std::shared_ptr<session::GameState> BoardTab::boardTabGame()
+{
+    return mysquares_->mygame();
+}
+
+void BoardTab::mygameHandedOn(const std::shared_ptr<session::GameState>& game)
+{
+    if (hooks_.mygameHandedOn)
+        hooks_.mygameHandedOn(game);
+}
+
+void BoardTab::setNextPrevGameButtonsVisibleEnabled(bool visible)
+{
+    for (QPushButton* button : { nextGame_, prevGame_ }) {
+        button->setEnabled(visible);
+        button->setVisible(visible);
+    }
+    setConsoleBounds();
+}
+
+bool BoardTab::amPlaying(bool anyGame)
+{
+    const auto game = mysquares_->mygame();
+    if (!playsWithClockRunning(game.get(), services_.openGames.openGames(), anyGame))
+        return false;
+    if (hooks_.connected && hooks_.connected())
+        return true;
+    // The connection is gone: the clock shown stops and the menus offer what idle users get.
+    game->setClockRunning("0");
+    mysquares_->startStopClock("0");
+    return false;
+}
+
+// Game cycling ------------------------------------------------------------------------------
+
+void BoardTab::getNextOpenGame(bool forward)
+{
+    const auto shown = mysquares_->mygame();
+    if (!shown)
+        return;
+    const auto next = cycledGame(services_.openGames.openGames(), *shown, forward);
+    if (!next)
+        return;
+    mysquares_->setMygame(next);
+    mysquares_->redraw();
+    setConsoleBounds();
+}
+
+void BoardTab::clickedNextGame()
+{
+    if (mysquares_->promotionShown())
+        return;
+    getNextOpenGame(true);
+    showAfterCycling();
+}
+
+void BoardTab::clickedPrevGame()
+{
+    if (mysquares_->promotionShown())
+        return;
+    getNextOpenGame(false);
+    showAfterCycling();
+}
+
+void BoardTab::showAfterCycling()
+{
+    if (const auto game = mysquares_->mygame())
+        mysquares_->startStopClock(game->clockRunning() == "0" ? "0" : "1");
+    resetTabToConsole();
+    setCraftyButtonState();
+    mysquares_->setBackground();
+    mysquares_->redraw();
+}
+
+// The typed line and the buttons ------------------------------------------------------------
+
+void BoardTab::inputDidEnd()
+{
+    const std::string typed = typingField_->text().toStdString();
+    // The line goes out as typed, without a prefix.
+    const std::string line = console::composeTypedLine(typed, "");
+    if (!services_.sender.send(line))
+        return;
+    const auto game = mysquares_->mygame();
+    if (console::echoesTypedLine(line, game && game->iamexamining()))
+        services_.gameChatLog.addChat(typed + "\n", session::chat_type::typedText);
+    typingField_->clear();
+}
+
+void BoardTab::quickSeek(int minutes)
+{
+    sendChecked(protocol::quickSeekCommand(minutes));
+}
+
+void BoardTab::sendChecked(const std::optional<std::string>& line)
+{
+    if (line)
+        services_.sender.send(*line);
+}
+
+void BoardTab::clearChatAction()
+{
+    (new console::ui::ClearChatDialog(this, this))->present();
+}
+
+void BoardTab::doClearChat()
+{
+    services_.chatLog.clearChat();
+    services_.gameChatLog.clearChat();
+    redrawConsole();
+}
+
+void BoardTab::launchBlockViewController(const std::string& name)
+{
+    console::ui::launchBlockDialog(name, this, this);
+}
+
+void BoardTab::launchReportViewController(const std::string& name)
+{
+    console::ui::launchReportDialog(name, this, this);
+}
+
+void BoardTab::sendBlockReport(const std::string& command)
+{
+    console::sendEchoed(
+        services_.sender, services_.gameChatLog, command, session::chat_type::typed);
+}
+
+// Engine analysis ---------------------------------------------------------------------------
+
+void BoardTab::setCraftyButtonState()
+{
+    const auto game = mysquares_->mygame();
+    craftyButtonShowing_
+        = hooks_.panels.makeAnalysis && offersAnalysis(game.get(), services_.openGames.openGames());
+    craftyButton_->setVisible(craftyButtonShowing_);
+    if (!craftyButtonShowing_)
+        resetTabToConsole();
+    setConsoleBounds();
+}
+
+void BoardTab::clickedCraftyButton()
+{
+    if (craftyAnalysisView_) {
+        resetTabToConsole();
+        return;
+    }
+    const auto game = mysquares_->mygame();
+    if (!hooks_.panels.makeAnalysis || !game)
+        return;
+    craftyAnalysisView_ = hooks_.panels.makeAnalysis(this, game);
+    if (!craftyAnalysisView_)
+        return;
+    craftyAnalysisView_->setGeometry(console_->geometry());
+    craftyAnalysisView_->show();
+    craftyAnalysisView_->raise();
+    console_->hide();
+    craftyAnalysisView_->panelAppeared();
+    craftyButton_->setText(QStringLiteral("Console"));
+    setTabOrder(craftyButton_, craftyAnalysisView_);
+}
+
+void BoardTab::resetTabToConsole()
+{
+    console_->show();
+    craftyButton_->setText(QStringLiteral("Crafty"));
+    if (!craftyAnalysisView_)
+        return;
+    BoardTabPanel* panel = craftyAnalysisView_;
+    craftyAnalysisView_ = nullptr;
+    panel->panelDisappeared();
+    panel->hide();
+    panel->deleteLater();
+}
+
+// Menus -------------------------------------------------------------------------------------
+
+bool BoardTab::menuButtonsBlocked()
+{
+    return hooks_.popupShowing && hooks_.popupShowing();
+}
+
+void BoardTab::clickedOptionsButton()
+{
+    if (menuButtonsBlocked())
+        return;
+    overlays_.closeForMenu();
+    const auto game = mysquares_->mygame();
+    const BoardActionsState state = boardActionsState(amPlaying(false), game.get());
+    showMenu(boardButton_, localizedText("Board Actions"),
+        boardActionsItems(state, services_.settings.guest()));
+}
+
+void BoardTab::clickedExploreButton()
+{
+    if (menuButtonsBlocked())
+        return;
+    overlays_.closeForMenu();
+    showMenu(exploreButton_, localizedText("Options"),
+        optionsItems(amPlaying(true), services_.settings.guest(), guestLogExists()));
+}
+
+void BoardTab::contextMenuEvent(QContextMenuEvent* event)
+{
+    clickedOptionsButton();
+    event->accept();
+}
+
+void BoardTab::keyPressEvent(QKeyEvent* event)
+{
+    // The keys reach the tab when the focused control has no menu of its own.
+    const bool menuKey = event->key() == Qt::Key_Menu
+        || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (!menuKey) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    clickedOptionsButton();
+    event->accept();
+}
+
+bool BoardTab::guestLogExists() const
+{
+    std::error_code error;
+    return std::filesystem::exists(services_.documents / std::string(kGuestLogFile), error);
+}
+
+void BoardTab::showMenu(
+    QPushButton* button, const QString& title, const std::vector<BoardMenuItem>& items)
+{
+    if (activeMenu_)
+        activeMenu_->close();
+    auto* menu = new QMenu(title, this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setAccessibleName(title);
+    menu->addSection(title);
+    QAction* first = nullptr;
+    for (const BoardMenuItem& item : items) {
+        QAction* action = menu->addAction(localizedText(item.title));
+        connect(action, &QAction::triggered, this,
+            [this, chosen = item.action] { menuItemChosen(chosen); });
+        if (first == nullptr)
+            first = action;
+    }
+    activeMenu_ = menu;
+    menu->popup(button->mapToGlobal(QPoint(0, 0)));
+    menu->setActiveAction(first);
+}
+
+void BoardTab::openExplorer(bool pgnBrowser)
+{
+    resetTabToConsole();
+    overlays_.addOpeningsView(pgnBrowser);
+}
+
+void BoardTab::menuItemChosen(BoardMenuAction action)
+{
+    using Action = BoardMenuAction;
+    using protocol::BoardCommand;
+    const auto send
+        = [this](BoardCommand command) { services_.sender.send(protocol::boardCommand(command)); };
+    const auto game = mysquares_->mygame();
+    switch (action) {
+    case Action::TellOpponent:
+    case Action::TellLastOpponent:
+        overlays_.addMessageView(protocol::GameMessageKind::TellOpponent);
+        return;
+    case Action::Kibitz:
+        overlays_.addMessageView(protocol::GameMessageKind::Kibitz);
+        return;
+    case Action::Whisper:
+        overlays_.addMessageView(protocol::GameMessageKind::Whisper);
+        return;
+    case Action::OfferDraw:
+        return send(BoardCommand::OfferDraw);
+    case Action::Resign:
+        return send(BoardCommand::Resign);
+    case Action::OfferAbort:
+        return send(BoardCommand::OfferAbort);
+    case Action::Adjourn:
+        return send(BoardCommand::Adjourn);
+    case Action::PlayTrainingBot:
+        return send(BoardCommand::PlayTrainingBot);
+    case Action::Flip:
+        return send(BoardCommand::Flip);
+    case Action::Rematch:
+        return send(BoardCommand::Rematch);
+    case Action::Resume:
+        return send(BoardCommand::Resume);
+    case Action::Unexamine:
+        return send(BoardCommand::Unexamine);
+    case Action::ExamineMode:
+        return send(BoardCommand::ExamineMode);
+    case Action::ObserveAll:
+        return send(BoardCommand::ObserveAll);
+    case Action::Unobserve:
+        if (game)
+            sendChecked(protocol::unobserveCommand(game->gameNumber()));
+        return;
+    case Action::ExamineLastGame:
+        return sendChecked(protocol::examineLastGameCommand(services_.settings.whoAmI()));
+    case Action::OpenPgn:
+    case Action::OpenLogFile:
+        return openExplorer(true);
+    case Action::OpeningExplorer:
+        return openExplorer(false);
+    case Action::FindAGame:
+        return overlays_.addPlaceSeekView();
+    case Action::JoinTournaments:
+        return overlays_.addTournamentJoinView();
+    case Action::PlayAChessEngine:
+        if (!amPlaying(true))
+            overlays_.addQuorixView();
+        return;
+    case Action::PlayBots:
+        if (!amPlaying(true))
+            overlays_.addPlayBotsView();
+        return;
+    case Action::TopGames:
+        return overlays_.addTopGamesView();
+    case Action::RecentGames:
+        return overlays_.addGameListView("history");
+    case Action::GameLibrary:
+        return overlays_.addGameListView("liblist");
+    case Action::Cancel:
+        return;
+    }
 }
 
 } // namespace corvane::board::ui

@@ -11,9 +11,9 @@
 #include "console/tournament_actions.h"
 #include "console/ui/channels_list.h"
 #include "console/ui/console_view.h"
+#include "console/ui/fade_in.h"
 #include "console/ui/popup_controller.h"
 #include "console/ui/prompt_fit.h"
-#include "console/ui/small_board_stand_in.h"
 #include "console/ui/top_console_chooser.h"
 #include "platform/device_idiom.h"
 #include "platform/qt/alert.h"
@@ -22,13 +22,11 @@
 
 #include <QAccessible>
 #include <QDesktopServices>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTimer>
 
@@ -55,9 +53,7 @@ namespace {
 ChannelsTab::ChannelsTab(protocol::CommandSender& sender, QWidget* parent)
     : QWidget(parent)
     , sender_(sender)
-    , splitTabSquares_(new SmallBoardStandIn(this))
 {
-    splitTabSquares_->hide();
     updateTitle(true);
 }
 
@@ -151,7 +147,8 @@ bool ChannelsTab::loadView()
     refreshPrompt();
     showControls();
     // The board lies over the consoles.
-    splitTabSquares_->raise();
+    if (splitTabSquares_)
+        splitTabSquares_->raise();
     viewWillLayoutSubviews();
     return true;
 }
@@ -248,7 +245,7 @@ void ChannelsTab::viewWillLayoutSubviews()
     placePromptAndBox(
         sendTextPrompt_, inputBox_, toQRect(layout.prompt), toQRect(layout.commandLine));
     sendButton_->setGeometry(toQRect(layout.sendButton));
-    if (splitTabSquares_->shown())
+    if (splitBoardShown())
         placeBoard();
     if (myChannelsList_)
         myChannelsList_->setGeometry(toQRect(channelsChooserFrame(0, width(), height(), 0)));
@@ -306,8 +303,10 @@ void ChannelsTab::tabDidAppear(bool)
     redrawConsoles();
     if (appearance.offerChooser)
         addChannelsListAsNeeded();
-    splitTabSquares_->setBackground();
-    placeBoard();
+    if (splitTabSquares_) {
+        placeBoard();
+        splitTabSquares_->update();
+    }
 }
 
 void ChannelsTab::tabWillDisappear(bool) { }
@@ -329,8 +328,7 @@ void ChannelsTab::mousePressEvent(QMouseEvent* event)
 
 bool ChannelsTab::examining() const
 {
-    const auto& game = splitTabSquares_->mygame();
-    return game && game->iamexamining();
+    return hooks_.examining && hooks_.examining();
 }
 
 void ChannelsTab::sendText()
@@ -404,6 +402,8 @@ void ChannelsTab::placeBoard()
     const bool landscape = width() > height();
     const float factor = getBoardSizingFactor(
         mySettings_ ? mySettings_->largeObservedBoards() : 1, platform::isPad(), landscape);
+    if (!splitTabSquares_)
+        return;
     splitTabSquares_->setGeometry(
         toQRect(getBoardRectangle(width(), height(), platform::isPad(), factor)));
     splitTabSquares_->update();
@@ -413,28 +413,21 @@ void ChannelsTab::addBoard(int fade, const std::string& hint)
 {
     if (!loadView())
         return;
-    if ((popupController_ != nullptr && popupController_->isPopupShowing())
-        || splitTabSquares_->shown())
+    if ((popupController_ != nullptr && popupController_->isPopupShowing()) || splitBoardShown())
         return;
-    splitTabSquares_->setAppearance(splitTabSquares_->appearance() + 1);
-    splitTabSquares_->setMySettings(mySettings_);
+    // The board is made the first time it is shown, and kept.
+    if (!splitTabSquares_ && hooks_.makeSmallBoard)
+        splitTabSquares_ = hooks_.makeSmallBoard(this);
+    if (!splitTabSquares_)
+        return;
+    ++boardAppearance_;
     splitTabSquares_->show();
     splitTabSquares_->raise();
     placeBoard();
-    splitTabSquares_->setBackground();
     observationBoard_->setText(localizedText(platform::isPad() ? "Remove Board" : "-Board"));
     mySettings_->setSplitBoardShowing(true);
-    if (fade != 0) {
-        auto* effect = new QGraphicsOpacityEffect(splitTabSquares_);
-        splitTabSquares_->setGraphicsEffect(effect);
-        auto* animation = new QPropertyAnimation(effect, "opacity", splitTabSquares_);
-        animation->setDuration(1000);
-        animation->setStartValue(0.0);
-        animation->setEndValue(1.0);
-        connect(animation, &QPropertyAnimation::finished, splitTabSquares_,
-            [board = splitTabSquares_] { board->setGraphicsEffect(nullptr); });
-        animation->start(QAbstractAnimation::DeleteWhenStopped);
-    }
+    if (fade != 0)
+        fadeIn(splitTabSquares_);
     const bool shownBefore
         = hooks_.shownAddBoardMessage ? hooks_.shownAddBoardMessage() : ownShownAddBoardMessage_;
     if (!shownBefore && !hint.empty()) {
@@ -449,7 +442,7 @@ void ChannelsTab::addBoard(int fade, const std::string& hint)
 
 void ChannelsTab::removeBoard()
 {
-    if (!splitTabSquares_->shown())
+    if (!splitBoardShown())
         return;
     splitTabSquares_->hide();
     splitTabSquares_->setGraphicsEffect(nullptr);
@@ -457,12 +450,12 @@ void ChannelsTab::removeBoard()
         observationBoard_->setText(localizedText(platform::isPad() ? "Observe Board" : "Board"));
     if (mySettings_ != nullptr)
         mySettings_->setSplitBoardShowing(false);
-    splitTabSquares_->setAppearance(splitTabSquares_->appearance() + 1);
+    ++boardAppearance_;
 }
 
 void ChannelsTab::showActionSheet()
 {
-    if (splitTabSquares_->shown())
+    if (splitBoardShown())
         removeBoard();
     else
         addBoard(1, {});

@@ -43,7 +43,6 @@ namespace corvane::console::ui {
 
 class ConsoleView;
 class PopupController;
-class SmallBoardStandIn;
 
 class ChannelsTab : public QWidget,
                     public platform::TabController,
@@ -62,6 +61,10 @@ public:
         std::function<void()> setShownAddBoardMessage;
         // Where the tournament pages open; by default the desktop's browser.
         std::function<void(const QUrl& url)> openLink;
+        // The small observation board, made the first time it is shown; none without it.
+        std::function<QWidget*(QWidget* parent)> makeSmallBoard;
+        // The user examines the current game: an empty line steps forward.
+        std::function<bool()> examining;
     };
 
     explicit ChannelsTab(protocol::CommandSender& sender, QWidget* parent = nullptr);
@@ -84,7 +87,10 @@ public:
     void setTournInfo(const session::TournamentBotInfo* info);
     void setPopupController(PopupController* popups) { popupController_ = popups; }
     void setShellHooks(ShellHooks hooks) { hooks_ = std::move(hooks); }
-    SmallBoardStandIn* splitTabSquares() const { return splitTabSquares_; }
+    // The small board, null until first shown; shows and removals counted, odd while shown.
+    QWidget* splitTabSquares() const { return splitTabSquares_; }
+    int boardAppearance() const { return boardAppearance_; }
+    bool splitBoardShown() const { return boardAppearance_ % 2 == 1; }
 
     // The consoles, built with the view; null until the shared objects are set.
     ConsoleView* mytopconsoleview();
@@ -165,7 +171,8 @@ private:
     bool ownShownAddBoardMessage_ = false;
 
     std::unique_ptr<SplitChatTabModel> model_;
-    SmallBoardStandIn* splitTabSquares_;
+    QPointer<QWidget> splitTabSquares_;
+    int boardAppearance_ = 0;
     ConsoleView* mytopconsoleview_ = nullptr;
     ConsoleView* mybottomconsoleview_ = nullptr;
     QLabel* sendTextPrompt_ = nullptr;

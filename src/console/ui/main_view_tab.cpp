@@ -7,7 +7,7 @@
 #include "console/ui/clear_chat_dialog.h"
 #include "console/ui/command_line.h"
 #include "console/ui/console_view.h"
-#include "console/ui/observation_board_slot.h"
+#include "console/ui/fade_in.h"
 #include "platform/device_idiom.h"
 #include "platform/localized.h"
 #include "platform/qt/localized_text.h"
@@ -218,8 +218,9 @@ void MainViewTab::addBoard(int fade, const std::string& hint)
     // A board would cover the popup panel the user has to answer.
     if (observationSlot_ || (hooks_.popupShowing && hooks_.popupShowing()))
         return;
-    QWidget* board = hooks_.makeSmallBoard ? hooks_.makeSmallBoard(this) : nullptr;
-    observationSlot_ = board != nullptr ? board : new ObservationBoardSlot(this);
+    observationSlot_ = hooks_.makeSmallBoard ? hooks_.makeSmallBoard(this) : nullptr;
+    if (!observationSlot_)
+        return;
     observationSlot_->setGeometry(toQRect(getBoardRectangle()));
     observationSlot_->show();
     observationSlot_->raise();

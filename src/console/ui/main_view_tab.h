@@ -53,7 +53,7 @@ public:
         std::function<void()> setShownAddBoardMessage;
         // The user examines the current game: an empty line steps forward.
         std::function<bool()> examining;
-        // The board the small observation board shows; null for an empty slot.
+        // The small observation board, made each time it is shown; none without it.
         std::function<QWidget*(QWidget* parent)> makeSmallBoard;
         // The chat policy text the agree dialog shows.
         std::filesystem::path chatPolicyFile;

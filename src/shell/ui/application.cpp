@@ -1,6 +1,9 @@
 #include "shell/ui/application.h"
 
+#include "board/board_tab_games.h"
+#include "board/ui/board_image_cache.h"
 #include "board/ui/board_tab.h"
+#include "board/ui/server_board_view.h"
 #include "connection/host_choice.h"
 #include "connection/server_hosts.h"
 #include "console/chat_color_choices.h"
@@ -19,12 +22,17 @@
 #include "platform/system_log.h"
 #include "protocol/logon_lines.h"
 #include "quorix/engine_book.h"
+#include "seeks/site_link.h"
+#include "seeks/ui/feed_network_fetcher.h"
 #include "settings/ui/settings_tab.h"
 #include "shell/connection_reset.h"
 #include "shell/file_import.h"
+#include "shell/ui/board_tab_panel_factories.h"
+#include "shell/ui/board_tab_screens.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/presenter.h"
 
+#include <QDesktopServices>
 #include <QMainWindow>
 #include <QPointer>
 #include <QUrl>
@@ -71,6 +79,10 @@ Application::~Application()
     // a presenter whose window is gone.
     chatLog_.setListener(nullptr);
     gameChatLog_.setListener(nullptr);
+    events_.setListener(nullptr);
+    tournaments_.setListener(nullptr);
+    if (connection_)
+        connection_->parser().games().setListener(nullptr);
     if (presenter_)
         presenter_->attach(nullptr);
     window_.reset();
@@ -86,6 +98,7 @@ bool Application::applicationDidFinishLaunching()
     storage_.loadAllSettings();
     sounds_ = std::make_unique<platform::qt::QtSoundPlayer>(folders_.resources);
     screenSaver_ = std::make_unique<platform::qt::DBusScreenSaverInhibitor>();
+    images_ = std::make_unique<board::ui::BoardImageCache>(folders_.resources);
     buildConnection();
     buildWindow();
     window_->show();
@@ -105,6 +118,8 @@ void Application::buildConnection()
 
     protocol::ServerParser& parser = connection_->parser();
     parser.games().setMygame(initialGame_);
+    parser.games().setGameStateListener(presenter_.get());
+    presenter_->setOpenGames(&parser.games());
     parser.sinks().setSoundPlayer(sounds_.get());
     parser.setListeners(
         { presenter_.get(), presenter_.get(), &popups_->queue(), presenter_.get() });
@@ -113,6 +128,7 @@ void Application::buildConnection()
     context.stores.events = &events_;
     context.stores.tournaments = &tournaments_;
     context.stores.tournInfo = &tournamentBot_;
+    context.stores.boardGameList = &gameList_;
     context.folders = folders_;
     context.interfaceInfo.pad = platform::isPad();
     context.registrationPage = "https://" + connection::ServerHosts(defaults_).webHost();
@@ -131,7 +147,7 @@ void Application::buildWindow()
             .shownAddBoardMessage = [this] { return shownAddBoardMessage_; },
             .setShownAddBoardMessage = [this] { shownAddBoardMessage_ = true; },
             .examining = [this] { return currentGame().iamexamining(); },
-            .makeSmallBoard = {},
+            .makeSmallBoard = [this](QWidget* parent) { return makeSmallBoard(parent); },
             .chatPolicyFile = folders_.resources / "helpatmosphere.txt" });
 
     auto* channels = new console::ui::ChannelsTab(*connection_);
@@ -144,7 +160,9 @@ void Application::buildWindow()
     channels->setShellHooks({
         .shownAddBoardMessage = [this] { return shownAddBoardMessage_; },
         .setShownAddBoardMessage = [this] { shownAddBoardMessage_ = true; },
-        .openLink = {},
+        .openLink = [this](const QUrl& url) { openSiteLink(url.toString().toStdString()); },
+        .makeSmallBoard = [this](QWidget* parent) { return makeSmallBoard(parent); },
+        .examining = [this] { return currentGame().iamexamining(); },
     });
     chatColors_.setMyfont({ "Courier", settings_.fontSize() });
     channels->setFontSize(static_cast<int>(settings_.fontSize()));
@@ -153,12 +171,7 @@ void Application::buildWindow()
             tab->setWindowTitle(QString::fromStdString(title));
     });
 
-    auto* board = new board::ui::BoardTab;
-    board->setMySettings(&settings_);
-    board->setTopGamesList(&events_);
-    board->setGraphData(&seeks_);
-    board->setChatLog(&gameChatLog_);
-    board->setChatColors(&chatColors_);
+    auto* board = buildBoardTab();
 
     auto* settingsTab = new settings::ui::SettingsTab(settings_, storage_, defaults_, *screenSaver_,
         {
@@ -191,13 +204,90 @@ void Application::buildWindow()
                 [this, channels] {
                     channels->setSession(connection_->session());
                     channels->setFontSize(static_cast<int>(settings_.fontSize()));
+                    if (auto* squares
+                        = qobject_cast<board::ui::ServerBoardView*>(channels->splitTabSquares())) {
+                        squares->setMygame(smallBoardGame());
+                        squares->setBackground();
+                    }
                 },
             .importFile = [this](const std::filesystem::path& file) { return importFile(file); },
             .geometryStore = &defaults_,
+            .settingsLeft = [this] { presenter_->boardSettingsChanged(); },
         });
     presenter_->attach(window_.get());
     chatLog_.setListener(presenter_.get());
     gameChatLog_.setListener(presenter_.get());
+    events_.setListener(presenter_.get());
+    tournaments_.setListener(presenter_.get());
+    connection_->parser().games().setListener(board);
+}
+
+board::ui::BoardTab* Application::buildBoardTab()
+{
+    feedNetwork_ = std::make_unique<seeks::ui::FeedNetworkFetcher>();
+    board::ui::LobbyScreens screens = makeBoardTabScreens({
+        .seeks = seeks_,
+        .tournaments = tournaments_,
+        .tournamentBot = tournamentBot_,
+        .events = events_,
+        .settings = settings_,
+        .sender = *connection_,
+        .siteHost = [this] { return connection::ServerHosts(defaults_).webHost(); },
+        .helpFolder = folders_.resources / "help",
+        .network = *feedNetwork_,
+        .dispatcher = dispatcher_,
+        .thumbnails = thumbnails_,
+        .popupShowing = [this] { return popups_->isPopupShowing(); },
+        .showSplitChat =
+            [this](const std::string& channel) {
+                window_->mainTabBarController()->setCurrentIndex(channelsIndex);
+                window_->tabs().channels->addTournChannel(channel);
+            },
+        .openLink = [this](const std::string& url) { openSiteLink(url); },
+    });
+    panelFactories_ = std::make_unique<BoardTabPanelFactories>(BoardTabPanelServices {
+        .settings = settings_,
+        .defaults = defaults_,
+        .folders = folders_,
+        .engineBooks = engineBooks_,
+        .images = *images_,
+        .sounds = sounds_.get(),
+        .dispatcher = dispatcher_,
+        .openGames = connection_->parser().games(),
+    });
+    return new board::ui::BoardTab(
+        { settings_, chatColors_, chatLog_, gameChatLog_, *connection_, sounds_.get(), *images_,
+            connection_->parser().games(), gameList_, folders_.documents },
+        { .popupShowing = [this] { return popups_->isPopupShowing(); },
+            .connected = [this] { return connection_->connected(); },
+            .mygameHandedOn =
+                [this](const std::shared_ptr<session::GameState>& game) {
+                    presenter_->mygameHandedOn(game);
+                },
+            .lobby = std::move(screens),
+            .panels = panelFactories_->panels() });
+}
+
+void Application::openSiteLink(const std::string& url) const
+{
+    // Links come from server text: only pages of the configured site reach the browser.
+    if (seeks::isSiteLink(url, connection::ServerHosts(defaults_).webHost()))
+        QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+std::shared_ptr<session::GameState> Application::smallBoardGame()
+{
+    const auto& games = connection_->parser().games();
+    return board::smallBoardGame(games.mygame(), games.openGames());
+}
+
+QWidget* Application::makeSmallBoard(QWidget* parent)
+{
+    // Small boards take no moves and leave the sounds to the presenter.
+    auto* board = new board::ui::ServerBoardView(board::ui::ServerBoardView::Mode::Small, settings_,
+        *connection_, nullptr, *images_, parent);
+    board->setMygame(smallBoardGame());
+    return board;
 }
 
 session::GameState& Application::currentGame()

@@ -15,8 +15,10 @@
 #include "platform/sound_player.h"
 #include "platform/user_defaults.h"
 #include "quorix/engine_book.h"
+#include "seeks/ui/video_thumbnail_cache.h"
 #include "session/chat_log.h"
 #include "session/event_list.h"
+#include "session/game_list.h"
 #include "session/game_state.h"
 #include "session/seek_graph_data.h"
 #include "session/tournament_bot_info.h"
@@ -33,9 +35,14 @@
 class QMainWindow;
 class QTabWidget;
 class QUrl;
+class QWidget;
 
 namespace corvane::board::ui {
+class BoardImageCache;
 class BoardTab;
+} // namespace corvane::board::ui
+namespace corvane::seeks::ui {
+class FeedNetworkFetcher;
 }
 namespace corvane::console::ui {
 class ChannelsTab;
@@ -48,6 +55,7 @@ class SettingsTab;
 
 namespace corvane::shell::ui {
 
+class BoardTabPanelFactories;
 class MainWindow;
 class Presenter;
 
@@ -96,6 +104,12 @@ public:
 private:
     void buildConnection();
     void buildWindow();
+    board::ui::BoardTab* buildBoardTab();
+    // A small observation board of the Main View or the Channels tab, showing the current game.
+    QWidget* makeSmallBoard(QWidget* parent);
+    std::shared_ptr<session::GameState> smallBoardGame();
+    // Opens a link from server text in the browser when it is a page of the site.
+    void openSiteLink(const std::string& url) const;
     bool importFile(const std::filesystem::path& file);
     session::GameState& currentGame();
 
@@ -118,14 +132,20 @@ private:
     std::shared_ptr<session::GameState> initialGame_;
     session::SeekGraphData seeks_;
     session::EventList events_;
+    session::GameList gameList_;
     session::TournamentList tournaments_;
     session::TournamentBotInfo tournamentBot_;
     std::shared_ptr<const quorix::EngineBooks> engineBooks_;
     std::unique_ptr<platform::SoundPlayer> sounds_;
     std::unique_ptr<platform::ScreenSaverInhibitor> screenSaver_;
+    // One image cache for every board, and what the video lists fetch with and keep.
+    std::unique_ptr<board::ui::BoardImageCache> images_;
+    std::unique_ptr<seeks::ui::FeedNetworkFetcher> feedNetwork_;
+    seeks::ui::VideoThumbnailCache thumbnails_;
     std::unique_ptr<Presenter> presenter_;
     std::unique_ptr<connection::Connection> connection_;
     std::unique_ptr<console::ui::PopupController> popups_;
+    std::unique_ptr<BoardTabPanelFactories> panelFactories_;
     std::unique_ptr<MainWindow> window_;
     bool shownAddBoardMessage_ = false;
 };

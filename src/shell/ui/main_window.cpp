@@ -10,14 +10,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileOpenEvent>
 #include <QMainWindow>
-#include <QPointer>
+#include <QMimeData>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -41,6 +42,8 @@ MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks ho
     QPalette palette = window_->palette();
     palette.setColor(QPalette::Window, Qt::white);
     window_->setPalette(palette);
+    // PGN files dropped on the window are imported as files named on the command line are.
+    window_->setAcceptDrops(true);
 
     selectingInCode_ = true;
     platform::qt::installTabBarAccessibility();
@@ -143,6 +146,9 @@ void MainWindow::styleTabBar()
 
 void MainWindow::tabBarControllerDidSelectViewController(int index)
 {
+    // Settings are changed on their own tab, so the boards read them again once it is left.
+    if (lastSelectedTab_ == settingsIndex && index != settingsIndex && hooks_.settingsLeft)
+        hooks_.settingsLeft();
     lastSelectedTab_ = switchTab(*this, lastSelectedTab_, index);
 }
 
@@ -196,6 +202,25 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         applicationHandleOpenURL(static_cast<QFileOpenEvent*>(event)->url());
         return true;
     }
+    if (watched == window_.get() && event->type() == QEvent::DragEnter) {
+        // Only files are taken: text dragged over the window is left to the input boxes.
+        auto* drag = static_cast<QDragEnterEvent*>(event);
+        const auto urls = drag->mimeData()->urls();
+        if (!urls.isEmpty() && std::all_of(urls.begin(), urls.end(), [](const QUrl& url) {
+                return url.isLocalFile();
+            }))
+            drag->acceptProposedAction();
+        return true;
+    }
+    if (watched == window_.get() && event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const auto urls = drop->mimeData()->urls();
+        drop->acceptProposedAction();
+        // Each dropped file is imported; the browser shows the last one.
+        for (const QUrl& url : urls)
+            applicationHandleOpenURL(url);
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -217,29 +242,12 @@ platform::TabController& MainWindow::tabController(int index)
 
 void MainWindow::removeBoardSubViews()
 {
-    using Board = board::ui::BoardTab;
-    const std::pair<QWidget* (Board::*)() const, void (Board::*)(QWidget*)> overlaySlots[] = {
-        { &Board::topGamesView, &Board::setTopGamesView },
-        { &Board::videosView, &Board::setVideosView },
-    };
-    for (const auto& [get, set] : overlaySlots) {
-        QWidget* view = (tabs_.board->*get)();
-        if (view && view->parentWidget()) {
-            view->hide();
-            view->setParent(nullptr);
-            view->deleteLater();
-            (tabs_.board->*set)(nullptr);
-        }
-    }
+    tabs_.board->removeBoardSubViews();
 }
 
 void MainWindow::setUpBoard()
 {
-    // After the current event, as the tab switch that called this has shown the tab by then.
-    QTimer::singleShot(0, tabs_.board, [board = QPointer<QWidget>(tabs_.board)] {
-        if (board)
-            board->update();
-    });
+    tabs_.board->setUpBoard();
 }
 
 void MainWindow::setupSplitTabToAppear()

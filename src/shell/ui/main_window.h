@@ -55,6 +55,8 @@ public:
         std::function<bool(const std::filesystem::path&)> importFile;
         // Where the window's place and size are kept between runs; none keeps nothing.
         platform::UserDefaults* geometryStore = nullptr;
+        // The user left the Settings tab.
+        std::function<void()> settingsLeft;
     };
 
     // The stored key of the window's place and size.

@@ -1,13 +1,19 @@
 #include "shell/ui/presenter.h"
 
+#include "board/board_tab_games.h"
 #include "board/ui/board_tab.h"
+#include "board/ui/drawn_elements_accessible.h"
+#include "board/ui/server_board_view.h"
 #include "connection/ui/log_on_tab.h"
 #include "console/ui/channels_tab.h"
 #include "console/ui/main_view_tab.h"
-#include "console/ui/small_board_stand_in.h"
+#include "openings/ui/analysis_panel.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "protocol/output_sinks.h"
+#include "seeks/ui/top_games_view.h"
+#include "seeks/ui/tournament_join_popup.h"
+#include "seeks/ui/tournament_join_view.h"
 #include "shell/ui/main_window.h"
 
 #include <QMainWindow>
@@ -40,7 +46,7 @@ void Presenter::chatAdded(const session::ChatLog& log, std::string_view)
     const auto& tabs = window_->tabs();
     if (&log == &gameChatLog_) {
         if (shown(boardIndex))
-            tabs.board->update();
+            tabs.board->redrawConsole();
         return;
     }
     if (&log != &chatLog_)
@@ -54,7 +60,7 @@ void Presenter::chatAdded(const session::ChatLog& log, std::string_view)
 
 bool Presenter::gameListOverlayOpen() const
 {
-    return false;
+    return window_ != nullptr && window_->tabs().board->overlays().dazGameViewClass() != nullptr;
 }
 
 bool Presenter::smallBoardShown() const
@@ -62,23 +68,64 @@ bool Presenter::smallBoardShown() const
     if (window_ == nullptr)
         return false;
     const auto& tabs = window_->tabs();
-    return tabs.mainView->observationSlot() != nullptr || tabs.channels->splitTabSquares()->shown();
+    return tabs.mainView->observationSlot() != nullptr || tabs.channels->splitBoardShown();
 }
 
 bool Presenter::boardTabHasBoard() const
 {
-    return false;
+    return window_ != nullptr;
+}
+
+board::ui::ServerBoardView* Presenter::tabBoard() const
+{
+    return window_ != nullptr ? window_->tabs().board->mysquares() : nullptr;
+}
+
+std::vector<board::ui::ServerBoardView*> Presenter::smallBoards() const
+{
+    std::vector<board::ui::ServerBoardView*> boards;
+    if (window_ == nullptr)
+        return boards;
+    const auto& tabs = window_->tabs();
+    for (QWidget* slot : { tabs.mainView->observationSlot(), tabs.channels->splitTabSquares() }) {
+        if (auto* board = qobject_cast<board::ui::ServerBoardView*>(slot))
+            boards.push_back(board);
+    }
+    return boards;
+}
+
+openings::ui::AnalysisPanel* Presenter::analysisPanel() const
+{
+    return window_ != nullptr
+        ? qobject_cast<openings::ui::AnalysisPanel*>(window_->tabs().board->craftyAnalysisView())
+        : nullptr;
 }
 
 void Presenter::refreshSmallBoards(const std::shared_ptr<session::GameState>& game)
 {
-    if (window_ == nullptr)
-        return;
-    // The Main View's slot draws no game, so only the Channels tab's board has anything to redraw.
-    auto* board = window_->tabs().channels->splitTabSquares();
-    if (game)
-        board->setMygame(game);
-    board->setBackground();
+    for (auto* board : smallBoards()) {
+        if (game)
+            board->setMygame(game);
+        board->setBackground();
+        board->redraw();
+    }
+}
+
+std::shared_ptr<session::GameState> Presenter::smallBoardGame(
+    const std::shared_ptr<session::GameState>& current) const
+{
+    return openGames_ != nullptr ? board::smallBoardGame(current, openGames_->openGames())
+                                 : current;
+}
+
+void Presenter::mygameHandedOn(const std::shared_ptr<session::GameState>& game)
+{
+    // Asked after every datagram: only a different game is handed over.
+    const auto shown = smallBoardGame(game);
+    for (auto* board : smallBoards()) {
+        if (shown && board->mygame() != shown)
+            board->setMygame(shown);
+    }
 }
 
 void Presenter::playMoveSound()
@@ -88,18 +135,32 @@ void Presenter::playMoveSound()
         sounds_->play(file);
 }
 
-void Presenter::showGame(const std::shared_ptr<session::GameState>&) { }
+void Presenter::showGame(const std::shared_ptr<session::GameState>& game)
+{
+    if (window_ == nullptr)
+        return;
+    tabBoard()->setMygame(game);
+    window_->tabs().board->gameChanged();
+    // A running analysis follows the newly shown game.
+    if (auto* analysis = analysisPanel())
+        analysis->updateCraftyWithPosition();
+}
 
 void Presenter::gameStarted(const std::shared_ptr<session::GameState>& current)
 {
     if (window_ == nullptr)
         return;
-    refreshSmallBoards(current);
-    if (shown(boardIndex))
-        window_->tabs().board->update();
+    refreshSmallBoards(smallBoardGame(current));
+    tabBoard()->setBackground();
+    tabBoard()->redraw();
+    window_->tabs().board->gameChanged();
 }
 
-void Presenter::ownGameStarting() { }
+void Presenter::ownGameStarting()
+{
+    if (window_ != nullptr)
+        window_->tabs().board->overlays().removeSeekView();
+}
 
 void Presenter::ownGameStarted()
 {
@@ -114,51 +175,135 @@ void Presenter::boardsChanged(const std::shared_ptr<session::GameState>& game)
     if (window_ == nullptr)
         return;
     refreshSmallBoards(game);
-    if (shown(boardIndex))
-        window_->tabs().board->update();
+    // A result changes the board's tint.
+    tabBoard()->setBackground();
+    tabBoard()->redraw();
+    window_->tabs().board->gameChanged();
 }
 
-void Presenter::gameEnded(bool) { }
+void Presenter::gameEnded(bool current)
+{
+    if (window_ == nullptr)
+        return;
+    for (auto* board : smallBoards()) {
+        if (current && board->mygame() == tabBoard()->mygame())
+            board->gameEnded();
+        else
+            board->redraw();
+    }
+    if (current)
+        tabBoard()->gameEnded();
+    else
+        tabBoard()->redraw();
+    window_->tabs().board->gameChanged();
+}
 
 void Presenter::examiningChanged()
 {
     if (window_ == nullptr)
         return;
-    if (shown(boardIndex))
-        window_->tabs().board->update();
+    tabBoard()->redraw();
+    for (auto* board : smallBoards())
+        board->redraw();
+    window_->tabs().board->gameChanged();
 }
 
-void Presenter::clockChanged(std::string_view) { }
-
-void Presenter::positionChanged(bool current, bool)
+void Presenter::clockChanged(std::string_view running)
 {
     if (window_ == nullptr)
         return;
-    if (shown(boardIndex)) {
-        window_->tabs().board->update();
-        if (settings_.gameSounds() && current)
-            playMoveSound();
+    tabBoard()->startStopClock(running);
+    for (auto* board : smallBoards()) {
+        if (board->mygame() == tabBoard()->mygame())
+            board->startStopClock(running);
     }
+}
+
+void Presenter::currentGameUpdated(bool current, bool transition)
+{
+    // The boards show the current game, and a small board may show the game observed during the
+    // user's own: news of another game only redraws the others.
+    for (auto* board : smallBoards()) {
+        if (current)
+            board->gameUpdated(transition);
+        else if (board->mygame() != tabBoard()->mygame())
+            board->gameUpdated(false);
+        else
+            board->redraw();
+    }
+    if (current)
+        tabBoard()->gameUpdated(transition);
+    else
+        tabBoard()->redraw();
+    window_->tabs().board->gameChanged();
+}
+
+void Presenter::positionChanged(bool current, bool analysable)
+{
+    if (window_ == nullptr)
+        return;
+    // Moves of a game the user does not play fade in.
+    currentGameUpdated(current, analysable);
+    if (auto* analysis = analysisPanel(); analysis != nullptr && current && analysable)
+        analysis->updateCraftyWithMove();
+    if (shown(boardIndex) && settings_.gameSounds() && current)
+        playMoveSound();
     // An observed game's moves are heard while its small board is on screen.
     const auto& tabs = window_->tabs();
     const bool smallBoardOnScreen
         = (shown(mainViewIndex) && tabs.mainView->observationSlot() != nullptr)
-        || (shown(channelsIndex) && tabs.channels->splitTabSquares()->shown());
+        || (shown(channelsIndex) && tabs.channels->splitBoardShown());
     if (settings_.observationSounds() && current && smallBoardOnScreen)
         playMoveSound();
-    refreshSmallBoards(nullptr);
 }
 
 void Presenter::holdingsChanged()
 {
     if (window_ == nullptr)
         return;
-    if (shown(boardIndex)) {
-        window_->tabs().board->update();
-        if (settings_.gameSounds())
-            playMoveSound();
-    }
+    currentGameUpdated(true, false);
+    if (shown(boardIndex) && settings_.gameSounds())
+        playMoveSound();
+}
+
+void Presenter::moveRefused()
+{
+    if (window_ != nullptr)
+        tabBoard()->moveRefused();
+}
+
+void Presenter::lastMoveAnnounced(const session::GameState& game, const std::string& spoken)
+{
+    if (window_ == nullptr || !shown(boardIndex) || tabBoard()->mygame().get() != &game)
+        return;
+    board::ui::announceToScreenReader(tabBoard(), QString::fromStdString(spoken));
+}
+
+void Presenter::boardSettingsChanged()
+{
+    if (window_ == nullptr)
+        return;
+    tabBoard()->setBackground();
+    tabBoard()->redraw();
     refreshSmallBoards(nullptr);
+}
+
+void Presenter::eventListChanged()
+{
+    if (window_ == nullptr || !shown(boardIndex))
+        return;
+    if (auto* panel
+        = qobject_cast<seeks::ui::TopGamesView*>(window_->tabs().board->overlays().topGamesView()))
+        panel->reload();
+}
+
+void Presenter::tournamentListChanged()
+{
+    if (window_ == nullptr)
+        return;
+    if (auto* panel = qobject_cast<seeks::ui::TournamentJoinView*>(
+            window_->tabs().board->overlays().tournamentJoinView()))
+        panel->reload();
 }
 
 void Presenter::loggedOn()

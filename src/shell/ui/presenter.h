@@ -1,8 +1,10 @@
 // The presenter: it hears what the stores, the parser and the connection report and turns it
 // into redraws, sounds and tab changes according to what is on screen. When the Main View is
 // shown its console redraws after chat enters the main log; when the Channels tab is shown, its
-// consoles do; the Board tab's console follows the game chat log. It also answers the parser's
-// one question about the screen. Main thread only.
+// consoles do; the Board tab's console follows the game chat log. Every board follows the games:
+// the Board tab's board shows the current game and the small boards of the Main View and the
+// Channels tab show it too; the Board tab's open lists reload when their stores change. It also
+// answers the parser's one question about the screen. Main thread only.
 #pragma once
 
 #include "connection/connection.h"
@@ -12,8 +14,21 @@
 #include "protocol/log_on_listener.h"
 #include "protocol/screen_state.h"
 #include "session/chat_log.h"
+#include "session/event_list.h"
 #include "session/game_state.h"
+#include "session/game_state_listener.h"
+#include "session/open_games_registry.h"
+#include "session/tournament_list.h"
 #include "settings/shared_settings.h"
+
+#include <vector>
+
+namespace corvane::board::ui {
+class ServerBoardView;
+}
+namespace corvane::openings::ui {
+class AnalysisPanel;
+}
 
 namespace corvane::shell::ui {
 
@@ -23,6 +38,9 @@ class Presenter : public protocol::GameEventsListener,
                   public protocol::LogOnListener,
                   public protocol::ScreenState,
                   public session::ChatLogListener,
+                  public session::GameStateListener,
+                  public session::EventListListener,
+                  public session::TournamentListListener,
                   public connection::ConnectionListener {
 public:
     Presenter(settings::SharedSettings& settings, const session::ChatLog& chatLog,
@@ -31,6 +49,8 @@ public:
 
     // The window whose tabs it redraws; until then (and after null) reports change nothing.
     void attach(MainWindow* window) { window_ = window; }
+    // The open games, which tell the small boards which game to show; not owned.
+    void setOpenGames(const session::OpenGamesRegistry* games) { openGames_ = games; }
 
     // Chat logs.
     void chatAdded(const session::ChatLog& log, std::string_view type) override;
@@ -51,6 +71,17 @@ public:
     void clockChanged(std::string_view running) override;
     void positionChanged(bool current, bool analysable) override;
     void holdingsChanged() override;
+    void moveRefused() override;
+    // The registry's current game, handed on to the small boards.
+    void mygameHandedOn(const std::shared_ptr<session::GameState>& game);
+    // A move of the game on the Board tab's board, spoken to a screen reader.
+    void lastMoveAnnounced(const session::GameState& game, const std::string& spoken) override;
+    // The settings may have changed: every board takes its background again.
+    void boardSettingsChanged();
+
+    // The stores behind the Board tab's lists.
+    void eventListChanged() override;
+    void tournamentListChanged() override;
 
     // Log-on and connection.
     void loggedOn() override;
@@ -60,10 +91,20 @@ public:
 
 private:
     bool shown(int tab) const;
+    board::ui::ServerBoardView* tabBoard() const;
+    // The Board tab's engine analysis panel, while it has one.
+    openings::ui::AnalysisPanel* analysisPanel() const;
+    std::vector<board::ui::ServerBoardView*> smallBoards() const;
     void refreshSmallBoards(const std::shared_ptr<session::GameState>& game);
+    // The Board tab's board and the small boards take the server's news of the current game.
+    void currentGameUpdated(bool current, bool transition);
     void playMoveSound();
 
+    std::shared_ptr<session::GameState> smallBoardGame(
+        const std::shared_ptr<session::GameState>& current) const;
+
     MainWindow* window_ = nullptr;
+    const session::OpenGamesRegistry* openGames_ = nullptr;
     settings::SharedSettings& settings_;
     const session::ChatLog& chatLog_;
     const session::ChatLog& gameChatLog_;

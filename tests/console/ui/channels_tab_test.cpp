@@ -6,9 +6,7 @@
 #include "console/support/console_fixture.h"
 #include "console/ui/channels_list.h"
 #include "console/ui/console_view.h"
-#include "console/ui/small_board_stand_in.h"
 #include "console/ui/top_console_chooser.h"
-#include "session/game_state.h"
 #include "session/support/idiom_guard.h"
 #include "session/tournament_bot_info.h"
 #include "support/recording_sender.h"
@@ -56,6 +54,8 @@ namespace {
             tab.setTournInfo(&tournInfo);
             ChannelsTab::ShellHooks hooks;
             hooks.openLink = [this](const QUrl& url) { opened.push_back(url); };
+            hooks.makeSmallBoard = [](QWidget* parent) { return new QWidget(parent); };
+            hooks.examining = [this] { return examining; };
             tab.setShellHooks(hooks);
             tab.resize(768, 1000);
         }
@@ -83,6 +83,7 @@ namespace {
         corvane::testing::RecordingSender socket;
         session::TournamentBotInfo tournInfo;
         std::vector<QUrl> opened;
+        bool examining = false;
         ChannelsTab tab { socket };
     };
 
@@ -224,15 +225,19 @@ namespace {
         settings.setUseChannelsList(false);
         appear();
         QTest::mousePress(tab.observationBoard(), Qt::LeftButton);
-        EXPECT_TRUE(tab.splitTabSquares()->shown());
+        ASSERT_NE(tab.splitTabSquares(), nullptr);
+        EXPECT_TRUE(tab.splitBoardShown());
         EXPECT_FALSE(tab.splitTabSquares()->isHidden());
         EXPECT_EQ(tab.observationBoard()->text(), "Remove Board");
         EXPECT_TRUE(settings.splitBoardShowing());
+        QWidget* board = tab.splitTabSquares();
         QTest::mousePress(tab.observationBoard(), Qt::LeftButton);
-        EXPECT_FALSE(tab.splitTabSquares()->shown());
-        EXPECT_TRUE(tab.splitTabSquares()->isHidden());
+        EXPECT_FALSE(tab.splitBoardShown());
+        EXPECT_TRUE(board->isHidden());
         EXPECT_EQ(tab.observationBoard()->text(), "Observe Board");
-        EXPECT_EQ(tab.splitTabSquares()->appearance(), 2);
+        EXPECT_EQ(tab.boardAppearance(), 2);
+        QTest::mousePress(tab.observationBoard(), Qt::LeftButton);
+        EXPECT_EQ(tab.splitTabSquares(), board) << "the board is made once and kept";
     }
 
     TEST_F(ChannelsTabTest, ExamineHintIsWrittenOncePerRun)
@@ -253,9 +258,7 @@ namespace {
     {
         settings.setUseChannelsList(false);
         appear();
-        auto game = std::make_shared<session::GameState>();
-        game->setIamexamining(true);
-        tab.splitTabSquares()->setMygame(game);
+        examining = true;
         QTest::mouseClick(tab.sendButton(), Qt::LeftButton);
         EXPECT_EQ(socket.writes, std::vector<std::string> { "\n" });
         EXPECT_EQ(log.total(), 0);
@@ -271,6 +274,9 @@ namespace {
         tab.setMySettings(&objects.settings);
         tab.setChatColors(&objects.manager);
         tab.setChatLog(&objects.log);
+        ChannelsTab::ShellHooks hooks;
+        hooks.makeSmallBoard = [](QWidget* parent) { return new QWidget(parent); };
+        tab.setShellHooks(hooks);
         tab.resize(400, 800);
         tab.tabWillAppear(true);
         tab.tabDidAppear(true);

@@ -60,6 +60,7 @@ public:
     void clockChanged(std::string_view running) override;
     void positionChanged(bool, bool) override { }
     void holdingsChanged() override { }
+    void moveRefused() override { events.push_back("moveRefused"); }
     void loggedOn() override { events.push_back("loggedOn"); }
     void logOnRefused() override { events.push_back("logOnRefused"); }
     void addPopup(const protocol::PopupRequest& popup) override { popups.push_back(popup); }

@@ -11,10 +11,13 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileOpenEvent>
 #include <QFontInfo>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -149,23 +152,20 @@ TEST_F(AppDelegateTest, ChannelsTabTitleFollowsTheStoredChannelListChoice)
         "Channels");
 }
 
-TEST_F(AppDelegateTest, EnteringAnotherTabTakesTheBoardListOverlaysOffTheScreen)
+TEST_F(AppDelegateTest, EnteringAnotherTabTakesTheTopGamesPanelOffTheScreen)
 {
     launch();
     board::ui::BoardTab* board = delegate_->boardTab();
-    QPointer<QWidget> shown = new QWidget(board);
-    auto detached = std::make_unique<QWidget>();
-    board->setTopGamesView(shown);
-    board->setVideosView(detached.get());
+    board->overlays().addTopGamesView();
+    QPointer<QWidget> shown = board->overlays().topGamesView();
+    ASSERT_FALSE(shown.isNull());
 
     clickTab(0); // the tab already shown: still a selection
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     EXPECT_EQ(delegate_->lastSelectedTab(), 0);
-    EXPECT_EQ(board->topGamesView(), nullptr);
+    EXPECT_EQ(board->overlays().topGamesView(), nullptr);
     EXPECT_TRUE(shown.isNull());
-    // Not in a view hierarchy: left alone.
-    EXPECT_EQ(board->videosView(), detached.get());
 }
 
 TEST_F(AppDelegateTest, OpenedFileIsCopiedUnderAFreeNameAndTheBoardTabShown)
@@ -206,6 +206,29 @@ TEST_F(AppDelegateTest, FileOpenEventImportsTheFile)
     QCoreApplication::sendEvent(qApp, &event);
 
     EXPECT_TRUE(fs::exists(documents() / "Event.pgn"));
+    EXPECT_EQ(tabs()->currentIndex(), 3);
+}
+
+TEST_F(AppDelegateTest, FileDroppedOnTheWindowIsImportedAndTextIsNotTaken)
+{
+    launch();
+    const auto source = opened("Dropped.pgn");
+    QMimeData text;
+    text.setText("e4 e5");
+    QDragEnterEvent textEnter(
+        QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(delegate_->window(), &textEnter);
+    EXPECT_FALSE(textEnter.isAccepted());
+
+    QMimeData files;
+    files.setUrls({ urlOf(source) });
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(delegate_->window(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(delegate_->window(), &drop);
+
+    EXPECT_TRUE(fs::exists(documents() / "Dropped.pgn"));
     EXPECT_EQ(tabs()->currentIndex(), 3);
 }
 

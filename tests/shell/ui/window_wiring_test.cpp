@@ -1,6 +1,7 @@
 // The running window with its parts joined: the parser's popups reach the popup controller's
 // panels, its chat redraws reach the Channels tab's consoles, its small-board questions reach
 // the Channels tab's board, and a connect starts from an empty popup queue.
+#include "board/ui/server_board_view.h"
 #include "connection/ui/log_on_tab.h"
 #include "console/ui/block_dialog.h"
 #include "console/ui/channels_tab.h"
@@ -8,13 +9,13 @@
 #include "console/ui/main_view_tab.h"
 #include "console/ui/popup_controller.h"
 #include "console/ui/popup_view.h"
-#include "console/ui/small_board_stand_in.h"
 #include "platform/folders.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_dispatcher.h"
 #include "session/game_state.h"
 #include "shell/ui/application.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/support/console_rows.h"
 #include "support/local_network.h"
 
 #include <QApplication>
@@ -69,13 +70,8 @@ namespace {
 
         static bool consoleHas(ConsoleView* console, const std::string& text)
         {
-            if (console == nullptr || console->isHidden())
-                return false;
-            for (int row = 0; row < console->rowCount(); ++row) {
-                if (console->rowText(row).find(text) != std::string::npos)
-                    return true;
-            }
-            return false;
+            return console != nullptr && !console->isHidden()
+                && testing::consoleRowsContain(*console, text);
         }
 
         fs::path root_;
@@ -96,7 +92,7 @@ namespace {
 
         // The small board stays off while the panel waits for an answer, on both tabs.
         channels()->addBoard(0, "");
-        EXPECT_FALSE(channels()->splitTabSquares()->shown());
+        EXPECT_FALSE(channels()->splitBoardShown());
         show(mainViewIndex);
         ASSERT_TRUE(popups()->isPopupShowing());
         main()->addBoard(0, "");
@@ -152,11 +148,14 @@ namespace {
         channels()->addBoard(0, "");
         EXPECT_TRUE(listeners.screen->smallBoardShown());
 
+        auto* board = qobject_cast<board::ui::ServerBoardView*>(channels()->splitTabSquares());
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->mode(), board::ui::ServerBoardView::Mode::Small);
         auto game = std::make_shared<session::GameState>();
         listeners.games->boardsChanged(game);
-        EXPECT_EQ(channels()->splitTabSquares()->mygame(), game);
+        EXPECT_EQ(board->mygame(), game);
         listeners.games->boardsChanged(nullptr);
-        EXPECT_EQ(channels()->splitTabSquares()->mygame(), game) << "no game keeps the one shown";
+        EXPECT_EQ(board->mygame(), game) << "no game keeps the one shown";
 
         channels()->removeBoard();
         EXPECT_FALSE(listeners.screen->smallBoardShown());

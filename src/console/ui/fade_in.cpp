@@ -1,24 +1,10 @@
-#include "console/ui/observation_board_slot.h"
-
-#include "platform/qt/localized_text.h"
-#include "platform/qt/unavailable_note.h"
+#include "console/ui/fade_in.h"
 
 #include <QGraphicsOpacityEffect>
-#include <QLabel>
 #include <QPropertyAnimation>
+#include <QWidget>
 
 namespace corvane::console::ui {
-
-ObservationBoardSlot::ObservationBoardSlot(QWidget* parent)
-    : QFrame(parent)
-{
-    setFrameShape(QFrame::Box);
-    setAutoFillBackground(true);
-    const auto text
-        = platform::qt::localizedText("The observation board is not available in this version.");
-    platform::qt::addUnavailableNote(this, text);
-    setAccessibleName(text);
-}
 
 void fadeIn(QWidget* widget)
 {

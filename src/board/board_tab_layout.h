@@ -1,0 +1,70 @@
+// Where the Board tab puts its parts, as plain functions of the sizes: the board view's frame,
+// and in the board view's coordinates the console with the row of game buttons above it, the
+// Actions and Options buttons, and the typing line with its rows of buttons; in the tab's
+// coordinates the rectangles of the panels laid over the board. All in points.
+#pragma once
+
+#include "board/board_geometry.h"
+#include "platform/view_rect.h"
+
+#include <array>
+
+namespace corvane::board {
+
+struct TabSize {
+    double width = 0;
+    double height = 0;
+    bool pad = true;
+    // A tab bar that covers the bottom of the tab's view; the desktop's sits outside the tab.
+    double tabBarHeight = 0;
+};
+
+// Under a 30-point band at the top (20 on a phone shorter than 680), down to the bottom; on the
+// pad the tab bar is taken off.
+platform::ViewRect boardFrame(const TabSize& tab);
+
+inline constexpr int kQuickSeekCount = 5;
+
+struct BoardTabFrames {
+    // The console and the engine analysis panel share this frame.
+    platform::ViewRect console;
+    platform::ViewRect nextGame;
+    platform::ViewRect previousGame;
+    platform::ViewRect crafty;
+    platform::ViewRect actions;
+    platform::ViewRect options;
+    platform::ViewRect typingField;
+    std::array<platform::ViewRect, kQuickSeekCount> quickSeeks;
+    platform::ViewRect clearChat;
+    platform::ViewRect help;
+    platform::ViewRect videos;
+};
+
+struct BoardTabSpace {
+    TabSize tab;
+    // The board view's size and its console area for that size.
+    double boardWidth = 0;
+    double boardHeight = 0;
+    ConsoleArea consoleArea;
+    // The text and arrows stand under the board (a tall view).
+    bool vertical = false;
+    // Next and Previous show, or the Crafty button is offered: the button row above the console.
+    bool buttonRow = false;
+    double statusBarHeight = 20;
+};
+
+// Every part in the board view's coordinates. In a wide view the typing line and its buttons
+// stand under the console's arrows and keep clear of Actions and Options; in a tall view they
+// take the bottom of the console's place.
+BoardTabFrames layOutBoardTab(const BoardTabSpace& space);
+
+// The panels over the board: top games, bots, tournaments and game lists; the find-a-game panel;
+// the explorer (`tabHeight` as the tab reports it); the play screen; the in-game message box
+// (from the board view's frame in the tab).
+platform::ViewRect topGameViewRectangle(const TabSize& tab);
+platform::ViewRect placeSeekViewRectangle(const TabSize& tab);
+platform::ViewRect openingsRectangle(const TabSize& tab, double tabHeight);
+platform::ViewRect quorixRectangle(const TabSize& tab);
+platform::ViewRect messageViewBounds(const platform::ViewRect& boardFrame, bool pad);
+
+} // namespace corvane::board

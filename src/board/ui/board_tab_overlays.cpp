@@ -1,0 +1,306 @@
+#include "board/ui/board_tab_overlays.h"
+
+#include "platform/device_idiom.h"
+#include "platform/qt/qt_rect.h"
+#include "protocol/board_tab_commands.h"
+
+#include <QApplication>
+
+namespace corvane::board::ui {
+
+namespace {
+
+    // The desktop's tab bar sits outside the tab, so the explorer keeps the whole height.
+    constexpr double kTabHeight = 0;
+
+} // namespace
+
+template <typename Screen> void BoardTabOverlays::closeSlot(QPointer<Screen>& slot)
+{
+    if (!slot)
+        return;
+    QWidget* screen = slot;
+    slot = nullptr;
+    const bool hadFocus = screen->isAncestorOf(QApplication::focusWidget());
+    // The screen may be the one asking; it goes once that event is over.
+    screen->hide();
+    screen->deleteLater();
+    // The keyboard goes back where it was when the screen opened.
+    if (hadFocus && focusBefore_ && focusBefore_->isVisible())
+        focusBefore_->setFocus(Qt::OtherFocusReason);
+}
+
+BoardTabOverlays::BoardTabOverlays(QWidget& tab, Services services)
+    : tab_(tab)
+    , services_(std::move(services))
+{
+}
+
+TabSize BoardTabOverlays::tabSize() const
+{
+    return { static_cast<double>(tab_.width()), static_cast<double>(tab_.height()),
+        platform::isPad(), 0 };
+}
+
+void BoardTabOverlays::place(QWidget* screen, const platform::ViewRect& frame)
+{
+    if (screen != nullptr)
+        screen->setGeometry(platform::qt::toQRect(frame));
+}
+
+void BoardTabOverlays::present(QWidget* screen)
+{
+    if (screen == nullptr)
+        return;
+    QWidget* focused = QApplication::focusWidget();
+    if (focused != nullptr && !isScreen(focused))
+        focusBefore_ = focused;
+    layOut();
+    screen->show();
+    screen->raise();
+    screen->setFocus(Qt::OtherFocusReason);
+}
+
+void BoardTabOverlays::addPlaceSeekView()
+{
+    if (!services_.lobby.makeFindGame)
+        return;
+    closeSlot(placeASeekView_);
+    // A guest's seeks cannot be rated.
+    if (guest())
+        services_.settings.mySeek().setRated(false);
+    placeASeekView_ = services_.lobby.makeFindGame(&tab_, [this] { removeSeekView(); });
+    present(placeASeekView_);
+}
+
+void BoardTabOverlays::removeSeekView()
+{
+    closeSlot(placeASeekView_);
+}
+
+void BoardTabOverlays::addPlayBotsView()
+{
+    if (!services_.lobby.makePlayBots)
+        return;
+    closeSlot(playBotsView_);
+    playBotsView_ = services_.lobby.makePlayBots(&tab_, guest(), [this] { removePlayBots(); });
+    present(playBotsView_);
+}
+
+void BoardTabOverlays::removePlayBots()
+{
+    closeSlot(playBotsView_);
+}
+
+void BoardTabOverlays::addTournamentJoinView()
+{
+    if (tournamentJoinView_ || !services_.lobby.makeTournaments)
+        return;
+    tournamentJoinView_
+        = services_.lobby.makeTournaments(&tab_, [this] { removeTournamentJoinView(); });
+    present(tournamentJoinView_);
+}
+
+void BoardTabOverlays::removeTournamentJoinView()
+{
+    // Its "Join Tournament?" box is its child and goes with it.
+    closeSlot(tournamentJoinView_);
+}
+
+void BoardTabOverlays::addTopGamesView()
+{
+    if (!services_.lobby.makeTopGames)
+        return;
+    closeSlot(topGamesView_);
+    topGamesView_ = services_.lobby.makeTopGames(
+        &tab_, guest(), [this](const std::string& request) { removeTopGamesView(request); });
+    present(topGamesView_);
+}
+
+void BoardTabOverlays::removeTopGamesView(const std::string& gameListRequest)
+{
+    closeSlot(topGamesView_);
+    if (!gameListRequest.empty())
+        addGameListView(gameListRequest);
+}
+
+void BoardTabOverlays::addGameListView(const std::string& request)
+{
+    const auto opening = protocol::gameListOpening(request, services_.settings.whoAmI());
+    if (!opening)
+        return;
+    closeSlot(dazGameViewClass_);
+    session::GameList& list = services_.gameList;
+    list.resetGameLists();
+    list.addGameItem(opening->tryingRow, session::GameList::noCommand);
+    auto* overlay = new GameListOverlay(list, services_.sender, &tab_);
+    overlay->setOnClose([this] { removeDAZGameListView(); });
+    dazGameViewClass_ = overlay;
+    present(overlay);
+    // Without a connection the overlay keeps its first row.
+    overlay->sendToDAZ(opening->line);
+}
+
+void BoardTabOverlays::removeDAZGameListView()
+{
+    if (!dazGameViewClass_)
+        return;
+    closeSlot(dazGameViewClass_);
+    services_.gameList.resetGameLists();
+}
+
+void BoardTabOverlays::addMessageView(protocol::GameMessageKind kind)
+{
+    closeSlot(messageView_);
+    auto* box = new GameMessageBox(kind, services_.sender, services_.echoLog, &tab_);
+    box->setOnClose([this] { dissmissSendBox(); });
+    messageView_ = box;
+    present(box);
+}
+
+void BoardTabOverlays::dissmissSendBox()
+{
+    closeSlot(messageView_);
+}
+
+bool BoardTabOverlays::addOpeningsView(bool pgnBrowser)
+{
+    if (!services_.panels.makeExplorer)
+        return false;
+    dismissOpeningsView();
+    openingsView_ = services_.panels.makeExplorer(
+        &tab_, [this] { dismissOpeningsView(); }, pgnBrowser);
+    if (!openingsView_)
+        return false;
+    services_.settings.setBoardLookingAt(lookingAtExplorer);
+    present(openingsView_);
+    openingsView_->panelAppeared();
+    return true;
+}
+
+void BoardTabOverlays::dismissOpeningsView()
+{
+    if (!openingsView_)
+        return;
+    openingsView_->panelDisappeared();
+    closeSlot(openingsView_);
+    services_.settings.setBoardLookingAt(lookingAtBoard);
+}
+
+bool BoardTabOverlays::addQuorixView()
+{
+    if (!services_.panels.makePlayScreen)
+        return false;
+    dismissQuorixView();
+    quorixView_ = services_.panels.makePlayScreen(&tab_, [this] { dismissQuorixView(); });
+    if (!quorixView_)
+        return false;
+    services_.settings.setBoardLookingAt(lookingAtPlayScreen);
+    present(quorixView_);
+    quorixView_->panelAppeared();
+    return true;
+}
+
+void BoardTabOverlays::dismissQuorixView()
+{
+    if (!quorixView_)
+        return;
+    quorixView_->panelDisappeared();
+    closeSlot(quorixView_);
+    services_.settings.setBoardLookingAt(lookingAtBoard);
+}
+
+void BoardTabOverlays::presentInPlaceOfTheTab(QWidget* screen)
+{
+    if (screen == nullptr)
+        return;
+    // A screen of its own hides the whole tab.
+    screen->setAutoFillBackground(true);
+    QPalette white = screen->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    screen->setPalette(white);
+    present(screen);
+}
+
+bool BoardTabOverlays::isScreen(QWidget* widget) const
+{
+    for (QWidget* screen :
+        { static_cast<QWidget*>(placeASeekView_), static_cast<QWidget*>(playBotsView_),
+            static_cast<QWidget*>(tournamentJoinView_), static_cast<QWidget*>(topGamesView_),
+            static_cast<QWidget*>(dazGameViewClass_), static_cast<QWidget*>(messageView_),
+            static_cast<QWidget*>(helpView_), static_cast<QWidget*>(videosView_) }) {
+        if (screen != nullptr && (screen == widget || screen->isAncestorOf(widget)))
+            return true;
+    }
+    return false;
+}
+
+void BoardTabOverlays::showHelp()
+{
+    if (!services_.lobby.makeHelp)
+        return;
+    closeSlot(helpView_);
+    helpView_ = services_.lobby.makeHelp(&tab_, guest(), [this] { removeHelp(); });
+    presentInPlaceOfTheTab(helpView_);
+}
+
+void BoardTabOverlays::removeHelp()
+{
+    closeSlot(helpView_);
+}
+
+void BoardTabOverlays::showVideos()
+{
+    if (!services_.lobby.makeVideos)
+        return;
+    closeSlot(videosView_);
+    videosView_ = services_.lobby.makeVideos(&tab_, guest(), [this] { removeVideosView(); });
+    presentInPlaceOfTheTab(videosView_);
+}
+
+void BoardTabOverlays::removeVideosView()
+{
+    closeSlot(videosView_);
+}
+
+void BoardTabOverlays::closeForMenu()
+{
+    dissmissSendBox();
+    removeTopGamesView({});
+    removeTournamentJoinView();
+    removeVideosView();
+    removeSeekView();
+    removeDAZGameListView();
+    removePlayBots();
+}
+
+void BoardTabOverlays::removeBoardSubViews()
+{
+    removeTopGamesView({});
+    removeVideosView();
+}
+
+void BoardTabOverlays::layOut()
+{
+    const TabSize tab = tabSize();
+    const platform::ViewRect lists = topGameViewRectangle(tab);
+    place(messageView_, messageViewBounds(boardFrame(tab), tab.pad));
+    for (QWidget* panel :
+        { static_cast<QWidget*>(topGamesView_), static_cast<QWidget*>(playBotsView_),
+            static_cast<QWidget*>(dazGameViewClass_), static_cast<QWidget*>(tournamentJoinView_) })
+        place(panel, lists);
+    place(placeASeekView_, placeSeekViewRectangle(tab));
+    const platform::ViewRect whole { 0, 0, tab.width, tab.height };
+    place(helpView_, whole);
+    place(videosView_, whole);
+    const int lookingAt = services_.settings.boardLookingAt();
+    if (openingsView_ && lookingAt == lookingAtExplorer) {
+        place(openingsView_, openingsRectangle(tab, kTabHeight));
+        openingsView_->layoutPanel();
+    } else if (quorixView_ && lookingAt == lookingAtPlayScreen) {
+        place(quorixView_, quorixRectangle(tab));
+        quorixView_->layoutPanel();
+    }
+}
+
+} // namespace corvane::board::ui

@@ -1,0 +1,115 @@
+// What the Board tab lays over its board, one slot each, empty while not shown: the find-a-game
+// panel, Play Bots, the tournaments, top games and broadcasts, the game-list overlay, the in-game
+// message box, the explorer and the play screen (which fill the tab in place of the board), and
+// the help and video screens. Opening makes the screen through its factory, places it for the
+// tab's size, raises it and gives it the keyboard; closing takes it off the screen, deletes it once
+// the event that asked is over and gives the keyboard back to where it was. Closing an empty slot
+// does nothing. Nothing is reused.
+#pragma once
+
+#include "board/board_tab_layout.h"
+#include "board/ui/board_tab_panel.h"
+#include "board/ui/game_list_overlay.h"
+#include "board/ui/game_message_box.h"
+#include "board/ui/lobby_screens.h"
+#include "protocol/command_sender.h"
+#include "session/chat_log.h"
+#include "session/game_list.h"
+#include "settings/shared_settings.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <string>
+
+namespace corvane::board::ui {
+
+// What the settings' boardLookingAt says fills the tab.
+enum BoardLookingAt : int { lookingAtBoard = 0, lookingAtExplorer = 1, lookingAtPlayScreen = 2 };
+
+class BoardTabOverlays {
+public:
+    struct Services {
+        settings::SharedSettings& settings;
+        protocol::CommandSender& sender;
+        // The rows of the game-list overlay, which the parser fills.
+        session::GameList& gameList;
+        // The board console's chat log, where the message box echoes.
+        session::ChatLog& echoLog;
+        LobbyScreens lobby;
+        BoardTabPanels panels;
+    };
+
+    BoardTabOverlays(QWidget& tab, Services services);
+
+    void addPlaceSeekView();
+    void removeSeekView();
+    void addPlayBotsView();
+    void removePlayBots();
+    // A second request while the panel is open leaves the first one in place.
+    void addTournamentJoinView();
+    void removeTournamentJoinView();
+    void addTopGamesView();
+    // A non-empty request is then opened as a game list.
+    void removeTopGamesView(const std::string& gameListRequest);
+    // "history" and "liblist" ask for the user's own list; "liblist NAME" for another player's.
+    void addGameListView(const std::string& request);
+    void removeDAZGameListView();
+    void addMessageView(protocol::GameMessageKind kind);
+    void dissmissSendBox();
+    // False when the shell gave no factory.
+    bool addOpeningsView(bool pgnBrowser);
+    void dismissOpeningsView();
+    bool addQuorixView();
+    void dismissQuorixView();
+    void showHelp();
+    void removeHelp();
+    void showVideos();
+    void removeVideosView();
+
+    // Before a menu opens: the message box and every list panel close; the explorer, the play
+    // screen and the analysis stay.
+    void closeForMenu();
+    // The user moved to the Re-Connect, Main View or Settings tab.
+    void removeBoardSubViews();
+    // Every open screen takes its place for the tab's present size.
+    void layOut();
+
+    QWidget* placeASeekView() const { return placeASeekView_; }
+    QWidget* playBotsView() const { return playBotsView_; }
+    QWidget* tournamentJoinView() const { return tournamentJoinView_; }
+    QWidget* topGamesView() const { return topGamesView_; }
+    GameListOverlay* dazGameViewClass() const { return dazGameViewClass_; }
+    GameMessageBox* messageView() const { return messageView_; }
+    BoardTabPanel* openingsView() const { return openingsView_; }
+    BoardTabPanel* quorixView() const { return quorixView_; }
+    QWidget* helpView() const { return helpView_; }
+    QWidget* videosView() const { return videosView_; }
+
+private:
+    TabSize tabSize() const;
+    // Places, raises and shows a new screen and gives it the keyboard.
+    void present(QWidget* screen);
+    void presentInPlaceOfTheTab(QWidget* screen);
+    template <typename Screen> void closeSlot(QPointer<Screen>& slot);
+    bool isScreen(QWidget* widget) const;
+    void place(QWidget* screen, const platform::ViewRect& frame);
+    bool guest() const { return services_.settings.guest(); }
+
+    QWidget& tab_;
+    Services services_;
+    QPointer<QWidget> placeASeekView_;
+    QPointer<QWidget> playBotsView_;
+    QPointer<QWidget> tournamentJoinView_;
+    QPointer<QWidget> topGamesView_;
+    QPointer<GameListOverlay> dazGameViewClass_;
+    QPointer<GameMessageBox> messageView_;
+    QPointer<BoardTabPanel> openingsView_;
+    QPointer<BoardTabPanel> quorixView_;
+    QPointer<QWidget> helpView_;
+    QPointer<QWidget> videosView_;
+    // Where the keyboard was when the last screen opened.
+    QPointer<QWidget> focusBefore_;
+};
+
+} // namespace corvane::board::ui

@@ -1,0 +1,86 @@
+// The game-list overlay laid over the Board tab's board: the title "Games", "Cancel" at the top
+// right (it acts when pressed; Escape does the same) and the rows of the tab's game list, which
+// it reads again whenever the list changes. A row acts when clicked, when Return, Enter or Space
+// is pressed on it and through its accessibility press action: a game row sends its examine
+// command and asks to close, the "View …" row asks for that list in place of this one, other
+// rows do nothing. A line that could not go out shows the network alert and the overlay stays.
+#pragma once
+
+#include "board/ui/drawn_elements_accessible.h"
+#include "protocol/command_sender.h"
+#include "session/game_list.h"
+
+#include <QFrame>
+#include <QListWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace corvane::board::ui {
+
+// The overlay's rows; each row is an accessibility element with a press action.
+class GameListTable : public QListWidget, public DrawnElements {
+    Q_OBJECT
+public:
+    explicit GameListTable(QWidget* parent = nullptr);
+
+    void setOnActivate(std::function<void(int row)> activate) { activate_ = std::move(activate); }
+    // Which rows can be chosen; the others are read but have no press action.
+    void setChoosable(std::vector<bool> choosable) { choosable_ = std::move(choosable); }
+
+    int elementCount() const override;
+    QString elementName(int index) const override;
+    QRect elementRect(int index) const override;
+    QAccessible::Role elementRole(int index) const override;
+    bool elementPressable(int index) const override;
+    void pressElement(int index) override;
+    int focusedElement() const override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::function<void(int)> activate_;
+    std::vector<bool> choosable_;
+};
+
+class GameListOverlay : public QFrame, private session::BoardGameListListener {
+    Q_OBJECT
+public:
+    // The overlay listens to `list` until it goes.
+    GameListOverlay(
+        session::GameList& list, protocol::CommandSender& sender, QWidget* parent = nullptr);
+    ~GameListOverlay() override;
+
+    // The host takes the overlay off the screen and deletes it later.
+    void setOnClose(std::function<void()> close) { close_ = std::move(close); }
+
+    // Sends a request through the overlay, showing the alert when it could not go out.
+    bool sendToDAZ(const std::string& line);
+    void clickedCancelButton();
+    void tableViewDidSelectRow(int row);
+
+    GameListTable* myTable() const { return myTable_; }
+    QPushButton* cancel() const { return cancel_; }
+    QLabel* titleLabel() const { return titleLabel_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void gameListChanged() override;
+    void reloadRows();
+    void showInternetAlert();
+
+    session::GameList& list_;
+    protocol::CommandSender& sender_;
+    GameListTable* myTable_;
+    QPushButton* cancel_;
+    QLabel* titleLabel_;
+    std::function<void()> close_;
+};
+
+} // namespace corvane::board::ui

@@ -1,0 +1,29 @@
+// The server-content screens that the Board tab lays over its board or shows in its place, made
+// by the shell from another subsystem's panels: the find-a-game panel, the tournaments, the top
+// games and broadcasts, Play Bots, and the help and video screens. Each factory gets the parent
+// and the close callback the screen calls when it is done; the tab places the screen, keeps it in
+// its slot, and on close takes it off the screen and deletes it later. An empty factory leaves its
+// menu item without effect.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+namespace corvane::board::ui {
+
+struct LobbyScreens {
+    using Close = std::function<void()>;
+    // The top games panel closes with the game-list request to open next ("" for none).
+    using CloseWithRequest = std::function<void(const std::string& gameListRequest)>;
+
+    std::function<QWidget*(QWidget* parent, Close close)> makeFindGame;
+    std::function<QWidget*(QWidget* parent, Close close)> makeTournaments;
+    std::function<QWidget*(QWidget* parent, bool guest, CloseWithRequest close)> makeTopGames;
+    std::function<QWidget*(QWidget* parent, bool guest, Close close)> makePlayBots;
+    std::function<QWidget*(QWidget* parent, bool guest, Close close)> makeHelp;
+    std::function<QWidget*(QWidget* parent, bool guest, Close close)> makeVideos;
+};
+
+} // namespace corvane::board::ui

@@ -1,0 +1,68 @@
+#include "shell/ui/board_tab_screens.h"
+
+#include "platform/qt/qt_timer.h"
+#include "seeks/ui/bots_view.h"
+#include "seeks/ui/find_game_panel.h"
+#include "seeks/ui/help_viewer.h"
+#include "seeks/ui/top_games_view.h"
+#include "seeks/ui/tournament_join_popup.h"
+#include "seeks/ui/tournament_join_view.h"
+#include "seeks/ui/video_list_view.h"
+
+namespace corvane::shell::ui {
+
+namespace {
+
+    // The help page of the Board tab.
+    constexpr int kBoardHelp = 1;
+
+} // namespace
+
+board::ui::LobbyScreens makeBoardTabScreens(const BoardTabScreenServices& s)
+{
+    using Close = board::ui::LobbyScreens::Close;
+    using CloseWithRequest = board::ui::LobbyScreens::CloseWithRequest;
+    board::ui::LobbyScreens screens;
+    screens.makeFindGame = [s](QWidget* parent, Close close) -> QWidget* {
+        auto* panel = new seeks::ui::FindGamePanel(s.seeks, s.settings, s.sender, parent);
+        QObject::connect(panel, &seeks::ui::FindGamePanel::closeRequested, panel, close);
+        return panel;
+    };
+    screens.makeTournaments = [s](QWidget* parent, Close close) -> QWidget* {
+        auto* panel = new seeks::ui::TournamentJoinView(
+            s.tournaments, s.tournamentBot, s.sender, s.siteHost(), parent);
+        panel->setOnClose(std::move(close));
+        panel->setShowSplitChat(s.showSplitChat);
+        panel->setOpenLink(s.openLink);
+        panel->setPopupShowing(s.popupShowing);
+        panel->reload();
+        return panel;
+    };
+    screens.makeTopGames = [s](QWidget* parent, bool guest, CloseWithRequest close) -> QWidget* {
+        auto* panel = new seeks::ui::TopGamesView(s.events, &s.settings, guest, s.sender, parent);
+        panel->setOnClose(std::move(close));
+        return panel;
+    };
+    screens.makePlayBots = [s](QWidget* parent, bool guest, Close close) -> QWidget* {
+        auto* panel = new seeks::ui::PlayBotsView(guest, s.sender, parent);
+        panel->setOnClose(std::move(close));
+        return panel;
+    };
+    screens.makeHelp = [s](QWidget* parent, bool guest, Close close) -> QWidget* {
+        auto* viewer
+            = new seeks::ui::HelpViewer(s.helpFolder, kBoardHelp, guest, s.siteHost(), parent);
+        viewer->setOnClose(std::move(close));
+        viewer->setOpenLink(s.openLink);
+        return viewer;
+    };
+    screens.makeVideos = [s](QWidget* parent, bool guest, Close close) -> QWidget* {
+        const seeks::ui::VideoListServices services { s.siteHost(), s.network, s.dispatcher,
+            [] { return std::make_unique<platform::qt::QtTimer>(); }, s.thumbnails };
+        auto* list = new seeks::ui::VideoListView(services, guest, parent);
+        list->setOnClose(std::move(close));
+        return list;
+    };
+    return screens;
+}
+
+} // namespace corvane::shell::ui

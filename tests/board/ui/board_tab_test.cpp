@@ -1,0 +1,345 @@
+#include "board/ui/board_tab.h"
+
+#include "board/ui/support/board_tab_fixture.h"
+#include "console/ui/console_view.h"
+#include "session/chat_type.h"
+#include "support/accessible_names.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace corvane::board::ui {
+namespace {
+
+    using Lines = std::vector<std::string>;
+
+    class BoardTabTest : public ::testing::Test, public testing::BoardTabFixture {
+    protected:
+        void TearDown() override
+        {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (qobject_cast<QMessageBox*>(widget) || qobject_cast<QMenu*>(widget))
+                    delete widget;
+            }
+        }
+
+        void openActions()
+        {
+            tab->clickedOptionsButton();
+            ASSERT_NE(tab->activeMenu(), nullptr);
+        }
+
+        void openOptions()
+        {
+            tab->clickedExploreButton();
+            ASSERT_NE(tab->activeMenu(), nullptr);
+        }
+
+        // Echoed lines of the game chat log: (text, type).
+        std::vector<std::pair<std::string, std::string>> echoes() const
+        {
+            std::vector<std::pair<std::string, std::string>> lines;
+            for (int i = 0; i < gameChatLog.total(); ++i)
+                lines.emplace_back(gameChatLog.getChatAt(i), gameChatLog.getTypeAt(i));
+            return lines;
+        }
+    };
+
+    TEST_F(BoardTabTest, ActionsMenuFollowsTheShownGame)
+    {
+        show(openGame("7", "1", "1"));
+        openActions();
+        EXPECT_EQ(menuTitles(),
+            QStringList({ "Tell opponent", "Offer Draw", "Resign", "Offer Abort", "Adjourn",
+                "Open Pgn", "Cancel" }));
+        choose("Offer Draw");
+        openActions();
+        choose("Resign");
+        openActions();
+        choose("Adjourn");
+        EXPECT_EQ(sender.lines, (Lines { "Draw", "Resign", "multi adjourn" }));
+
+        // Another game is observed on the board: only the shown game counts.
+        show(openGame("123", "0"));
+        openActions();
+        EXPECT_TRUE(menuTitles().contains("Unobserve"));
+        choose("Unobserve");
+        EXPECT_EQ(sender.lines.back(), "multi unobserve 123");
+    }
+
+    TEST_F(BoardTabTest, IdleMemberExaminesTheLastGame)
+    {
+        settings.setWhoAmI("knightrider");
+        show(openGame("7", "1", "0"));
+        openActions();
+        EXPECT_TRUE(menuTitles().contains("Examine Mode"));
+        choose("Examine Last Game");
+        EXPECT_EQ(sender.lines, (Lines { "multi examine knightrider -1" }));
+    }
+
+    TEST_F(BoardTabTest, OptionsMenuCountsAnyPlayedGame)
+    {
+        openGame("7", "-1", "1");
+        show(openGame("9", "0"));
+        openOptions();
+        EXPECT_EQ(menuTitles(),
+            QStringList({ "Find A Game", "Play Bots", "Watch & Broadcast", "observe *",
+                "My Recent Games", "My Game Library", "Cancel" }));
+        choose("observe *");
+        EXPECT_EQ(sender.lines, (Lines { "Observe *" }));
+    }
+
+    TEST_F(BoardTabTest, GuestSeesTheLogFileWhenItExists)
+    {
+        settings.setGuest(true);
+        openOptions();
+        EXPECT_FALSE(menuTitles().contains("Open Log File"));
+        std::ofstream(documents / std::string(kGuestLogFile)) << "[Event \"x\"]\n";
+        openOptions();
+        EXPECT_EQ(menuTitles(),
+            QStringList({ "Find A Game", "Play a Chess Engine", "Opening Explorer", "Play Bots",
+                "Open Log File", "Broadcast", "Cancel" }));
+        choose("Open Log File");
+        ASSERT_FALSE(explorer.isNull());
+        EXPECT_TRUE(explorerPgn);
+    }
+
+    TEST_F(BoardTabTest, DeadConnectionStopsTheClockAndOffersTheIdleMenu)
+    {
+        const auto game = openGame("7", "1", "1");
+        show(game);
+        tab->mysquares()->startStopClock("1");
+        connected = false;
+        openActions();
+        EXPECT_TRUE(menuTitles().contains("Examine Mode"));
+        EXPECT_EQ(game->clockRunning(), "0");
+        EXPECT_FALSE(tab->mysquares()->clockTicking());
+    }
+
+    TEST_F(BoardTabTest, MenuButtonsWaitForAnOpenPopupAndCloseTheListPanels)
+    {
+        tab->overlays().addTopGamesView();
+        tab->overlays().addMessageView(protocol::GameMessageKind::Kibitz);
+        popupShowing = true;
+        tab->clickedExploreButton();
+        EXPECT_EQ(tab->activeMenu(), nullptr);
+        EXPECT_NE(tab->overlays().topGamesView(), nullptr);
+
+        popupShowing = false;
+        QTest::mousePress(tab->exploreButton(), Qt::LeftButton);
+        EXPECT_NE(tab->activeMenu(), nullptr) << "the button acts when pressed";
+        EXPECT_EQ(tab->overlays().topGamesView(), nullptr);
+        EXPECT_EQ(tab->overlays().messageView(), nullptr);
+    }
+
+    TEST_F(BoardTabTest, TheKeyboardOpensTheMenus)
+    {
+        tab->show();
+        QApplication::setActiveWindow(tab.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tab.get()));
+        const struct {
+            const char* name;
+            QWidget* focused;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        } keys[] = {
+            { "Menu key on the board", tab->mysquares(), Qt::Key_Menu, Qt::NoModifier },
+            { "Shift+F10 on the board", tab->mysquares(), Qt::Key_F10, Qt::ShiftModifier },
+            { "Shift+F10 on a button", tab->clearChatButton(), Qt::Key_F10, Qt::ShiftModifier },
+        };
+        for (const auto& row : keys) {
+            row.focused->setFocus();
+            QTest::keyClick(row.focused, row.key, row.modifiers);
+            ASSERT_NE(tab->activeMenu(), nullptr) << row.name;
+            EXPECT_EQ(tab->activeMenu()->title(), "Board Actions") << row.name;
+            tab->activeMenu()->close();
+            QTest::qWait(0);
+        }
+
+        tab->exploreButton()->setFocus();
+        QTest::keyClick(tab->exploreButton(), Qt::Key_Space);
+        ASSERT_NE(tab->activeMenu(), nullptr);
+        EXPECT_EQ(tab->activeMenu()->title(), "Options");
+        EXPECT_EQ(tab->activeMenu()->activeAction()->text(), "Find A Game");
+    }
+
+    TEST_F(BoardTabTest, NextAndPreviousCycleThroughTheOpenGames)
+    {
+        const auto g1 = openGame("1", "0");
+        const auto g2 = openGame("2", "0");
+        const auto g3 = openGame("3", "0");
+        EXPECT_FALSE(tab->nextGame()->isHidden());
+        show(g2);
+        tab->clickedNextGame();
+        EXPECT_EQ(tab->mysquares()->mygame(), g3);
+        tab->clickedNextGame();
+        EXPECT_EQ(tab->mysquares()->mygame(), g1);
+        tab->clickedPrevGame();
+        EXPECT_EQ(tab->mysquares()->mygame(), g3);
+        EXPECT_EQ(tab->boardTabGame(), g3) << "the registry takes the shown game as current";
+    }
+
+    TEST_F(BoardTabTest, GameButtonsShowFromTwoOpenGamesAndMoveTheConsoleDown)
+    {
+        // The user's own game offers no analysis, so no button stands above the console yet.
+        show(openGame("1", "1"));
+        EXPECT_TRUE(tab->nextGame()->isHidden());
+        const int top = tab->console()->geometry().top();
+        openGame("2", "0");
+        EXPECT_FALSE(tab->nextGame()->isHidden());
+        EXPECT_FALSE(tab->prevGame()->isHidden());
+        EXPECT_EQ(tab->console()->geometry().top(), top + 25);
+        EXPECT_EQ(tab->nextGame()->geometry().top(), top);
+    }
+
+    TEST_F(BoardTabTest, TypedLineGoesOutAsTypedAndIsEchoedOnlyWhenSent)
+    {
+        tab->typingField()->setText(QString::fromUtf8("tell bob \u201Chi\u201D"));
+        tab->inputDidEnd();
+        EXPECT_EQ(sender.lines, (Lines { "tell bob \"hi\"\n" }));
+        ASSERT_EQ(echoes().size(), 1u);
+        EXPECT_EQ(echoes()[0].first, "tell bob \u201Chi\u201D\n")
+            << "the echo keeps what was typed";
+        EXPECT_EQ(echoes()[0].second, session::chat_type::typedText);
+        EXPECT_TRUE(tab->typingField()->text().isEmpty());
+
+        sender.fails = true;
+        tab->typingField()->setText("finger bob");
+        tab->inputDidEnd();
+        EXPECT_EQ(echoes().size(), 1u) << "nothing echoed as sent";
+        EXPECT_EQ(tab->typingField()->text(), "finger bob") << "nothing lost";
+
+        sender.fails = false;
+        show(openGame("5", "2"));
+        tab->typingField()->clear();
+        tab->inputDidEnd();
+        EXPECT_EQ(sender.lines.back(), "\n") << "an empty line steps the examined game";
+        EXPECT_EQ(echoes().size(), 1u);
+    }
+
+    TEST_F(BoardTabTest, QuickSeeksClearChatAndBlockReports)
+    {
+        QTest::mousePress(tab->quickSeekButton(3), Qt::LeftButton);
+        EXPECT_EQ(sender.lines, (Lines { "multi 15-minute" }));
+
+        chatLog.addChat("a shout\n", "shout");
+        chatLog.addChat("from the server\n", "server_text");
+        tab->sendBlockReport("multi +censor troll");
+        EXPECT_EQ(sender.lines.back(), "multi +censor troll");
+        EXPECT_EQ(echoes().back().second, "typed");
+        tab->doClearChat();
+        EXPECT_EQ(chatLog.total(), 1) << "the server's own lines stay";
+        EXPECT_EQ(gameChatLog.total(), 1) << "the echoed block stays";
+    }
+
+    TEST_F(BoardTabTest, CraftyButtonOffersAnalysisOfChessTheUserDoesNotPlay)
+    {
+        show(openGame("5", "0"));
+        EXPECT_FALSE(tab->craftyButton()->isHidden());
+        tab->clickedCraftyButton();
+        ASSERT_FALSE(analysis.isNull());
+        EXPECT_EQ(analysis->appeared, 1);
+        EXPECT_TRUE(tab->console()->isHidden());
+        EXPECT_EQ(analysis->geometry(), tab->console()->geometry());
+        EXPECT_EQ(tab->craftyButton()->text(), "Console");
+
+        // Changing the game returns the tab to its console and stops the analysis.
+        openGame("6", "0");
+        tab->clickedNextGame();
+        EXPECT_FALSE(tab->console()->isHidden());
+        EXPECT_EQ(tab->craftyAnalysisView(), nullptr);
+        EXPECT_EQ(tab->craftyButton()->text(), "Crafty");
+
+        openGame("8", "-1", "1");
+        tab->gameChanged();
+        EXPECT_TRUE(tab->craftyButton()->isHidden()) << "not while the user plays";
+    }
+
+    TEST_F(BoardTabTest, LeavingTheTabStopsThePlayScreenAndClosesTheGameList)
+    {
+        openOptions();
+        choose("Play a Chess Engine");
+        ASSERT_FALSE(playScreen.isNull());
+        EXPECT_EQ(settings.boardLookingAt(), 2);
+        tab->overlays().addGameListView("history");
+        tab->tabDidDisappear(true);
+        EXPECT_EQ(playScreen->disappeared, 1);
+        EXPECT_EQ(tab->overlays().dazGameViewClass(), nullptr);
+        EXPECT_NE(tab->overlays().quorixView(), nullptr) << "the play screen stays";
+    }
+
+    TEST_F(BoardTabTest, PlayingKeepsThePlayScreenAndBotsAway)
+    {
+        show(openGame("7", "1", "1"));
+        tab->overlays().addQuorixView();
+        tab->setUpBoard();
+        EXPECT_EQ(tab->overlays().quorixView(), nullptr) << "the running game takes the tab back";
+        openOptions();
+        EXPECT_FALSE(menuTitles().contains("Play a Chess Engine"));
+        choose("Play Bots");
+        EXPECT_EQ(made["bots"], 0);
+    }
+
+    TEST_F(BoardTabTest, PgnFileOpensTheExplorersBrowserUnlessThePlayScreenIsUp)
+    {
+        tab->loadPgnView();
+        ASSERT_FALSE(explorer.isNull());
+        EXPECT_TRUE(explorerPgn);
+        EXPECT_EQ(settings.boardLookingAt(), 1);
+        tab->overlays().dismissOpeningsView();
+        tab->overlays().addQuorixView();
+        tab->loadPgnView();
+        EXPECT_EQ(tab->overlays().openingsView(), nullptr);
+    }
+
+    TEST_F(BoardTabTest, HelpAndVideosShowForMembersOnceLoggedOn)
+    {
+        tab->tabDidAppear(true);
+        EXPECT_TRUE(tab->helpButton()->isHidden());
+        settings.setFullyLoggedOn(true);
+        tab->tabDidAppear(true);
+        EXPECT_FALSE(tab->helpButton()->isHidden());
+        EXPECT_FALSE(tab->videosButton()->isHidden());
+        settings.setGuest(true);
+        tab->tabDidAppear(true);
+        EXPECT_TRUE(tab->videosButton()->isHidden());
+    }
+
+    TEST_F(BoardTabTest, EveryControlIsNamedAndReachedWithTab)
+    {
+        settings.setFullyLoggedOn(true);
+        openGame("1", "0");
+        show(openGame("2", "0"));
+        tab->tabDidAppear(true);
+        tab->show();
+        QApplication::setActiveWindow(tab.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tab.get()));
+        EXPECT_EQ(corvane::testing::controlsWithWrongNames(tab.get()), QStringList());
+        EXPECT_FALSE(corvane::testing::accessibleName(tab->console()).isEmpty());
+        EXPECT_FALSE(corvane::testing::accessibleName(tab->mysquares()).isEmpty());
+
+        tab->mysquares()->setFocus();
+        QStringList reached;
+        for (int i = 0; i < 20; ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            if (focused == tab->boardButton())
+                break;
+            reached << corvane::testing::accessibleName(focused);
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        EXPECT_EQ(reached,
+            QStringList({ "Board", "Previous", "Next", "Crafty", "Game console", "Type a command",
+                "1 min", "3 min", "5 min", "15 min", "25 min", "Clear Chat", "Help", "Videos",
+                "Options" }));
+    }
+
+} // namespace
+} // namespace corvane::board::ui

@@ -1,0 +1,130 @@
+#include "board/ui/game_list_overlay.h"
+
+#include "board/support/recording_sender.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace corvane::board::ui {
+namespace {
+
+    using Lines = std::vector<std::string>;
+    using testing::RecordingSender;
+
+    class GameListOverlayTest : public ::testing::Test {
+    protected:
+        GameListOverlayTest()
+        {
+            list.addGameItem("View history bob", "history bob");
+            list.addGameItem("history abc", "none");
+            list.addGameItem(" 3 + 1500 W bob", "multi examine abc 3");
+            overlay.setOnClose([this] { ++closed; });
+            overlay.resize(800, 500);
+            overlay.show();
+        }
+
+        void TearDown() override
+        {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (qobject_cast<QMessageBox*>(widget))
+                    delete widget;
+            }
+        }
+
+        static QMessageBox* alert()
+        {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(widget))
+                    return box;
+            }
+            return nullptr;
+        }
+
+        session::GameList list;
+        RecordingSender sender;
+        GameListOverlay overlay { list, sender };
+        int closed = 0;
+    };
+
+    TEST_F(GameListOverlayTest, ShowsTheListAndFollowsItsChanges)
+    {
+        EXPECT_EQ(overlay.titleLabel()->text(), "Games");
+        EXPECT_EQ(overlay.cancel()->geometry(), QRect(688, 1, 112, 44));
+        EXPECT_EQ(overlay.myTable()->geometry(), QRect(0, 46, 800, 454));
+        ASSERT_EQ(overlay.myTable()->count(), 3);
+        EXPECT_EQ(overlay.myTable()->item(2)->text(), " 3 + 1500 W bob");
+        EXPECT_EQ(overlay.myTable()->item(2)->sizeHint().height(), 70);
+        list.addGameItem(" 4 - 1500 B ann", "multi examine abc 4");
+        EXPECT_EQ(overlay.myTable()->count(), 4);
+        list.resetGameLists();
+        EXPECT_EQ(overlay.myTable()->count(), 0);
+    }
+
+    TEST_F(GameListOverlayTest, GameRowExaminesAndClosesOtherRowsDoNothing)
+    {
+        overlay.tableViewDidSelectRow(1);
+        overlay.tableViewDidSelectRow(7);
+        EXPECT_TRUE(sender.lines.empty());
+        overlay.tableViewDidSelectRow(2);
+        EXPECT_EQ(sender.lines, (Lines { "multi examine abc 3" }));
+        EXPECT_EQ(closed, 1);
+    }
+
+    TEST_F(GameListOverlayTest, ViewRowAsksForThatListInPlaceOfThisOne)
+    {
+        overlay.tableViewDidSelectRow(0);
+        EXPECT_EQ(sender.lines, (Lines { "multi history bob" }));
+        EXPECT_EQ(list.gameListings(), (Lines { "Trying history bob" }));
+        EXPECT_EQ(list.gameCommands(), (Lines { "none" }));
+        EXPECT_EQ(closed, 0);
+    }
+
+    TEST_F(GameListOverlayTest, LineThatCannotGoOutShowsTheAlertAndTheOverlayStays)
+    {
+        sender.fails = true;
+        overlay.tableViewDidSelectRow(2);
+        EXPECT_EQ(closed, 0);
+        ASSERT_NE(alert(), nullptr);
+        EXPECT_EQ(
+            alert()->text(), "This application requires internet.  Check that you are connected.");
+    }
+
+    TEST_F(GameListOverlayTest, RowsActByKeyClickAndScreenReader)
+    {
+        overlay.myTable()->setCurrentRow(2);
+        QTest::keyClick(overlay.myTable(), Qt::Key_Return);
+        EXPECT_EQ(sender.lines.size(), 1u);
+
+        const QRect row = overlay.myTable()->visualItemRect(overlay.myTable()->item(2));
+        QTest::mouseClick(overlay.myTable()->viewport(), Qt::LeftButton, {}, row.center());
+        QApplication::processEvents();
+        EXPECT_EQ(sender.lines.size(), 2u);
+
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(overlay.myTable());
+        ASSERT_NE(table, nullptr);
+        QAccessibleInterface* header = table->child(1);
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->text(QAccessible::Name), "history abc");
+        EXPECT_TRUE(header->actionInterface()->actionNames().isEmpty()) << "a header is read only";
+        QAccessibleInterface* game = table->child(2);
+        ASSERT_NE(game->actionInterface(), nullptr);
+        game->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(sender.lines, (Lines(3, "multi examine abc 3")));
+    }
+
+    TEST_F(GameListOverlayTest, CancelAndEscapeClose)
+    {
+        QTest::mousePress(overlay.cancel(), Qt::LeftButton);
+        EXPECT_EQ(closed, 1) << "Cancel acts when pressed";
+        QTest::keyClick(&overlay, Qt::Key_Escape);
+        EXPECT_EQ(closed, 2);
+    }
+
+} // namespace
+} // namespace corvane::board::ui

@@ -1,0 +1,122 @@
+#include "board/ui/support/board_tab_fixture.h"
+
+#include <QAction>
+
+#include <random>
+
+namespace corvane::board::testing {
+
+namespace {
+
+    // A screen of another subsystem: an empty widget that remembers it was made.
+    QWidget* plainScreen(QWidget* parent, std::map<std::string, int>& made, const std::string& name)
+    {
+        ++made[name];
+        auto* screen = new QWidget(parent);
+        screen->setObjectName(QString::fromStdString(name));
+        return screen;
+    }
+
+} // namespace
+
+BoardTabFixture::BoardTabFixture()
+    : documents(std::filesystem::temp_directory_path()
+        / ("corvane-board-tab-" + std::to_string(std::random_device {}())))
+{
+    std::filesystem::create_directories(documents);
+    settings.setWhoAmI("abc");
+    settings.setBoardBackground(1);
+    ui::LobbyScreens lobby;
+    lobby.makeFindGame = [this](QWidget* parent, ui::LobbyScreens::Close close) {
+        closeFindGame = std::move(close);
+        return plainScreen(parent, made, "find a game");
+    };
+    lobby.makeTournaments = [this](QWidget* parent, ui::LobbyScreens::Close) {
+        return plainScreen(parent, made, "tournaments");
+    };
+    lobby.makeTopGames = [this](QWidget* parent, bool, ui::LobbyScreens::CloseWithRequest close) {
+        closeTopGames = std::move(close);
+        return plainScreen(parent, made, "top games");
+    };
+    lobby.makePlayBots = [this](QWidget* parent, bool guest, ui::LobbyScreens::Close) {
+        return plainScreen(parent, made, guest ? "guest bots" : "bots");
+    };
+    ui::BoardTabPanels panels;
+    panels.makeExplorer = [this](QWidget* parent, ui::BoardTabPanels::Close, bool pgn) {
+        explorerPgn = pgn;
+        explorer = new FakePanel(parent);
+        return explorer.data();
+    };
+    panels.makePlayScreen = [this](QWidget* parent, ui::BoardTabPanels::Close) {
+        playScreen = new FakePanel(parent);
+        return playScreen.data();
+    };
+    panels.makeAnalysis = [this](QWidget* parent, std::shared_ptr<session::GameState>) {
+        analysis = new FakePanel(parent);
+        return analysis.data();
+    };
+    tab = std::make_unique<ui::BoardTab>(
+        ui::BoardTabServices { settings, colors, chatLog, gameChatLog, sender, nullptr, images,
+            registry, gameList, documents },
+        ui::BoardTabHooks { .popupShowing = [this] { return popupShowing; },
+            .connected = [this] { return connected; },
+            .mygameHandedOn = {},
+            .lobby = std::move(lobby),
+            .panels = std::move(panels) });
+    registry.setListener(tab.get());
+    tab->resize(1440, 860);
+}
+
+BoardTabFixture::~BoardTabFixture()
+{
+    registry.setListener(nullptr);
+    tab.reset();
+    std::filesystem::remove_all(documents);
+}
+
+std::shared_ptr<session::GameState> BoardTabFixture::openGame(
+    const std::string& number, const std::string& relation, const std::string& clock)
+{
+    auto game = registry.getAnOpenGameState(true, number);
+    game->setGameNumber(number);
+    game->setRelationToGame(relation);
+    game->setClockRunning(clock);
+    game->setWild(0);
+    game->setIamexamining(relation == "2");
+    return game;
+}
+
+void BoardTabFixture::show(const std::shared_ptr<session::GameState>& game)
+{
+    tab->mysquares()->setMygame(game);
+    registry.setMygame(game);
+    tab->gameChanged();
+}
+
+QStringList BoardTabFixture::menuTitles() const
+{
+    QStringList titles;
+    if (QMenu* menu = tab->activeMenu()) {
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                titles << action->text();
+        }
+    }
+    return titles;
+}
+
+void BoardTabFixture::choose(const QString& title)
+{
+    QMenu* menu = tab->activeMenu();
+    if (menu == nullptr)
+        return;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator() && action->text() == title) {
+            action->trigger();
+            menu->close();
+            return;
+        }
+    }
+}
+
+} // namespace corvane::board::testing

@@ -1,0 +1,78 @@
+// A Board tab built as the shell builds it, over a registry of open games, a recording sender and
+// fake screens in place of the other subsystems' panels, for the tab's widget tests.
+#pragma once
+
+#include "board/support/recording_sender.h"
+#include "board/ui/board_image_cache.h"
+#include "board/ui/board_tab.h"
+#include "console/chat_colors.h"
+#include "platform/user_defaults.h"
+#include "session/chat_log.h"
+#include "session/game_list.h"
+#include "session/open_games_registry.h"
+#include "settings/shared_settings.h"
+
+#include <QMenu>
+#include <QPointer>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace corvane::board::testing {
+
+// A panel of another subsystem: it counts what the tab tells it.
+class FakePanel : public ui::BoardTabPanel {
+public:
+    using BoardTabPanel::BoardTabPanel;
+    void panelAppeared() override { ++appeared; }
+    void panelDisappeared() override { ++disappeared; }
+    void layoutPanel() override { ++laidOut; }
+    int appeared = 0;
+    int disappeared = 0;
+    int laidOut = 0;
+};
+
+class BoardTabFixture {
+public:
+    BoardTabFixture();
+    ~BoardTabFixture();
+
+    // A registered game with its number, relation and running flag.
+    std::shared_ptr<session::GameState> openGame(
+        const std::string& number, const std::string& relation, const std::string& clock = "0");
+    // Shows the game on the board, as the presenter does.
+    void show(const std::shared_ptr<session::GameState>& game);
+
+    // The menu the button opens, by its titles; triggers the item with that title.
+    QStringList menuTitles() const;
+    void choose(const QString& title);
+
+    settings::SharedSettings settings;
+    platform::MemoryUserDefaults defaults;
+    console::ChatColors colors { defaults };
+    session::ChatLog chatLog;
+    session::ChatLog gameChatLog;
+    RecordingSender sender;
+    ui::BoardImageCache images { CORVANE_RESOURCES };
+    session::OpenGamesRegistry registry;
+    session::GameList gameList;
+    std::filesystem::path documents;
+    bool connected = true;
+    bool popupShowing = false;
+
+    // What the fake screens saw: how often each was made, and the last close callbacks.
+    std::map<std::string, int> made;
+    std::function<void()> closeFindGame;
+    std::function<void(const std::string&)> closeTopGames;
+    QPointer<FakePanel> explorer;
+    QPointer<FakePanel> playScreen;
+    QPointer<FakePanel> analysis;
+    bool explorerPgn = false;
+
+    std::unique_ptr<ui::BoardTab> tab;
+};
+
+} // namespace corvane::board::testing

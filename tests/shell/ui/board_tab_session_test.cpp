@@ -1,0 +1,343 @@
+// Games on the boards of the running window, against the scripted server over 127.0.0.1: an
+// observed game's moves reach the Main View's small board and the Board tab; a member plays a
+// short game on the Board tab from the challenge to the result, by mouse and by keyboard, and
+// watches another game on a small board meanwhile.
+#include "shell/ui/application.h"
+
+#include "board/board_accessibility.h"
+#include "board/ui/board_tab.h"
+#include "board/ui/server_board_view.h"
+#include "connection/server_hosts.h"
+#include "connection/ui/log_on_tab.h"
+#include "console/ui/command_line.h"
+#include "console/ui/console_view.h"
+#include "console/ui/main_view_tab.h"
+#include "console/ui/popup_controller.h"
+#include "console/ui/popup_view.h"
+#include "platform/folders.h"
+#include "platform/memory_credential_store.h"
+#include "platform/qt/qt_dispatcher.h"
+#include "protocol/logon_lines.h"
+#include "protocol/support/fake_daz_server.h"
+#include "shell/ui/support/console_rows.h"
+#include "support/local_network.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace corvane::shell::ui {
+namespace {
+
+    namespace fs = std::filesystem;
+    using board::ui::ServerBoardView;
+    using corvane::testing::FakeDazServer;
+    using Step = FakeDazServer::Step;
+    using namespace std::chrono_literals;
+
+    Step expect(std::string line)
+    {
+        return { Step::Kind::ExpectLine, std::move(line) };
+    }
+    Step send(std::string bytes)
+    {
+        return { Step::Kind::Send, std::move(bytes) };
+    }
+
+    std::string dg(const std::string& content)
+    {
+        return "\x19(" + content + "\x19)";
+    }
+
+    // A datagram field of several words.
+    std::string words(const std::string& text)
+    {
+        return "\x19{" + text + "\x19}";
+    }
+
+    // A style-12 line: the eight ranks from the eighth, the side to move and the double-push
+    // file, then game, players, relation, clocks in seconds, move number and last move.
+    std::string board(const std::string& ranks, const std::string& side, const std::string& game,
+        const std::string& white, const std::string& black, const std::string& relation,
+        const std::string& clocks, const std::string& move)
+    {
+        return "<12> " + ranks + " " + side + " 1 1 1 1 0 " + game + " " + white + " " + black + " "
+            + relation + " 3 0 39 39 " + clocks + " " + move + " (0:00) none 0 0 0\n";
+    }
+
+    const std::string kStart
+        = "rnbqkbnr pppppppp -------- -------- -------- -------- PPPPPPPP RNBQKBNR";
+    const std::string kAfterE4
+        = "rnbqkbnr pppppppp -------- -------- ----P--- -------- PPPP-PPP RNBQKBNR";
+    const std::string kAfterE5
+        = "rnbqkbnr pppp-ppp -------- ----p--- ----P--- -------- PPPP-PPP RNBQKBNR";
+    const std::string kAfterNf3
+        = "rnbqkbnr pppp-ppp -------- ----p--- ----P--- -----N-- PPPP-PPP RNBQKB-R";
+    const std::string kAfterD4
+        = "rnbqkbnr pppppppp -------- -------- ---P---- -------- PPP-PPPP RNBQKBNR";
+
+    // Display squares with White at the bottom.
+    constexpr int e2 = 52, e4 = 36, e5 = 28, g1 = 62, f3 = 45, d4 = 35;
+
+    const std::string kLogOn = dg("0 bob {}") + "\nbell set to 0.\n";
+
+    class BoardTabSessionTest : public ::testing::Test {
+    protected:
+        void SetUp() override
+        {
+            root_ = fs::temp_directory_path()
+                / ("corvane-board-session-" + std::to_string(std::random_device {}()));
+            fs::create_directories(root_ / "documents");
+            testing::pointHostsAtClosedPort(defaults_);
+        }
+
+        void TearDown() override
+        {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (qobject_cast<QMessageBox*>(widget) || qobject_cast<QMenu*>(widget))
+                    delete widget;
+            }
+            app_.reset();
+            if (server_)
+                server_->join();
+            fs::remove_all(root_);
+        }
+
+        // The scripted server, then the window logged on to it as bob.
+        void logOn(std::vector<Step> script)
+        {
+            const std::string settingsLine = protocol::level2SettingsLine();
+            script.insert(script.begin(),
+                { expect(settingsLine), expect("bob"), expect("secret"), send(kLogOn) });
+            server_ = std::make_unique<FakeDazServer>(std::move(script), 64);
+            defaults_.setInteger(connection::ServerHosts::plainPortKey, server_->start());
+            ApplicationOptions options;
+            options.connectTimeout = 3s;
+            app_ = std::make_unique<Application>(
+                platform::Folders { root_ / "documents", CORVANE_RESOURCES }, defaults_,
+                dispatcher_, std::move(options));
+            app_->applicationDidFinishLaunching();
+            app_->window()->resize(1440, 860);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(app_->window()));
+            auto* form = app_->logOnTab();
+            form->setCredentialStore(std::make_unique<platform::MemoryCredentialStore>());
+            form->nameButton()->setText("bob");
+            form->passwordButton()->setText("secret");
+            form->connectToDAZ()->click();
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return app_->mySettings()->fullyLoggedOn(); }, 10000));
+        }
+
+        // Waits until the server has had the line, which the test's last step sends.
+        void finish(const std::string& lastLine)
+        {
+            const auto sent = [&] {
+                const auto lines = server_->receivedLines();
+                return std::find(lines.begin(), lines.end(), lastLine) != lines.end();
+            };
+            EXPECT_TRUE(QTest::qWaitFor(sent, 10000)) << lastLine;
+            app_.reset();
+            server_->join();
+            EXPECT_FALSE(server_->timedOut());
+        }
+
+        bool serverHad(const std::string& line) const
+        {
+            const auto lines = server_->receivedLines();
+            return std::find(lines.begin(), lines.end(), line) != lines.end();
+        }
+
+        board::ui::BoardTab* tab() const { return app_->boardTab(); }
+        ServerBoardView* tabBoard() const { return tab()->mysquares(); }
+        ServerBoardView* mainViewBoard() const
+        {
+            return qobject_cast<ServerBoardView*>(app_->mainView()->observationSlot());
+        }
+
+        static bool shows(ServerBoardView* view, const std::string& game, int square, int piece)
+        {
+            return view != nullptr && view->mygame() && view->mygame()->gameNumber() == game
+                && view->mygame()->board()[square] == piece;
+        }
+
+        static QPoint centre(ServerBoardView* view, int square)
+        {
+            return view->elementRect(board::squareElement(square)).center();
+        }
+
+        static bool consoleShows(console::ui::ConsoleView* console, const std::string& text)
+        {
+            console->buildFrames();
+            return testing::consoleRowsContain(*console, text);
+        }
+
+        fs::path root_;
+        platform::MemoryUserDefaults defaults_;
+        platform::qt::QtDispatcher dispatcher_;
+        std::unique_ptr<FakeDazServer> server_;
+        std::unique_ptr<Application> app_;
+    };
+
+    TEST_F(BoardTabSessionTest, ObservedGamesMovesReachTheSmallBoardAndTheBoardTab)
+    {
+        logOn({ expect("observe 12"),
+            send(dg("18 12 carol dave 0 Blitz 1 3 0 3 0 0 1 1700 1800 1 {} {} 0")
+                + dg("56 12 W 180000 1") + "\n"
+                + board(kStart, "W -1", "12", "carol", "dave", "0", "180 180", "1 none")),
+            send(dg("24 12 e2e4 0 0") + "\n"
+                + board(kAfterE4, "B 4", "12", "carol", "dave", "0", "178 180", "1 P/e2-e4")),
+            send(dg("24 12 e7e5 0 0") + "\n"
+                + board(kAfterE5, "W 4", "12", "carol", "dave", "0", "178 177", "2 P/e7-e5")),
+            expect("finger carol"),
+            send(dg("24 12 g1f3 0 0") + "\n"
+                + board(kAfterNf3, "B -1", "12", "carol", "dave", "0", "176 177", "2 N/g1-f3")),
+            expect("finger dave") });
+
+        // The Main View's board button, then the observe command typed on its line.
+        QTest::mousePress(app_->mainView()->observationBoard(), Qt::LeftButton);
+        ASSERT_NE(mainViewBoard(), nullptr);
+        EXPECT_EQ(mainViewBoard()->mode(), ServerBoardView::Mode::Small);
+        app_->mainView()->commandLine()->inputBox()->setText("observe 12");
+        app_->mainView()->commandLine()->inputDidEnd();
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shows(mainViewBoard(), "12", e5, 7); }, 10000));
+        EXPECT_EQ(mainViewBoard()->mygame()->board()[e4], 1);
+        EXPECT_EQ(mainViewBoard()->mygame()->moveTop(), 2);
+        EXPECT_TRUE(mainViewBoard()->isVisible());
+        EXPECT_EQ(tabBoard()->mygame(), mainViewBoard()->mygame()) << "one record, two boards";
+
+        app_->mainTabBarController()->setCurrentIndex(3);
+        EXPECT_TRUE(tabBoard()->isVisible());
+        EXPECT_TRUE(shows(tabBoard(), "12", e5, 7));
+        EXPECT_TRUE(tabBoard()->clockTicking());
+
+        // The engine follows the observed game: the Crafty button starts it on the position
+        // shown, and the next move reaches it as a board.
+        ASSERT_TRUE(tab()->craftyButton()->isVisible());
+        tab()->craftyButton()->click();
+        ASSERT_NE(tab()->craftyAnalysisView(), nullptr);
+        const auto engineInput = [&] {
+            std::ifstream in(root_ / "documents" / "crafty_in.txt");
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return engineInput().find("analyze") != std::string::npos; }, 10000));
+
+        tab()->typingField()->setText("finger carol");
+        tab()->inputDidEnd();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return engineInput().find("setboard rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/"
+                                          "RNBQKB1R b")
+                    != std::string::npos;
+            },
+            10000))
+            << engineInput();
+
+        tab()->typingField()->setText("finger dave");
+        tab()->inputDidEnd();
+        finish("finger dave");
+    }
+
+    TEST_F(BoardTabSessionTest, MemberPlaysAGameFromTheChallengeToTheResult)
+    {
+        const std::string g7 = "7";
+        logOn({ send("Challenge: alice (1500) bob (1600) rated blitz 3 0.\n"),
+            expect("multi accept alice"),
+            send(dg("15 7 bob alice 0 Blitz 1 3 0 3 0 1 1 1600 1500 1 {} {} 0")
+                + dg("56 7 W 180000 1") + "\n"
+                + board(kStart, "W -1", g7, "bob", "alice", "1", "180 180", "1 none")),
+            expect("multi e2e4"),
+            send(dg("24 7 e2e4 0 0") + dg("56 7 B 180000 1") + "\n"
+                + board(kAfterE4, "B 4", g7, "bob", "alice", "-1", "178 180", "1 P/e2-e4")),
+            send(dg("24 7 e7e5 0 0") + dg("56 7 W 178000 1") + "\n"
+                + board(kAfterE5, "W 4", g7, "bob", "alice", "1", "178 177", "2 P/e7-e5")),
+            expect("multi g1f3"),
+            send(dg("24 7 g1f3 0 0") + dg("56 7 B 177000 1") + "\n"
+                + board(kAfterNf3, "B -1", g7, "bob", "alice", "-1", "176 177", "2 N/g1-f3")),
+            expect("observe 12"),
+            send(dg("18 12 carol dave 0 Blitz 1 3 0 3 0 0 1 1700 1800 1 {} {} 0") + "\n"
+                + board(kStart, "W -1", "12", "carol", "dave", "0", "180 180", "1 none")),
+            send(dg("24 12 d2d4 0 0") + "\n"
+                + board(kAfterD4, "B 3", "12", "carol", "dave", "0", "178 180", "1 P/d2-d4")),
+            expect("Resign"),
+            send("{Game 7 (bob vs. alice) bob resigns} 0-1\n"
+                + dg("16 7 1 0 " + words("bob resigns") + " 0-1")),
+            expect("logpgn bob -1"),
+            send(dg("17 7")
+                + dg("86 " + words("[Event \"DAZ blitz\"]") + " " + words("[White \"bob\"]") + " "
+                    + words("[Black \"alice\"]") + " " + words("") + " "
+                    + words("1. e4 e5 2. Nf3 0-1"))),
+            expect("finger alice") });
+        app_->mySettings()->setDragMove(true);
+
+        // The challenge is accepted on its panel; the game brings the Board tab forward.
+        auto* popups = app_->popupController();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !popups->popupsViews().empty(); }, 10000));
+        QTest::mousePress(popups->popupsViews().front()->accept(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shows(tabBoard(), g7, e2, 1); }, 10000));
+        EXPECT_EQ(app_->mainTabBarController()->currentIndex(), 3);
+        EXPECT_TRUE(tabBoard()->clockTicking());
+        const std::string whiteClock = tabBoard()->mygame()->whiteClock();
+        QTest::qWait(1100);
+        EXPECT_NE(tabBoard()->mygame()->whiteClock(), whiteClock) << "the clock runs";
+
+        // 1. e4 by dragging the pawn.
+        QTest::mousePress(tabBoard(), Qt::LeftButton, {}, centre(tabBoard(), e2));
+        QTest::mouseMove(tabBoard(), centre(tabBoard(), e4));
+        QTest::mouseRelease(tabBoard(), Qt::LeftButton, {}, centre(tabBoard(), e4));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shows(tabBoard(), g7, e5, 7); }, 10000));
+
+        // 2. Nf3 with the keyboard: the cursor stands on e2, where the pawn was picked up.
+        tabBoard()->setFocus();
+        for (const auto key : { Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space,
+                 Qt::Key_Up, Qt::Key_Up, Qt::Key_Left, Qt::Key_Space })
+            QTest::keyClick(tabBoard(), key);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return serverHad("multi g1f3"); }, 10000));
+        EXPECT_EQ(tabBoard()->mygame()->board()[f3], 2) << "shown before the server answers";
+        EXPECT_EQ(tabBoard()->mygame()->board()[g1], 0);
+
+        // Another game observed meanwhile goes to the small board; the Board tab keeps ours.
+        QTest::mousePress(app_->mainView()->observationBoard(), Qt::LeftButton);
+        tab()->typingField()->setText("observe 12");
+        tab()->inputDidEnd();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shows(mainViewBoard(), "12", d4, 1); }, 10000));
+        EXPECT_EQ(tabBoard()->mygame()->gameNumber(), g7);
+        EXPECT_TRUE(tab()->nextGame()->isVisible()) << "two games are open";
+
+        // Resign from the "Board Actions" menu; the result shows and the PGN is logged.
+        tab()->clickedOptionsButton();
+        ASSERT_NE(tab()->activeMenu(), nullptr);
+        for (QAction* action : tab()->activeMenu()->actions()) {
+            if (action->text() == "Resign")
+                action->trigger();
+        }
+        const fs::path pgn = root_ / "documents" / "zivududoza-bob.pgn";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(pgn); }, 10000));
+        std::stringstream logged;
+        logged << std::ifstream(pgn).rdbuf();
+        EXPECT_NE(logged.str().find("1. e4 e5 2. Nf3 0-1"), std::string::npos);
+        EXPECT_EQ(tabBoard()->mygame()->gameResult(), "bob resigns");
+        EXPECT_FALSE(tabBoard()->clockTicking());
+        EXPECT_TRUE(consoleShows(tab()->console(), "bob resigns} 0-1"));
+
+        tab()->typingField()->setText("finger alice");
+        tab()->inputDidEnd();
+        finish("finger alice");
+        EXPECT_TRUE(serverHad("multi e2e4"));
+    }
+
+} // namespace
+} // namespace corvane::shell::ui
