@@ -7,7 +7,7 @@ packages=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev qtkeychain-qt6-dev libxkbcommon-dev
     libgl-dev libsqlite3-dev libgtest-dev libgmock-dev fonts-liberation dbus-daemon
-    pgn-extract gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    pgn-extract gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils
 )
 
 missing=()

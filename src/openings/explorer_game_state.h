@@ -77,8 +77,10 @@ public:
     // moves) and shows its start position. False, with nothing changed, outside the list.
     bool loadPgnGame(PgnFile& file, int index);
 
-    // The position on view.
+    // The position on view, and the one the line starts from (the standard start, or the
+    // position a loaded PGN game's FEN sets up).
     const ExplorerPosition& position() const { return line_.back(); }
+    const ExplorerPosition& startPosition() const { return start_; }
     const chess::Board& board() const { return position().board(); }
     // The board as drawn: turned round while userFlip is set.
     chess::Board displayBoard() const;

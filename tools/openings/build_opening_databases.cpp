@@ -9,6 +9,7 @@
 // Each file is written under a temporary name and renamed when complete.
 //
 //   openings-build-databases --eco FILE --games FILE [--games FILE ...] [--plies N] --out DIR
+#include "eco_lines.h"
 #include "openings/move_notation.h"
 #include "openings/opening_book.h"
 #include "openings/opening_databases.h"
@@ -174,17 +175,6 @@ bool writeBook(const Book& book, const std::filesystem::path& path)
     return file.commit();
 }
 
-std::string ecoLineName(const PgnGame& line)
-{
-    std::string name = line.tagValue("Opening");
-    for (const char* tag : { "Variation", "SubVariation" }) {
-        const std::string part = line.tagValue(tag);
-        if (!part.empty())
-            name += (name.empty() ? "" : ", ") + part;
-    }
-    return name;
-}
-
 bool writeEco(const std::vector<std::shared_ptr<PgnGame>>& lines, const std::filesystem::path& path)
 {
     // Small pages: the ECO database holds thousands of one-row tables.
@@ -196,8 +186,8 @@ bool writeEco(const std::vector<std::shared_ptr<PgnGame>>& lines, const std::fil
             continue;
         line->replay(PgnGame::kMaxPlies);
         if (line->plies().size() != line->moveTokens().size()) {
-            std::cerr << "ECO line " << line->tagValue("ECO") << " " << ecoLineName(*line)
-                      << " does not replay; left out\n";
+            std::cerr << "ECO line " << line->tagValue("ECO") << " "
+                      << corvane::tools::ecoLineName(*line) << " does not replay; left out\n";
             continue;
         }
         for (const ExplorerMove& move : line->plies())
@@ -208,7 +198,7 @@ bool writeEco(const std::vector<std::shared_ptr<PgnGame>>& lines, const std::fil
         Statement insert(db, "INSERT INTO " + table + " VALUES (?1, ?2, ?3)");
         insert.bind(1, key);
         insert.bind(2, line->tagValue("ECO"));
-        insert.bind(3, ecoLineName(*line));
+        insert.bind(3, corvane::tools::ecoLineName(*line));
         if (!insert.run())
             return false;
     }

@@ -37,7 +37,10 @@ UciEngine::UciEngine(const std::string& program)
     in_ = fdopen(toChild[1], "w");
     out_ = fdopen(fromChild[0], "r");
     send("uci");
+    const std::string idName = "id name ";
     while (const auto line = readLine()) {
+        if (line->rfind(idName, 0) == 0)
+            name_ = line->substr(idName.size());
         if (*line == "uciok") {
             started_ = true;
             break;

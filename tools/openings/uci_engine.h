@@ -25,6 +25,8 @@ public:
     UciEngine& operator=(const UciEngine&) = delete;
 
     bool started() const { return started_; }
+    // The name the engine gives in its "id name" line ("Stockfish 15.1").
+    const std::string& name() const { return name_; }
     void send(const std::string& line);
     std::optional<std::string> readLine();
     // Sends "isready" and waits for "readyok".
@@ -37,6 +39,7 @@ private:
     std::FILE* in_ = nullptr;
     std::FILE* out_ = nullptr;
     bool started_ = false;
+    std::string name_;
 };
 
 } // namespace corvane::tools

@@ -1,0 +1,116 @@
+#include "openings/board_pgn_record.h"
+
+#include "chess/fen.h"
+#include "platform/localized.h"
+#include "text/utf8.h"
+
+#include <fstream>
+
+namespace corvane::openings {
+
+namespace {
+
+    constexpr std::size_t kNameLength = 20;
+
+    // A tag value with its backslashes and double quotes escaped.
+    std::string tagLine(std::string_view name, std::string_view value)
+    {
+        std::string line = "[" + std::string(name) + " \"";
+        for (const char c : value) {
+            if (c == '\\' || c == '"')
+                line.push_back('\\');
+            line.push_back(c);
+        }
+        return line + "\"]\n";
+    }
+
+    std::string openingName(const ExplorerGameState& game)
+    {
+        if (game.openingCode().empty())
+            return "Openings";
+        const std::string& name
+            = game.openingCodeFull().empty() ? game.openingCode() : game.openingCodeFull();
+        return std::string(text::firstCharacters(name, kNameLength));
+    }
+
+    bool standardStart(const ExplorerGameState& game)
+    {
+        return game.startPosition().board() == chess::standardStartPosition()
+            && game.plyOnView() == game.scrollMoveTop();
+    }
+
+} // namespace
+
+std::string explorerFen(const ExplorerPosition& position, int ply)
+{
+    chess::FenPosition fen;
+    fen.board = position.board();
+    fen.whiteToMove = position.whiteToMove();
+    const CastlingRights& castling = position.castling();
+    fen.castling.clear();
+    if (castling.whiteKingSide)
+        fen.castling += 'K';
+    if (castling.whiteQueenSide)
+        fen.castling += 'Q';
+    if (castling.blackKingSide)
+        fen.castling += 'k';
+    if (castling.blackQueenSide)
+        fen.castling += 'q';
+    if (fen.castling.empty())
+        fen.castling = "-";
+    fen.enPassant = position.enPassantSquare();
+    fen.halfmoveClock = position.fiftyMoveCounter();
+    fen.fullmoveNumber = ply / 2 + 1;
+    return chess::fenText(fen);
+}
+
+std::string boardPgnRecord(const ExplorerGameState& game, bool pad, std::string_view date)
+{
+    const std::string name = openingName(game);
+    std::string record = tagLine("Event", "OpeningTree") + tagLine("Site", pad ? "iPad" : "iPhone")
+        + tagLine("Date", date) + tagLine("Round", "-") + tagLine("White", name)
+        + tagLine("Black", name) + tagLine("Result", "*");
+    const int startPly = game.plyOnView() - game.scrollMoveTop();
+    if (!standardStart(game))
+        record
+            += tagLine("SetUp", "1") + tagLine("FEN", explorerFen(game.startPosition(), startPly));
+    for (int i = 0; i < game.scrollMoveTop(); ++i) {
+        const int ply = startPly + i;
+        if (ply % 2 == 0)
+            record += std::to_string(ply / 2 + 1) + ". ";
+        else if (i == 0)
+            record += std::to_string(ply / 2 + 1) + "... ";
+        record += game.moveList()[static_cast<std::size_t>(i)] + " ";
+    }
+    return record + "*\n";
+}
+
+BoardSave saveBoardToPgn(const ExplorerGameState& game, const std::filesystem::path& documents,
+    bool pad, std::string_view date)
+{
+    if (game.scrollMoveTop() < 1)
+        return BoardSave::NothingOnView;
+    std::ofstream file(documents / kUserGamesFileName, std::ios::binary | std::ios::app);
+    file << boardPgnRecord(game, pad, date) << "\r\n";
+    file.close();
+    return file ? BoardSave::Saved : BoardSave::Failed;
+}
+
+std::string aboutSaveBoardText()
+{
+    using platform::localized;
+    return localized("Save Board To PGN saves the current moves on the board to a PGN game file "
+                     "named openings-user-games.pgn that can be accessed under Load PGN.\n\n")
+        + localized("Games save with opening name as player's names such as Sicilian vs "
+                    "Sicilian for readily determining which game is what.\n\n")
+        + localized("After opening the file in Load Pgn to view the games there is an option to "
+                    "mail the file and games out as an email attachment as a way of exporting. "
+                    "Saved data can then be viewed via the file on other devices or "
+                    "applications.\n\n")
+        + localized("The file can be deleted in the file view of Load PGN(click edit button) after "
+                    "exporting(or before)  to start over if desired.\n\n")
+        + localized("This functionality allows a user to snap shot some favorite lines or related "
+                    "lines and review their work later as a study aid.\n");
+}
+
+} // namespace corvane::openings

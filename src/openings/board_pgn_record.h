@@ -1,0 +1,34 @@
+// "Save Board to PGN": the line up to the ply on view as one PGN record appended to
+// "openings-user-games.pgn" in the documents folder. The record has seven tag lines (the
+// opening's name, cut to 20 characters, stands for both players), no empty line, and the moves
+// as coordinate texts: "1. e2e4 e7e5 2. g1f3 *". Tag values are escaped as PGN asks; a line
+// that starts from a PGN game's own position also gets its SetUp and FEN tags, so that the
+// record replays as it was saved.
+#pragma once
+
+#include "openings/explorer_game_state.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace corvane::openings {
+
+inline constexpr std::string_view kUserGamesFileName = "openings-user-games.pgn";
+
+// `date` as PGN writes it ("2024.05.17").
+std::string boardPgnRecord(const ExplorerGameState& game, bool pad, std::string_view date);
+
+enum class BoardSave { NothingOnView, Saved, Failed };
+
+// Appends the record and a CR LF; nothing while the start of the line is on view.
+BoardSave saveBoardToPgn(const ExplorerGameState& game, const std::filesystem::path& documents,
+    bool pad, std::string_view date);
+
+// The FEN of a position `ply` plies after move 1 began.
+std::string explorerFen(const ExplorerPosition& position, int ply);
+
+// What "About Save Board" shows.
+std::string aboutSaveBoardText();
+
+} // namespace corvane::openings

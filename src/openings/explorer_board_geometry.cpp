@@ -1,0 +1,229 @@
+#include "openings/explorer_board_geometry.h"
+
+#include <algorithm>
+
+namespace corvane::openings {
+
+namespace {
+
+    constexpr const char* kArrowLabels[] = { "<<", "<", ">", ">>" };
+    // Where the arrows stand under a tall board, in squares from its left edge.
+    constexpr double kVerticalArrowSquares[] = { 0.4, 3.4, 4.8, 7.3 };
+
+    // The side of an arrow's box.
+    int arrowBox(bool pad)
+    {
+        return pad ? 55 : 30;
+    }
+
+    bool overlap(const platform::ViewRect& a, const platform::ViewRect& b)
+    {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height
+            && b.y < a.y + a.height;
+    }
+
+    void setOffsets(const ExplorerBoardSpace& space, ExplorerBoardGeometry& g)
+    {
+        // Room under the board for the arrows, which always step through the explorer's line.
+        const int examineOffset = space.pad ? 40 : 25;
+        const int coordinates = space.pad ? 30 : 20;
+        const int below = space.pad ? 50 + examineOffset : 45 + examineOffset;
+        const int top = space.pad ? (space.pgnLoaded ? 30 : 0) : (space.tallPhone ? 30 : 20);
+        int side
+            = space.portrait ? std::min(space.height - below - top, space.width) : space.height;
+        side -= coordinates;
+        g.squareX = g.squareY = std::max(side / 8, 1);
+        if (space.portrait) {
+            g.boardX = (space.width - coordinates - 8 * g.squareX) / 2;
+            g.coordinateDim = g.boardX - coordinates;
+        } else {
+            g.boardX = coordinates;
+            g.coordinateDim = coordinates;
+        }
+        g.boardY = top;
+    }
+
+    void setConsoleAndArrows(const ExplorerBoardSpace& space, ExplorerBoardGeometry& g)
+    {
+        // The console area exists only beside the board of a wide view.
+        if (space.width > space.height) {
+            g.consoleY = 200;
+            g.consoleX = g.boardX + 8 * g.squareX + 5;
+            g.consoleWidth = static_cast<int>(space.width - g.consoleX - 10);
+            g.consoleHeight = 3 * g.squareY;
+        }
+        if (g.vertical) {
+            g.arrowHeight = static_cast<float>(g.boardY + 8 * g.squareY + 30);
+            for (int k = 0; k < 4; ++k)
+                g.arrowLeft[static_cast<std::size_t>(k)]
+                    = static_cast<float>(g.boardX + g.squareX * kVerticalArrowSquares[k]);
+        } else {
+            g.arrowHeight = static_cast<float>(g.consoleY + g.consoleHeight - 45);
+            const double x = g.consoleX;
+            const int half = g.consoleWidth / 2;
+            g.arrowLeft = { static_cast<float>(x + 50), static_cast<float>(x + half - 50),
+                static_cast<float>(x + half + 10), static_cast<float>(x + g.consoleWidth - 100) };
+        }
+        g.arrowFontSize = space.pad ? 36 : 24;
+    }
+
+    void setLabels(const ExplorerBoardSpace& space, ExplorerBoardGeometry& g)
+    {
+        const double w = space.width;
+        if (space.pad) {
+            g.whiteNameLabel = { 50, 0, 0.45 * w - 50, 30 };
+            g.blackNameLabel = { 0.55 * w, 0, 0.45 * w - 75, 30 };
+            g.materialLabel = { 0.45 * w + 1, 0, 0.09 * w, 30 };
+        } else {
+            const double h = space.tallPhone ? 30 : 20;
+            g.whiteNameLabel = { 0, 0, 0.42 * w, h };
+            g.blackNameLabel = { 0.58 * w, 0, 0.42 * w, h };
+            g.materialLabel = { 0.42 * w + 1, 0, 0.15 * w, h };
+        }
+        g.materialLabelShown = space.pgnLoaded;
+    }
+
+    void setStripAndButton(const ExplorerBoardSpace& space, ExplorerBoardGeometry& g)
+    {
+        const double w = space.width;
+        const double h = space.height;
+        if (space.portrait) {
+            const double strip = space.pad ? 44 : 30;
+            g.openingStrip = { 0, h - strip, w, strip };
+        } else {
+            const double x = g.boardX + 8 * g.squareX;
+            g.openingStrip = { x, space.pgnLoaded ? 30.0 : 0.0, w - x, 44 };
+        }
+        const double buttonWidth = space.pad ? 128 : 110;
+        if (space.pad)
+            g.analyzeButton
+                = { w - buttonWidth - 5, h - 46 - (space.portrait ? 40 : 75), buttonWidth, 44 };
+        else
+            g.analyzeButton = { w - buttonWidth - 5, h - 36, buttonWidth, 34 };
+    }
+
+} // namespace
+
+platform::ViewRect ExplorerBoardGeometry::squareRect(int displaySquare) const
+{
+    const int row = displaySquare / 8;
+    const int column = displaySquare % 8;
+    return { static_cast<double>(boardX + squareX * column),
+        static_cast<double>(boardY + squareY * row), static_cast<double>(squareX),
+        static_cast<double>(squareY) };
+}
+
+ExplorerBoardGeometry explorerBoardGeometry(const ExplorerBoardSpace& space)
+{
+    ExplorerBoardGeometry g;
+    g.pad = space.pad;
+    g.portrait = space.portrait;
+    g.vertical = space.portrait;
+    g.frameWidth = space.pad ? 3 : 2;
+    setOffsets(space, g);
+    setConsoleAndArrows(space, g);
+    setLabels(space, g);
+    setStripAndButton(space, g);
+    // In a view short for its width the button would cover arrows and their clicks: it goes
+    // under the arrows' row instead.
+    for (int arrow = 1; arrow <= 4; ++arrow) {
+        if (overlap(g.analyzeButton, explorerArrowFrame(g, arrow))) {
+            g.analyzeButton.y = g.arrowHeight + arrowBox(g.pad) + 4;
+            break;
+        }
+    }
+    return g;
+}
+
+std::vector<PlacedBoardText> explorerBoardTexts(const ExplorerBoardGeometry& geometry,
+    const ExplorerBoardSpace& space, const std::string& openingText, const std::string& resultText)
+{
+    const double w = space.width;
+    const double h = space.height;
+    if (space.portrait) {
+        const int size = !space.pad && space.pgnLoaded ? 12 : 18;
+        const double y = space.pad ? h - 40 : h - 24;
+        if (space.pad)
+            return { { openingText, 2, y, size }, { resultText, w - 200, y - 40, size } };
+        return { { openingText, 2, y, size }, { resultText, w - 90, y - 24, 12 } };
+    }
+    const double y = space.pgnLoaded ? 40 : 10;
+    return { { openingText, static_cast<double>(geometry.boardX + 8 * geometry.squareX + 8), y,
+                 20 },
+        { resultText, w - 250, y + 40, 20 } };
+}
+
+std::vector<PlacedBoardText> explorerArrowTexts(const ExplorerBoardGeometry& geometry)
+{
+    std::vector<PlacedBoardText> texts;
+    for (std::size_t k = 0; k < 4; ++k)
+        texts.push_back({ kArrowLabels[k], geometry.arrowLeft[k], geometry.arrowHeight,
+            geometry.arrowFontSize });
+    return texts;
+}
+
+std::vector<PlacedBoardText> explorerCoordinateTexts(const ExplorerBoardGeometry& g, bool flipped)
+{
+    std::vector<PlacedBoardText> texts;
+    if (!g.pad)
+        return texts;
+    constexpr int kSize = 30;
+    const double rankX = std::max(g.boardX - g.coordinateDim + 2, 2);
+    for (int i = 0; i < 8; ++i)
+        texts.push_back({ std::to_string(flipped ? i + 1 : 8 - i), rankX,
+            static_cast<double>(g.boardY + g.squareY * i + g.squareX / 6), kSize });
+    for (int j = 0; j < 8; ++j) {
+        const char file = static_cast<char>('a' + (flipped ? 7 - j : j));
+        texts.push_back(
+            { std::string(1, file), static_cast<double>(g.boardX + g.squareX * j + g.squareX / 4),
+                static_cast<double>(g.boardY + 8 * g.squareY + 2), kSize });
+    }
+    return texts;
+}
+
+int explorerSquareAt(const ExplorerBoardGeometry& g, bool flipped, double x, double y)
+{
+    if (x < g.boardX || y < g.boardY || x >= g.boardX + 8.0 * g.squareX
+        || y >= g.boardY + 8.0 * g.squareY)
+        return -1;
+    const int column = static_cast<int>((x - g.boardX) / g.squareX);
+    const int row = static_cast<int>((y - g.boardY) / g.squareY);
+    const int square = column + 8 * row;
+    return flipped ? 63 - square : square;
+}
+
+platform::ViewRect explorerArrowFrame(const ExplorerBoardGeometry& g, int arrow)
+{
+    if (arrow < 1 || arrow > 4)
+        return {};
+    const double s = arrowBox(g.pad);
+    const double left = g.arrowLeft[static_cast<std::size_t>(arrow - 1)];
+    const double top = g.arrowHeight - 8;
+    switch (arrow) {
+    case 1:
+        return { left - 20, top, s + 20, s + 8 };
+    case 2:
+        return { left - s / 2, top, 1.2 * s, s + 8 };
+    case 3:
+        return { left, top, 1.2 * s, s + 8 };
+    default:
+        return { left - 14, top, s + 24, s + 8 };
+    }
+}
+
+int explorerArrowAt(const ExplorerBoardGeometry& g, double x, double y)
+{
+    for (int arrow = 1; arrow <= 4; ++arrow) {
+        const platform::ViewRect box = explorerArrowFrame(g, arrow);
+        const bool inside
+            = x > box.x && x < box.x + box.width && y > box.y && y < box.y + box.height;
+        // Arrows 2 and 3 stand close together on a narrow board: "<" gives way to ">".
+        if (arrow == 2 && !(g.arrowLeft[1] < g.arrowLeft[2] - 2))
+            continue;
+        if (inside)
+            return arrow;
+    }
+    return 0;
+}
+
+} // namespace corvane::openings

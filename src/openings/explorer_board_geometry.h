@@ -1,0 +1,94 @@
+// Where the explorer's board view puts things, worked out from its size on every draw: the
+// squares (a coordinate column to the left in a wide view; centred above the arrows in a tall
+// one), the four step arrows ("<<", "<", ">", ">>") under the board in a tall view or in the
+// console area beside it in a wide one, the grey opening-name strip, the opening and result
+// texts, the rank digits and file letters (tablet layout only), the name and material labels
+// and the Analyze button. The same numbers serve the hit tests and the frames a screen reader
+// is given. Integer sizes are truncated toward zero.
+#pragma once
+
+#include "platform/view_rect.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace corvane::openings {
+
+struct ExplorerBoardSpace {
+    int width = 0;
+    int height = 0;
+    bool pad = true;
+    // Set by the explorer screen: its width is not greater than its height.
+    bool portrait = false;
+    // A PGN game is loaded (its names and listing need room at the top).
+    bool pgnLoaded = false;
+    // A phone of the 568-point screen.
+    bool tallPhone = false;
+};
+
+struct PlacedBoardText {
+    std::string text;
+    double x = 0;
+    double y = 0;
+    int fontSize = 0;
+};
+
+struct ExplorerBoardGeometry {
+    bool pad = true;
+    bool portrait = false;
+    // The arrows stand under the board (a tall view); else beside it.
+    bool vertical = false;
+    int squareX = 1;
+    int squareY = 1;
+    int boardX = 0;
+    int boardY = 0;
+    int coordinateDim = 0;
+    // The console area beside the board of a wide view; it places the arrows there.
+    double consoleX = 0;
+    double consoleY = 0;
+    int consoleWidth = 0;
+    int consoleHeight = 0;
+    float arrowHeight = 0;
+    // The left edges of the arrows 1 to 4.
+    std::array<float, 4> arrowLeft {};
+    int arrowFontSize = 24;
+    platform::ViewRect openingStrip;
+    platform::ViewRect whiteNameLabel;
+    platform::ViewRect blackNameLabel;
+    platform::ViewRect materialLabel;
+    bool materialLabelShown = false;
+    platform::ViewRect analyzeButton;
+    // The last-move frame's thickness.
+    int frameWidth = 2;
+
+    // Display square 0 is the top-left one.
+    platform::ViewRect squareRect(int displaySquare) const;
+};
+
+ExplorerBoardGeometry explorerBoardGeometry(const ExplorerBoardSpace& space);
+
+// The opening text (and result line) as drawn: in a tall view at the bottom, in the strip; in a
+// wide view to the right of the board.
+std::vector<PlacedBoardText> explorerBoardTexts(const ExplorerBoardGeometry& geometry,
+    const ExplorerBoardSpace& space, const std::string& openingText, const std::string& resultText);
+
+// "<<", "<", ">", ">>" at their places.
+std::vector<PlacedBoardText> explorerArrowTexts(const ExplorerBoardGeometry& geometry);
+
+// The rank digits and file letters beside and under the board (tablet layout only; none
+// otherwise), turned round with the board.
+std::vector<PlacedBoardText> explorerCoordinateTexts(
+    const ExplorerBoardGeometry& geometry, bool flipped);
+
+// The board square under a point, or -1 (square 0 = a8, 63 = h1, turned round with the board).
+int explorerSquareAt(const ExplorerBoardGeometry& geometry, bool flipped, double x, double y);
+
+// The arrow under a point (1 "<<", 2 "<", 3 ">", 4 ">>"), 0 for none. Each arrow answers in a
+// box a little larger than its label.
+int explorerArrowAt(const ExplorerBoardGeometry& geometry, double x, double y);
+
+// The same box, as a screen reader is told where the arrow is.
+platform::ViewRect explorerArrowFrame(const ExplorerBoardGeometry& geometry, int arrow);
+
+} // namespace corvane::openings

@@ -1,0 +1,202 @@
+#include "openings/pgn_browser.h"
+
+#include "openings/board_pgn_record.h"
+#include "openings/sample_pgn_files.h"
+#include "platform/localized.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+namespace corvane::openings {
+
+namespace {
+
+    std::string lowerCase(std::string text)
+    {
+        std::transform(text.begin(), text.end(), text.begin(),
+            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return text;
+    }
+
+    // The files the program itself keeps appending to.
+    bool programsOwnFile(const std::filesystem::path& path)
+    {
+        const std::string name = path.filename().string();
+        const std::string_view userGames = kUserGamesFileName;
+        return (name.size() >= userGames.size()
+                   && name.compare(name.size() - userGames.size(), userGames.size(), userGames)
+                       == 0)
+            || name.find("zivududoza") != std::string::npos
+            || name.find("quorixios") != std::string::npos;
+    }
+
+} // namespace
+
+PgnBrowser::PgnBrowser(platform::Folders folders, PgnFile& file, PgnFileCache& cache, bool prompt)
+    : folders_(std::move(folders))
+    , file_(file)
+    , cache_(cache)
+{
+    const int found = readForFiles();
+    getOffered_ = found == 1;
+    if (prompt) {
+        mode_ = Mode::Information;
+        page_ = Page::PlayingPrompt;
+    } else if (found == 0) {
+        mode_ = Mode::Information;
+        page_ = Page::NoFiles;
+    }
+}
+
+int PgnBrowser::readForFiles()
+{
+    files_.clear();
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folders_.documents, error), end;
+         !error && entry != end; entry.increment(error)) {
+        std::error_code kind;
+        if (entry->is_regular_file(kind) && lowerCase(entry->path().extension().string()) == ".pgn")
+            files_.push_back(entry->path());
+    }
+    std::sort(files_.begin(), files_.end());
+    if (files_.empty())
+        return 0;
+    return std::all_of(files_.begin(), files_.end(), programsOwnFile) ? 1 : 2;
+}
+
+int PgnBrowser::rowCount() const
+{
+    switch (mode_) {
+    case Mode::FileList:
+        return files_.empty() ? 0 : static_cast<int>(files_.size()) + 1;
+    case Mode::GameList:
+        return static_cast<int>(file_.gameCount());
+    case Mode::Information:
+        return 0;
+    }
+    return 0;
+}
+
+std::string PgnBrowser::informationLine() const
+{
+    return platform::localized("Corvane uses the ") + folders_.documents.string()
+        + platform::localized("/ folder to save PGN.");
+}
+
+std::string PgnBrowser::rowTitle(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return {};
+    if (mode_ == Mode::GameList)
+        return file_.gameEntry(row, true);
+    if (row == 0)
+        return informationLine();
+    const std::filesystem::path& path = files_[static_cast<std::size_t>(row - 1)];
+    return path.stem().string() + "." + lowerCase(path.extension().string().substr(1));
+}
+
+std::string PgnBrowser::rowDetail(int row) const
+{
+    if (mode_ != Mode::GameList)
+        return {};
+    return file_.detailEntry(row);
+}
+
+bool PgnBrowser::rowDeletable(int row) const
+{
+    return mode_ == Mode::FileList && row >= 1 && row < rowCount();
+}
+
+bool PgnBrowser::showsEditButton() const
+{
+    return mode_ == Mode::FileList && !files_.empty();
+}
+
+bool PgnBrowser::openRow(int row)
+{
+    if (!rowDeletable(row))
+        return false;
+    openFile(files_[static_cast<std::size_t>(row - 1)]);
+    return true;
+}
+
+void PgnBrowser::openFile(const std::filesystem::path& path)
+{
+    getOffered_ = false;
+    mode_ = Mode::GameList;
+    currentPath_ = path;
+    cache_.open(file_, path);
+}
+
+bool PgnBrowser::back()
+{
+    if (mode_ != Mode::GameList)
+        return false;
+    getOffered_ = showFileList() == 1;
+    return true;
+}
+
+int PgnBrowser::showFileList()
+{
+    const int found = readForFiles();
+    mode_ = found == 0 ? Mode::Information : Mode::FileList;
+    page_ = Page::NoFiles;
+    return found;
+}
+
+void PgnBrowser::installSamples()
+{
+    installSamplePgnFiles(folders_.resources, folders_.documents);
+    showFileList();
+}
+
+bool PgnBrowser::deleteRow(int row)
+{
+    if (!rowDeletable(row))
+        return false;
+    const std::filesystem::path path = files_[static_cast<std::size_t>(row - 1)];
+    cache_.forget(path);
+    files_.erase(files_.begin() + (row - 1));
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    return true;
+}
+
+std::string pgnBrowserPageHtml(PgnBrowser::Page page)
+{
+    using platform::localized;
+    const auto html
+        = [](const std::string& first, const std::string& second, const std::string& third) {
+              std::string body = "<p>" + first + "</p><p>" + second + "</p>";
+              if (!third.empty())
+                  body += "<p>" + third + "</p>";
+              return "<html><head><meta name=\"viewport\" content=\"width=device-width, "
+                     "initial-scale=1.0\"></head><body><font size=\"+2\">"
+                  + body + "</font></body></html>";
+          };
+    if (page == PgnBrowser::Page::PlayingPrompt)
+        return html(localized("While playing the user can only open Pgn files in this view."),
+            localized("After dismissing this prompt go to the Action menu button on right side "
+                      "to select Open Pgn. The move arrows will work but variations cannot be "
+                      "tried nor will analyze work.  DAZ Board button on left side will return "
+                      "to DAZ Board."),
+            {});
+    return html(localized("No Pgn files have been opened by this App."),
+        localized("A PGN file for played games as of version 2.00 will show here. Right-click "
+                  "on games in game lists in console like history has a 'save to Pgn' "
+                  "option."),
+        localized("One way to load pgn files into the App is to mail the pgn file to yourself, "
+                  "open the email on this device and click the file and do open with Corvane "
+                  "Chess and the file will show here. iTunes files sharing works. Use "
+                  "documents directory."));
+}
+
+MailCommand mailGamesCommand(const std::filesystem::path& file)
+{
+    return { "xdg-email",
+        { "--subject", platform::localized("PGN file mailed from Corvane iOS"), "--attach",
+            file.string() } };
+}
+
+} // namespace corvane::openings

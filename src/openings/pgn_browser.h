@@ -1,0 +1,92 @@
+// The PGN browser's state: the list of PGN files of the documents folder (an information row
+// first, naming the folder), the games of one opened file, or an information page (when there
+// is no file, or while the user plays a server game). It opens files through the process-wide
+// cache into the explorer's PgnFile, installs the six sample files, deletes files of the
+// listing and says how to mail the open file. The information row is never opened or deleted,
+// and only files of the listing inside the documents folder are deleted.
+#pragma once
+
+#include "openings/pgn_file.h"
+#include "openings/pgn_file_cache.h"
+#include "platform/folders.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace corvane::openings {
+
+class PgnBrowser {
+public:
+    enum class Mode { FileList, GameList, Information };
+    enum class Page { NoFiles, PlayingPrompt };
+
+    // `prompt` shows the playing prompt instead of any list.
+    PgnBrowser(platform::Folders folders, PgnFile& file, PgnFileCache& cache, bool prompt);
+
+    Mode mode() const { return mode_; }
+    Page page() const { return page_; }
+
+    int rowCount() const;
+    // File list: the information line, or a file's name with its extension in lower case
+    // ("Games.PGN" shows as "Games.pgn"). Game list: the game's players and result.
+    std::string rowTitle(int row);
+    // Game list: the game's event and date; empty in the file list.
+    std::string rowDetail(int row) const;
+    bool rowDeletable(int row) const;
+
+    // The file list's buttons: "Get PGN" while only the program's own files are listed (until a
+    // file is opened), "Edit" while a file can be deleted. The game list's: "Mail Games".
+    bool showsGetButton() const { return mode_ == Mode::FileList && getOffered_; }
+    bool showsEditButton() const;
+    bool showsMailButton() const { return mode_ == Mode::GameList; }
+    // "Back" in the game list, else "Cancel".
+    bool cancelGoesBack() const { return mode_ == Mode::GameList; }
+
+    // A file row opens that file's game list; none for the information row.
+    bool openRow(int row);
+    // Opens any file, such as one handed to the program.
+    void openFile(const std::filesystem::path& path);
+    // From the game list back to the file list; false elsewhere (the browser then closes).
+    bool back();
+    // Copies the samples missing from the documents folder and reads the list again.
+    void installSamples();
+    // Deletes the file of a row; false for the information row or a row outside the list.
+    bool deleteRow(int row);
+
+    const std::filesystem::path& currentPath() const { return currentPath_; }
+    const std::vector<std::filesystem::path>& files() const { return files_; }
+
+    // "Corvane uses the <documents>/ folder to save PGN."
+    std::string informationLine() const;
+
+private:
+    // 0 without files, 1 with only the program's own files, 2 with any other.
+    int readForFiles();
+    // Reads the list again and shows it (the no-files page when it is empty); readForFiles's
+    // answer.
+    int showFileList();
+
+    platform::Folders folders_;
+    PgnFile& file_;
+    PgnFileCache& cache_;
+    Mode mode_ = Mode::FileList;
+    Page page_ = Page::NoFiles;
+    bool getOffered_ = false;
+    std::vector<std::filesystem::path> files_;
+    std::filesystem::path currentPath_;
+};
+
+// The text of an information page as HTML.
+std::string pgnBrowserPageHtml(PgnBrowser::Page page);
+
+// The program and arguments that open a new mail with the file attached (run without a shell);
+// the program is "xdg-email".
+struct MailCommand {
+    std::string program;
+    std::vector<std::string> arguments;
+};
+
+MailCommand mailGamesCommand(const std::filesystem::path& file);
+
+} // namespace corvane::openings

@@ -1,0 +1,153 @@
+#include "openings/ui/book_list_view.h"
+
+#include "openings/book_list.h"
+#include "platform/device_idiom.h"
+#include "platform/localized.h"
+#include "platform/qt/localized_text.h"
+
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace corvane::openings::ui {
+
+namespace {
+
+    constexpr int kPadRowHeight = 45;
+    constexpr int kPhoneRowHeight = 31;
+
+    QColor toQColor(const platform::Color& c)
+    {
+        return QColor(c.red, c.green, c.blue, c.alpha);
+    }
+
+    // Draws a book row from the game state's rows: six cells, each an eighth of the list's
+    // width, on the tablet layout; the row's text and the mark's swatch on the phone layout.
+    class BookRowDelegate : public QStyledItemDelegate {
+    public:
+        BookRowDelegate(
+            const ExplorerGameState& game, const settings::SharedSettings& settings, QWidget* list)
+            : QStyledItemDelegate(list)
+            , game_(game)
+            , settings_(settings)
+            , list_(list)
+        {
+        }
+
+        void paint(QPainter* painter, const QStyleOptionViewItem& option,
+            const QModelIndex& index) const override
+        {
+            const std::size_t row = static_cast<std::size_t>(index.row());
+            painter->fillRect(option.rect, toQColor(kMoveTableColor));
+            if (row >= game_.bookRows().size())
+                return;
+            const BookRow& book = game_.bookRows()[row];
+            painter->setPen(Qt::black);
+            if (platform::isPad())
+                paintCells(painter, option.rect, book);
+            else
+                paintLine(painter, option.rect, book, index.data().toString());
+            // The row the keyboard is on, and the one chosen last.
+            if (option.state & (QStyle::State_Selected | QStyle::State_HasFocus)) {
+                painter->setPen(QPen(option.palette.highlight().color(), 2));
+                painter->setBrush(Qt::NoBrush);
+                painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+            }
+        }
+
+    private:
+        void paintCells(QPainter* painter, const QRect& rect, const BookRow& book) const
+        {
+            // The cells are an eighth of the whole list wide; the rows start a sixteenth in.
+            const int cell = list_->parentWidget()->width() / 8;
+            const auto cells = bookGridCells(book, settings_.openingStatsColorType());
+            for (std::size_t k = 0; k < cells.size(); ++k) {
+                const QRect box(
+                    rect.x() + static_cast<int>(k) * cell, rect.y(), cell - 1, rect.height() - 1);
+                painter->fillRect(box, toQColor(cells[k].background));
+                const Qt::Alignment alignment
+                    = (cells[k].centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+                painter->drawText(
+                    box.adjusted(4, 0, -2, 0), alignment, QString::fromStdString(cells[k].text));
+            }
+        }
+
+        void paintLine(
+            QPainter* painter, const QRect& rect, const BookRow& book, const QString& text) const
+        {
+            QFont courier(QStringLiteral("Courier"));
+            courier.setPixelSize(16);
+            painter->setFont(courier);
+            painter->drawText(rect.adjusted(8, 0, -40, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+            if (const auto mark = markColor(book.color))
+                painter->fillRect(QRect(rect.right() - 30, rect.y() + 5, 18, 21), toQColor(*mark));
+        }
+
+        const ExplorerGameState& game_;
+        const settings::SharedSettings& settings_;
+        QWidget* list_;
+    };
+
+} // namespace
+
+BookListView::BookListView(
+    const ExplorerGameState& game, const settings::SharedSettings& settings, QWidget* parent)
+    : QWidget(parent)
+    , game_(game)
+    , table_(new RowList(this))
+{
+    setAccessibleName(platform::qt::localizedText("Book moves"));
+    table_->setAccessibleName(platform::qt::localizedText("Book moves"));
+    table_->setItemDelegate(new BookRowDelegate(game, settings, table_));
+    table_->setFrameShape(QFrame::NoFrame);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, toQColor(kMoveTableColor));
+    colours.setColor(QPalette::Base, toQColor(kMoveTableColor));
+    setPalette(colours);
+    setAutoFillBackground(true);
+    table_->setPalette(colours);
+    table_->setOnActivate([this](int row) { chooseRow(row); });
+    reload();
+}
+
+void BookListView::setIsPlaying(bool playing)
+{
+    isPlaying_ = playing;
+    reload();
+}
+
+void BookListView::reload()
+{
+    std::vector<RowList::Row> rows;
+    if (!isPlaying_) {
+        const CountLetters letters { platform::localized("W"), platform::localized("D"),
+            platform::localized("L") };
+        const std::vector<std::string> texts = bookRowTexts(game_.bookRows(), letters);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            rows.push_back({ texts[i], {}, bookRowSpokenText(game_.bookRows()[i]) });
+    }
+    table_->setRows(rows, platform::isPad() ? kPadRowHeight : kPhoneRowHeight);
+    // A new position's list starts at its first row.
+    if (!rows.empty())
+        table_->setCurrentIndex(table_->model()->index(0, 0));
+    table_->scrollToTop();
+}
+
+void BookListView::chooseRow(int row)
+{
+    if (isPlaying_ || row < 0 || static_cast<std::size_t>(row) >= game_.bookRows().size()
+        || !chosen_)
+        return;
+    const BookRow book = game_.bookRows()[static_cast<std::size_t>(row)];
+    chosen_(book.from, book.to, bookRowPromotion(book.move));
+}
+
+void BookListView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (platform::isPad())
+        table_->setGeometry(width() / 16, 0, width() * 7 / 8, height());
+    else
+        table_->setGeometry(rect());
+}
+
+} // namespace corvane::openings::ui

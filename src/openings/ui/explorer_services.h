@@ -1,0 +1,63 @@
+// What the explorer screen is made with: the program's one settings object and its storage, the
+// explorer's databases and game state, the process-wide cache of read PGN files, the folders,
+// the shared piece images, the sound player and, when analysis can be had, the factory of the
+// analysis panel. The shell keeps one ExplorerServices for the life of the program: its PGN
+// files (the file last browsed and the game on the board) then outlive every explorer screen,
+// as the game state does.
+#pragma once
+
+#include "board/ui/board_image_cache.h"
+#include "openings/explorer_game_state.h"
+#include "openings/opening_databases.h"
+#include "openings/pgn_file.h"
+#include "openings/pgn_file_cache.h"
+#include "platform/folders.h"
+#include "platform/sound_player.h"
+#include "settings/settings_storage.h"
+#include "settings/shared_settings.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace corvane::openings::ui {
+
+// Makes the analysis panel that stands in the book list's place. It reads the position on view
+// (`positionFen`) and the line's moves up to it as coordinate texts (`movesFromStart`, from the
+// standard start unless a loaded PGN game set up its own position), and plays a move of its
+// analysis on the board (`moveNow`, SAN or coordinates such as "e7e8q" or "e7e8=Q").
+using AnalysisPanelFactory
+    = std::function<QWidget*(QWidget* parent, std::function<std::string()> positionFen,
+        std::function<std::vector<std::string>()> movesFromStart,
+        std::function<void(const std::string& moveText)> moveNow)>;
+
+struct ExplorerPgnFiles {
+    // The file last opened in the PGN browser.
+    PgnFile browsed;
+    // The game on the board, alone: its text and its players.
+    PgnFile loaded;
+};
+
+struct ExplorerServices {
+    settings::SharedSettings& settings;
+    settings::SettingsStorage& storage;
+    OpeningDatabases& databases;
+    ExplorerGameState& game;
+    PgnFileCache& pgnCache;
+    platform::Folders folders;
+    board::ui::BoardImageCache& images;
+    // Null: no sound.
+    platform::SoundPlayer* sounds = nullptr;
+    // Empty: the explorer shows no Analyze button.
+    AnalysisPanelFactory analysisPanel;
+    // Tells an open analysis panel (one `analysisPanel` made) how the line on view changed:
+    // mode 0 stop, 1 one more move (`move`, coordinates such as "e2e4" or "e7e8=Q"), 2 the line
+    // anew. Empty: the panel hears nothing.
+    std::function<void(QWidget* panel, int mode, const std::string& move)> analysisLineChanged;
+    std::shared_ptr<ExplorerPgnFiles> pgnFiles = std::make_shared<ExplorerPgnFiles>();
+};
+
+} // namespace corvane::openings::ui

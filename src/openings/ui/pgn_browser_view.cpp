@@ -1,0 +1,252 @@
+#include "openings/ui/pgn_browser_view.h"
+
+#include "openings/ui/overlay_focus.h"
+#include "platform/device_idiom.h"
+#include "platform/qt/localized_text.h"
+#include "platform/system_log.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStyledItemDelegate>
+#include <QTextBrowser>
+
+namespace corvane::openings::ui {
+
+namespace {
+
+    using platform::qt::localizedText;
+
+    constexpr int kTop = 46;
+    constexpr int kGameRowHeight = 65;
+
+    QString mailProgram()
+    {
+        return QStandardPaths::findExecutable(QString::fromStdString(mailGamesCommand({}).program));
+    }
+
+    // A file row, or a game row with its event and date under the players; while editing, a
+    // "Delete" box at the right end of a row that can be deleted.
+    class PgnRowDelegate : public QStyledItemDelegate {
+    public:
+        explicit PgnRowDelegate(RowList* list)
+            : QStyledItemDelegate(list)
+            , list_(list)
+        {
+        }
+
+        void paint(QPainter* painter, const QStyleOptionViewItem& option,
+            const QModelIndex& index) const override
+        {
+            const QString detail = index.data(RowList::detailRole).toString();
+            if (detail.isEmpty()) {
+                QStyledItemDelegate::paint(painter, option, index);
+            } else {
+                // A game: the players and result over the event and date.
+                QStyleOptionViewItem row = option;
+                initStyleOption(&row, index);
+                row.text.clear();
+                const QWidget* view = option.widget;
+                QStyle* style = view ? view->style() : QApplication::style();
+                style->drawControl(QStyle::CE_ItemViewItem, &row, painter, view);
+                painter->save();
+                painter->setPen(option.palette.color(option.state & QStyle::State_Selected
+                        ? QPalette::HighlightedText
+                        : QPalette::Text));
+                const QRect text = option.rect.adjusted(12, 6, -12, -6);
+                QFont title = option.font;
+                title.setPixelSize(platform::isPad() ? 20 : 18);
+                painter->setFont(title);
+                painter->drawText(
+                    text, Qt::AlignLeft | Qt::AlignTop, index.data(Qt::DisplayRole).toString());
+                QFont small = option.font;
+                small.setPixelSize(14);
+                painter->setFont(small);
+                painter->drawText(text, Qt::AlignLeft | Qt::AlignBottom, detail);
+                painter->restore();
+            }
+            if (list_->editing() && list_->rowDeletable(index.row())) {
+                const QRect box = RowList::deleteBox(option.rect);
+                painter->fillRect(box, QColor(220, 40, 40));
+                painter->setPen(Qt::white);
+                painter->drawText(box, Qt::AlignCenter, localizedText("Delete"));
+            }
+        }
+
+    private:
+        RowList* list_;
+    };
+
+} // namespace
+
+PgnBrowserView::PgnBrowserView(
+    platform::Folders folders, PgnFile& file, PgnFileCache& cache, bool prompt, QWidget* parent)
+    : QWidget(parent)
+    , browser_(std::move(folders), file, cache, prompt)
+    , cancelButton_(new QPushButton(localizedText("Cancel"), this))
+    , getButton_(new QPushButton(localizedText("Get PGN"), this))
+    , editButton_(new QPushButton(localizedText("Edit"), this))
+    , mailButton_(new QPushButton(localizedText("Mail Games"), this))
+    , table_(new RowList(this))
+    , page_(new QTextBrowser(this))
+{
+    setAccessibleName(localizedText("PGN files"));
+    setAutoFillBackground(true);
+    table_->setItemDelegate(new PgnRowDelegate(table_));
+    table_->setAccessibleName(localizedText("PGN files"));
+    page_->setAccessibleName(localizedText("Information"));
+    page_->setOpenLinks(false);
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { clickedCancelButton(); });
+    connect(getButton_, &QPushButton::clicked, this, [this] { clickedGetButton(); });
+    connect(editButton_, &QPushButton::clicked, this, [this] { clickedEditButton(); });
+    connect(mailButton_, &QPushButton::clicked, this, [this] { mailGames(); });
+    // Without a mail program the button can do nothing.
+    mailButton_->setEnabled(!mailProgram().isEmpty());
+    table_->setOnActivate([this](int row) { rowChosen(row); });
+    table_->setDeletion([this](int row) { return browser_.rowDeletable(row); },
+        [this](int row) { deleteRow(row); });
+    showState();
+}
+
+void PgnBrowserView::showState()
+{
+    const bool list = browser_.mode() != PgnBrowser::Mode::Information;
+    const bool games = browser_.mode() == PgnBrowser::Mode::GameList;
+    std::vector<RowList::Row> rows;
+    for (int row = 0; row < browser_.rowCount(); ++row)
+        rows.push_back({ browser_.rowTitle(row), browser_.rowDetail(row), {} });
+    table_->setRows(rows, games ? kGameRowHeight : (platform::isPad() ? 48 : 44));
+    if (!list)
+        page_->setHtml(QString::fromStdString(pgnBrowserPageHtml(browser_.page())));
+    table_->setVisible(list);
+    page_->setVisible(!list);
+    cancelButton_->setText(localizedText(browser_.cancelGoesBack() ? "Back" : "Cancel"));
+    getButton_->setVisible(browser_.showsGetButton());
+    editButton_->setVisible(browser_.showsEditButton());
+    if (!browser_.showsEditButton())
+        table_->setEditing(false);
+    editButton_->setText(localizedText(table_->editing() ? "Done" : "Edit"));
+    mailButton_->setVisible(browser_.showsMailButton());
+    layOut();
+    if (list && table_->rowCount() > 0 && !table_->currentIndex().isValid())
+        table_->setCurrentIndex(
+            table_->model()->index(games ? 0 : std::min(1, table_->rowCount() - 1), 0));
+}
+
+void PgnBrowserView::layOut()
+{
+    const int w = width();
+    cancelButton_->setGeometry(0, 1, 112, 44);
+    getButton_->setGeometry(w / 2 - 56, 1, 112, 44);
+    editButton_->setGeometry(w - 150, 1, 142, 44);
+    mailButton_->setGeometry(w - 150, 1, 142, 44);
+    const QRect list(0, kTop, w, height() - kTop);
+    table_->setGeometry(list);
+    page_->setGeometry(list);
+}
+
+void PgnBrowserView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+bool PgnBrowserView::focusNextPrevChild(bool next)
+{
+    return focusNextInOverlay(this, next);
+}
+
+void PgnBrowserView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        clickedCancelButton();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PgnBrowserView::openFile(const std::filesystem::path& path)
+{
+    table_->setEditing(false);
+    browser_.openFile(path);
+    table_->setCurrentIndex({});
+    showState();
+    table_->setFocus(Qt::OtherFocusReason);
+}
+
+void PgnBrowserView::rowChosen(int row)
+{
+    switch (browser_.mode()) {
+    case PgnBrowser::Mode::FileList:
+        if (table_->editing() || !browser_.openRow(row))
+            return;
+        table_->setCurrentIndex({});
+        showState();
+        table_->setFocus(Qt::OtherFocusReason);
+        return;
+    case PgnBrowser::Mode::GameList:
+        if (chosen_) {
+            // The owner closes the browser as it loads the game.
+            auto chosen = chosen_;
+            chosen(row);
+        }
+        return;
+    case PgnBrowser::Mode::Information:
+        return;
+    }
+}
+
+void PgnBrowserView::deleteRow(int row)
+{
+    if (!browser_.deleteRow(row))
+        return;
+    showState();
+}
+
+void PgnBrowserView::clickedCancelButton()
+{
+    if (browser_.back()) {
+        table_->setCurrentIndex({});
+        showState();
+        table_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (close_) {
+        auto close = close_;
+        close();
+    }
+}
+
+void PgnBrowserView::clickedEditButton()
+{
+    table_->setEditing(!table_->editing());
+    editButton_->setText(localizedText(table_->editing() ? "Done" : "Edit"));
+}
+
+void PgnBrowserView::clickedGetButton()
+{
+    browser_.installSamples();
+    showState();
+    table_->setFocus(Qt::OtherFocusReason);
+}
+
+void PgnBrowserView::mailGames()
+{
+    const QString program = mailProgram();
+    const std::filesystem::path& path = browser_.currentPath();
+    if (program.isEmpty() || !QFileInfo(QString::fromStdString(path.string())).isReadable())
+        return;
+    const MailCommand command = mailGamesCommand(path);
+    QStringList arguments;
+    for (const std::string& argument : command.arguments)
+        arguments << QString::fromStdString(argument);
+    // An argument list and no shell: file names come from imports.
+    if (!QProcess::startDetached(program, arguments))
+        platform::systemLog("Mail sent failure: cannot start " + program.toStdString());
+}
+
+} // namespace corvane::openings::ui

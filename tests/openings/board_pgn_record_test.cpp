@@ -1,0 +1,122 @@
+#include "openings/board_pgn_record.h"
+
+#include "openings/pgn_file_cache.h"
+#include "openings/support/explorer_screen_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace corvane::openings {
+namespace {
+
+    using testing::play;
+
+    std::string fileText(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    class BoardPgnRecordTest : public ::testing::Test {
+    protected:
+        testing::ExplorerDatabases fixture;
+        ExplorerGameState game { fixture.databases() };
+        testing::TemporaryFolder documents;
+    };
+
+    TEST_F(BoardPgnRecordTest, SavedAfterThreePlies)
+    {
+        play(game, { "e2e4", "e7e5", "g1f3" });
+        ASSERT_EQ(saveBoardToPgn(game, documents.path(), true, "2024.05.17"), BoardSave::Saved);
+        const std::string record = "[Event \"OpeningTree\"]\n[Site \"iPad\"]\n"
+                                   "[Date \"2024.05.17\"]\n[Round \"-\"]\n[White \"Openings\"]\n"
+                                   "[Black \"Openings\"]\n[Result \"*\"]\n"
+                                   "1. e2e4 e7e5 2. g1f3 *\n\r\n";
+        EXPECT_EQ(fileText(documents.path() / "openings-user-games.pgn"), record);
+        play(game, { "b8c6" });
+        game.stepBack();
+        ASSERT_EQ(saveBoardToPgn(game, documents.path(), true, "2024.05.17"), BoardSave::Saved);
+        EXPECT_EQ(fileText(documents.path() / "openings-user-games.pgn"), record + record);
+    }
+
+    TEST_F(BoardPgnRecordTest, NothingToSaveAtTheStart)
+    {
+        play(game, { "e2e4" });
+        game.stepToStart();
+        EXPECT_EQ(
+            saveBoardToPgn(game, documents.path(), true, "2024.05.17"), BoardSave::NothingOnView);
+        EXPECT_FALSE(std::filesystem::exists(documents.path() / "openings-user-games.pgn"));
+        game.stepForward();
+        const std::string record = boardPgnRecord(game, false, "2024.05.17");
+        EXPECT_NE(record.find("[Site \"iPhone\"]\n"), std::string::npos);
+        EXPECT_TRUE(record.ends_with("[Result \"*\"]\n1. e2e4 *\n")) << record;
+    }
+
+    TEST_F(BoardPgnRecordTest, FailedWriteIsReported)
+    {
+        play(game, { "e2e4" });
+        EXPECT_EQ(saveBoardToPgn(game, documents.path() / "missing", true, "2024.05.17"),
+            BoardSave::Failed);
+    }
+
+    TEST_F(BoardPgnRecordTest, OpeningNameStandsForBothPlayers)
+    {
+        play(game, { "e2e4", "e7e5", "g1f3", "b8c6" });
+        const std::string key = game.keyOnView();
+        struct Row {
+            const char* name;
+            const char* code;
+            const char* ecoName;
+            const char* tag;
+        };
+        const Row rows[] = {
+            { "twenty characters stay whole", "C42", "Petrov's Defence", "C42 Petrov's Defence" },
+            { "longer names are cut to twenty", "C42", "Petrov's Defence, Three Knights",
+                "C42 Petrov's Defence" },
+            { "quotes are escaped", "C55", "\"Two\" Knights", "C55 \\\"Two\\\" Knights" },
+        };
+        for (const Row& row : rows) {
+            testing::TemporaryFolder folder;
+            testing::writeEco(folder.path() / "eco.db", { { key, row.code, row.ecoName } });
+            OpeningDatabases databases;
+            databases.adopt({},
+                SqliteDatabase::open(folder.path() / "eco.db", SqliteDatabase::Mode::ReadOnly), {});
+            ExplorerGameState named(databases);
+            play(named, { "e2e4", "e7e5", "g1f3", "b8c6" });
+            const std::string record = boardPgnRecord(named, true, "2024.05.17");
+            EXPECT_NE(record.find(std::string("[White \"") + row.tag + "\"]\n[Black \"" + row.tag
+                          + "\"]\n"),
+                std::string::npos)
+                << row.name << "\n"
+                << record;
+        }
+    }
+
+    TEST_F(BoardPgnRecordTest, LineFromAPositionReplays)
+    {
+        PgnFile file;
+        file.spliceIntoGames(
+            testing::fenGame("4k3/8/8/8/8/8/4P3/4K3 b - - 0 20", "20... Kd7 21. e4 *"));
+        ASSERT_TRUE(game.loadPgnGame(file, 0));
+        game.stepToEnd();
+        ASSERT_EQ(saveBoardToPgn(game, documents.path(), true, "2024.05.17"), BoardSave::Saved);
+
+        PgnFile saved;
+        PgnFileCache cache;
+        cache.open(saved, documents.path() / "openings-user-games.pgn");
+        ASSERT_EQ(saved.gameCount(), 1u);
+        ExplorerGameState replayed(fixture.databases());
+        ASSERT_TRUE(replayed.loadPgnGame(saved, 0));
+        EXPECT_EQ(replayed.moveList(), (std::vector<std::string> { "e8d7", "e2e4" }));
+    }
+
+    TEST(ExplorerFenTest, StartPosition)
+    {
+        EXPECT_EQ(explorerFen(ExplorerPosition(), 0),
+            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+    }
+
+} // namespace
+} // namespace corvane::openings

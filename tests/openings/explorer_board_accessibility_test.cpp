@@ -1,0 +1,94 @@
+#include "openings/explorer_board_accessibility.h"
+
+#include "openings/support/explorer_screen_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::openings {
+namespace {
+
+    using testing::square;
+
+    class ExplorerBoardAccessibilityTest : public ::testing::Test {
+    protected:
+        std::vector<ExplorerElement> elements(int from = -1)
+        {
+            settings::SharedSettings settings;
+            ExplorerSceneInput input;
+            input.game = &game;
+            input.settings = &settings;
+            input.space = { 1000, 600, true, false, false, false };
+            input.from = from;
+            return explorerAccessibleElements(buildExplorerBoardScene(input), game, from);
+        }
+
+        testing::ExplorerDatabases fixture;
+        ExplorerGameState game { fixture.databases() };
+    };
+
+    TEST_F(ExplorerBoardAccessibilityTest, StartPosition)
+    {
+        const auto list = elements();
+        ASSERT_EQ(list.size(), static_cast<std::size_t>(kExplorerElementCount));
+        EXPECT_EQ(list[3].name, "a8 Black Rook");
+        EXPECT_EQ(list[55].name, "e2 White Pawn");
+        EXPECT_EQ(list[38].name, "d4 empty");
+        EXPECT_EQ(list[67].name, "Backward All");
+        EXPECT_EQ(list[70].name, "Forward All");
+        EXPECT_EQ(list[71].name, "Opening Name: not named");
+        // The labels of a PGN game are empty and not shown.
+        EXPECT_FALSE(list[0].shown);
+        EXPECT_FALSE(list[1].shown);
+    }
+
+    TEST_F(ExplorerBoardAccessibilityTest, SelectedPieceAndItsTargets)
+    {
+        const auto list = elements(square("e2"));
+        EXPECT_EQ(list[55].name, "e2 White Pawn selected from square");
+        EXPECT_EQ(list[3 + square("e3")].name, "e3 empty legal square to move");
+        EXPECT_EQ(list[3 + square("e4")].name, "e4 empty legal square to move");
+        EXPECT_EQ(list[3 + square("e5")].name, "e5 empty");
+        EXPECT_EQ(list[3 + square("d2")].name, "d2 White Pawn");
+    }
+
+    TEST_F(ExplorerBoardAccessibilityTest, FlippedBoard)
+    {
+        game.setUserFlip(true);
+        const auto list = elements();
+        EXPECT_EQ(list[3].name, "h1 White Rook");
+        EXPECT_EQ(list[66].name, "a8 Black Rook");
+    }
+
+    TEST_F(ExplorerBoardAccessibilityTest, OpeningNameOfAGame)
+    {
+        PgnFile file;
+        file.spliceIntoGames(
+            "[Event \"e\"]\n[White \"A\"]\n[Black \"B\"]\n[Result \"1-0\"]\n\n1. e4 1-0\n");
+        ASSERT_TRUE(game.loadPgnGame(file, 0));
+        EXPECT_EQ(elements()[71].name, "game result 1-0Opening Name: not named");
+    }
+
+    TEST(SpokenMoveTest, Rewrites)
+    {
+        struct Row {
+            const char* name;
+            const char* label;
+            const char* spoken;
+        };
+        const Row rows[] = {
+            { "pawn move", "1 e4", "1 e4" },
+            { "Black's move", "1.. e5", "1... e5" },
+            { "knight", "2 Nf3", "2  Knight  f3" },
+            { "capture with check on the a-file", "12.. Bxa6+",
+                "12...  Bishop  takes  hey 6 check " },
+            { "long castling", "9 O-O-O", "9  Queen side Castle " },
+            { "short castling", "5 O-O", "5  King side castle " },
+            { "coordinates", "3 g1f3", "3 g1f3" },
+            { "one piece letter spoken, queen before rook", "40 Rxe8=Q", "40 R takes e8= Queen " },
+        };
+        for (const Row& row : rows)
+            EXPECT_EQ(spokenMove(row.label), row.spoken) << row.name;
+    }
+
+} // namespace
+} // namespace corvane::openings

@@ -1,0 +1,196 @@
+#include "openings/pgn_browser.h"
+
+#include "openings/sample_pgn_files.h"
+#include "openings/support/fixture_databases.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace corvane::openings {
+namespace {
+
+    using Mode = PgnBrowser::Mode;
+    using Page = PgnBrowser::Page;
+
+    constexpr const char* kOneGame = "[Event \"Club\"]\n[Date \"2024.01.02\"]\n[White \"Ann\"]\n"
+                                     "[Black \"Bob\"]\n[Result \"1-0\"]\n\n1. e4 e5 1-0\n";
+
+    class PgnBrowserTest : public ::testing::Test {
+    protected:
+        void write(const std::string& name, const std::string& text = kOneGame)
+        {
+            std::ofstream(documents.path() / name, std::ios::binary) << text;
+        }
+
+        PgnBrowser browser(bool prompt = false)
+        {
+            return PgnBrowser({ documents.path(), CORVANE_RESOURCES }, file, cache, prompt);
+        }
+
+        std::vector<std::string> titles(PgnBrowser& b)
+        {
+            std::vector<std::string> rows;
+            for (int row = 0; row < b.rowCount(); ++row)
+                rows.push_back(b.rowTitle(row));
+            return rows;
+        }
+
+        std::string infoLine() const
+        {
+            return "Corvane uses the " + documents.path().string() + "/ folder to save PGN.";
+        }
+
+        testing::TemporaryFolder documents;
+        PgnFile file;
+        PgnFileCache cache;
+    };
+
+    TEST_F(PgnBrowserTest, EmptyFolderShowsTheNoFilesPage)
+    {
+        PgnBrowser b = browser();
+        EXPECT_EQ(b.mode(), Mode::Information);
+        EXPECT_EQ(b.page(), Page::NoFiles);
+        EXPECT_EQ(b.rowCount(), 0);
+        EXPECT_FALSE(b.showsEditButton());
+        EXPECT_FALSE(b.showsGetButton());
+        EXPECT_FALSE(b.back());
+    }
+
+    TEST_F(PgnBrowserTest, PlayingPromptEvenWithFiles)
+    {
+        write("Games.pgn");
+        PgnBrowser b = browser(true);
+        EXPECT_EQ(b.mode(), Mode::Information);
+        EXPECT_EQ(b.page(), Page::PlayingPrompt);
+    }
+
+    TEST_F(PgnBrowserTest, OnlyTheProgramsOwnFilesOfferTheSamples)
+    {
+        write("openings-user-games.pgn");
+        write("zivududoza-games.pgn");
+        PgnBrowser b = browser();
+        EXPECT_EQ(titles(b),
+            (std::vector<std::string> {
+                infoLine(), "openings-user-games.pgn", "zivududoza-games.pgn" }));
+        ASSERT_TRUE(b.showsGetButton());
+        EXPECT_TRUE(b.showsEditButton());
+
+        b.installSamples();
+        EXPECT_EQ(b.rowCount(), 3 + 6);
+        for (const SamplePgnFile& sample : kSamplePgnFiles)
+            EXPECT_TRUE(std::filesystem::exists(documents.path() / sample.fileName))
+                << sample.fileName;
+        EXPECT_TRUE(b.showsGetButton()) << "until a file is opened";
+        EXPECT_TRUE(installSamplePgnFiles(CORVANE_RESOURCES, documents.path()).empty());
+
+        ASSERT_TRUE(b.openRow(1));
+        EXPECT_FALSE(b.showsGetButton());
+        ASSERT_TRUE(b.back());
+        EXPECT_FALSE(b.showsGetButton()) << "the user's files are listed now";
+    }
+
+    TEST_F(PgnBrowserTest, UserFilesAndNames)
+    {
+        write("GAMES.PGN");
+        write("games.pgn.txt");
+        write("Club.Pgn");
+        std::filesystem::create_directory(documents.path() / "folder.pgn");
+        PgnBrowser b = browser();
+        EXPECT_EQ(b.mode(), Mode::FileList);
+        EXPECT_FALSE(b.showsGetButton());
+        EXPECT_EQ(titles(b), (std::vector<std::string> { infoLine(), "Club.pgn", "GAMES.pgn" }));
+    }
+
+    TEST_F(PgnBrowserTest, GameListAndBack)
+    {
+        write("Games.pgn", std::string(kOneGame) + "\n" + kOneGame);
+        PgnBrowser b = browser();
+        ASSERT_TRUE(b.openRow(1));
+        EXPECT_EQ(b.mode(), Mode::GameList);
+        EXPECT_TRUE(b.cancelGoesBack());
+        EXPECT_TRUE(b.showsMailButton());
+        EXPECT_FALSE(b.showsEditButton());
+        EXPECT_EQ(b.currentPath(), documents.path() / "Games.pgn");
+        ASSERT_EQ(b.rowCount(), 2);
+        EXPECT_EQ(b.rowTitle(0), "Ann - Bob 1-0");
+        EXPECT_EQ(b.rowDetail(0), "Club Date: 2024.01.02");
+        EXPECT_FALSE(b.rowDeletable(0));
+        ASSERT_TRUE(b.back());
+        EXPECT_EQ(b.mode(), Mode::FileList);
+        EXPECT_FALSE(b.back());
+    }
+
+    TEST_F(PgnBrowserTest, InformationRowIsNeitherOpenedNorDeleted)
+    {
+        write("Games.pgn");
+        PgnBrowser b = browser();
+        EXPECT_FALSE(b.openRow(0));
+        EXPECT_EQ(b.mode(), Mode::FileList);
+        EXPECT_FALSE(b.rowDeletable(0));
+        EXPECT_FALSE(b.deleteRow(0));
+        EXPECT_EQ(b.rowCount(), 2);
+    }
+
+    TEST_F(PgnBrowserTest, DeletingFiles)
+    {
+        write("Games.pgn");
+        PgnBrowser b = browser();
+        ASSERT_TRUE(b.openRow(1));
+        EXPECT_TRUE(cache.holds(documents.path() / "Games.pgn"));
+        b.back();
+        ASSERT_TRUE(b.deleteRow(1));
+        EXPECT_FALSE(std::filesystem::exists(documents.path() / "Games.pgn"));
+        EXPECT_FALSE(cache.holds(documents.path() / "Games.pgn"));
+        // The information row stays; with nothing left to delete, Edit goes.
+        EXPECT_EQ(b.rowCount(), 0);
+        EXPECT_FALSE(b.showsEditButton());
+        EXPECT_FALSE(b.deleteRow(1));
+
+        // Written again, the file is read afresh.
+        write("Games.pgn", std::string(kOneGame) + "\n" + kOneGame);
+        PgnBrowser again = browser();
+        ASSERT_TRUE(again.openRow(1));
+        EXPECT_EQ(again.rowCount(), 2);
+    }
+
+    TEST_F(PgnBrowserTest, FileHandedToTheProgram)
+    {
+        write("Game-1.pgn");
+        PgnBrowser b = browser(true);
+        b.openFile(documents.path() / "Game-1.pgn");
+        EXPECT_EQ(b.mode(), Mode::GameList);
+        EXPECT_EQ(b.rowCount(), 1);
+        ASSERT_TRUE(b.back());
+        EXPECT_EQ(b.mode(), Mode::FileList);
+    }
+
+    TEST_F(PgnBrowserTest, UnreadableFileOpensEmpty)
+    {
+        write("Binary.pgn", std::string("[Event \"x\"]\n1. e4 \xff\xfe *\n"));
+        PgnBrowser b = browser();
+        ASSERT_TRUE(b.openRow(1));
+        EXPECT_EQ(b.mode(), Mode::GameList);
+    }
+
+    TEST(MailGamesCommandTest, FileIsOneArgument)
+    {
+        const MailCommand command = mailGamesCommand("/home/u/Corvane Chess/a;rm -rf ~.pgn");
+        EXPECT_EQ(command.program, "xdg-email");
+        EXPECT_EQ(command.arguments,
+            (std::vector<std::string> { "--subject", "PGN file mailed from Corvane iOS", "--attach",
+                "/home/u/Corvane Chess/a;rm -rf ~.pgn" }));
+    }
+
+    TEST(PgnBrowserPageTest, Texts)
+    {
+        EXPECT_NE(pgnBrowserPageHtml(PgnBrowser::Page::NoFiles)
+                      .find("No Pgn files have been opened by this App."),
+            std::string::npos);
+        EXPECT_NE(pgnBrowserPageHtml(PgnBrowser::Page::PlayingPrompt)
+                      .find("While playing the user can only open Pgn files in this view."),
+            std::string::npos);
+    }
+
+} // namespace
+} // namespace corvane::openings

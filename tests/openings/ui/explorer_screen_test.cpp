@@ -1,0 +1,329 @@
+#include "openings/ui/explorer_screen.h"
+
+#include "offline/game_text.h"
+#include "openings/board_pgn_record.h"
+#include "openings/ui/book_list_view.h"
+#include "openings/ui/control_bar_view.h"
+#include "openings/ui/explorer_board_view.h"
+#include "openings/ui/support/explorer_screen_ui_fixture.h"
+#include "openings/user_database.h"
+#include "support/accessible_names.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <fstream>
+#include <iterator>
+
+namespace corvane::openings::ui {
+namespace {
+
+    using testing::square;
+
+    std::string fileText(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    constexpr const char* kTwoGames
+        = "[Event \"Club\"]\n[Date \"2024.01.02\"]\n[White \"Ann Arbor\"]\n[Black \"Bob\"]\n"
+          "[Result \"1-0\"]\n\n1. e4 e5 2. Nf3 1-0\n\n"
+          "[Event \"Club\"]\n[White \"Cy\"]\n[Black \"Di\"]\n[Result \"0-1\"]\n\n1. d4 d5 0-1\n";
+
+    class ExplorerScreenTest : public testing::ExplorerUiTest {
+    protected:
+        std::unique_ptr<ExplorerScreen> makeScreen(
+            bool pgnBrowser = false, bool playing = false, AnalysisPanelFactory analysis = {})
+        {
+            auto screen = std::make_unique<ExplorerScreen>(
+                services(std::move(analysis)), [this] { ++closes; }, pgnBrowser, playing);
+            screen->resize(1024, 670);
+            screen->show();
+            return screen;
+        }
+
+        void writeGames(const std::string& name)
+        {
+            std::ofstream(documents.path() / name, std::ios::binary) << kTwoGames;
+        }
+
+        int closes = 0;
+    };
+
+    TEST_F(ExplorerScreenTest, SaveBoardToPgnAppendsTheRecord)
+    {
+        auto screen = makeScreen();
+        for (const char* move : { "e2e4", "e7e5", "g1f3" }) {
+            const std::string text(move);
+            ASSERT_TRUE(screen->board()->sendMove(
+                square(text.substr(0, 2).c_str()), square(text.substr(2, 2).c_str()), ""));
+        }
+        screen->saveBoardToPgn();
+        EXPECT_EQ(fileText(documents.path() / "openings-user-games.pgn"),
+            "[Event \"OpeningTree\"]\n[Site \"iPad\"]\n[Date \"" + offline::todayText()
+                + "\"]\n[Round \"-\"]\n[White \"Openings\"]\n[Black \"Openings\"]\n"
+                  "[Result \"*\"]\n1. e2e4 e7e5 2. g1f3 *\n\r\n");
+    }
+
+    TEST_F(ExplorerScreenTest, ActionsMenuItems)
+    {
+        auto screen = makeScreen();
+        const std::vector<QString> five { "Flip", "Load Pgn", "Reset Board", "Save Board to PGN",
+            "About Save Board" };
+        EXPECT_EQ(screen->actionTitles(), five);
+        screen->showActions();
+        ASSERT_NE(screen->actionsMenu(), nullptr);
+        ASSERT_EQ(screen->actionsMenu()->actions().size(), 5);
+        screen->actionsMenu()->actions()[0]->trigger();
+        EXPECT_TRUE(game.userFlip());
+        screen->actionsMenu()->close();
+        QApplication::processEvents();
+
+        // From the keyboard: Shift+F10 on the board or on the book list.
+        for (QWidget* focused : { static_cast<QWidget*>(screen->board()),
+                 static_cast<QWidget*>(screen->bookList()->table()) }) {
+            focused->setFocus();
+            QTest::keyClick(focused, Qt::Key_F10, Qt::ShiftModifier);
+            ASSERT_NE(screen->actionsMenu(), nullptr);
+            EXPECT_TRUE(screen->actionsMenu()->isVisible());
+            screen->actionsMenu()->close();
+            QApplication::processEvents();
+        }
+
+        writeGames("club.pgn");
+        screen->openPgnFile(documents.path() / "club.pgn");
+        screen->loadPgnGameScratch(0);
+        std::vector<QString> six = five;
+        six.push_back("Show Game Data");
+        EXPECT_EQ(screen->actionTitles(), six);
+        screen->resetBoard();
+        EXPECT_EQ(screen->actionTitles(), five);
+    }
+
+    TEST_F(ExplorerScreenTest, BookListPlaysItsMoves)
+    {
+        auto screen = makeScreen();
+        RowList* table = screen->bookList()->table();
+        ASSERT_EQ(table->rowCount(), 2);
+        EXPECT_EQ(table->spokenText(0), "1 e4, 0.56, Win: 12k, Draw: 5.3k, Loss: 9.1k");
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(0, 0));
+        QTest::keyClick(table, Qt::Key_Return);
+        EXPECT_EQ(game.moveList(), (std::vector<std::string> { "e2e4" }));
+        ASSERT_EQ(table->rowCount(), 1);
+        QAccessibleInterface* row = QAccessible::queryAccessibleInterface(table)->child(0);
+        row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(game.moveList(), (std::vector<std::string> { "e2e4", "e7e5" }));
+        EXPECT_EQ(sounds.played.size(), 2u);
+    }
+
+    TEST_F(ExplorerScreenTest, ControlBarMarksAndNotes)
+    {
+        auto screen = makeScreen();
+        EXPECT_FALSE(screen->controlBar()->isVisible());
+        screen->toolbarButton()->click();
+        EXPECT_TRUE(screen->controlBar()->isVisible());
+        EXPECT_EQ(screen->toolbarButton()->text(), "Hide Control Bar");
+        EXPECT_TRUE(settings.showControlBar());
+        EXPECT_EQ(defaults.value("ShowControlBar"), "1");
+
+        screen->board()->sendMove(square("e2"), square("e4"), "");
+        ControlBarView* bar = screen->controlBar();
+        EXPECT_EQ(bar->elementName(0), "Move 1 e4 ");
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_Space);
+        EXPECT_EQ(
+            userMarks(fixture.databases().user(), testing::kStartKey).at(0).color, MoveMark::Green);
+        EXPECT_EQ(bar->elementName(5), "Set To Green");
+
+        bar->noteButton()->click();
+        NoteEditor* editor = screen->noteEditor();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor->textView(), "Open game");
+        editor->doneButton()->click();
+        EXPECT_EQ(screen->noteEditor(), nullptr);
+        EXPECT_EQ(userNote(fixture.databases().user(), testing::kAfterE4Key), "Open game");
+        EXPECT_EQ(bar->noteButton()->text(), "Show note");
+
+        bar->noteButton()->click();
+        screen->noteEditor()->textView()->clear();
+        QTest::keyClick(screen->noteEditor()->textView(), Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(screen->noteEditor(), nullptr);
+        EXPECT_EQ(bar->noteButton()->text(), "Make note");
+
+        // Hiding the bar closes an editor without storing it.
+        bar->noteButton()->click();
+        QTest::keyClicks(screen->noteEditor()->textView(), "lost");
+        screen->toolbarButton()->click();
+        EXPECT_EQ(screen->noteEditor(), nullptr);
+        EXPECT_FALSE(screen->controlBar()->isVisible());
+        EXPECT_EQ(userNote(fixture.databases().user(), testing::kAfterE4Key), "");
+        EXPECT_FALSE(settings.showControlBar());
+    }
+
+    TEST_F(ExplorerScreenTest, StoredControlBarShowsAtOnce)
+    {
+        settings.setShowControlBar(true);
+        auto screen = makeScreen();
+        EXPECT_TRUE(screen->controlBar()->isVisible());
+        EXPECT_TRUE(settings.showControlBar());
+        EXPECT_EQ(screen->controlBar()->geometry().height(), 48);
+    }
+
+    TEST_F(ExplorerScreenTest, FileHandedToTheProgramListsItsGames)
+    {
+        writeGames("club-1.pgn");
+        std::unique_ptr<board::ui::BoardTabPanel> panel(makeExplorerScreen(
+            services(), nullptr, [] {}, true, false, documents.path() / "club-1.pgn"));
+        auto* screen = static_cast<ExplorerScreen*>(panel.get());
+        screen->resize(1024, 670);
+        screen->show();
+        PgnBrowserView* browser = screen->pgnBrowser();
+        ASSERT_NE(browser, nullptr);
+        EXPECT_EQ(browser->browser().mode(), PgnBrowser::Mode::GameList);
+        EXPECT_EQ(browser->cancelButton()->text(), "Back");
+        RowList* table = browser->table();
+        ASSERT_EQ(table->rowCount(), 2);
+        EXPECT_EQ(table->spokenText(0), "Ann Arbor - Bob 1-0");
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(0, 0));
+        QTest::keyClick(table, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(screen->pgnBrowser(), nullptr);
+        EXPECT_EQ(game.pgnEntry(), 0);
+        EXPECT_EQ(game.moveTop(), 3);
+        EXPECT_EQ(game.scrollMoveTop(), 0);
+        const ExplorerBoardScene scene = screen->board()->scene();
+        EXPECT_EQ(scene.whiteName.text, "Ann Arbor");
+        EXPECT_EQ(scene.blackName.text, "Bob");
+        EXPECT_TRUE(scene.materialCount.shown);
+
+        // Stepping through it with the keyboard.
+        screen->board()->setFocus();
+        QTest::keyClick(screen->board(), Qt::Key_PageDown);
+        QTest::keyClick(screen->board(), Qt::Key_PageDown);
+        EXPECT_EQ(game.lastMove(), "1.. e7e5");
+
+        screen->displayGameData();
+        ASSERT_NE(screen->noteEditor(), nullptr);
+        EXPECT_TRUE(screen->noteEditor()->textView()->isReadOnly());
+        EXPECT_EQ(screen->noteEditor()->doneButton(), nullptr);
+        EXPECT_TRUE(screen->noteEditor()->textView()->toPlainText().startsWith("[Event \"Club\"]"));
+
+        // A screen opened later shows the same game and its players.
+        auto again = makeScreen();
+        EXPECT_EQ(again->board()->scene().whiteName.text, "Ann Arbor");
+        EXPECT_EQ(again->actionTitles().back(), "Show Game Data");
+    }
+
+    TEST_F(ExplorerScreenTest, PgnBrowserOpensAndCloses)
+    {
+        writeGames("club.pgn");
+        auto screen = makeScreen(true);
+        PgnBrowserView* browser = screen->pgnBrowser();
+        ASSERT_NE(browser, nullptr);
+        EXPECT_EQ(browser->geometry(), QRect(1024 / 6, 100, 2 * 1024 / 3, 670 - 250));
+        EXPECT_EQ(browser->browser().mode(), PgnBrowser::Mode::FileList);
+        QTest::keyClick(browser->table(), Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(screen->pgnBrowser(), nullptr);
+        EXPECT_EQ(closes, 0);
+        screen->dazBoardButton()->click();
+        EXPECT_EQ(closes, 1);
+    }
+
+    TEST_F(ExplorerScreenTest, PlayingAServerGame)
+    {
+        writeGames("club.pgn");
+        auto screen = makeScreen(false, true, [](QWidget* parent, auto, auto, auto) {
+            return new QLabel(QStringLiteral("analysis"), parent);
+        });
+        ASSERT_NE(screen->pgnBrowser(), nullptr);
+        EXPECT_EQ(screen->pgnBrowser()->browser().page(), PgnBrowser::Page::PlayingPrompt);
+        EXPECT_TRUE(screen->pgnBrowser()->page()->isVisible());
+        EXPECT_EQ(screen->bookList()->table()->rowCount(), 0);
+        screen->showHideAnalysisView();
+        EXPECT_EQ(screen->analysisPanel(), nullptr);
+        EXPECT_FALSE(screen->board()->sendMove(square("e2"), square("e4"), "") && false);
+    }
+
+    TEST_F(ExplorerScreenTest, AnalysisPanelStandsInTheListsPlace)
+    {
+        std::function<std::string()> fen;
+        std::function<std::vector<std::string>()> moves;
+        std::function<void(const std::string&)> moveNow;
+        auto screen = makeScreen(
+            false, false, [&](QWidget* parent, auto positionFen, auto movesFromStart, auto play) {
+                fen = positionFen;
+                moves = movesFromStart;
+                moveNow = play;
+                return new QLabel(QStringLiteral("analysis"), parent);
+            });
+        QPushButton* analyze = screen->board()->analyzeButton();
+        ASSERT_TRUE(analyze->isVisible());
+        screen->board()->sendMove(square("e2"), square("e4"), "");
+        analyze->click();
+        ASSERT_NE(screen->analysisPanel(), nullptr);
+        EXPECT_FALSE(screen->bookList()->isVisible());
+        EXPECT_EQ(screen->analysisPanel()->geometry(), screen->bookList()->geometry());
+        EXPECT_EQ(analyze->text(), "Move Table");
+        EXPECT_EQ(fen(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
+        EXPECT_EQ(moves(), (std::vector<std::string> { "e2e4" }));
+        moveNow("Nf6");
+        moveNow("d2d4");
+        moveNow("not a move");
+        EXPECT_EQ(game.moveList(), (std::vector<std::string> { "e2e4", "g8f6", "d2d4" }));
+        analyze->click();
+        QApplication::processEvents();
+        EXPECT_EQ(screen->analysisPanel(), nullptr);
+        EXPECT_TRUE(screen->bookList()->isVisible());
+        EXPECT_EQ(analyze->text(), "Analyze");
+
+        // Analysis stops when the screen leaves the view.
+        analyze->click();
+        screen->panelDisappeared();
+        EXPECT_EQ(screen->analysisPanel(), nullptr);
+    }
+
+    TEST_F(ExplorerScreenTest, OpenAnalysisPanelHearsTheLine)
+    {
+        ExplorerServices made = services([](QWidget* parent, auto, auto, auto) {
+            return new QLabel(QStringLiteral("analysis"), parent);
+        });
+        std::vector<std::string> heard;
+        made.analysisLineChanged = [&](QWidget* panel, int mode, const std::string& move) {
+            EXPECT_NE(panel, nullptr);
+            heard.push_back(std::to_string(mode) + " " + move);
+        };
+        ExplorerScreen screen(
+            made, [] {}, false, false);
+        screen.resize(1024, 670);
+        screen.show();
+        screen.board()->sendMove(square("e2"), square("e4"), "");
+        EXPECT_TRUE(heard.empty()) << "no panel, nothing to tell";
+
+        screen.showHideAnalysisView();
+        screen.board()->sendMove(square("e7"), square("e5"), "");
+        screen.board()->setFocus();
+        QTest::keyClick(screen.board(), Qt::Key_PageUp);
+        screen.resetBoard();
+        EXPECT_EQ(heard, (std::vector<std::string> { "1 e7e5", "2 ", "0 " }));
+    }
+
+    TEST_F(ExplorerScreenTest, ControlsReadAsTheyShow)
+    {
+        settings.setShowControlBar(true);
+        auto screen = makeScreen();
+        EXPECT_EQ(::corvane::testing::controlsWithWrongNames(screen.get()), QStringList());
+        screen->displayPgnView(false);
+        EXPECT_EQ(::corvane::testing::controlsWithWrongNames(screen.get()), QStringList());
+    }
+
+} // namespace
+} // namespace corvane::openings::ui

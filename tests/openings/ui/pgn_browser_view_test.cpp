@@ -1,0 +1,126 @@
+#include "openings/ui/pgn_browser_view.h"
+
+#include "openings/sample_pgn_files.h"
+#include "openings/support/fixture_databases.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace corvane::openings::ui {
+namespace {
+
+    class PgnBrowserViewTest : public ::testing::Test {
+    protected:
+        std::unique_ptr<PgnBrowserView> makeView(bool prompt = false)
+        {
+            auto view = std::make_unique<PgnBrowserView>(
+                platform::Folders { documents.path(), CORVANE_RESOURCES }, file, cache, prompt);
+            view->resize(600, 500);
+            view->setOnClose([this] { ++closes; });
+            view->setOnGameChosen([this](int game) { chosen.push_back(game); });
+            view->show();
+            return view;
+        }
+
+        void write(const std::string& name)
+        {
+            std::ofstream(documents.path() / name, std::ios::binary)
+                << "[Event \"E\"]\n[White \"A\"]\n[Black \"B\"]\n[Result \"*\"]\n\n1. e4 *\n";
+        }
+
+        testing::TemporaryFolder documents;
+        PgnFile file;
+        PgnFileCache cache;
+        int closes = 0;
+        std::vector<int> chosen;
+    };
+
+    TEST_F(PgnBrowserViewTest, EmptyFolderShowsOnlyCancel)
+    {
+        auto view = makeView();
+        EXPECT_TRUE(view->page()->isVisible());
+        EXPECT_TRUE(view->page()->toPlainText().startsWith("No Pgn files have been opened"));
+        EXPECT_FALSE(view->table()->isVisible());
+        EXPECT_FALSE(view->getButton()->isVisible());
+        EXPECT_FALSE(view->editButton()->isVisible());
+        EXPECT_FALSE(view->mailButton()->isVisible());
+        view->cancelButton()->click();
+        EXPECT_EQ(closes, 1);
+    }
+
+    TEST_F(PgnBrowserViewTest, GetPgnThenDeleteWithTheKeyboard)
+    {
+        write("openings-user-games.pgn");
+        auto view = makeView();
+        ASSERT_TRUE(view->getButton()->isVisible());
+        EXPECT_EQ(view->getButton()->geometry(), QRect(244, 1, 112, 44));
+        view->getButton()->click();
+        RowList* table = view->table();
+        EXPECT_EQ(table->rowCount(), 2 + 6);
+
+        view->editButton()->click();
+        EXPECT_EQ(view->editButton()->text(), "Done");
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(1, 0));
+        const std::string first = view->browser().files().front().filename().string();
+        QTest::keyClick(table, Qt::Key_Delete);
+        EXPECT_FALSE(std::filesystem::exists(documents.path() / first));
+        EXPECT_EQ(table->rowCount(), 1 + 6);
+        // The information row is neither deleted nor opened.
+        table->setCurrentIndex(table->model()->index(0, 0));
+        QTest::keyClick(table, Qt::Key_Delete);
+        view->editButton()->click();
+        QTest::keyClick(table, Qt::Key_Return);
+        EXPECT_EQ(table->rowCount(), 1 + 6);
+        EXPECT_EQ(view->browser().mode(), PgnBrowser::Mode::FileList);
+    }
+
+    TEST_F(PgnBrowserViewTest, FileThenGameThroughTheScreenReader)
+    {
+        write("Games.PGN");
+        auto view = makeView();
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view->table());
+        ASSERT_EQ(list->childCount(), 2);
+        EXPECT_EQ(list->child(1)->text(QAccessible::Name), "Games.pgn");
+        EXPECT_FALSE(list->child(0)->actionInterface()->actionNames().contains("Delete"));
+        EXPECT_TRUE(list->child(1)->actionInterface()->actionNames().contains("Delete"));
+        list->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(view->browser().mode(), PgnBrowser::Mode::GameList);
+        EXPECT_TRUE(view->mailButton()->isVisible());
+        EXPECT_FALSE(view->editButton()->isVisible());
+        EXPECT_EQ(view->cancelButton()->text(), "Back");
+        list = QAccessible::queryAccessibleInterface(view->table());
+        ASSERT_EQ(list->childCount(), 1);
+        EXPECT_EQ(list->child(0)->text(QAccessible::Name), "A - B *");
+        list->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(chosen, (std::vector<int> { 0 }));
+
+        QTest::keyClick(view->table(), Qt::Key_Escape);
+        EXPECT_EQ(view->browser().mode(), PgnBrowser::Mode::FileList);
+        EXPECT_EQ(view->cancelButton()->text(), "Cancel");
+        EXPECT_EQ(closes, 0);
+    }
+
+    TEST_F(PgnBrowserViewTest, DeleteBoxWhileEditing)
+    {
+        write("Games.pgn");
+        auto view = makeView();
+        view->editButton()->click();
+        RowList* table = view->table();
+        const QRect row = table->visualRect(table->model()->index(1, 0));
+        // A click beside the box opens nothing while editing.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row.topLeft() + QPoint(10, 10));
+        EXPECT_EQ(view->browser().mode(), PgnBrowser::Mode::FileList);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, RowList::deleteBox(row).center());
+        EXPECT_FALSE(std::filesystem::exists(documents.path() / "Games.pgn"));
+        EXPECT_FALSE(view->editButton()->isVisible());
+    }
+
+} // namespace
+} // namespace corvane::openings::ui

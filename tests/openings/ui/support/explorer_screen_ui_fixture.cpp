@@ -1,0 +1,35 @@
+#include "openings/ui/support/explorer_screen_ui_fixture.h"
+
+#include "openings/explorer_board_geometry.h"
+#include "platform/device_idiom.h"
+
+#include <QPoint>
+
+namespace corvane::openings::testing {
+
+ExplorerUiTest::ExplorerUiTest()
+{
+    platform::setDeviceIdiom(platform::DeviceIdiom::Pad);
+    settings.setBoardBackground(1);
+    settings.setBoardColorType(1);
+    settings.setDragMove(false);
+    settings.setGameSounds(true);
+}
+
+ui::ExplorerServices ExplorerUiTest::services(ui::AnalysisPanelFactory analysis)
+{
+    ui::ExplorerServices made { settings, storage, fixture.databases(), game, cache,
+        { documents.path(), CORVANE_RESOURCES }, images, &sounds, std::move(analysis) };
+    made.pgnFiles = pgnFiles;
+    return made;
+}
+
+QPoint ExplorerUiTest::centre(const ExplorerBoardGeometry& g, const char* name, bool flipped)
+{
+    const int boardSquare = square(name);
+    const int shown = flipped ? 63 - boardSquare : boardSquare;
+    const platform::ViewRect r = g.squareRect(shown);
+    return QPoint(static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + r.height / 2));
+}
+
+} // namespace corvane::openings::testing
