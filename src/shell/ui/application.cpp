@@ -247,6 +247,7 @@ board::ui::BoardTab* Application::buildBoardTab()
     });
     panelFactories_ = std::make_unique<BoardTabPanelFactories>(BoardTabPanelServices {
         .settings = settings_,
+        .storage = storage_,
         .defaults = defaults_,
         .folders = folders_,
         .engineBooks = engineBooks_,
@@ -363,6 +364,7 @@ bool Application::importFile(const std::filesystem::path& file)
             window_->window(), localizedText("Could Not Import File"), failureMessage(*failure));
         return false;
     }
+    panelFactories_->setPendingPgnFile(std::get<std::filesystem::path>(result));
     return true;
 }
 

@@ -1,16 +1,43 @@
 #include "shell/ui/board_tab_panel_factories.h"
 
+#include "board/board_tab_games.h"
 #include "offline/ui/offline_play.h"
+#include "openings/ui/explorer_screen.h"
 #include "xboard/stand_in_engine.h"
+
+#include <utility>
 
 namespace corvane::shell::ui {
 
 BoardTabPanelFactories::BoardTabPanelFactories(const BoardTabPanelServices& s)
-    : analysisEngine_(std::make_unique<xboard::StandInLauncher>())
+    : openGames_(s.openGames)
+    , analysisEngine_(std::make_unique<xboard::StandInLauncher>())
     , analysisServices_ { &s.settings, s.folders.documents, analysisEngine_.get(), &s.dispatcher,
         &s.openGames }
     , offlinePlay_(std::make_unique<offline::ui::OfflinePlay>(offline::ui::OfflinePlayServices {
           s.settings, s.defaults, s.folders, s.engineBooks, s.images, s.sounds, s.dispatcher }))
+    , explorerGame_(databases_)
+    , explorerServices_ {
+        .settings = s.settings,
+        .storage = s.storage,
+        .databases = databases_,
+        .game = explorerGame_,
+        .pgnCache = pgnCache_,
+        .folders = s.folders,
+        .images = s.images,
+        .sounds = s.sounds,
+        .analysisPanel =
+            [this](QWidget* parent, std::function<std::string()> positionFen,
+                std::function<std::vector<std::string>()>,
+                std::function<void(const std::string&)> moveNow) {
+                return makeExplorerAnalysis(parent, std::move(positionFen), std::move(moveNow));
+            },
+        .analysisLineChanged =
+            [](QWidget* panel, int mode, const std::string& move) {
+                if (auto* analysis = qobject_cast<openings::ui::AnalysisPanel*>(panel))
+                    analysis->updateCraftyForBoardChange(mode, move);
+            },
+    }
 {
 }
 
@@ -22,10 +49,43 @@ board::ui::BoardTabPanels BoardTabPanelFactories::panels()
     panels.makePlayScreen = [this](QWidget* parent, board::ui::BoardTabPanels::Close close) {
         return offlinePlay_->makePlayScreen(parent, std::move(close));
     };
+    panels.makeExplorer
+        = [this](QWidget* parent, board::ui::BoardTabPanels::Close close, bool pgnBrowser) {
+              return makeExplorer(parent, std::move(close), pgnBrowser);
+          };
     panels.makeAnalysis = [this](QWidget* parent, std::shared_ptr<session::GameState> game) {
         return openings::ui::makeBoardAnalysisPanel(analysisServices_, parent, std::move(game));
     };
     return panels;
+}
+
+board::ui::BoardTabPanel* BoardTabPanelFactories::makeExplorer(
+    QWidget* parent, board::ui::BoardTabPanels::Close close, bool pgnBrowser)
+{
+    // Opened when first needed: the user's own database is made in the documents folder.
+    if (!databasesOpened_) {
+        databases_.open(explorerServices_.folders);
+        databasesOpened_ = true;
+    }
+    // While the user plays a server game the explorer only browses PGN files.
+    const bool playing
+        = board::playsWithClockRunning(openGames_.mygame().get(), openGames_.openGames(), true);
+    const auto file = pgnBrowser ? std::exchange(pendingPgnFile_, {}) : std::filesystem::path {};
+    return openings::ui::makeExplorerScreen(
+        explorerServices_, parent, std::move(close), pgnBrowser, playing, file);
+}
+
+QWidget* BoardTabPanelFactories::makeExplorerAnalysis(QWidget* parent,
+    std::function<std::string()> positionFen, std::function<void(const std::string&)> moveNow)
+{
+    // The engine starts from the position on view: the line before it may have started from a
+    // loaded game's own position, which the moves alone do not tell.
+    return openings::ui::makeExplorerAnalysisPanel(analysisServices_, parent,
+        { .line =
+                [positionFen = std::move(positionFen)] {
+                    return openings::AnalysedLine { positionFen(), {} };
+                },
+            .moveNow = std::move(moveNow) });
 }
 
 } // namespace corvane::shell::ui

@@ -1,19 +1,26 @@
 // The Board tab's panels made from their subsystems: the offline play screen, the openings
-// explorer and the engine analysis panel. It owns what those panels share for the whole run: the
-// one offline game (so a game survives closing its screen) and the one analysis engine.
+// explorer and the engine analysis panels. It owns what those panels share for the whole run: the
+// one offline game (so a game survives closing its screen), the explorer's databases, line and
+// read PGN files, and the one analysis engine.
 #pragma once
 
 #include "board/ui/board_image_cache.h"
 #include "board/ui/board_tab_panel.h"
+#include "openings/explorer_game_state.h"
+#include "openings/opening_databases.h"
+#include "openings/pgn_file_cache.h"
 #include "openings/ui/analysis_panel.h"
+#include "openings/ui/explorer_services.h"
 #include "platform/dispatch.h"
 #include "platform/folders.h"
 #include "platform/sound_player.h"
 #include "platform/user_defaults.h"
 #include "quorix/engine_book.h"
 #include "session/open_games_registry.h"
+#include "settings/settings_storage.h"
 #include "settings/shared_settings.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace corvane::offline::ui {
@@ -28,6 +35,7 @@ namespace corvane::shell::ui {
 // Everything here outlives the factories and every panel they make.
 struct BoardTabPanelServices {
     settings::SharedSettings& settings;
+    settings::SettingsStorage& storage;
     platform::UserDefaults& defaults;
     platform::Folders folders;
     std::shared_ptr<const quorix::EngineBooks> engineBooks;
@@ -47,10 +55,26 @@ public:
     // What the Board tab is handed; the factories refer to this object.
     board::ui::BoardTabPanels panels();
 
+    // The next explorer opened on its PGN browser lists the games of `file` (a file just
+    // imported into the documents folder).
+    void setPendingPgnFile(std::filesystem::path file) { pendingPgnFile_ = std::move(file); }
+
 private:
+    board::ui::BoardTabPanel* makeExplorer(
+        QWidget* parent, board::ui::BoardTabPanels::Close close, bool pgnBrowser);
+    QWidget* makeExplorerAnalysis(QWidget* parent, std::function<std::string()> positionFen,
+        std::function<void(const std::string&)> moveNow);
+
+    const session::OpenGamesRegistry& openGames_;
     std::unique_ptr<xboard::StandInLauncher> analysisEngine_;
     openings::ui::AnalysisServices analysisServices_;
     std::unique_ptr<offline::ui::OfflinePlay> offlinePlay_;
+    openings::OpeningDatabases databases_;
+    bool databasesOpened_ = false;
+    openings::ExplorerGameState explorerGame_;
+    openings::PgnFileCache pgnCache_;
+    openings::ui::ExplorerServices explorerServices_;
+    std::filesystem::path pendingPgnFile_;
 };
 
 } // namespace corvane::shell::ui

@@ -3,6 +3,10 @@
 
 #include "board/ui/board_tab.h"
 #include "console/ui/main_view_tab.h"
+#include "offline/ui/play_screen.h"
+#include "openings/ui/analysis_panel.h"
+#include "openings/ui/explorer_screen.h"
+#include "openings/ui/pgn_browser_view.h"
 #include "platform/folders.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_dispatcher.h"
@@ -183,6 +187,40 @@ TEST_F(AppDelegateTest, OpenedFileIsCopiedUnderAFreeNameAndTheBoardTabShown)
     // A switch made by code leaves the tab whose disappear calls the next user switch makes.
     EXPECT_EQ(delegate_->lastSelectedTab(), -1);
     EXPECT_EQ(shownAlert(), nullptr);
+}
+
+TEST_F(AppDelegateTest, ImportedFileIsListedInTheExplorersPgnBrowser)
+{
+    launch();
+    const auto source = opened("Club.pgn");
+
+    EXPECT_TRUE(delegate_->applicationHandleOpenURL(urlOf(source)));
+
+    auto* explorer = qobject_cast<openings::ui::ExplorerScreen*>(
+        delegate_->boardTab()->overlays().openingsView());
+    ASSERT_NE(explorer, nullptr);
+    ASSERT_NE(explorer->pgnBrowser(), nullptr);
+    const auto& browser = explorer->pgnBrowser()->browser();
+    EXPECT_EQ(browser.currentPath(), documents() / "Club.pgn");
+    EXPECT_EQ(browser.mode(), openings::PgnBrowser::Mode::GameList);
+    EXPECT_GE(browser.rowCount(), 1);
+}
+
+TEST_F(AppDelegateTest, BoardTabOpensThePlayScreenTheExplorerAndItsAnalysis)
+{
+    launch();
+    auto& overlays = delegate_->boardTab()->overlays();
+
+    ASSERT_TRUE(overlays.addQuorixView());
+    EXPECT_NE(qobject_cast<offline::ui::PlayScreen*>(overlays.quorixView()), nullptr);
+    overlays.dismissQuorixView();
+
+    ASSERT_TRUE(overlays.addOpeningsView(false));
+    auto* explorer = qobject_cast<openings::ui::ExplorerScreen*>(overlays.openingsView());
+    ASSERT_NE(explorer, nullptr);
+    explorer->showHideAnalysisView();
+    EXPECT_NE(qobject_cast<openings::ui::AnalysisPanel*>(explorer->analysisPanel()), nullptr);
+    explorer->dismissAnalysisView();
 }
 
 TEST_F(AppDelegateTest, FileNamedOnTheCommandLineIsImportedByTheBytesOfItsName)
