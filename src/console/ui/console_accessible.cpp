@@ -137,19 +137,12 @@ void installConsoleAccessibility()
 
 void notifyConsoleRowsChanged(ConsoleView* view)
 {
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(view, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&event);
+    platform::qt::notifyChildrenChanged(view);
 }
 
 void focusConsoleElement(ConsoleView* view, int element)
 {
-    if (!QAccessible::isActive() || element < 0)
-        return;
-    QAccessibleEvent event(view, QAccessible::Focus);
-    event.setChild(element);
-    QAccessible::updateAccessibility(&event);
+    platform::qt::notifyChildFocused(view, element);
 }
 
 void announceConsoleFocus(ConsoleView* view, const QString& announcement)

@@ -100,22 +100,8 @@ template <typename Widget, typename Interface> void installAccessibility()
 }
 
 // The items of `widget` were added, removed or renamed.
-inline void notifyChildrenChanged(QWidget* widget)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(widget, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&event);
-}
-
+void notifyChildrenChanged(QWidget* widget);
 // The keyboard moved to the item at `index` of `widget`; nothing for -1.
-inline void notifyChildFocused(QWidget* widget, int index)
-{
-    if (!QAccessible::isActive() || index < 0)
-        return;
-    QAccessibleEvent event(widget, QAccessible::Focus);
-    event.setChild(index);
-    QAccessible::updateAccessibility(&event);
-}
+void notifyChildFocused(QWidget* widget, int index);
 
 } // namespace corvane::platform::qt

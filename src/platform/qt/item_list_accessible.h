@@ -11,18 +11,11 @@ namespace corvane::platform::qt {
 
 class ItemListAccessible : public QAccessibleWidget {
 public:
-    ItemListAccessible(QWidget* widget, QAccessible::Role role)
-        : QAccessibleWidget(widget, role)
-        , items_([this](int index) { return makeItem(index); })
-    {
-    }
+    ItemListAccessible(QWidget* widget, QAccessible::Role role);
 
     // childCount() says how many places there are now.
-    QAccessibleInterface* child(int index) const override { return items_.at(index, childCount()); }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        return items_.indexOf(child);
-    }
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
 
 protected:
     // A new item for the place `index`.
