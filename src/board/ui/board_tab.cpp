@@ -507,7 +507,9 @@ void BoardTab::showMenu(
     menu->addSection(title);
     QAction* first = nullptr;
     for (const BoardMenuItem& item : items) {
-        QAction* action = menu->addAction(localizedText(item.title));
+        // "Watch & Broadcast": a menu would take the "&" for a mnemonic mark.
+        QAction* action
+            = menu->addAction(localizedText(item.title).replace('&', QStringLiteral("&&")));
         connect(action, &QAction::triggered, this,
             [this, chosen = item.action] { menuItemChosen(chosen); });
         if (first == nullptr)

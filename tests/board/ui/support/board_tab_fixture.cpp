@@ -17,6 +17,19 @@ namespace {
         return screen;
     }
 
+    // The text a menu draws for its action: "&&" shows as "&", a lone "&" marks the mnemonic.
+    QString shownText(const QAction* action)
+    {
+        const QString text = action->text();
+        QString shown;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == '&' && i + 1 < text.size())
+                ++i;
+            shown += text[i];
+        }
+        return shown;
+    }
+
 } // namespace
 
 BoardTabFixture::BoardTabFixture()
@@ -99,7 +112,7 @@ QStringList BoardTabFixture::menuTitles() const
     if (QMenu* menu = tab->activeMenu()) {
         for (const QAction* action : menu->actions()) {
             if (!action->isSeparator())
-                titles << action->text();
+                titles << shownText(action);
         }
     }
     return titles;
@@ -111,7 +124,7 @@ void BoardTabFixture::choose(const QString& title)
     if (menu == nullptr)
         return;
     for (QAction* action : menu->actions()) {
-        if (!action->isSeparator() && action->text() == title) {
+        if (!action->isSeparator() && shownText(action) == title) {
             action->trigger();
             menu->close();
             return;
