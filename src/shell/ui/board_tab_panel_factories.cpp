@@ -62,10 +62,12 @@ board::ui::BoardTabPanels BoardTabPanelFactories::panels()
 board::ui::BoardTabPanel* BoardTabPanelFactories::makeExplorer(
     QWidget* parent, board::ui::BoardTabPanels::Close close, bool pgnBrowser)
 {
-    // Opened when first needed: the user's own database is made in the documents folder.
+    // Opened when first needed: the user's own database is made in the documents folder. The
+    // line, still the start, then reads its book rows from them.
     if (!databasesOpened_) {
         databases_.open(explorerServices_.folders);
         databasesOpened_ = true;
+        explorerGame_.reset();
     }
     // While the user plays a server game the explorer only browses PGN files.
     const bool playing

@@ -5,8 +5,10 @@
 #include "console/ui/main_view_tab.h"
 #include "offline/ui/play_screen.h"
 #include "openings/ui/analysis_panel.h"
+#include "openings/ui/book_list_view.h"
 #include "openings/ui/explorer_screen.h"
 #include "openings/ui/pgn_browser_view.h"
+#include "openings/ui/row_list.h"
 #include "platform/folders.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_dispatcher.h"
@@ -218,6 +220,7 @@ TEST_F(AppDelegateTest, BoardTabOpensThePlayScreenTheExplorerAndItsAnalysis)
     ASSERT_TRUE(overlays.addOpeningsView(false));
     auto* explorer = qobject_cast<openings::ui::ExplorerScreen*>(overlays.openingsView());
     ASSERT_NE(explorer, nullptr);
+    EXPECT_GT(explorer->bookList()->table()->rowCount(), 0) << "the book's moves of the start";
     explorer->showHideAnalysisView();
     EXPECT_NE(qobject_cast<openings::ui::AnalysisPanel*>(explorer->analysisPanel()), nullptr);
     explorer->dismissAnalysisView();
