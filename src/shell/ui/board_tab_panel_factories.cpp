@@ -82,12 +82,15 @@ QWidget* BoardTabPanelFactories::makeExplorerAnalysis(QWidget* parent,
 {
     // The engine starts from the position on view: the line before it may have started from a
     // loaded game's own position, which the moves alone do not tell.
-    return openings::ui::makeExplorerAnalysisPanel(analysisServices_, parent,
+    auto* panel = openings::ui::makeExplorerAnalysisPanel(analysisServices_, parent,
         { .line =
                 [positionFen = std::move(positionFen)] {
                     return openings::AnalysedLine { positionFen(), {} };
                 },
             .moveNow = std::move(moveNow) });
+    // The Analyze button both shows the panel and starts the engine on the position.
+    panel->startStopAnalysis();
+    return panel;
 }
 
 } // namespace corvane::shell::ui

@@ -223,6 +223,13 @@ TEST_F(AppDelegateTest, BoardTabOpensThePlayScreenTheExplorerAndItsAnalysis)
     EXPECT_GT(explorer->bookList()->table()->rowCount(), 0) << "the book's moves of the start";
     explorer->showHideAnalysisView();
     EXPECT_NE(qobject_cast<openings::ui::AnalysisPanel*>(explorer->analysisPanel()), nullptr);
+    const auto engineInput = [&] {
+        std::ifstream in(documents() / "crafty_in.txt");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return engineInput().find("analyze") != std::string::npos; }, 10000))
+        << "the engine starts on the position shown";
     explorer->dismissAnalysisView();
 }
 
