@@ -2,6 +2,7 @@
 
 #include "openings/pgn_movetext.h"
 #include "text/display_text.h"
+#include "text/trimmed_text.h"
 
 #include <string>
 
@@ -9,24 +10,10 @@ namespace corvane::openings {
 
 namespace {
 
-    bool isBlank(char c)
-    {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-    }
-
     std::string readable(std::string_view bytes)
     {
         std::string scratch;
         return std::string(text::displayText(bytes, scratch));
-    }
-
-    std::string_view trimmed(std::string_view text)
-    {
-        while (!text.empty() && isBlank(text.front()))
-            text.remove_prefix(1);
-        while (!text.empty() && isBlank(text.back()))
-            text.remove_suffix(1);
-        return text;
     }
 
     std::size_t endOfLine(std::string_view text, std::size_t from)
@@ -92,7 +79,7 @@ namespace {
     private:
         std::size_t header(std::string_view text, std::size_t i)
         {
-            if (isBlank(text[i]))
+            if (text::isBlank(text[i]))
                 return i + 1;
             // A comment before a game's first tag speaks of the file, not of a game.
             if (text[i] == '{' && tags_.empty()) {
@@ -127,11 +114,11 @@ namespace {
                 variationDepth_ += c == '(' ? 1 : (variationDepth_ > 0 ? -1 : 0);
                 return i + 1;
             }
-            if (isBlank(c))
+            if (text::isBlank(c))
                 return i + 1;
             std::size_t end = i;
-            while (end < text.size() && !isBlank(text[end]) && text[end] != '[' && text[end] != '{'
-                && text[end] != '(' && text[end] != ')' && text[end] != ';')
+            while (end < text.size() && !text::isBlank(text[end]) && text[end] != '['
+                && text[end] != '{' && text[end] != '(' && text[end] != ')' && text[end] != ';')
                 ++end;
             if (variationDepth_ == 0 && isGameTermination(text.substr(i, end - i)))
                 finish(text, end);
@@ -142,7 +129,8 @@ namespace {
         {
             std::string movetext;
             if (inMovetext_)
-                movetext = readable(trimmed(text.substr(movetextStart_, end - movetextStart_)));
+                movetext
+                    = readable(text::trimmed(text.substr(movetextStart_, end - movetextStart_)));
             if (!tags_.empty() || !movetext.empty())
                 games_.push_back(std::make_shared<PgnGame>(std::move(tags_), std::move(movetext)));
             tags_.clear();

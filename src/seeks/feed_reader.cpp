@@ -1,6 +1,7 @@
 #include "seeks/feed_reader.h"
 
 #include "seeks/feed_xml_tokenizer.h"
+#include "text/trimmed_text.h"
 
 #include <algorithm>
 #include <optional>
@@ -24,20 +25,6 @@ namespace {
     bool isMedia(std::string_view name)
     {
         return name == "media:thumbnail" || name == "media:content";
-    }
-
-    bool isBlank(char c)
-    {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-    }
-
-    std::string_view trimmed(std::string_view text)
-    {
-        while (!text.empty() && isBlank(text.front()))
-            text.remove_prefix(1);
-        while (!text.empty() && isBlank(text.back()))
-            text.remove_suffix(1);
-        return text;
     }
 
     // Appends at most up to the cap, never cutting a UTF-8 character in two.
@@ -90,7 +77,7 @@ namespace {
             if (isItem(name)) {
                 finishRecord();
             } else if (current_ && element.collects) {
-                const std::string_view text = trimmed(element.text);
+                const std::string_view text = text::trimmed(element.text);
                 if (!text.empty())
                     (*current_)[element.name] = std::string(text);
             }

@@ -2,8 +2,8 @@
 // delegate. A name that is not a server handle offers no Block button.
 #pragma once
 
-#include "console/ui/chat_policy_dialog.h"
 #include "console/chat_policy_listeners.h"
+#include "console/ui/chat_policy_dialog.h"
 
 namespace corvane::console::ui {
 

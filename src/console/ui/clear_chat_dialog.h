@@ -2,8 +2,8 @@
 // and the user's echoed commands in the chat logs.
 #pragma once
 
-#include "console/ui/chat_policy_dialog.h"
 #include "console/chat_policy_listeners.h"
+#include "console/ui/chat_policy_dialog.h"
 
 namespace corvane::console::ui {
 

@@ -3,8 +3,8 @@
 // server handle offers no Report button.
 #pragma once
 
-#include "console/ui/chat_policy_dialog.h"
 #include "console/chat_policy_listeners.h"
+#include "console/ui/chat_policy_dialog.h"
 
 class QLineEdit;
 
