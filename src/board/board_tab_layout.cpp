@@ -13,6 +13,8 @@ namespace {
     // Rows of the typing line and its buttons, and the room the four arrows' labels take.
     constexpr double kRow = 32;
     constexpr double kRowGap = 6;
+    // How far the rows may shrink to stay clear of the lower player's line.
+    constexpr double kMinRow = 22;
     constexpr int kLineRows = 3;
 
     double buttonHeight(bool pad)
@@ -80,6 +82,7 @@ namespace {
     {
         const double rowsHeight = kLineRows * (kRow + kRowGap);
         double top = 0;
+        double rowHeight = kRow;
         if (s.vertical) {
             // A tall view's console gives up its bottom.
             f.console.height = std::max(f.console.height - rowsHeight, 0.0);
@@ -87,10 +90,16 @@ namespace {
         } else {
             const double arrowBox = s.tab.pad ? 45 : 30;
             top = s.consoleArea.y + s.consoleArea.height + 5 + arrowBox + 5;
+            // In a short window the rows get lower rather than cover the lower player's name.
+            if (s.lowerTextTop > 0 && top + rowsHeight > s.lowerTextTop) {
+                const double room = (s.lowerTextTop - top) / kLineRows - kRowGap;
+                rowHeight = std::clamp(room, kMinRow, kRow);
+            }
         }
         ViewRect rows[kLineRows];
         for (int i = 0; i < kLineRows; ++i) {
-            ViewRect row { f.console.x, top + i * (kRow + kRowGap), f.console.width, kRow };
+            ViewRect row { f.console.x, top + i * (rowHeight + kRowGap), f.console.width,
+                rowHeight };
             // A row beside Actions and Options stops short of them.
             const bool besideButtons = row.y + row.height > f.options.y
                 && row.y < f.actions.y + f.actions.height && row.x < f.options.x;

@@ -51,6 +51,9 @@ struct BoardTabSpace {
     // Next and Previous show, or the Crafty button is offered: the button row above the console.
     bool buttonRow = false;
     double statusBarHeight = 20;
+    // Where the lower player's line starts beside the board (a wide view); the typing line and
+    // its buttons stop above it. 0: nothing to keep clear of.
+    double lowerTextTop = 0;
 };
 
 // Every part in the board view's coordinates. In a wide view the typing line and its buttons

@@ -42,6 +42,11 @@ namespace {
         return isFlipped(game) ? black(game) : white(game);
     }
 
+    int besideClockSize(bool pad)
+    {
+        return pad ? 48 : 28;
+    }
+
     PlacedText placed(std::string text, double x, double y, int size, TextSlot slot,
         double frameWidth, double frameHeight)
     {
@@ -53,11 +58,8 @@ namespace {
     {
         const double x = g.boardX + 8 * g.squareX + 8 + (isCrazyhouse(game) ? g.squareX : 0);
         const int halfSquare = g.squareY / 2;
-        const int clockSize = pad ? 48 : 28;
-        // The lower player stands level with the last row, raised as far as needed to keep the
-        // clock inside a board that fills the whole height.
-        const double lowerY
-            = std::min<double>(7 * g.squareY + 20 + g.boardY, height - halfSquare - clockSize);
+        const int clockSize = besideClockSize(pad);
+        const double lowerY = lowerPlayerTop(g, height, pad);
         texts.push_back(placed(gameLine(game), x, 10, 24, TextSlot::GameLine, 250, 25));
         texts.push_back(placed(materialLine(game), x, 40, 24, TextSlot::LastMove, 250, 25));
         const Player top = topPlayer(game);
@@ -107,6 +109,13 @@ namespace {
     }
 
 } // namespace
+
+double lowerPlayerTop(const BoardGeometry& g, int height, bool pad)
+{
+    const int halfSquare = g.squareY / 2;
+    return std::min<double>(
+        7 * g.squareY + 20 + g.boardY, height - halfSquare - besideClockSize(pad));
+}
 
 TextLayout boardTabText(const session::GameState& game, const BoardGeometry& geometry,
     const ConsoleArea& console, const TextSpace& space)

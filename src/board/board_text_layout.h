@@ -44,6 +44,10 @@ struct TextSpace {
 TextLayout boardTabText(const session::GameState& game, const BoardGeometry& geometry,
     const ConsoleArea& console, const TextSpace& space);
 
+// Where the lower player's line starts when the text stands beside the board: level with the
+// last row, raised as far as needed to keep the clock inside a board that fills the height.
+double lowerPlayerTop(const BoardGeometry& geometry, int height, bool pad);
+
 // The info line and the two player lines of a small board; the rating shows on phone only from
 // the observation-board size 3 on.
 std::vector<PlacedText> smallBoardText(const session::GameState& game,

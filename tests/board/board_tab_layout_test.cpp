@@ -135,5 +135,25 @@ namespace {
         EXPECT_LE(t.clearChat.y + t.clearChat.height, 970);
     }
 
+    TEST(BoardTabLayout, RowsGetLowerRatherThanCoverTheLowerPlayer)
+    {
+        BoardTabSpace s = wideDesktop();
+        // The rows would end at 669: far from the name they keep their height.
+        s.lowerTextTop = 700;
+        EXPECT_DOUBLE_EQ(layOutBoardTab(s).clearChat.height, 32);
+
+        // 16 points short: each row gives up a third of it and the last ends at the name.
+        s.lowerTextTop = 653;
+        BoardTabFrames f = layOutBoardTab(s);
+        EXPECT_DOUBLE_EQ(f.clearChat.y + f.clearChat.height, 653 - 6);
+        EXPECT_DOUBLE_EQ(f.typingField.y, 555);
+
+        // They never get lower than a line of text needs.
+        s.lowerTextTop = 560;
+        f = layOutBoardTab(s);
+        EXPECT_DOUBLE_EQ(f.clearChat.height, 22);
+        EXPECT_DOUBLE_EQ(f.quickSeeks[0].y, 555 + 28);
+    }
+
 } // namespace
 } // namespace corvane::board

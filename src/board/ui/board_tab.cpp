@@ -153,6 +153,9 @@ void BoardTab::setConsoleBounds()
     space.consoleArea = mysquares_->setConsoleBounds(
         static_cast<int>(board.width), static_cast<int>(board.height));
     space.vertical = mysquares_->vertical();
+    if (!space.vertical)
+        space.lowerTextTop = mysquares_->lowerPlayerTop(
+            static_cast<int>(board.width), static_cast<int>(board.height));
     space.buttonRow = !nextGame_->isHidden() || craftyButtonShowing_;
     const BoardTabFrames f = layOutBoardTab(space);
 

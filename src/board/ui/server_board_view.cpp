@@ -3,6 +3,7 @@
 #include "board/board_clock.h"
 #include "board/board_colors.h"
 #include "board/board_hits.h"
+#include "board/board_text_layout.h"
 #include "board/game_kind.h"
 #include "board/promotion_choices.h"
 #include "board/ui/board_image_cache.h"
@@ -150,6 +151,14 @@ ConsoleArea ServerBoardView::setConsoleBounds(int width, int height) const
     input.width = width;
     input.height = height;
     return board::setConsoleBounds(boardSpace(input));
+}
+
+double ServerBoardView::lowerPlayerTop(int width, int height) const
+{
+    SceneInput input = sceneInput();
+    input.width = width;
+    input.height = height;
+    return board::lowerPlayerTop(setOffsets(boardSpace(input)), height, input.pad);
 }
 
 bool ServerBoardView::vertical() const

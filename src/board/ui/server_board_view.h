@@ -77,6 +77,8 @@ public:
     void arrowClicked(int arrow);
     // The Board tab's console area for a view of that size.
     ConsoleArea setConsoleBounds(int width, int height) const;
+    // Where the lower player's line starts beside a board of that size.
+    double lowerPlayerTop(int width, int height) const;
     // The text and arrows stand under the board (as at the last layout).
     bool vertical() const;
     bool promotionShown() const { return input_.promotionShown(); }
