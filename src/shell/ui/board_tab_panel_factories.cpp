@@ -10,34 +10,12 @@
 namespace corvane::shell::ui {
 
 BoardTabPanelFactories::BoardTabPanelFactories(const BoardTabPanelServices& s)
-    : openGames_(s.openGames)
+    : services_(s)
     , analysisEngine_(std::make_unique<xboard::StandInLauncher>())
     , analysisServices_ { &s.settings, s.folders.documents, analysisEngine_.get(), &s.dispatcher,
         &s.openGames }
     , offlinePlay_(std::make_unique<offline::ui::OfflinePlay>(offline::ui::OfflinePlayServices {
           s.settings, s.defaults, s.folders, s.engineBooks, s.images, s.sounds, s.dispatcher }))
-    , explorerGame_(databases_)
-    , explorerServices_ {
-        .settings = s.settings,
-        .storage = s.storage,
-        .databases = databases_,
-        .game = explorerGame_,
-        .pgnCache = pgnCache_,
-        .folders = s.folders,
-        .images = s.images,
-        .sounds = s.sounds,
-        .analysisPanel =
-            [this](QWidget* parent, std::function<std::string()> positionFen,
-                std::function<std::vector<std::string>()>,
-                std::function<void(const std::string&)> moveNow) {
-                return makeExplorerAnalysis(parent, std::move(positionFen), std::move(moveNow));
-            },
-        .analysisLineChanged =
-            [](QWidget* panel, int mode, const std::string& move) {
-                if (auto* analysis = qobject_cast<openings::ui::AnalysisPanel*>(panel))
-                    analysis->updateCraftyForBoardChange(mode, move);
-            },
-    }
 {
 }
 
@@ -59,22 +37,47 @@ board::ui::BoardTabPanels BoardTabPanelFactories::panels()
     return panels;
 }
 
+openings::ui::ExplorerServices& BoardTabPanelFactories::explorerServices()
+{
+    if (explorerServices_)
+        return *explorerServices_;
+    databases_.open(services_.folders);
+    explorerGame_ = std::make_unique<openings::ExplorerGameState>(databases_);
+    explorerServices_.emplace(openings::ui::ExplorerServices {
+        .settings = services_.settings,
+        .storage = services_.storage,
+        .databases = databases_,
+        .game = *explorerGame_,
+        .pgnCache = pgnCache_,
+        .folders = services_.folders,
+        .images = services_.images,
+        .sounds = services_.sounds,
+        .analysisPanel =
+            [this](QWidget* parent, std::function<std::string()> positionFen,
+                std::function<std::vector<std::string>()>,
+                std::function<void(const std::string&)> moveNow) {
+                return makeExplorerAnalysis(parent, std::move(positionFen), std::move(moveNow));
+            },
+        .analysisLineChanged =
+            [](QWidget* panel, int mode, const std::string& move) {
+                if (auto* analysis = qobject_cast<openings::ui::AnalysisPanel*>(panel))
+                    analysis->updateCraftyForBoardChange(mode, move);
+            },
+    });
+    return *explorerServices_;
+}
+
 board::ui::BoardTabPanel* BoardTabPanelFactories::makeExplorer(
     QWidget* parent, board::ui::BoardTabPanels::Close close, bool pgnBrowser)
 {
-    // Opened when first needed: the user's own database is made in the documents folder. The
-    // line, still the start, then reads its book rows from them.
-    if (!databasesOpened_) {
-        databases_.open(explorerServices_.folders);
-        databasesOpened_ = true;
-        explorerGame_.reset();
-    }
+    openings::ui::ExplorerServices& services = explorerServices();
     // While the user plays a server game the explorer only browses PGN files.
+    const auto& games = services_.openGames;
     const bool playing
-        = board::playsWithClockRunning(openGames_.mygame().get(), openGames_.openGames(), true);
+        = board::playsWithClockRunning(games.mygame().get(), games.openGames(), true);
     const auto file = pgnBrowser ? std::exchange(pendingPgnFile_, {}) : std::filesystem::path {};
     return openings::ui::makeExplorerScreen(
-        explorerServices_, parent, std::move(close), pgnBrowser, playing, file);
+        services, parent, std::move(close), pgnBrowser, playing, file);
 }
 
 QWidget* BoardTabPanelFactories::makeExplorerAnalysis(QWidget* parent,

@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace corvane::offline::ui {
 class OfflinePlay;
@@ -62,18 +63,20 @@ public:
 private:
     board::ui::BoardTabPanel* makeExplorer(
         QWidget* parent, board::ui::BoardTabPanels::Close close, bool pgnBrowser);
+    // Made when first needed: opening the databases makes the user's own one in the documents
+    // folder, and the explorer's line reads its book rows from them.
+    openings::ui::ExplorerServices& explorerServices();
     QWidget* makeExplorerAnalysis(QWidget* parent, std::function<std::string()> positionFen,
         std::function<void(const std::string&)> moveNow);
 
-    const session::OpenGamesRegistry& openGames_;
+    BoardTabPanelServices services_;
     std::unique_ptr<xboard::StandInLauncher> analysisEngine_;
     openings::ui::AnalysisServices analysisServices_;
     std::unique_ptr<offline::ui::OfflinePlay> offlinePlay_;
     openings::OpeningDatabases databases_;
-    bool databasesOpened_ = false;
-    openings::ExplorerGameState explorerGame_;
+    std::unique_ptr<openings::ExplorerGameState> explorerGame_;
     openings::PgnFileCache pgnCache_;
-    openings::ui::ExplorerServices explorerServices_;
+    std::optional<openings::ui::ExplorerServices> explorerServices_;
     std::filesystem::path pendingPgnFile_;
 };
 
