@@ -8,6 +8,7 @@
 #include "console/ui/console_view.h"
 #include "platform/device_idiom.h"
 #include "platform/qt/localized_text.h"
+#include "platform/qt/menu_text.h"
 #include "platform/qt/qt_rect.h"
 #include "protocol/board_tab_commands.h"
 #include "session/chat_type.h"
@@ -510,9 +511,7 @@ void BoardTab::showMenu(
     menu->addSection(title);
     QAction* first = nullptr;
     for (const BoardMenuItem& item : items) {
-        // "Watch & Broadcast": a menu would take the "&" for a mnemonic mark.
-        QAction* action
-            = menu->addAction(localizedText(item.title).replace('&', QStringLiteral("&&")));
+        QAction* action = menu->addAction(platform::qt::menuText(localizedText(item.title)));
         connect(action, &QAction::triggered, this,
             [this, chosen = item.action] { menuItemChosen(chosen); });
         if (first == nullptr)

@@ -18,6 +18,7 @@
 #include "platform/device_idiom.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
+#include "platform/qt/menu_text.h"
 #include "session/game_state.h"
 
 #include <QAccessible>
@@ -371,7 +372,7 @@ void ChannelsTab::launchSendTextMenu()
     popupQuery_ = new QMenu(this);
     popupQuery_->addSection(QStringLiteral("Send Text Type"));
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        popupQuery_->addAction(fromStd(entries[i]), this,
+        popupQuery_->addAction(platform::qt::menuText(fromStd(entries[i])), this,
             [this, index = static_cast<int>(i)] { choosePrefix(index); });
     }
     if (!platform::isPad())
@@ -554,19 +555,20 @@ void ChannelsTab::clickedActions()
     actionsMenu_->addSection(QStringLiteral("Send Text Type"));
     for (const auto& action : tournamentActions(*tournInfo_)) {
         if (!action.command.empty()) {
-            actionsMenu_->addAction(fromStd(action.title), this,
+            actionsMenu_->addAction(platform::qt::menuText(fromStd(action.title)), this,
                 [this, command = action.command] { model_->sendMenuCommand(command); });
             continue;
         }
-        actionsMenu_->addAction(fromStd(action.title), this, [this, link = action.link] {
-            const QUrl url(fromStd(link), QUrl::TolerantMode);
-            if (!url.isValid())
-                return;
-            if (hooks_.openLink)
-                hooks_.openLink(url);
-            else
-                QDesktopServices::openUrl(url);
-        });
+        actionsMenu_->addAction(
+            platform::qt::menuText(fromStd(action.title)), this, [this, link = action.link] {
+                const QUrl url(fromStd(link), QUrl::TolerantMode);
+                if (!url.isValid())
+                    return;
+                if (hooks_.openLink)
+                    hooks_.openLink(url);
+                else
+                    QDesktopServices::openUrl(url);
+            });
     }
     actionsMenu_->addAction(localizedText("Cancel"));
     actionsMenu_->popup(actionsButton_->mapToGlobal(QPoint(0, actionsButton_->height())));

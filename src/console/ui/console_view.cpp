@@ -2,6 +2,7 @@
 
 #include "console/console_geometry.h"
 #include "console/ui/console_accessible.h"
+#include "platform/qt/menu_text.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -611,7 +612,7 @@ void ConsoleView::showMenu(const std::vector<MenuItem>& items, QPointF point, bo
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     auto addItem = [this, menu](const QString& title, ConsoleAction action) {
-        QAction* item = menu->addAction(title);
+        QAction* item = menu->addAction(platform::qt::menuText(title));
         item->setEnabled(menu_.canPerformAction(action));
         connect(item, &QAction::triggered, this, [this, action] {
             menu_.perform(action);
