@@ -1,15 +1,14 @@
 #include "openings/pgn_movetext.h"
 
+#include "text/trimmed_text.h"
+
 #include <cstddef>
 
 namespace corvane::openings {
 
 namespace {
 
-    bool isBlank(char c)
-    {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-    }
+    using text::isBlank;
     bool isDigit(char c)
     {
         return c >= '0' && c <= '9';

@@ -23,6 +23,11 @@ namespace {
         return end == std::string_view::npos ? text.size() : end;
     }
 
+    bool endsWord(char c)
+    {
+        return text::isBlank(c) || c == '[' || c == '{' || c == '(' || c == ')' || c == ';';
+    }
+
     // The index of the "]" that closes the tag opened at `open`. A "]" inside a quoted value does
     // not close it; a quote still open at a line end was never closed, and the last "]" of that
     // line closes the tag.
@@ -129,11 +134,12 @@ namespace {
             }
             if (text::isBlank(c))
                 return i + 1;
-            std::size_t end = i;
-            while (end < text.size() && !text::isBlank(text[end]) && text[end] != '['
-                && text[end] != '{' && text[end] != '(' && text[end] != ')' && text[end] != ';')
+            std::size_t end = i + 1;
+            while (end < text.size() && !endsWord(text[end]))
                 ++end;
-            if (variationDepth_ == 0 && isGameTermination(text.substr(i, end - i)))
+            // Only "1-0", "0-1", "1/2-1/2" and "*" end a game.
+            if (variationDepth_ == 0 && (c == '1' || c == '0' || c == '*')
+                && isGameTermination(text.substr(i, end - i)))
                 finish(text, end);
             return end;
         }
