@@ -3,7 +3,8 @@
 // is no file, or while the user plays a server game). It opens files through the process-wide
 // cache into the explorer's PgnFile, installs the six sample files, deletes files of the
 // listing and says how to mail the open file. The information row is never opened or deleted,
-// and only files of the listing inside the documents folder are deleted.
+// and only files of the listing inside the documents folder are deleted. A game of another
+// variant is listed with its variant and not handed to the explorer, which plays chess only.
 #pragma once
 
 #include "openings/pgn_file.h"
