@@ -62,6 +62,8 @@ int main()
         limits.depthLimit = p.depthLimit;
         limits.checkExtendMode = 0;
         limits.moveBudget = 1000000;
+        // Fixed depth: the clock plays no part, and a forced move is searched like any other.
+        limits.infinite = true;
         auto start = std::chrono::steady_clock::now();
         const SearchResult result = engine.search(limits);
         double seconds
