@@ -224,7 +224,7 @@ std::string fenText(const Position& position)
     return text;
 }
 
-std::string validityProblem(const Position& position)
+std::string menProblem(const Position& position)
 {
     const Board& board = position.board;
     if (position.variant != Variant::Giveaway) {
@@ -243,6 +243,14 @@ std::string validityProblem(const Position& position)
         if (kindOf(board[column]) == whitePawn || kindOf(board[56 + column]) == whitePawn)
             return "a pawn stands on the first or last rank";
     }
+    return {};
+}
+
+std::string validityProblem(const Position& position)
+{
+    if (std::string problem = menProblem(position); !problem.empty())
+        return problem;
+    const Board& board = position.board;
     if (isInCheck(board, !position.whiteToMove, position.variant))
         return position.whiteToMove ? "Black is in check with White to move"
                                     : "White is in check with Black to move";

@@ -21,6 +21,10 @@ std::optional<Position> readFen(std::string_view text, Variant variant = Variant
 
 std::string fenText(const Position& position);
 
+// Why the men cannot stand so in a game of the variant, or empty: a side without its one king
+// (giveaway has no such rule), or a pawn on the first or last rank.
+std::string menProblem(const Position& position);
+
 // Why the position cannot arise in a game of its variant, or empty when it can: a side without
 // its one king (giveaway has no such rule), a pawn on the first or last rank, or the side that
 // has just moved left in check.
