@@ -25,6 +25,8 @@ namespace {
     // Reference counts; deeper rows of the same positions are checked by bench/rules_bench.
     const PerftRow kRows[] = {
         { "chess", Variant::Chess, kStart, 4, 197'281 },
+        { "kiwipete", Variant::Chess, kKiwipete, 1, 48 },
+        { "kiwipete", Variant::Chess, kKiwipete, 2, 2'039 },
         { "kiwipete", Variant::Chess, kKiwipete, 3, 97'862 },
         { "promotions", Variant::Chess, "n1n5/PPPk4/8/8/8/8/4Kppp/5N1N b - - 0 1", 3, 9'483 },
         { "chess960 standard arrangement", Variant::Chess960, kStart, 3, 8'902 },

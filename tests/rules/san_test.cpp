@@ -52,6 +52,26 @@ namespace {
         EXPECT_EQ(sanLine(fen("4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1"), "e5d6 e8f8 d6d7", display),
             "exd6 Kf8 d7 ");
         EXPECT_EQ(sanLine(Position {}, "e2e4 e7e", display), "e2e4 e7e");
+        const struct {
+            const char* name;
+            const char* fen;
+            const char* moves;
+            const char* san;
+        } lines[] = {
+            { "opening", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                "e2e4 e7e5 g1f3 b8c6 f1b5", "e4 e5 Nf3 Nc6 Bb5 " },
+            { "castling moves the rook", "4k3/8/8/8/8/8/8/4K2R w K - 0 1", "e1g1 e8d8 f1f8",
+                "O-O Kd8 Rf8 " },
+            { "rook rank", "4k3/8/8/R7/8/8/8/R3K3 w - - 0 1", "a1a3", "R1a3 " },
+            { "promotion with equals sign", "8/4P3/8/8/8/8/8/k3K3 w - - 0 1", "e7e8=Q a1b2 e8b8",
+                "e8=Q Kb2 Qb8 " },
+            { "promotion in five characters", "8/4P3/8/8/8/8/8/k3K3 w - - 0 1", "e7e8n a1b2 e8d6",
+                "e8=N Kb2 Nd6 " },
+            { "many queens", "QQQQQQQQ/8/8/8/8/8/8/k3K3 w - - 0 1", "b8a7", "Qba7 " },
+            { "blanks only", "4k3/8/8/8/8/8/8/4K3 w - - 0 1", "   ", "   " },
+        };
+        for (const auto& line : lines)
+            EXPECT_EQ(sanLine(fen(line.fen), line.moves, display), line.san) << line.name;
     }
 
     TEST(San, ReaderTable)
