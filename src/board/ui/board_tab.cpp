@@ -271,18 +271,7 @@ void BoardTab::loadPgnView()
     }
 }
 
-// The registry ------------------------------------------------------------------------------
-
-std::shared_ptr<session::GameState> BoardTab::boardTabGame()
-{
-    return mysquares_->mygame();
-}
-
-void BoardTab::mygameHandedOn(const std::shared_ptr<session::GameState>& game)
-{
-    if (hooks_.mygameHandedOn)
-        hooks_.mygameHandedOn(game);
-}
+// Open games --------------------------------------------------------------------------------
 
 void BoardTab::setNextPrevGameButtonsVisibleEnabled(bool visible)
 {
@@ -317,6 +306,8 @@ void BoardTab::getNextOpenGame(bool forward)
     if (!next)
         return;
     mysquares_->setMygame(next);
+    if (hooks_.showsGame)
+        hooks_.showsGame(next);
     mysquares_->redraw();
     setConsoleBounds();
 }

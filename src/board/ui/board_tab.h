@@ -2,12 +2,12 @@
 // the game chat log, the "Next" and "Previous" game buttons and the "Crafty" analysis toggle
 // above it, a line to type commands, the quick-seek buttons, "Clear Chat", "Help" and "Videos",
 // and the "Actions" and "Options" buttons that open the "Board Actions" and "Options" menus.
-// It hosts every screen laid over the board (BoardTabOverlays) and is the open-games registry's
-// view of the screen: the board's game is the current game, and the game buttons follow the
-// number of open games. What it sends goes through the CommandSender it was given, built by the
-// functions of protocol/board_tab_commands.h; only what went out is echoed. Keyboard: every
-// control is reached with Tab; the Menu key or Shift+F10 opens "Board Actions", Space or Return
-// on either button opens its menu.
+// It hosts every screen laid over the board (BoardTabOverlays). The board shows the session's
+// current game; when the user shows another open game, the tab tells the session through its
+// hooks. The game buttons follow the number of open games. What it sends goes through the
+// CommandSender it was given, built by the functions of protocol/board_tab_commands.h; only what
+// went out is echoed. Keyboard: every control is reached with Tab; the Menu key or Shift+F10 opens
+// "Board Actions", Space or Return on either button opens its menu.
 #pragma once
 
 #include "board/board_tab_menus.h"
@@ -24,7 +24,6 @@
 #include "protocol/command_sender.h"
 #include "session/chat_log.h"
 #include "session/game_list.h"
-#include "session/open_games_listener.h"
 #include "session/open_games_registry.h"
 #include "settings/shared_settings.h"
 
@@ -72,15 +71,14 @@ struct BoardTabHooks {
     std::function<bool()> popupShowing;
     // The connection to the server stands.
     std::function<bool()> connected;
-    // The current game, after each datagram, for the small boards.
-    std::function<void(const std::shared_ptr<session::GameState>&)> mygameHandedOn;
+    // The user showed another open game on the board: it becomes the session's current game.
+    std::function<void(const std::shared_ptr<session::GameState>&)> showsGame;
     LobbyScreens lobby;
     BoardTabPanels panels;
 };
 
 class BoardTab : public QWidget,
                  public platform::TabController,
-                 public session::OpenGamesListener,
                  public console::ChatPolicyLauncher,
                  public console::BlockReportListener,
                  public console::ClearChatListener {
@@ -105,10 +103,8 @@ public:
     void gameChanged();
     void redrawConsole();
 
-    // The registry's questions and news.
-    std::shared_ptr<session::GameState> boardTabGame() override;
-    void mygameHandedOn(const std::shared_ptr<session::GameState>& game) override;
-    void setNextPrevGameButtonsVisibleEnabled(bool visible) override;
+    // Shown and enabled with two or more open games.
+    void setNextPrevGameButtonsVisibleEnabled(bool visible);
 
     // The user plays the shown game (or, with anyGame, any open game) with its clock running over
     // a connection that still stands. A dead connection stops the shown clock.

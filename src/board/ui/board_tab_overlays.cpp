@@ -66,9 +66,8 @@ void BoardTabOverlays::addPlaceSeekView()
     if (!services_.lobby.makeFindGame)
         return;
     closeSlot(placeASeekView_);
-    // A guest's seeks cannot be rated.
-    if (guest())
-        services_.settings.mySeek().setRated(false);
+    // A guest's seek goes out unrated without touching the stored preference, which stays for
+    // a member who logs on later.
     placeASeekView_ = services_.lobby.makeFindGame(&tab_, [this] { removeSeekView(); });
     present(placeASeekView_);
 }

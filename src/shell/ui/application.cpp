@@ -219,7 +219,7 @@ void Application::buildWindow()
     gameChatLog_.setListener(presenter_.get());
     events_.setListener(presenter_.get());
     tournaments_.setListener(presenter_.get());
-    connection_->parser().games().setListener(board);
+    connection_->parser().games().setListener(presenter_.get());
 }
 
 board::ui::BoardTab* Application::buildBoardTab()
@@ -261,9 +261,9 @@ board::ui::BoardTab* Application::buildBoardTab()
             connection_->parser().games(), gameList_, folders_.documents },
         { .popupShowing = [this] { return popups_->isPopupShowing(); },
             .connected = [this] { return connection_->connected(); },
-            .mygameHandedOn =
+            .showsGame =
                 [this](const std::shared_ptr<session::GameState>& game) {
-                    presenter_->mygameHandedOn(game);
+                    connection_->parser().games().setMygame(game);
                 },
             .lobby = std::move(screens),
             .panels = panelFactories_->panels() });
@@ -293,7 +293,7 @@ QWidget* Application::makeSmallBoard(QWidget* parent)
 
 session::GameState& Application::currentGame()
 {
-    // The parser makes the game shown on the Board tab the current one.
+    // The session's current game is the one the Board tab shows.
     const auto& game = connection_->parser().games().mygame();
     return game ? *game : *initialGame_;
 }

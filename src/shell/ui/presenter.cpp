@@ -120,12 +120,18 @@ std::shared_ptr<session::GameState> Presenter::smallBoardGame(
 
 void Presenter::mygameHandedOn(const std::shared_ptr<session::GameState>& game)
 {
-    // Asked after every datagram: only a different game is handed over.
+    // Only a different game is handed over.
     const auto shown = smallBoardGame(game);
     for (auto* board : smallBoards()) {
         if (shown && board->mygame() != shown)
             board->setMygame(shown);
     }
+}
+
+void Presenter::setNextPrevGameButtonsVisibleEnabled(bool visible)
+{
+    if (window_ != nullptr)
+        window_->tabs().board->setNextPrevGameButtonsVisibleEnabled(visible);
 }
 
 void Presenter::playMoveSound()

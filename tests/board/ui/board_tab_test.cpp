@@ -184,7 +184,7 @@ namespace {
         EXPECT_EQ(tab->mysquares()->mygame(), g1);
         tab->clickedPrevGame();
         EXPECT_EQ(tab->mysquares()->mygame(), g3);
-        EXPECT_EQ(tab->boardTabGame(), g3) << "the registry takes the shown game as current";
+        EXPECT_EQ(registry.mygame(), g3) << "the shown game becomes the current game";
     }
 
     TEST_F(BoardTabTest, GameButtonsShowFromTwoOpenGamesAndMoveTheConsoleDown)

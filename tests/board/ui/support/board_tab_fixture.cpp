@@ -73,10 +73,12 @@ BoardTabFixture::BoardTabFixture()
             registry, gameList, documents },
         ui::BoardTabHooks { .popupShowing = [this] { return popupShowing; },
             .connected = [this] { return connected; },
-            .mygameHandedOn = {},
+            .showsGame
+            = [this](const std::shared_ptr<session::GameState>& game) { registry.setMygame(game); },
             .lobby = std::move(lobby),
             .panels = std::move(panels) });
-    registry.setListener(tab.get());
+    registryListener.tab = tab.get();
+    registry.setListener(&registryListener);
     tab->resize(1440, 860);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/user_defaults.h"
 #include "session/chat_log.h"
 #include "session/game_list.h"
+#include "session/open_games_listener.h"
 #include "session/open_games_registry.h"
 #include "settings/shared_settings.h"
 
@@ -35,6 +36,16 @@ public:
     int laidOut = 0;
 };
 
+// What the presenter passes on of the registry's news: the tab's game buttons.
+struct GameButtonsListener : session::OpenGamesListener {
+    void mygameHandedOn(const std::shared_ptr<session::GameState>&) override { }
+    void setNextPrevGameButtonsVisibleEnabled(bool visible) override
+    {
+        tab->setNextPrevGameButtonsVisibleEnabled(visible);
+    }
+    ui::BoardTab* tab = nullptr;
+};
+
 class BoardTabFixture {
 public:
     BoardTabFixture();
@@ -58,6 +69,7 @@ public:
     RecordingSender sender;
     ui::BoardImageCache images { CORVANE_RESOURCES };
     session::OpenGamesRegistry registry;
+    GameButtonsListener registryListener;
     session::GameList gameList;
     std::filesystem::path documents;
     bool connected = true;
