@@ -112,9 +112,11 @@ namespace {
             top += arrowsHeight;
         } else {
             const double arrowBox = s.tab.pad ? 45 : 30;
-            // Under the console; a short view's console reaches further down, and so do they.
-            const double arrowTop = std::max<double>(
-                s.consoleArea.y + s.consoleArea.height + 5, f.console.y + f.console.height + 5);
+            // The row under the console area; a short view's console, which reaches into it,
+            // stops above the arrows while they show.
+            const double arrowTop = s.consoleArea.y + s.consoleArea.height + 5;
+            if (s.arrowRow)
+                f.console.height = std::clamp(arrowTop - 5 - f.console.y, 0.0, f.console.height);
             placeArrows(
                 clearOfTheMenuButtons({ f.console.x, arrowTop, f.console.width, arrowBox }, f), f);
             top = arrowTop + arrowBox + 5;

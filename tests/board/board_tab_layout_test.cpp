@@ -143,12 +143,14 @@ namespace {
         EXPECT_EQ(wide.arrows[3], (ViewRect { 1276.25, 505, 153.75, 45 }));
         EXPECT_LE(wide.arrows[0].y + wide.arrows[0].height, wide.typingField.y);
 
-        // A short view's console reaches 30 points further down; the arrows and rows follow.
+        // A short view's console would reach 30 points into their row: it stops above them.
         BoardTabSpace shortView = wideDesktop();
         shortView.tab = { 1024, 570, true, 0 };
+        shortView.arrowRow = true;
         const BoardTabFrames s = layOutBoardTab(shortView);
-        EXPECT_DOUBLE_EQ(s.arrows[0].y, s.console.y + s.console.height + 5);
-        EXPECT_DOUBLE_EQ(s.typingField.y, s.arrows[0].y + 45 + 5);
+        EXPECT_DOUBLE_EQ(s.arrows[0].y, 505);
+        EXPECT_DOUBLE_EQ(s.console.y + s.console.height + 5, 505);
+        EXPECT_DOUBLE_EQ(s.typingField.y, 555);
 
         BoardTabSpace tall;
         tall.tab = { 768, 1000, true, 0 };

@@ -27,7 +27,7 @@
 #include "settings/ui/settings_tab.h"
 #include "shell/connection_reset.h"
 #include "shell/file_import.h"
-#include "shell/ui/board_tab_console.h"
+#include "shell/ui/board_tab_console_screens.h"
 #include "shell/ui/board_tab_panel_factories.h"
 #include "shell/ui/board_tab_screens.h"
 #include "shell/ui/main_window.h"

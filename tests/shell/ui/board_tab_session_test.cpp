@@ -24,7 +24,7 @@
 #include "seeks/ui/lobby_row_list.h"
 #include "seeks/ui/tournament_join_popup.h"
 #include "seeks/ui/tournament_join_view.h"
-#include "shell/ui/board_tab_console.h"
+#include "shell/ui/board_tab_console_screens.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/support/console_rows.h"
 #include "support/local_network.h"

@@ -1,4 +1,4 @@
-#include "shell/ui/board_tab_console.h"
+#include "shell/ui/board_tab_console_screens.h"
 
 #include "console/typed_line.h"
 #include "console/ui/agree_dialog.h"
