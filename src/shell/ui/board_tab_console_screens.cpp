@@ -76,7 +76,6 @@ void BoardTabConsoleScreens::updateChatPolicyNotice()
     // Only over the console: the analysis panel in its place has no chat to explain.
     notice_->setVisible(
         console::ui::ChatPolicyBar::shownFor(services_.settings) && !console_->isHidden());
-    notice_->raise();
 }
 
 void BoardTabConsoleScreens::askToClearChat(std::function<void()> clear)
