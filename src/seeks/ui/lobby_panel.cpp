@@ -1,10 +1,10 @@
 #include "seeks/ui/lobby_panel.h"
 
 #include "platform/localized.h"
+#include "platform/qt/focus_within.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/qt_rect.h"
 #include "seeks/ui/lobby_row_list.h"
-#include "seeks/ui/panel_focus.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -103,7 +103,7 @@ void LobbyPanel::keyPressEvent(QKeyEvent* event)
 
 bool LobbyPanel::focusNextPrevChild(bool next)
 {
-    return moveFocusWithin(this, next);
+    return platform::qt::moveFocusWithin(this, next);
 }
 
 } // namespace corvane::seeks::ui
