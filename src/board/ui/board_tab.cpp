@@ -8,6 +8,8 @@
 #include "console/ui/console_view.h"
 #include "platform/device_idiom.h"
 #include "platform/qt/localized_text.h"
+#include "platform/qt/menu_item_description.h"
+#include "platform/qt/menu_popup.h"
 #include "platform/qt/menu_text.h"
 #include "platform/qt/qt_rect.h"
 #include "protocol/board_tab_commands.h"
@@ -472,7 +474,8 @@ void BoardTab::clickedExploreButton()
         return;
     overlays_.closeForMenu();
     showMenu(exploreButton_, localizedText("Options"),
-        optionsItems(amPlaying(true), services_.settings.guest(), guestLogExists()));
+        optionsItems(amPlaying(true), services_.settings.guest(), guestLogExists(),
+            hooks_.connected && hooks_.connected()));
 }
 
 void BoardTab::contextMenuEvent(QContextMenuEvent* event)
@@ -509,17 +512,17 @@ void BoardTab::showMenu(
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setAccessibleName(title);
     menu->addSection(title);
-    QAction* first = nullptr;
     for (const BoardMenuItem& item : items) {
         QAction* action = menu->addAction(platform::qt::menuText(localizedText(item.title)));
         connect(action, &QAction::triggered, this,
             [this, chosen = item.action] { menuItemChosen(chosen); });
-        if (first == nullptr)
-            first = action;
+        // A screen reader reads why an item that shows cannot be chosen.
+        action->setEnabled(item.unavailable.empty());
+        if (!item.unavailable.empty())
+            platform::qt::setMenuItemDescription(*action, localizedText(item.unavailable));
     }
     activeMenu_ = menu;
-    menu->popup(button->mapToGlobal(QPoint(0, 0)));
-    menu->setActiveAction(first);
+    platform::qt::popUpMenu(*menu, button->mapToGlobal(QPoint(0, 0)));
 }
 
 void BoardTab::openExplorer(bool pgnBrowser)

@@ -33,6 +33,17 @@ PoolListView::PoolListView(const std::vector<PoolRow>& rows, QWidget* parent)
     }
 }
 
+void PoolListView::setSendingRowsEnabled(bool enabled, const QString& reason)
+{
+    for (QWidget* row : rows_) {
+        if (qobject_cast<QPushButton*>(row) == nullptr)
+            continue;
+        row->setEnabled(enabled);
+        row->setAccessibleDescription(reason);
+        row->setToolTip(reason);
+    }
+}
+
 void PoolListView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

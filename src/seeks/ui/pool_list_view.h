@@ -17,6 +17,8 @@ public:
     explicit PoolListView(const std::vector<PoolRow>& rows, QWidget* parent = nullptr);
 
     void setOnRowChosen(std::function<void(int row)> chosen) { chosen_ = std::move(chosen); }
+    // The rows with a command; `reason` says why they cannot be chosen, empty when they can.
+    void setSendingRowsEnabled(bool enabled, const QString& reason);
     // The row's button, or its label for a notice.
     QWidget* row(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
     int rowCount() const { return static_cast<int>(rows_.size()); }

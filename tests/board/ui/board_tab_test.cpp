@@ -124,6 +124,27 @@ namespace {
         EXPECT_FALSE(tab->mysquares()->clockTicking());
     }
 
+    TEST_F(BoardTabTest, OfflineTheServerItemsShowDisabledAndSayWhy)
+    {
+        connected = false;
+        openOptions();
+        QStringList disabled;
+        for (QAction* action : tab->activeMenu()->actions()) {
+            if (action->isSeparator() || action->isEnabled())
+                continue;
+            disabled << action->text();
+            QAccessibleInterface* item = QAccessible::queryAccessibleInterface(action);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->text(QAccessible::Description), "Not connected to the server.");
+        }
+        EXPECT_EQ(disabled,
+            QStringList({ "Join Tournaments", "Watch && Broadcast", "observe *", "My Recent Games",
+                "My Game Library" }));
+        EXPECT_EQ(tab->activeMenu()->activeAction()->text(), "Find A Game");
+        choose("observe *");
+        EXPECT_TRUE(sender.lines.empty()) << "a disabled item does nothing";
+    }
+
     TEST_F(BoardTabTest, MenuButtonsWaitForAnOpenPopupAndCloseTheListPanels)
     {
         tab->overlays().addTopGamesView();
