@@ -6,6 +6,7 @@
 #include "platform/localized.h"
 #include "platform/system_log.h"
 #include "text/leading_number.h"
+#include "text/trimmed_text.h"
 
 #include <algorithm>
 #include <ctime>
@@ -148,7 +149,8 @@ std::string spokenLastMove(std::string_view lastMove)
     else if (text.find("O-O") != std::string::npos)
         replaceAll(text, "O-O", word("King side castle"));
     replaceAll(text, "x", word("takes"));
-    return text;
+    // The words were padded with blanks to stand apart; a reader hears one space between them.
+    return text::singleSpaced(text);
 }
 
 std::string clockText(std::string_view seconds)
