@@ -79,7 +79,7 @@ void BoardTab::buildControls()
     nextGame_->setAccessibleDescription(localizedText("Shows the next open game"));
     prevGame_ = button(QStringLiteral("Previous"), &BoardTab::clickedPrevGame);
     prevGame_->setAccessibleDescription(localizedText("Shows the previous open game"));
-    craftyButton_ = button(QStringLiteral("Crafty"), &BoardTab::clickedCraftyButton);
+    craftyButton_ = button(localizedText("Engine"), &BoardTab::clickedCraftyButton);
     craftyButton_->setAccessibleDescription(localizedText("Engine analysis of the game"));
     for (QPushButton* hidden : { nextGame_, prevGame_, craftyButton_ })
         hidden->hide();
@@ -440,7 +440,7 @@ void BoardTab::clickedCraftyButton()
 void BoardTab::resetTabToConsole()
 {
     console_->show();
-    craftyButton_->setText(QStringLiteral("Crafty"));
+    craftyButton_->setText(localizedText("Engine"));
     if (!craftyAnalysisView_)
         return;
     BoardTabPanel* panel = craftyAnalysisView_;

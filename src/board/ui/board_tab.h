@@ -1,5 +1,5 @@
 // The Board tab (tab 3): the server game of the moment on the big board, the board console over
-// the game chat log, the "Next" and "Previous" game buttons and the "Crafty" analysis toggle
+// the game chat log, the "Next" and "Previous" game buttons and the "Engine" analysis toggle
 // above it, a line to type commands, the quick-seek buttons, "Clear Chat", "Help" and "Videos",
 // and the "Actions" and "Options" buttons that open the "Board Actions" and "Options" menus.
 // It hosts every screen laid over the board (BoardTabOverlays) and is the open-games registry's

@@ -277,7 +277,7 @@ namespace {
         tab->clickedNextGame();
         EXPECT_FALSE(tab->console()->isHidden());
         EXPECT_EQ(tab->craftyAnalysisView(), nullptr);
-        EXPECT_EQ(tab->craftyButton()->text(), "Crafty");
+        EXPECT_EQ(tab->craftyButton()->text(), "Engine");
 
         openGame("8", "-1", "1");
         tab->gameChanged();
@@ -357,7 +357,7 @@ namespace {
             QTest::keyClick(focused, Qt::Key_Tab);
         }
         EXPECT_EQ(reached,
-            QStringList({ "Board", "Previous", "Next", "Crafty", "Game console", "Type a command",
+            QStringList({ "Board", "Previous", "Next", "Engine", "Game console", "Type a command",
                 "1 min", "3 min", "5 min", "15 min", "25 min", "Clear Chat", "Help", "Videos",
                 "Options" }));
     }
