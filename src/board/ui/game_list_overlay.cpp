@@ -45,6 +45,12 @@ GameListTable::GameListTable(QWidget* parent)
     noteWhetherEmpty();
 }
 
+GameListTable::~GameListTable()
+{
+    // The list empties its rows as it goes; the note has nobody to show to by then.
+    model()->disconnect(this);
+}
+
 void GameListTable::paintEvent(QPaintEvent* event)
 {
     QListWidget::paintEvent(event);
