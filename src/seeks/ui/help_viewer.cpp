@@ -42,6 +42,8 @@ HelpViewer::HelpViewer(
     done_->setAutoDefault(true);
     connect(done_, &QPushButton::pressed, this, &HelpViewer::doneAction);
     setTabOrder(webview_, done_);
+    // The host gives the screen the keyboard when it opens: the page takes it.
+    setFocusProxy(webview_);
 
     if (!showOwnPage(helpPageFile(kind, guest), {}))
         status_->setText(localizedText("This help page is missing."));

@@ -42,6 +42,8 @@ LobbyPanel::LobbyPanel(const QString& title, QWidget* parent)
     cancel_->setAutoDefault(true);
     connect(cancel_, &QPushButton::pressed, this, &LobbyPanel::requestClose);
     setTabOrder(myTable_, cancel_);
+    // The host gives the panel the keyboard when it opens: the list takes it.
+    setFocusProxy(myTable_);
 }
 
 void LobbyPanel::requestClose()

@@ -1,10 +1,13 @@
 // The Pool segment of the find-a-game panel: one row per pool row, top to bottom. A row with a
-// command is a button that reports its row when clicked; a notice row only shows its text.
+// command is a button that reports its row when clicked; a notice row only shows its text. When
+// the rows with a command cannot be chosen, a line under the rows says why.
 #pragma once
 
 #include "seeks/pool_rows.h"
 
 #include <QWidget>
+
+class QLabel;
 
 #include <functional>
 #include <vector>
@@ -29,6 +32,7 @@ protected:
 
 private:
     std::vector<QWidget*> rows_;
+    QLabel* reason_;
     std::function<void(int)> chosen_;
 };
 

@@ -229,8 +229,13 @@ namespace {
         }
         EXPECT_TRUE(sender_.lines.empty());
         EXPECT_EQ(closes_->count(), 0);
+        auto* reason = panel.poolList()->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(reason, nullptr);
+        EXPECT_TRUE(reason->isVisible());
+        EXPECT_EQ(reason->text(), "Not connected to the server.");
 
         panel.setConnected(true);
+        EXPECT_FALSE(reason->isVisible());
         EXPECT_TRUE(panel.poolList()->row(0)->isEnabled());
         EXPECT_TRUE(panel.poolList()->row(0)->accessibleDescription().isEmpty());
     }
