@@ -1,5 +1,7 @@
 #include "platform/qt/menu_item_description.h"
 
+#include "platform/qt/accessible_children.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QMenu>
@@ -33,31 +35,17 @@ namespace {
         return nullptr;
     }
 
-    class DescribedMenuItem : public QAccessibleInterface, public QAccessibleActionInterface {
+    // An item of the menu that holds it; it reads nothing once the menu or the item is gone.
+    class DescribedMenuItem : public PressableLeaf {
     public:
-        explicit DescribedMenuItem(QAction* action)
-            : action_(action)
+        DescribedMenuItem(QMenu* menu, QAction* action)
+            : PressableLeaf(menu)
+            , action_(action)
         {
         }
 
-        bool isValid() const override { return action_ && menuOf(action_) != nullptr; }
+        bool isValid() const override { return action_ && menu() != nullptr; }
         QObject* object() const override { return action_; }
-        QWindow* window() const override
-        {
-            QMenu* menu = isValid() ? menuOf(action_) : nullptr;
-            return menu != nullptr ? menu->window()->windowHandle() : nullptr;
-        }
-        QAccessibleInterface* parent() const override
-        {
-            QMenu* menu = isValid() ? menuOf(action_) : nullptr;
-            return menu != nullptr ? QAccessible::queryAccessibleInterface(menu) : nullptr;
-        }
-        QAccessibleInterface* child(int) const override { return nullptr; }
-        int childCount() const override { return 0; }
-        int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-        QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-        QAccessibleInterface* focusChild() const override { return nullptr; }
-        void setText(QAccessible::Text, const QString&) override { }
 
         QString text(QAccessible::Text kind) const override
         {
@@ -76,11 +64,10 @@ namespace {
         }
         QRect rect() const override
         {
-            QMenu* menu = isValid() ? menuOf(action_) : nullptr;
-            if (menu == nullptr)
+            if (!isValid())
                 return {};
-            const QRect place = menu->actionGeometry(action_);
-            return QRect(menu->mapToGlobal(place.topLeft()), place.size());
+            const QRect place = menu()->actionGeometry(action_);
+            return QRect(menu()->mapToGlobal(place.topLeft()), place.size());
         }
         QAccessible::Role role() const override
         {
@@ -90,37 +77,29 @@ namespace {
         QAccessible::State state() const override
         {
             QAccessible::State state;
-            QMenu* menu = isValid() ? menuOf(action_) : nullptr;
-            if (menu == nullptr)
+            if (!isValid())
                 return state;
-            state.invisible = !menu->isVisible() || !action_->isVisible();
+            state.invisible = !menu()->isVisible() || !action_->isVisible();
             state.disabled = !action_->isEnabled();
             state.focusable = true;
-            state.focused = menu->activeAction() == action_;
+            state.focused = menu()->activeAction() == action_;
             state.checkable = action_->isCheckable();
             state.checked = action_->isChecked();
             return state;
         }
 
-        void* interface_cast(QAccessible::InterfaceType type) override
-        {
-            return type == QAccessible::ActionInterface
-                ? static_cast<QAccessibleActionInterface*>(this)
-                : nullptr;
-        }
-        QStringList actionNames() const override { return { pressAction() }; }
-        void doAction(const QString& name) override
-        {
-            if (name != pressAction() || !action_ || !action_->isEnabled())
-                return;
-            QMenu* menu = menuOf(action_);
-            action_->trigger();
-            if (menu != nullptr)
-                menu->close();
-        }
-        QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
     private:
+        QMenu* menu() const { return qobject_cast<QMenu*>(owner()); }
+
+        void press() override
+        {
+            if (!isValid() || !action_->isEnabled())
+                return;
+            QMenu* holder = menu();
+            action_->trigger();
+            holder->close();
+        }
+
         QPointer<QAction> action_;
     };
 
@@ -132,7 +111,8 @@ namespace {
                     auto* action = qobject_cast<QAction*>(object);
                     if (action == nullptr || !action->property(descriptionProperty).isValid())
                         return nullptr;
-                    return new DescribedMenuItem(action);
+                    QMenu* menu = menuOf(action);
+                    return menu != nullptr ? new DescribedMenuItem(menu, action) : nullptr;
                 });
             return true;
         }();
