@@ -6,6 +6,8 @@
 #include "platform/device_idiom.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
+#include "platform/qt/menu_item_description.h"
+#include "platform/qt/menu_popup.h"
 #include "platform/qt/menu_text.h"
 #include "platform/qt/qt_rect.h"
 #include "protocol/board_tab_commands.h"
@@ -97,7 +99,7 @@ void BoardTab::buildControls()
     nextGame_->setAccessibleDescription(localizedText("Shows the next open game"));
     prevGame_ = button(QStringLiteral("Previous"), &BoardTab::clickedPrevGame);
     prevGame_->setAccessibleDescription(localizedText("Shows the previous open game"));
-    craftyButton_ = button(QStringLiteral("Crafty"), &BoardTab::clickedCraftyButton);
+    craftyButton_ = button(localizedText("Engine"), &BoardTab::clickedCraftyButton);
     craftyButton_->setAccessibleDescription(localizedText("Engine analysis of the game"));
     for (QPushButton* hidden : { nextGame_, prevGame_, craftyButton_ })
         hidden->hide();
@@ -483,7 +485,7 @@ void BoardTab::resetTabToConsole()
 {
     console()->show();
     chatPolicyChanged();
-    craftyButton_->setText(QStringLiteral("Crafty"));
+    craftyButton_->setText(localizedText("Engine"));
     if (!craftyAnalysisView_)
         return;
     const std::unique_ptr<BoardTabPanel> panel = std::move(craftyAnalysisView_);
@@ -518,7 +520,8 @@ void BoardTab::clickedExploreButton()
         return;
     overlays_.closeForMenu();
     showMenu(exploreButton_, localizedText("Options"),
-        optionsItems(amPlaying(true), services_.settings.guest(), guestLogExists()));
+        optionsItems(amPlaying(true), services_.settings.guest(), guestLogExists(),
+            hooks_.connected && hooks_.connected()));
 }
 
 void BoardTab::contextMenuEvent(QContextMenuEvent* event)
@@ -561,17 +564,17 @@ void BoardTab::showMenu(
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setAccessibleName(title);
     menu->addSection(title);
-    QAction* first = nullptr;
     for (const BoardMenuItem& item : items) {
         QAction* action = menu->addAction(platform::qt::menuText(localizedText(item.title)));
         connect(action, &QAction::triggered, this,
             [this, chosen = item.action] { menuItemChosen(chosen); });
-        if (first == nullptr)
-            first = action;
+        // A screen reader reads why an item that shows cannot be chosen.
+        action->setEnabled(item.unavailable.empty());
+        if (!item.unavailable.empty())
+            platform::qt::setMenuItemDescription(*action, localizedText(item.unavailable));
     }
     activeMenu_ = menu;
-    menu->popup(button->mapToGlobal(QPoint(0, 0)));
-    menu->setActiveAction(first);
+    platform::qt::popUpMenu(*menu, button->mapToGlobal(QPoint(0, 0)));
 }
 
 void BoardTab::openExplorer(bool pgnBrowser)

@@ -1,6 +1,6 @@
 // The Board tab (tab 3): the server game of the moment on the big board, the board console over
 // the game chat log with the chat-policy notice over it while chat is locked, the "Next" and
-// "Previous" game buttons and the "Crafty" analysis toggle above it, the four arrows under it that
+// "Previous" game buttons and the "Engine" analysis toggle above it, the four arrows under it that
 // step an examined game or scroll back an observed one, a line to type commands, the quick-seek
 // buttons, "Clear Chat", "Help" and "Videos", and the "Actions" and "Options" buttons that open
 // the "Board Actions" and "Options" menus. It hosts every screen laid over the board

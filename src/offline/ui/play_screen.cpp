@@ -7,6 +7,7 @@
 
 #include "platform/device_idiom.h"
 #include "platform/qt/localized_text.h"
+#include "platform/qt/menu_popup.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -210,7 +211,7 @@ void PlayScreen::showActions()
     menu_->addAction(localizedText("Resign"), this, &PlayScreen::resignNow);
     menu_->addAction(localizedText("How to beat Quorix"), this, &PlayScreen::displayBeatQuorixView);
     menu_->addAction(localizedText("Cancel"));
-    menu_->popup(gameButton_->mapToGlobal(QPoint(0, gameButton_->height())));
+    platform::qt::popUpMenu(*menu_, gameButton_->mapToGlobal(QPoint(0, gameButton_->height())));
 }
 
 void PlayScreen::keyPressEvent(QKeyEvent* event)

@@ -34,7 +34,7 @@ AnalysisPanel::AnalysisPanel(const AnalysisServices& services, AnalysisLabels la
     , bridge_(*services.settings, EngineFiles::inFolder(services.documents), *services.launcher,
           pollTimer_, std::move(labels), line_)
     , analysisButton_(new QPushButton(kStopAnalysis, this))
-    , analysisLabel_(new QLabel(QStringLiteral("Crafty Engine"), this))
+    , analysisLabel_(new QLabel(QStringLiteral("Analysis Engine"), this))
     , moveButton_(new QPushButton(
           platform::isPad() ? QStringLiteral("Move Now") : QStringLiteral("Move"), this))
     , textView_(new QPlainTextEdit(this))
@@ -82,7 +82,7 @@ AnalysisPanel::AnalysisPanel(
     : AnalysisPanel(services, AnalysisLabels {}, std::move(hooks.line), parent)
 {
     moveNowHook_ = std::move(hooks.moveNow);
-    setAccessibleName(QStringLiteral("Crafty Engine"));
+    setAccessibleName(QStringLiteral("Analysis Engine"));
     layoutPanel();
 }
 

@@ -1,6 +1,6 @@
 // The analysis panel: the engine's latest depth, score and variation, as the bridge writes them.
 // On the Board tab it takes the console's place and is a text view only; it analyses the server
-// game the tab shows. In the explorer it takes the move list's place with the title "Crafty
+// game the tab shows. In the explorer it takes the move list's place with the title "Analysis
 // Engine", a Start/Stop Analysis button and a Move Now button that plays the variation's first
 // move; it analyses the explorer's line. Each panel owns its host's side of the bridge; the
 // process's one engine, its files and the two analysis flags are shared. Its texts are not

@@ -13,6 +13,7 @@
 #include "platform/device_idiom.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
+#include "platform/qt/menu_popup.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -239,9 +240,7 @@ void ExplorerScreen::showActions()
             menu->addAction(titles[i]);
     }
     actionsMenu_ = menu;
-    // The keyboard starts on the first item.
-    menu->setActiveAction(menu->actions().value(0));
-    menu->popup(actionButton_->mapToGlobal(QPoint(0, actionButton_->height())));
+    platform::qt::popUpMenu(*menu, actionButton_->mapToGlobal(QPoint(0, actionButton_->height())));
 }
 
 void ExplorerScreen::contextMenuEvent(QContextMenuEvent* event)

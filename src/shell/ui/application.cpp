@@ -238,6 +238,7 @@ board::ui::BoardTab* Application::buildBoardTab()
         .network = *feedNetwork_,
         .dispatcher = dispatcher_,
         .thumbnails = thumbnails_,
+        .connected = [this] { return connection_->connected(); },
         .popupShowing = [this] { return popups_->isPopupShowing(); },
         .showSplitChat =
             [this](const std::string& channel) {

@@ -123,6 +123,27 @@ namespace {
         EXPECT_FALSE(tab->mysquares()->clockTicking());
     }
 
+    TEST_F(BoardTabTest, OfflineTheServerItemsShowDisabledAndSayWhy)
+    {
+        connected = false;
+        openOptions();
+        QStringList disabled;
+        for (QAction* action : tab->activeMenu()->actions()) {
+            if (action->isSeparator() || action->isEnabled())
+                continue;
+            disabled << action->text();
+            QAccessibleInterface* item = QAccessible::queryAccessibleInterface(action);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->text(QAccessible::Description), "Not connected to the server.");
+        }
+        EXPECT_EQ(disabled,
+            QStringList({ "Join Tournaments", "Watch && Broadcast", "observe *", "My Recent Games",
+                "My Game Library" }));
+        EXPECT_EQ(tab->activeMenu()->activeAction()->text(), "Find A Game");
+        choose("observe *");
+        EXPECT_TRUE(sender.lines.empty()) << "a disabled item does nothing";
+    }
+
     TEST_F(BoardTabTest, MenuButtonsWaitForAnOpenPopupAndCloseTheListPanels)
     {
         tab->overlays().addTopGamesView();
@@ -330,7 +351,7 @@ namespace {
         tab->clickedNextGame();
         EXPECT_FALSE(tab->console()->isHidden());
         EXPECT_EQ(tab->craftyAnalysisView(), nullptr);
-        EXPECT_EQ(tab->craftyButton()->text(), "Crafty");
+        EXPECT_EQ(tab->craftyButton()->text(), "Engine");
 
         openGame("8", "-1", "1");
         tab->gameChanged();
@@ -410,7 +431,7 @@ namespace {
             QTest::keyClick(focused, Qt::Key_Tab);
         }
         EXPECT_EQ(reached,
-            QStringList({ "Board", "Previous", "Next", "Crafty", "Game console", "<<", "<", ">",
+            QStringList({ "Board", "Previous", "Next", "Engine", "Game console", "<<", "<", ">",
                 ">>", "Type a command", "1 min", "3 min", "5 min", "15 min", "25 min", "Clear Chat",
                 "Help", "Videos", "Options" }));
     }
