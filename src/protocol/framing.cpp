@@ -41,11 +41,18 @@ void StreamFramer::feed(std::string_view bytes, FrameSink& sink)
             while (end < bytes.size() && bytes[end] != kFrameMarker
                 && (inFrame || !isLineEnd(bytes[end])))
                 ++end;
-            const std::size_t n = std::min(end - i, kMaxHeld - held_.size());
+            const std::size_t limit = inFrame ? kMaxFrame : kMaxHeld;
+            const std::size_t n = std::min(end - i, limit - std::min(limit, held_.size()));
             held_.append(bytes.data() + i, n);
             i += n;
             if (i == bytes.size())
                 return;
+        } else if (mode_ == Mode::CutFrame && !skipSawMarker_) {
+            // The tail of a cut frame matters only from its next marker on.
+            const std::size_t marker = bytes.find(kFrameMarker, i);
+            if (marker == std::string_view::npos)
+                return;
+            i = marker;
         }
         byte(bytes[i++], sink);
     }
@@ -69,12 +76,13 @@ void StreamFramer::byte(char c, FrameSink& sink)
             textByte(c, sink);
         }
         return;
-    case Mode::SkipFrame:
-        // An over-long frame is skipped up to its closing "\x19)" ("\x19(" may open a field
-        // inside it, so it cannot mark the next frame).
+    case Mode::CutFrame:
+        // The tail of an over-long frame is skipped up to its closing "\x19)" ("\x19(" may open
+        // a field inside it, so it cannot mark the next frame).
         if (skipSawMarker_ && c == ')')
-            mode_ = Mode::Text;
-        skipSawMarker_ = (c == kFrameMarker);
+            emitCutFrame(sink);
+        else
+            skipSawMarker_ = (c == kFrameMarker);
         return;
     }
 }
@@ -111,8 +119,13 @@ void StreamFramer::frameByte(char c, FrameSink& sink)
         textByte(c, sink);
         return;
     }
-    if (held_.size() >= kMaxHeld) {
-        overflow();
+    if (held_.size() >= kMaxFrame) {
+        // One byte more than a frame holds: it closes now or is cut at its end.
+        if (held_.back() == kFrameMarker && c == ')') {
+            emitCutFrame(sink);
+            return;
+        }
+        mode_ = Mode::CutFrame;
         skipSawMarker_ = (c == kFrameMarker);
         return;
     }
@@ -140,10 +153,21 @@ void StreamFramer::flushLine(FrameSink& sink)
 
 void StreamFramer::overflow()
 {
-    platform::systemLog(mode_ == Mode::Frame ? "server stream: datagram too long, dropped"
-                                             : "server stream: line too long, dropped");
-    mode_ = (mode_ == Mode::Frame) ? Mode::SkipFrame : Mode::SkipText;
+    platform::systemLog("server stream: line too long, dropped");
+    mode_ = Mode::SkipText;
     held_.clear();
+}
+
+void StreamFramer::emitCutFrame(FrameSink& sink)
+{
+    platform::systemLog("server stream: datagram too long, cut");
+    held_.resize(2 + kMaxFrameContent);
+    held_.push_back(kFrameMarker);
+    held_.push_back(')');
+    sink.onFrame(held_);
+    held_.clear();
+    mode_ = Mode::Text;
+    skipSawMarker_ = false;
 }
 
 } // namespace corvane::protocol
