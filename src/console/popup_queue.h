@@ -36,8 +36,8 @@ public:
     // A new panel on the selected tab's view, stacked in queue order (the newest on top).
     virtual void addPopupView(const QueuedPopup& popup) = 0;
     virtual void removePopupView(std::uint64_t id) = 0;
-    // How many queued entries wait without a panel changed.
-    virtual void waitingChanged(std::size_t waiting) = 0;
+    // How many queued entries wait without a panel; a screen that shows no count ignores it.
+    virtual void waitingChanged(std::size_t /*waiting*/) { }
 };
 
 // The server parser queues and withdraws entries through its PopupSink interface; the answers
