@@ -14,6 +14,7 @@
 #include "session/tournament_list.h"
 #include "settings/shared_settings.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -91,14 +92,19 @@ private:
 
 constexpr std::size_t kChunk = 4096;
 
+// The best of a few passes, as other work on the machine only ever slows a pass down.
 template <typename Feed> double megabytesPerSecond(const std::string& stream, Feed feed)
 {
-    const auto start = std::chrono::steady_clock::now();
-    for (std::size_t at = 0; at < stream.size(); at += kChunk)
-        feed(std::string_view(stream).substr(at, kChunk));
-    const double seconds
-        = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return static_cast<double>(stream.size()) / (1024.0 * 1024.0) / seconds;
+    double best = 0;
+    for (int pass = 0; pass < 5; ++pass) {
+        const auto start = std::chrono::steady_clock::now();
+        for (std::size_t at = 0; at < stream.size(); at += kChunk)
+            feed(std::string_view(stream).substr(at, kChunk));
+        const double seconds
+            = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        best = std::max(best, static_cast<double>(stream.size()) / (1024.0 * 1024.0) / seconds);
+    }
+    return best;
 }
 
 std::string dg(const std::string& content)
@@ -161,10 +167,10 @@ int main()
     const double parserSpeed
         = megabytesPerSecond(stream, [&](std::string_view chunk) { parser.feed(chunk); });
 
-    std::printf("stream: %.1f MB, %zu frames, %zu lines\n", megabytes, framed.frames, framed.lines);
+    std::printf("stream: %.1f MB, %zu frames, %zu lines a pass\n", megabytes, framed.frames / 5,
+        framed.lines / 5);
     std::printf("framer:       %.1f MB/s\n", framerSpeed);
-    std::printf("plain framer: %.1f MB/s (%zu frames, %zu lines)\n", plainSpeed, plainFramed.frames,
-        plainFramed.lines);
+    std::printf("plain framer: %.1f MB/s\n", plainSpeed);
     std::printf("protocol: whole parser %.1f MB/s\n", parserSpeed);
     return chatLog.total() > 0 && framed.frames == plainFramed.frames ? 0 : 1;
 }

@@ -44,6 +44,7 @@ private:
     void frameByte(char c, FrameSink& sink);
     void flushLine(FrameSink& sink);
     void overflow();
+    void emitFrame(FrameSink& sink);
     void emitCutFrame(FrameSink& sink);
 
     std::string held_;
