@@ -162,8 +162,9 @@ namespace {
             return row->index();
         }
 
-        // Follows a rebuild: items of entries that went are dropped, those of entries that
-        // stayed keep their object, and a running reader hears of each item that went or came.
+        // Follows a rebuild: items of entries that went are dropped (a running reader hears of
+        // each one it had asked for), those of entries that stayed keep their object, and the
+        // reader is told which rows went and came.
         void elementsChanged(const ElementChange& change)
         {
             if (rebuild_ == view()->rebuildCount())
@@ -193,10 +194,22 @@ namespace {
                     QAccessible::accessibleInterface(ids_.front()), QAccessible::NameChanged);
                 QAccessible::updateAccessibility(&renamed);
             }
+            // Rows that went and came, in one notice each: a reader asks for the new items when
+            // it wants them, so none is made for it beforehand.
+            if (removed > 0) {
+                QAccessibleTableModelChangeEvent gone(
+                    view(), QAccessibleTableModelChangeEvent::RowsRemoved);
+                gone.setFirstRow(0);
+                gone.setLastRow(static_cast<int>(removed) - 1);
+                QAccessible::updateAccessibility(&gone);
+            }
             const int arrived = static_cast<int>(
                 std::min<std::size_t>(change.appended, static_cast<std::size_t>(window_->count)));
-            for (int index = window_->count - arrived; index < window_->count; ++index) {
-                QAccessibleEvent came(child(index), QAccessible::ObjectCreated);
+            if (arrived > 0) {
+                QAccessibleTableModelChangeEvent came(
+                    view(), QAccessibleTableModelChangeEvent::RowsInserted);
+                came.setFirstRow(window_->count - arrived);
+                came.setLastRow(window_->count - 1);
                 QAccessible::updateAccessibility(&came);
             }
         }

@@ -1,9 +1,8 @@
 // The console as screen readers see it: a list whose items are the drawn entries, each read out
 // once as the entry's whole text and placed at the entry's last row, with the actions of a row
 // (its menu, and focusing on its chat type). An item stays the same object while its entry
-// stays on screen, so when new chat slides the window the reader is told of the items that went
-// and came, not of every item, and the focus is not moved; the keyboard's entry is the focused
-// item.
+// stays on screen, so when new chat slides the window the reader is told which rows went and
+// came, not of every item, and the focus is not moved; the keyboard's entry is the focused item.
 #pragma once
 
 #include "console/element_change.h"
