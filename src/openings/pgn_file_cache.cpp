@@ -1,8 +1,8 @@
 #include "openings/pgn_file_cache.h"
 
+#include "platform/documents_file.h"
+
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace corvane::openings {
 
@@ -20,10 +20,16 @@ void PgnFileCache::open(PgnFile& file, const std::filesystem::path& path)
         file.gameList() = cached->second;
         return;
     }
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream)
+    // A link the user put in the folder is followed; a FIFO or a device is refused at once.
+    auto opened = platform::DocumentFile::open(
+        path, platform::DocumentFile::Access::Read, platform::DocumentFile::Links::Follow);
+    if (!opened.isOpen())
         return;
-    const std::string text((std::istreambuf_iterator<char>(stream)), {});
+    std::string text;
+    constexpr std::size_t kChunk = 1 << 20;
+    for (std::string chunk;
+         !(chunk = opened.read(static_cast<std::int64_t>(text.size()), kChunk)).empty();)
+        text += chunk;
     file.spliceIntoGames(text);
     if (isGrowingPgnFile(path))
         std::reverse(file.gameList().begin(), file.gameList().end());

@@ -2,6 +2,7 @@
 
 #include "openings/ui/overlay_focus.h"
 #include "platform/device_idiom.h"
+#include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "platform/system_log.h"
 
@@ -229,9 +230,11 @@ void PgnBrowserView::clickedEditButton()
 
 void PgnBrowserView::clickedGetButton()
 {
-    browser_.installSamples();
+    const std::string failure = browser_.installSamples();
     showState();
     table_->setFocus(Qt::OtherFocusReason);
+    if (!failure.empty())
+        platform::qt::showAlert(this, localizedText("Get PGN"), QString::fromStdString(failure));
 }
 
 void PgnBrowserView::mailGames()
