@@ -15,7 +15,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace corvane::openings;
-    static const std::filesystem::path folder = std::filesystem::temp_directory_path()
+    // In memory where the system offers it: a run writes a file at every input.
+    static const std::filesystem::path folder
+        = (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                     : std::filesystem::temp_directory_path())
         / ("corvane-fuzz-pgn-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

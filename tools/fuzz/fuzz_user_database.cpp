@@ -16,7 +16,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace corvane::openings;
-    static const std::filesystem::path folder = std::filesystem::temp_directory_path()
+    // In memory where the system offers it: a run makes and removes files at every input.
+    static const std::filesystem::path folder
+        = (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                     : std::filesystem::temp_directory_path())
         / ("corvane-fuzz-user-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
@@ -27,6 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SqliteDatabase& user = opening.database;
     if (!user.isOpen() || !isSoundUserDatabase(user))
         std::abort();
+    // Waiting for the disk at every write would make a run a few inputs a second.
+    user.execute("PRAGMA synchronous = OFF");
     // Keys the seeds use, and the start position's.
     for (const char* key : { "1", "12345", "3043588348754113015" }) {
         userNote(user, key);
