@@ -58,11 +58,14 @@ namespace {
     // show as visible stand-ins in the row and the popup, as chat does.
     TEST_F(TournamentJoinViewTest, ControlCharactersOfAListingShowAsStandIns)
     {
-        tournaments.addTournData("Evil\x1b[2J Tournament\r 50\xe2\x80\xae", "J", "50");
+        tournaments.addTournData(
+            "Evil\x1b[2J Tournament\r 50: manager Evil, 5 rounds\xe2\x80\xae", "J", "50");
         panel.reload();
         const auto rows = testing::rowTexts(panel.myTable());
         ASSERT_EQ(rows.size(), 4u);
-        EXPECT_EQ(rows[3], "Evil\xe2\x90\x9b[2J Tournament\xe2\x90\x8d 50\xef\xbf\xbd");
+        EXPECT_EQ(rows[3],
+            "Evil\xe2\x90\x9b[2J Tournament\xe2\x90\x8d 50: manager Evil, 5 "
+            "rounds\xef\xbf\xbd");
         ASSERT_TRUE(testing::pressRowAccessibly(panel.myTable(), 3));
         ASSERT_NE(panel.joinTournamentPopup(), nullptr);
         const std::string shown = panel.joinTournamentPopup()->tv()->toPlainText().toStdString();
