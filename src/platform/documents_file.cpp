@@ -2,6 +2,7 @@
 
 #include "platform/localized.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -142,6 +143,11 @@ bool DocumentFile::write(std::string_view text)
 
 std::string DocumentFile::read(std::int64_t offset, std::size_t count)
 {
+    // No more room than the file has left: a caller's chunk may be far larger than the file.
+    const std::int64_t left = size() - offset;
+    if (left <= 0)
+        return {};
+    count = std::min(count, static_cast<std::size_t>(left));
     std::string bytes(count, '\0');
     std::size_t got = 0;
     while (fd_ >= 0 && got < count) {
