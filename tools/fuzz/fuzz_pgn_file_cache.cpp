@@ -4,23 +4,19 @@
 // reader makes of the same bytes, and listing and replaying them must not crash.
 #include "openings/pgn_file_cache.h"
 
+#include "scratch_folder.h"
 #include <algorithm>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace corvane::openings;
-    // In memory where the system offers it: a run writes a file at every input.
-    static const std::filesystem::path folder
-        = (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                     : std::filesystem::temp_directory_path())
-        / ("corvane-fuzz-pgn-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path& folder = scratchFolder("pgn-file-cache");
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     PgnFile direct;
     direct.spliceIntoGames(bytes);

@@ -6,21 +6,18 @@
 #include "openings/user_database.h"
 #include "openings/user_database_file.h"
 
+#include "scratch_folder.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace corvane::openings;
-    // In memory where the system offers it: a run makes and removes files at every input.
-    static const std::filesystem::path folder
-        = (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                     : std::filesystem::temp_directory_path())
-        / ("corvane-fuzz-user-" + std::to_string(::getpid()));
+    const std::filesystem::path& folder = scratchFolder("user-database");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const auto file = folder / "iosuserdb.db";
