@@ -3,6 +3,7 @@
 #include "platform/documents_file.h"
 
 #include <algorithm>
+#include <istream>
 
 namespace corvane::openings {
 
@@ -25,12 +26,9 @@ void PgnFileCache::open(PgnFile& file, const std::filesystem::path& path)
         path, platform::DocumentFile::Access::Read, platform::DocumentFile::Links::Follow);
     if (!opened.isOpen())
         return;
-    std::string text;
-    constexpr std::size_t kChunk = 1 << 20;
-    for (std::string chunk;
-         !(chunk = opened.read(static_cast<std::int64_t>(text.size()), kChunk)).empty();)
-        text += chunk;
-    file.spliceIntoGames(text);
+    platform::DocumentFileBuffer buffer(opened);
+    std::istream stream(&buffer);
+    file.readGames(stream);
     if (isGrowingPgnFile(path))
         std::reverse(file.gameList().begin(), file.gameList().end());
     else

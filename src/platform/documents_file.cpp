@@ -185,6 +185,18 @@ bool DocumentFile::close()
     return failure_.empty();
 }
 
+DocumentFileBuffer::int_type DocumentFileBuffer::underflow()
+{
+    if (gptr() < egptr())
+        return traits_type::to_int_type(*gptr());
+    block_ = file_.read(offset_, kBlock);
+    if (block_.empty())
+        return traits_type::eof();
+    offset_ += static_cast<std::int64_t>(block_.size());
+    setg(block_.data(), block_.data(), block_.data() + block_.size());
+    return traits_type::to_int_type(*gptr());
+}
+
 std::string appendToDocumentFile(const std::filesystem::path& path, std::string_view text)
 {
     DocumentFile file = DocumentFile::open(path, DocumentFile::Access::Append);

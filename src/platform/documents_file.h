@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <streambuf>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,25 @@ private:
     std::filesystem::path path_;
     bool writing_ = false;
     std::string failure_;
+};
+
+// An open file read as a stream, a block at a time, from its start.
+class DocumentFileBuffer : public std::streambuf {
+public:
+    explicit DocumentFileBuffer(DocumentFile& file)
+        : file_(file)
+    {
+    }
+
+protected:
+    int_type underflow() override;
+
+private:
+    static constexpr std::size_t kBlock = 1 << 16;
+
+    DocumentFile& file_;
+    std::int64_t offset_ = 0;
+    std::string block_;
 };
 
 // Appends `text` to the file in one write. The failure sentence, or empty when all went in.

@@ -190,6 +190,11 @@ void PgnBrowserView::rowChosen(int row)
         table_->setFocus(Qt::OtherFocusReason);
         return;
     case PgnBrowser::Mode::GameList:
+        if (const std::string refusal = browser_.refusal(row); !refusal.empty()) {
+            platform::qt::showAlert(
+                this, localizedText("Normal Chess Only"), QString::fromStdString(refusal));
+            return;
+        }
         if (chosen_) {
             // The owner closes the browser as it loads the game.
             auto chosen = chosen_;
