@@ -4,7 +4,7 @@
 #include "board/board_text.h"
 #include "board/game_kind.h"
 #include "protocol/board_commands.h"
-#include "session/pseudo_legal_moves.h"
+#include "rules/move_generation.h"
 
 #include <algorithm>
 
@@ -195,37 +195,26 @@ bool MoveInput::checkIfPsuedoLegal(int from, int to)
 bool MoveInput::checkLegality(int from, int to) const
 {
     const session::GameState& game = *game_;
-    const chess::Board& board = game.board();
-    const int32_t code = board[static_cast<std::size_t>(from)];
-    const int colour = code < piece::blackPawn ? session::kWhiteMover : session::kBlackMover;
-    session::PseudoMoves moves;
-    switch (code) {
-    case piece::whitePawn:
-    case piece::blackPawn:
-        game.generatePawnMoves(moves, board, colour, code, isFlipped(game) ? 0 : 1);
-        break;
-    case piece::whiteKnight:
-    case piece::blackKnight:
-        session::GameState::generateKnightMoves(moves, board, colour, code);
-        break;
-    case piece::whiteBishop:
-    case piece::blackBishop:
-        session::GameState::generateBishopMoves(moves, board, colour, code);
-        break;
-    case piece::whiteRook:
-    case piece::blackRook:
-        session::GameState::generateRookMoves(moves, board, colour, code);
-        break;
-    case piece::whiteQueen:
-    case piece::blackQueen:
-        session::GameState::generateBishopMoves(moves, board, colour, code);
-        session::GameState::generateRookMoves(moves, board, colour, code);
-        break;
-    default:
-        // Kings (castling included) are left to the server.
+    // The rules core reads the board the right way up; a flipped board is stored reversed.
+    const bool flipped = isFlipped(game);
+    rules::Position position;
+    position.board = game.board();
+    if (flipped)
+        chess::flipBoard(position.board);
+    const int realFrom = flipped ? 63 - from : from;
+    const int realTo = flipped ? 63 - to : to;
+    const int32_t code = position.board[static_cast<std::size_t>(realFrom)];
+    // Kings (castling included) are left to the server.
+    if (rules::kindOf(code) == piece::whiteKing)
         return true;
+    position.whiteToMove = rules::isWhitePiece(code);
+    position.enPassant = chess::squareFromName(game.enpassantSquare()).value_or(kNoSquare);
+    const rules::RuleOptions serverDecides { .pseudoLegal = true };
+    for (const rules::Move& move : rules::legalMoves(position, serverDecides)) {
+        if (move.from == realFrom && move.to == realTo)
+            return true;
     }
-    return std::find(moves.begin(), moves.end(), session::PseudoMove { from, to }) != moves.end();
+    return false;
 }
 
 void MoveInput::sendMove(int from, int to, std::string_view suffix)

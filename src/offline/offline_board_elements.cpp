@@ -43,7 +43,7 @@ namespace {
     {
         const OfflineGame& game = *input.game;
         std::string name = board::displaySquareName(square, !game.playerWhite);
-        const int32_t code = game.board()[static_cast<std::size_t>(square)];
+        const int32_t code = game.displayBoard()[static_cast<std::size_t>(square)];
         if (code != chess::piece::empty)
             name += " " + board::pieceName(code);
         else if (input.announceEmpty)

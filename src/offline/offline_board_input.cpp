@@ -6,19 +6,6 @@
 
 namespace corvane::offline {
 
-namespace {
-
-    // The rook a Chess960 castle entry castles with, or kNoSquare.
-    int32_t castleRook(const OfflineGame& game, const LegalMove& move)
-    {
-        if (move.castle == 0 || game.variant != Variant::Chess960)
-            return kNoSquare;
-        const int slot = game.whiteToMove() ? k1w : k1b;
-        return game.position().castleRights[static_cast<std::size_t>(slot - move.castle)];
-    }
-
-} // namespace
-
 std::vector<int> shownTargets(const OfflineGame& game, int from)
 {
     std::vector<int> targets;
@@ -27,7 +14,7 @@ std::vector<int> shownTargets(const OfflineGame& game, int from)
     for (const LegalMove& move : game.legalMoves()) {
         if (move.from != from)
             continue;
-        const int32_t rook = castleRook(game, move);
+        const int32_t rook = game.castleRook(move);
         targets.push_back(rook != kNoSquare ? rook : move.to);
     }
     return targets;
@@ -155,7 +142,7 @@ bool OfflineBoardInput::selectable(int square) const
     } else {
         if (square < 0 || square >= 64)
             return false;
-        const int32_t code = game_.board()[static_cast<std::size_t>(square)];
+        const int32_t code = game_.displayBoard()[static_cast<std::size_t>(square)];
         if (game_.whiteToMove() ? !isWhitePiece(code) : !isBlackPiece(code))
             return false;
     }
@@ -185,7 +172,7 @@ const LegalMove* OfflineBoardInput::entryTo(int to) const
             continue;
         if (move.to == to && move.castle == 0)
             return &move;
-        if (castle == nullptr && (move.to == to || castleRook(game_, move) == to))
+        if (castle == nullptr && (move.to == to || game_.castleRook(move) == to))
             castle = &move;
     }
     return castle;
@@ -209,7 +196,7 @@ void OfflineBoardInput::secondTouch(int to)
     const LegalMove move = *entry;
     if (!isDrop(move.from) && isPromotion(game_.position(), move, game_.rules())) {
         promotion_ = move;
-        const int32_t pawn = game_.board()[static_cast<std::size_t>(move.from)];
+        const int32_t pawn = game_.displayBoard()[static_cast<std::size_t>(move.from)];
         listener_.promotionRequested(move.from, move.to, isBlackPiece(pawn));
         listener_.inputChanged();
         return;

@@ -340,34 +340,4 @@ void GameState::initializeCrazyHoldings()
     holdings_.fill(0);
 }
 
-// Pseudo-legal move generators.
-
-int GameState::generatePawnMoves(PseudoMoves& moves, const Board& board, int colour,
-    int32_t pieceCode, int orientationFlag) const
-{
-    int32_t enPassant = chess::squareFromName(enpassantSquare_).value_or(kNoSquare);
-    // The en-passant square is named in normal orientation; a reversed board stores it mirrored.
-    if (enPassant != kNoSquare && orientationFlag != 1)
-        enPassant = 63 - enPassant;
-    return session::generatePawnMoves(moves, board, colour, pieceCode, orientationFlag, enPassant);
-}
-
-int GameState::generateBishopMoves(
-    PseudoMoves& moves, const Board& board, int colour, int32_t pieceCode)
-{
-    return session::generateBishopMoves(moves, board, colour, pieceCode);
-}
-
-int GameState::generateRookMoves(
-    PseudoMoves& moves, const Board& board, int colour, int32_t pieceCode)
-{
-    return session::generateRookMoves(moves, board, colour, pieceCode);
-}
-
-int GameState::generateKnightMoves(
-    PseudoMoves& moves, const Board& board, int colour, int32_t pieceCode)
-{
-    return session::generateKnightMoves(moves, board, colour, pieceCode);
-}
-
 } // namespace corvane::session

@@ -317,29 +317,6 @@ namespace {
         }
     }
 
-    TEST(GameState, PawnGeneratorUsesTheRecordsEnPassantSquare)
-    {
-        Board board {};
-        board[at("e5")] = whitePawn;
-        board[at("f5")] = blackPawn;
-        GameState game;
-        PseudoMoves moves;
-        game.generatePawnMoves(moves, board, kWhiteMover, whitePawn, 1);
-        EXPECT_EQ(moves, (PseudoMoves { { at("e5"), at("e6") } }));
-
-        game.setEnpassantSquare("f6");
-        moves.clear();
-        game.generatePawnMoves(moves, board, kWhiteMover, whitePawn, 1);
-        EXPECT_EQ(moves, (PseudoMoves { { at("e5"), at("e6") }, { at("e5"), at("f6") } }));
-
-        // The same position stored reversed: the square is mirrored too.
-        GameState::flipBoard(board);
-        moves.clear();
-        game.generatePawnMoves(moves, board, kWhiteMover, whitePawn, 0);
-        EXPECT_EQ(moves,
-            (PseudoMoves { { 63 - at("e5"), 63 - at("e6") }, { 63 - at("e5"), 63 - at("f6") } }));
-    }
-
     TEST(GameState, EndingAGameStopsExamining)
     {
         GameState game;

@@ -1,17 +1,17 @@
-// Speed of the offline game's legal-move list: perft with the model's own generator and move
-// rules from fixed positions per variant, each count checked against its reference. When
+// Speed of the rules core's legal moves: perft with its generator, make and unmake from fixed
+// positions per variant, each count checked against its reference. When
 // Fairy-Stockfish is installed (/usr/games/fairy-stockfish) the same perfts are timed there too
 // and the ratio of the two speeds is printed. Nothing here is run by the tests.
-#include "offline/offline_perft.h"
-
 #include "chess/fen.h"
+#include "rules/perft.h"
+#include "rules/position_fen.h"
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 
 using namespace corvane;
-using namespace corvane::offline;
+using namespace corvane::rules;
 
 namespace {
 
@@ -100,10 +100,9 @@ int main()
     double ours = 0, theirs = 0;
     std::uint64_t total = 0;
     for (const Row& row : kRows) {
-        const GameRules rules { row.variant, true };
-        const Position start = startPosition(chess::parseFen(row.placement)->board, rules);
+        const Position start = startPosition(row.variant, chess::parseFen(row.placement)->board);
         const auto begin = std::chrono::steady_clock::now();
-        const std::uint64_t nodes = perft(start, 0, row.depth, rules);
+        const std::uint64_t nodes = perft(start, row.depth);
         const double seconds = std::max(secondsSince(begin), 1e-6);
         total += nodes;
         std::printf("%-13s %5d %11llu %9.1f %12.0f", row.name, row.depth,

@@ -1,6 +1,8 @@
-#include "offline/attack_test.h"
+#include "rules/attacks.h"
 
-namespace corvane::offline {
+#include "rules/variant_rules.h"
+
+namespace corvane::rules {
 
 using namespace chess::piece;
 
@@ -46,18 +48,17 @@ const SquareTables& squareTables()
     return tables;
 }
 
-bool isSquareAttacked(const Board& board, int32_t square, bool byWhite, bool playerWhite)
+bool isSquareAttacked(const Board& board, int32_t square, bool byWhite, bool kingsAttack)
 {
     if (square < 0 || square > 63)
         return false;
-    const int32_t offset = byWhite ? 0 : blackOffset;
-    const int32_t pawn = whitePawn + offset, knight = whiteKnight + offset;
-    const int32_t bishop = whiteBishop + offset, rook = whiteRook + offset;
-    const int32_t queen = whiteQueen + offset, king = whiteKing + offset;
+    const int32_t pawn = codeOf(whitePawn, byWhite), knight = codeOf(whiteKnight, byWhite);
+    const int32_t bishop = codeOf(whiteBishop, byWhite), rook = codeOf(whiteRook, byWhite);
+    const int32_t queen = codeOf(whiteQueen, byWhite);
+    const int32_t king = kingsAttack ? codeOf(whiteKing, byWhite) : -1;
     const int32_t column = columnOf(square);
-    // A pawn moving up the display attacks up-left and up-right, so it stands one row below.
-    const int32_t below = byWhite == playerWhite ? 8 : -8;
-    const int32_t pawnRow = square + below;
+    // A White pawn takes towards rank 8, so it stands one row below the square it attacks.
+    const int32_t pawnRow = square + (byWhite ? 8 : -8);
     if (pawnRow >= 0 && pawnRow < 64) {
         if (column > 0 && board[pawnRow - 1] == pawn)
             return true;
@@ -72,9 +73,8 @@ bool isSquareAttacked(const Board& board, int32_t square, bool byWhite, bool pla
     for (int d = 0; d < 8; ++d) {
         const int32_t step = SquareTables::kSteps[d];
         const int32_t slider = d < 4 ? bishop : rook;
-        const int32_t length = t.rayLength[square][d];
         int32_t at = square;
-        for (int32_t k = 1; k <= length; ++k) {
+        for (int32_t k = 1; k <= t.rayLength[square][d]; ++k) {
             at += step;
             const int32_t code = board[at];
             if (code == empty)
@@ -87,13 +87,29 @@ bool isSquareAttacked(const Board& board, int32_t square, bool byWhite, bool pla
     return false;
 }
 
-bool isKingAttacked(const Board& board, int32_t square, bool playerWhite)
+bool kingsTouch(const Board& board)
 {
-    if (square < 0 || square > 63)
+    const int32_t white = findPiece(board, whiteKing);
+    const int32_t black = findPiece(board, blackKing);
+    if (white == kNoSquare || black == kNoSquare)
         return false;
-    const int32_t code = board[square];
-    const bool defenderWhite = code == empty ? playerWhite : isWhitePiece(code);
-    return isSquareAttacked(board, square, !defenderWhite, playerWhite);
+    for (const int8_t* s = squareTables().kingTargets[white].data(); *s >= 0; ++s) {
+        if (*s == black)
+            return true;
+    }
+    return false;
 }
 
-} // namespace corvane::offline
+bool isInCheck(const Board& board, bool white, chess::Variant variant)
+{
+    if (!rulesOf(variant).attacksCount)
+        return false;
+    const int32_t king = findPiece(board, codeOf(whiteKing, white));
+    if (king == kNoSquare)
+        return false;
+    if (rulesOf(variant).explosions)
+        return !kingsTouch(board) && isSquareAttacked(board, king, !white, false);
+    return isSquareAttacked(board, king, !white);
+}
+
+} // namespace corvane::rules
