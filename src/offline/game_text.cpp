@@ -174,7 +174,8 @@ std::string spokenLastMove(std::string_view lastMove)
     else if (text.find("O-O") != std::string::npos)
         replaceAll(text, "O-O", word("King side castle"));
     replaceAll(text, "x", word("takes"));
-    return text;
+    // The words were padded with blanks to stand apart; a reader hears one space between them.
+    return text::singleSpaced(text);
 }
 
 std::string clockText(std::string_view seconds)

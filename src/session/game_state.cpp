@@ -5,6 +5,7 @@
 #include "chess/server_variants.h"
 #include "platform/localized.h"
 #include "text/leading_number.h"
+#include "text/trimmed_text.h"
 
 #include <algorithm>
 #include <chrono>
@@ -298,7 +299,8 @@ std::string GameState::getAccesssibleLastMove(std::string_view move)
         replaceFirstFound({ "o-o", "O-O", "0-0" }, "King side castle");
     replaceAll(spoken, "+", spokenWord("check"));
     replaceAll(spoken, "x", spokenWord("takes"));
-    return spoken;
+    // The words were padded with blanks to stand apart; a reader hears one space between them.
+    return text::singleSpaced(spoken);
 }
 
 // Game start, variant names and crazyhouse holdings.

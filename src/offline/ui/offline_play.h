@@ -8,7 +8,6 @@
 #include "offline/offline_game.h"
 
 #include "board/ui/board_image_cache.h"
-#include "board/ui/board_tab_panel.h"
 #include "platform/dispatch.h"
 #include "platform/folders.h"
 #include "platform/sound_player.h"
@@ -22,6 +21,8 @@
 class QWidget;
 
 namespace corvane::offline::ui {
+
+class PlayScreen;
 
 // All of it outlives the OfflinePlay.
 struct OfflinePlayServices {
@@ -43,7 +44,7 @@ public:
     explicit OfflinePlay(OfflinePlayServices services);
 
     // The play screen over `parent`; `close` takes it off (its "DAZ Board" button).
-    board::ui::BoardTabPanel* makePlayScreen(QWidget* parent, std::function<void()> close);
+    PlayScreen* makePlayScreen(QWidget* parent, std::function<void()> close);
 
     OfflineGame& game() { return game_; }
 

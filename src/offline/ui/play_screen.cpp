@@ -8,6 +8,7 @@
 #include "platform/device_idiom.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
+#include "platform/qt/menu_popup.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -47,7 +48,7 @@ namespace {
 } // namespace
 
 PlayScreen::PlayScreen(PlayScreenParts parts, std::function<void()> close, QWidget* parent)
-    : BoardTabPanel(parent)
+    : QWidget(parent)
     , parts_(std::move(parts))
     , close_(std::move(close))
     , loop_(parts_.game, parts_.settings, parts_.engine,
@@ -140,7 +141,7 @@ void PlayScreen::layoutPanel()
 
 void PlayScreen::resizeEvent(QResizeEvent* event)
 {
-    BoardTabPanel::resizeEvent(event);
+    QWidget::resizeEvent(event);
     layoutPanel();
 }
 
@@ -211,7 +212,7 @@ void PlayScreen::showActions()
     menu_->addAction(localizedText("Resign"), this, &PlayScreen::resignNow);
     menu_->addAction(localizedText("How to beat Quorix"), this, &PlayScreen::displayBeatQuorixView);
     menu_->addAction(localizedText("Cancel"));
-    menu_->popup(gameButton_->mapToGlobal(QPoint(0, gameButton_->height())));
+    platform::qt::popUpMenu(*menu_, gameButton_->mapToGlobal(QPoint(0, gameButton_->height())));
 }
 
 void PlayScreen::keyPressEvent(QKeyEvent* event)
@@ -221,7 +222,7 @@ void PlayScreen::keyPressEvent(QKeyEvent* event)
         gameButtonPressed();
         return;
     }
-    BoardTabPanel::keyPressEvent(event);
+    QWidget::keyPressEvent(event);
 }
 
 void PlayScreen::contextMenuEvent(QContextMenuEvent* event)

@@ -13,7 +13,6 @@
 #include "offline/uniform_random.h"
 
 #include "board/ui/board_image_cache.h"
-#include "board/ui/board_tab_panel.h"
 #include "platform/dispatch.h"
 #include "platform/qt/qt_timer.h"
 #include "platform/sound_player.h"
@@ -21,6 +20,7 @@
 #include "settings/shared_settings.h"
 
 #include <QPointer>
+#include <QWidget>
 
 #include <filesystem>
 #include <functional>
@@ -50,15 +50,15 @@ struct PlayScreenParts {
     UniformRandom random;
 };
 
-class PlayScreen : public board::ui::BoardTabPanel, private PlayLoopListener {
+class PlayScreen : public QWidget, private PlayLoopListener {
     Q_OBJECT
 public:
     PlayScreen(PlayScreenParts parts, std::function<void()> close, QWidget* parent = nullptr);
     ~PlayScreen() override;
 
-    void panelAppeared() override;
-    void panelDisappeared() override;
-    void layoutPanel() override;
+    void panelAppeared();
+    void panelDisappeared();
+    void layoutPanel();
 
     // The buttons and the Actions menu's items.
     void gameButtonPressed();

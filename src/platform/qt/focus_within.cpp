@@ -1,8 +1,8 @@
-#include "seeks/ui/panel_focus.h"
+#include "platform/qt/focus_within.h"
 
 #include <QWidget>
 
-namespace corvane::seeks::ui {
+namespace corvane::platform::qt {
 
 bool moveFocusWithin(QWidget* container, bool next)
 {
@@ -22,4 +22,4 @@ bool moveFocusWithin(QWidget* container, bool next)
     return false;
 }
 
-} // namespace corvane::seeks::ui
+} // namespace corvane::platform::qt

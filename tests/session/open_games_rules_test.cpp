@@ -1,14 +1,14 @@
-#include "board/board_tab_games.h"
+#include "session/open_games_rules.h"
 
 #include <gtest/gtest.h>
 
-namespace corvane::board {
+namespace corvane::session {
 namespace {
 
-    std::shared_ptr<session::GameState> game(
+    std::shared_ptr<GameState> game(
         const std::string& number, const std::string& relation, const std::string& clock = "0")
     {
-        auto record = std::make_shared<session::GameState>();
+        auto record = std::make_shared<GameState>();
         record->setGameNumber(number);
         record->setRelationToGame(relation);
         record->setClockRunning(clock);
@@ -16,15 +16,15 @@ namespace {
         return record;
     }
 
-    session::OpenGames openGames(std::initializer_list<std::shared_ptr<session::GameState>> games)
+    OpenGames openGames(std::initializer_list<std::shared_ptr<GameState>> games)
     {
-        session::OpenGames list;
+        OpenGames list;
         for (const auto& g : games)
             list.push_back({ g->gameNumber(), g });
         return list;
     }
 
-    TEST(BoardTabGames, PlayingNeedsAPlayedGameWithItsClockRunning)
+    TEST(OpenGamesRules, PlayingNeedsAPlayedGameWithItsClockRunning)
     {
         const auto played = game("1", "-1", "1");
         const auto stopped = game("2", "1", "0");
@@ -37,7 +37,7 @@ namespace {
         EXPECT_FALSE(playsWithClockRunning(nullptr, all, true)) << "no board game";
     }
 
-    TEST(BoardTabGames, NextAndPreviousWrapThroughTheOpenGames)
+    TEST(OpenGamesRules, NextAndPreviousWrapThroughTheOpenGames)
     {
         const auto g1 = game("1", "0");
         const auto g2 = game("2", "0");
@@ -54,7 +54,7 @@ namespace {
         EXPECT_EQ(cycledGame({}, *g1, true), nullptr);
     }
 
-    TEST(BoardTabGames, SmallBoardsShowTheGameObservedDuringTheUsersOwn)
+    TEST(OpenGamesRules, SmallBoardsShowTheGameObservedDuringTheUsersOwn)
     {
         const auto played = game("7", "1", "1");
         const auto observed = game("12", "0");
@@ -70,11 +70,11 @@ namespace {
         EXPECT_EQ(smallBoardGame(nullptr, all), nullptr);
     }
 
-    TEST(BoardTabGames, AnalysisIsOfferedForChessTheUserDoesNotPlay)
+    TEST(OpenGamesRules, AnalysisIsOfferedForChessTheUserDoesNotPlay)
     {
         struct Case {
             const char* name;
-            std::shared_ptr<session::GameState> shown;
+            std::shared_ptr<GameState> shown;
             bool anotherPlayed;
             bool expected;
         };
@@ -99,4 +99,4 @@ namespace {
     }
 
 } // namespace
-} // namespace corvane::board
+} // namespace corvane::session
