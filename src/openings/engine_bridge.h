@@ -7,7 +7,8 @@
 // At checkmate or stalemate the display says so and the engine's output is not shown until the
 // position changes, since any line still to come belongs to the position before. Every text from
 // a game is checked before it is written (engine_input_text.h); a batch holding one that fails
-// is dropped whole. Everything runs on the main thread.
+// is dropped whole. A file refused or a write that fails stops the analysis and shows what
+// failed and where in the panel. Everything runs on the main thread.
 #pragma once
 
 #include "openings/analysed_position.h"
@@ -64,6 +65,7 @@ public:
     void setDisplay(AnalysisDisplay* display) { display_ = display; }
 
     // Starts the engine when the process has none, then stops the running analysis or starts one.
+    // An engine whose files are refused is not started.
     void startStopAnalysis();
     // A new analysis of the host's line (the output file is emptied after the batch).
     void startAnalysis();
@@ -81,9 +83,13 @@ public:
     const EngineFiles& files() const { return files_; }
 
 private:
-    void startEngine();
+    bool startEngine();
     // "exit", a new game with the position's commands, and "analyze".
     bool restartWith(const std::vector<std::string>& position);
+    // Appends the lines; a failure stops the analysis and is shown.
+    bool append(const std::vector<std::string>& lines);
+    // The analysis stops and the panel shows `failure` in its place.
+    void fail(const std::string& failure);
     // Tells the display when the position the engine was just handed is over.
     void judgePosition();
     void show(std::string_view line);
