@@ -19,7 +19,7 @@ bool tickClock(session::GameState& game, double nowSeconds)
     if (!game.whiteClockRunning() && !game.blackClockRunning())
         return false;
     const std::string shown = session::GameState::getClockFromSeconds(std::to_string(
-        shownClockSeconds(game.runningClockMs(), game.currentClockStartMs(), nowSeconds)));
+        shownClockSeconds(game.runningClockMs(), game.clockStartSeconds(), nowSeconds)));
     if (game.whiteClockRunning())
         game.setWhiteClock(shown);
     else

@@ -29,7 +29,7 @@ bool analysisOffered(const session::GameState& shown, const session::OpenGames& 
 
 bool analysisOffered(const session::OpenGamesRegistry& registry)
 {
-    return registry.mygame() && analysisOffered(*registry.mygame(), registry.openGames());
+    return registry.shownGame() && analysisOffered(*registry.shownGame(), registry.openGames());
 }
 
 std::optional<std::string> craftyFen(const session::GameState& game, std::string_view side)
@@ -63,14 +63,14 @@ BoardTabBridge::BoardTabBridge(EngineBridge& bridge, platform::Dispatcher& dispa
 
 std::shared_ptr<session::GameState> BoardTabBridge::shownGame() const
 {
-    if (openGames_ && openGames_->mygame())
-        return openGames_->mygame();
+    if (openGames_ && openGames_->shownGame())
+        return openGames_->shownGame();
     return game_;
 }
 
 bool BoardTabBridge::craftyButtonShowing() const
 {
-    if (openGames_ && openGames_->mygame())
+    if (openGames_ && openGames_->shownGame())
         return analysisOffered(*openGames_);
     return game_ && analysisOffered(*game_, { { {}, game_ } });
 }
@@ -112,9 +112,9 @@ void BoardTabBridge::updateCraftyWithMove()
 std::string BoardTabBridge::getCraftyMove() const
 {
     const auto game = shownGame();
-    if (!game || !game->craftyLastMove() || *game->craftyLastMove() == "none")
+    if (!game || !game->engineLastMove() || *game->engineLastMove() == "none")
         return {};
-    return *game->craftyLastMove();
+    return *game->engineLastMove();
 }
 
 void BoardTabBridge::sendPosition()

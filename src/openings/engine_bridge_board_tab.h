@@ -19,7 +19,7 @@
 namespace corvane::openings {
 
 bool analysisOffered(const session::GameState& shown, const session::OpenGames& games);
-// The same for the registry's current game, the one the Board tab shows; false without one.
+// The same for the registry's shown game, the one the Board tab shows; false without one.
 // The tab asks this before it has made its panel.
 bool analysisOffered(const session::OpenGamesRegistry& registry);
 
@@ -32,7 +32,7 @@ std::optional<std::string> craftyFen(const session::GameState& game, std::string
 class BoardTabBridge {
 public:
     // `openGames` is the session's registry of open games, or null: with it the bridge follows
-    // the game the tab shows (the registry's current game) and sees the games the user plays.
+    // the game the tab shows (the registry's shown game) and sees the games the user plays.
     BoardTabBridge(EngineBridge& bridge, platform::Dispatcher& dispatcher,
         const session::OpenGamesRegistry* openGames = nullptr);
     BoardTabBridge(const BoardTabBridge&) = delete;
@@ -40,7 +40,7 @@ public:
 
     // The game the tab shows when the registry has none (the game the panel was made with).
     void setGame(std::shared_ptr<session::GameState> game) { game_ = std::move(game); }
-    // The registry's current game when there is one, else the game set; may be null.
+    // The registry's shown game when there is one, else the game set; may be null.
     std::shared_ptr<session::GameState> shownGame() const;
 
     // The panel is on screen (the tab shows it in place of its console).

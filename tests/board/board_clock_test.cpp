@@ -22,7 +22,7 @@ namespace {
             session::GameState game;
             game.setWhiteClockRunning(true);
             game.setRunningClockMs(c.ms);
-            game.setCurrentClockStartMs(1000.0);
+            game.setClockStartSeconds(1000.0);
             EXPECT_TRUE(tickClock(game, 1000.0 + c.elapsed)) << c.name;
             EXPECT_EQ(game.whiteClock(), c.shown) << c.name;
         }
@@ -34,7 +34,7 @@ namespace {
         game.setWhiteClock("5:00");
         game.setBlackClockRunning(true);
         game.setRunningClockMs(30000);
-        game.setCurrentClockStartMs(10);
+        game.setClockStartSeconds(10);
         EXPECT_TRUE(tickClock(game, 20));
         EXPECT_EQ(game.blackClock(), "0:20");
         EXPECT_EQ(game.whiteClock(), "5:00");

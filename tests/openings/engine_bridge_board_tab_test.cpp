@@ -126,7 +126,7 @@ namespace {
 
     TEST_F(BoardTabBridgeTest, AMoveUpdateSendsThePositionWhileTheRecordHasNoLastMove)
     {
-        game_->setCraftyLastMove("none");
+        game_->setEngineLastMove("none");
         game_->setSideToMove("B");
         boardTab_.updateCraftyWithMove();
         dispatcher_.runAll();
@@ -135,7 +135,7 @@ namespace {
                 + "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1\nanalyze\n");
 
         xboard::emptyFile(files.input);
-        game_->setCraftyLastMove("g8f6");
+        game_->setEngineLastMove("g8f6");
         EXPECT_EQ(boardTab_.getCraftyMove(), "g8f6");
         boardTab_.updateCraftyWithMove();
         dispatcher_.runAll();
@@ -181,7 +181,7 @@ namespace {
 
         auto shown = startGame("2");
         shown->setSideToMove("B");
-        registry.setMygame(shown);
+        registry.setShownGame(shown);
         auto played = startGame("1");
         registry.setOpenGames({ { "3", shown }, { "4", played } });
         EXPECT_EQ(followed.shownGame(), shown);

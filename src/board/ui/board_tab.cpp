@@ -248,8 +248,8 @@ void BoardTab::chatPolicyChanged()
 void BoardTab::setUpBoard()
 {
     auto game = mysquares_->mygame();
-    if (!game && services_.openGames.mygame()) {
-        game = services_.openGames.mygame();
+    if (!game && services_.openGames.shownGame()) {
+        game = services_.openGames.shownGame();
         mysquares_->setMygame(game);
     }
     if (game) {

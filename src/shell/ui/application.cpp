@@ -119,7 +119,7 @@ void Application::buildConnection()
     popups_->setMySettings(&settings_);
 
     protocol::ServerParser& parser = connection_->parser();
-    parser.games().setMygame(initialGame_);
+    parser.games().setShownGame(initialGame_);
     parser.games().setGameStateListener(presenter_.get());
     presenter_->setOpenGames(&parser.games());
     parser.sinks().setSoundPlayer(sounds_.get());
@@ -266,7 +266,7 @@ board::ui::BoardTab* Application::buildBoardTab()
             .connected = [this] { return connection_->connected(); },
             .showsGame =
                 [this](const std::shared_ptr<session::GameState>& game) {
-                    connection_->parser().games().setMygame(game);
+                    connection_->parser().games().setShownGame(game);
                 },
             .lobby = std::move(screens),
             .panels = panelFactories_->panels(),
@@ -293,7 +293,7 @@ void Application::openSiteLink(const std::string& url) const
 std::shared_ptr<session::GameState> Application::smallBoardGame()
 {
     const auto& games = connection_->parser().games();
-    return session::smallBoardGame(games.mygame(), games.openGames());
+    return session::smallBoardGame(games.shownGame(), games.openGames());
 }
 
 QWidget* Application::makeSmallBoard(QWidget* parent)
@@ -308,7 +308,7 @@ QWidget* Application::makeSmallBoard(QWidget* parent)
 session::GameState& Application::currentGame()
 {
     // The session's current game is the one the Board tab shows.
-    const auto& game = connection_->parser().games().mygame();
+    const auto& game = connection_->parser().games().shownGame();
     return game ? *game : *initialGame_;
 }
 

@@ -119,7 +119,7 @@ std::shared_ptr<session::GameState> Presenter::smallBoardGame(
                                  : current;
 }
 
-void Presenter::mygameHandedOn(const std::shared_ptr<session::GameState>& game)
+void Presenter::shownGameChanged(const std::shared_ptr<session::GameState>& game)
 {
     // Only a different game is handed over.
     const auto shown = smallBoardGame(game);

@@ -204,7 +204,7 @@ namespace {
         EXPECT_EQ(tab->mysquares()->mygame(), g1);
         tab->clickedPrevGame();
         EXPECT_EQ(tab->mysquares()->mygame(), g3);
-        EXPECT_EQ(registry.mygame(), g3) << "the shown game becomes the current game";
+        EXPECT_EQ(registry.shownGame(), g3) << "the shown game becomes the current game";
     }
 
     TEST_F(BoardTabTest, GameButtonsShowFromTwoOpenGamesAndMoveTheConsoleDown)

@@ -191,7 +191,7 @@ namespace {
     {
         const auto game = testing::startGame();
         session::OpenGamesRegistry registry;
-        registry.setMygame(game);
+        registry.setShownGame(game);
         registry.setOpenGames({ { "5", game } });
         AnalysisServices withGames = services();
         withGames.openGames = &registry;
@@ -246,7 +246,7 @@ namespace {
     {
         const auto game = testing::startGame();
         session::OpenGamesRegistry registry;
-        registry.setMygame(game);
+        registry.setShownGame(game);
         registry.setOpenGames({ { "5", game } });
         AnalysisServices withGames = services();
         withGames.openGames = &registry;
