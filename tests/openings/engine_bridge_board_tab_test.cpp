@@ -160,7 +160,7 @@ namespace {
             t.game_ = startGame();
             t.boardTab_.setGame(t.game_);
             t.boardTab_.setPanelShown(true);
-            settings.setCraftyAnalysisStarted(true);
+            settings.setAnalysisStarted(true);
             c.change(t);
             xboard::emptyFile(files.input);
             boardTab_.updateCraftyWithPosition();

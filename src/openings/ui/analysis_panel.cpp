@@ -133,7 +133,7 @@ void AnalysisPanel::panelAppeared()
 {
     if (!boardTab_)
         return;
-    if (!settings_.craftyAnalysisStarted())
+    if (!settings_.analysisStarted())
         bridge_.startStopAnalysis();
     boardTab_->setPanelShown(true);
     boardTab_->updateCraftyWithPosition();
@@ -144,7 +144,7 @@ void AnalysisPanel::panelDisappeared()
     if (!boardTab_)
         return;
     boardTab_->setPanelShown(false);
-    if (settings_.craftyAnalysisStarted())
+    if (settings_.analysisStarted())
         bridge_.startStopAnalysis();
 }
 
@@ -174,7 +174,7 @@ void AnalysisPanel::layoutPanel()
 void AnalysisPanel::clickedAnalysisButton()
 {
     bridge_.startStopAnalysis();
-    const bool running = settings_.craftyAnalysisStarted();
+    const bool running = settings_.analysisStarted();
     analysisButton_->setText(running ? kStopAnalysis : kStartAnalysis);
     moveButton_->setVisible(running);
 }

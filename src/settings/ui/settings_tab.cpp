@@ -1,6 +1,5 @@
 #include "settings/ui/settings_tab.h"
 
-#include "platform/device_idiom.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "settings/settings_editor.h"
@@ -70,10 +69,8 @@ namespace {
         // Only the privacy row shows that it was pressed; the colour row just opens its screen.
         const bool privacy = id == SettingsRowId::PrivacyPolicy;
         button->setProperty("highlights", privacy);
-        const int indent = platform::isPad() ? 130 : 9;
-        button->setStyleSheet(privacy
-                ? QStringLiteral("text-align: left; padding-left: %1px;").arg(indent)
-                : QStringLiteral("text-align: center;"));
+        button->setStyleSheet(privacy ? QStringLiteral("text-align: left; padding-left: 130px;")
+                                      : QStringLiteral("text-align: center;"));
         button->setFocusPolicy(Qt::StrongFocus);
         return button;
     }
@@ -97,7 +94,7 @@ namespace {
         auto* line = new QFrame(holder);
         line->setObjectName(QStringLiteral("rowSeparator"));
         auto* layout = new QHBoxLayout(holder);
-        layout->setContentsMargins(platform::isPad() ? 130 : 9, 0, 0, 0);
+        layout->setContentsMargins(130, 0, 0, 0);
         layout->addWidget(line);
         return holder;
     }
@@ -353,7 +350,7 @@ void SettingsTab::addressEdited(SettingsRowId id, QLineEdit* field)
 
 int SettingsTab::tabBarHeight() const
 {
-    return platform::isPad() ? 49 : 45;
+    return 49;
 }
 
 void SettingsTab::resizeEvent(QResizeEvent* event)

@@ -158,7 +158,7 @@ namespace {
         press(panel->moveButton());
         EXPECT_EQ(played_, (std::vector<std::string> { "b8c6" }));
         EXPECT_EQ(panel->textView()->toPlainText(), "Made Move: Nc6");
-        EXPECT_FALSE(settings_.craftyAnalysisStarted());
+        EXPECT_FALSE(settings_.analysisStarted());
         EXPECT_EQ(panel->analysisButton()->text(), "Start Analysis");
     }
 
@@ -168,7 +168,7 @@ namespace {
         panel->startStopAnalysis();
         press(panel->moveButton());
         EXPECT_TRUE(played_.empty());
-        EXPECT_TRUE(settings_.craftyAnalysisStarted());
+        EXPECT_TRUE(settings_.analysisStarted());
 
         panel->textView()->setPlainText("Depth: 9      Score: +0.20\ne4 e5");
         panel->stopAnalysis();
@@ -183,7 +183,7 @@ namespace {
         panel->textView()->setPlainText("Depth: 9      Score: +0.20\nNf6 e5");
         press(panel->moveButton());
         EXPECT_TRUE(played_.empty());
-        EXPECT_FALSE(settings_.craftyAnalysisStarted());
+        EXPECT_FALSE(settings_.analysisStarted());
         EXPECT_EQ(panel->textView()->toPlainText(), "Depth: 9      Score: +0.20\nNf6 e5");
     }
 
@@ -268,7 +268,7 @@ namespace {
                 + "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\nanalyze\n");
 
         panel->panelDisappeared();
-        EXPECT_FALSE(settings_.craftyAnalysisStarted());
+        EXPECT_FALSE(settings_.analysisStarted());
         const std::string text = input();
         EXPECT_EQ(text.substr(text.size() - 5), "exit\n");
         panel->updateCraftyWithMove();
