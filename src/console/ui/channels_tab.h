@@ -135,7 +135,6 @@ public:
     QPushButton* customchat() const { return customchat_; }
     QPushButton* observationBoard() const { return observationBoard_; }
     QPushButton* actionsButton() const { return actionsButton_; }
-    QLabel* statusBarLabel() const { return statusBarLabel_; }
     ChannelsList* myChannelsList() const { return myChannelsList_; }
     TopConsoleChooser* topConsoleChooser() const { return topConsoleChooser_; }
     QMenu* popupQuery() const { return popupQuery_; }
@@ -155,7 +154,6 @@ private:
     void viewWillLayoutSubviews();
     void animateRotation();
     void refreshPrompt();
-    void refreshStatusLine();
     void placeBoard();
     bool examining() const;
 
@@ -178,7 +176,6 @@ private:
     QLabel* sendTextPrompt_ = nullptr;
     QLineEdit* inputBox_ = nullptr;
     QPushButton* sendButton_ = nullptr;
-    QLabel* statusBarLabel_ = nullptr;
     QPushButton* chatPrefix_ = nullptr;
     QPushButton* customchat_ = nullptr;
     QPushButton* observationBoard_ = nullptr;
