@@ -32,7 +32,7 @@ bool analysisOffered(const session::OpenGamesRegistry& registry)
     return registry.shownGame() && analysisOffered(*registry.shownGame(), registry.openGames());
 }
 
-std::optional<std::string> craftyFen(const session::GameState& game, std::string_view side)
+std::optional<std::string> analysisFen(const session::GameState& game, std::string_view side)
 {
     if (!castlingField(game.whiteShort(), "K") || !castlingField(game.whiteLong(), "Q")
         || !castlingField(game.blackShort(), "k") || !castlingField(game.blackLong(), "q")
@@ -68,7 +68,7 @@ std::shared_ptr<session::GameState> BoardTabBridge::shownGame() const
     return game_;
 }
 
-bool BoardTabBridge::craftyButtonShowing() const
+bool BoardTabBridge::engineButtonOffered() const
 {
     if (openGames_ && openGames_->shownGame())
         return analysisOffered(*openGames_);
@@ -78,11 +78,11 @@ bool BoardTabBridge::craftyButtonShowing() const
 bool BoardTabBridge::triggersAllowed() const
 {
     const auto game = shownGame();
-    return craftyButtonShowing() && panelShown_ && bridge_.analysisRunning()
+    return engineButtonOffered() && panelShown_ && bridge_.analysisRunning()
         && (game->sideToMove() == "W" || game->sideToMove() == "B") && game->wild() == 0;
 }
 
-void BoardTabBridge::updateCraftyWithPosition()
+void BoardTabBridge::updateEngineWithPosition()
 {
     if (!triggersAllowed())
         return;
@@ -92,7 +92,7 @@ void BoardTabBridge::updateCraftyWithPosition()
     });
 }
 
-void BoardTabBridge::updateCraftyWithMove()
+void BoardTabBridge::updateEngineWithMove()
 {
     if (!triggersAllowed())
         return;
@@ -101,7 +101,7 @@ void BoardTabBridge::updateCraftyWithMove()
         if (!self)
             return;
         BoardTabBridge& bridge = **self;
-        const std::string move = bridge.getCraftyMove();
+        const std::string move = bridge.lastMoveForEngine();
         if (move.empty())
             bridge.sendPosition();
         else
@@ -109,7 +109,7 @@ void BoardTabBridge::updateCraftyWithMove()
     });
 }
 
-std::string BoardTabBridge::getCraftyMove() const
+std::string BoardTabBridge::lastMoveForEngine() const
 {
     const auto game = shownGame();
     if (!game || !game->engineLastMove() || *game->engineLastMove() == "none")
@@ -122,7 +122,7 @@ void BoardTabBridge::sendPosition()
     const auto game = shownGame();
     if (!game)
         return;
-    if (const auto fen = craftyFen(*game, game->sideToMove()))
+    if (const auto fen = analysisFen(*game, game->sideToMove()))
         bridge_.updateForBoardChange(static_cast<int>(BoardChange::position), *fen);
 }
 

@@ -64,7 +64,7 @@ openings::ui::ExplorerServices& BoardTabPanelFactories::explorerServices()
         .analysisLineChanged =
             [](QWidget* panel, int mode, const std::string& move) {
                 if (auto* analysis = qobject_cast<openings::ui::AnalysisPanel*>(panel))
-                    analysis->updateCraftyForBoardChange(mode, move);
+                    analysis->updateEngineForBoardChange(mode, move);
             },
     });
     return *explorerServices_;

@@ -150,7 +150,7 @@ void Presenter::showGame(const std::shared_ptr<session::GameState>& game)
     window_->tabs().board->gameChanged();
     // A running analysis follows the newly shown game.
     if (auto* analysis = analysisPanel())
-        analysis->updateCraftyWithPosition();
+        analysis->updateEngineWithPosition();
 }
 
 void Presenter::gameStarted(const std::shared_ptr<session::GameState>& current)
@@ -252,7 +252,7 @@ void Presenter::positionChanged(bool current, bool analysable)
     // Moves of a game the user does not play fade in.
     currentGameUpdated(current, analysable);
     if (auto* analysis = analysisPanel(); analysis != nullptr && current && analysable)
-        analysis->updateCraftyWithMove();
+        analysis->updateEngineWithMove();
     if (shown(boardIndex) && settings_.gameSounds() && current)
         playMoveSound();
     // An observed game's moves are heard while its small board is on screen.

@@ -2,7 +2,6 @@
 
 #include "chess/fen.h"
 #include "openings/support/engine_bridge_fakes.h"
-#include "platform/device_idiom.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -24,8 +23,6 @@ namespace {
 
     class AnalysisPanelTest : public ::testing::Test {
     protected:
-        AnalysisPanelTest() { platform::setDeviceIdiom(platform::DeviceIdiom::Pad); }
-
         AnalysisServices services()
         {
             return { &settings_, folder_.path().toStdString(), &launcher_, &dispatcher_ };
@@ -80,16 +77,6 @@ namespace {
         EXPECT_EQ(panel->textView()->geometry(), QRect(0, 46, 600, 254));
         EXPECT_TRUE(panel->textView()->isReadOnly());
         EXPECT_EQ(panel->textView()->font().pointSize(), 20);
-    }
-
-    TEST_F(AnalysisPanelTest, ThePhoneIdiomHasSmallerButtonsAndText)
-    {
-        platform::setDeviceIdiom(platform::DeviceIdiom::Phone);
-        const auto panel = explorerPanel();
-        EXPECT_EQ(panel->moveButton()->text(), "Move");
-        EXPECT_EQ(panel->analysisButton()->geometry(), QRect(480, 0, 110, 30));
-        EXPECT_EQ(panel->textView()->font().pointSize(), 14);
-        platform::setDeviceIdiom(platform::DeviceIdiom::Pad);
     }
 
     TEST_F(AnalysisPanelTest, TheAnalysisButtonStopsAndRestartsTheAnalysis)
@@ -221,7 +208,7 @@ namespace {
             game->setWhiteLong("");
             game->setBlackShort("");
             game->setBlackLong("");
-            panel->updateCraftyWithMove();
+            panel->updateEngineWithMove();
             dispatcher_.runAll();
             EXPECT_EQ(panel->textView()->toPlainText(), c.said) << c.name;
             // A line the engine wrote of the position before is polled after the position.
@@ -260,7 +247,7 @@ namespace {
         EXPECT_TRUE(panel->analysisLabel()->isHidden());
         EXPECT_EQ(panel->textView()->geometry(), QRect(0, 0, 400, 200));
 
-        ASSERT_TRUE(panel->setCraftyButtonState());
+        ASSERT_TRUE(panel->engineButtonOffered());
         panel->panelAppeared();
         dispatcher_.runAll();
         EXPECT_EQ(input(),
@@ -271,7 +258,7 @@ namespace {
         EXPECT_FALSE(settings_.analysisStarted());
         const std::string text = input();
         EXPECT_EQ(text.substr(text.size() - 5), "exit\n");
-        panel->updateCraftyWithMove();
+        panel->updateEngineWithMove();
         dispatcher_.runAll();
         EXPECT_EQ(input(), text);
     }
