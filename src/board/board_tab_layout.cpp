@@ -8,7 +8,7 @@ namespace {
 
     using platform::ViewRect;
 
-    // The row of Next, Previous and Crafty above the console.
+    // The row of Next, Previous and Engine above the console.
     constexpr double kButtonRow = 25;
     // Rows of the typing line and its buttons, and the room the four arrows' labels take.
     constexpr double kRow = 32;
@@ -17,34 +17,19 @@ namespace {
     constexpr double kMinRow = 22;
     constexpr int kLineRows = 3;
 
-    double buttonHeight(bool pad)
-    {
-        return pad ? 45 : 35;
-    }
+    constexpr double kButtonHeight = 45;
 
     ViewRect actionButtonFrame(const BoardTabSpace& s)
     {
-        const double k = buttonHeight(s.tab.pad);
-        double y = s.boardHeight - k - 4;
-        double x = s.boardWidth - 79;
-        if (!s.tab.pad) {
-            x = s.tab.width - 80;
-            y -= s.tab.height >= 750 ? 150 : 50;
-        }
-        return { x, y, 74, k - 1 };
+        const double k = kButtonHeight;
+        return { s.boardWidth - 79, s.boardHeight - k - 4, 74, k - 1 };
     }
 
     // One button height and ten points above the Actions button's base line.
     ViewRect exploreButtonFrame(const BoardTabSpace& s)
     {
-        const double k = buttonHeight(s.tab.pad);
-        double y = s.boardHeight - k - 4 - k - 10;
-        double x = s.boardWidth - 79;
-        if (!s.tab.pad) {
-            x = s.tab.width - 80;
-            y -= s.tab.height >= 900 ? 100 : 50;
-        }
-        return { x, y, 74, k - 1 };
+        const double k = kButtonHeight;
+        return { s.boardWidth - 79, s.boardHeight - k - 4 - k - 10, 74, k - 1 };
     }
 
     void placeConsole(const BoardTabSpace& s, BoardTabFrames& f)
@@ -65,7 +50,7 @@ namespace {
         f.console = { x, y, w, std::max(h, 0.0) };
         f.nextGame = { x + 3 * w / 4, area.y, w / 4, kButtonRow };
         f.previousGame = { x + w / 4, area.y, w / 3, kButtonRow };
-        f.crafty = { x, area.y, w / 3, kButtonRow };
+        f.engine = { x, area.y, w / 3, kButtonRow };
     }
 
     // `count` equal cells across a row, five points apart.
@@ -111,7 +96,7 @@ namespace {
                 f);
             top += arrowsHeight;
         } else {
-            const double arrowBox = s.tab.pad ? 45 : 30;
+            const double arrowBox = 45;
             // The row under the console area; a short view's console, which reaches into it,
             // stops above the arrows while they show.
             const double arrowTop = s.consoleArea.y + s.consoleArea.height + 5;
@@ -143,22 +128,12 @@ namespace {
         return tab.width > tab.height;
     }
 
-    ViewRect belowTopBand(const TabSize& tab)
-    {
-        return { 0, 30, tab.width, tab.height - tab.tabBarHeight - 30 };
-    }
-
 } // namespace
 
 ViewRect boardFrame(const TabSize& tab)
 {
-    double top = 30;
-    if (tab.height < 680 && !tab.pad)
-        top = 20;
-    double height = tab.height - top;
-    if (tab.pad)
-        height -= tab.tabBarHeight;
-    return { 0, top, tab.width, std::max(height, 0.0) };
+    const double top = 30;
+    return { 0, top, tab.width, std::max(tab.height - top - tab.tabBarHeight, 0.0) };
 }
 
 BoardTabFrames layOutBoardTab(const BoardTabSpace& space)
@@ -173,8 +148,6 @@ BoardTabFrames layOutBoardTab(const BoardTabSpace& space)
 
 ViewRect topGameViewRectangle(const TabSize& tab)
 {
-    if (!tab.pad)
-        return belowTopBand(tab);
     const double w = tab.width;
     const double h = tab.height;
     if (landscape(tab))
@@ -184,8 +157,6 @@ ViewRect topGameViewRectangle(const TabSize& tab)
 
 ViewRect placeSeekViewRectangle(const TabSize& tab)
 {
-    if (!tab.pad)
-        return belowTopBand(tab);
     const double w = tab.width;
     const double h = tab.height;
     if (landscape(tab))
@@ -203,12 +174,9 @@ ViewRect quorixRectangle(const TabSize& tab)
     return { 0, 30, tab.width, std::max(tab.height - 30, 0.0) };
 }
 
-ViewRect messageViewBounds(const ViewRect& boardFrame, bool pad)
+ViewRect messageViewBounds(const ViewRect& boardFrame)
 {
-    double x = boardFrame.x + boardFrame.width / 2 - 125;
-    if (pad)
-        x -= 30;
-    return { x, pad ? 200.0 : 100.0, pad ? 320.0 : 260.0, 100 };
+    return { boardFrame.x + boardFrame.width / 2 - 155, 200, 320, 100 };
 }
 
 } // namespace corvane::board

@@ -15,9 +15,8 @@ namespace {
             ViewRect expected;
         };
         const Case cases[] = {
-            { "phone 667 high", { 375, 667, false, 49 }, { 0, 20, 375, 647 } },
-            { "pad loses the tab bar as well", { 768, 667, true, 49 }, { 0, 30, 768, 588 } },
-            { "desktop", { 1440, 860, true, 0 }, { 0, 30, 1440, 830 } },
+            { "pad loses the tab bar as well", { 768, 667, 49 }, { 0, 30, 768, 588 } },
+            { "desktop", { 1440, 860, 0 }, { 0, 30, 1440, 830 } },
         };
         for (const auto& c : cases)
             EXPECT_EQ(boardFrame(c.tab), c.expected) << c.name;
@@ -30,26 +29,18 @@ namespace {
             ViewRect made;
             ViewRect expected;
         };
-        const TabSize landscape { 1024, 768, true, 0 };
-        const TabSize portrait { 768, 1024, true, 0 };
-        const TabSize phone { 375, 667, false, 0 };
+        const TabSize landscape { 1024, 768, 0 };
+        const TabSize portrait { 768, 1024, 0 };
         const Case cases[] = {
             { "top games, pad landscape", topGameViewRectangle(landscape), { 64, 76.8, 896, 512 } },
             { "top games, pad portrait", topGameViewRectangle(portrait), { 48, 204.8, 672, 512 } },
-            { "top games, phone without its tab bar", topGameViewRectangle(phone),
-                { 0, 30, 375, 637 } },
-            { "top games, phone above an 80-point bar",
-                topGameViewRectangle({ 375, 667, false, 80 }), { 0, 30, 375, 557 } },
             { "find a game, pad landscape", placeSeekViewRectangle(landscape),
                 { 32, 24.6, 896, 676.2 } },
             { "find a game, pad portrait", placeSeekViewRectangle(portrait),
                 { 24, 40.6, 672, 804.2 } },
             { "explorer", openingsRectangle(landscape, 49), { 0, 30, 1024, 689 } },
             { "play screen", quorixRectangle(landscape), { 0, 30, 1024, 738 } },
-            { "message box, pad", messageViewBounds({ 0, 30, 1024, 738 }, true),
-                { 357, 200, 320, 100 } },
-            { "message box, phone", messageViewBounds({ 0, 20, 375, 647 }, false),
-                { 62.5, 100, 260, 100 } },
+            { "message box, pad", messageViewBounds({ 0, 30, 1024, 738 }), { 357, 200, 320, 100 } },
         };
         for (const auto& c : cases) {
             EXPECT_DOUBLE_EQ(c.made.x, c.expected.x) << c.name;
@@ -62,7 +53,7 @@ namespace {
     BoardTabSpace wideDesktop()
     {
         BoardTabSpace s;
-        s.tab = { 1440, 860, true, 0 };
+        s.tab = { 1440, 860, 0 };
         s.boardWidth = 1440;
         s.boardHeight = 830;
         s.consoleArea = { 800, 200, 630, 300 };
@@ -79,16 +70,16 @@ namespace {
         // The buttons stand on the unshifted top.
         EXPECT_EQ(f.nextGame, (ViewRect { 1272.5, 200, 157.5, 25 }));
         EXPECT_EQ(f.previousGame, (ViewRect { 957.5, 200, 210, 25 }));
-        EXPECT_EQ(f.crafty, (ViewRect { 800, 200, 210, 25 }));
+        EXPECT_EQ(f.engine, (ViewRect { 800, 200, 210, 25 }));
     }
 
     TEST(BoardTabLayout, ConsoleFitsShortViews)
     {
         BoardTabSpace s = wideDesktop();
         // 200 + 20 + 295 + 80 + 35 is 630: the console loses the 30 points that are missing.
-        s.tab = { 1024, 600, true, 80 };
+        s.tab = { 1024, 600, 80 };
         EXPECT_DOUBLE_EQ(layOutBoardTab(s).console.height, 265 + 20);
-        s.tab = { 1024, 570, true, 0 };
+        s.tab = { 1024, 570, 0 };
         EXPECT_DOUBLE_EQ(layOutBoardTab(s).console.height, 295 + 30);
     }
 
@@ -97,13 +88,6 @@ namespace {
         const BoardTabFrames f = layOutBoardTab(wideDesktop());
         EXPECT_EQ(f.actions, (ViewRect { 1361, 781, 74, 44 }));
         EXPECT_EQ(f.options, (ViewRect { 1361, 726, 74, 44 }));
-        BoardTabSpace phone = wideDesktop();
-        phone.tab = { 375, 800, false, 49 };
-        phone.boardWidth = 375;
-        phone.boardHeight = 780;
-        const BoardTabFrames p = layOutBoardTab(phone);
-        EXPECT_EQ(p.actions, (ViewRect { 295, 591, 74, 34 }));
-        EXPECT_EQ(p.options, (ViewRect { 295, 646, 74, 34 }));
     }
 
     TEST(BoardTabLayout, TypingLineAndButtonsStandClearOfTheArrowsAndOfEachOther)
@@ -123,7 +107,7 @@ namespace {
         EXPECT_LE(low.videos.x + low.videos.width, low.options.x - 5);
 
         BoardTabSpace tall;
-        tall.tab = { 768, 1000, true, 0 };
+        tall.tab = { 768, 1000, 0 };
         tall.boardWidth = 768;
         tall.boardHeight = 970;
         tall.consoleArea = { 5, 760, 683, 200 };
@@ -145,7 +129,7 @@ namespace {
 
         // A short view's console would reach 30 points into their row: it stops above them.
         BoardTabSpace shortView = wideDesktop();
-        shortView.tab = { 1024, 570, true, 0 };
+        shortView.tab = { 1024, 570, 0 };
         shortView.arrowRow = true;
         const BoardTabFrames s = layOutBoardTab(shortView);
         EXPECT_DOUBLE_EQ(s.arrows[0].y, 505);
@@ -153,7 +137,7 @@ namespace {
         EXPECT_DOUBLE_EQ(s.typingField.y, 555);
 
         BoardTabSpace tall;
-        tall.tab = { 768, 1000, true, 0 };
+        tall.tab = { 768, 1000, 0 };
         tall.boardWidth = 768;
         tall.boardHeight = 970;
         tall.consoleArea = { 5, 760, 683, 200 };

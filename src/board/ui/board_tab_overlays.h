@@ -57,7 +57,7 @@ public:
     void addGameListView(const std::string& request);
     void removeDAZGameListView();
     void addMessageView(protocol::GameMessageKind kind);
-    void dissmissSendBox();
+    void dismissSendBox();
     // False when the shell gave no factory.
     bool addOpeningsView(bool pgnBrowser);
     void dismissOpeningsView();
@@ -84,8 +84,6 @@ public:
     GameMessageBox* messageView() const { return messageView_; }
     BoardTabPanel* openingsView() const { return openingsView_.get(); }
     BoardTabPanel* quorixView() const { return quorixView_.get(); }
-    QWidget* helpView() const { return helpView_; }
-    QWidget* videosView() const { return videosView_; }
 
 private:
     TabSize tabSize() const;

@@ -80,7 +80,7 @@ ServerBoardView::ServerBoardView(Mode mode, settings::SharedSettings& settings,
 
 ServerBoardView::~ServerBoardView() = default;
 
-void ServerBoardView::setMygame(std::shared_ptr<session::GameState> game)
+void ServerBoardView::setShownGame(std::shared_ptr<session::GameState> game)
 {
     input_.setGame(std::move(game));
     changed();
@@ -111,8 +111,8 @@ void ServerBoardView::setBackground()
     // The Board tab's board shows the two wood choices as textures over its whole area.
     if (mode_ == Mode::BoardTab && isTextureBackground(choice)) {
         texture_ = choice;
-    } else if (const auto colour = backgroundColor(
-                   choice, mygame() && !mygame()->gameResult().empty(), mode_ == Mode::Small)) {
+    } else if (const auto colour = backgroundColor(choice,
+                   shownGame() && !shownGame()->gameResult().empty(), mode_ == Mode::Small)) {
         background_ = QColor(colour->red, colour->green, colour->blue, colour->alpha);
         texture_ = 0;
     }
@@ -169,7 +169,7 @@ bool ServerBoardView::vertical() const
 SceneInput ServerBoardView::sceneInput() const
 {
     SceneInput input;
-    input.game = mygame().get();
+    input.game = shownGame().get();
     input.settings = &settings_;
     input.width = width();
     input.height = height();
@@ -200,7 +200,7 @@ BoardHit ServerBoardView::hitAtCursor() const
     const CursorPlace& place = cursor_.place();
     if (!place.holdings)
         return { 0, place.index };
-    const bool flipped = mygame() && isFlipped(*mygame());
+    const bool flipped = shownGame() && isFlipped(*shownGame());
     int square = holdingsSquareAtCell(place.index, flipped);
     // As with the mouse, only the picked-up cell counts while something is picked up.
     if (input_.from() != kNoSquare && input_.from() != square)
@@ -210,7 +210,7 @@ BoardHit ServerBoardView::hitAtCursor() const
 
 void ServerBoardView::changed()
 {
-    cursor_.setHoldingsCells(mygame() && isCrazyhouse(*mygame()) ? kHoldingsCells : 0);
+    cursor_.setHoldingsCells(shownGame() && isCrazyhouse(*shownGame()) ? kHoldingsCells : 0);
     elements_.reset();
     placePicker();
     update();
@@ -218,7 +218,7 @@ void ServerBoardView::changed()
 
 void ServerBoardView::tick()
 {
-    if (mygame() && tickClock(*mygame(), session::monotonicClockSeconds())) {
+    if (shownGame() && tickClock(*shownGame(), session::monotonicClockSeconds())) {
         elements_.reset();
         update();
     }
@@ -263,7 +263,7 @@ void ServerBoardView::paintBackground(QPainter& painter)
 
 void ServerBoardView::paintCursor(QPainter& painter, const BoardLayout& where)
 {
-    if (!hasFocus() || !cursorShown_ || !mygame())
+    if (!hasFocus() || !cursorShown_ || !shownGame())
         return;
     const CursorPlace& place = cursor_.place();
     const QRect cell
@@ -407,7 +407,7 @@ void ServerBoardView::boardChanged()
 
 void ServerBoardView::promotionRequested(int, int, bool black)
 {
-    const std::string variant = mygame() ? mygame()->ratingType() : std::string();
+    const std::string variant = shownGame() ? shownGame()->ratingType() : std::string();
     picker_ = new PromotionPicker(
         PromotionChoices(variant, black), settings_.pieceType(), images_, this);
     picker_->setOnChosen([this](std::string_view suffix) { input_.promotionChosen(suffix); });

@@ -208,7 +208,7 @@ void Application::buildWindow()
                     channels->setFontSize(static_cast<int>(settings_.fontSize()));
                     if (auto* squares
                         = qobject_cast<board::ui::ServerBoardView*>(channels->splitTabSquares())) {
-                        squares->setMygame(smallBoardGame());
+                        squares->setShownGame(smallBoardGame());
                         squares->setBackground();
                     }
                 },
@@ -301,7 +301,7 @@ QWidget* Application::makeSmallBoard(QWidget* parent)
     // Small boards take no moves and leave the sounds to the presenter.
     auto* board = new board::ui::ServerBoardView(board::ui::ServerBoardView::Mode::Small, settings_,
         *connection_, nullptr, *images_, parent);
-    board->setMygame(smallBoardGame());
+    board->setShownGame(smallBoardGame());
     return board;
 }
 

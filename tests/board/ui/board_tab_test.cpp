@@ -115,12 +115,12 @@ namespace {
     {
         const auto game = openGame("7", "1", "1");
         show(game);
-        tab->mysquares()->startStopClock("1");
+        tab->boardView()->startStopClock("1");
         connected = false;
         openActions();
         EXPECT_TRUE(menuTitles().contains("Examine Mode"));
         EXPECT_EQ(game->clockRunning(), "0");
-        EXPECT_FALSE(tab->mysquares()->clockTicking());
+        EXPECT_FALSE(tab->boardView()->clockTicking());
     }
 
     TEST_F(BoardTabTest, OfflineTheServerItemsShowDisabledAndSayWhy)
@@ -171,8 +171,8 @@ namespace {
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
         } keys[] = {
-            { "Menu key on the board", tab->mysquares(), Qt::Key_Menu, Qt::NoModifier },
-            { "Shift+F10 on the board", tab->mysquares(), Qt::Key_F10, Qt::ShiftModifier },
+            { "Menu key on the board", tab->boardView(), Qt::Key_Menu, Qt::NoModifier },
+            { "Shift+F10 on the board", tab->boardView(), Qt::Key_F10, Qt::ShiftModifier },
             { "Shift+F10 on a button", tab->clearChatButton(), Qt::Key_F10, Qt::ShiftModifier },
         };
         for (const auto& row : keys) {
@@ -199,11 +199,11 @@ namespace {
         EXPECT_FALSE(tab->nextGame()->isHidden());
         show(g2);
         tab->clickedNextGame();
-        EXPECT_EQ(tab->mysquares()->mygame(), g3);
+        EXPECT_EQ(tab->boardView()->shownGame(), g3);
         tab->clickedNextGame();
-        EXPECT_EQ(tab->mysquares()->mygame(), g1);
+        EXPECT_EQ(tab->boardView()->shownGame(), g1);
         tab->clickedPrevGame();
-        EXPECT_EQ(tab->mysquares()->mygame(), g3);
+        EXPECT_EQ(tab->boardView()->shownGame(), g3);
         EXPECT_EQ(registry.shownGame(), g3) << "the shown game becomes the current game";
     }
 
@@ -275,9 +275,9 @@ namespace {
         EXPECT_EQ(sender.lines, steps) << "the buttons";
 
         sender.lines.clear();
-        tab->mysquares()->setFocus();
+        tab->boardView()->setFocus();
         for (const auto key : { Qt::Key_Home, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End })
-            QTest::keyClick(tab->mysquares(), key);
+            QTest::keyClick(tab->boardView(), key);
         EXPECT_EQ(sender.lines, steps) << "the keys";
 
         sender.lines.clear();
@@ -335,27 +335,27 @@ namespace {
         EXPECT_EQ(alerts, 1) << "one alert stands for every line that did not go out";
     }
 
-    TEST_F(BoardTabTest, CraftyButtonOffersAnalysisOfChessTheUserDoesNotPlay)
+    TEST_F(BoardTabTest, EngineButtonOffersAnalysisOfChessTheUserDoesNotPlay)
     {
         show(openGame("5", "0"));
-        EXPECT_FALSE(tab->craftyButton()->isHidden());
-        tab->clickedCraftyButton();
+        EXPECT_FALSE(tab->engineButton()->isHidden());
+        tab->clickedEngineButton();
         ASSERT_FALSE(analysis.isNull());
         EXPECT_EQ(analysis->appeared, 1);
         EXPECT_TRUE(tab->console()->isHidden());
         EXPECT_EQ(analysis->geometry(), tab->console()->geometry());
-        EXPECT_EQ(tab->craftyButton()->text(), "Console");
+        EXPECT_EQ(tab->engineButton()->text(), "Console");
 
         // Changing the game returns the tab to its console and stops the analysis.
         openGame("6", "0");
         tab->clickedNextGame();
         EXPECT_FALSE(tab->console()->isHidden());
-        EXPECT_EQ(tab->craftyAnalysisView(), nullptr);
-        EXPECT_EQ(tab->craftyButton()->text(), "Engine");
+        EXPECT_EQ(tab->analysisPanel(), nullptr);
+        EXPECT_EQ(tab->engineButton()->text(), "Engine");
 
         openGame("8", "-1", "1");
         tab->gameChanged();
-        EXPECT_TRUE(tab->craftyButton()->isHidden()) << "not while the user plays";
+        EXPECT_TRUE(tab->engineButton()->isHidden()) << "not while the user plays";
     }
 
     TEST_F(BoardTabTest, LeavingTheTabStopsThePlayScreenAndClosesTheGameList)
@@ -419,9 +419,9 @@ namespace {
         ASSERT_TRUE(QTest::qWaitForWindowActive(tab.get()));
         EXPECT_EQ(corvane::testing::controlsWithWrongNames(tab.get()), QStringList());
         EXPECT_FALSE(corvane::testing::accessibleName(tab->console()).isEmpty());
-        EXPECT_FALSE(corvane::testing::accessibleName(tab->mysquares()).isEmpty());
+        EXPECT_FALSE(corvane::testing::accessibleName(tab->boardView()).isEmpty());
 
-        tab->mysquares()->setFocus();
+        tab->boardView()->setFocus();
         QStringList reached;
         for (int i = 0; i < 20; ++i) {
             QWidget* focused = QApplication::focusWidget();

@@ -145,7 +145,7 @@ std::shared_ptr<session::GameState> BoardTabFixture::openGame(
 
 void BoardTabFixture::show(const std::shared_ptr<session::GameState>& game)
 {
-    tab->mysquares()->setMygame(game);
+    tab->boardView()->setShownGame(game);
     registry.setShownGame(game);
     tab->gameChanged();
 }
