@@ -5,7 +5,6 @@
 #include "offline/ui/offline_board_view.h"
 #include "offline/ui/rules_panel.h"
 
-#include "platform/device_idiom.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/menu_popup.h"
@@ -30,10 +29,7 @@ namespace {
             .count();
     }
 
-    int buttonRowHeight()
-    {
-        return platform::isPad() ? 44 : 34;
-    }
+    constexpr int kButtonRowHeight = 44;
 
     QPushButton* makeButton(const char* title, QWidget* parent)
     {
@@ -115,7 +111,7 @@ void PlayScreen::layoutPanel()
 {
     const int w = width();
     const int h = height();
-    const int row = buttonRowHeight();
+    const int row = kButtonRowHeight;
     // The desktop has no status bar: the board starts under the button row.
     const int top = row + 15;
     board_->setGeometry(0, top, w, std::max(h - top, 0));
@@ -123,17 +119,13 @@ void PlayScreen::layoutPanel()
     rulesButton_->setGeometry(w / 2 - 35, 0, 69, row);
     serverBoardButton_->setGeometry(w - 140, 0, 139, row);
     if (dialog_) {
-        if (platform::isPad()) {
-            const int width = std::min(w, h) * 4 / 7;
-            const int height = h * 3 / 5;
-            dialog_->setGeometry(5, std::max(h - height - 50, 0), width, height);
-        } else {
-            dialog_->setGeometry(0, 20, w, h * 4 / 5);
-        }
+        const int width = std::min(w, h) * 4 / 7;
+        const int height = h * 3 / 5;
+        dialog_->setGeometry(5, std::max(h - height - 50, 0), width, height);
     }
     if (rules_) {
-        const int height = platform::isPad() ? h * 9 / 10 : h * 4 / 5;
-        const int y = platform::isPad() ? std::max(h - height - 50, 0) : 20;
+        const int height = h * 9 / 10;
+        const int y = std::max(h - height - 50, 0);
         rules_->setGeometry(0, y, w, height);
     }
     board_->redraw();
