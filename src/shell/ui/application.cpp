@@ -132,7 +132,6 @@ void Application::buildConnection()
     context.stores.tournInfo = &tournamentBot_;
     context.stores.boardGameList = &gameList_;
     context.folders = folders_;
-    context.interfaceInfo.pad = platform::isPad();
     context.registrationPage = "https://" + connection::ServerHosts(defaults_).webHost();
 }
 
@@ -324,8 +323,7 @@ void Application::didHitConnect(
         { &settings_, &currentGame(), &seeks_, &events_, &tournaments_, &tournamentBot_ });
     mainView()->tabWillAppear(true);
     mainView()->tabDidAppear(true);
-    connection_->parser().context().interfaceInfo
-        = { platform::isPad(), "1.0", platform::localized(".en"), settings_.sendILoggedOn() };
+    connection_->parser().context().interfaceInfo = { settings_.sendILoggedOn() };
     const auto host = connection::chooseHost(name, alternate, connection::ServerHosts(defaults_));
     if (connection::ServerHosts::isPlaceholder(host.endpoint.host)) {
         tellNoServerAddress(host);

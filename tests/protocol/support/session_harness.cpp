@@ -70,7 +70,7 @@ Session::Session(std::filesystem::path documents)
     parser.games().setShownGame(screens.boardGame);
     c.stores = { &seekStore, &events, &tournaments, &tournInfo, &boardGameList };
     c.folders.documents = std::move(documents);
-    c.interfaceInfo = { true, "1.0", "en", false };
+    c.interfaceInfo = { false };
     c.registrationPage = "https://www.example.com/register";
     c.clock = [] {
         std::tm t {};
