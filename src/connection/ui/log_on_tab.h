@@ -64,7 +64,6 @@ public:
     QPushButton* connectToDAZ() const { return connectToDAZ_; }
     QPushButton* connectAsGuest() const { return connectAsGuest_; }
     QCheckBox* passSwitch() const { return passSwitch_; }
-    QRadioButton* plainSegment() const { return plainSegment_; }
     QRadioButton* alternateSegment() const { return alternateSegment_; }
     bool queen() const;
 
