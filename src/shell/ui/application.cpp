@@ -11,7 +11,6 @@
 #include "console/ui/chat_policy_launch.h"
 #include "console/ui/main_view_tab.h"
 #include "console/ui/popup_controller.h"
-#include "platform/device_idiom.h"
 #include "platform/localized.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/dbus_screen_saver_inhibitor.h"
