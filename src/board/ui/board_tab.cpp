@@ -267,7 +267,7 @@ void BoardTab::setUpBoard()
     gameChanged();
 }
 
-void BoardTab::tabDidAppear(bool)
+void BoardTab::tabShown(bool)
 {
     const bool member = !services_.settings.guest() && services_.settings.fullyLoggedOn();
     help_->setVisible(member);
@@ -285,7 +285,7 @@ void BoardTab::tabDidAppear(bool)
         boardView_->setFocus(Qt::OtherFocusReason);
 }
 
-void BoardTab::tabDidDisappear(bool)
+void BoardTab::tabHidden(bool)
 {
     const int lookingAt = services_.settings.boardLookingAt();
     if (overlays_.openingsView() && lookingAt == lookingAtExplorer)

@@ -82,12 +82,12 @@ public:
     BoardTab(BoardTabServices services, BoardTabHooks hooks, QWidget* parent = nullptr);
     ~BoardTab() override;
 
-    // Each time the tab is selected, before tabDidAppear: the board takes the current game when it
+    // Each time the tab is selected, before tabShown: the board takes the current game when it
     // has none, its clock follows the game (stopped without a connection) and its background the
     // settings; a game the user plays with its clock running closes the explorer and play screen.
     void setUpBoard();
-    void tabDidAppear(bool) override;
-    void tabDidDisappear(bool) override;
+    void tabShown(bool) override;
+    void tabHidden(bool) override;
     // The user moved to the Re-Connect, Main View or Settings tab.
     void removeBoardSubViews() { overlays_.removeBoardSubViews(); }
     // A file was copied into the documents folder: the explorer shows the PGN files.

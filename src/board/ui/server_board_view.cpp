@@ -10,7 +10,6 @@
 #include "board/ui/board_keyboard.h"
 #include "board/ui/board_painter.h"
 #include "board/ui/promotion_picker.h"
-#include "platform/device_idiom.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 
@@ -174,7 +173,6 @@ SceneInput ServerBoardView::sceneInput() const
     input.width = width();
     input.height = height();
     input.embedded = mode_ == Mode::Small;
-    input.pad = platform::isPad();
     input.from = input_.from();
     input.dragging = dragging_;
     input.dragX = dragPoint_.x();

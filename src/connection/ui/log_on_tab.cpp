@@ -134,7 +134,7 @@ bool LogOnTab::queen() const
     return alternateSegment_->isChecked();
 }
 
-void LogOnTab::tabDidAppear(bool)
+void LogOnTab::tabShown(bool)
 {
     nameButton_->clearFocus();
     passwordButton_->clearFocus();

@@ -51,7 +51,7 @@ public:
     void setCredentialStore(std::unique_ptr<platform::CredentialStore> store);
 
     // Fills in the saved name and password when saving is on and both are usable.
-    void tabDidAppear(bool) override;
+    void tabShown(bool) override;
 
     void connectAction();
     void connectGuestAction();

@@ -252,7 +252,7 @@ void ChannelsTab::refreshPrompt()
     viewWillLayoutSubviews();
 }
 
-void ChannelsTab::tabWillAppear(bool)
+void ChannelsTab::tabAboutToShow(bool)
 {
     if (!loadView())
         return;
@@ -261,7 +261,7 @@ void ChannelsTab::tabWillAppear(bool)
     animateRotation();
 }
 
-void ChannelsTab::tabDidAppear(bool)
+void ChannelsTab::tabShown(bool)
 {
     if (!loadView())
         return;
@@ -286,9 +286,7 @@ void ChannelsTab::tabDidAppear(bool)
     }
 }
 
-void ChannelsTab::tabWillDisappear(bool) { }
-
-void ChannelsTab::tabDidDisappear(bool)
+void ChannelsTab::tabHidden(bool)
 {
     if (!model_)
         return;

@@ -98,10 +98,9 @@ public:
     // Both consoles read the log again.
     void redrawConsoles() override;
 
-    void tabWillAppear(bool animated) override;
-    void tabDidAppear(bool animated) override;
-    void tabWillDisappear(bool animated) override;
-    void tabDidDisappear(bool animated) override;
+    void tabAboutToShow(bool animated) override;
+    void tabShown(bool animated) override;
+    void tabHidden(bool animated) override;
 
     void didDoubleTap(const std::string& chatSelector) override;
     void addBoard(int fade, const std::string& hint) override;

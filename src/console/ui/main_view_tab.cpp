@@ -124,7 +124,7 @@ void MainViewTab::redrawConsole()
 
 // Tab calls ---------------------------------------------------------------------------------
 
-void MainViewTab::tabWillAppear(bool)
+void MainViewTab::tabAboutToShow(bool)
 {
     setReadingOrder();
     animateRotation();
@@ -141,7 +141,7 @@ void MainViewTab::setReadingOrder()
     setTabOrder(chatPrefix_, observationBoard_);
 }
 
-void MainViewTab::tabDidAppear(bool)
+void MainViewTab::tabShown(bool)
 {
     myconsoleview_->setDisallowedChatType(
         settings_.useChannelsList() ? settings_.channelOnChannelsList() : std::string());
@@ -156,7 +156,7 @@ void MainViewTab::tabDidAppear(bool)
     updateEulaViewHidden();
 }
 
-void MainViewTab::tabDidDisappear(bool)
+void MainViewTab::tabHidden(bool)
 {
     commandLine_->rememberPrompt();
 }

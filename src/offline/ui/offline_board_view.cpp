@@ -9,7 +9,6 @@
 #include "board/promotion_choices.h"
 #include "board/ui/board_keyboard.h"
 #include "board/ui/board_painter.h"
-#include "platform/device_idiom.h"
 #include "platform/qt/localized_text.h"
 
 #include <QApplication>
@@ -97,7 +96,6 @@ OfflineBoardLayout OfflineBoardView::layout() const
     const QSize host = parentWidget() != nullptr ? parentWidget()->size() : size();
     space.parentWidth = host.width();
     space.parentHeight = host.height();
-    space.pad = platform::isPad();
     space.crazyhouse = crazyhouse();
     space.showCoordinates = settings_.showCoordinates();
     return layOutOfflineBoard(space);

@@ -5,7 +5,6 @@
 #include "board/promotion_choices.h"
 #include "board/ui/board_painter.h"
 #include "openings/ui/button_titles.h"
-#include "platform/device_idiom.h"
 #include "platform/qt/localized_text.h"
 
 #include <QApplication>
@@ -13,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include <utility>
 
@@ -54,13 +52,6 @@ namespace {
         painter.fillRect(QRectF(r.x, r.y, w, r.height), colour);
         painter.fillRect(QRectF(r.x + r.width - w, r.y, w, r.height), colour);
         painter.fillRect(QRectF(r.x, r.y + r.height - w, r.width, w), colour);
-    }
-
-    // A phone of the 568-point screen lays the board out lower.
-    bool tallPhone()
-    {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        return !platform::isPad() && screen != nullptr && screen->size().height() == 568;
     }
 
 } // namespace
@@ -144,7 +135,7 @@ void ExplorerBoardView::announce(const std::string& text)
 
 ExplorerBoardSpace ExplorerBoardView::space() const
 {
-    return { width(), height(), platform::isPad(), portrait_, game_.pgnEntry() >= 0, tallPhone() };
+    return { width(), height(), true, portrait_, game_.pgnEntry() >= 0, false };
 }
 
 ExplorerBoardScene ExplorerBoardView::scene() const

@@ -228,7 +228,7 @@ QWidget* SettingsTab::control(SettingsRowId id) const
     return view ? view->control() : nullptr;
 }
 
-void SettingsTab::tabDidAppear(bool)
+void SettingsTab::tabShown(bool)
 {
     editor_->reload();
     refreshRows();

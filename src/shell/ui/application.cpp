@@ -320,8 +320,8 @@ void Application::didHitConnect(
     popups_->removeAllPopups();
     resetForConnect(
         { &settings_, &currentGame(), &seeks_, &events_, &tournaments_, &tournamentBot_ });
-    mainView()->tabWillAppear(true);
-    mainView()->tabDidAppear(true);
+    mainView()->tabAboutToShow(true);
+    mainView()->tabShown(true);
     connection_->parser().context().interfaceInfo = { settings_.sendILoggedOn() };
     const auto host = connection::chooseHost(name, alternate, connection::ServerHosts(defaults_));
     if (connection::ServerHosts::isPlaceholder(host.endpoint.host)) {

@@ -113,7 +113,7 @@ void MainWindow::show()
     window_->show();
     window_->activateWindow();
     if (mainTabBarController_->currentIndex() == reConnectIndex)
-        tabs_.logOn->tabDidAppear(true);
+        tabs_.logOn->tabShown(true);
 }
 
 void MainWindow::addTab(QWidget* tab)
@@ -170,7 +170,7 @@ void MainWindow::bringBoardTabForward()
     lastSelectedTab_ = getCurrentTab();
     selectTab(boardIndex);
     setUpBoard();
-    tabs_.board->tabDidAppear(true);
+    tabs_.board->tabShown(true);
 }
 
 void MainWindow::applicationHandleOpenURL(const QUrl& url)

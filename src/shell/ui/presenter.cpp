@@ -340,9 +340,9 @@ void Presenter::logOnRefused()
     window_->selectTab(reConnectIndex);
     // The Main View's disappear calls are made here, so the next switch makes none.
     window_->setLastSelectedTab(reConnectIndex);
-    tabs.mainView->tabWillDisappear(true);
-    tabs.mainView->tabDidDisappear(true);
-    tabs.logOn->tabDidAppear(true);
+    tabs.mainView->tabAboutToHide(true);
+    tabs.mainView->tabHidden(true);
+    tabs.logOn->tabShown(true);
 }
 
 void Presenter::networkUnavailable()

@@ -365,7 +365,7 @@ namespace {
         ASSERT_FALSE(playScreen.isNull());
         EXPECT_EQ(settings.boardLookingAt(), 2);
         tab->overlays().addGameListView("history");
-        tab->tabDidDisappear(true);
+        tab->tabHidden(true);
         EXPECT_EQ(playScreen->disappeared, 1);
         EXPECT_EQ(tab->overlays().dazGameViewClass(), nullptr);
         EXPECT_NE(tab->overlays().quorixView(), nullptr) << "the play screen stays";
@@ -397,14 +397,14 @@ namespace {
 
     TEST_F(BoardTabTest, HelpAndVideosShowForMembersOnceLoggedOn)
     {
-        tab->tabDidAppear(true);
+        tab->tabShown(true);
         EXPECT_TRUE(tab->helpButton()->isHidden());
         settings.setFullyLoggedOn(true);
-        tab->tabDidAppear(true);
+        tab->tabShown(true);
         EXPECT_FALSE(tab->helpButton()->isHidden());
         EXPECT_FALSE(tab->videosButton()->isHidden());
         settings.setGuest(true);
-        tab->tabDidAppear(true);
+        tab->tabShown(true);
         EXPECT_TRUE(tab->videosButton()->isHidden());
     }
 
@@ -413,7 +413,7 @@ namespace {
         settings.setFullyLoggedOn(true);
         openGame("1", "0");
         show(openGame("2", "0"));
-        tab->tabDidAppear(true);
+        tab->tabShown(true);
         tab->show();
         QApplication::setActiveWindow(tab.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(tab.get()));

@@ -61,14 +61,14 @@ namespace {
 
         void appear()
         {
-            tab.tabWillAppear(true);
-            tab.tabDidAppear(true);
+            tab.tabAboutToShow(true);
+            tab.tabShown(true);
         }
 
         void leave()
         {
-            tab.tabWillDisappear(true);
-            tab.tabDidDisappear(true);
+            tab.tabAboutToHide(true);
+            tab.tabHidden(true);
         }
 
         // A row of the channel chooser once its touch delay is over.
