@@ -14,6 +14,7 @@
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/menu_popup.h"
+#include "platform/qt/screen_cover.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -343,6 +344,7 @@ void ExplorerScreen::showNoteView(const std::string& key, const std::string& tex
     });
     editor->setOnCancel([this] { hitCancelNote(); });
     noteView_ = editor;
+    platform::qt::ScreenCover::coverSiblings(editor);
     editor->setGeometry(toQRect(layout().noteEditor));
     editor->show();
     editor->raise();
@@ -391,6 +393,7 @@ void ExplorerScreen::displayPgnView(bool prompt)
     browser->setOnClose([this] { removePgnViewCancel(); });
     browser->setOnGameChosen([this](int index) { loadPgnGameScratch(index); });
     pgnView_ = browser;
+    platform::qt::ScreenCover::coverSiblings(browser);
     browser->setGeometry(toQRect(layout().pgnBrowser));
     browser->show();
     browser->raise();
