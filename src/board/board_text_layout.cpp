@@ -47,12 +47,6 @@ namespace {
         return pad ? 48 : 28;
     }
 
-    // The clock's frame, a little higher than its text.
-    int besideClockFrame(bool pad)
-    {
-        return besideClockSize(pad) + 2;
-    }
-
     PlacedText placed(std::string text, double x, double y, int size, TextSlot slot,
         double frameWidth, double frameHeight)
     {
@@ -72,12 +66,12 @@ namespace {
         const Player bottom = bottomPlayer(game);
         texts.push_back(placed(besidePlayerLine(top.name, top.title, top.rating), x, 80, 24,
             TextSlot::TopName, 200, 25));
-        texts.push_back(placed(top.clock, x + 20, 80 + halfSquare, clockSize, TextSlot::TopClock,
-            200, besideClockFrame(pad)));
+        texts.push_back(
+            placed(top.clock, x + 20, 80 + halfSquare, clockSize, TextSlot::TopClock, 200, 50));
         texts.push_back(placed(besidePlayerLine(bottom.name, bottom.title, bottom.rating), x,
             lowerY, 24, TextSlot::BottomName, 200, 25));
-        texts.push_back(placed(bottom.clock, x + 20, lowerY + halfSquare, clockSize,
-            TextSlot::BottomClock, 200, besideClockFrame(pad)));
+        texts.push_back(placed(
+            bottom.clock, x + 20, lowerY + halfSquare, clockSize, TextSlot::BottomClock, 200, 50));
     }
 
     void underLayout(const session::GameState& game, const BoardGeometry& g, bool pad,
@@ -120,7 +114,7 @@ double lowerPlayerTop(const BoardGeometry& g, int height, bool pad)
 {
     const int halfSquare = g.squareY / 2;
     return std::min<double>(
-        7 * g.squareY + 20 + g.boardY, height - halfSquare - besideClockFrame(pad));
+        7 * g.squareY + 20 + g.boardY, height - halfSquare - besideClockSize(pad));
 }
 
 TextLayout boardTabText(const session::GameState& game, const BoardGeometry& geometry,

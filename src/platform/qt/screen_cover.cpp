@@ -9,10 +9,7 @@ namespace corvane::platform::qt {
 
 ScreenCover* ScreenCover::coverSiblings(QWidget* screen, std::vector<QWidget*> keep)
 {
-    auto* made = new ScreenCover(screen, std::move(keep));
-    if (!screen->isHidden())
-        made->cover();
-    return made;
+    return new ScreenCover(screen, std::move(keep));
 }
 
 ScreenCover::ScreenCover(QWidget* screen, std::vector<QWidget*> keep)
@@ -70,14 +67,36 @@ void ScreenCover::cover()
     }
 }
 
+ScreenCover* ScreenCover::otherShownCover() const
+{
+    QWidget* parent = screen_->parentWidget();
+    if (parent == nullptr)
+        return nullptr;
+    for (QObject* child : parent->children()) {
+        auto* sibling = qobject_cast<QWidget*>(child);
+        if (sibling == nullptr || sibling == screen_ || sibling->isHidden())
+            continue;
+        if (auto* cover = sibling->findChild<ScreenCover*>(QString(), Qt::FindDirectChildrenOnly))
+            return cover;
+    }
+    return nullptr;
+}
+
 void ScreenCover::uncover()
 {
     const auto hidden = std::move(hidden_);
     hidden_.clear();
+    // A screen shown over this one keeps covering what this one covered.
+    ScreenCover* next = otherShownCover();
     for (const Covered& covered : hidden) {
         if (!covered.widget)
             continue;
         covered.widget->removeEventFilter(this);
+        if (next != nullptr && covered.widget != next->screen_) {
+            next->hidden_.push_back(covered);
+            covered.widget->installEventFilter(next);
+            continue;
+        }
         covered.widget->setEnabled(covered.enabled);
         covered.widget->show();
     }

@@ -20,7 +20,7 @@ class ScreenCover : public QObject {
     Q_OBJECT
 public:
     // Covers every other child of the screen's parent but those in `keep`, each time the screen
-    // is shown. The cover belongs to the screen. A screen shown already covers at once.
+    // is shown. The cover belongs to the screen.
     static ScreenCover* coverSiblings(QWidget* screen, std::vector<QWidget*> keep = {});
     ~ScreenCover() override;
 
@@ -34,6 +34,8 @@ private:
     ScreenCover(QWidget* screen, std::vector<QWidget*> keep);
     void cover();
     void uncover();
+    // The cover of another screen over the same widgets, shown now.
+    ScreenCover* otherShownCover() const;
     bool kept(const QWidget* widget) const;
 
     struct Covered {

@@ -11,6 +11,22 @@ namespace {
     public:
         using ItemViewRowAccessible::ItemViewRowAccessible;
 
+        // A reader may also toggle a choice, as it does a row of a plain list: it is chosen.
+        QStringList actionNames() const override
+        {
+            QStringList names = ItemViewRowAccessible::actionNames();
+            if (!names.isEmpty())
+                names << toggleAction();
+            return names;
+        }
+        void doAction(const QString& action) override
+        {
+            if (action == toggleAction() && isValid())
+                pressed();
+            else
+                ItemViewRowAccessible::doAction(action);
+        }
+
     protected:
         void pressed() override { view()->setCurrentIndex(index()); }
     };

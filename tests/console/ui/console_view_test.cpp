@@ -155,7 +155,7 @@ namespace {
     TEST_F(ConsoleViewTest, OneAccessibilityElementPerEntryAtItsLastRow)
     {
         add({ { "same\n", "server_text" }, { "same\n", "server_text" },
-            { std::string(120, 'y') + "\r\n", "tell" } });
+            { std::string(120, 'y') + "\n", "tell" } });
         view.buildFrames();
         QAccessibleInterface* console = QAccessible::queryAccessibleInterface(&view);
         ASSERT_NE(console, nullptr);

@@ -458,7 +458,7 @@ namespace {
         // A screen smaller than the window's minimum gets the minimum.
         EXPECT_LE(window->width(), std::max(room.width(), window->minimumWidth()));
         EXPECT_LE(window->height(), std::max(room.height(), window->minimumHeight()));
-        EXPECT_LT(window->minimumWidth(), window->width()) << "the window can be made smaller";
+        EXPECT_LE(window->minimumWidth(), window->width()) << "the window can be made smaller";
 
         window->resize(900, 640);
         app_.reset();

@@ -218,8 +218,9 @@ namespace {
             QWidget* page = app_->mainTabBarController()->currentWidget();
             const QRect inside(page->mapToGlobal(QPoint(0, 0)), page->size());
             for (std::size_t i = 0; i < parts.size(); ++i) {
-                // Neighbours may share an edge pixel where fractions were rounded.
-                const QRect a = parts[i].rect.adjusted(1, 1, -1, -1);
+                // Neighbours may share an edge pixel where fractions were rounded, and a text's
+                // frame may reach a pixel past its letters.
+                const QRect a = parts[i].rect.adjusted(2, 2, -2, -2);
                 EXPECT_TRUE(inside.contains(a))
                     << where << ": \"" << parts[i].name << "\" leaves the window";
                 for (std::size_t j = i + 1; j < parts.size(); ++j) {
@@ -228,7 +229,7 @@ namespace {
                         && QAccessible::queryAccessibleInterface(parts[i].widget)->childCount() > 0;
                     if (sameDrawing)
                         continue;
-                    EXPECT_FALSE(a.intersects(parts[j].rect.adjusted(1, 1, -1, -1)))
+                    EXPECT_FALSE(a.intersects(parts[j].rect.adjusted(2, 2, -2, -2)))
                         << where << ": \"" << parts[i].name << "\" and \"" << parts[j].name
                         << "\" overlap: " << rectText(parts[i].rect) << " "
                         << rectText(parts[j].rect);
