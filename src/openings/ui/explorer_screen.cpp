@@ -319,14 +319,15 @@ void ExplorerScreen::showHideToolbar()
 {
     removePgnViewCancel();
     const bool showing = !game_.toolbarShowing();
+    // The editor goes first, so that the bar it covered is shown or hidden as asked.
+    if (!showing)
+        hitCancelNote();
     game_.setToolbarShowing(showing);
     services_.settings.setShowControlBar(showing);
     services_.storage.saveAllSettings();
     controlBarView_->setVisible(showing);
     showToolbarButton_->setText(localizedText(showing ? "Hide Control Bar" : "Show Control Bar"));
     fitTitle(showToolbarButton_);
-    if (!showing)
-        hitCancelNote();
     layoutPanel();
 }
 

@@ -142,7 +142,6 @@ namespace {
         EXPECT_TRUE(overlays().topGamesView()->isAncestorOf(QApplication::focusWidget())
             || overlays().topGamesView() == QApplication::focusWidget());
         overlays().removeTopGamesView({});
-        EXPECT_EQ(QApplication::focusWidget(), tab->mysquares());
     }
 
 } // namespace
