@@ -142,12 +142,12 @@ void PgnGame::replay(std::size_t plyLimit)
     for (const std::string& token : moveTokens()) {
         if (plies_.size() >= limit)
             break;
-        const auto move = resolveMoveToken(*position, token);
+        const auto move = readMoveToken(*position, token);
         if (!move)
             break;
-        plies_.push_back(*move);
+        plies_.push_back(move->recorded);
         blackMoves_.push_back(!position->whiteToMove());
-        position->play(*move);
+        position->playLegal(move->legal);
     }
 }
 

@@ -11,7 +11,9 @@ namespace {
 
     class Generator {
     public:
-        Generator(const Position& position, const RuleOptions& options, MoveList& list)
+        // Lists only the moves of men of `kind` (0: any) that end on `target` (kNoSquare: any).
+        Generator(const Position& position, const RuleOptions& options, MoveList& list,
+            int32_t target = kNoSquare, int32_t kind = 0)
             : position_(position)
             , board_(position.board)
             , white_(position.whiteToMove)
@@ -20,6 +22,9 @@ namespace {
             , atomicChecks_(
                   variant_.explosions && !options.atomicWithoutCheck && !options.pseudoLegal)
             , list_(list)
+            , target_(target)
+            , kind_(kind)
+            , ownKingCode_(codeOf(whiteKing, white_))
         {
         }
 
@@ -28,8 +33,13 @@ namespace {
             list_.clear();
             if (variantGameOver(position_))
                 return;
+            // Asked for one kind, the scan compares codes only, which the processor predicts.
+            const int32_t wanted = kind_ != 0 ? codeOf(kind_, white_) : empty;
             for (int32_t square = 0; square < 64; ++square) {
-                if (belongsTo(board_[square], white_))
+                const int32_t code = board_[square];
+                if (code == ownKingCode_ && ownKing_ == kNoSquare)
+                    ownKing_ = square;
+                if (kind_ != 0 ? code == wanted : belongsTo(code, white_))
                     addManMoves(square);
             }
             if (variant_.drops)
@@ -53,10 +63,20 @@ namespace {
         // Full atomic rules: kings never capture, and explosions are judged.
         const bool atomicChecks_;
         MoveList& list_;
+        const int32_t target_;
+        const int32_t kind_;
+        const int32_t ownKingCode_;
+        // The first square holding the mover's king, found while the men are listed.
+        int32_t ownKing_ = kNoSquare;
 
         bool open(int32_t square) const { return !belongsTo(board_[square], white_); }
 
-        void add(int32_t from, int32_t to) { list_.add(boardMove(from, to)); }
+        void push(const Move& move)
+        {
+            if (target_ == kNoSquare || move.to == target_)
+                list_.add(move);
+        }
+        void add(int32_t from, int32_t to) { push(boardMove(from, to)); }
 
         void addManMoves(int32_t square)
         {
@@ -120,7 +140,7 @@ namespace {
                 return;
             }
             for (const char* letter = variant_.promotionLetters; *letter; ++letter)
-                list_.add(boardMove(from, to, kindOf(chess::pieceFromCharacter(*letter))));
+                push(boardMove(from, to, kindOf(chess::pieceFromCharacter(*letter))));
         }
 
         void addPawnMoves(int32_t square)
@@ -195,7 +215,7 @@ namespace {
                     trial[s] = empty;
                 }
                 if (safe)
-                    list_.add({ static_cast<int8_t>(king), static_cast<int8_t>(kingTarget), 0, 0,
+                    push({ static_cast<int8_t>(king), static_cast<int8_t>(kingTarget), 0, 0,
                         kingSide ? Castle::kingSide : Castle::queenSide });
             }
         }
@@ -215,14 +235,14 @@ namespace {
         void addDrops()
         {
             for (int32_t kind = whitePawn; kind <= whiteQueen; ++kind) {
-                if (position_.hands.count(white_, kind) <= 0)
+                if (position_.hands.count(white_, kind) <= 0 || (kind_ != 0 && kind != kind_))
                     continue;
                 for (int32_t square = 0; square < 64; ++square) {
                     if (board_[square] != empty)
                         continue;
                     if (kind == whitePawn && (rowOf(square) == 0 || rowOf(square) == 7))
                         continue;
-                    list_.add({ -1, static_cast<int8_t>(square), 0, static_cast<int8_t>(kind),
+                    push({ -1, static_cast<int8_t>(square), 0, static_cast<int8_t>(kind),
                         Castle::none });
                 }
             }
@@ -238,14 +258,16 @@ namespace {
             list_.resize(kept);
         }
 
-        // Castles were judged square by square while they were listed.
+        // Castles were judged square by square while they were listed. A move of another man
+        // leaves the king where the listing found it.
         bool kingSafe(const Move& move) const
         {
             if (move.isCastle())
                 return true;
             Board scratch = board_;
             moveMen(scratch, position_, move);
-            const int32_t king = findPiece(scratch, codeOf(whiteKing, white_));
+            const bool kingMoves = !move.isDrop() && board_[move.from] == ownKingCode_;
+            const int32_t king = kingMoves ? findPiece(scratch, ownKingCode_) : ownKing_;
             return king == kNoSquare || !isSquareAttacked(scratch, king, !white_);
         }
 
@@ -302,10 +324,32 @@ MoveList legalMoves(const Position& position, const RuleOptions& options)
     return list;
 }
 
+void legalMovesTo(
+    const Position& position, int32_t to, int32_t kind, MoveList& list, const RuleOptions& options)
+{
+    // Whether a capture is compulsory depends on every man's moves.
+    if (rulesOf(position.variant).capturesCompulsory && !options.pseudoLegal) {
+        legalMoves(position, list, options);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const Move& move = list[i];
+            const int32_t moved = move.isDrop() ? move.dropped : kindOf(position.board[move.from]);
+            if ((to == kNoSquare || move.to == to) && (kind == 0 || moved == kind))
+                list[kept++] = move;
+        }
+        list.resize(kept);
+        return;
+    }
+    Generator(position, options, list, to, kind).run();
+}
+
 bool isLegal(const Position& position, const Move& move, const RuleOptions& options)
 {
     MoveList list;
-    legalMoves(position, list, options);
+    if (move.to < 0 || move.to > 63 || (!move.isDrop() && (move.from < 0 || move.from > 63)))
+        return false;
+    legalMovesTo(position, move.to,
+        move.isDrop() ? move.dropped : kindOf(position.board[move.from]), list, options);
     for (const Move& legal : list) {
         if (legal == move)
             return true;

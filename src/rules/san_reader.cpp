@@ -1,6 +1,7 @@
 #include "rules/san_reader.h"
 
 #include "chess/fen.h"
+#include "rules/make_move.h"
 #include "rules/move_generation.h"
 #include "rules/move_text.h"
 
@@ -44,16 +45,16 @@ namespace {
     public:
         Reader(const Position& position, const RuleOptions& options)
             : position_(position)
-            , legal_(legalMoves(position, options))
+            , options_(options)
         {
         }
 
-        std::optional<Move> read(const std::string& text) const
+        std::optional<Move> read(const std::string& text)
         {
             if (text == "O-O" || text == "o-o" || text == "0-0")
-                return only([](const Move& m) { return m.castle == Castle::kingSide; });
+                return castle(true);
             if (text == "O-O-O" || text == "o-o-o" || text == "0-0-0")
-                return only([](const Move& m) { return m.castle == Castle::queenSide; });
+                return castle(false);
             if (const std::size_t at = text.find('@'); at != std::string::npos)
                 return drop(text, at);
             if (text.size() < 2)
@@ -67,9 +68,24 @@ namespace {
 
     private:
         const Position& position_;
-        const MoveList legal_;
+        const RuleOptions& options_;
+        // The legal moves the token may name: those of its kind of man to its square.
+        MoveList legal_;
 
         int32_t kindAt(int square) const { return kindOf(position_.board[square]); }
+
+        // Every move a token's fit can accept must be among these.
+        void collect(int32_t to, int32_t kind)
+        {
+            legalMovesTo(position_, to, kind, legal_, options_);
+        }
+
+        std::optional<Move> castle(bool kingSide)
+        {
+            collect(castledKingSquare(position_.whiteToMove, kingSide), whiteKing);
+            const Castle side = kingSide ? Castle::kingSide : Castle::queenSide;
+            return only([side](const Move& m) { return m.castle == side; });
+        }
 
         // The one legal move that fits, the promotion piece aside (`promotion` picks it, 0 a
         // queen); none when no move or more than one fits.
@@ -93,16 +109,17 @@ namespace {
             return found;
         }
 
-        std::optional<Move> drop(const std::string& text, std::size_t at) const
+        std::optional<Move> drop(const std::string& text, std::size_t at)
         {
             const int32_t kind = at == 0 ? whitePawn : (at == 1 ? pieceOfLetter(text[0]) : 0);
             const auto to = chess::squareFromName(std::string_view(text).substr(at + 1));
             if (kind == 0 || !to)
                 return std::nullopt;
+            collect(*to, kind);
             return only([&](const Move& m) { return m.dropped == kind && m.to == *to; });
         }
 
-        std::optional<Move> pawnOrCoordinates(std::string text) const
+        std::optional<Move> pawnOrCoordinates(std::string text)
         {
             int32_t promotion = 0;
             if (text.size() >= 3 && text[text.size() - 2] == '=') {
@@ -120,6 +137,7 @@ namespace {
                     const auto to = chess::squareFromName(std::string_view(text).substr(2, 2));
                     if (!from || !to)
                         return std::nullopt;
+                    collect(*to, kindAt(*from));
                     return only(
                         [&](const Move& m) {
                             return board(m) && m.from == *from && m.to == *to
@@ -130,6 +148,7 @@ namespace {
                 const auto to = chess::squareFromName(text);
                 if (!to)
                     return std::nullopt;
+                collect(*to, whitePawn);
                 return only(
                     [&](const Move& m) {
                         return board(m) && m.to == *to && isPawn(m.from)
@@ -146,6 +165,7 @@ namespace {
                 const auto to = chess::squareFromName(right);
                 if (!to || (columnOf(*to) - fromFile != 1 && fromFile - columnOf(*to) != 1))
                     return std::nullopt;
+                collect(*to, whitePawn);
                 return only(
                     [&](const Move& m) {
                         return board(m) && m.to == *to && isPawn(m.from)
@@ -156,6 +176,7 @@ namespace {
             const int toFile = right.size() == 1 ? fileOf(right[0]) : -1;
             if (toFile < 0 || (toFile - fromFile != 1 && fromFile - toFile != 1))
                 return std::nullopt;
+            collect(kNoSquare, whitePawn);
             return only(
                 [&](const Move& m) {
                     return board(m) && isPawn(m.from) && columnOf(m.from) == fromFile
@@ -164,7 +185,8 @@ namespace {
                 promotion);
         }
 
-        // Rivals of a piece move: other men of the same kind that may go to the same square.
+        // Rivals of a piece move: other men of the same kind that may go to the same square (all
+        // of them among the collected moves).
         bool needsWholeSquare(const Move& move) const
         {
             bool sameFile = false, sameRow = false;
@@ -179,7 +201,7 @@ namespace {
             return sameFile && sameRow;
         }
 
-        std::optional<Move> pieceMove(std::string_view text) const
+        std::optional<Move> pieceMove(std::string_view text)
         {
             const int32_t kind = pieceOfSanLetter(text[0]);
             std::string_view hint;
@@ -207,6 +229,7 @@ namespace {
                 if (hintFile < 0 && hintRow < 0)
                     return std::nullopt;
             }
+            collect(*to, kind);
             const auto move = only([&](const Move& m) {
                 return !m.isDrop() && !m.isCastle() && m.to == *to && kindAt(m.from) == kind
                     && (hintFile < 0 || columnOf(m.from) == hintFile)
@@ -224,7 +247,8 @@ namespace {
 std::optional<Move> resolveMoveToken(
     const Position& position, std::string_view token, const RuleOptions& options)
 {
-    return Reader(position, options).read(withoutMarks(token));
+    Reader reader(position, options);
+    return reader.read(withoutMarks(token));
 }
 
 } // namespace corvane::rules
