@@ -8,7 +8,7 @@ using namespace chess::piece;
 
 namespace {
 
-    SquareTables buildTables()
+    constexpr SquareTables buildTables()
     {
         SquareTables t;
         constexpr int32_t knight[8][2] = { { 2, -1 }, { 2, 1 }, { 1, -2 }, { 1, 2 }, { -2, -1 },
@@ -42,11 +42,7 @@ namespace {
 
 } // namespace
 
-const SquareTables& squareTables()
-{
-    static const SquareTables tables = buildTables();
-    return tables;
-}
+constexpr SquareTables kSquareTables = buildTables();
 
 bool isSquareAttacked(const Board& board, int32_t square, bool byWhite, bool kingsAttack)
 {

@@ -3,6 +3,9 @@
 #include "rules/attacks.h"
 #include "rules/make_move.h"
 
+#include <algorithm>
+#include <array>
+
 namespace corvane::rules {
 
 using namespace chess::piece;
@@ -33,19 +36,16 @@ namespace {
             list_.clear();
             if (variantGameOver(position_))
                 return;
-            // Asked for one kind, the scan compares codes only, which the processor predicts.
-            const int32_t wanted = kind_ != 0 ? codeOf(kind_, white_) : empty;
-            for (int32_t square = 0; square < 64; ++square) {
-                const int32_t code = board_[square];
-                if (code == ownKingCode_ && ownKing_ == kNoSquare)
-                    ownKing_ = square;
-                if (kind_ != 0 ? code == wanted : belongsTo(code, white_))
-                    addManMoves(square);
-            }
+            if (target_ != kNoSquare && kind_ != 0)
+                addMenReachingTarget();
+            else
+                addEveryMansMoves();
             if (variant_.drops)
                 addDrops();
-            if (options_.pseudoLegal)
+            if (options_.pseudoLegal || list_.empty())
                 return;
+            if (!ownKingFound_)
+                ownKing_ = findPiece(board_, ownKingCode_);
             if (atomicChecks_)
                 removeMoves([this](const Move& move) { return !atomicSafe(move); });
             else if (variant_.kingMustBeSafe && !variant_.explosions)
@@ -66,8 +66,88 @@ namespace {
         const int32_t target_;
         const int32_t kind_;
         const int32_t ownKingCode_;
-        // The first square holding the mover's king, found while the men are listed.
+        // The first square holding the mover's king, once found.
         int32_t ownKing_ = kNoSquare;
+        bool ownKingFound_ = false;
+
+        void addEveryMansMoves()
+        {
+            // Asked for one kind, the scan compares codes only, which the processor predicts.
+            const int32_t wanted = kind_ != 0 ? codeOf(kind_, white_) : empty;
+            for (int32_t square = 0; square < 64; ++square) {
+                const int32_t code = board_[square];
+                if (code == ownKingCode_ && ownKing_ == kNoSquare)
+                    ownKing_ = square;
+                if (kind_ != 0 ? code == wanted : belongsTo(code, white_))
+                    addManMoves(square);
+            }
+            ownKingFound_ = true;
+        }
+
+        // Only the men of the wanted kind that may reach the target are asked for their moves:
+        // found from the target outwards, as attackers are, and taken in square order, they
+        // give the entries the whole scan would give.
+        void addMenReachingTarget()
+        {
+            const SquareTables& t = squareTables();
+            const int32_t wanted = codeOf(kind_, white_);
+            std::array<int32_t, 16> origins {};
+            std::size_t count = 0;
+            const auto consider = [&](int32_t square) {
+                if (square >= 0 && square < 64 && board_[square] == wanted)
+                    origins[count++] = square;
+            };
+            switch (kind_) {
+            case whitePawn: {
+                // A pawn comes from behind the target: one or two steps, or one beside that.
+                const int32_t back = white_ ? 8 : -8;
+                consider(target_ + back);
+                consider(target_ + 2 * back);
+                if (columnOf(target_) > 0)
+                    consider(target_ + back - 1);
+                if (columnOf(target_) < 7)
+                    consider(target_ + back + 1);
+                break;
+            }
+            case whiteKnight:
+                for (const int8_t* s = t.knightTargets[target_].data(); *s >= 0; ++s)
+                    consider(*s);
+                break;
+            case whiteKing:
+                for (const int8_t* s = t.kingTargets[target_].data(); *s >= 0; ++s)
+                    consider(*s);
+                // A castling king may stand anywhere on its rank, the target too (Chess960).
+                consider(position_.castling.king[white_ ? 0 : 1]);
+                break;
+            default:
+                considerSliders(wanted, consider);
+                break;
+            }
+            const auto end = origins.begin() + static_cast<std::ptrdiff_t>(count);
+            std::sort(origins.begin(), end);
+            const auto last = std::unique(origins.begin(), end);
+            for (auto square = origins.begin(); square != last; ++square)
+                addManMoves(*square);
+        }
+
+        // The first man on each of the kind's rays from the target.
+        template <typename Consider> void considerSliders(int32_t wanted, Consider& consider)
+        {
+            const SquareTables& t = squareTables();
+            const int first = kind_ == whiteRook ? 4 : 0;
+            const int last = kind_ == whiteBishop ? 4 : 8;
+            for (int d = first; d < last; ++d) {
+                int32_t at = target_;
+                for (int32_t k = t.rayLength[target_][d]; k > 0; --k) {
+                    at += SquareTables::kSteps[d];
+                    if (board_[at] == empty)
+                        continue;
+                    if (board_[at] == wanted)
+                        consider(at);
+                    break;
+                }
+            }
+        }
 
         bool open(int32_t square) const { return !belongsTo(board_[square], white_); }
 
