@@ -131,7 +131,7 @@ void ExplorerPosition::play(const ExplorerMove& move)
 void ExplorerPosition::playLegal(const rules::Move& legal)
 {
     updateKeyFlags({ legal.from, legal.to, legal.promotion });
-    rules::play(position_, legal);
+    rules::playForward(position_, legal);
 }
 
 bool ExplorerPosition::insufficientMaterial() const

@@ -139,6 +139,8 @@ void PgnGame::replay(std::size_t plyLimit)
     if (!position)
         return;
     const std::size_t limit = std::min(plyLimit, kMaxPlies);
+    plies_.reserve(std::min(limit, moveTokens().size()));
+    blackMoves_.reserve(plies_.capacity());
     for (const std::string& token : moveTokens()) {
         if (plies_.size() >= limit)
             break;

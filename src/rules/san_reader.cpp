@@ -5,7 +5,7 @@
 #include "rules/move_generation.h"
 #include "rules/move_text.h"
 
-#include <string>
+#include <array>
 
 namespace corvane::rules {
 
@@ -28,17 +28,27 @@ namespace {
         return c >= 'A' && c <= 'Z' && c != 'P' ? kindOf(chess::pieceFromCharacter(c)) : 0;
     }
 
-    // The token without check and mate signs anywhere and without trailing "!" and "?" marks.
-    std::string withoutMarks(std::string_view token)
+    // The longest text any accepted form has once its marks are gone ("e7e8=Q", "Nh3xg5").
+    constexpr std::size_t kLongestForm = 6;
+
+    // The token without check and mate signs anywhere and without trailing "!" and "?" marks,
+    // written into `room`; none when it is longer than any form read.
+    std::optional<std::string_view> withoutMarks(
+        std::string_view token, std::array<char, kLongestForm>& room)
     {
-        std::string text;
+        const auto mark = [](char c) { return c == '+' || c == '#' || c == '!' || c == '?'; };
+        // The trailing run of marks goes whole: once "+" and "#" are out, it is all "!" and "?".
+        while (!token.empty() && mark(token.back()))
+            token.remove_suffix(1);
+        std::size_t size = 0;
         for (const char c : token) {
-            if (c != '+' && c != '#')
-                text.push_back(c);
+            if (c == '+' || c == '#')
+                continue;
+            if (size == room.size())
+                return std::nullopt;
+            room[size++] = c;
         }
-        while (!text.empty() && (text.back() == '!' || text.back() == '?'))
-            text.pop_back();
-        return text;
+        return std::string_view(room.data(), size);
     }
 
     class Reader {
@@ -49,13 +59,13 @@ namespace {
         {
         }
 
-        std::optional<Move> read(const std::string& text)
+        std::optional<Move> read(std::string_view text)
         {
             if (text == "O-O" || text == "o-o" || text == "0-0")
                 return castle(true);
             if (text == "O-O-O" || text == "o-o-o" || text == "0-0-0")
                 return castle(false);
-            if (const std::size_t at = text.find('@'); at != std::string::npos)
+            if (const std::size_t at = text.find('@'); at != std::string_view::npos)
                 return drop(text, at);
             if (text.size() < 2)
                 return std::nullopt;
@@ -109,32 +119,32 @@ namespace {
             return found;
         }
 
-        std::optional<Move> drop(const std::string& text, std::size_t at)
+        std::optional<Move> drop(std::string_view text, std::size_t at)
         {
             const int32_t kind = at == 0 ? whitePawn : (at == 1 ? pieceOfLetter(text[0]) : 0);
-            const auto to = chess::squareFromName(std::string_view(text).substr(at + 1));
+            const auto to = chess::squareFromName(text.substr(at + 1));
             if (kind == 0 || !to)
                 return std::nullopt;
             collect(*to, kind);
             return only([&](const Move& m) { return m.dropped == kind && m.to == *to; });
         }
 
-        std::optional<Move> pawnOrCoordinates(std::string text)
+        std::optional<Move> pawnOrCoordinates(std::string_view text)
         {
             int32_t promotion = 0;
             if (text.size() >= 3 && text[text.size() - 2] == '=') {
                 promotion = pieceOfLetter(text.back());
                 if (promotion < whiteKnight)
                     return std::nullopt;
-                text.resize(text.size() - 2);
+                text.remove_suffix(2);
             }
             const auto board = [](const Move& m) { return !m.isDrop(); };
             const auto isPawn = [&](int square) { return kindAt(square) == whitePawn; };
             const std::size_t x = text.find('x');
-            if (x == std::string::npos) {
+            if (x == std::string_view::npos) {
                 if (text.size() == 4) {
-                    const auto from = chess::squareFromName(std::string_view(text).substr(0, 2));
-                    const auto to = chess::squareFromName(std::string_view(text).substr(2, 2));
+                    const auto from = chess::squareFromName(text.substr(0, 2));
+                    const auto to = chess::squareFromName(text.substr(2, 2));
                     if (!from || !to)
                         return std::nullopt;
                     collect(*to, kindAt(*from));
@@ -156,8 +166,8 @@ namespace {
                     },
                     promotion);
             }
-            const std::string_view left = std::string_view(text).substr(0, x);
-            const std::string_view right = std::string_view(text).substr(x + 1);
+            const std::string_view left = text.substr(0, x);
+            const std::string_view right = text.substr(x + 1);
             if (left.size() != 1 || fileOf(left[0]) < 0)
                 return std::nullopt;
             const int fromFile = fileOf(left[0]);
@@ -247,8 +257,12 @@ namespace {
 std::optional<Move> resolveMoveToken(
     const Position& position, std::string_view token, const RuleOptions& options)
 {
+    std::array<char, kLongestForm> room;
+    const auto text = withoutMarks(token, room);
+    if (!text)
+        return std::nullopt;
     Reader reader(position, options);
-    return reader.read(withoutMarks(token));
+    return reader.read(*text);
 }
 
 } // namespace corvane::rules
