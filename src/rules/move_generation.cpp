@@ -66,9 +66,12 @@ namespace {
         const int32_t target_;
         const int32_t kind_;
         const int32_t ownKingCode_;
-        // The first square holding the mover's king, once found.
+        // The first square holding the mover's king, once found, and whether it is attacked,
+        // once asked.
         int32_t ownKing_ = kNoSquare;
         bool ownKingFound_ = false;
+        bool inCheck_ = false;
+        bool inCheckKnown_ = false;
 
         void addEveryMansMoves()
         {
@@ -340,15 +343,40 @@ namespace {
 
         // Castles were judged square by square while they were listed. A move of another man
         // leaves the king where the listing found it.
-        bool kingSafe(const Move& move) const
+        bool kingSafe(const Move& move)
         {
             if (move.isCastle())
                 return true;
+            const bool kingMoves = !move.isDrop() && board_[move.from] == ownKingCode_;
+            if (!kingMoves && cannotUncoverTheKing(move) && !inCheck())
+                return true;
             Board scratch = board_;
             moveMen(scratch, position_, move);
-            const bool kingMoves = !move.isDrop() && board_[move.from] == ownKingCode_;
             const int32_t king = kingMoves ? findPiece(scratch, ownKingCode_) : ownKing_;
             return king == kNoSquare || !isSquareAttacked(scratch, king, !white_);
+        }
+
+        // Attacks on a king run along the lines through its square: a man leaving a square off
+        // them opens none, and the man arriving and the man it takes only close or remove one.
+        // An en-passant capture empties a second square, so it is always judged on the board.
+        bool cannotUncoverTheKing(const Move& move) const
+        {
+            if (ownKing_ == kNoSquare || move.isDrop())
+                return true;
+            if (move.to == position_.enPassant && kindOf(board_[move.from]) == whitePawn)
+                return false;
+            const int32_t rows = rowOf(move.from) - rowOf(ownKing_);
+            const int32_t columns = columnOf(move.from) - columnOf(ownKing_);
+            return rows != 0 && columns != 0 && rows != columns && rows != -columns;
+        }
+
+        bool inCheck()
+        {
+            if (!inCheckKnown_) {
+                inCheck_ = ownKing_ != kNoSquare && isSquareAttacked(board_, ownKing_, !white_);
+                inCheckKnown_ = true;
+            }
+            return inCheck_;
         }
 
         // Atomic: the own king must survive; blowing up the other king wins outright; touching
