@@ -30,9 +30,8 @@ namespace {
 
     constexpr std::array<int, kQuickSeekCount> kQuickSeekMinutes = { 1, 3, 5, 15, 25 };
     constexpr std::array<const char*, kArrowCount> kArrowTitles = { "<<", "<", ">", ">>" };
-    // The chat-policy notice over the console.
-    constexpr int kNoticeWidth = 250;
-    constexpr int kNoticeHeight = 100;
+    // The chat-policy notice above the console: its line and its button.
+    constexpr int kNoticeHeight = 40;
 
     // Home, Page Up, Page Down and End are the four arrows; 0 for any other key.
     int arrowKey(const QKeyEvent& event)
@@ -68,7 +67,7 @@ BoardTab::BoardTab(BoardTabServices services, BoardTabHooks hooks, QWidget* pare
           services.sender, services.sounds, services.images, this))
     , overlays_(*this,
           { services.settings, services.sender, services.gameList, services.gameChatLog,
-              hooks_.lobby, hooks_.panels })
+              hooks_.lobby, hooks_.panels, [this] { showControlsAsTheyStand(); } })
 {
     setWindowTitle(localizedText("Board"));
     mysquares_->setOnBoardTouched([this] { overlays_.dissmissSendBox(); });
@@ -185,14 +184,18 @@ void BoardTab::setConsoleBounds()
     space.buttonRow = !nextGame_->isHidden() || craftyButtonShowing_;
     const bool arrowsShown = arrowsStep();
     space.arrowRow = arrowsShown;
+    for (QPushButton* seek : quickSeeks_) {
+        // The title and the button's frame and margins on both sides.
+        const int needed = seek->fontMetrics().horizontalAdvance(seek->text()) + 16;
+        space.quickSeekWidth = std::max(space.quickSeekWidth, static_cast<double>(needed));
+    }
+    if (!chatPolicyNotice()->isHidden())
+        space.noticeHeight = kNoticeHeight;
     const BoardTabFrames f = layOutBoardTab(space);
 
     const QRect consoleFrame = inTab(f.console, board);
     console()->setGeometry(consoleFrame);
-    QSize notice(kNoticeWidth, kNoticeHeight);
-    notice = notice.boundedTo(consoleFrame.size());
-    chatPolicyNotice()->setGeometry(
-        QRect(consoleFrame.center() - QPoint(notice.width() / 2, notice.height() / 2), notice));
+    chatPolicyNotice()->setGeometry(inTab(f.notice, board));
     if (craftyAnalysisView_) {
         if (QWidget* panel = craftyAnalysisView_->widget())
             panel->setGeometry(consoleFrame);
@@ -241,6 +244,8 @@ void BoardTab::redrawConsole()
 void BoardTab::chatPolicyChanged()
 {
     console_->updateChatPolicyNotice();
+    // The console makes room for the notice, or takes its place back.
+    setConsoleBounds();
 }
 
 // Lifecycle ---------------------------------------------------------------------------------
@@ -272,11 +277,7 @@ void BoardTab::setUpBoard()
 
 void BoardTab::tabDidAppear(bool)
 {
-    const bool member = !services_.settings.guest() && services_.settings.fullyLoggedOn();
-    help_->setVisible(member);
-    videos_->setVisible(member);
-    setNextPrevGameButtonsVisibleEnabled(services_.openGames.openGames().size() >= 2);
-    chatPolicyChanged();
+    showControlsAsTheyStand();
     mysquares_->redraw();
     redrawConsole();
     const int lookingAt = services_.settings.boardLookingAt();
@@ -286,6 +287,18 @@ void BoardTab::tabDidAppear(bool)
         overlays_.quorixView()->panelAppeared();
     else if (focusWidget() == nullptr)
         mysquares_->setFocus(Qt::OtherFocusReason);
+}
+
+void BoardTab::showControlsAsTheyStand()
+{
+    // A screen over the board keeps them covered till it goes.
+    const bool member = !services_.settings.guest() && services_.settings.fullyLoggedOn();
+    help_->setVisible(member);
+    videos_->setVisible(member);
+    craftyButton_->setVisible(craftyButtonShowing_);
+    console()->setVisible(!craftyAnalysisView_);
+    setNextPrevGameButtonsVisibleEnabled(services_.openGames.openGames().size() >= 2);
+    chatPolicyChanged();
 }
 
 void BoardTab::tabDidDisappear(bool)

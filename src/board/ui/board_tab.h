@@ -149,6 +149,9 @@ protected:
 
 private:
     void buildControls();
+    // Every control shows or hides as the tab's state says: the member buttons, the game buttons,
+    // the engine button, the console or the analysis in its place, the arrows and the notice.
+    void showControlsAsTheyStand();
     void setUpLayout();
     void setConsoleBounds();
     void setCraftyButtonState();

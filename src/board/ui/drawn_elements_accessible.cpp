@@ -55,7 +55,10 @@ namespace {
             QAccessible::State state;
             if (!isValid())
                 return state;
-            state.invisible = host()->elementRect(index_).isEmpty();
+            // An element shows only while its widget does: a board on a tab not shown, not yet
+            // opened or under another screen reads as hidden.
+            state.invisible = !owner()->isVisible() || host()->elementRect(index_).isEmpty();
+            state.offscreen = state.invisible;
             state.focusable = host()->elementPressable(index_);
             state.focused = owner()->hasFocus() && host()->focusedElement() == index_;
             state.readOnly = !state.focusable;

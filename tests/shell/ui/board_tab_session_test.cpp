@@ -28,6 +28,7 @@
 #include "shell/ui/board_tab_console_screens.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/support/console_rows.h"
+#include "shell/ui/support/server_lines.h"
 #include "support/local_network.h"
 
 #include <QAction>
@@ -56,38 +57,13 @@ namespace {
     using Step = FakeDazServer::Step;
     using namespace std::chrono_literals;
 
-    Step expect(std::string line)
-    {
-        return { Step::Kind::ExpectLine, std::move(line) };
-    }
-    Step send(std::string bytes)
-    {
-        return { Step::Kind::Send, std::move(bytes) };
-    }
+    using testing::board;
+    using testing::dg;
+    using testing::expect;
+    using testing::kStart;
+    using testing::send;
+    using testing::words;
 
-    std::string dg(const std::string& content)
-    {
-        return "\x19(" + content + "\x19)";
-    }
-
-    // A datagram field of several words.
-    std::string words(const std::string& text)
-    {
-        return "\x19{" + text + "\x19}";
-    }
-
-    // A style-12 line: the eight ranks from the eighth, the side to move and the double-push
-    // file, then game, players, relation, clocks in seconds, move number and last move.
-    std::string board(const std::string& ranks, const std::string& side, const std::string& game,
-        const std::string& white, const std::string& black, const std::string& relation,
-        const std::string& clocks, const std::string& move)
-    {
-        return "<12> " + ranks + " " + side + " 1 1 1 1 0 " + game + " " + white + " " + black + " "
-            + relation + " 3 0 39 39 " + clocks + " " + move + " (0:00) none 0 0 0\n";
-    }
-
-    const std::string kStart
-        = "rnbqkbnr pppppppp -------- -------- -------- -------- PPPPPPPP RNBQKBNR";
     const std::string kAfterE4
         = "rnbqkbnr pppppppp -------- -------- ----P--- -------- PPPP-PPP RNBQKBNR";
     const std::string kAfterE5
