@@ -4,7 +4,7 @@
 // coordinates the rectangles of the panels laid over the board. All in points.
 #pragma once
 
-#include "board/board_geometry.h"
+#include "board/server_board_geometry.h"
 #include "platform/view_rect.h"
 
 #include <array>

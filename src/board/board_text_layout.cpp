@@ -19,27 +19,27 @@ namespace {
         bool black;
     };
 
-    Player white(const session::GameState& game)
+    Player white(const session::GameState& game, const ClockTexts& clocks)
     {
         return { game.whiteName(), game.whiteTitle(), game.whiteELO(),
-            game.whiteStrengthBracketed(), game.whiteClock(), false };
+            game.whiteStrengthBracketed(), clocks.white, false };
     }
 
-    Player black(const session::GameState& game)
+    Player black(const session::GameState& game, const ClockTexts& clocks)
     {
         return { game.blackName(), game.blackTitle(), game.blackELO(),
-            game.blackStrengthBracketed(), game.blackClock(), true };
+            game.blackStrengthBracketed(), clocks.black, true };
     }
 
     // Black stands at the top unless the board is flipped.
-    Player topPlayer(const session::GameState& game)
+    Player topPlayer(const session::GameState& game, const ClockTexts& clocks)
     {
-        return isFlipped(game) ? white(game) : black(game);
+        return isFlipped(game) ? white(game, clocks) : black(game, clocks);
     }
 
-    Player bottomPlayer(const session::GameState& game)
+    Player bottomPlayer(const session::GameState& game, const ClockTexts& clocks)
     {
-        return isFlipped(game) ? black(game) : white(game);
+        return isFlipped(game) ? black(game, clocks) : white(game, clocks);
     }
 
     int besideClockSize(bool pad)
@@ -53,8 +53,8 @@ namespace {
         return { std::move(text), x, y, size, slot, { x, y, frameWidth, frameHeight } };
     }
 
-    void besideLayout(const session::GameState& game, const BoardGeometry& g, int height, bool pad,
-        std::vector<PlacedText>& texts)
+    void besideLayout(const session::GameState& game, const ClockTexts& clocks,
+        const BoardGeometry& g, int height, bool pad, std::vector<PlacedText>& texts)
     {
         const double x = g.boardX + 8 * g.squareX + 8 + (isCrazyhouse(game) ? g.squareX : 0);
         const int halfSquare = g.squareY / 2;
@@ -62,8 +62,8 @@ namespace {
         const double lowerY = lowerPlayerTop(g, height, pad);
         texts.push_back(placed(gameLine(game), x, 10, 24, TextSlot::GameLine, 250, 25));
         texts.push_back(placed(materialLine(game), x, 40, 24, TextSlot::LastMove, 250, 25));
-        const Player top = topPlayer(game);
-        const Player bottom = bottomPlayer(game);
+        const Player top = topPlayer(game, clocks);
+        const Player bottom = bottomPlayer(game, clocks);
         texts.push_back(placed(besidePlayerLine(top.name, top.title, top.rating), x, 80, 24,
             TextSlot::TopName, 200, 25));
         texts.push_back(
@@ -74,8 +74,8 @@ namespace {
             bottom.clock, x + 20, lowerY + halfSquare, clockSize, TextSlot::BottomClock, 200, 50));
     }
 
-    void underLayout(const session::GameState& game, const BoardGeometry& g, bool pad,
-        std::vector<PlacedText>& texts)
+    void underLayout(const session::GameState& game, const ClockTexts& clocks,
+        const BoardGeometry& g, bool pad, std::vector<PlacedText>& texts)
     {
         const double x = g.boardX + 15;
         const double gameY = pad ? 10 : 3;
@@ -91,8 +91,8 @@ namespace {
             line += "   " + game.lastMove();
         texts.push_back(placed(std::move(line), x, gameY, textSize, TextSlot::GameLine, 250, 25));
 
-        const Player top = topPlayer(game);
-        const Player bottom = bottomPlayer(game);
+        const Player top = topPlayer(game, clocks);
+        const Player bottom = bottomPlayer(game, clocks);
         // Black's shorter name frame leaves room for the clock on the same row.
         texts.push_back(placed(underPlayerLine(top.name, top.title, top.bracketed, top.rating), x,
             topY, textSize, TextSlot::TopName, top.black ? 100 : 250, 40));
@@ -118,15 +118,15 @@ double lowerPlayerTop(const BoardGeometry& g, int height, bool pad)
 }
 
 TextLayout boardTabText(const session::GameState& game, const BoardGeometry& geometry,
-    const ConsoleArea& console, const TextSpace& space)
+    const ConsoleArea& console, const TextSpace& space, const ClockTexts& clocks)
 {
     TextLayout layout;
     const int available = availableWidth(space.width, space.height, space.splitBoard, false);
     layout.vertical = available <= space.height;
     if (layout.vertical)
-        underLayout(game, geometry, space.pad, layout.texts);
+        underLayout(game, clocks, geometry, space.pad, layout.texts);
     else
-        besideLayout(game, geometry, space.height, space.pad, layout.texts);
+        besideLayout(game, clocks, geometry, space.height, space.pad, layout.texts);
 
     // Without the split board the Board tab has arrow buttons of its own.
     layout.arrows.drawn = space.splitBoard && arrowsStepGame(game);
@@ -152,8 +152,10 @@ std::vector<PlacedText> smallBoardText(const session::GameState& game,
     const int size = pad ? 20 : 14;
     const double lineHeight = size + 4;
     const bool withRating = pad || largeObservedBoards >= 3;
-    const Player top = topPlayer(game);
-    const Player bottom = bottomPlayer(game);
+    // The small boards show the clocks as the server reported them.
+    const ClockTexts clocks { game.whiteClock(), game.blackClock() };
+    const Player top = topPlayer(game, clocks);
+    const Player bottom = bottomPlayer(game, clocks);
     const double bottomY = geometry.boardY + 8 * geometry.squareY + 1;
     const double frameWidth = std::max(width - 1, 0);
     return {

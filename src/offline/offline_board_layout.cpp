@@ -61,7 +61,7 @@ OfflineBoardLayout layOutOfflineBoard(const OfflineSpace& space)
         side -= out.coordinateDim;
     side = std::max(side, 0);
 
-    board::BoardGeometry& g = out.geometry;
+    chessboard::BoardGeometry& g = out.geometry;
     g.squareX = side / kFiles;
     const bool portrait = h - boardY > w;
     if (space.pad && portrait)

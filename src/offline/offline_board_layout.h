@@ -5,7 +5,7 @@
 // other host the tall one (text above and under it). Squares are never smaller than one point.
 #pragma once
 
-#include "board/board_geometry.h"
+#include "chessboard/board_geometry.h"
 #include "platform/view_rect.h"
 
 namespace corvane::offline {
@@ -24,7 +24,7 @@ struct OfflineSpace {
 };
 
 struct OfflineBoardLayout {
-    board::BoardGeometry geometry;
+    chessboard::BoardGeometry geometry;
     // The text stands above and under the board (a tall host), else beside it.
     bool vertical = true;
     bool pad = true;

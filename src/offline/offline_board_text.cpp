@@ -66,7 +66,7 @@ namespace {
 
     void wideTexts(const OfflineGame& game, const OfflineBoardLayout& layout, TextList& out)
     {
-        const board::BoardGeometry& g = layout.geometry;
+        const chessboard::BoardGeometry& g = layout.geometry;
         const int columns = game.variant == Variant::Crazyhouse ? 9 : kFiles;
         const double x = g.boardX + columns * g.squareX + 8;
         const double bottomY = 6 * g.squareY + 40 + g.boardY;
@@ -97,7 +97,7 @@ namespace {
 
     void tallTexts(const OfflineGame& game, const OfflineBoardLayout& layout, TextList& out)
     {
-        const board::BoardGeometry& g = layout.geometry;
+        const chessboard::BoardGeometry& g = layout.geometry;
         const bool pad = layout.pad;
         const double left = pad ? g.boardX + 15 : 2;
         const double gameY = pad ? 10 : 3;
@@ -146,7 +146,7 @@ namespace {
 
     void coordinateLabels(const OfflineGame& game, const OfflineBoardLayout& layout, TextList& out)
     {
-        const board::BoardGeometry& g = layout.geometry;
+        const chessboard::BoardGeometry& g = layout.geometry;
         const int size = layout.pad ? 30 : 18;
         const int rankX
             = g.boardX - layout.coordinateDim >= 3 ? g.boardX - layout.coordinateDim : 2;

@@ -254,7 +254,7 @@ void GameState::runningClockUpdate(
         whiteClockRunning_ = colour == "W";
         blackClockRunning_ = !whiteClockRunning_;
         runningClockMs_ = static_cast<float>(text::leadingDecimal(milliseconds));
-        currentClockStartMs_ = monotonicClockSeconds();
+        clockStartSeconds_ = monotonicClockSeconds();
         clockRunning_ = "1";
         return;
     }
@@ -311,9 +311,6 @@ void GameState::setGameStartedParms(std::string_view wildNumber, std::string_vie
     // Datagram 18 announces a game the user starts to observe, never one the user examines.
     constexpr int32_t kObservationStarted = 18;
     gameResult_.clear();
-    premoveMade_.clear();
-    premoveFrom_ = kNoSquare;
-    premoveTo_ = kNoSquare;
     whiteTitle_ = whiteTitles;
     blackTitle_ = blackTitles;
     whiteELO_ = whiteRating;

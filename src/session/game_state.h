@@ -1,8 +1,10 @@
-// The record of one server game: position, pieces in hand, castling and en-passant state, move
-// list, clocks, players, time control, variant, the user's relation to the game and a waiting
-// premove. Server flags stay the server's texts ("0"/"1", "W"/"B", relation codes "1", "-1", "2",
-// "0", "-2", "-3"); a new record's " " matches none of them. Invariants kept by the move
-// operations: moveTop is the number of entries of moveList and 0 <= scrollMoveTop <= moveTop.
+// The record of one server game as the server reported it: position, pieces in hand, castling and
+// en-passant state, move list, clocks, players, time control, variant and the user's relation to
+// the game. What a board shows beyond that (a move before the server confirms it, a premove, the
+// ticking clock) is the board's own. Server flags stay the server's texts ("0"/"1", "W"/"B",
+// relation codes "1", "-1", "2", "0", "-2", "-3"); a new record's " " matches none of them.
+// Invariants kept by the move operations: moveTop is the number of entries of moveList and 0 <=
+// scrollMoveTop <= moveTop.
 #pragma once
 
 #include "chess/board.h"
@@ -63,11 +65,6 @@ public:
     void setRunningClockMs(float v) { runningClockMs_ = v; }
     int32_t wild() const { return wild_; }
     void setWild(int32_t v) { wild_ = v; }
-    // Squares of the waiting premove, in display orientation; kNoSquare for none.
-    int32_t premoveFrom() const { return premoveFrom_; }
-    void setPremoveFrom(int32_t v) { premoveFrom_ = v; }
-    int32_t premoveTo() const { return premoveTo_; }
-    void setPremoveTo(int32_t v) { premoveTo_ = v; }
     int32_t moveTop() const { return moveTop_; }
     void setMoveTop(int32_t v) { moveTop_ = v; }
     int32_t scrollMoveTop() const { return scrollMoveTop_; }
@@ -105,8 +102,9 @@ public:
     void setBlackStrengthBracketed(std::string v) { blackStrengthBracketed_ = std::move(v); }
     const std::string& clockRunning() const { return clockRunning_; }
     void setClockRunning(std::string v) { clockRunning_ = std::move(v); }
-    double currentClockStartMs() const { return currentClockStartMs_; }
-    void setCurrentClockStartMs(double v) { currentClockStartMs_ = v; }
+    // The monotonic time (monotonicClockSeconds) at which the running clock last started.
+    double clockStartSeconds() const { return clockStartSeconds_; }
+    void setClockStartSeconds(double v) { clockStartSeconds_ = v; }
     const std::string& flipType() const { return flipType_; }
     void setFlipType(std::string v) { flipType_ = std::move(v); }
     const std::string& increment() const { return increment_; }
@@ -135,8 +133,6 @@ public:
     void setWhiteLong(std::string v) { whiteLong_ = std::move(v); }
     const std::string& enpassantSquare() const { return enpassantSquare_; }
     void setEnpassantSquare(std::string v) { enpassantSquare_ = std::move(v); }
-    const std::string& premoveMade() const { return premoveMade_; }
-    void setPremoveMade(std::string v) { premoveMade_ = std::move(v); }
     const std::string& gameResult() const { return gameResult_; }
     void setGameResult(std::string v) { gameResult_ = std::move(v); }
     // Absent until the first style-12 line.
@@ -206,8 +202,6 @@ private:
     int32_t lastTo_ = kNoSquare;
     float runningClockMs_ = 0;
     int32_t wild_ = 30;
-    int32_t premoveFrom_ = kNoSquare;
-    int32_t premoveTo_ = kNoSquare;
     int32_t moveTop_ = 0;
     int32_t scrollMoveTop_ = 0;
     std::string whiteName_;
@@ -226,7 +220,7 @@ private:
     std::string blackStrength_;
     std::string blackStrengthBracketed_;
     std::string clockRunning_ = "0";
-    double currentClockStartMs_ = 0;
+    double clockStartSeconds_ = 0;
     std::string flipType_ = " ";
     std::string increment_ = " ";
     std::string initialTime_ = " ";
@@ -241,7 +235,6 @@ private:
     std::string whiteShort_;
     std::string whiteLong_;
     std::string enpassantSquare_;
-    std::string premoveMade_;
     std::string gameResult_;
     std::optional<std::string> moveNumber_;
     std::vector<std::string> moveList_;

@@ -11,7 +11,7 @@ namespace {
 
     class ExplorerBoardAccessibilityTest : public ::testing::Test {
     protected:
-        std::vector<ExplorerElement> elements(int from = -1)
+        std::vector<chessboard::AccessibleElement> elements(int from = -1)
         {
             settings::SharedSettings settings;
             ExplorerSceneInput input;

@@ -36,7 +36,6 @@ namespace {
         EXPECT_EQ(game.flipType(), " ");
         EXPECT_EQ(game.wild(), 30);
         EXPECT_EQ(game.lastFrom(), kNoSquare);
-        EXPECT_EQ(game.premoveTo(), kNoSquare);
         EXPECT_EQ(game.board(), chess::standardStartPosition());
         EXPECT_EQ(game.board()[0], blackRook);
         EXPECT_EQ(game.board()[60], whiteKing);
@@ -220,8 +219,8 @@ namespace {
         EXPECT_FALSE(game.blackClockRunning());
         EXPECT_EQ(game.runningClockMs(), 59000.0f);
         EXPECT_EQ(game.clockRunning(), "1");
-        EXPECT_GE(game.currentClockStartMs(), before);
-        EXPECT_LE(game.currentClockStartMs(), monotonicClockSeconds());
+        EXPECT_GE(game.clockStartSeconds(), before);
+        EXPECT_LE(game.clockStartSeconds(), monotonicClockSeconds());
 
         game.runningClockUpdate("B", "1000", "0");
         EXPECT_TRUE(game.whiteClockRunning());
@@ -291,9 +290,6 @@ namespace {
         for (const Row& row : rows) {
             GameState game;
             game.setGameResult("1-0");
-            game.setPremoveMade("multi e2e4");
-            game.setPremoveFrom(52);
-            game.setPremoveTo(36);
             game.setLastFromTo("e2e4");
             game.holdings()[3] = 2;
             game.setIamexamining(true);
@@ -307,9 +303,6 @@ namespace {
                 "15001600GMC")
                 << row.name;
             EXPECT_EQ(game.gameResult(), "") << row.name;
-            EXPECT_EQ(game.premoveMade(), "") << row.name;
-            EXPECT_EQ(game.premoveFrom(), kNoSquare) << row.name;
-            EXPECT_EQ(game.premoveTo(), kNoSquare) << row.name;
             EXPECT_EQ(game.lastFrom(), kNoSquare) << row.name;
             EXPECT_EQ(game.lastTo(), kNoSquare) << row.name;
             EXPECT_EQ(game.holdings(), Holdings {}) << row.name;

@@ -11,11 +11,11 @@
 #pragma once
 
 #include "board/board_tab_menus.h"
-#include "board/ui/board_image_cache.h"
 #include "board/ui/board_tab_overlays.h"
 #include "board/ui/board_tab_panel.h"
 #include "board/ui/lobby_screens.h"
 #include "board/ui/server_board_view.h"
+#include "chessboard/ui/board_image_cache.h"
 #include "console/chat_colors.h"
 #include "console/chat_policy_launcher.h"
 #include "console/chat_policy_listeners.h"
@@ -59,7 +59,7 @@ struct BoardTabServices {
     protocol::CommandSender& sender;
     // Null: the board is silent.
     platform::SoundPlayer* sounds;
-    BoardImageCache& images;
+    chessboard::ui::BoardImageCache& images;
     const session::OpenGamesRegistry& openGames;
     session::GameList& gameList;
     // Where the guest's PGN log is looked for.

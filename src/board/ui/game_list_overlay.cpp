@@ -24,7 +24,7 @@ namespace {
 GameListTable::GameListTable(QWidget* parent)
     : QListWidget(parent)
 {
-    installDrawnElementsAccessibility();
+    platform::qt::installDrawnElementsAccessibility();
     setWordWrap(true);
     setTextElideMode(Qt::ElideNone);
     setAccessibleName(localizedText("Games"));
@@ -176,7 +176,7 @@ void GameListOverlay::reloadRows()
     myTable_->setChoosable(std::move(choosable));
     if (myTable_->count() > 0)
         myTable_->setCurrentRow(std::clamp(current, 0, myTable_->count() - 1));
-    notifyElementsChanged(myTable_);
+    platform::qt::notifyElementsChanged(myTable_);
 }
 
 void GameListOverlay::showInternetAlert()

@@ -6,7 +6,7 @@
 // rows do nothing. A line that could not go out shows the network alert and the overlay stays.
 #pragma once
 
-#include "board/ui/drawn_elements_accessible.h"
+#include "platform/qt/drawn_elements_accessible.h"
 #include "protocol/command_sender.h"
 #include "session/game_list.h"
 
@@ -21,7 +21,7 @@ class QPushButton;
 namespace corvane::board::ui {
 
 // The overlay's rows; each row is an accessibility element with a press action.
-class GameListTable : public QListWidget, public DrawnElements {
+class GameListTable : public QListWidget, public platform::qt::DrawnElements {
     Q_OBJECT
 public:
     explicit GameListTable(QWidget* parent = nullptr);

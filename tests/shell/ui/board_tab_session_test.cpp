@@ -290,9 +290,9 @@ namespace {
         ASSERT_TRUE(QTest::qWaitFor([&] { return shows(tabBoard(), g7, e2, 1); }, 10000));
         EXPECT_EQ(app_->mainTabBarController()->currentIndex(), 3);
         EXPECT_TRUE(tabBoard()->clockTicking());
-        const std::string whiteClock = tabBoard()->mygame()->whiteClock();
+        const std::string whiteClock = tabBoard()->shownClocks().white;
         QTest::qWait(1100);
-        EXPECT_NE(tabBoard()->mygame()->whiteClock(), whiteClock) << "the clock runs";
+        EXPECT_NE(tabBoard()->shownClocks().white, whiteClock) << "the clock runs";
 
         // 1. e4 by dragging the pawn.
         QTest::mousePress(tabBoard(), Qt::LeftButton, {}, centre(tabBoard(), e2));
@@ -306,8 +306,9 @@ namespace {
                  Qt::Key_Up, Qt::Key_Up, Qt::Key_Left, Qt::Key_Space })
             QTest::keyClick(tabBoard(), key);
         ASSERT_TRUE(QTest::qWaitFor([&] { return serverHad("multi g1f3"); }, 10000));
-        EXPECT_EQ(tabBoard()->mygame()->board()[f3], 2) << "shown before the server answers";
-        EXPECT_EQ(tabBoard()->mygame()->board()[g1], 0);
+        const chess::Board& shown = tabBoard()->viewState().shownBoard(*tabBoard()->mygame());
+        EXPECT_EQ(shown[f3], 2) << "shown before the server answers";
+        EXPECT_EQ(shown[g1], 0);
 
         // Another game observed meanwhile goes to the small board; the Board tab keeps ours.
         QTest::mousePress(app_->mainView()->observationBoard(), Qt::LeftButton);

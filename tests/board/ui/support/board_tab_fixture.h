@@ -3,8 +3,8 @@
 #pragma once
 
 #include "board/support/recording_sender.h"
-#include "board/ui/board_image_cache.h"
 #include "board/ui/board_tab.h"
+#include "chessboard/ui/board_image_cache.h"
 #include "console/chat_colors.h"
 #include "platform/user_defaults.h"
 #include "session/chat_log.h"
@@ -56,7 +56,7 @@ public:
     session::ChatLog chatLog;
     session::ChatLog gameChatLog;
     RecordingSender sender;
-    ui::BoardImageCache images { CORVANE_RESOURCES };
+    chessboard::ui::BoardImageCache images { CORVANE_RESOURCES };
     session::OpenGamesRegistry registry;
     session::GameList gameList;
     std::filesystem::path documents;
