@@ -4,11 +4,6 @@
 
 namespace corvane::board {
 
-bool isPlayedGame(const session::GameState& game)
-{
-    return game.relationToGame() == "1" || game.relationToGame() == "-1";
-}
-
 bool playsWithClockRunning(
     const session::GameState* shown, const session::OpenGames& games, bool anyGame)
 {
@@ -49,17 +44,6 @@ std::shared_ptr<session::GameState> smallBoardGame(
               return open.gameNumber == current->observingGameNumber();
           });
     return observed != games.end() && observed->game ? observed->game : current;
-}
-
-bool offersAnalysis(const session::GameState* shown, const session::OpenGames& games)
-{
-    if (shown == nullptr || shown->wild() != 0)
-        return false;
-    const std::string& relation = shown->relationToGame();
-    if (relation != "0" && relation != "-2" && relation != "-3" && relation != "2")
-        return false;
-    return std::none_of(games.begin(), games.end(),
-        [](const session::OpenGame& open) { return open.game && isPlayedGame(*open.game); });
 }
 
 } // namespace corvane::board

@@ -6,13 +6,14 @@
 
 #include "session/game_state.h"
 #include "session/open_games_registry.h"
+#include "session/played_games.h"
 
 #include <memory>
 
 namespace corvane::board {
 
-// The user plays this game ("1" to move, "-1" the opponent to move).
-bool isPlayedGame(const session::GameState& game);
+using session::isPlayedGame;
+using session::offersAnalysis;
 
 // The user plays the shown game, or with `anyGame` any open game, with its clock running. No
 // shown game counts as not playing. Whether the connection still stands is the caller's test.
@@ -28,9 +29,5 @@ std::shared_ptr<session::GameState> cycledGame(
 // game the user last started to observe (so that a game watched during one's own shows).
 std::shared_ptr<session::GameState> smallBoardGame(
     const std::shared_ptr<session::GameState>& current, const session::OpenGames& games);
-
-// The engine may analyse the shown game: observed, examined or ended normal chess, while the
-// user plays no open game.
-bool offersAnalysis(const session::GameState* shown, const session::OpenGames& games);
 
 } // namespace corvane::board

@@ -1,7 +1,7 @@
 #include "openings/engine_bridge_board_tab.h"
 
-#include "board/board_tab_games.h"
 #include "chess/fen.h"
+#include "session/played_games.h"
 
 namespace corvane::openings {
 
@@ -24,7 +24,7 @@ namespace {
 
 bool analysisOffered(const session::GameState& shown, const session::OpenGames& games)
 {
-    return board::offersAnalysis(&shown, games);
+    return session::offersAnalysis(&shown, games);
 }
 
 bool analysisOffered(const session::OpenGamesRegistry& registry)

@@ -83,6 +83,28 @@ namespace {
             << "a premove shows in its own game only";
     }
 
+    TEST_F(BoardSceneTest, TheViewShowsTheUnconfirmedMoveAndTheTickingClock)
+    {
+        BoardViewState view;
+        input.view = &view;
+        const auto game = startGame();
+        chess::Board moved = game->board();
+        moved[36] = moved[52];
+        moved[52] = chess::piece::empty;
+        view.showMove(moved);
+        view.setTickedClock(true, "4:59");
+        ServerBoardScene s = scene(game);
+        EXPECT_EQ(s.squares[36].piece, chess::piece::whitePawn);
+        EXPECT_EQ(s.squares[52].piece, chess::piece::empty);
+        EXPECT_EQ(texts(s)[TextSlot::BottomClock], "4:59");
+        EXPECT_EQ(texts(s)[TextSlot::TopClock], "5:00");
+
+        input.view = nullptr;
+        s = scene(game);
+        EXPECT_EQ(s.squares[52].piece, chess::piece::whitePawn) << "a small board shows the record";
+        EXPECT_EQ(texts(s)[TextSlot::BottomClock], "5:00");
+    }
+
     TEST_F(BoardSceneTest, ScrollBackShowsTheEarlierPositionWithTheLiveLastMove)
     {
         auto game = startGame("0");

@@ -5,7 +5,7 @@
 // the callback it was made with; the tab then tells it it disappears and deletes it later.
 #pragma once
 
-#include <QWidget>
+#include "platform/qt/hosted_panel.h"
 
 #include <functional>
 #include <memory>
@@ -16,18 +16,8 @@ class GameState;
 
 namespace corvane::board::ui {
 
-class BoardTabPanel : public QWidget {
-public:
-    using QWidget::QWidget;
-
-    // The panel is on screen again (the tab appeared, or the panel was just opened): its board
-    // takes the current background and redraws.
-    virtual void panelAppeared() { }
-    // The panel leaves the screen (the tab is left, or the panel closes): a running engine stops.
-    virtual void panelDisappeared() { }
-    // The tab's frame changed: the panel lays out its board and buttons for its new size.
-    virtual void layoutPanel() { }
-};
+// The panels are hosted panels: the tab tells them when they appear, disappear and lay out.
+using BoardTabPanel = platform::qt::HostedPanel;
 
 struct BoardTabPanels {
     using Close = std::function<void()>;

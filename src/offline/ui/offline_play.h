@@ -7,10 +7,10 @@
 #include "offline/engine_entry.h"
 #include "offline/offline_game.h"
 
-#include "board/ui/board_tab_panel.h"
 #include "chessboard/ui/board_image_cache.h"
 #include "platform/dispatch.h"
 #include "platform/folders.h"
+#include "platform/qt/hosted_panel.h"
 #include "platform/sound_player.h"
 #include "platform/user_defaults.h"
 #include "quorix/engine_book.h"
@@ -43,7 +43,7 @@ public:
     explicit OfflinePlay(OfflinePlayServices services);
 
     // The play screen over `parent`; `close` takes it off (its "DAZ Board" button).
-    board::ui::BoardTabPanel* makePlayScreen(QWidget* parent, std::function<void()> close);
+    platform::qt::HostedPanel* makePlayScreen(QWidget* parent, std::function<void()> close);
 
     OfflineGame& game() { return game_; }
 

@@ -46,7 +46,7 @@ namespace {
 } // namespace
 
 PlayScreen::PlayScreen(PlayScreenParts parts, std::function<void()> close, QWidget* parent)
-    : BoardTabPanel(parent)
+    : HostedPanel(parent)
     , parts_(std::move(parts))
     , close_(std::move(close))
     , loop_(parts_.game, parts_.settings, parts_.engine,
@@ -139,7 +139,7 @@ void PlayScreen::layoutPanel()
 
 void PlayScreen::resizeEvent(QResizeEvent* event)
 {
-    BoardTabPanel::resizeEvent(event);
+    HostedPanel::resizeEvent(event);
     layoutPanel();
 }
 
@@ -220,7 +220,7 @@ void PlayScreen::keyPressEvent(QKeyEvent* event)
         gameButtonPressed();
         return;
     }
-    BoardTabPanel::keyPressEvent(event);
+    HostedPanel::keyPressEvent(event);
 }
 
 void PlayScreen::contextMenuEvent(QContextMenuEvent* event)

@@ -12,9 +12,9 @@
 #include "offline/offline_play_loop.h"
 #include "offline/uniform_random.h"
 
-#include "board/ui/board_tab_panel.h"
 #include "chessboard/ui/board_image_cache.h"
 #include "platform/dispatch.h"
+#include "platform/qt/hosted_panel.h"
 #include "platform/qt/qt_timer.h"
 #include "platform/sound_player.h"
 #include "platform/user_defaults.h"
@@ -50,7 +50,7 @@ struct PlayScreenParts {
     UniformRandom random;
 };
 
-class PlayScreen : public board::ui::BoardTabPanel, private PlayLoopListener {
+class PlayScreen : public platform::qt::HostedPanel, private PlayLoopListener {
     Q_OBJECT
 public:
     PlayScreen(PlayScreenParts parts, std::function<void()> close, QWidget* parent = nullptr);

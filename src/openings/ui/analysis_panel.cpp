@@ -28,7 +28,7 @@ namespace {
 
 AnalysisPanel::AnalysisPanel(const AnalysisServices& services, AnalysisLabels labels,
     std::function<AnalysedLine()> line, QWidget* parent)
-    : BoardTabPanel(parent)
+    : HostedPanel(parent)
     , settings_(*services.settings)
     , line_(std::move(line))
     , bridge_(*services.settings, EngineFiles::inFolder(services.documents), *services.launcher,
@@ -150,7 +150,7 @@ void AnalysisPanel::panelDisappeared()
 
 void AnalysisPanel::resizeEvent(QResizeEvent* event)
 {
-    BoardTabPanel::resizeEvent(event);
+    HostedPanel::resizeEvent(event);
     layoutPanel();
 }
 

@@ -7,10 +7,10 @@
 // translated, except the bridge's words on the Board tab.
 #pragma once
 
-#include "board/ui/board_tab_panel.h"
 #include "openings/engine_bridge.h"
 #include "openings/engine_bridge_board_tab.h"
 #include "platform/dispatch.h"
+#include "platform/qt/hosted_panel.h"
 #include "platform/qt/qt_timer.h"
 #include "session/game_state.h"
 #include "session/open_games_registry.h"
@@ -51,7 +51,7 @@ struct ExplorerAnalysisHooks {
     std::function<void(const std::string& coordinateMove)> moveNow;
 };
 
-class AnalysisPanel : public board::ui::BoardTabPanel, private AnalysisDisplay {
+class AnalysisPanel : public platform::qt::HostedPanel, private AnalysisDisplay {
     Q_OBJECT
 public:
     // The Board tab's form, analysing `game`.

@@ -55,7 +55,7 @@ namespace {
 
 ExplorerScreen::ExplorerScreen(const ExplorerServices& services, std::function<void()> close,
     bool showPgnBrowser, bool isPlaying, QWidget* parent)
-    : BoardTabPanel(parent)
+    : HostedPanel(parent)
     , services_(services)
     , game_(services.game)
     , controlBarState_(services.databases)
@@ -159,7 +159,7 @@ void ExplorerScreen::layoutPanel()
 
 void ExplorerScreen::resizeEvent(QResizeEvent* event)
 {
-    BoardTabPanel::resizeEvent(event);
+    HostedPanel::resizeEvent(event);
     layoutPanel();
 }
 
@@ -263,7 +263,7 @@ void ExplorerScreen::keyPressEvent(QKeyEvent* event)
         QApplication::sendEvent(target, &menuEvent);
         return;
     }
-    BoardTabPanel::keyPressEvent(event);
+    HostedPanel::keyPressEvent(event);
 }
 
 void ExplorerScreen::flip()
@@ -487,7 +487,7 @@ void ExplorerScreen::moveNow(const std::string& moveText)
 
 // The factory.
 
-board::ui::BoardTabPanel* makeExplorerScreen(const ExplorerServices& services, QWidget* parent,
+platform::qt::HostedPanel* makeExplorerScreen(const ExplorerServices& services, QWidget* parent,
     std::function<void()> close, bool pgnBrowser, bool isPlaying,
     const std::filesystem::path& pgnFile)
 {
@@ -498,7 +498,7 @@ board::ui::BoardTabPanel* makeExplorerScreen(const ExplorerServices& services, Q
     return screen;
 }
 
-bool openPgnFileInExplorer(board::ui::BoardTabPanel* explorer, const std::filesystem::path& file)
+bool openPgnFileInExplorer(platform::qt::HostedPanel* explorer, const std::filesystem::path& file)
 {
     auto* screen = qobject_cast<ExplorerScreen*>(explorer);
     if (!screen)

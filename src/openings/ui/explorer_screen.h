@@ -9,13 +9,13 @@
 // Shift+F10 or the Menu key opens the Actions menu.
 #pragma once
 
-#include "board/ui/board_tab_panel.h"
 #include "openings/control_bar.h"
 #include "openings/explorer_board_rules.h"
 #include "openings/explorer_screen_layout.h"
 #include "openings/ui/explorer_services.h"
 #include "openings/ui/note_editor.h"
 #include "openings/ui/pgn_browser_view.h"
+#include "platform/qt/hosted_panel.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -33,7 +33,7 @@ class BookListView;
 class ControlBarView;
 class ExplorerBoardView;
 
-class ExplorerScreen : public board::ui::BoardTabPanel {
+class ExplorerScreen : public platform::qt::HostedPanel {
     Q_OBJECT
 public:
     // `isPlaying`: the user plays a server game; the board takes no moves, the list stays empty,
@@ -114,12 +114,12 @@ private:
 
 // The factory the shell hands the Board tab: makes the screen (opened on its PGN browser with
 // `pgnBrowser`, on the games of `pgnFile` when that is given).
-board::ui::BoardTabPanel* makeExplorerScreen(const ExplorerServices& services, QWidget* parent,
+platform::qt::HostedPanel* makeExplorerScreen(const ExplorerServices& services, QWidget* parent,
     std::function<void()> close, bool pgnBrowser, bool isPlaying = false,
     const std::filesystem::path& pgnFile = {});
 
 // Shows the games of `file` in the PGN browser of an explorer screen that is up; false when the
 // panel is not one.
-bool openPgnFileInExplorer(board::ui::BoardTabPanel* explorer, const std::filesystem::path& file);
+bool openPgnFileInExplorer(platform::qt::HostedPanel* explorer, const std::filesystem::path& file);
 
 } // namespace corvane::openings::ui

@@ -179,7 +179,7 @@ namespace {
     TEST_F(ExplorerScreenTest, FileHandedToTheProgramListsItsGames)
     {
         writeGames("club-1.pgn");
-        std::unique_ptr<board::ui::BoardTabPanel> panel(makeExplorerScreen(
+        std::unique_ptr<platform::qt::HostedPanel> panel(makeExplorerScreen(
             services(), nullptr, [] {}, true, false, documents.path() / "club-1.pgn"));
         auto* screen = static_cast<ExplorerScreen*>(panel.get());
         screen->resize(1024, 670);

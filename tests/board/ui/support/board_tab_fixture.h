@@ -26,7 +26,7 @@ namespace corvane::board::testing {
 // A panel of another subsystem: it counts what the tab tells it.
 class FakePanel : public ui::BoardTabPanel {
 public:
-    using BoardTabPanel::BoardTabPanel;
+    using platform::qt::HostedPanel::HostedPanel;
     void panelAppeared() override { ++appeared; }
     void panelDisappeared() override { ++disappeared; }
     void layoutPanel() override { ++laidOut; }
