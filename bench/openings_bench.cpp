@@ -1,6 +1,8 @@
 // Speed of the openings explorer's core:
-//   1. the PGN reader on the committed engine-game collection (split, tokens, replay of every
-//      game), in games per second, beside pgn-extract reading and checking the same file;
+//   1. the PGN reader on a file from disk (by default the committed engine-game collection):
+//      read a block at a time, split, tokens and replay of every game with each move checked,
+//      in games per second and with the peak memory, beside pgn-extract reading and checking
+//      every move of the same file (-r: it reports errors and writes no games), and the ratio;
 //   2. the explorer's look-up of one position in the generated databases: book rows with the
 //      user's marks, the short and full ECO name and the note, in microseconds (aim: under 1 ms);
 //   3. one step through a line (replay, legal moves, names and book rows of the new ply).
@@ -16,11 +18,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace corvane::openings;
@@ -34,63 +39,104 @@ double secondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-const std::filesystem::path kSource = std::filesystem::path(__FILE__).parent_path().parent_path();
+// The source tree's resources, named by the build (a compiler cache may shorten __FILE__).
+const std::filesystem::path kResources = CORVANE_RESOURCES;
 
-std::string readFile(const std::filesystem::path& path)
+constexpr int kRuns = 5;
+
+double megabytes(long kilobytes)
 {
+    return static_cast<double>(kilobytes) / 1024.0;
+}
+
+PgnFile readPgnFile(const std::filesystem::path& path)
+{
+    PgnFile file;
     std::ifstream stream(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(stream)), {});
+    file.readGames(stream);
+    return file;
+}
+
+struct ChildRun {
+    double seconds = 0;
+    long peakKilobytes = 0;
+};
+
+// Runs a program with its output and errors thrown away; none when it cannot be run or fails.
+std::optional<ChildRun> runQuietly(const std::vector<std::string>& command)
+{
+    std::vector<char*> arguments;
+    for (const std::string& word : command)
+        arguments.push_back(const_cast<char*>(word.c_str()));
+    arguments.push_back(nullptr);
+    const auto start = Clock::now();
+    const pid_t child = fork();
+    if (child < 0)
+        return std::nullopt;
+    if (child == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        execvp(arguments[0], arguments.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage {};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return ChildRun { secondsSince(start), usage.ru_maxrss };
 }
 
 void benchPgnReader(const std::filesystem::path& pgn)
 {
-    const std::string text = readFile(pgn);
     std::size_t games = 0;
     std::size_t plies = 0;
     double best = 1e9;
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < kRuns; ++run) {
         const auto start = Clock::now();
-        std::vector<std::shared_ptr<PgnGame>> list;
-        splitPgnGames(text, list, static_cast<std::size_t>(-1));
+        std::ifstream stream(pgn, std::ios::binary);
+        games = 0;
         plies = 0;
-        for (const auto& game : list) {
-            game->replay(500);
-            plies += game->plies().size();
-        }
+        readPgnGames(stream, [&](PgnGame&& game) {
+            game.replay(PgnGame::kMaxPlies);
+            ++games;
+            plies += game.plies().size();
+            return true;
+        });
         best = std::min(best, secondsSince(start));
-        games = list.size();
     }
-    std::printf("PGN reader: %zu games, %zu plies in %.3f s: %.0f games/s\n", games, plies, best,
-        static_cast<double>(games) / best);
+    rusage self {};
+    getrusage(RUSAGE_SELF, &self);
+    const double ours = static_cast<double>(games) / best;
+    std::printf("PGN reader (file from disk, every move checked): %zu games, %zu plies in %.3f s: "
+                "%.0f games/s, peak memory %.1f MB\n",
+        games, plies, best, ours, megabytes(self.ru_maxrss));
 
     // Debian installs it among the games, which are not always on the path.
     const std::string program = std::filesystem::exists("/usr/games/pgn-extract")
         ? "/usr/games/pgn-extract"
         : "pgn-extract";
-    if (std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) != 0) {
-        std::printf("pgn-extract: not installed\n");
-        return;
-    }
-    const std::string command
-        = program + " -s -Wuci -o /dev/null '" + pgn.string() + "' 2>/dev/null";
-    double extract = 1e9;
-    for (int run = 0; run < 5; ++run) {
-        const auto start = Clock::now();
-        if (std::system(command.c_str()) != 0) {
-            std::printf("pgn-extract: failed\n");
+    std::optional<ChildRun> fastest;
+    for (int run = 0; run < kRuns; ++run) {
+        const auto timed = runQuietly({ program, "-r", "-s", pgn.string() });
+        if (!timed) {
+            std::printf("pgn-extract: not installed or failed\n");
             return;
         }
-        extract = std::min(extract, secondsSince(start));
+        if (!fastest || timed->seconds < fastest->seconds)
+            fastest = timed;
     }
-    std::printf("pgn-extract -Wuci on the same file: %.3f s: %.0f games/s\n", extract,
-        static_cast<double>(games) / extract);
+    const double extract = static_cast<double>(games) / fastest->seconds;
+    std::printf("pgn-extract -r (same file, every move checked, no output): %.3f s: %.0f games/s, "
+                "peak memory %.1f MB\n",
+        fastest->seconds, extract, megabytes(fastest->peakKilobytes));
+    std::printf("speed against pgn-extract: %.2f\n", ours / extract);
 }
 
 // The positions of the first plies of the collection's games: what a user steps through.
 std::vector<std::pair<std::string, int>> samplePositions(const std::filesystem::path& pgn)
 {
-    PgnFile file;
-    file.spliceIntoGames(readFile(pgn));
+    PgnFile file = readPgnFile(pgn);
     std::vector<std::pair<std::string, int>> positions;
     for (int i = 0; i < 200 && i < static_cast<int>(file.gameCount()); ++i) {
         PgnGame* game = file.game(i);
@@ -112,7 +158,7 @@ void benchLookUp(const std::filesystem::path& pgn)
     std::filesystem::remove_all(documents);
     std::filesystem::create_directories(documents);
     OpeningDatabases databases;
-    databases.open({ documents, kSource / "resources" });
+    databases.open({ documents, kResources });
     if (!databases.book().isOpen() || !databases.eco().isOpen()) {
         std::printf("look-up: the generated databases are missing (build openings-databases)\n");
         return;
@@ -138,8 +184,7 @@ void benchLookUp(const std::filesystem::path& pgn)
         seconds * 1e6 / static_cast<double>(positions.size()), positions.size(), rows);
 
     ExplorerGameState game(databases);
-    PgnFile file;
-    file.spliceIntoGames(readFile(pgn));
+    PgnFile file = readPgnFile(pgn);
     game.loadPgnGame(file, 0);
     int steps = 0;
     const auto stepping = Clock::now();
@@ -157,8 +202,8 @@ void benchLookUp(const std::filesystem::path& pgn)
 
 int main(int argc, char** argv)
 {
-    const std::filesystem::path pgn = argc > 1 ? std::filesystem::path(argv[1])
-                                               : kSource / "resources/openings/engine-games.pgn";
+    const std::filesystem::path pgn
+        = argc > 1 ? std::filesystem::path(argv[1]) : kResources / "openings/engine-games.pgn";
     benchPgnReader(pgn);
     benchLookUp(pgn);
     return 0;

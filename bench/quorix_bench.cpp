@@ -1,5 +1,8 @@
-// Quorix search speed: a fixed-depth search of fixed positions per variant, nodes per second,
-// and a last line with the total node count as the engine's signature.
+// Quorix search speed: a fixed-depth search of fixed positions per variant, nodes per second;
+// then searches against the clock on positions whose first iteration alone would run far past
+// it (16 queens a side in giveaway, full crazyhouse hands), each answered within its budget plus
+// 20%; and a last line with the total node count of the fixed-depth searches as the engine's
+// signature.
 #include "quorix/quorix_engine.h"
 
 #include <chrono>
@@ -42,6 +45,60 @@ const BenchPosition kPositions[] = {
         "rnbqkbnr/pppp1ppp/8/4p3/3P4/8/PPP1PPPP/RNBQKBNR w KQkq - 0 1" },
 };
 
+struct TimedPosition {
+    const char* name;
+    Variant id;
+    std::int64_t budgetMs;
+    const char* fen;
+};
+
+constexpr const char* kQueens = "qqqqqqqq/qqqqqqqq/8/8/8/8/QQQQQQQQ/QQQQQQQQ w - - 0 1";
+constexpr const char* kQueensAndPawns
+    = "qqqqqqqq/qqqqqqqq/pppppppp/8/8/PPPPPPPP/QQQQQQQQ/QQQQQQQQ w - - 0 1";
+
+const TimedPosition kTimed[] = {
+    { "giveaway 32 queens", Variant::giveaway, 300, kQueens },
+    { "giveaway 32 queens", Variant::giveaway, 1000, kQueens },
+    { "giveaway 32 queens", Variant::giveaway, 3000, kQueens },
+    { "giveaway 32 queens, pawns", Variant::giveaway, 300, kQueensAndPawns },
+    { "losers 32 queens", Variant::losers, 300, kQueens },
+    { "crazyhouse full hands", Variant::crazyhouse, 300,
+        "4k3/1P6/8/8/8/8/6p1/4K3[QRBNPqrbnp] w - - 0 1" },
+    { "atomic start", Variant::atomic, 300,
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1" },
+    { "chess kiwipete", Variant::chess, 300,
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1" },
+};
+
+// Searches each timed position against its budget; false when one answered late or without a
+// move.
+bool timedSearches(QuorixEngine& engine)
+{
+    bool allInTime = true;
+    std::printf("\n%-26s %7s %9s %6s %12s %5s  %s\n", "against the clock", "budget", "ms", "used",
+        "nodes", "depth", "move");
+    for (const TimedPosition& p : kTimed) {
+        engine.setVariant(p.id);
+        if (!engine.setPosition(p.fen))
+            return false;
+        engine.clearHashTable();
+        auto start = std::chrono::steady_clock::now();
+        const SearchResult result = engine.search(SearchLimits::withBudgetMs(p.budgetMs));
+        double ms
+            = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                  .count();
+        const bool inTime = ms <= p.budgetMs * 1.2 && result.outcome == EngineOutcome::move;
+        allInTime = allInTime && inTime;
+        const std::string move
+            = result.outcome == EngineOutcome::noMove ? "" : displayText(result.move);
+        std::printf("%-26s %7lld %9.0f %5.0f%% %12lld %5d  %s%s\n", p.name,
+            static_cast<long long>(p.budgetMs), ms, 100 * ms / p.budgetMs,
+            static_cast<long long>(result.nodes), result.last.depth, move.c_str(),
+            inTime ? "" : "  LATE");
+    }
+    return allInTime;
+}
+
 } // namespace
 
 int main()
@@ -62,6 +119,8 @@ int main()
         limits.depthLimit = p.depthLimit;
         limits.checkExtendMode = 0;
         limits.moveBudget = 1000000;
+        // Fixed depth: the clock plays no part, and a forced move is searched like any other.
+        limits.infinite = true;
         auto start = std::chrono::steady_clock::now();
         const SearchResult result = engine.search(limits);
         double seconds
@@ -77,6 +136,7 @@ int main()
     std::printf("total %llu nodes in %.2f s, %.0f nodes/s\n",
         static_cast<unsigned long long>(totalNodes), totalSeconds,
         totalSeconds > 0 ? totalNodes / totalSeconds : 0.0);
+    const bool inTime = timedSearches(engine);
     std::printf("signature %llu\n", static_cast<unsigned long long>(totalNodes));
-    return 0;
+    return inTime ? 0 : 1;
 }

@@ -48,7 +48,7 @@ chess::Board chess960StartPosition(const UniformRandom& random)
 
 std::string startFenText(const chess::Board& whiteOrder)
 {
-    return chess::placementText(whiteOrder) + " w KQkq - 0";
+    return chess::placementText(whiteOrder) + " w KQkq - 0 1";
 }
 
 } // namespace corvane::offline

@@ -20,6 +20,8 @@ void ComputerMove::start(const OfflineGame& game, Done done)
 {
     stop();
     const std::uint64_t ticket = ++*ticket_;
+    const quorix::SearchTicket search = engine_->reserveMove();
+    search_ = search;
     running_ = true;
     auto copy = std::make_shared<OfflineGame>(game);
     const int level = game.maxDepth;
@@ -28,8 +30,8 @@ void ComputerMove::start(const OfflineGame& game, Done done)
     // this object has not been stopped, and so not destroyed, since.
     platform::Dispatcher& dispatcher = dispatcher_;
     dispatcher.postToBackground([this, &dispatcher, engine = engine_, tickets = ticket_, ticket,
-                                    copy, level, done = std::move(done)]() mutable {
-        EngineReply reply = engine->computeMove(*copy, level);
+                                    search, copy, level, done = std::move(done)]() mutable {
+        EngineReply reply = engine->computeMove(*copy, level, search);
         if (tickets->load() != ticket)
             return;
         dispatcher.postToMain(
@@ -47,7 +49,7 @@ void ComputerMove::stop()
 {
     ++*ticket_;
     if (running_)
-        engine_->stop();
+        engine_->stop(search_);
     running_ = false;
 }
 

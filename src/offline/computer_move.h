@@ -2,7 +2,8 @@
 // copy of the game taken on the main thread, and its reply comes back to the main queue, where
 // it is handed over only if this is still the move that was asked for (no stop and no new
 // request since) and the game is still at the generation the copy was taken from. Stopping asks
-// the engine to finish early and discards whatever it answers.
+// the engine to finish early, or not to start at all when the search is still queued, and
+// discards whatever it answers.
 #pragma once
 
 #include "offline/engine_entry.h"
@@ -35,6 +36,8 @@ private:
     std::shared_ptr<EngineEntry> engine_;
     // Shared with the background work, which may outlive this object.
     std::shared_ptr<std::atomic<std::uint64_t>> ticket_;
+    // The engine's number of the search started last, which a stop is addressed to.
+    quorix::SearchTicket search_;
     bool running_ = false;
 };
 

@@ -145,9 +145,14 @@ EngineEntry::EngineEntry(std::shared_ptr<const quorix::EngineBooks> books, Unifo
 {
 }
 
-void EngineEntry::stop()
+quorix::SearchTicket EngineEntry::reserveMove()
 {
-    engine_.stop();
+    return engine_.reserveSearch();
+}
+
+void EngineEntry::stop(quorix::SearchTicket ticket)
+{
+    engine_.stop(ticket);
 }
 
 void EngineEntry::releaseHashTable()
@@ -180,7 +185,13 @@ bool EngineEntry::tryEngineBook(OfflineGame& game, EngineReply& reply)
     return false;
 }
 
-EngineReply EngineEntry::computeMove(const OfflineGame& original, int level)
+EngineReply EngineEntry::computeMove(const OfflineGame& game, int level)
+{
+    return computeMove(game, level, reserveMove());
+}
+
+EngineReply EngineEntry::computeMove(
+    const OfflineGame& original, int level, quorix::SearchTicket ticket)
 {
     const std::lock_guard lock(searching_);
     const auto started = std::chrono::steady_clock::now();
@@ -208,7 +219,7 @@ EngineReply EngineEntry::computeMove(const OfflineGame& original, int level)
         return reply;
     reply.fromBook = false;
     engine_.setHistory(gameHistory(game));
-    const quorix::SearchResult result = engine_.search();
+    const quorix::SearchResult result = engine_.search(ticket);
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
         std::chrono::steady_clock::now() - started)
                              .count();

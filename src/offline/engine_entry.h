@@ -53,11 +53,18 @@ public:
     explicit EngineEntry(
         std::shared_ptr<const quorix::EngineBooks> books, UniformRandom random = systemRandom());
 
-    // Computes the computer's reply in `game` (a copy owned by the caller) at `level`. Any
-    // thread; one computation at a time per entry (a second one waits for the first).
+    // Numbers a computation before it starts, so that a stop reaches it even while it waits;
+    // any thread.
+    quorix::SearchTicket reserveMove();
+    // Computes the computer's reply in `game` (a copy owned by the caller) at `level`, as the
+    // computation with `ticket` (without one it takes a new one). Any thread; one computation at
+    // a time per entry (a second one waits for the first).
     EngineReply computeMove(const OfflineGame& game, int level);
-    // Ends a running computation early (it answers with the best move found so far); any thread.
-    void stop();
+    EngineReply computeMove(const OfflineGame& game, int level, quorix::SearchTicket ticket);
+    // Ends the computation with this ticket early, whether it waits, runs or is over (then
+    // nothing): a running search answers with the best move found so far, one still to start
+    // runs no iteration. A later computation runs on. Any thread.
+    void stop(quorix::SearchTicket ticket);
     // Frees the transposition table (the game asks for a new one with resetQuorixHash).
     void releaseHashTable();
     // Repeatable searches and book choices (tests and benchmarks).

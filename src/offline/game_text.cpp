@@ -1,15 +1,20 @@
 #include "offline/game_text.h"
 
+#include "offline/move_rules.h"
 #include "offline/offline_game.h"
+#include "offline/ply.h"
+#include "offline/san_writer.h"
 
 #include "platform/device_idiom.h"
 #include "platform/localized.h"
 #include "platform/system_log.h"
 #include "text/leading_number.h"
+#include "text/trimmed_text.h"
 
 #include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <vector>
 
 namespace corvane::offline {
 
@@ -39,6 +44,26 @@ namespace {
             break;
         }
         return {};
+    }
+
+    // The plies in SAN, each written from the position before it (pieces dropped, exploded or
+    // castled in Chess960 stand where the game has them).
+    std::vector<std::string> sanPlies(const OfflineGame& game)
+    {
+        const GameRules rules = game.rules();
+        Position position = startPosition(game.startBoard(), rules);
+        const auto& shown = game.moveList();
+        const auto& real = game.realMoveList();
+        std::vector<std::string> plies;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const bool white = i % 2 == 0;
+            const auto ply = parsePly(shown[i], white);
+            if (!ply)
+                break;
+            plies.emplace_back(text::trimmed(sanText(real[i], rules.playerWhite, position.board)));
+            applyPly(position, *ply, static_cast<int32_t>(i), rules);
+        }
+        return plies;
     }
 
     void replaceAll(std::string& text, std::string_view from, std::string_view to)
@@ -85,12 +110,14 @@ std::string pgnText(const OfflineGame& game, std::string_view date)
     text += tag("White", game.whiteName);
     text += tag("Black", game.blackName);
     text += tag("Result", resultText(game.resultCode));
-    if (game.variant == Variant::Chess960)
-        text += tag("Fen", game.getFRFen());
+    if (game.variant == Variant::Chess960) {
+        text += tag("SetUp", "1");
+        text += tag("FEN", game.getFRFen());
+    }
     if (const std::string_view variant = variantTag(game.variant); !variant.empty())
         text += tag("Variant", variant);
     text += "\n";
-    const auto& plies = game.realMoveList();
+    const std::vector<std::string> plies = sanPlies(game);
     for (std::size_t i = 0; i < plies.size(); ++i) {
         if (i % 2 == 0)
             text += std::to_string(i / 2 + 1) + ". ";

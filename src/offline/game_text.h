@@ -20,9 +20,10 @@ std::string_view levelName(int level);
 // "1-0", "0-1", "1/2-1/2" for the result codes "0", "1", "2"; "*" for anything else.
 std::string_view resultText(std::string_view resultCode);
 
-// The PGN text of the game: tags (Event, Site, Date, Round, White, Black, Result, Fen for
-// Chess960, Variant for all but chess), an empty line, the plies in real square names with
-// move numbers, the result text as a comment and the result. `date` is "yyyy.MM.dd".
+// The PGN text of the game as other programs read it: tags (Event, Site, Date, Round, White,
+// Black, Result, SetUp and FEN for Chess960, Variant for all but chess), an empty line, the
+// plies in SAN with move numbers, the result text as a comment and the result. `date` is
+// "yyyy.MM.dd".
 std::string pgnText(const OfflineGame& game, std::string_view date);
 
 // Today's local date as "yyyy.MM.dd".

@@ -66,6 +66,11 @@ std::string OfflineGame::getFRFen() const
     return startFenText(fenBoard);
 }
 
+Board OfflineGame::startBoard() const
+{
+    return useFenBoard ? fenBoard : chess::standardStartPosition();
+}
+
 void OfflineGame::setPlayers(bool playerIsWhite, bool againstEngine)
 {
     playerWhite = playerIsWhite;
@@ -99,7 +104,7 @@ void OfflineGame::startNewGame(const UniformRandom& random)
 void OfflineGame::initializeBoard()
 {
     const GameRules gameRules = rules();
-    position_ = startPosition(useFenBoard ? fenBoard : chess::standardStartPosition(), gameRules);
+    position_ = startPosition(startBoard(), gameRules);
     whiteELO.clear();
     blackELO.clear();
     setRating();

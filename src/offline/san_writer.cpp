@@ -14,6 +14,11 @@ using namespace chess::piece;
 
 namespace {
 
+    bool isChess960Castle(std::string_view token)
+    {
+        return token == "o-o" || token == "o-o-o";
+    }
+
     class Writer {
     public:
         Writer(bool whiteOrientation, const chess::Board& board)
@@ -27,8 +32,9 @@ namespace {
         {
             if (token.size() >= 2 && token[1] == '@')
                 return std::string(token);
-            if (token == "o-o" || token == "o-o-o")
-                return std::string(token);
+            // A Chess960 castle is written as any castle is; its pieces are not moved here.
+            if (isChess960Castle(token))
+                return token == "o-o" ? "O-O" : "O-O-O";
             const auto from = indexOf(token.substr(0, 2));
             const auto to = indexOf(token.substr(2, 2));
             if (!from || !to)
@@ -124,20 +130,31 @@ namespace {
             return san;
         }
 
-        // Another piece of the same code that reaches the target (pins not considered): its
-        // file gives the origin's rank digit, any other file the origin's file letter; when
-        // there are several, the last one in square order decides.
+        // The other pieces of the same code that reach the target (pins not considered) are
+        // told apart by the origin's file letter when none of them stands on that file, else by
+        // its rank digit when none stands on that rank, else by both.
         std::string disambiguation(std::string_view token, int32_t from, int32_t to, int32_t piece)
         {
             if (isKing(piece) || piece == empty)
                 return {};
-            std::string mark;
+            bool rival = false;
+            bool sameFile = false;
+            bool sameRank = false;
             for (int32_t square = 0; square < 64; ++square) {
-                if (square != from && board_[square] == piece && reaches(square, to, kindOf(piece)))
-                    mark = columnOf(square) == columnOf(from) ? token.substr(1, 1)
-                                                              : token.substr(0, 1);
+                if (square == from || board_[square] != piece
+                    || !reaches(square, to, kindOf(piece)))
+                    continue;
+                rival = true;
+                sameFile = sameFile || columnOf(square) == columnOf(from);
+                sameRank = sameRank || rowOf(square) == rowOf(from);
             }
-            return mark;
+            if (!rival)
+                return {};
+            if (!sameFile)
+                return std::string(token.substr(0, 1));
+            if (!sameRank)
+                return std::string(token.substr(1, 1));
+            return std::string(token.substr(0, 2));
         }
 
         bool reaches(int32_t from, int32_t to, int32_t kind) const
@@ -188,7 +205,7 @@ std::string sanText(std::string_view moves, bool whiteOrientation, const chess::
     Writer writer(whiteOrientation, board);
     std::string result;
     for (const std::string& token : tokens) {
-        if (token.size() < 4)
+        if (token.size() < 4 && !isChess960Castle(token))
             return std::string(moves);
         const auto san = writer.write(token);
         if (!san)

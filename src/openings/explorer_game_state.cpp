@@ -141,7 +141,8 @@ void ExplorerGameState::reset()
 bool ExplorerGameState::loadPgnGame(PgnFile& file, int index)
 {
     PgnGame* game = file.game(index);
-    if (!game)
+    // The explorer plays chess only: a game of another variant is not put on its board.
+    if (!game || !game->variant().empty())
         return false;
     clearLine();
     pgnListing_ = file.gameEntry(index, false);

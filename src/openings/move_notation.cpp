@@ -48,25 +48,27 @@ namespace {
         return text;
     }
 
-    // The first legal move that `fits`; `fromTheEnd` searches the list backwards.
+    // The one legal move that `fits`; none when no move fits, and none when several do: an
+    // ambiguous token names no move.
     template <typename Fits>
-    std::optional<ExplorerMove> firstLegal(
-        const ExplorerPosition& position, Fits fits, bool fromTheEnd = false)
+    std::optional<ExplorerMove> onlyLegal(const ExplorerPosition& position, Fits fits)
     {
-        const MoveList moves = position.candidateMoves();
-        for (std::size_t i = 0; i < moves.size(); ++i) {
-            const ExplorerMove& move = moves[fromTheEnd ? moves.size() - 1 - i : i];
-            if (fits(move) && position.leavesKingSafe(move))
-                return move;
+        std::optional<ExplorerMove> found;
+        for (const ExplorerMove& move : position.candidateMoves()) {
+            if (!fits(move) || !position.leavesKingSafe(move))
+                continue;
+            if (found)
+                return std::nullopt;
+            found = move;
         }
-        return std::nullopt;
+        return found;
     }
 
     std::optional<ExplorerMove> castle(const ExplorerPosition& position, bool kingSide)
     {
         const int king = position.whiteToMove() ? 60 : 4;
         const int target = kingSide ? king + 2 : king - 2;
-        return firstLegal(position, [&](const ExplorerMove& m) {
+        return onlyLegal(position, [&](const ExplorerMove& m) {
             return m.from == king && m.to == target && kindOf(position.at(king)) == whiteKing;
         });
     }
@@ -84,8 +86,6 @@ namespace {
             return move;
         };
         const auto isPawn = [&](int square) { return kindOf(position.at(square)) == whitePawn; };
-        // White's pawns are searched from their own side of the board (the end of the list).
-        const bool fromTheEnd = position.whiteToMove();
 
         const std::size_t x = text.find('x');
         if (x == std::string::npos) {
@@ -94,13 +94,13 @@ namespace {
                 const auto to = chess::squareFromName(std::string_view(text).substr(2, 2));
                 if (!from || !to)
                     return std::nullopt;
-                return withPromotion(firstLegal(position,
+                return withPromotion(onlyLegal(position,
                     [&](const ExplorerMove& m) { return m.from == *from && m.to == *to; }));
             }
             const auto to = chess::squareFromName(text);
             if (!to)
                 return std::nullopt;
-            return withPromotion(firstLegal(position, [&](const ExplorerMove& m) {
+            return withPromotion(onlyLegal(position, [&](const ExplorerMove& m) {
                 return m.to == *to && isPawn(m.from) && m.from % 8 == *to % 8;
             }));
         }
@@ -113,22 +113,16 @@ namespace {
             const auto to = chess::squareFromName(right);
             if (!to || (*to % 8 - fromFile != 1 && fromFile - *to % 8 != 1))
                 return std::nullopt;
-            return withPromotion(firstLegal(
-                position,
-                [&](const ExplorerMove& m) {
-                    return m.to == *to && isPawn(m.from) && m.from % 8 == fromFile;
-                },
-                fromTheEnd));
+            return withPromotion(onlyLegal(position, [&](const ExplorerMove& m) {
+                return m.to == *to && isPawn(m.from) && m.from % 8 == fromFile;
+            }));
         }
         const int toFile = right.size() == 1 ? fileOf(right[0]) : -1;
         if (toFile < 0 || (toFile - fromFile != 1 && fromFile - toFile != 1))
             return std::nullopt;
-        return withPromotion(firstLegal(
-            position,
-            [&](const ExplorerMove& m) {
-                return isPawn(m.from) && m.from % 8 == fromFile && m.to % 8 == toFile;
-            },
-            fromTheEnd));
+        return withPromotion(onlyLegal(position, [&](const ExplorerMove& m) {
+            return isPawn(m.from) && m.from % 8 == fromFile && m.to % 8 == toFile;
+        }));
     }
 
     std::string disambiguation(const ExplorerPosition& position, const ExplorerMove& move)
@@ -183,7 +177,7 @@ namespace {
             if (hintFile < 0 && hintRow < 0)
                 return std::nullopt;
         }
-        const auto move = firstLegal(position, [&](const ExplorerMove& m) {
+        const auto move = onlyLegal(position, [&](const ExplorerMove& m) {
             return m.to == *to && kindOf(position.at(m.from)) == kind
                 && (hintFile < 0 || m.from % 8 == hintFile)
                 && (hintRow < 0 || m.from / 8 == hintRow);

@@ -34,7 +34,8 @@ std::string sanText(const ExplorerPosition& position, const ExplorerMove& move);
 // without one becomes a queen), the short pawn capture "exd", castling as O-O, 0-0 or o-o, and
 // the coordinate text of the move lists (e2e4, e7e8=Q). Check, mate and annotation marks
 // ("+", "#", "!", "?") are ignored. A piece's whole origin square (Nh3g5) is accepted only where
-// SAN needs it; the long forms Nb1d2 and e4xd5 are not accepted.
+// SAN needs it; the long forms Nb1d2 and e4xd5 are not accepted. A token that fits more than one
+// legal move (Nd2 when both knights may go there) is ambiguous and names none.
 std::optional<ExplorerMove> resolveMoveToken(
     const ExplorerPosition& position, std::string_view token);
 

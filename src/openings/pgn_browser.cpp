@@ -88,8 +88,10 @@ std::string PgnBrowser::rowTitle(int row)
 {
     if (row < 0 || row >= rowCount())
         return {};
-    if (mode_ == Mode::GameList)
-        return file_.gameEntry(row, true);
+    if (mode_ == Mode::GameList) {
+        const std::string variant = file_.game(row)->variant();
+        return file_.gameEntry(row, true) + (variant.empty() ? "" : " (" + variant + ")");
+    }
     if (row == 0)
         return informationLine();
     const std::filesystem::path& path = files_[static_cast<std::size_t>(row - 1)];
@@ -101,6 +103,15 @@ std::string PgnBrowser::rowDetail(int row) const
     if (mode_ != Mode::GameList)
         return {};
     return file_.detailEntry(row);
+}
+
+std::string PgnBrowser::refusal(int row) const
+{
+    const PgnGame* game = mode_ == Mode::GameList ? file_.game(row) : nullptr;
+    if (!game || game->variant().empty())
+        return {};
+    return platform::localized("This game's variant is ") + game->variant()
+        + platform::localized("; the explorer shows normal chess only.");
 }
 
 bool PgnBrowser::rowDeletable(int row) const

@@ -3,7 +3,8 @@
 // is no file, or while the user plays a server game). It opens files through the process-wide
 // cache into the explorer's PgnFile, installs the six sample files, deletes files of the
 // listing and says how to mail the open file. The information row is never opened or deleted,
-// and only files of the listing inside the documents folder are deleted.
+// and only files of the listing inside the documents folder are deleted. A game of another
+// variant is listed with its variant and not handed to the explorer, which plays chess only.
 #pragma once
 
 #include "openings/pgn_file.h"
@@ -29,11 +30,15 @@ public:
 
     int rowCount() const;
     // File list: the information line, or a file's name with its extension in lower case
-    // ("Games.PGN" shows as "Games.pgn"). Game list: the game's players and result.
+    // ("Games.PGN" shows as "Games.pgn"). Game list: the game's players and result, and the
+    // variant in brackets for a game of another variant than chess.
     std::string rowTitle(int row);
     // Game list: the game's event and date; empty in the file list.
     std::string rowDetail(int row) const;
     bool rowDeletable(int row) const;
+    // Game list: what is said instead of loading a game the explorer cannot play (one of
+    // another variant, Chess960 included); empty for a game of chess.
+    std::string refusal(int row) const;
 
     // The file list's buttons: "Get PGN" while only the program's own files are listed (until a
     // file is opened), "Edit" while a file can be deleted. The game list's: "Mail Games".

@@ -53,6 +53,16 @@ void PgnFile::spliceIntoGames(std::string_view text)
     splitPgnGames(text, games_, kMaxGames);
 }
 
+void PgnFile::readGames(std::istream& in)
+{
+    if (games_.size() >= kMaxGames)
+        return;
+    readPgnGames(in, [this](PgnGame&& game) {
+        games_.push_back(std::make_shared<PgnGame>(std::move(game)));
+        return games_.size() < kMaxGames;
+    });
+}
+
 PgnGame* PgnFile::game(int index) const
 {
     if (index < 0 || static_cast<std::size_t>(index) >= games_.size())
@@ -85,15 +95,16 @@ std::string PgnFile::gameEntry(int index, bool compact)
     const auto label = [pad](std::string_view name) { return pad ? cut(name, 20) : cut(name, 14); };
     std::string entry;
     for (const std::string& line : g->tags()) {
-        if (startsWith(line, "[White ")) {
-            const std::string name = tagLineValue(line);
-            entry = cut(name, length);
-            whiteName_ = label(name);
-        } else if (startsWith(line, "[Black ")) {
-            const std::string name = tagLineValue(line);
-            entry += " - " + cut(name, length);
-            blackName_ = label(name);
-        } else if (startsWith(line, "[Result ")) {
+        const std::string_view name = tagLineName(line);
+        if (name == "White") {
+            const std::string player = tagLineValue(line);
+            entry = cut(player, length);
+            whiteName_ = label(player);
+        } else if (name == "Black") {
+            const std::string player = tagLineValue(line);
+            entry += " - " + cut(player, length);
+            blackName_ = label(player);
+        } else if (name == "Result") {
             std::string result = tagLineValue(line);
             if (startsWith(result, "1/2"))
                 result = "1/2";
@@ -110,9 +121,10 @@ std::string PgnFile::detailEntry(int index) const
         return {};
     std::string entry;
     for (const std::string& line : g->tags()) {
-        if (startsWith(line, "[Event "))
+        const std::string_view name = tagLineName(line);
+        if (name == "Event")
             entry = tagLineValue(line);
-        else if (startsWith(line, "[Date "))
+        else if (name == "Date")
             entry += " Date: " + tagLineValue(line);
     }
     return entry;

@@ -6,6 +6,7 @@
 
 #include "openings/pgn_game.h"
 
+#include <istream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ public:
 
     // Appends the games of `text`.
     void spliceIntoGames(std::string_view text);
+    // Appends the games of a stream, reading no further than the last game kept.
+    void readGames(std::istream& in);
 
     std::vector<std::shared_ptr<PgnGame>>& gameList() { return games_; }
     const std::vector<std::shared_ptr<PgnGame>>& gameList() const { return games_; }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 namespace corvane::openings {
 
@@ -23,8 +22,7 @@ void PgnFileCache::open(PgnFile& file, const std::filesystem::path& path)
     std::ifstream stream(path, std::ios::binary);
     if (!stream)
         return;
-    const std::string text((std::istreambuf_iterator<char>(stream)), {});
-    file.spliceIntoGames(text);
+    file.readGames(stream);
     if (isGrowingPgnFile(path))
         std::reverse(file.gameList().begin(), file.gameList().end());
     else

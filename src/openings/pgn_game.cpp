@@ -10,19 +10,45 @@ namespace corvane::openings {
 
 namespace {
 
-    // "[Name " with any blanks after the bracket: the name a tag line starts with.
-    bool tagNamed(std::string_view line, std::string_view name)
+    bool isTagBlank(char c)
     {
-        if (line.empty() || line.front() != '[')
+        return c == ' ' || c == '\t';
+    }
+
+    char lowerCase(char c)
+    {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+
+    bool sameLetters(std::string_view a, std::string_view b)
+    {
+        if (a.size() != b.size())
             return false;
-        line.remove_prefix(1);
-        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
-            line.remove_prefix(1);
-        return line.size() > name.size() && line.substr(0, name.size()) == name
-            && (line[name.size()] == ' ' || line[name.size()] == '\t' || line[name.size()] == '"');
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (lowerCase(a[i]) != lowerCase(b[i]))
+                return false;
+        }
+        return true;
     }
 
 } // namespace
+
+std::string_view tagLineName(std::string_view line)
+{
+    if (line.empty() || line.front() != '[')
+        return {};
+    std::size_t start = 1;
+    while (start < line.size() && isTagBlank(line[start]))
+        ++start;
+    std::size_t end = start;
+    while (end < line.size() && !isTagBlank(line[end]) && line[end] != '"' && line[end] != ']'
+        && line[end] != '\n' && line[end] != '\r')
+        ++end;
+    // A name runs up to a blank or to its value's quote.
+    if (end == line.size() || line[end] == ']')
+        return {};
+    return line.substr(start, end - start);
+}
 
 std::string tagLineValue(std::string_view line)
 {
@@ -49,21 +75,34 @@ PgnGame::PgnGame(std::vector<std::string> tags, std::string movetext)
 std::string PgnGame::tagValue(std::string_view name) const
 {
     for (const std::string& line : tags_) {
-        if (tagNamed(line, name))
+        if (tagLineName(line) == name)
             return tagLineValue(line);
     }
     return {};
+}
+
+std::string PgnGame::variant() const
+{
+    std::string name = tagValue("Variant");
+    for (const std::string_view chess : { "", "Standard", "Chess", "Normal", "From Position" }) {
+        if (sameLetters(name, chess))
+            return {};
+    }
+    return name;
 }
 
 std::string PgnGame::startFen() const
 {
     if (tagValue("SetUp") == "0")
         return {};
-    return tagValue("FEN");
+    const std::string fen = tagValue("FEN");
+    return fen.empty() ? tagValue("Fen") : fen;
 }
 
 std::optional<ExplorerPosition> PgnGame::startPosition() const
 {
+    if (!variant().empty())
+        return std::nullopt;
     const std::string fen = startFen();
     if (fen.empty())
         return ExplorerPosition();
@@ -86,8 +125,7 @@ const std::vector<std::string>& PgnGame::moveTokens()
 {
     if (!tokenized_) {
         tokenized_ = true;
-        const int ply = startPly();
-        tokens_ = pgnMoveTokens(movetext_, ply / 2 + 1, ply % 2 != 0);
+        tokens_ = pgnMoveTokens(movetext_);
     }
     return tokens_;
 }

@@ -2,7 +2,8 @@
 // and, on demand, its move tokens and their replay into legal moves. The replay starts from the
 // game's [FEN] position when it has one (unless [SetUp "0"] says otherwise), else from the
 // standard start; it stops at the first token that is not a legal move there, at the caller's
-// ply limit, or after kMaxPlies. Tokens and replay are made once and kept.
+// ply limit, or after kMaxPlies. Tokens and replay are made once and kept. A game of another
+// variant (its [Variant] tag names one) is not replayed: its moves are not moves of chess.
 #pragma once
 
 #include "openings/explorer_position.h"
@@ -27,9 +28,15 @@ public:
     // The value of the first tag of that name, unescaped; empty when there is none.
     std::string tagValue(std::string_view name) const;
 
-    // The position the game starts from; none when its FEN cannot be played.
+    // The variant the game is of as its [Variant] tag names it ("Crazyhouse", "Chess960");
+    // empty for normal chess (no tag, or "Standard", "Chess", "Normal", "From Position").
+    std::string variant() const;
+
+    // The position the game starts from; none for another variant's game and when its FEN
+    // cannot be played.
     std::optional<ExplorerPosition> startPosition() const;
-    // The FEN the game starts from; empty for the standard start.
+    // The FEN the game starts from ([FEN], or [Fen] as older saved games write it); empty for
+    // the standard start.
     std::string startFen() const;
     // The plies before the start position, counted from move 1 (0 for the standard start, 39
     // for Black's 20th move).
@@ -59,5 +66,9 @@ private:
 // The value of a tag line: the text between its first two double quotes, with \" and \\ read as
 // one character each; empty when there is none.
 std::string tagLineValue(std::string_view line);
+
+// The name of a tag line, blanks after the "[" skipped ("White" for [ White "Name" ]); empty
+// when the line is not a tag.
+std::string_view tagLineName(std::string_view line);
 
 } // namespace corvane::openings

@@ -1,15 +1,14 @@
 #include "openings/pgn_movetext.h"
 
+#include "text/trimmed_text.h"
+
 #include <cstddef>
 
 namespace corvane::openings {
 
 namespace {
 
-    bool isBlank(char c)
-    {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-    }
+    using text::isBlank;
     bool isDigit(char c)
     {
         return c >= '0' && c <= '9';
@@ -37,14 +36,11 @@ bool isGameTermination(std::string_view word)
     return word == "1-0" || word == "0-1" || word == "1/2-1/2" || word == "*";
 }
 
-std::vector<std::string> pgnMoveTokens(std::string_view text, int firstMoveNumber, bool blackFirst)
+std::vector<std::string> pgnMoveTokens(std::string_view text)
 {
     std::vector<std::string> tokens;
     int variationDepth = 0;
     std::size_t i = 0;
-    const auto moveNumber = [&] {
-        return firstMoveNumber + static_cast<int>((tokens.size() + (blackFirst ? 1 : 0)) / 2);
-    };
     while (i < text.size()) {
         const char c = text[i];
         const bool lineStart = i == 0 || text[i - 1] == '\n' || text[i - 1] == '\r';
@@ -81,11 +77,9 @@ std::vector<std::string> pgnMoveTokens(std::string_view text, int firstMoveNumbe
         std::size_t digits = 0;
         while (digits < word.size() && isDigit(word[digits]))
             ++digits;
-        if (digits > 0 && digits < word.size() && word[digits] == '.') {
-            if (word.substr(0, digits) != std::to_string(moveNumber()))
-                break;
+        // A move number: digits alone ("1 e4") or before dots ("12.Nf3", "12...").
+        if (digits == word.size() || (digits > 0 && word[digits] == '.'))
             word.remove_prefix(digits);
-        }
         while (!word.empty() && word.front() == '.')
             word.remove_prefix(1);
         if (word.empty() || onlyMarks(word) || word == "e.p.")

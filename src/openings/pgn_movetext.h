@@ -1,9 +1,10 @@
 // The move tokens of a PGN movetext, in the order of the main line: move numbers ("12.",
 // "12...", "12.Nf3"), comments in braces or after ";", escape lines starting with "%", numeric
 // annotation glyphs ("$1"), variations in parentheses (nested too) and lone "!?" marks are left
-// out; the first game termination marker ("1-0", "0-1", "1/2-1/2", "*") ends the list. A move
-// number must be the number of the move it stands before, counted from the start position's;
-// the first one that is not ends the list, so a game numbered from the wrong move gives nothing.
+// out; the first game termination marker ("1-0", "0-1", "1/2-1/2", "*") ends the list. Move
+// numbers are only read past, whatever they count and however they are written ("12." "12"
+// "12 ." "12..."), as other readers do: a study whose numbers do not count from its FEN still
+// has its moves, and a wrong move stops its replay anyway.
 #pragma once
 
 #include <string>
@@ -12,10 +13,8 @@
 
 namespace corvane::openings {
 
-// Tokens keep the text as written ("Nf3+", "e4!"); `firstMoveNumber` and `blackFirst` describe
-// the start position (1 and White for the standard one).
-std::vector<std::string> pgnMoveTokens(
-    std::string_view movetext, int firstMoveNumber = 1, bool blackFirst = false);
+// Tokens keep the text as written ("Nf3+", "e4!").
+std::vector<std::string> pgnMoveTokens(std::string_view movetext);
 
 // "1-0", "0-1", "1/2-1/2" or "*".
 bool isGameTermination(std::string_view word);

@@ -4,6 +4,7 @@
 #include "text/display_text.h"
 #include "text/trimmed_text.h"
 
+#include <algorithm>
 #include <string>
 
 namespace corvane::openings {
@@ -20,6 +21,11 @@ namespace {
     {
         const std::size_t end = text.find('\n', from);
         return end == std::string_view::npos ? text.size() : end;
+    }
+
+    bool endsWord(char c)
+    {
+        return text::isBlank(c) || c == '[' || c == '{' || c == '(' || c == ')' || c == ';';
     }
 
     // The index of the "]" that closes the tag opened at `open`. A "]" inside a quoted value does
@@ -50,20 +56,27 @@ namespace {
 
     class Splitter {
     public:
-        Splitter(std::vector<std::shared_ptr<PgnGame>>& games, std::size_t maxGames)
-            : games_(games)
-            , maxGames_(maxGames)
+        explicit Splitter(const PgnGameTaker& take)
+            : take_(take)
         {
         }
 
-        void split(std::string_view text)
+        // Splits `text`. When `final` is false the text goes on in a later block, so a game
+        // still open at its end is left for then: the answer is the offset where the games
+        // handed on end (the next call starts there), otherwise the text's size.
+        // `startsLine` says whether the text's first character begins a line.
+        std::size_t split(std::string_view text, bool final, bool startsLine)
         {
-            if (text.substr(0, 3) == "\xEF\xBB\xBF")
-                text.remove_prefix(3);
+            final_ = final;
+            waiting_ = false;
+            done_ = 0;
+            tags_.clear();
+            inMovetext_ = false;
             std::size_t i = 0;
-            while (i < text.size() && games_.size() < maxGames_) {
+            while (i < text.size() && !stopped_ && !waiting_) {
                 const char c = text[i];
-                const bool lineStart = i == 0 || text[i - 1] == '\n' || text[i - 1] == '\r';
+                const bool lineStart
+                    = i == 0 ? startsLine : (text[i - 1] == '\n' || text[i - 1] == '\r');
                 if (c == '%' && lineStart) {
                     i = endOfLine(text, i);
                 } else if (!inMovetext_) {
@@ -72,9 +85,12 @@ namespace {
                     i = movetext(text, i);
                 }
             }
-            if ((inMovetext_ || !tags_.empty()) && games_.size() < maxGames_)
+            if (final && !stopped_ && (inMovetext_ || !tags_.empty()))
                 finish(text, text.size());
+            return final || stopped_ ? text.size() : done_;
         }
+
+        bool stopped() const { return stopped_; }
 
     private:
         std::size_t header(std::string_view text, std::size_t i)
@@ -86,6 +102,8 @@ namespace {
                 const std::size_t close = text.find('}', i);
                 return close == std::string_view::npos ? text.size() : close + 1;
             }
+            if (text[i] == ';' && tags_.empty())
+                return endOfLine(text, i);
             if (text[i] == '[') {
                 const std::size_t end = tagEnd(text, i);
                 tags_.push_back(readable(text.substr(i, end + 1 - i)));
@@ -116,41 +134,92 @@ namespace {
             }
             if (text::isBlank(c))
                 return i + 1;
-            std::size_t end = i;
-            while (end < text.size() && !text::isBlank(text[end]) && text[end] != '['
-                && text[end] != '{' && text[end] != '(' && text[end] != ')' && text[end] != ';')
+            std::size_t end = i + 1;
+            while (end < text.size() && !endsWord(text[end]))
                 ++end;
-            if (variationDepth_ == 0 && isGameTermination(text.substr(i, end - i)))
+            // Only "1-0", "0-1", "1/2-1/2" and "*" end a game.
+            if (variationDepth_ == 0 && (c == '1' || c == '0' || c == '*')
+                && isGameTermination(text.substr(i, end - i)))
                 finish(text, end);
             return end;
         }
 
+        // Hands on the game that ends at `end`; a game that reaches the end of a block that is
+        // not the last may go on in the next one, and waits for it.
         void finish(std::string_view text, std::size_t end)
         {
+            if (!final_ && end >= text.size()) {
+                waiting_ = true;
+                return;
+            }
             std::string movetext;
             if (inMovetext_)
                 movetext
                     = readable(text::trimmed(text.substr(movetextStart_, end - movetextStart_)));
             if (!tags_.empty() || !movetext.empty())
-                games_.push_back(std::make_shared<PgnGame>(std::move(tags_), std::move(movetext)));
+                stopped_ = !take_(PgnGame(std::move(tags_), std::move(movetext)));
             tags_.clear();
             inMovetext_ = false;
+            done_ = end;
         }
 
-        std::vector<std::shared_ptr<PgnGame>>& games_;
-        const std::size_t maxGames_;
+        const PgnGameTaker& take_;
+        bool final_ = true;
+        bool waiting_ = false;
+        bool stopped_ = false;
+        std::size_t done_ = 0;
         std::vector<std::string> tags_;
         bool inMovetext_ = false;
         std::size_t movetextStart_ = 0;
         int variationDepth_ = 0;
     };
 
+    std::string_view withoutByteOrderMark(std::string_view text)
+    {
+        return text.substr(0, 3) == "\xEF\xBB\xBF" ? text.substr(3) : text;
+    }
+
+    // Blocks of a stream are read this large, and larger while one game fills them.
+    constexpr std::size_t kBlock = 1 << 20;
+
 } // namespace
 
 void splitPgnGames(
     std::string_view text, std::vector<std::shared_ptr<PgnGame>>& games, std::size_t maxGames)
 {
-    Splitter(games, maxGames).split(text);
+    if (games.size() >= maxGames)
+        return;
+    const PgnGameTaker take = [&](PgnGame&& game) {
+        games.push_back(std::make_shared<PgnGame>(std::move(game)));
+        return games.size() < maxGames;
+    };
+    Splitter(take).split(withoutByteOrderMark(text), true, true);
+}
+
+void readPgnGames(std::istream& in, const PgnGameTaker& take)
+{
+    Splitter splitter(take);
+    std::string buffer;
+    std::size_t block = kBlock;
+    bool startsLine = true;
+    for (bool first = true;; first = false) {
+        const std::size_t held = buffer.size();
+        buffer.resize(held + block);
+        in.read(buffer.data() + held, static_cast<std::streamsize>(block));
+        buffer.resize(held + static_cast<std::size_t>(in.gcount()));
+        const bool final = !in;
+        if (first)
+            buffer.erase(0, buffer.size() - withoutByteOrderMark(buffer).size());
+        const std::size_t done = splitter.split(buffer, final, startsLine);
+        if (final || splitter.stopped())
+            return;
+        if (done > 0)
+            startsLine = buffer[done - 1] == '\n' || buffer[done - 1] == '\r';
+        buffer.erase(0, done);
+        // A game longer than a block: read as much again as is held, so that the text is
+        // split again only a few times, however long the game.
+        block = done == 0 ? std::max(kBlock, buffer.size()) : kBlock;
+    }
 }
 
 } // namespace corvane::openings

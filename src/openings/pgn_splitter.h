@@ -5,19 +5,28 @@
 // lines belong to them and split nothing; a comment before a game's first tag is the file's
 // and is dropped. Movetext without tags is a game of its own. Each game's bytes are read as
 // UTF-8 when they are valid UTF-8, else as Latin-1; a byte-order mark at the start is skipped.
+// A stream is read a block at a time, so no more of its text is held than the game being read.
 #pragma once
 
 #include "openings/pgn_game.h"
 
 #include <cstddef>
+#include <functional>
+#include <istream>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 namespace corvane::openings {
 
+// Takes one game; false stops the reading.
+using PgnGameTaker = std::function<bool(PgnGame&& game)>;
+
 // Appends the games of `text` to `games` until it holds `maxGames` games.
 void splitPgnGames(
     std::string_view text, std::vector<std::shared_ptr<PgnGame>>& games, std::size_t maxGames);
+
+// Hands the games of `in` to `take` in file order, until the end or until `take` says stop.
+void readPgnGames(std::istream& in, const PgnGameTaker& take);
 
 } // namespace corvane::openings

@@ -16,20 +16,27 @@ namespace {
     }
 
     // Three-check counters: "2+3" gives the checks each side has still to give (3 - checks
-    // given), "+1+0" the checks given so far. Any other field is not about checks.
-    void readCheckCounters(const std::string& field, GamePosition& out)
+    // given), "+1+0" the checks given so far. A field without "+" is not about checks; false for
+    // one with "+" that is not a pair of counters from 0 to 3.
+    bool readCheckCounters(const std::string& field, GamePosition& out)
     {
+        if (field.find('+') == std::string::npos)
+            return true;
         auto digit = [&](std::size_t at) {
             return at < field.size() && field[at] >= '0' && field[at] <= '3' ? field[at] - '0' : -1;
         };
         if (field.size() == 3 && field[1] == '+' && digit(0) >= 0 && digit(2) >= 0) {
             out.whiteChecks = 3 - digit(0);
             out.blackChecks = 3 - digit(2);
-        } else if (field.size() == 4 && field[0] == '+' && field[2] == '+' && digit(1) >= 0
+            return true;
+        }
+        if (field.size() == 4 && field[0] == '+' && field[2] == '+' && digit(1) >= 0
             && digit(3) >= 0) {
             out.whiteChecks = digit(1);
             out.blackChecks = digit(3);
+            return true;
         }
+        return false;
     }
 
 } // namespace
@@ -38,6 +45,7 @@ std::optional<GamePosition> parseFen(std::string_view fen)
 {
     GamePosition out;
     int white[64] = {}; // White's order: 0 = a8
+    bool promoted[64] = {}; // crazyhouse: a "~" after the piece, which goes to hand as a pawn
     std::size_t pos = 0;
     int r = 0, c = 0;
     for (; pos < fen.size() && fen[pos] != ' ' && fen[pos] != '['; ++pos) {
@@ -49,7 +57,17 @@ std::optional<GamePosition> parseFen(std::string_view fen)
             c = 0;
         } else if (std::isdigit(static_cast<unsigned char>(ch))) {
             c += ch - '0';
+        } else if (ch == '~') {
+            // Only a knight, bishop, rook or queen can have been a pawn.
+            const int last = c > 0 ? white[8 * r + c - 1] : 0;
+            const int kind = last > 6 ? last - 6 : last;
+            if (kind < 2 || kind > 5 || promoted[8 * r + c - 1])
+                return std::nullopt;
+            promoted[8 * r + c - 1] = true;
         } else if (int code = pieceCode(ch); code && r < 8 && c < 8) {
+            // A pawn never stands on the first or the last row.
+            if ((code == 1 || code == 7) && (r == 0 || r == 7))
+                return std::nullopt;
             white[8 * r + c++] = code;
         } else {
             return std::nullopt;
@@ -78,9 +96,12 @@ std::optional<GamePosition> parseFen(std::string_view fen)
     field(side);
     field(castling);
     field(ep);
+    if (side != "w" && side != "b")
+        return std::nullopt;
     for (std::string extra; field(extra), !extra.empty();)
-        readCheckCounters(extra, out);
-    out.engineIsWhite = side != "b";
+        if (!readCheckCounters(extra, out))
+            return std::nullopt;
+    out.engineIsWhite = side == "w";
     // The human plays the other side; a Black human sees the board turned.
     const bool rotated = out.engineIsWhite;
     auto display = [&](int w) { return rotated ? 63 - w : w; };
@@ -88,11 +109,14 @@ std::optional<GamePosition> parseFen(std::string_view fen)
         out.arrays.board[display(w)] = white[w];
     for (int k = 0; k < 17; ++k)
         out.arrays.whitepawns[k] = out.arrays.blackpawns[k] = -1;
+    // The pawn lists follow pawns and promoted pawns.
     int nw = 0, nb = 0;
     for (int i = 0; i < 64; ++i) {
-        if (out.arrays.board[i] == 1 && nw < 16)
+        const int code = out.arrays.board[i];
+        const bool listed = code == 1 || code == 7 || promoted[display(i)];
+        if (listed && code <= 6 && nw < 16)
             out.arrays.whitepawns[++nw] = i;
-        else if (out.arrays.board[i] == 7 && nb < 16)
+        else if (listed && code >= 7 && nb < 16)
             out.arrays.blackpawns[++nb] = i;
     }
     int hw = 0, hb = 0;

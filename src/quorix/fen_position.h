@@ -1,8 +1,9 @@
 // Builds a position as the offline game would hand it over (display order, the engine playing
 // the side to move) from a FEN text, so tests, benchmarks and an analysis engine can hand the
 // engine any position. Accepts KQkq and file letters (Chess960) for castling, a crazyhouse hand
-// in brackets after the placement, and three-check counters as checks still to give ("1+2")
-// after the en-passant field or as checks given ("+2+1") at the end.
+// in brackets after the placement, "~" after a crazyhouse piece that was a pawn, and three-check
+// counters as checks still to give ("1+2") after the en-passant field or as checks given
+// ("+2+1") at the end.
 #pragma once
 
 #include "quorix/position.h"
@@ -13,7 +14,8 @@
 namespace corvane::quorix {
 
 // The position with the engine as the side to move; nothing for a text that is not a position
-// of eight rows of eight squares.
+// of eight rows of eight squares, has a pawn on the first or last row, names a side other than
+// "w" or "b", or counts checks outside 0 to 3.
 std::optional<GamePosition> parseFen(std::string_view fen);
 
 // Sets the position up from a FEN text, as the engine would from the game; false (the position

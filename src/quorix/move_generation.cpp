@@ -75,7 +75,11 @@ static void generate(Position& pos, MoveList& list, const int marks[65], int cap
         int c = column(s);
         switch (piece) {
         case 1:
+            // A pawn on its last row (only a bad set-up puts one there) has no step left on the
+            // board.
             if constexpr (Engine) {
+                if (s > 56)
+                    break;
                 if (board[s + 8] == 0) {
                     list.add(s, s + 8);
                     if (s <= 16 && board[s + 16] == 0)
@@ -90,6 +94,8 @@ static void generate(Position& pos, MoveList& list, const int marks[65], int cap
                 if (c != 0 && marks[s + 7] == 7 && board[s - 1] == 7)
                     list.add(s, s + 7);
             } else {
+                if (s < 9)
+                    break;
                 if (board[s - 8] == 0) {
                     list.add(s, s - 8);
                     if (s >= 49 && board[s - 16] == 0)

@@ -78,6 +78,13 @@ struct Position {
     // The capture searches promote in place: a pawn about to reach its last row becomes a
     // queen on its from-square; 1 when it did.
     int promotePawnToQueen(int from, int to);
+    // A board move, before it is made, takes a man: one stands on `to`, or a pawn steps to
+    // another column (en passant).
+    bool isCapture(int from, int to) const
+    {
+        return board[to] != 0
+            || ((board[from] == 1 || board[from] == 7) && column(from) != column(to));
+    }
     // The en-passant flag of the position after a move (the piece already on `to`): a pawn's
     // double step that stopped beside a pawn of the other side.
     int doubleStepBesideEnemyPawn(int from, int to) const;

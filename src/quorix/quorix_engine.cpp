@@ -60,19 +60,40 @@ std::optional<EngineMove> QuorixEngine::bookMove(std::span<const BookPly> histor
     return findBookMove(*books_, variant_, engineIsWhite(), history, random);
 }
 
+SearchTicket QuorixEngine::reserveSearch()
+{
+    return search_->reserveTicket();
+}
+
 SearchResult QuorixEngine::search(const ProgressCallback& progress)
 {
-    return search(searchLimitsFor(variant_, level_), progress);
+    return search(SearchTicket {}, progress);
 }
 
 SearchResult QuorixEngine::search(const SearchLimits& limits, const ProgressCallback& progress)
 {
-    return search_->run(root_, variant_, limits, history_, drawSeed(), progress);
+    return search(SearchTicket {}, limits, progress);
+}
+
+SearchResult QuorixEngine::search(SearchTicket ticket, const ProgressCallback& progress)
+{
+    return search(ticket, searchLimitsFor(variant_, level_), progress);
+}
+
+SearchResult QuorixEngine::search(
+    SearchTicket ticket, const SearchLimits& limits, const ProgressCallback& progress)
+{
+    return search_->run(root_, variant_, limits, history_, drawSeed(), progress, ticket);
+}
+
+void QuorixEngine::stop(SearchTicket ticket)
+{
+    search_->stop(ticket);
 }
 
 void QuorixEngine::stop()
 {
-    search_->stop();
+    search_->stopAll();
 }
 
 std::uint64_t QuorixEngine::drawSeed() const

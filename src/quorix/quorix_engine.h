@@ -1,7 +1,8 @@
 // The Quorix engine as its users see it: each user (the offline game, an analysis engine) owns an
 // instance with its own position, variant, level, transposition table and search, so instances
 // share nothing but the read-only opening books and may search at once on different threads.
-// One search runs at a time on an instance; stop() may be called from any thread while it runs.
+// One search runs at a time on an instance; a stop may be sent from any thread, addressed to a
+// search by the ticket it was given before it started (search_ticket.h).
 // The engine plays the side to move of the position it is given, in engine squares (see
 // engine_move.h for turning its moves into real squares and texts).
 #pragma once
@@ -15,6 +16,7 @@
 #include "quorix/position.h"
 #include "quorix/search_limits.h"
 #include "quorix/search_result.h"
+#include "quorix/search_ticket.h"
 
 #include <cstdint>
 #include <memory>
@@ -59,9 +61,20 @@ public:
     // The book move after the game's plies (from the start position), or none.
     std::optional<EngineMove> bookMove(std::span<const BookPly> history);
 
-    // A search with the level's limits, or with the given ones.
+    // Numbers a search before it runs; any thread.
+    SearchTicket reserveSearch();
+    // A search with the level's limits, or with the given ones; without a ticket it takes a new
+    // one as it starts. Against the clock (limits not infinite) a single legal move is answered
+    // at once, without a search.
     SearchResult search(const ProgressCallback& progress = {});
     SearchResult search(const SearchLimits& limits, const ProgressCallback& progress = {});
+    SearchResult search(SearchTicket ticket, const ProgressCallback& progress = {});
+    SearchResult search(
+        SearchTicket ticket, const SearchLimits& limits, const ProgressCallback& progress = {});
+    // Ends the search with this ticket (and any numbered before it) whether it is still to
+    // start, running or over; a search numbered later runs on. Any thread.
+    void stop(SearchTicket ticket);
+    // Ends the running search and every one numbered so far. Any thread.
     void stop();
 
 private:

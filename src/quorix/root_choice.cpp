@@ -1,9 +1,10 @@
-// The root choice that ends each iteration, the legality of root moves, the principal-variation
-// table and the repetition test of root moves.
+// The root choice that ends each iteration, the legality of root moves, the only legal move, the
+// principal-variation table and the repetition test of root moves.
 #include "quorix/search.h"
 
 #include "quorix/explosion.h"
 #include "quorix/make_move.h"
+#include "quorix/move_generation.h"
 
 #include <algorithm>
 
@@ -157,5 +158,50 @@ void Search::keepLegalAtomicRootMoves(MoveList& list)
     }
     list.count = kept;
 }
+
+template <Variant V> bool Search::chooseOnlyLegalMove()
+{
+    MoveList& list = plyMoves[1];
+    if constexpr (V == Variant::atomic) {
+        generateAtomicMoves(pos, list, true, pos.enPassantMarks);
+        keepLegalAtomicRootMoves(list);
+    } else if constexpr (V == Variant::giveaway || V == Variant::losers) {
+        generateGiveawayMoves<V == Variant::losers>(
+            pos, scratchMoves, list, true, pos.enPassantMarks);
+        if constexpr (V == Variant::losers)
+            keepLegalRootMoves(list);
+        // A capture, when there is one, must be played.
+        int captures = 0, capture = 0;
+        for (int i = 1; i <= list.count; ++i)
+            if (pos.isCapture(list.from[i], list.to[i])) {
+                ++captures;
+                capture = i;
+            }
+        if (captures > 1)
+            return false;
+        if (captures == 1) {
+            list.moveTo(capture, 1);
+            list.count = 1;
+        }
+    } else {
+        generateMainMoves<V>(pos, list, true, pos.enPassantMarks, 0, pos.engineHand);
+        keepLegalRootMoves(list);
+    }
+    if (list.count != 1)
+        return false;
+    bestFrom = list.from[1];
+    bestTo = list.to[1];
+    bestCastle = list.castle[1];
+    promotionPiece = list.promo[1];
+    return true;
+}
+
+template bool Search::chooseOnlyLegalMove<Variant::chess>();
+template bool Search::chooseOnlyLegalMove<Variant::chess960>();
+template bool Search::chooseOnlyLegalMove<Variant::crazyhouse>();
+template bool Search::chooseOnlyLegalMove<Variant::atomic>();
+template bool Search::chooseOnlyLegalMove<Variant::threeCheck>();
+template bool Search::chooseOnlyLegalMove<Variant::losers>();
+template bool Search::chooseOnlyLegalMove<Variant::giveaway>();
 
 } // namespace corvane::quorix

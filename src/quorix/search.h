@@ -2,7 +2,8 @@
 // for normal chess, Chess960, crazyhouse and three-check; atomic; giveaway and losers), with the
 // per-search state they share: the working position, key tables, killers, principal-variation
 // table, root scores and per-iteration records. Everything is sized in advance, so a search
-// allocates nothing. One search runs at a time on an instance; stop() may come from any thread.
+// allocates nothing. One search runs at a time on an instance; a stop may come from any thread,
+// addressed to a search by its ticket.
 #pragma once
 
 #include "quorix/engine_types.h"
@@ -14,6 +15,7 @@
 #include "quorix/position_keys.h"
 #include "quorix/search_limits.h"
 #include "quorix/search_result.h"
+#include "quorix/search_ticket.h"
 
 #include <atomic>
 #include <cstdint>
@@ -30,9 +32,18 @@ public:
     Search(const Search&) = delete;
     Search& operator=(const Search&) = delete;
 
-    // Searches `root` (the engine to move) with key tables drawn from `keySeed`.
+    // Searches `root` (the engine to move) with key tables drawn from `keySeed`, as the search
+    // with `ticket` (without one it takes a new ticket as it starts). A search whose ticket was
+    // stopped before it started runs no iteration. Against the clock (limits not infinite) a
+    // single legal move is played at once, without a search.
     SearchResult run(const Position& root, Variant variant, const SearchLimits& limits,
-        const GameHistory& history, std::uint64_t keySeed, const ProgressCallback& progress);
+        const GameHistory& history, std::uint64_t keySeed, const ProgressCallback& progress,
+        SearchTicket ticket = {});
+    // Any thread: see search_ticket.h.
+    SearchTicket reserveTicket() { return tickets.next(); }
+    void stop(SearchTicket ticket) { tickets.stop(ticket); }
+    void stopAll() { tickets.stopAll(); }
+    // Stops the running search (from the node observer).
     void stop() { abortFlag.store(1, std::memory_order_relaxed); }
     void setNodeObserver(NodeObserver observer, void* context, int interval);
 
@@ -43,7 +54,10 @@ private:
     void startMoveClock();
     void clockTest();
     void updateGamePhase(bool giveawayFamily);
-    bool aborted() const { return abortFlag.load(std::memory_order_relaxed) != 0; }
+    bool aborted() const
+    {
+        return abortFlag.load(std::memory_order_relaxed) != 0 || tickets.stopped(runningTicket);
+    }
 
     // ---- Main search (V: chess, Chess960, crazyhouse or three-check) ----
     template <Variant V>
@@ -87,6 +101,9 @@ private:
     // atomic).
     void keepLegalRootMoves(MoveList& list);
     void keepLegalAtomicRootMoves(MoveList& list);
+    // When the engine has exactly one legal move (captures being compulsory in giveaway and
+    // losers), chooses it as the search's move and answers true.
+    template <Variant V> bool chooseOnlyLegalMove();
     // Copies row ply + 1 of the principal-variation table behind the move at [ply][ply].
     void recordPv(int ply, int from, int to);
     bool repeatsHistory() const;
@@ -107,6 +124,8 @@ private:
 
     // ---- Clock and abort ----
     std::atomic<int> abortFlag { 0 };
+    SearchTickets tickets;
+    SearchTicket runningTicket;
     std::int64_t moveBudget = 0, budgetMs = 0, searchStartMs = 0;
     int clockInterval = 500;
     std::int64_t nodeCount = 0;

@@ -1,6 +1,7 @@
-// The search driver: prepares the search state for one search, runs iterative deepening over the
-// variant's search, watches the abort flag and the clock, reports every iteration that counts,
-// decides resignation and supplies the default promotion.
+// The search driver: prepares the search state for one search, plays a single legal move at
+// once, runs iterative deepening over the variant's search, watches the abort flag, the ticket
+// and the clock, reports every iteration that counts, decides resignation and supplies the
+// default promotion.
 #include "quorix/search.h"
 
 #include <algorithm>
@@ -34,8 +35,10 @@ void Search::setNodeObserver(NodeObserver observer, void* context, int interval)
 }
 
 SearchResult Search::run(const Position& root, Variant variant, const SearchLimits& limits,
-    const GameHistory& gameHistory, std::uint64_t keySeed, const ProgressCallback& progress)
+    const GameHistory& gameHistory, std::uint64_t keySeed, const ProgressCallback& progress,
+    SearchTicket ticket)
 {
+    runningTicket = ticket.number != 0 ? ticket : tickets.next();
     // The request.
     depthLimit = std::clamp(limits.depthLimit, 1, kMaxDepthLimit);
     checkExtendMode = limits.checkExtendMode;
@@ -87,9 +90,20 @@ template <Variant V> void Search::runIterations(const ProgressCallback& progress
     iterationDepth = 1;
     rootHadNoMove = 0;
 
+    // Three-check after the opponent's third check, atomic without the engine's king: lost
+    // whatever a search finds.
+    bool lost = false;
+    if constexpr (kThreeCheck)
+        lost = pos.opponentChecks == 3;
+    else if constexpr (kAtomic)
+        lost = pos.findPiece(6) == 0;
+    // Against the clock a forced move is not worth the time.
+    const bool onlyMove
+        = useMoveClock == 1 && depthLimit > 1 && !lost && !aborted() && chooseOnlyLegalMove<V>();
+
     int result = 999;
     bool ran = false, resign = false;
-    if (depthLimit > 1 && !aborted()) {
+    if (depthLimit > 1 && !aborted() && !onlyMove) {
         do {
             rootDepth = iterationDepth;
             captureSquare[0] = 0;
@@ -118,12 +132,8 @@ template <Variant V> void Search::runIterations(const ProgressCallback& progress
                     ? promotionPiece
                     : 0;
             }
-            if constexpr (kThreeCheck) {
-                if (pos.opponentChecks == 3)
-                    resign = true;
-            } else if constexpr (kAtomic) {
-                if (pos.findPiece(6) == 0)
-                    resign = true;
+            if constexpr (kThreeCheck || kAtomic) {
+                resign = lost;
             } else if constexpr (!kGiveawayFamily) {
                 if (iterationDepth >= 3 && result == -15000)
                     resign = true;
@@ -137,7 +147,8 @@ template <Variant V> void Search::runIterations(const ProgressCallback& progress
     out.score = result;
     out.nodes = nodeCount;
     out.last = lastIteration;
-    const bool noMove = !ran || rootHadNoMove || (kGiveawayFamily && bestFrom == 0 && bestTo == 0);
+    const bool noMove
+        = (!ran && !onlyMove) || rootHadNoMove || (kGiveawayFamily && bestFrom == 0 && bestTo == 0);
     if (noMove) {
         // Nothing legal to play: checkmated in the king-capture variants, else no move.
         out.outcome = EngineOutcome::noMove;
@@ -187,8 +198,9 @@ void Search::clockTest()
         return;
     if (nodeObserver)
         nodeObserver(*this, nodeObserverContext);
-    // The clock is never read in iteration 1, so even a zero budget yields a searched move.
-    if (iterationDepth >= 2 && useMoveClock == 1 && wallClockMs() > searchStartMs + budgetMs)
+    // Read in every iteration: the first one can be the longest (giveaway's forced captures keep
+    // their depth), and no search may outlive its budget by more than clockInterval nodes.
+    if (useMoveClock == 1 && wallClockMs() > searchStartMs + budgetMs)
         abortFlag.store(1, std::memory_order_relaxed);
 }
 

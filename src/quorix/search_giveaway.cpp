@@ -33,12 +33,6 @@ namespace {
         return score;
     }
 
-    bool isCapture(const int* board, int from, int to)
-    {
-        return board[to] != 0
-            || ((board[from] == 1 || board[from] == 7) && column(from) != column(to));
-    }
-
 } // namespace
 
 template <bool Losers>
@@ -127,7 +121,7 @@ int Search::searchGiveaway(
         else
             captureLeft = selectNextCapture(list, i);
         const int from = list.from[i], to = list.to[i], promo = list.promo[i];
-        const bool capture = isCapture(pos.board, from, to);
+        const bool capture = pos.isCapture(from, to);
         if (i == 1)
             firstCaptures = capture;
         if (!captureLeft && firstCaptures && (!Losers || legalCaptureSeen)) {

@@ -10,9 +10,9 @@
 namespace corvane::quorix {
 
 // What one search may spend. Iterations run with depth 1, 2, ... while the depth is below
-// depthLimit (2 to 25: depthLimit 2 is a one-ply search). Without `infinite` the clock stops the
-// search once moveBudget is spent, but never during iteration 1; with it only the depth limit or
-// stop() end the search.
+// depthLimit (2 to 25: depthLimit 2 is a one-ply search). Without `infinite` the search plays
+// against the clock: it stops once moveBudget is spent, in any iteration, and a single legal move
+// is played at once; with it only the depth limit or a stop end the search.
 struct SearchLimits {
     int depthLimit = 5;
     int checkExtendMode = 1; // 1 allows the check extension of shallow searches

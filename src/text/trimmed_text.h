@@ -8,7 +8,11 @@
 
 namespace corvane::text {
 
-bool isBlank(char c);
+// Inline: text readers ask it of every character.
+inline bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 std::string_view trimmed(std::string_view text);
 

@@ -110,8 +110,8 @@ void XboardEngine::stopSearch()
     stopping_ = true;
     {
         std::unique_lock lock(searchMutex_);
-        // A search clears its stop flag when it starts, so the request is repeated until the
-        // search has seen it.
+        // A search started without a ticket takes one only as it begins, so a stop sent before
+        // that is lost: the request is repeated until the search has seen it.
         while (!searchDone_) {
             engine_.stop();
             searchEnded_.wait_for(lock, std::chrono::milliseconds(5));

@@ -82,6 +82,24 @@ namespace {
         EXPECT_TRUE(game.outOfBook);
     }
 
+    // A take-back while the computer's move waits in the queue: the stop holds until that
+    // computation runs, which then answers without a search; the next one searches.
+    TEST(EngineEntry, StopSentBeforeTheComputationStartsHolds)
+    {
+        EngineEntry entry(nullptr, firstChoice());
+        OfflineGame game;
+        ASSERT_TRUE(game.appendPly("e2e4"));
+        const quorix::SearchTicket stale = entry.reserveMove();
+        const quorix::SearchTicket next = entry.reserveMove();
+        entry.stop(stale);
+        const EngineReply stopped = entry.computeMove(game, 10, stale);
+        EXPECT_EQ(stopped.status, EngineReply::Status::noMove);
+        EXPECT_TRUE(stopped.thinkingScore.starts_with("Depth: 0,")) << stopped.thinkingScore;
+        const EngineReply reply = entry.computeMove(game, 1, next);
+        EXPECT_EQ(reply.status, EngineReply::Status::move);
+        EXPECT_TRUE(reply.thinkingScore.starts_with("Depth: 1,")) << reply.thinkingScore;
+    }
+
     TEST(EngineEntry, BookMovesOfTheEngineAndOfTheGame)
     {
         const auto books = quorix::EngineBooks::load(CORVANE_RESOURCES "/quorix");

@@ -36,7 +36,7 @@ namespace {
             "[Black \"Quorix\"]\n"
             "[Result \"0-1\"]\n"
             "\n"
-            "1. e2e4 e7e5 \n"
+            "1. e4 e5 \n"
             "{Quorix Wins}\n"
             "0-1\n");
         platform::setDeviceIdiom(platform::DeviceIdiom::Phone);
@@ -57,11 +57,56 @@ namespace {
         ASSERT_TRUE(finishGame(game, "Draw/Rep"));
         const std::string text = pgnText(game, "2026.01.02");
         EXPECT_NE(text.find("[Event \"Quorix Chess960 40 moves 5 min\"]\n"), std::string::npos);
-        EXPECT_NE(text.find("[Result \"1/2-1/2\"]\n[Fen \"" + game.getFRFen()
-                      + "\"]\n[Variant \"Chess960\"]\n\n1. e2e4 e7e5 \n{Draw/Rep}\n1/2-1/2\n"),
+        EXPECT_NE(text.find("[Result \"1/2-1/2\"]\n[SetUp \"1\"]\n[FEN \"" + game.getFRFen()
+                      + "\"]\n[Variant \"Chess960\"]\n\n1. e4 e5 \n{Draw/Rep}\n1/2-1/2\n"),
             std::string::npos)
             << text;
-        EXPECT_TRUE(game.getFRFen().ends_with(" w KQkq - 0"));
+        EXPECT_TRUE(game.getFRFen().ends_with(" w KQkq - 0 1"));
+    }
+
+    // The moves are saved in SAN, each written from the position the game had before it.
+    TEST(GameText, SanMovesOfEveryVariant)
+    {
+        struct Row {
+            const char* name;
+            Variant variant;
+            bool playerWhite;
+            std::vector<std::string> plies;
+            const char* movetext;
+        };
+        const Row rows[] = {
+            { "promotion and check", Variant::Chess, true,
+                { "e2e4", "d7d5", "e4d5", "c7c6", "d5c6", "d8d2", "e1d2", "g8f6", "c6b7", "f6e4",
+                    "d2e3", "e4d6", "b7a8=N" },
+                "1. e4 d5 2. exd5 c6 3. dxc6 Qxd2 4. Kxd2 Nf6 5. cxb7 Ne4 6. Ke3 Nd6 7. bxa8=N " },
+            // Arrangement BBQNNRKR: after both long castles the rooks on d1 and h1 can both
+            // reach e1.
+            { "Chess960 castles", Variant::Chess960, true,
+                { "d1c3", "d8c6", "e1f3", "e8f6", "d2d3", "d7d6", "c1d2", "c8d7", "o-o-o", "o-o-o",
+                    "d1e1", "d8e8" },
+                "1. Nc3 Nc6 2. Nf3 Nf6 3. d3 d6 4. Qd2 Qd7 5. O-O-O O-O-O 6. Rde1 Rde8 " },
+            { "Chess960 of a Black human", Variant::Chess960, false,
+                { "d1c3", "d8c6", "e1f3", "e8f6", "d2d3", "d7d6", "c1d2", "c8d7", "o-o-o",
+                    "o-o-o" },
+                "1. Nc3 Nc6 2. Nf3 Nf6 3. d3 d6 4. Qd2 Qd7 5. O-O-O O-O-O " },
+            { "crazyhouse drop", Variant::Crazyhouse, true,
+                { "e2e4", "d7d5", "e4d5", "d8d5", "P@e4" }, "1. e4 d5 2. exd5 Qxd5 3. P@e4 " },
+            // The capture explodes both pawns: the queen then goes to an empty d5.
+            { "atomic explosion", Variant::Atomic, true, { "e2e4", "d7d5", "e4d5", "d8d5" },
+                "1. e4 d5 2. exd5 Qd5 " },
+        };
+        for (const Row& row : rows) {
+            OfflineGame game;
+            game.variant = row.variant;
+            game.setPlayers(row.playerWhite, false);
+            game.startNewGame(firstChoice());
+            ASSERT_EQ(testing::playReal(game, row.plies), static_cast<int>(row.plies.size()))
+                << row.name;
+            const std::string text = pgnText(game, "d");
+            EXPECT_NE(text.find("\n\n" + std::string(row.movetext) + "\n"), std::string::npos)
+                << row.name << "\n"
+                << text;
+        }
     }
 
     TEST(GameText, VariantTags)

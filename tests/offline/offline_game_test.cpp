@@ -73,12 +73,12 @@ namespace {
             EXPECT_EQ(bishopColours, 3) << seed;
             EXPECT_LT(rooks[0], king) << seed;
             EXPECT_GT(rooks[1], king) << seed;
-            EXPECT_TRUE(game.getFRFen().ends_with(" w KQkq - 0"));
+            EXPECT_TRUE(game.getFRFen().ends_with(" w KQkq - 0 1"));
             EXPECT_EQ(game.board(), start);
             seen.insert(game.getFRFen());
         }
         EXPECT_GT(seen.size(), 10u);
-        EXPECT_EQ(OfflineGame().getFRFen(), "8/8/8/8/8/8/8/8 w KQkq - 0");
+        EXPECT_EQ(OfflineGame().getFRFen(), "8/8/8/8/8/8/8/8 w KQkq - 0 1");
     }
 
     TEST(OfflineGame, EngineRatingInItsClockField)

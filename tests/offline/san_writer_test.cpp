@@ -32,6 +32,10 @@ namespace {
         { "knight file", "4k3/8/8/8/8/5N2/8/1N2K3", "b1d2", "Nbd2 " },
         { "rook rank", "4k3/8/8/R7/8/8/8/R3K3", "a1a3", "R1a3 " },
         { "pinned rival still counts", "4k3/4r3/8/8/8/5N2/4N3/1N2K3", "b1c3", "Nbc3 " },
+        // Rivals on the origin's file and elsewhere: only the rank tells the knight apart.
+        { "rivals on the file and off it", "4k3/8/8/8/8/1N3N2/8/1N2K3", "b1d2", "N1d2 " },
+        { "rivals on the file and on the rank", "4k3/8/8/Q7/8/8/8/Q3Q1K1", "a1e5", "Qa1e5 " },
+        { "Chess960 castles", "1rk1r3/8/8/8/8/8/8/1RK1R3", "o-o o-o-o", "O-O O-O-O " },
         { "capture", "4k3/8/8/3p4/8/8/8/3QK3", "d1d5", "Qxd5 " },
         { "en passant removes the pawn", "4k3/8/8/3pP3/8/8/8/4K3", "e5d6 e8d7 d6d7",
             "exd6 Kd7 d7 " },

@@ -59,6 +59,11 @@ namespace {
         const auto enPassant = afterMoves({ "e4", "a6", "e5", "d5" });
         EXPECT_EQ(resolved(enPassant, "exd6"), "e5d6");
         EXPECT_EQ(resolved(enPassant, "e5d6"), "e5d6");
+        // Two e-pawns can take on the d-file: the short form names neither.
+        const auto doubled = positionFromFen("4k3/3p4/4P3/3p4/4P3/8/8/4K3 w - - 0 1");
+        EXPECT_EQ(resolved(doubled, "exd"), "none");
+        EXPECT_EQ(resolved(doubled, "exd5"), "e4d5");
+        EXPECT_EQ(resolved(doubled, "exd7"), "e6d7");
     }
 
     TEST(MoveNotation, PieceDisambiguation)
@@ -90,6 +95,11 @@ namespace {
             { three, "Nh7xg5", "none" },
             { three, "Nf3g5", "none" },
             { pinned, "Ne4", "g5e4" },
+            // A token that fits two legal moves is ambiguous and names neither.
+            { knights, "Nd2", "none" },
+            { three, "Ng5", "none" },
+            { three, "Nhg5", "none" },
+            { rooks, "Rxe1", "none" },
         };
         for (const Row& row : rows)
             EXPECT_EQ(resolved(positionFromFen(row.fen), row.token), row.move) << row.token;

@@ -1,5 +1,7 @@
 #include "openings/pgn_browser.h"
 
+#include "offline/game_text.h"
+#include "offline/offline_game.h"
 #include "openings/sample_pgn_files.h"
 #include "openings/support/fixture_databases.h"
 
@@ -119,6 +121,53 @@ namespace {
         ASSERT_TRUE(b.back());
         EXPECT_EQ(b.mode(), Mode::FileList);
         EXPECT_FALSE(b.back());
+    }
+
+    // The offline game's saves list with their variant; the explorer, which plays chess only,
+    // is not handed a game of another variant, and a game of chess replays in full.
+    TEST_F(PgnBrowserTest, SavedOfflineGamesOfEveryVariant)
+    {
+        struct Row {
+            offline::Variant variant;
+            std::vector<const char*> plies;
+            const char* title;
+        };
+        const Row rows[] = {
+            { offline::Variant::Chess, { "e2e4", "d7d5", "e4d5", "d8d5", "b1c3" },
+                "Player - Player2 1-0" },
+            { offline::Variant::Crazyhouse, { "e2e4", "d7d5", "e4d5", "d8d5", "P@e4" },
+                "Player - Player2 1-0 (Crazyhouse)" },
+            // The arrangement BBQNNRKR, both sides castling long.
+            { offline::Variant::Chess960,
+                { "d1c3", "d8c6", "e1f3", "e8f6", "d2d3", "d7d6", "c1d2", "c8d7", "o-o-o",
+                    "o-o-o" },
+                "Player - Player2 1-0 (Chess960)" },
+        };
+        for (const Row& row : rows) {
+            offline::OfflineGame game;
+            game.variant = row.variant;
+            game.setPlayers(true, false);
+            game.startNewGame([](std::uint32_t) { return 0u; });
+            for (const char* ply : row.plies)
+                ASSERT_TRUE(game.appendPly(ply)) << ply;
+            game.resultCode = "0";
+            ASSERT_TRUE(offline::saveToPgn(game, documents.path()));
+        }
+        PgnBrowser b = browser();
+        b.openFile(documents.path() / offline::kSavedGamesFile);
+        ASSERT_EQ(b.rowCount(), 3);
+        // The program's own file lists the newest game first.
+        for (int i = 0; i < 3; ++i) {
+            const Row& row = rows[2 - i];
+            EXPECT_EQ(b.rowTitle(i), row.title);
+            EXPECT_EQ(b.refusal(i).empty(), row.variant == offline::Variant::Chess) << row.title;
+            file.replay(i, 500);
+            EXPECT_EQ(file.game(i)->plies().size(),
+                row.variant == offline::Variant::Chess ? row.plies.size() : 0u)
+                << row.title;
+        }
+        EXPECT_EQ(b.refusal(1),
+            "This game's variant is Crazyhouse; the explorer shows normal chess only.");
     }
 
     TEST_F(PgnBrowserTest, InformationRowIsNeitherOpenedNorDeleted)

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sstream>
 
 namespace corvane::openings {
 namespace {
@@ -41,6 +42,70 @@ namespace {
             (std::vector<std::string> {
                 "d4", "d5", "c4!?", "e6", "Nc3", "Nf6?!", "Bg5+", "Be7", "e3" }));
         EXPECT_EQ(coordinateText(file.game(5)->plies().back()), "g2g3");
+    }
+
+    // What real files hold and other readers read: each row a small file, read from a stream,
+    // with each game's plies, list entry and variant.
+    TEST_F(PgnFileTest, GamesOfRealFiles)
+    {
+        struct Game {
+            std::size_t plies;
+            std::string entry;
+            std::string variant;
+        };
+        struct Row {
+            const char* name;
+            std::string text;
+            std::vector<Game> games;
+        };
+        constexpr const char* study = "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/R3K3 w Q - 0 1\"]\n";
+        const Row rows[] = {
+            { "numbered from 19 in a study set up at move 1",
+                std::string(study) + "\n19. Ra2 Kd7 20. e4 Kc6 21. e5 Kb5 22. e6 *",
+                { { 7, "", "" } } },
+            { "numbered from 1 in a game set up at move 40",
+                "[FEN \"4k3/8/8/8/8/8/4P3/R3K3 b Q - 0 40\"]\n1... Kd7 2. e4 Kc6 *",
+                { { 3, "", "" } } },
+            { "numbers without a dot", "1 e4 e5 2 Nf3 *", { { 3, "", "" } } },
+            { "dots apart from the numbers", "1 . e4 e5 2 . Nf3 Nc6 *", { { 4, "", "" } } },
+            { "ambiguous knight move ends the replay", "1. d4 d5 2. Nf3 Nf6 3. Nd2 e6 *",
+                { { 4, "", "" } } },
+            { "line comments before games",
+                "; made by hand\n[White \"A\"]\n1. e4 *\n; next\n[White \"B\"]\n1. d4 *\n",
+                { { 1, "A", "" }, { 1, "B", "" } } },
+            { "blanks inside the tag brackets",
+                "[ White \"Anand\" ]\n[\tBlack \"Carlsen\"\t]\n[ Result \"1-0\" ]\n1. e4 1-0",
+                { { 1, "Anand - Carlsen 1-0", "" } } },
+            { "Fen tag of five fields, coordinate moves",
+                "[Fen \"4k3/8/8/8/8/8/4P3/4K3 w - - 0\"]\n\n1. e2e4 e8d7 \n{Draw}\n*",
+                { { 2, "", "" } } },
+            { "FEN tag", "[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n1. e4 Kd7 *",
+                { { 2, "", "" } } },
+            { "variant tag", "[Variant \"Crazyhouse\"]\n1. e4 d5 2. exd5 Qxd5 3. P@e4 *",
+                { { 0, "", "Crazyhouse" } } },
+            { "Chess960 saved before",
+                "[Fen \"bbqnnrkr/pppppppp/8/8/8/8/PPPPPPPP/BBQNNRKR w KQkq - 0\"]"
+                "\n[Variant \"Chess960\"]\n\n1. d1c3 d8c6 \n*",
+                { { 0, "", "Chess960" } } },
+            { "standard named as a variant", "[Variant \"Standard\"]\n1. e4 e5 *",
+                { { 2, "", "" } } },
+        };
+        platform::setDeviceIdiom(platform::DeviceIdiom::Pad);
+        for (const Row& row : rows) {
+            PgnFile file;
+            std::istringstream stream(row.text);
+            file.readGames(stream);
+            ASSERT_EQ(file.gameCount(), row.games.size()) << row.name;
+            for (std::size_t i = 0; i < row.games.size(); ++i) {
+                file.replay(static_cast<int>(i), 500);
+                EXPECT_EQ(file.game(static_cast<int>(i))->plies().size(), row.games[i].plies)
+                    << row.name << ", game " << i;
+                EXPECT_EQ(file.gameEntry(static_cast<int>(i), true), row.games[i].entry)
+                    << row.name << ", game " << i;
+                EXPECT_EQ(file.game(static_cast<int>(i))->variant(), row.games[i].variant)
+                    << row.name << ", game " << i;
+            }
+        }
     }
 
     TEST_F(PgnFileTest, ListEntries)

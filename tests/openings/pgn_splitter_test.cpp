@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace corvane::openings {
 namespace {
 
@@ -36,6 +38,10 @@ namespace {
                 { "1. e4 *", "1. d4 *" } },
             { "escape line", "% export [x]\n[Event \"a\"]\n1. e4 *", { "1. e4 *" } },
             { "file comment", "{about [this] file}\n[Event \"a\"]\n1. e4 *", { "1. e4 *" } },
+            { "line comment before a game",
+                "; about [this] file\n[Event \"a\"]\n1. e4 *\n"
+                "; between\n[Event \"b\"]\n1. d4 *",
+                { "1. e4 *", "1. d4 *" } },
             { "byte-order mark", "\xEF\xBB\xBF[Event \"a\"]\n1. e4 *", { "1. e4 *" } },
             { "marker inside a variation", "[Event \"a\"]\n1. e4 (1. d4 *) e5 *",
                 { "1. e4 (1. d4 *) e5 *" } },
@@ -70,6 +76,41 @@ namespace {
         ASSERT_EQ(games.size(), 2u);
         EXPECT_EQ(games[0]->tagValue("White"), "J\xC3\xBCrgen");
         EXPECT_EQ(games[1]->tagValue("White"), "Jos\xC3\xA9");
+    }
+
+    // A stream is read a block at a time: games across the end of a block, and a game longer
+    // than a block, come out as they do from the whole text.
+    TEST(PgnSplitter, StreamGivesTheGamesOfTheWholeText)
+    {
+        const std::string pieces[] = {
+            "[Event \"a\"]\n[White \"W\"]\n\n1. e4 {[%clk 0:03:00]} e5 2. Nf3 1-0\n\n",
+            "% escape [x]\n[Event \"b\"]\n1. d4 ; see [y]\nd5 (1... Nf6 *) 2. c4 *\n",
+            "{file comment [z]}\n; line [w]\n1. c4 c5 1/2-1/2\n",
+            "[Event \"c\"]\n[Site \"d\"]\n*\n",
+        };
+        std::string text = "\xEF\xBB\xBF";
+        for (std::size_t i = 0; text.size() < 3'000'000; ++i)
+            text += pieces[i % 4];
+        text += "[Event \"long\"]\n1. e4 {" + std::string(2'500'000, 'x') + "} e5 *\n";
+        text += "[Event \"last\"]\n1. e4";
+        const auto whole = split(text, static_cast<std::size_t>(-1));
+        std::vector<PgnGame> streamed;
+        std::istringstream in(text);
+        readPgnGames(in, [&](PgnGame&& game) {
+            streamed.push_back(std::move(game));
+            return true;
+        });
+        ASSERT_EQ(streamed.size(), whole.size());
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            ASSERT_EQ(streamed[i].tags(), whole[i]->tags()) << "game " << i;
+            ASSERT_EQ(streamed[i].movetext(), whole[i]->movetext()) << "game " << i;
+        }
+        EXPECT_EQ(streamed.back().tagValue("Event"), "last");
+
+        std::size_t taken = 0;
+        std::istringstream again(text);
+        readPgnGames(again, [&](PgnGame&&) { return ++taken < 3; });
+        EXPECT_EQ(taken, 3u);
     }
 
     TEST(PgnSplitter, StopsAtTheCap)

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 namespace corvane::openings {
 namespace {
 
@@ -39,6 +42,17 @@ namespace {
                 }
                 EXPECT_TRUE(inFamily) << sample.fileName << " game " << i;
             }
+        }
+    }
+
+    // The samples keep PGN's export format: no line is longer than 79 characters.
+    TEST(SamplePgnFilesTest, LinesFitTheExportFormat)
+    {
+        for (const SamplePgnFile& sample : kSamplePgnFiles) {
+            std::ifstream in(samplePgnFolder(CORVANE_RESOURCES) / sample.fileName);
+            std::string line;
+            for (int number = 1; std::getline(in, line); ++number)
+                EXPECT_LE(line.size(), 79u) << sample.fileName << " line " << number;
         }
     }
 

@@ -1,4 +1,5 @@
-// FEN texts to the game's view: refused texts, the turned board, check counters and castling.
+// FEN texts to the game's view: refused texts, the turned board, check counters, castling and
+// the marks of promoted crazyhouse pieces.
 #include "quorix/fen_position.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,47 @@ namespace {
         };
         for (const char* fen : rows)
             EXPECT_FALSE(parseFen(fen)) << fen;
+    }
+
+    TEST(ParseFen, RefusesPositionsAndFieldsNoGameHas)
+    {
+        const char* rows[] = {
+            "P3k3/8/8/8/8/8/8/4K3 w - - 0 1", // a White pawn on its last row
+            "4k3/8/8/8/8/8/8/4K2P w - - 0 1", // and on its first
+            "4k3/8/8/8/8/8/8/p3K3 b - - 0 1", // a Black pawn on its last row
+            "4k2p/8/8/8/8/8/8/4K3 b - - 0 1", // and on its first
+            "4k3/8/8/8/8/8/8/4K3 x - - 0 1",
+            "4k3/8/8/8/8/8/8/4K3 W - - 0 1",
+            "4k3/8/8/8/8/8/8/4K3 white - - 0 1",
+            "4k3/8/8/8/8/8/8/4K3",
+            "4k3/8/8/8/8/8/8/4K3 w - - 4+4 0 1",
+            "4k3/8/8/8/8/8/8/4K3 w - - 0+9 0 1",
+            "4k3/8/8/8/8/8/8/4K3 w - - 0 1 +4+0",
+            "4k3/8/8/8/8/8/8/4K3 w - - 0 1 +1+2+3",
+            "4k3/8/8/8/8/8/P~7/4K3[] w - - 0 1", // only a piece that was a pawn is marked
+            "4k3/8/8/8/8/8/8/~3K3[] w - - 0 1",
+            "4k3/8/8/8/8/8/8/4K~3[] w - - 0 1",
+            "4k3/8/8/8/8/8/8/Q~~3K3[] w - - 0 1",
+        };
+        for (const char* fen : rows)
+            EXPECT_FALSE(parseFen(fen)) << fen;
+    }
+
+    // A marked piece goes to hand as a pawn, so its square joins its side's pawn list.
+    TEST(ParseFen, PromotedCrazyhousePiecesAreListedWithThePawns)
+    {
+        // Black to move: the board is not turned, display index 0 is a8.
+        auto position = parseFen("4k3/1P6/8/8/8/8/6n~1/Q~3K3[Pp] b - - 0 1");
+        ASSERT_TRUE(position);
+        const GameArrays& arrays = position->arrays;
+        EXPECT_EQ(arrays.board[56], 5) << "the queen on a1";
+        EXPECT_EQ(arrays.whitepawns[1], 9) << "the pawn on b7";
+        EXPECT_EQ(arrays.whitepawns[2], 56) << "the queen that was a pawn";
+        EXPECT_EQ(arrays.whitepawns[3], -1);
+        EXPECT_EQ(arrays.blackpawns[1], 54) << "the knight on g2";
+        EXPECT_EQ(arrays.blackpawns[2], -1);
+        EXPECT_EQ(arrays.whiteplops[1], 1);
+        EXPECT_EQ(arrays.blackplops[1], 7);
     }
 
     TEST(ParseFen, TheEnginePlaysTheSideToMoveOnTheBoardItsHumanSees)
@@ -49,7 +91,6 @@ namespace {
             { "still_to_give", "4k3/8/8/8/8/8/8/4K3 w - - 3+1 0 1", 0, 2 },
             { "still_to_give_without_clocks", "4k3/8/8/8/8/8/8/4K3 w - - 1+2", 2, 1 },
             { "given_at_the_end", "4k3/8/8/8/8/8/8/4K3 w - - 0 1 +2+1", 2, 1 },
-            { "out_of_range", "4k3/8/8/8/8/8/8/4K3 w - - 4+4 0 1", 0, 0 },
         };
         for (const Row& row : rows) {
             auto position = parseFen(row.fen);

@@ -66,7 +66,7 @@ namespace {
         const Row rows[] = {
             { "material_28", "4k3/8/8/8/8/8/1PPP4/RRQBK1N1 w - - 0 1", 0, 0 },
             { "material_27", "4k3/8/8/8/8/8/1PP5/RRQBK1N1 w - - 0 1", 1, 0 },
-            { "material_20", "4k3/8/8/8/8/8/8/RRQ1K1P1 w - - 0 1", 1, 0 },
+            { "material_20", "4k3/8/8/8/8/8/6P1/RRQ1K3 w - - 0 1", 1, 0 },
             { "material_19", "4k3/8/8/8/8/8/8/RRQ1K3 w - - 0 1", 1, 1 },
         };
         for (const Row& row : rows) {

@@ -1,5 +1,6 @@
-// The engine's face: levels and limits, progress reports, stop from another thread, instances
-// searching at once, the table at the start of a search, positions and book moves.
+// The engine's face: levels and limits, progress reports, stops (from another thread, and before
+// the search starts), forced moves, the clock in the first iteration, instances searching at
+// once, the table at the start of a search, positions and book moves.
 #include "quorix/quorix_engine.h"
 #include "quorix/support/search_setup.h"
 
@@ -64,6 +65,79 @@ namespace {
         EXPECT_EQ(result.outcome, EngineOutcome::move);
         EXPECT_GE(result.last.depth, 1);
         EXPECT_LT(result.last.depth, kMaxDepthLimit - 1);
+    }
+
+    // A stop addressed to a search that has not started yet (queued behind another, or not yet
+    // begun) holds until that search runs, which then runs no iteration; the search numbered
+    // after it runs on.
+    TEST(QuorixEngine, StopSentBeforeTheSearchStartsEndsItBeforeItsFirstIteration)
+    {
+        auto engine = engineFor(Variant::chess, kKiwipete);
+        const SearchTicket stale = engine->reserveSearch();
+        const SearchTicket next = engine->reserveSearch();
+        engine->stop(stale);
+        int iterations = 0;
+        auto count = [&iterations](const SearchProgress&) { ++iterations; };
+        const SearchResult stopped = engine->search(stale, SearchLimits::untilStopped(), count);
+        EXPECT_EQ(iterations, 0);
+        EXPECT_EQ(stopped.nodes, 0);
+        EXPECT_EQ(stopped.last.depth, 0);
+        EXPECT_EQ(stopped.outcome, EngineOutcome::noMove);
+        engine->stop(stale); // too late: that search is over
+        const SearchResult ran = engine->search(next, SearchLimits::toDepth(3), count);
+        EXPECT_EQ(iterations, 3);
+        EXPECT_EQ(ran.last.depth, 3);
+        EXPECT_EQ(ran.outcome, EngineOutcome::move);
+    }
+
+    // Against the clock (here "40 moves in 60 minutes", 87.8 s a move) a forced move is played
+    // without a search; a fixed-depth search, as an analysis runs, still searches it.
+    TEST(QuorixEngine, SingleLegalMoveIsAnsweredWithoutASearch)
+    {
+        struct Row {
+            const char* name;
+            Variant variant;
+            const char* fen;
+            const char* move;
+        };
+        const Row rows[] = {
+            { "chess_king_takes", Variant::chess, "k7/8/8/8/8/8/1q6/K7 w - - 0 1", "a1b2" },
+            { "chess960", Variant::chess960, "k7/8/8/8/8/8/1q6/K7 w - - 0 1", "a1b2" },
+            { "crazyhouse_no_drop_helps", Variant::crazyhouse, "k7/8/8/8/8/8/1q6/K7[p] w - - 0 1",
+                "a1b2" },
+            { "three_check", Variant::threeCheck, "k7/8/8/8/8/8/1q6/K7 w - - 0 1", "a1b2" },
+            { "atomic_block", Variant::atomic, "rr5k/8/8/8/8/8/2N5/K7 w - - 0 1", "c2a3" },
+            { "giveaway_only_capture", Variant::giveaway,
+                "rnbqkbnr/p1pppppp/8/1p6/8/4P3/PPPP1PPP/RNBQKBNR w - - 0 1", "f1b5" },
+            { "losers_only_capture", Variant::losers,
+                "rnbqkbnr/pppp1ppp/8/4p3/3P4/8/PPP1PPPP/RNBQKBNR w KQkq - 0 1", "d4e5" },
+        };
+        for (const Row& row : rows) {
+            auto engine = engineFor(row.variant, row.fen);
+            engine->setLevel(LevelRequest { 10, 7, 3600, 40 });
+            int iterations = 0;
+            const SearchResult played
+                = engine->search([&iterations](const SearchProgress&) { ++iterations; });
+            EXPECT_EQ(iterations, 0) << row.name;
+            EXPECT_EQ(played.nodes, 0) << row.name;
+            EXPECT_EQ(played.outcome, EngineOutcome::move) << row.name;
+            EXPECT_EQ(coordinateText(played.move, engine->engineIsWhite()), row.move) << row.name;
+            const SearchResult analysed = engine->search(SearchLimits::toDepth(2));
+            EXPECT_GT(analysed.nodes, 0) << row.name;
+            EXPECT_EQ(analysed.move, played.move) << row.name;
+        }
+    }
+
+    // Giveaway's forced captures keep their depth, so a first iteration over 16 queens a side
+    // would not end by itself: a search out of time stops at its next look at the clock, in
+    // iteration 1 too, with a move.
+    TEST(QuorixEngine, ClockIsReadFromTheFirstIteration)
+    {
+        auto engine
+            = engineFor(Variant::giveaway, "qqqqqqqq/qqqqqqqq/8/8/8/8/QQQQQQQQ/QQQQQQQQ w - - 0 1");
+        const SearchResult result = engine->search(SearchLimits::withBudgetMs(0));
+        EXPECT_EQ(result.outcome, EngineOutcome::move);
+        EXPECT_LT(result.nodes, 100000);
     }
 
     TEST(QuorixEngine, InstancesSearchAtOnceOnDifferentThreads)

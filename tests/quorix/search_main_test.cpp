@@ -100,11 +100,12 @@ namespace {
         EXPECT_LE(result.last.depth, 1);
     }
 
-    TEST(SearchMain, ZeroBudgetNeverStopsIterationOne)
+    TEST(SearchMain, ZeroBudgetStillYieldsAMove)
     {
         auto prepared = prepareSearch(Variant::chess,
             "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 2);
         prepared.limits.moveBudget = 0;
+        prepared.limits.infinite = false;
         auto run = prepared.run();
         EXPECT_EQ(run.result.outcome, EngineOutcome::move);
         EXPECT_EQ(run.text.size(), 4u);

@@ -133,16 +133,18 @@ std::string movetextLines(const std::vector<std::string>& san, const std::string
 {
     std::string text;
     std::string line;
-    for (std::size_t ply = 0; ply < san.size(); ++ply) {
-        const std::string word
-            = (ply % 2 == 0 ? std::to_string(ply / 2 + 1) + ". " : "") + san[ply];
+    // The result is wrapped like a move: it too must fit in the line.
+    const auto add = [&](const std::string& word) {
         if (!line.empty() && line.size() + 1 + word.size() > 79) {
             text += line + "\n";
             line.clear();
         }
         line += (line.empty() ? "" : " ") + word;
-    }
-    return text + line + (line.empty() ? "" : " ") + result + "\n";
+    };
+    for (std::size_t ply = 0; ply < san.size(); ++ply)
+        add((ply % 2 == 0 ? std::to_string(ply / 2 + 1) + ". " : "") + san[ply]);
+    add(result);
+    return text + line + "\n";
 }
 
 } // namespace corvane::tools

@@ -2,6 +2,7 @@
 
 #include "openings/ui/overlay_focus.h"
 #include "platform/device_idiom.h"
+#include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "platform/system_log.h"
 
@@ -189,6 +190,11 @@ void PgnBrowserView::rowChosen(int row)
         table_->setFocus(Qt::OtherFocusReason);
         return;
     case PgnBrowser::Mode::GameList:
+        if (const std::string refusal = browser_.refusal(row); !refusal.empty()) {
+            platform::qt::showAlert(
+                this, localizedText("Normal Chess Only"), QString::fromStdString(refusal));
+            return;
+        }
         if (chosen_) {
             // The owner closes the browser as it loads the game.
             auto chosen = chosen_;

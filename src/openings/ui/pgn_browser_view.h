@@ -2,7 +2,8 @@
 // of the file chosen, or an information page. "Cancel" (Escape) closes it; in a file's game list
 // it reads "Back" and returns to the files. "Get PGN" copies the six sample files, "Edit" lets
 // files be deleted, and "Mail Games" opens a new mail with the file attached where the desktop
-// can (xdg-email). Choosing a game hands its index in the explorer's PgnFile to the owner.
+// can (xdg-email). Choosing a game hands its index in the explorer's PgnFile to the owner; a
+// game of another variant is not handed on, and an alert says the explorer plays chess only.
 #pragma once
 
 #include "openings/pgn_browser.h"

@@ -26,6 +26,7 @@ PreparedSearch prepareSearch(Variant variant, const GamePosition& position, int 
     prepared.limits.depthLimit = depthLimit;
     prepared.limits.checkExtendMode = 1;
     prepared.limits.moveBudget = 100000;
+    prepared.limits.infinite = true;
     return prepared;
 }
 

@@ -27,7 +27,8 @@ struct PreparedSearch {
 std::unique_ptr<QuorixEngine> engineFor(Variant variant, const GamePosition& position);
 std::unique_ptr<QuorixEngine> engineFor(Variant variant, const char* fen);
 
-// depthLimit 3 runs iterations 1 and 2. The budget is large so only depth limits the search.
+// depthLimit 3 runs iterations 1 and 2. Only the depth limits the search (no clock, and a single
+// legal move is searched too).
 PreparedSearch prepareSearch(Variant variant, const char* fen, int depthLimit);
 
 // The same with the position as the game would hand it over (to set check counters).
