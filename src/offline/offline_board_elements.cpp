@@ -49,11 +49,11 @@ namespace {
 
     platform::ViewRect arrowFrame(const OfflineBoardLayout& layout, int arrow)
     {
-        const double box = layout.pad ? 45 : 30;
+        constexpr double box = 45;
         const double x = std::trunc(std::trunc(layout.arrowLeft(arrow)) + 0.2 * layout.arrowWidth);
         const double y = std::trunc(layout.arrowTop());
         platform::ViewRect frame { x, y, arrow == 2 || arrow == 3 ? 1.2 * box : box, box };
-        if (layout.pad && !layout.vertical) {
+        if (!layout.vertical) {
             if (arrow == 4)
                 frame.x += 0.3 * layout.arrowWidth;
             frame.width /= 2;

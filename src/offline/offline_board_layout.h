@@ -16,9 +16,6 @@ struct OfflineSpace {
     int height = 0;
     int parentWidth = 0;
     int parentHeight = 0;
-    bool pad = true;
-    // A phone whose screen is 568 points high.
-    bool tall = false;
     bool crazyhouse = false;
     bool showCoordinates = false;
 };
@@ -27,7 +24,6 @@ struct OfflineBoardLayout {
     chessboard::BoardGeometry geometry;
     // The text stands above and under the board (a tall host), else beside it.
     bool vertical = true;
-    bool pad = true;
     bool showCoordinates = false;
     int coordinateDim = 30;
     // The room left under the board for the arrow row.

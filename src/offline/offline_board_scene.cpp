@@ -87,7 +87,7 @@ namespace {
                                 : dark;
             scene.holdings.push_back(holding);
         }
-        scene.holdingsCountSize = input.layout->pad ? 48 : 18;
+        scene.holdingsCountSize = 48;
     }
 
     void placeArrows(const OfflineSceneInput& input, BoardScene& scene)
@@ -120,7 +120,7 @@ BoardScene buildOfflineScene(const OfflineSceneInput& input)
     scene.hasGame = true;
     scene.geometry = input.layout->geometry;
     scene.textColor = chessboard::textColor(input.settings->boardBackground());
-    scene.frameWidth = input.layout->pad ? 3 : 2;
+    scene.frameWidth = 3;
     for (const OfflineText& text : *input.texts) {
         if (text.drawn)
             scene.texts.push_back({ text.text, text.x, text.y, text.fontSize });

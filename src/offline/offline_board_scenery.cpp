@@ -5,7 +5,6 @@
 #include "offline/offline_board_scene.h"
 #include "offline/offline_board_text.h"
 #include "offline/offline_game.h"
-#include "platform/device_idiom.h"
 
 namespace corvane::offline {
 
@@ -23,7 +22,6 @@ OfflineBoardLayout OfflineBoardScenery::layout(const chessboard::SceneRequest& r
     space.height = request.height;
     space.parentWidth = request.hostWidth;
     space.parentHeight = request.hostHeight;
-    space.pad = platform::isPad();
     space.crazyhouse = game_.variant == Variant::Crazyhouse;
     space.showCoordinates = settings_.showCoordinates();
     return layOutOfflineBoard(space);

@@ -17,7 +17,7 @@ namespace {
     struct Elements {
         explicit Elements(const OfflineGame& game, int from = -1, bool announceEmpty = true)
             : layout(layOutOfflineBoard(
-                { 1024, 641, 1024, 700, true, false, game.variant == Variant::Crazyhouse, false }))
+                { 1024, 641, 1024, 700, game.variant == Variant::Crazyhouse, false }))
             , texts(offlineBoardTexts(game, layout))
         {
             list = offlineBoardElements({ &game, &layout, &texts, from, announceEmpty });
@@ -106,7 +106,7 @@ namespace {
         EXPECT_EQ(chessboard::holdingDescription(8, 2), "2 Black Knight to drop");
     }
 
-    TEST(OfflineBoardElements, ArrowFramesOnAWidePad)
+    TEST(OfflineBoardElements, ArrowFramesBesideAWideBoard)
     {
         const OfflineGame game = newGame(Variant::Chess, true);
         const Elements elements(game);
