@@ -1,7 +1,6 @@
 #include "openings/explorer_board_scenery.h"
 
 #include "openings/explorer_board_accessibility.h"
-#include "platform/device_idiom.h"
 
 namespace corvane::openings {
 
@@ -69,7 +68,7 @@ int ExplorerBoardScenery::turned(int square) const
 
 ExplorerBoardSpace ExplorerBoardScenery::space(int width, int height) const
 {
-    return { width, height, platform::isPad(), portrait_, game_.pgnEntry() >= 0, false };
+    return { width, height, portrait_, game_.pgnEntry() >= 0 };
 }
 
 ExplorerBoardScene ExplorerBoardScenery::explorerScene(

@@ -17,7 +17,7 @@ namespace {
             ExplorerSceneInput input;
             input.game = &game;
             input.settings = &settings;
-            input.space = { 1000, 600, true, false, false, false };
+            input.space = { 1000, 600, false, false };
             input.from = from;
             return explorerAccessibleElements(buildExplorerBoardScene(input), game, from);
         }

@@ -1,9 +1,9 @@
 // The explorer's board: the one board widget fed the explorer's scenery and move rules. It draws
 // the explorer's line at the ply on view (squares in the chosen colours and piece set, the
 // selection and its targets, the last-move frame, the opening-name strip with the result, the
-// four step arrows and, on the tablet layout, the coordinates), takes moves by click, drag or
-// keyboard, asks for the promotion piece, plays the move sound and shows the Analyze button when
-// an analysis panel can be had. A screen reader finds 72 drawn elements (labels, squares, arrows,
+// four step arrows and the coordinates), takes moves by click, drag or keyboard, asks for the
+// promotion piece, plays the move sound and shows the Analyze button when an analysis panel can
+// be had. A screen reader finds 72 drawn elements (labels, squares, arrows,
 // opening name) and then the Analyze button.
 #pragma once
 

@@ -28,7 +28,7 @@ namespace {
 
         static ExplorerBoardGeometry geometry()
         {
-            return explorerBoardGeometry({ 1000, 600, true, false, false, false });
+            return explorerBoardGeometry({ 1000, 600, false, false });
         }
 
         void click(ExplorerBoardView& view, const char* name)
