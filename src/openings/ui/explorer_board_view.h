@@ -3,8 +3,8 @@
 // selection and its targets, the last-move frame, the opening-name strip with the result, the
 // four step arrows and the coordinates), takes moves by click, drag or keyboard, asks for the
 // promotion piece, plays the move sound and shows the Analyze button when an analysis panel can
-// be had. A screen reader finds 72 drawn elements (labels, squares, arrows,
-// opening name) and then the Analyze button.
+// be had. A screen reader finds 72 drawn elements (labels, squares, arrows, opening name) and
+// then the Analyze button.
 #pragma once
 
 #include "chessboard/board_sounds.h"
