@@ -41,21 +41,17 @@ std::string underPlayerLine(const std::string& name, const std::string& title,
     return withTitle(name, title) + bracketedStrength + " " + rating;
 }
 
-std::string smallBoardInfoLine(const session::GameState& game, bool pad)
+std::string smallBoardInfoLine(const session::GameState& game)
 {
-    std::string line = game.initialTime() + " " + game.increment() + " " + game.rated() + " "
-        + game.whiteStrength() + (pad ? " - " : "-") + game.blackStrength() + " "
+    return game.ratingType() + " " + game.initialTime() + " " + game.increment() + " "
+        + game.rated() + " " + game.whiteStrength() + " - " + game.blackStrength() + " "
         + game.gameResult();
-    return pad ? game.ratingType() + " " + line : line;
 }
 
 std::string smallBoardPlayerLine(const std::string& clock, const std::string& name,
-    const std::string& title, const std::string& rating, bool withRating)
+    const std::string& title, const std::string& rating)
 {
-    std::string line = clock + " " + withTitle(name, title);
-    if (withRating)
-        line += " " + rating;
-    return line;
+    return clock + " " + withTitle(name, title) + " " + rating;
 }
 
 } // namespace corvane::board

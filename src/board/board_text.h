@@ -19,11 +19,11 @@ std::string besidePlayerLine(
 std::string underPlayerLine(const std::string& name, const std::string& title,
     const std::string& bracketedStrength, const std::string& rating);
 
-// The first line of a small board: the category only on pad, the strengths joined by " - " on
-// pad and "-" on phone, then the result.
-std::string smallBoardInfoLine(const session::GameState& game, bool pad);
-// Clock, name and title, and the rating when asked for.
+// The first line of a small board: the category, time, increment and rated flag, the
+// strengths joined by " - ", then the result.
+std::string smallBoardInfoLine(const session::GameState& game);
+// Clock, name and title, and the rating.
 std::string smallBoardPlayerLine(const std::string& clock, const std::string& name,
-    const std::string& title, const std::string& rating, bool withRating);
+    const std::string& title, const std::string& rating);
 
 } // namespace corvane::board

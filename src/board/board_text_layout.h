@@ -42,7 +42,6 @@ struct ClockTexts {
 struct TextSpace {
     int width = 0;
     int height = 0;
-    bool pad = true;
     bool splitBoard = false;
 };
 
@@ -51,11 +50,10 @@ TextLayout boardTabText(const session::GameState& game, const BoardGeometry& geo
 
 // Where the lower player's line starts when the text stands beside the board: level with the
 // last row, raised as far as needed to keep the clock inside a board that fills the height.
-double lowerPlayerTop(const BoardGeometry& geometry, int height, bool pad);
+double lowerPlayerTop(const BoardGeometry& geometry, int height);
 
-// The info line and the two player lines of a small board; the rating shows on phone only from
-// the observation-board size 3 on.
-std::vector<PlacedText> smallBoardText(const session::GameState& game,
-    const BoardGeometry& geometry, int width, bool pad, int largeObservedBoards);
+// The info line and the two player lines of a small board.
+std::vector<PlacedText> smallBoardText(
+    const session::GameState& game, const BoardGeometry& geometry, int width);
 
 } // namespace corvane::board

@@ -9,10 +9,8 @@ namespace {
     int topMargin(const BoardSpace& space, int available, int height)
     {
         if (space.embedded)
-            return space.pad ? 46 : 32;
-        if (space.pad)
-            return available < height ? 100 : 0;
-        return 50;
+            return 46;
+        return available < height ? 100 : 0;
     }
 
 } // namespace
@@ -36,17 +34,17 @@ BoardGeometry setOffsets(const BoardSpace& space)
     if (!space.splitBoard && !space.embedded)
         height = std::max(height - space.tabBarHeight, 0);
 
-    const int reserve = space.embedded ? 0 : space.examineOffset + (space.pad ? 150 : 95);
+    const int reserve = space.embedded ? 0 : space.examineOffset + 150;
     const int top = topMargin(space, available, height);
     int side = available < height ? std::min(available, height - reserve - top) : height;
     if (space.embedded)
-        side -= space.pad ? 20 : 14;
+        side -= 20;
     // A view too small for the margins still gets a board of one-point squares.
     side = std::max(side, 0);
 
     g.squareX = side / 8;
     const bool portrait = height - top > available;
-    if (space.pad && portrait)
+    if (portrait)
         g.squareX = static_cast<int>(g.squareX * 0.9);
     g.squareX = std::max(g.squareX, 1);
     g.squareY = g.squareX;
@@ -76,8 +74,6 @@ ConsoleArea setConsoleBounds(const BoardSpace& space)
         area.height = 3 * g.squareY;
     } else {
         area.y = static_cast<float>(8 * g.squareY + 50 + g.boardY + space.examineOffset);
-        if (!space.pad)
-            area.y -= 15;
         area.x = 5;
         area.width = static_cast<int>(static_cast<float>(space.width) - area.x - 80);
         area.height = static_cast<int>(static_cast<float>(space.height) - area.y - 10);
@@ -87,11 +83,9 @@ ConsoleArea setConsoleBounds(const BoardSpace& space)
     return area;
 }
 
-int examineOffset(bool arrowsStepGame, bool pad)
+int examineOffset(bool arrowsStepGame)
 {
-    if (!arrowsStepGame)
-        return 0;
-    return pad ? 40 : 25;
+    return arrowsStepGame ? 40 : 0;
 }
 
 float arrowHeight(const BoardGeometry& geometry, const ConsoleArea& console, bool vertical)
@@ -120,11 +114,6 @@ float arrowWidth(
     default:
         return 0;
     }
-}
-
-int arrowBoxSize(bool pad)
-{
-    return pad ? 45 : 30;
 }
 
 int detectArrowClicked(const ArrowPlaces& arrows, double x, double y)

@@ -19,7 +19,6 @@ struct BoardSpace {
     // A small observation board: no console, arrows or text column of its own.
     bool embedded = false;
     bool splitBoard = false;
-    bool pad = true;
     // A bar that shares the view's height with the board (none on the desktop).
     int tabBarHeight = 0;
     // Room under the board for the row of examine arrows (examineOffset()).
@@ -43,8 +42,8 @@ struct ConsoleArea {
 
 ConsoleArea setConsoleBounds(const BoardSpace& space);
 
-// 40 on pad, 25 on phone while the four arrows step through the game, else 0.
-int examineOffset(bool arrowsStepGame, bool pad);
+// 40 while the four arrows step through the game, else 0.
+int examineOffset(bool arrowsStepGame);
 
 // The arrows' labels: their top edge and each one's left edge (arrows 1 to 4; 0 for any other).
 // `vertical` is true when the text and arrows stand under the board.
@@ -52,8 +51,8 @@ float arrowHeight(const BoardGeometry& geometry, const ConsoleArea& console, boo
 float arrowWidth(
     int arrow, const BoardGeometry& geometry, const ConsoleArea& console, bool vertical);
 
-// The side of an arrow's touch box: 45 on pad, 30 on phone.
-int arrowBoxSize(bool pad);
+// The side of an arrow's touch box.
+inline constexpr int kArrowBoxSize = 45;
 
 // Where the four arrow labels stand, when they are drawn at all.
 struct ArrowPlaces {

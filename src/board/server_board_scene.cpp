@@ -107,8 +107,8 @@ BoardSpace boardSpace(const SceneInput& input)
     const session::GameState* game = input.game;
     const bool steps = game != nullptr && arrowsStepGame(*game);
     const bool crazyhouse = game != nullptr && isCrazyhouse(*game);
-    return { input.width, input.height, input.embedded, input.settings->splitBoard(), input.pad, 0,
-        examineOffset(steps, input.pad), crazyhouse };
+    return { input.width, input.height, input.embedded, input.settings->splitBoard(), 0,
+        examineOffset(steps), crazyhouse };
 }
 
 BoardLayout layOutBoard(const SceneInput& input)
@@ -122,15 +122,14 @@ BoardLayout layOutBoard(const SceneInput& input)
     if (game == nullptr)
         return layout;
     if (input.embedded) {
-        layout.texts = smallBoardText(
-            *game, layout.geometry, input.width, input.pad, input.settings->largeObservedBoards());
+        layout.texts = smallBoardText(*game, layout.geometry, input.width);
         return layout;
     }
     layout.console = setConsoleBounds(space);
     const ClockTexts clocks = input.view ? input.view->clockTexts(*game)
                                          : ClockTexts { game->whiteClock(), game->blackClock() };
     TextLayout text = boardTabText(*game, layout.geometry, layout.console,
-        { input.width, input.height, input.pad, space.splitBoard }, clocks);
+        { input.width, input.height, space.splitBoard }, clocks);
     layout.vertical = text.vertical;
     layout.arrows = text.arrows;
     layout.texts = std::move(text.texts);
@@ -150,8 +149,7 @@ ServerBoardScene buildBoardScene(const SceneInput& input)
     for (const PlacedText& text : scene.layout.texts)
         scene.texts.push_back({ text.text, text.x, text.y, text.fontSize });
     scene.textColor = chessboard::textColor(input.settings->boardBackground());
-    scene.frameWidth = input.pad && !input.embedded ? 3 : 2;
-    scene.holdingsCountSize = input.pad ? 48 : 18;
+    scene.frameWidth = input.embedded ? 2 : 3;
     placeSquares(input, scene);
     placeDraggedPiece(input, scene);
     placeHoldings(input, scene);

@@ -26,7 +26,6 @@ struct SceneInput {
     int width = 0;
     int height = 0;
     bool embedded = false;
-    bool pad = true;
     int from = chess::kNoSquare;
     // A drag is under way: the picked-up piece follows this point.
     bool dragging = false;

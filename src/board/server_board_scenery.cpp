@@ -2,7 +2,6 @@
 
 #include "board/board_accessibility.h"
 #include "chessboard/board_hits.h"
-#include "platform/device_idiom.h"
 
 namespace corvane::board {
 
@@ -23,7 +22,6 @@ SceneInput ServerBoardScenery::sceneInput(const chessboard::SceneRequest& reques
     input.width = request.width;
     input.height = request.height;
     input.embedded = embedded_;
-    input.pad = platform::isPad();
     input.from = request.from;
     input.dragging = request.dragging;
     input.dragX = request.dragX;

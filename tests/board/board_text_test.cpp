@@ -25,16 +25,15 @@ namespace {
         EXPECT_EQ(besidePlayerLine("Boris", "GM", "2600"), "Boris(GM) 2600");
         EXPECT_EQ(underPlayerLine("Anna", "", "[39]", "1500"), "Anna[39] 1500");
         EXPECT_EQ(underPlayerLine("Boris", "GM", "[39]", "2600"), "Boris(GM)[39] 2600");
-        EXPECT_EQ(smallBoardPlayerLine("5:00", "Boris", "GM", "2600", true), "5:00 Boris(GM) 2600");
-        EXPECT_EQ(smallBoardPlayerLine("5:00", "Anna", "", "1500", false), "5:00 Anna");
+        EXPECT_EQ(smallBoardPlayerLine("5:00", "Boris", "GM", "2600"), "5:00 Boris(GM) 2600");
+        EXPECT_EQ(smallBoardPlayerLine("5:00", "Anna", "", "1500"), "5:00 Anna 1500");
     }
 
     TEST(BoardText, SmallBoardInfoLine)
     {
         auto game = startGame();
         game->setGameResult("1-0");
-        EXPECT_EQ(smallBoardInfoLine(*game, true), "Blitz 5 0 r 39 - 39 1-0");
-        EXPECT_EQ(smallBoardInfoLine(*game, false), "5 0 r 39-39 1-0");
+        EXPECT_EQ(smallBoardInfoLine(*game), "Blitz 5 0 r 39 - 39 1-0");
     }
 
 } // namespace

@@ -19,18 +19,16 @@ namespace {
     {
         const GeometryCase cases[] = {
             // 768 x 1024 less a 49-point bar: side min(768, 975 - 150 - 100) = 725, portrait.
-            { "pad portrait Board tab", { 768, 1024, false, false, true, 49, 0, false }, 81, 81,
-                100, 60, 72 },
-            { "pad landscape Board tab stands at the left with no top margin",
-                { 1024, 700, false, false, true, 0, 0, false }, 87, 87, 0, 0, 70 },
+            { "portrait Board tab", { 768, 1024, false, false, 49, 0, false }, 81, 81, 100, 60,
+                72 },
+            { "landscape Board tab stands at the left with no top margin",
+                { 1024, 700, false, false, 0, 0, false }, 87, 87, 0, 0, 70 },
             { "examining shrinks the board for the arrow row",
-                { 768, 1024, false, false, true, 49, 40, false }, 76, 76, 100, 80, 68 },
-            { "embedded phone board", { 300, 400, true, false, false, 0, 0, false }, 35, 35, 32, 10,
-                28 },
-            { "crazyhouse squares are narrower than tall",
-                { 700, 700, false, false, false, 0, 0, true }, 77, 87, 50, 0, 70 },
+                { 768, 1024, false, false, 49, 40, false }, 76, 76, 100, 80, 68 },
+            { "crazyhouse squares are narrower than tall", { 700, 700, false, false, 0, 0, true },
+                77, 87, 0, 0, 70 },
             { "embedded crazyhouse leaves room for the holdings column",
-                { 400, 500, true, false, true, 0, 0, true }, 42, 42, 46, 8, 38 },
+                { 400, 500, true, false, 0, 0, true }, 42, 42, 46, 8, 38 },
         };
         for (const auto& c : cases) {
             const BoardGeometry g = setOffsets(c.space);
@@ -54,25 +52,25 @@ namespace {
 
     TEST(BoardGeometry, HoldingsColumnEndsAtNineSquareWidths)
     {
-        // An embedded phone board whose side comes to 700: squares 77 wide and 87 high.
-        const BoardGeometry g = setOffsets({ 720, 746, true, false, false, 0, 0, true });
-        ASSERT_EQ(g.squareX, 77);
-        ASSERT_EQ(g.squareY, 87);
+        // An embedded board whose side comes to 680: squares 75 wide and 85 high.
+        const BoardGeometry g = setOffsets({ 720, 746, true, false, 0, 0, true });
+        ASSERT_EQ(g.squareX, 75);
+        ASSERT_EQ(g.squareY, 85);
         const platform::ViewRect bottom = g.holdingsCell(0);
         const platform::ViewRect top = g.holdingsCell(9);
-        EXPECT_EQ(bottom.x, g.left() + 8 * 77 + 5);
+        EXPECT_EQ(bottom.x, g.left() + 8 * 75 + 5);
         EXPECT_EQ(bottom.x + bottom.width, g.left() + 9 * g.squareX);
         EXPECT_EQ(bottom.y, g.boardY + 9 * g.crazyY);
         EXPECT_EQ(top.y, g.boardY);
-        EXPECT_EQ(g.squareRect(63).x, g.left() + 7 * 77);
-        EXPECT_EQ(g.squareRect(63).y, g.boardY + 7 * 87);
+        EXPECT_EQ(g.squareRect(63).x, g.left() + 7 * 75);
+        EXPECT_EQ(g.squareRect(63).y, g.boardY + 7 * 85);
     }
 
     TEST(BoardGeometry, TinyAndEmptyViewsStillHaveSquares)
     {
-        for (const BoardSpace space : { BoardSpace { 0, 0, false, false, true, 0, 40, false },
-                 BoardSpace { 30, 20, true, false, false, 0, 0, true },
-                 BoardSpace { -5, -5, false, true, true, 80, 0, false } }) {
+        for (const BoardSpace space : { BoardSpace { 0, 0, false, false, 0, 40, false },
+                 BoardSpace { 30, 20, true, false, 0, 0, true },
+                 BoardSpace { -5, -5, false, true, 80, 0, false } }) {
             const BoardGeometry g = setOffsets(space);
             EXPECT_GE(g.squareX, 1);
             EXPECT_GE(g.squareY, 1);
@@ -86,22 +84,18 @@ namespace {
 
     TEST(BoardGeometry, ConsoleBesideAndUnderTheBoard)
     {
-        const ConsoleArea beside = setConsoleBounds({ 1024, 700, false, false, true, 0, 0, false });
+        const ConsoleArea beside = setConsoleBounds({ 1024, 700, false, false, 0, 0, false });
         EXPECT_FLOAT_EQ(beside.x, 8 * 87 + 5);
         EXPECT_FLOAT_EQ(beside.y, 200);
         EXPECT_EQ(beside.width, 1024 - (8 * 87 + 5) - 10);
         EXPECT_EQ(beside.height, 3 * 87);
 
-        const ConsoleArea under = setConsoleBounds({ 768, 1024, false, false, true, 0, 0, false });
+        const ConsoleArea under = setConsoleBounds({ 768, 1024, false, false, 0, 0, false });
         // side min(768, 1024 - 250) = 768, squares 96 * 0.9 = 86
         EXPECT_FLOAT_EQ(under.y, 8 * 86 + 50 + 100);
         EXPECT_FLOAT_EQ(under.x, 5);
         EXPECT_EQ(under.width, 768 - 5 - 80);
         EXPECT_EQ(under.height, 1024 - (8 * 86 + 150) - 10);
-
-        const ConsoleArea phone = setConsoleBounds({ 375, 667, false, false, false, 0, 25, false });
-        const BoardGeometry g = setOffsets({ 375, 667, false, false, false, 0, 25, false });
-        EXPECT_FLOAT_EQ(phone.y, 8 * g.squareY + 50 + 50 + 25 - 15);
     }
 
     TEST(BoardGeometry, ArrowPlaces)
@@ -120,9 +114,8 @@ namespace {
         EXPECT_FLOAT_EQ(arrowWidth(4, g, console, false), 700 + 301 - 100);
         EXPECT_FLOAT_EQ(arrowWidth(5, g, console, true), 0);
         EXPECT_FLOAT_EQ(arrowWidth(5, g, console, false), 0);
-        EXPECT_EQ(examineOffset(true, true), 40);
-        EXPECT_EQ(examineOffset(true, false), 25);
-        EXPECT_EQ(examineOffset(false, true), 0);
+        EXPECT_EQ(examineOffset(true), 40);
+        EXPECT_EQ(examineOffset(false), 0);
     }
 
     TEST(BoardGeometry, ArrowsOnlyWhereDrawn)

@@ -224,19 +224,14 @@ namespace {
 
     TEST_F(BoardSceneTest, SmallBoardLines)
     {
-        input.pad = false;
-        settings.setLargeObservedBoards(2);
         auto game = startGame("0");
         auto t = texts(scene(game, 300, 400, true));
-        EXPECT_EQ(t[TextSlot::GameLine], "5 0 r 39-39 ");
-        EXPECT_EQ(t[TextSlot::TopName], "5:00 BlackUser(GM)");
-        EXPECT_EQ(t[TextSlot::BottomName], "5:00 WhiteUser");
-        settings.setLargeObservedBoards(3);
-        t = texts(scene(game, 300, 400, true));
+        EXPECT_EQ(t[TextSlot::GameLine], "Blitz 5 0 r 39 - 39 ");
         EXPECT_EQ(t[TextSlot::TopName], "5:00 BlackUser(GM) 1600");
+        EXPECT_EQ(t[TextSlot::BottomName], "5:00 WhiteUser 1500");
         const ServerBoardScene small = scene(game, 300, 400, true);
         EXPECT_EQ(small.frameWidth, 2);
-        EXPECT_EQ(small.layout.geometry.squareX, 35);
+        EXPECT_EQ(small.layout.geometry.squareX, 31);
     }
 
 } // namespace

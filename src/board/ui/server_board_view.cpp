@@ -139,7 +139,7 @@ ConsoleArea ServerBoardView::setConsoleBounds(int width, int height) const
 double ServerBoardView::lowerPlayerTop(int width, int height) const
 {
     const SceneInput input = sceneInput(width, height);
-    return board::lowerPlayerTop(setOffsets(boardSpace(input)), height, input.pad);
+    return board::lowerPlayerTop(setOffsets(boardSpace(input)), height);
 }
 
 bool ServerBoardView::vertical() const
