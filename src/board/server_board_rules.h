@@ -1,11 +1,8 @@
-// The move rules of the Board tab's board. A piece may be picked up from any square that holds
-// one, or from the crazyhouse holdings; a move is checked against the pseudo-legal moves of the
-// record only (the server stays the judge), drawn on the board at once and sent as one command
-// line. While the opponent is to move and premoves are on, the move is kept as the premove
-// instead, and a click on its from square takes it back. The four arrows send examine commands
-// while the user examines the game, else they step the local scroll-back board. A move shown
-// before the server confirmed it is taken back when the server refuses it or it could not be
-// sent. What is shown beyond the record lives in the view's BoardViewState.
+// The move rules of the Board tab's board. Any piece may be picked up; a move is checked against
+// the record's pseudo-legal moves only (the server judges), shown at once and sent as one line, or
+// kept as the premove while the opponent is to move (a click on its from square takes it back).
+// The arrows examine on the server or step the scroll-back board. What is shown beyond the
+// record lives in the view's BoardViewState.
 #pragma once
 
 #include "board/board_view_state.h"

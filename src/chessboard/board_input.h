@@ -1,10 +1,8 @@
-// The input of every board: clicks, drags, keyboard picks and screen-reader presses become a
-// picked-up piece, moves, promotion requests and steps of the four arrows, asked of the board's
-// rules. A click on a piece and then a click on a square moves, whatever the drag-move setting;
-// with drag moves on, a press also picks the piece up and the release where the pointer lets go
-// is the second click. States: idle (from is kNoSquare), a piece picked up (from set), and the
-// promotion picker open (the move's squares kept, from still marked) until a piece is chosen or
-// the picker is closed. While the picker is open the board takes no clicks and no arrows.
+// The input of every board: clicks, drags, key picks and screen-reader presses become a picked-up
+// piece, moves, promotion requests and arrow steps, asked of the board's rules. A click on a piece
+// then on a square moves whatever the drag-move setting; with drag moves on, a press also picks
+// the piece up and the release is the second click. While the promotion picker is open (the
+// move's squares kept, from still marked) the board takes no clicks and no arrows.
 #pragma once
 
 #include "chess/board.h"

@@ -1,9 +1,7 @@
-// Everything one frame of a board shows, whichever board it is: where the squares stand, the 64
-// squares with their fill, piece and frames, marks laid over them (legal-target outlines and
-// bars), the piece that follows the pointer, the crazyhouse holdings column, the texts and
-// labels around the board and the four step arrows drawn as shapes. Each board works its own
-// scene out of its own game; the board view paints any scene the same way, in the order of the
-// fields below.
+// Everything one frame of a board shows, whichever board it is: where the squares stand, the
+// squares with their fill, piece and frames, marks over them, the piece following the pointer,
+// the crazyhouse holdings column, texts, labels and the step arrows drawn as shapes. Each board
+// works its own scene out of its own game; the board view paints any scene alike, in field order.
 #pragma once
 
 #include "chess/board.h"

@@ -1,10 +1,8 @@
-// The move rules of the offline board: a piece of the side to move, or a piece of its crazyhouse
-// hand (101 to 110), may be picked up when the game's legal moves start from it; a move is made
-// only when it is one of those legal moves (a Chess960 king may also be moved onto its own rook
-// to castle), and every promotion asks for its piece. Nothing that is not legal ever leaves
-// here. While the computer's move is computed, or an earlier position is shown, or the game has
-// ended, the squares take nothing; the arrows step through the game, but rest while the
-// computer thinks.
+// The move rules of the offline board: a piece of the side to move, or of its crazyhouse hand, is
+// picked up when a legal move starts from it; only legal moves are made (a Chess960 king may also
+// go onto its own rook to castle) and every promotion asks for its piece. While the computer
+// thinks, an earlier position is shown or the game has ended, the squares take nothing; the
+// arrows step through the game, but rest while the computer thinks.
 #pragma once
 
 #include "chessboard/board_rules.h"

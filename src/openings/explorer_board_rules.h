@@ -1,10 +1,8 @@
-// The move rules of the explorer's board. A first click on a piece of the side to move that has
-// a legal move picks it up; a second click on a square it may reach plays the move (a pawn
-// reaching the last rank first asks for the promotion piece, with the move sound), and anything
-// else not legal puts it back. The four arrows step through the line. While a result is shown,
-// or while the user plays a server game, the board takes no moves; the arrows still work. The
-// board's squares are display squares; the line's are board squares (0 = a8), turned round with
-// the board.
+// The move rules of the explorer's board: a piece of the side to move with a legal move may be
+// picked up, only legal moves are played (a promotion asks for its piece, with the move sound) and
+// the four arrows step through the line. While a result is shown, or the user plays a server
+// game, the squares take nothing; the arrows still work. The board's squares are display
+// squares; the line's are board squares (0 = a8), turned round with the board.
 #pragma once
 
 #include "chessboard/board_rules.h"

@@ -1,11 +1,8 @@
-// The one board widget of the program. It paints the scene its board supplies, takes moves by
-// click-click and, with drag moves on, by drag, runs the keyboard cursor and the promotion
-// picker, and shows a screen reader the board's elements; the server board, the offline board
-// and the explorer differ only in the scenery and the rules they give it (and in what their own
-// views add around it). Keyboard: the arrow keys move a square cursor, Space or Return picks a
-// piece up and puts it down, Escape puts it back or closes the picker, and Home, Page Up, Page
-// Down and End act as the four arrows wherever they are drawn; keys with a modifier go on to the
-// window. While the picker is open it takes the keyboard and is the board's only element.
+// The one board widget of the program: it paints the scene its board supplies, takes moves by
+// click-click and, with drag moves on, by drag, runs the keyboard cursor (arrows, Space/Return,
+// Escape, Home/Page Up/Page Down/End for the four arrows; keys with a modifier go on to the
+// window) and the promotion picker, and shows a screen reader the board's elements. The server,
+// offline and explorer boards differ only in the scenery and rules they give it.
 #pragma once
 
 #include "chessboard/board_input.h"
