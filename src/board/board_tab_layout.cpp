@@ -78,6 +78,24 @@ namespace {
                 = { row.x + static_cast<double>(i) * (width + gap), row.y, width, row.height };
     }
 
+    // A row beside Actions and Options stops short of them.
+    ViewRect clearOfTheMenuButtons(ViewRect row, const BoardTabFrames& f)
+    {
+        const bool besideButtons = row.y + row.height > f.options.y
+            && row.y < f.actions.y + f.actions.height && row.x < f.options.x;
+        if (besideButtons)
+            row.width = std::min(row.width, f.options.x - 5 - row.x);
+        return row;
+    }
+
+    void placeArrows(const ViewRect& row, BoardTabFrames& f)
+    {
+        std::array<ViewRect*, kArrowCount> arrows {};
+        for (std::size_t i = 0; i < arrows.size(); ++i)
+            arrows[i] = &f.arrows[i];
+        splitRow(row, arrows);
+    }
+
     void placeLineRows(const BoardTabSpace& s, BoardTabFrames& f)
     {
         const double rowsHeight = kLineRows * (kRow + kRowGap);
@@ -85,11 +103,23 @@ namespace {
         double rowHeight = kRow;
         if (s.vertical) {
             // A tall view's console gives up its bottom.
-            f.console.height = std::max(f.console.height - rowsHeight, 0.0);
+            const double arrowsHeight = s.arrowRow ? kRow + kRowGap : 0;
+            f.console.height = std::max(f.console.height - rowsHeight - arrowsHeight, 0.0);
             top = f.console.y + f.console.height + kRowGap;
+            placeArrows(clearOfTheMenuButtons(
+                            { f.console.x, top, f.console.width, s.arrowRow ? kRow : 0 }, f),
+                f);
+            top += arrowsHeight;
         } else {
             const double arrowBox = s.tab.pad ? 45 : 30;
-            top = s.consoleArea.y + s.consoleArea.height + 5 + arrowBox + 5;
+            // The row under the console area; a short view's console, which reaches into it,
+            // stops above the arrows while they show.
+            const double arrowTop = s.consoleArea.y + s.consoleArea.height + 5;
+            if (s.arrowRow)
+                f.console.height = std::clamp(arrowTop - 5 - f.console.y, 0.0, f.console.height);
+            placeArrows(
+                clearOfTheMenuButtons({ f.console.x, arrowTop, f.console.width, arrowBox }, f), f);
+            top = arrowTop + arrowBox + 5;
             // In a short window the rows get lower rather than cover the lower player's name.
             if (s.lowerTextTop > 0 && top + rowsHeight > s.lowerTextTop) {
                 const double room = (s.lowerTextTop - top) / kLineRows - kRowGap;
@@ -97,16 +127,9 @@ namespace {
             }
         }
         ViewRect rows[kLineRows];
-        for (int i = 0; i < kLineRows; ++i) {
-            ViewRect row { f.console.x, top + i * (rowHeight + kRowGap), f.console.width,
-                rowHeight };
-            // A row beside Actions and Options stops short of them.
-            const bool besideButtons = row.y + row.height > f.options.y
-                && row.y < f.actions.y + f.actions.height && row.x < f.options.x;
-            if (besideButtons)
-                row.width = std::min(row.width, f.options.x - 5 - row.x);
-            rows[i] = row;
-        }
+        for (int i = 0; i < kLineRows; ++i)
+            rows[i] = clearOfTheMenuButtons(
+                { f.console.x, top + i * (rowHeight + kRowGap), f.console.width, rowHeight }, f);
         f.typingField = rows[0];
         std::array<ViewRect*, kQuickSeekCount> seeks {};
         for (std::size_t i = 0; i < seeks.size(); ++i)

@@ -1,7 +1,8 @@
 // Where the Board tab puts its parts, as plain functions of the sizes: the board view's frame,
 // and in the board view's coordinates the console with the row of game buttons above it, the
-// Actions and Options buttons, and the typing line with its rows of buttons; in the tab's
-// coordinates the rectangles of the panels laid over the board. All in points.
+// row of the four arrows under it, the Actions and Options buttons, and the typing line with its
+// rows of buttons; in the tab's coordinates the rectangles of the panels laid over the board. All
+// in points.
 #pragma once
 
 #include "board/server_board_geometry.h"
@@ -24,6 +25,7 @@ struct TabSize {
 platform::ViewRect boardFrame(const TabSize& tab);
 
 inline constexpr int kQuickSeekCount = 5;
+inline constexpr int kArrowCount = 4;
 
 struct BoardTabFrames {
     // The console and the engine analysis panel share this frame.
@@ -31,6 +33,8 @@ struct BoardTabFrames {
     platform::ViewRect nextGame;
     platform::ViewRect previousGame;
     platform::ViewRect crafty;
+    // To the start, one move back, one move forward, to the end.
+    std::array<platform::ViewRect, kArrowCount> arrows;
     platform::ViewRect actions;
     platform::ViewRect options;
     platform::ViewRect typingField;
@@ -50,15 +54,18 @@ struct BoardTabSpace {
     bool vertical = false;
     // Next and Previous show, or the Crafty button is offered: the button row above the console.
     bool buttonRow = false;
+    // The shown game can be stepped: a tall view's console gives up a row for the arrows too (a
+    // wide view keeps their row under the console in any case).
+    bool arrowRow = false;
     double statusBarHeight = 20;
     // Where the lower player's line starts beside the board (a wide view); the typing line and
     // its buttons stop above it. 0: nothing to keep clear of.
     double lowerTextTop = 0;
 };
 
-// Every part in the board view's coordinates. In a wide view the typing line and its buttons
-// stand under the console's arrows and keep clear of Actions and Options; in a tall view they
-// take the bottom of the console's place.
+// Every part in the board view's coordinates. In a wide view the arrows stand under the console
+// and the typing line and its buttons under them, clear of Actions and Options; in a tall view
+// the arrows and the rows take the bottom of the console's place.
 BoardTabFrames layOutBoardTab(const BoardTabSpace& space);
 
 // The panels over the board: top games, bots, tournaments and game lists; the find-a-game panel;

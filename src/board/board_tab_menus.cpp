@@ -79,7 +79,8 @@ std::vector<BoardMenuItem> boardActionsItems(BoardActionsState state, bool guest
         guest);
 }
 
-std::vector<BoardMenuItem> optionsItems(bool playing, bool guest, bool guestLogExists)
+std::vector<BoardMenuItem> optionsItems(
+    bool playing, bool guest, bool guestLogExists, bool connected)
 {
     std::vector<BoardMenuItem> items { { "Find A Game", Action::FindAGame } };
     if (!playing && !guest)
@@ -100,6 +101,22 @@ std::vector<BoardMenuItem> optionsItems(bool playing, bool guest, bool guestLogE
         items.push_back({ "My Game Library", Action::GameLibrary });
     }
     items.push_back({ "Cancel", Action::Cancel });
+    if (connected)
+        return items;
+    // These panels and commands show or ask what only the server has.
+    for (BoardMenuItem& item : items) {
+        switch (item.action) {
+        case Action::JoinTournaments:
+        case Action::TopGames:
+        case Action::ObserveAll:
+        case Action::RecentGames:
+        case Action::GameLibrary:
+            item.unavailable = kNotConnectedReason;
+            break;
+        default:
+            break;
+        }
+    }
     return items;
 }
 

@@ -3,9 +3,7 @@
 #include "board/game_kind.h"
 #include "chessboard/board_hits.h"
 #include "protocol/board_commands.h"
-#include "session/pseudo_legal_moves.h"
-
-#include <algorithm>
+#include "rules/move_generation.h"
 
 namespace corvane::board {
 
@@ -19,18 +17,10 @@ namespace {
     using chessboard::MoveCheck;
     namespace piece = chess::piece;
 
-    bool isWhitePiece(int32_t code)
-    {
-        return code >= piece::whitePawn && code <= piece::whiteKing;
-    }
-    bool isBlackPiece(int32_t code)
-    {
-        return code >= piece::blackPawn && code <= piece::blackKing;
-    }
-
     bool sameColour(int32_t a, int32_t b)
     {
-        return (isWhitePiece(a) && isWhitePiece(b)) || (isBlackPiece(a) && isBlackPiece(b));
+        return (rules::isWhitePiece(a) && rules::isWhitePiece(b))
+            || (rules::isBlackPiece(a) && rules::isBlackPiece(b));
     }
 
     // Two kings, crazyhouse, bughouse and shatranj onward: the board's generators do not know
@@ -167,37 +157,26 @@ bool ServerBoardRules::checkIfPseudoLegal(int from, int to)
 bool ServerBoardRules::checkLegality(int from, int to) const
 {
     const session::GameState& game = *game_;
-    const chess::Board& board = shownBoard();
-    const int32_t code = board[static_cast<std::size_t>(from)];
-    const int colour = code < piece::blackPawn ? session::kWhiteMover : session::kBlackMover;
-    session::PseudoMoves moves;
-    switch (code) {
-    case piece::whitePawn:
-    case piece::blackPawn:
-        game.generatePawnMoves(moves, board, colour, code, isFlipped(game) ? 0 : 1);
-        break;
-    case piece::whiteKnight:
-    case piece::blackKnight:
-        session::GameState::generateKnightMoves(moves, board, colour, code);
-        break;
-    case piece::whiteBishop:
-    case piece::blackBishop:
-        session::GameState::generateBishopMoves(moves, board, colour, code);
-        break;
-    case piece::whiteRook:
-    case piece::blackRook:
-        session::GameState::generateRookMoves(moves, board, colour, code);
-        break;
-    case piece::whiteQueen:
-    case piece::blackQueen:
-        session::GameState::generateBishopMoves(moves, board, colour, code);
-        session::GameState::generateRookMoves(moves, board, colour, code);
-        break;
-    default:
-        // Kings (castling included) are left to the server.
+    // The rules core reads the board the right way up; a flipped board is stored reversed.
+    const bool flipped = isFlipped(game);
+    rules::Position position;
+    position.board = shownBoard();
+    if (flipped)
+        chess::flipBoard(position.board);
+    const int realFrom = flipped ? 63 - from : from;
+    const int realTo = flipped ? 63 - to : to;
+    const int32_t code = position.board[static_cast<std::size_t>(realFrom)];
+    // Kings (castling included) are left to the server.
+    if (rules::kindOf(code) == piece::whiteKing)
         return true;
+    position.whiteToMove = rules::isWhitePiece(code);
+    position.enPassant = chess::squareFromName(game.enpassantSquare()).value_or(kNoSquare);
+    const rules::RuleOptions serverDecides { .pseudoLegal = true };
+    for (const rules::Move& move : rules::legalMoves(position, serverDecides)) {
+        if (move.from == realFrom && move.to == realTo)
+            return true;
     }
-    return std::find(moves.begin(), moves.end(), session::PseudoMove { from, to }) != moves.end();
+    return false;
 }
 
 void ServerBoardRules::sendMove(int from, int to, std::string_view suffix)

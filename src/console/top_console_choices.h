@@ -1,7 +1,7 @@
 // The rows of the top-console chooser in Split Chat mode: eight fixed chat types, then every
-// channel of the main chat log once, newest first. The rows the user marks become the split set
-// on Back; rows that are in the set when the chooser opens are only highlighted, they count only
-// when the user marks them.
+// channel of the main chat log once, newest first. A row is a chat type; the chooser shows it by
+// a readable title. The rows the user marks become the split set on Back; rows that are in the
+// set when the chooser opens are only highlighted, they count only when the user marks them.
 #pragma once
 
 #include <string>
@@ -12,11 +12,20 @@ namespace corvane::session {
 class ChatLog;
 }
 
+namespace corvane::settings {
+class SharedSettings;
+}
+
 namespace corvane::console {
 
 class ChatColors;
 
 std::vector<std::string> topConsoleCandidates(const session::ChatLog& log);
+
+// How the chooser shows a row: a name for each fixed chat type ("Server text", "Shouts"), a
+// channel as the channel list names it ("250 Lobby (English)"), else as "Channel " and its
+// number. `settings` holds the channel list; without it every channel goes by its number.
+std::string topConsoleRowTitle(std::string_view row, const settings::SharedSettings* settings);
 
 // The candidates that are in the split set now, in candidate order.
 std::vector<std::string> splitMembersAmong(

@@ -5,6 +5,8 @@
 #include "offline/ply.h"
 #include "offline/result_decision.h"
 
+#include "quorix/rules_adapter.h"
+
 #include "platform/localized.h"
 
 #include <chrono>
@@ -13,67 +15,14 @@ namespace corvane::offline {
 
 namespace {
 
-    quorix::Variant engineVariant(Variant variant)
-    {
-        switch (variant) {
-        case Variant::Chess960:
-            return quorix::Variant::chess960;
-        case Variant::Crazyhouse:
-            return quorix::Variant::crazyhouse;
-        case Variant::Atomic:
-            return quorix::Variant::atomic;
-        case Variant::ThreeChecks:
-            return quorix::Variant::threeCheck;
-        case Variant::Losers:
-            return quorix::Variant::losers;
-        case Variant::Giveaway:
-            return quorix::Variant::giveaway;
-        case Variant::Chess:
-            break;
-        }
-        return quorix::Variant::chess;
-    }
-
-    quorix::GamePosition gamePosition(const OfflineGame& game)
-    {
-        const Position& position = game.position();
-        quorix::GamePosition out;
-        quorix::GameArrays& arrays = out.arrays;
-        std::copy(position.board.begin(), position.board.end(), arrays.board);
-        const Hands& hands = position.hands;
-        std::copy(hands.whitePlops.begin(), hands.whitePlops.end(), arrays.whiteplops);
-        std::copy(hands.blackPlops.begin(), hands.blackPlops.end(), arrays.blackplops);
-        std::copy(hands.whitePawns.begin(), hands.whitePawns.end(), arrays.whitepawns);
-        std::copy(hands.blackPawns.begin(), hands.blackPawns.end(), arrays.blackpawns);
-        // The marks: 7 where White's double step passed, 1 where Black's did.
-        if (position.whiteEnPassant != kNoSquare)
-            arrays.whiteenpassant[position.whiteEnPassant] = 7;
-        if (position.blackEnPassant != kNoSquare)
-            arrays.blackenpassant[position.blackEnPassant] = 1;
-        std::copy(position.castleRights.begin(), position.castleRights.end(), out.castleRights);
-        out.engineIsWhite = !game.playerWhite;
-        out.whiteChecks = position.whiteChecks;
-        out.blackChecks = position.blackChecks;
-        return out;
-    }
-
-    // Records 1 to moveTop: squares, castle squares (k1w, k1b, r1w, r2w, r1b, r2b) and whether
-    // the human is to move.
+    // The positions after plies 1 to moveTop, for the engine's repetition test.
     quorix::GameHistory gameHistory(const OfflineGame& game)
     {
         quorix::GameHistory history;
         const auto& records = game.records();
         for (std::size_t k = 1; k < records.size() && k <= static_cast<std::size_t>(game.moveTop());
-             ++k) {
-            const PositionRecord& record = records[k];
-            quorix::GameHistory::Record out {};
-            std::copy(record.board.begin(), record.board.end(), out.begin());
-            const CastleSquares& c = record.castleRights;
-            const int32_t order[6] = { c[k1w], c[k1b], c[r1w], c[r2w], c[r1b], c[r2b] };
-            std::copy(std::begin(order), std::end(order), out.begin() + 64);
-            out[70] = record.humanToMove ? 1 : 0;
-            history.add(out);
-        }
+             ++k)
+            history.add(quorix::historyRecordOf(records[k], !game.playerWhite));
         return history;
     }
 
@@ -120,7 +69,7 @@ namespace {
 
     int materialOf(const Board& board, bool white)
     {
-        const auto sums = materialCount(board);
+        const auto sums = rules::materialCount(board);
         return white ? sums[0] : sums[1];
     }
 
@@ -134,8 +83,8 @@ std::string engineMoveText(const quorix::EngineMove& move, bool playerWhite)
 
 bool endGamesExtend(const OfflineGame& game)
 {
-    const int engine = materialOf(game.board(), !game.playerWhite);
-    const int human = materialOf(game.board(), game.playerWhite);
+    const int engine = materialOf(game.position().board, !game.playerWhite);
+    const int human = materialOf(game.position().board, game.playerWhite);
     return engine - human > 9 || (human <= 5 && engine > human);
 }
 
@@ -211,10 +160,10 @@ EngineReply EngineEntry::computeMove(
         engine_.setHashSize(level < 5 ? 1 : game.userHashMultiple);
         reply.hashTableMade = true;
     }
-    engine_.setVariant(engineVariant(game.variant));
+    engine_.setVariant(quorix::engineVariant(game.variant));
     engine_.setLevel({ level, OfflineGame::maxDifficulties, game.timeControl,
         std::max(game.timeControlMoves, 0), endGamesExtend(game) });
-    engine_.setPosition(gamePosition(game));
+    engine_.setPosition(quorix::gamePositionOf(game.position()));
     if (tryEngineBook(game, reply))
         return reply;
     reply.fromBook = false;

@@ -1,9 +1,11 @@
 #include "offline/game_text.h"
 
-#include "offline/move_rules.h"
 #include "offline/offline_game.h"
 #include "offline/ply.h"
-#include "offline/san_writer.h"
+
+#include "rules/make_move.h"
+#include "rules/move_text.h"
+#include "rules/san_writer.h"
 
 #include "platform/device_idiom.h"
 #include "platform/localized.h"
@@ -50,18 +52,15 @@ namespace {
     // castled in Chess960 stand where the game has them).
     std::vector<std::string> sanPlies(const OfflineGame& game)
     {
-        const GameRules rules = game.rules();
-        Position position = startPosition(game.startBoard(), rules);
-        const auto& shown = game.moveList();
-        const auto& real = game.realMoveList();
+        rules::Position position = rules::startPosition(game.variant, game.startBoard());
+        const rules::SanOptions options { false, false, OfflineGame::ruleOptions() };
         std::vector<std::string> plies;
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            const bool white = i % 2 == 0;
-            const auto ply = parsePly(shown[i], white);
-            if (!ply)
+        for (const std::string& real : game.realMoveList()) {
+            const auto move = rules::moveFromCoordinates(position, real, options.rules, false);
+            if (!move)
                 break;
-            plies.emplace_back(text::trimmed(sanText(real[i], rules.playerWhite, position.board)));
-            applyPly(position, *ply, static_cast<int32_t>(i), rules);
+            plies.push_back(rules::sanText(position, *move, options));
+            rules::play(position, *move);
         }
         return plies;
     }
@@ -175,7 +174,8 @@ std::string spokenLastMove(std::string_view lastMove)
     else if (text.find("O-O") != std::string::npos)
         replaceAll(text, "O-O", word("King side castle"));
     replaceAll(text, "x", word("takes"));
-    return text;
+    // The words were padded with blanks to stand apart; a reader hears one space between them.
+    return text::singleSpaced(text);
 }
 
 std::string clockText(std::string_view seconds)

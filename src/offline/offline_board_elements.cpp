@@ -43,7 +43,7 @@ namespace {
         for (const LegalMove& move : game.legalMoves())
             legalTarget = legalTarget || (move.from == input.from && move.to == square);
         return chessboard::squareDescription(
-            { square, game.board()[static_cast<std::size_t>(square)], !game.playerWhite,
+            { square, game.displayBoard()[static_cast<std::size_t>(square)], !game.playerWhite,
                 square == input.from, legalTarget, input.announceEmpty });
     }
 

@@ -10,15 +10,6 @@ namespace {
 
     using chessboard::MoveCheck;
 
-    // The rook a Chess960 castle entry castles with, or kNoSquare.
-    int32_t castleRook(const OfflineGame& game, const LegalMove& move)
-    {
-        if (move.castle == 0 || game.variant != Variant::Chess960)
-            return kNoSquare;
-        const int slot = game.whiteToMove() ? k1w : k1b;
-        return game.position().castleRights[static_cast<std::size_t>(slot - move.castle)];
-    }
-
 } // namespace
 
 std::vector<int> shownTargets(const OfflineGame& game, int from)
@@ -29,7 +20,7 @@ std::vector<int> shownTargets(const OfflineGame& game, int from)
     for (const LegalMove& move : game.legalMoves()) {
         if (move.from != from)
             continue;
-        const int32_t rook = castleRook(game, move);
+        const int32_t rook = game.castleRook(move);
         targets.push_back(rook != kNoSquare ? rook : move.to);
     }
     return targets;
@@ -55,7 +46,7 @@ bool OfflineBoardRules::pickUp(int square)
     } else {
         if (square < 0 || square >= 64)
             return false;
-        const int32_t code = game_.board()[static_cast<std::size_t>(square)];
+        const int32_t code = game_.displayBoard()[static_cast<std::size_t>(square)];
         if (game_.whiteToMove() ? !isWhitePiece(code) : !isBlackPiece(code))
             return false;
     }
@@ -76,7 +67,7 @@ const LegalMove* OfflineBoardRules::entryTo(int from, int to) const
             continue;
         if (move.to == to && move.castle == 0)
             return &move;
-        if (castle == nullptr && (move.to == to || castleRook(game_, move) == to))
+        if (castle == nullptr && (move.to == to || game_.castleRook(move) == to))
             castle = &move;
     }
     return castle;
@@ -105,7 +96,7 @@ void OfflineBoardRules::makeMove(int from, int to, std::string_view promotion)
 
 chessboard::PromotionChoices OfflineBoardRules::promotionChoices(int from, int) const
 {
-    const int32_t pawn = game_.board()[static_cast<std::size_t>(from)];
+    const int32_t pawn = game_.displayBoard()[static_cast<std::size_t>(from)];
     return chessboard::PromotionChoices(game_.ratingType(), isBlackPiece(pawn));
 }
 

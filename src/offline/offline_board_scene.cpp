@@ -36,7 +36,7 @@ namespace {
                 : target                   ? kLegalTarget
                 : (i / 8 + i % 8) % 2 == 0 ? light
                                            : dark;
-            square.piece = game.board()[static_cast<std::size_t>(i)];
+            square.piece = game.displayBoard()[static_cast<std::size_t>(i)];
             square.heldBack = i == input.from && input.dragging && settings.dragMove()
                 && square.piece != chess::piece::empty;
             square.lastMoveFrame = i == game.lastFrom() || i == game.lastTo();

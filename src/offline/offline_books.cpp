@@ -1,7 +1,6 @@
 #include "offline/offline_books.h"
 
 #include "offline/offline_game.h"
-#include "offline/san_writer.h"
 
 #include "platform/system_log.h"
 
@@ -230,7 +229,8 @@ std::string bookCandidatesText(const OfflineBooks& books, const OfflineGame& gam
     }
     std::string text;
     for (std::size_t i = 0; i < candidates.size() && static_cast<int>(i) < limit; ++i) {
-        std::string san = sanText(candidates[i].first, game.playerWhite, game.board());
+        std::string san
+            = rules::sanLine(game.position(), candidates[i].first, OfflineGame::displaySan());
         while (!san.empty() && san.back() == ' ')
             san.pop_back();
         if (!text.empty())

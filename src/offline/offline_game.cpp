@@ -2,11 +2,12 @@
 
 #include "chess/fen.h"
 #include "offline/chess960_start.h"
-#include "offline/move_rules.h"
 #include "offline/offline_books.h"
 #include "offline/ply.h"
-#include "offline/san_writer.h"
-#include "offline/variant_rules.h"
+#include "rules/make_move.h"
+#include "rules/move_generation.h"
+#include "rules/move_text.h"
+#include "rules/san_writer.h"
 
 #include "platform/device_idiom.h"
 
@@ -103,44 +104,60 @@ void OfflineGame::startNewGame(const UniformRandom& random)
 
 void OfflineGame::initializeBoard()
 {
-    const GameRules gameRules = rules();
-    position_ = startPosition(startBoard(), gameRules);
+    position_ = rules::startPosition(variant, startBoard());
     whiteELO.clear();
     blackELO.clear();
     setRating();
 }
 
+Board OfflineGame::displayBoard() const
+{
+    Board shown = position_.board;
+    if (!playerWhite)
+        chess::flipBoard(shown);
+    return shown;
+}
+
+std::optional<rules::Move> OfflineGame::ruleMove(std::string_view displayText) const
+{
+    if (!parsePly(displayText, whiteToMove()))
+        return std::nullopt;
+    const std::string real = playerWhite ? std::string(displayText) : mirroredText(displayText);
+    return rules::moveFromCoordinates(position_, real, ruleOptions(), false);
+}
+
 const LegalMove* OfflineGame::findLegalMove(std::string_view displayText) const
 {
-    const auto ply = parsePly(displayText, whiteToMove());
-    if (!ply)
+    const auto move = ruleMove(displayText);
+    if (!move)
         return nullptr;
-    for (const LegalMove& move : legalMoves_) {
-        const bool promotes = isPromotion(position_, move, rules());
-        const Ply legal = plyOf(move, promotes ? ply->promotion : 0, rules());
-        if (legal.kind != ply->kind)
-            continue;
-        if (legal.kind == Ply::Kind::castle ? legal.kingSide == ply->kingSide
-                                            : legal.from == ply->from && legal.to == ply->to) {
-            if (promotes != (ply->promotion != 0))
-                return nullptr;
-            return &move;
-        }
+    const GameRules gameRules = rules();
+    const int32_t from = move->isDrop()
+        ? dropSquare(rules::codeOf(move->dropped, position_.whiteToMove))
+        : gameRules.shown(move->from);
+    const bool chess960Castle = move->isCastle() && variant == Variant::Chess960;
+    for (const LegalMove& legal : legalMoves_) {
+        if (legal.from == from && legal.to == gameRules.shown(move->to)
+            && (legal.castle != 0) == chess960Castle)
+            return &legal;
     }
     return nullptr;
 }
 
+int32_t OfflineGame::castleRook(const LegalMove& move) const
+{
+    if (move.castle == 0 || variant != Variant::Chess960)
+        return kNoSquare;
+    const bool kingSide = (move.castle == -2) == playerWhite;
+    const int32_t rook = position_.castling.rookOf(whiteToMove(), kingSide);
+    return rook == kNoSquare ? kNoSquare : rules().shown(rook);
+}
+
 bool OfflineGame::appendPly(std::string_view displayText)
 {
-    const LegalMove* move = findLegalMove(displayText);
-    if (!move)
+    if (!ruleMove(displayText))
         return false;
     const auto ply = parsePly(displayText, whiteToMove());
-    if (ply->promotion) {
-        const std::string_view letters = rulesOf(variant).promotionLetters;
-        if (letters.find(chess::pieceLetter(ply->promotion)) == std::string_view::npos)
-            return false;
-    }
     dropPliesAfter(scrollMoveTop_);
     const std::string text = plyText(*ply);
     moveList_.push_back(text);
@@ -174,6 +191,7 @@ bool OfflineGame::dropPliesAfter(int plies)
     reverseMoveList_.resize(kept);
     line_.resize(kept);
     records_.resize(std::min(records_.size(), kept + 1));
+    repetitionKeys_.resize(std::min(repetitionKeys_.size(), kept + 1));
     scrollMoveTop_ = std::min(scrollMoveTop_, moveTop());
     ++generation_;
     return true;
@@ -205,20 +223,26 @@ void OfflineGame::writeLastMove(int index)
     if ((text.size() > 1 && text[1] == '@') || text == "o-o" || text == "o-o-o")
         lastMove_ = number + text;
     else
-        lastMove_ = number + sanText(text, playerWhite, position_.board);
+        lastMove_ = number + rules::sanLine(position_, text, displaySan());
 }
 
 void OfflineGame::reloadMovesFromMoveList()
 {
-    const GameRules gameRules = rules();
     initializeBoard();
     scrollMoveTop_ = std::clamp(scrollMoveTop_, 0, moveTop());
-    records_.resize(std::max(records_.size(), static_cast<std::size_t>(scrollMoveTop_) + 1));
-    records_[0] = recordOf(position_, 0, gameRules);
+    records_.assign(1, position_);
+    repetitionKeys_.assign(1, rules::repetitionKey(position_, ruleOptions()));
     lastMove_.clear();
     lastFrom_ = lastTo_ = -1;
     for (int i = 0; i < scrollMoveTop_; ++i) {
-        const auto ply = parsePly(moveList_[static_cast<std::size_t>(i)], i % 2 == 0);
+        const std::string& text = moveList_[static_cast<std::size_t>(i)];
+        const auto ply = parsePly(text, i % 2 == 0);
+        const auto move = ruleMove(text);
+        if (!ply || !move) {
+            // Only legal plies enter the lists; should one not be, the game ends before it.
+            dropPliesAfter(i);
+            break;
+        }
         if (i == scrollMoveTop_ - 1)
             writeLastMove(i);
         if (ply->kind != Ply::Kind::castle) {
@@ -226,28 +250,30 @@ void OfflineGame::reloadMovesFromMoveList()
             lastTo_ = ply->to;
         }
         noteLine(i, *ply);
-        applyPly(position_, *ply, i, gameRules);
-        records_[static_cast<std::size_t>(i) + 1] = recordOf(position_, i + 1, gameRules);
+        rules::play(position_, *move);
+        records_.push_back(position_);
+        repetitionKeys_.push_back(rules::repetitionKey(position_, ruleOptions()));
     }
     if (variant == Variant::ThreeChecks && scrollMoveTop_ > 0) {
-        whiteELO = "White Checks: " + std::to_string(position_.whiteChecks);
-        blackELO = "Black Checks: " + std::to_string(position_.blackChecks);
+        whiteELO = "White Checks: " + std::to_string(position_.checksGiven[0]);
+        blackELO = "Black Checks: " + std::to_string(position_.checksGiven[1]);
     }
-    const auto material = materialCount(position_.board);
+    const auto material = rules::materialCount(position_.board);
     materialText_ = std::to_string(material[0]) + "-" + std::to_string(material[1]);
-    fetchMoves(position_, whiteToMove(), gameRules, legalMoves_);
+    rules::legalMoves(position_, ruleMoves_, ruleOptions());
+    shownMoves(position_, ruleMoves_, rules(), legalMoves_);
     if (showBookMoves && !enginePlay && scrollMoveTop_ == moveTop())
         setThinkingToPossibleBookMoves();
 }
 
 bool OfflineGame::checkForRepDrawResult() const
 {
-    return isThirdRepetition(records_, static_cast<std::size_t>(scrollMoveTop_));
+    return rules::isThirdRepetition(repetitionKeys_);
 }
 
 bool OfflineGame::checkForInsufficientDraw() const
 {
-    return isInsufficientMaterial(position_.board, variant);
+    return rules::isInsufficientMaterial(position_.board, variant);
 }
 
 void OfflineGame::setRating()

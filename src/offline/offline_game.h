@@ -1,19 +1,23 @@
 // The record of the offline game (against the Quorix engine, or two players on one device):
 // its settings, the plies as two parallel text lists (as shown, and mirrored), the position of
-// the shown ply rebuilt from the start by replaying them, one record per ply for repetition
-// and the engine's history, the legal moves of the side to move, and the texts shown beside
-// the board. Invariants: both lists hold the same plies; every ply in them was legal when it
-// was appended; the position is always the start position plus the first `scrollMoveTop`
-// plies. The record is a value: a computer move searches on a copy of it.
+// the shown ply rebuilt from the start by replaying them with the rules core (stored the right
+// way up; displayBoard() turns it for a Black human), the position after every ply for
+// repetition and the engine's history, the legal moves of the side to move as the board shows
+// them, and the texts shown beside the board. Invariants: both lists hold the same plies; every
+// ply in them was legal when it was appended; the position is always the start position plus
+// the first `scrollMoveTop` plies. The record is a value: a computer move searches on a copy.
 #pragma once
 
-#include "offline/draw_rules.h"
 #include "offline/legal_moves.h"
-#include "offline/offline_position.h"
 #include "offline/uniform_random.h"
+#include "rules/game_end.h"
+#include "rules/position.h"
+#include "rules/san_writer.h"
+#include "rules/variant_rules.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -123,18 +127,28 @@ public:
     bool whiteToMove() const { return scrollMoveTop_ % 2 == 0; }
     bool playerOnMove() const { return whiteToMove() == playerWhite; }
     GameRules rules() const { return { variant, playerWhite }; }
+    // Where the offline game's rules differ from the core's: its atomic has no check.
+    static constexpr rules::RuleOptions ruleOptions() { return { .atomicWithoutCheck = true }; }
+    // SAN as the game shows it: without check marks, a pinned rival still naming the origin.
+    static rules::SanOptions displaySan() { return { false, true, ruleOptions() }; }
     std::string_view ratingType() const;
     std::string_view playerColor() const { return playerWhite ? "White" : "Black"; }
     // "1" for a board in White's order, "0" for the turned board of a Black human.
     std::string_view flipType() const { return playerWhite ? "1" : "0"; }
 
-    const Position& position() const { return position_; }
-    const Board& board() const { return position_.board; }
+    // The shown position, the right way up.
+    const rules::Position& position() const { return position_; }
+    // The board as drawn: turned by 180 degrees for a Black human.
+    Board displayBoard() const;
+    // The legal moves as the board shows them, and the core's own list.
     const LegalMoveList& legalMoves() const { return legalMoves_; }
+    const rules::MoveList& ruleMoves() const { return ruleMoves_; }
     // The legal entry for a display text in the shown position, if there is one.
     const LegalMove* findLegalMove(std::string_view displayText) const;
-    // One record per ply of the game (record k after k plies), up to the last replayed one.
-    const std::vector<PositionRecord>& records() const { return records_; }
+    // The position after each ply (k plies at index k), up to the shown one.
+    const std::vector<rules::Position>& records() const { return records_; }
+    // The display index of the rook a Chess960 castle entry castles with, or kNoSquare.
+    int32_t castleRook(const LegalMove& move) const;
     const std::vector<LineEntry>& line() const { return line_; }
 
     // "12.. Nxf3 ": move number, "" or ".." and the SAN of the last shown ply; empty at the start.
@@ -148,7 +162,7 @@ public:
     // ---- Draws ----
     bool checkForRepDrawResult() const;
     bool checkForInsufficientDraw() const;
-    int fiftyMoveCounter() const { return position_.fiftyMoveCounter; }
+    int fiftyMoveCounter() const { return position_.halfmoveClock; }
 
     // ---- Engine rating shown in an untimed game ----
     void setRating();
@@ -169,11 +183,13 @@ public:
     std::uint64_t generation() const { return generation_; }
 
 private:
-    Position position_;
+    rules::Position position_;
+    rules::MoveList ruleMoves_;
     LegalMoveList legalMoves_;
     std::vector<std::string> moveList_;
     std::vector<std::string> reverseMoveList_;
-    std::vector<PositionRecord> records_;
+    std::vector<rules::Position> records_;
+    std::vector<rules::RepetitionKey> repetitionKeys_;
     std::vector<LineEntry> line_;
     int scrollMoveTop_ = 0;
     std::string lastMove_;
@@ -188,6 +204,9 @@ private:
     bool dropPliesAfter(int plies);
     void writeLastMove(int index);
     void noteLine(int index, const Ply& ply);
+    // The core's move for a display text in the shown position; a pawn reaching its last row
+    // must name its piece.
+    std::optional<rules::Move> ruleMove(std::string_view displayText) const;
 };
 
 } // namespace corvane::offline

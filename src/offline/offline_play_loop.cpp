@@ -6,7 +6,6 @@
 #include "offline/offline_game.h"
 #include "offline/ply.h"
 #include "offline/result_decision.h"
-#include "offline/san_writer.h"
 
 #include "platform/localized.h"
 #include "platform/system_log.h"
@@ -179,12 +178,12 @@ void PlayLoop::startComputerMove()
     computer_.start(game_, [this](const EngineReply& reply) {
         const double elapsed = services_.now() - searchStarted_;
         if (game_.timedGame || elapsed >= kShortestReplySeconds) {
-            finishComputerMove(reply);
+            computerReplied(reply);
             return;
         }
         const auto wait = std::chrono::milliseconds(
             static_cast<long long>((kShortestReplySeconds - elapsed) * 1000) + 1);
-        services_.replyTimer.startOnce(wait, [this, reply] { finishComputerMove(reply); });
+        services_.replyTimer.startOnce(wait, [this, reply] { computerReplied(reply); });
     });
 }
 
@@ -210,11 +209,20 @@ std::pair<std::string, std::string> PlayLoop::shownThinking(const EngineReply& r
         line = justifyThinkingLine(line);
     // The line starts with the computer's move, so it is written from the position before it.
     if (lineInSan(game_.variant))
-        line = sanText(line, game_.playerWhite, game_.board());
+        line = rules::sanLine(game_.position(), line, OfflineGame::displaySan());
     return { trimmed(line), trimmed(reply.thinkingScore) };
 }
 
-void PlayLoop::finishComputerMove(const EngineReply& reply)
+void PlayLoop::playInsteadOfRefusedReply()
+{
+    if (!game_.legalMoves().empty() && game_.appendPly(game_.moveText(*game_.legalMoves().begin())))
+        return;
+    std::string result = decideResult(game_, false);
+    // A side to move without a move that no rule ends the game for cannot go on: a draw.
+    endGame(result.empty() ? "Stalemate" : result);
+}
+
+void PlayLoop::computerReplied(const EngineReply& reply)
 {
     busy_ = false;
     auto [line, score] = shownThinking(reply);
@@ -229,9 +237,11 @@ void PlayLoop::finishComputerMove(const EngineReply& reply)
     case AppliedReply::stale:
         return;
     case AppliedReply::refused:
-        platform::systemLog("offline: the engine found no move to play");
-        listener_.gameChanged();
-        return;
+        platform::systemLog("offline: the game refused the engine's reply " + reply.displayText);
+        playInsteadOfRefusedReply();
+        if (!game_.gameNumber.empty())
+            return;
+        break;
     case AppliedReply::resigned:
         // The engine gave up: the result names the human as the winner.
         gameEnded();

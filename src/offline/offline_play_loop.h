@@ -65,6 +65,10 @@ public:
     void playerMove(const LegalMove& move, std::string_view promotion);
 
     void startComputerMove();
+    // The computer's reply arrived. A reply the game refuses (or none) never stalls the game:
+    // the computer then plays the first legal move the game lists, and with none the game ends
+    // with its result.
+    void computerReplied(const EngineReply& reply);
     // Stops the search and forgets its reply.
     void stopComputerMove();
     // Starts the computer's move when it is to move and none is under way (after its search
@@ -85,7 +89,8 @@ public:
     void playSound(std::string_view name);
 
 private:
-    void finishComputerMove(const EngineReply& reply);
+    // Plays the first legal move of the computer's side, or ends the game when it has none.
+    void playInsteadOfRefusedReply();
     void moveMade(bool opponentMoved);
     void gameEnded();
     // The engine's line and score as shown, or nothing when they are not to be shown.

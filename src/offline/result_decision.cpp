@@ -1,55 +1,9 @@
 #include "offline/result_decision.h"
 
-#include "offline/attack_test.h"
 #include "offline/offline_game.h"
+#include "rules/attacks.h"
 
 namespace corvane::offline {
-
-using namespace chess::piece;
-
-namespace {
-
-    bool hasPieceOtherThanKing(const Board& board, bool white)
-    {
-        for (int32_t code : board) {
-            if (code != empty && !isKing(code) && isWhitePiece(code) == white)
-                return true;
-        }
-        return false;
-    }
-
-    bool hasAnyPiece(const Board& board, bool white)
-    {
-        for (int32_t code : board) {
-            if (code != empty && isWhitePiece(code) == white)
-                return true;
-        }
-        return false;
-    }
-
-    std::string commonDraws(const OfflineGame& game)
-    {
-        if (game.checkForRepDrawResult())
-            return "Draw/Rep";
-        if (game.fiftyMoveCounter() >= 100)
-            return "Draw/50";
-        return {};
-    }
-
-    std::string mateOrStalemate(const OfflineGame& game, const std::string& moverWins)
-    {
-        switch (checkLegalMovesResult(game)) {
-        case LegalMovesState::stalemate:
-            return "Stalemate";
-        case LegalMovesState::checkmate:
-            return moverWins;
-        case LegalMovesState::someMove:
-            break;
-        }
-        return {};
-    }
-
-} // namespace
 
 std::string winText(bool playerWins, bool enginePlay)
 {
@@ -62,69 +16,37 @@ LegalMovesState checkLegalMovesResult(const OfflineGame& game)
 {
     if (!game.legalMoves().empty())
         return LegalMovesState::someMove;
-    const int32_t king = findPiece(game.board(), game.whiteToMove() ? whiteKing : blackKing);
-    if (king == kNoSquare)
+    const rules::Position& position = game.position();
+    if (rules::findPiece(
+            position.board, rules::codeOf(chess::piece::whiteKing, position.whiteToMove))
+        == kNoSquare)
         return LegalMovesState::someMove;
-    return isKingAttacked(game.board(), king, game.playerWhite) ? LegalMovesState::checkmate
-                                                                : LegalMovesState::stalemate;
+    return rules::isInCheck(position.board, position.whiteToMove, position.variant)
+        ? LegalMovesState::checkmate
+        : LegalMovesState::stalemate;
 }
 
 std::string decideResult(const OfflineGame& game, bool opponentMoved)
 {
-    const Board& board = game.board();
+    const rules::GameEnd end = rules::decideEnd(game.position(), game.ruleMoves(),
+        game.checkForRepDrawResult(), OfflineGame::ruleOptions());
     const bool moverWhite = !game.whiteToMove();
-    const std::string moverWins = winText(!opponentMoved, game.enginePlay);
-    const std::string otherWins = winText(opponentMoved, game.enginePlay);
-    std::string result;
-    switch (game.variant) {
-    case Variant::Atomic:
-        if (findPiece(board, moverWhite ? blackKing : whiteKing) == kNoSquare)
-            return moverWins;
-        if (findPiece(board, moverWhite ? whiteKing : blackKing) == kNoSquare)
-            return otherWins;
-        // Without a legal move the game cannot go on: a draw rather than a stuck board.
-        if (game.legalMoves().empty())
-            return "Stalemate";
-        break;
-    case Variant::ThreeChecks:
-        result = mateOrStalemate(game, moverWins);
-        if (!result.empty())
-            return result;
-        if ((moverWhite ? game.position().whiteChecks : game.position().blackChecks) >= 3)
-            return moverWins;
-        break;
-    case Variant::Losers:
-        if (!hasPieceOtherThanKing(board, moverWhite))
-            return moverWins;
-        if (!hasPieceOtherThanKing(board, !moverWhite)
-            || checkLegalMovesResult(game) != LegalMovesState::someMove)
-            return otherWins;
-        break;
-    case Variant::Giveaway:
-        if (!hasAnyPiece(board, moverWhite))
-            return moverWins;
-        if (!hasAnyPiece(board, !moverWhite))
-            return otherWins;
-        if (game.checkForInsufficientDraw())
-            return "Draw/Material";
-        if (game.legalMoves().empty())
-            return otherWins;
-        break;
-    case Variant::Crazyhouse:
-        result = mateOrStalemate(game, moverWins);
-        if (!result.empty())
-            return result;
-        break;
-    case Variant::Chess:
-    case Variant::Chess960:
-        result = mateOrStalemate(game, moverWins);
-        if (!result.empty())
-            return result;
-        if (game.checkForInsufficientDraw())
-            return "Draw/Material";
-        break;
+    switch (end.kind) {
+    case rules::EndKind::none:
+        return {};
+    case rules::EndKind::checkmate:
+    case rules::EndKind::variantWin:
+        return winText(opponentMoved != (end.whiteWins == moverWhite), game.enginePlay);
+    case rules::EndKind::stalemate:
+        return "Stalemate";
+    case rules::EndKind::repetition:
+        return "Draw/Rep";
+    case rules::EndKind::fiftyMoves:
+        return "Draw/50";
+    case rules::EndKind::material:
+        return "Draw/Material";
     }
-    return commonDraws(game);
+    return {};
 }
 
 std::string resultCodeFor(std::string_view resultText, bool playerWhite)

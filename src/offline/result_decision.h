@@ -1,4 +1,5 @@
-// Whether the offline game is over after a ply, by the rules of its variant, with the result
+// Whether the offline game is over after a ply, by the rules of its variant as the rules core
+// decides them (the offline atomic without check), with the result
 // text ("Player Wins", "Quorix Wins", "Player2 Wins", "Stalemate", "Draw/Rep", "Draw/50",
 // "Draw/Material") and the result code ("0" White won, "1" Black won, "2" drawn).
 // The mover is the side that made the last ply; the other side is now to move.

@@ -1,7 +1,7 @@
 #include "openings/engine_bridge_board_tab.h"
 
 #include "chess/fen.h"
-#include "session/played_games.h"
+#include "session/open_games_rules.h"
 
 namespace corvane::openings {
 

@@ -2,6 +2,7 @@
 
 #include "chessboard/square_names.h"
 #include "platform/localized.h"
+#include "text/trimmed_text.h"
 
 #include <algorithm>
 #include <array>
@@ -98,7 +99,8 @@ std::string spokenMove(std::string_view label)
     }
     replaceAll(text, "+", " check ");
     replaceAll(text, "x", " takes ");
-    return text;
+    // The words were padded with blanks to stand apart; a reader hears one space between them.
+    return text::singleSpaced(text);
 }
 
 } // namespace corvane::openings

@@ -1,13 +1,13 @@
-// One position of normal chess as the openings explorer plays it: the board (index 0 = a8,
-// 63 = h1, White at the bottom), the side to move, who may still castle, the square a pawn may
-// take en passant, the fifty-move counter and the castling and en-passant flags of the position
-// key. Castling is the standard one (king on e1/e8, rooks in the corners). Moves are played
-// without a legality test; `legalMoves` lists the ones a caller may play.
+// One position of normal chess as the openings explorer plays it: a position of the rules core
+// (index 0 = a8, White at the bottom) with the castling and en-passant flags of the position
+// key, which follow the moves by their own rule.
 #pragma once
 
 #include "chess/board.h"
 #include "chess/fen.h"
 #include "openings/move_list.h"
+#include "rules/move.h"
+#include "rules/position.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,8 +27,7 @@ struct KeyFlags {
     bool operator==(const KeyFlags&) const = default;
 };
 
-// Which castlings the rules still allow: a right is lost when the king or that rook moves, or
-// when the rook is taken on its corner.
+// Which castlings the rules still allow.
 struct CastlingRights {
     bool whiteKingSide = true;
     bool whiteQueenSide = true;
@@ -43,28 +42,30 @@ public:
     // The standard start position, White to move.
     ExplorerPosition();
 
-    // None unless the FEN describes a position of normal chess with one king of each colour;
-    // castling letters other than K, Q, k, q and rights whose king and rook are not in place are
-    // dropped.
+    // None unless the FEN describes a position of normal chess with one king of each colour
+    // and no pawn on the first or last rank; castling letters other than K, Q, k, q and rights
+    // whose king and rook are not in place are dropped.
     static std::optional<ExplorerPosition> fromFen(const chess::FenPosition& fen);
 
-    const chess::Board& board() const { return board_; }
-    int32_t at(int square) const { return board_[square]; }
-    bool whiteToMove() const { return whiteToMove_; }
-    int fiftyMoveCounter() const { return fiftyMoveCounter_; }
-    int enPassantSquare() const { return enPassantSquare_; }
-    const CastlingRights& castling() const { return castling_; }
+    // The position as the rules core keeps it.
+    const rules::Position& rules() const { return position_; }
+    const chess::Board& board() const { return position_.board; }
+    int32_t at(int square) const { return position_.board[static_cast<std::size_t>(square)]; }
+    bool whiteToMove() const { return position_.whiteToMove; }
+    int fiftyMoveCounter() const { return position_.halfmoveClock; }
+    int enPassantSquare() const { return position_.enPassant; }
+    CastlingRights castling() const;
     const KeyFlags& keyFlags() const { return keyFlags_; }
 
+    // One entry per from and to square (a promotion is listed once).
     MoveList legalMoves() const;
+    // A legal move of the position goes from `move.from` to `move.to`.
     bool isLegal(const ExplorerMove& move) const;
-    // The moves of the side to move before the test for a king left in check, and that test:
-    // a caller looking for one move tests only the candidates that fit.
-    MoveList candidateMoves() const;
-    bool leavesKingSafe(const ExplorerMove& move) const;
+    // The core's legal move for an explorer move: its promotion piece, or a queen for none.
+    std::optional<rules::Move> ruleMove(const ExplorerMove& move) const;
 
     // Plays the move (a pawn reaching the last rank without a promotion piece becomes a queen);
-    // the caller has checked it against `legalMoves`.
+    // a move that is not legal here changes nothing.
     void play(const ExplorerMove& move);
 
     // The side to move's king is attacked.
@@ -73,28 +74,17 @@ public:
     // Neither side can mate: each has at most one knight or bishop beside its king.
     bool insufficientMaterial() const;
 
-    // Same pieces, same side to move and same castling rights: what the repetition rule compares.
+    // The same position for the repetition rule.
     bool repeats(const ExplorerPosition& other) const;
 
     // The piece on `square` belongs to the side to move.
     bool isMoversPiece(int square) const;
 
 private:
-    void addPawnMoves(int square, MoveList& moves) const;
-    void addStepMoves(int square, const int (*steps)[2], int count, MoveList& moves) const;
-    void addRayMoves(int square, const int (*directions)[2], int count, MoveList& moves) const;
-    void addCastlings(MoveList& moves) const;
-    bool attackedBy(int square, bool byWhite) const;
-    int kingSquare(bool white) const;
     void updateKeyFlags(const ExplorerMove& move);
-    void updateCastlingRights(const ExplorerMove& move);
 
-    chess::Board board_;
-    bool whiteToMove_ = true;
-    CastlingRights castling_;
+    rules::Position position_;
     KeyFlags keyFlags_;
-    int enPassantSquare_ = chess::kNoSquare;
-    int fiftyMoveCounter_ = 0;
 };
 
 } // namespace corvane::openings

@@ -1,5 +1,8 @@
 #include "openings/explorer_result.h"
 
+#include "rules/game_end.h"
+#include "rules/move_generation.h"
+
 namespace corvane::openings {
 
 bool isThirdRepetition(const std::vector<ExplorerPosition>& line)
@@ -16,20 +19,26 @@ std::optional<ExplorerResult> explorerResult(const std::vector<ExplorerPosition>
 {
     if (line.empty())
         return std::nullopt;
-    const ExplorerPosition& position = line.back();
-    const bool blackMoved = position.whiteToMove();
-    if (position.legalMoves().empty()) {
-        if (!position.inCheck())
-            return ExplorerResult { "Stalemate", "2" };
-        return blackMoved ? ExplorerResult { "Player2 Wins", "1" }
-                          : ExplorerResult { "Player Wins", "0" };
-    }
-    if (position.insufficientMaterial())
+    const rules::Position& position = line.back().rules();
+    const bool blackMoved = position.whiteToMove;
+    const rules::GameEnd end
+        = rules::decideEnd(position, rules::legalMoves(position), isThirdRepetition(line));
+    switch (end.kind) {
+    case rules::EndKind::stalemate:
+        return ExplorerResult { "Stalemate", "2" };
+    case rules::EndKind::checkmate:
+    case rules::EndKind::variantWin:
+        return end.whiteWins ? ExplorerResult { "Player Wins", "0" }
+                             : ExplorerResult { "Player2 Wins", "1" };
+    case rules::EndKind::material:
         return ExplorerResult { blackMoved ? "Draw/Material" : "Draw/Mat", "2" };
-    if (isThirdRepetition(line))
+    case rules::EndKind::repetition:
         return ExplorerResult { "Draw/Rep", "2" };
-    if (position.fiftyMoveCounter() == 100)
+    case rules::EndKind::fiftyMoves:
         return ExplorerResult { "Draw/50", "2" };
+    case rules::EndKind::none:
+        break;
+    }
     return std::nullopt;
 }
 

@@ -17,11 +17,13 @@ struct ExplorerResult {
 };
 
 // The result of the last position of `line` (the positions from the line's start to the one on
-// view, in order), right after the move that made it; none while the game goes on. The tests
-// run in this order: stalemate ("Stalemate"), checkmate ("Player Wins" when White mated,
-// "Player2 Wins" when Black did), material ("Draw/Mat" after a White move, "Draw/Material"
-// after a Black one), repetition ("Draw/Rep": the position, with the same side to move and the
-// same castling rights, stands in the line a third time) and exactly fifty moves ("Draw/50").
+// view, in order), right after the move that made it, as the rules core decides it; none while
+// the game goes on. The tests run in this order: stalemate ("Stalemate"), checkmate ("Player Wins"
+// when White mated, "Player2 Wins" when Black did), material ("Draw/Mat" after a White move,
+// "Draw/Material" after a Black one), repetition ("Draw/Rep": the position, with the same side to
+// move and the same castling rights and en-passant chance, stands in the line a third time) and
+// fifty moves
+// ("Draw/50").
 std::optional<ExplorerResult> explorerResult(const std::vector<ExplorerPosition>& line);
 
 // The position stands in the line a third time.

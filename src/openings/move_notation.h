@@ -1,7 +1,7 @@
 // The texts of an explorer move: the coordinate text of the move lists (e2e4, e7e8=Q, e1g1 for
-// castling) and standard algebraic notation (SAN: e4, Nbd2, exd5, O-O, e8=Q+), both ways. A
-// move text is read only into a legal move of the position, so a text can never put a piece
-// outside the board or make an illegal move.
+// castling) and standard algebraic notation (SAN: e4, Nbd2, exd5, O-O, e8=Q+), both ways, the
+// SAN through the rules core. A move text is read only into a legal move of the position, so a
+// text can never put a piece outside the board or make an illegal move.
 #pragma once
 
 #include "openings/explorer_position.h"
@@ -29,13 +29,8 @@ std::string promotionSuffix(int pieceCode);
 // SAN of a legal move of `position`, with "+" or "#" when it checks or mates.
 std::string sanText(const ExplorerPosition& position, const ExplorerMove& move);
 
-// The legal move that a token of a PGN movetext names, or none. Accepted: SAN with or without
-// "x", disambiguation by file or rank, "=Q"-style promotions (a pawn reaching the last rank
-// without one becomes a queen), the short pawn capture "exd", castling as O-O, 0-0 or o-o, and
-// the coordinate text of the move lists (e2e4, e7e8=Q). Check, mate and annotation marks
-// ("+", "#", "!", "?") are ignored. A piece's whole origin square (Nh3g5) is accepted only where
-// SAN needs it; the long forms Nb1d2 and e4xd5 are not accepted. A token that fits more than one
-// legal move (Nd2 when both knights may go there) is ambiguous and names none.
+// The legal move that a token of a PGN movetext names, or none (rules/san_reader.h says what is
+// read); the promotion piece is kept only where the token names one.
 std::optional<ExplorerMove> resolveMoveToken(
     const ExplorerPosition& position, std::string_view token);
 

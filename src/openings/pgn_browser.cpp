@@ -197,16 +197,14 @@ std::string pgnBrowserPageHtml(PgnBrowser::Page page)
         localized("A PGN file for played games as of version 2.00 will show here. Right-click "
                   "on games in game lists in console like history has a 'save to Pgn' "
                   "option."),
-        localized("One way to load pgn files into the App is to mail the pgn file to yourself, "
-                  "open the email on this device and click the file and do open with Corvane "
-                  "Chess and the file will show here. iTunes files sharing works. Use "
-                  "documents directory."));
+        localized("To read a PGN file here, open it with Corvane Chess from your file manager "
+                  "or mail program, or copy it into the program's documents folder."));
 }
 
 MailCommand mailGamesCommand(const std::filesystem::path& file)
 {
     return { "xdg-email",
-        { "--subject", platform::localized("PGN file mailed from Corvane iOS"), "--attach",
+        { "--subject", platform::localized("PGN file mailed from Corvane Chess"), "--attach",
             file.string() } };
 }
 

@@ -73,10 +73,13 @@ namespace {
     {
         const auto& current = c.games.mygame();
         if (d.number != kGameResult && current) {
-            if (current->observingGameNumber() == d.field(0))
+            // The game observed beside the user's own has ended: the small boards that showed it
+            // go back to the current game.
+            const bool observedEnded = current->observingGameNumber() == d.field(0);
+            if (observedEnded)
                 current->setObservingGameNumber("");
             if (events(c) != nullptr)
-                events(c)->boardsChanged(nullptr);
+                events(c)->boardsChanged(observedEnded ? current : nullptr);
             if (c.games.checkIfPlaying())
                 return;
         }
@@ -129,7 +132,6 @@ namespace {
             c.games.setMygame(game);
             if (events(c) != nullptr)
                 events(c)->showGame(game);
-            c.games.updateMygame();
         }
         game->setMoveList({});
         game->setReverseMoveList({});

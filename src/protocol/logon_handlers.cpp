@@ -16,10 +16,12 @@ namespace {
         for (const std::string& line : logOnSettingsCommands(c.interfaceInfo))
             c.sender.send(line);
         c.games.setOpenGames({});
+        // The Board tab's board starts the session on an empty record.
         if (c.listeners.screen != nullptr && c.listeners.screen->boardTabHasBoard()) {
+            auto empty = std::make_shared<session::GameState>();
+            c.games.setMygame(empty);
             if (c.listeners.games != nullptr)
-                c.listeners.games->showGame(std::make_shared<session::GameState>());
-            c.games.updateMygame();
+                c.listeners.games->showGame(empty);
             c.games.openGamesCountChanged();
         }
         c.settings.setWhoAmI(std::string(d.field(0)));

@@ -44,7 +44,6 @@ void ServerParser::reset()
 
 void ServerParser::onFrame(std::string_view frame)
 {
-    games_.updateMygame();
     const std::string_view text = text::displayText(frame, decodeScratch_);
     switch (tokenizeDatagram(text, datagram_)) {
     case TokenStatus::Ok:
@@ -63,7 +62,6 @@ void ServerParser::onFrame(std::string_view frame)
 
 void ServerParser::onLine(std::string_view line)
 {
-    games_.updateMygame();
     handlePlainLine(context_, text::displayText(line, decodeScratch_));
 }
 

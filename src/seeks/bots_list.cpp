@@ -2,6 +2,8 @@
 
 #include "platform/localized.h"
 
+#include <string_view>
+
 namespace corvane::seeks {
 
 namespace {
@@ -78,13 +80,6 @@ namespace {
 std::vector<BotRow> botRows(bool guest)
 {
     return guest ? rowsOf(guestRows) : rowsOf(memberRows);
-}
-
-bool playsBotsAsGuest(std::string_view handle)
-{
-    return handle.empty()
-        || (handle.size() > 5 && handle.starts_with("guest") && handle[5] >= '0'
-            && handle[5] <= '9');
 }
 
 } // namespace corvane::seeks

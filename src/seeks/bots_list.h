@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace corvane::seeks {
@@ -16,8 +15,5 @@ struct BotRow {
 };
 
 std::vector<BotRow> botRows(bool guest);
-
-// The guest list is for a user with no handle yet or a "guest" handle followed by a digit.
-bool playsBotsAsGuest(std::string_view handle);
 
 } // namespace corvane::seeks

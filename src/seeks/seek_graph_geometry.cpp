@@ -65,7 +65,7 @@ SeekGraphGeometry seekGraphGeometry(
 
 int ratingLabelY(const SeekGraphGeometry& geometry, const session::SeekGraphData& store, int rating)
 {
-    return geometry.baseHeightBottom - geometry.seekHeight * store.getHeightAt(rating) + 18;
+    return geometry.baseHeightBottom - geometry.seekHeight * store.getHeightAt(rating);
 }
 
 } // namespace corvane::seeks

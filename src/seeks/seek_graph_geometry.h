@@ -37,7 +37,8 @@ struct SeekGraphGeometry {
 SeekGraphGeometry seekGraphGeometry(
     int boundsWidth, int boundsHeight, const session::SeekGraphData& store, bool tallPhone);
 
-// The y of a rating label ("1000", "1500", ...) beside the rows.
+// The y of the middle of a rating label ("1000", "1500", ...): the line of the row its rating falls
+// in, on which the discs of that row sit.
 int ratingLabelY(
     const SeekGraphGeometry& geometry, const session::SeekGraphData& store, int rating);
 

@@ -49,6 +49,15 @@ std::string segmentTitle(TopGamesSegment segment)
         segment == TopGamesSegment::Broadcast ? "Broadcast Games" : "Online Games");
 }
 
+std::string segmentNote(const session::EventList& events, TopGamesSegment segment)
+{
+    if (!segmentRows(events, segment).empty())
+        return {};
+    return platform::localized(segment == TopGamesSegment::Broadcast
+            ? "No games are being broadcast now."
+            : "No top games are being played now.");
+}
+
 std::vector<session::EventData> segmentRows(
     const session::EventList& events, TopGamesSegment segment)
 {

@@ -21,6 +21,8 @@ std::string segmentTitle(TopGamesSegment segment);
 
 std::vector<session::EventData> segmentRows(
     const session::EventList& events, TopGamesSegment segment);
+// The sentence under the rows: why there are none, or empty when there are.
+std::string segmentNote(const session::EventList& events, TopGamesSegment segment);
 
 struct EventTap {
     enum class Kind { Nothing, Send, OpenGameList, Refused };

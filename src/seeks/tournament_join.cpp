@@ -45,6 +45,13 @@ std::vector<std::string> tournamentRows(const session::TournamentList& tournamen
     return rows;
 }
 
+std::string tournamentsNote(const session::TournamentList& tournaments)
+{
+    return tournaments.eventListings().empty()
+        ? platform::localized("No tournaments are running now.")
+        : std::string();
+}
+
 std::string tournamentScheduleAddress(std::string_view siteHost)
 {
     return siteAddress(siteHost, "/help/tournaments");

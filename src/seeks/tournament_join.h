@@ -19,6 +19,8 @@ namespace corvane::seeks {
 
 // Row 0 opens the site's tournament schedule; row r shows listing r - 1.
 std::vector<std::string> tournamentRows(const session::TournamentList& tournaments);
+// The sentence under the rows when no tournament is listed, else empty.
+std::string tournamentsNote(const session::TournamentList& tournaments);
 std::string tournamentScheduleAddress(std::string_view siteHost);
 
 // The characters of the listing before its first space; empty when the listing has fewer than

@@ -5,6 +5,7 @@
 #include "chess/server_variants.h"
 #include "platform/localized.h"
 #include "text/leading_number.h"
+#include "text/trimmed_text.h"
 
 #include <algorithm>
 #include <chrono>
@@ -298,7 +299,8 @@ std::string GameState::getAccesssibleLastMove(std::string_view move)
         replaceFirstFound({ "o-o", "O-O", "0-0" }, "King side castle");
     replaceAll(spoken, "+", spokenWord("check"));
     replaceAll(spoken, "x", spokenWord("takes"));
-    return spoken;
+    // The words were padded with blanks to stand apart; a reader hears one space between them.
+    return text::singleSpaced(spoken);
 }
 
 // Game start, variant names and crazyhouse holdings.
@@ -335,36 +337,6 @@ std::string GameState::getWildType(std::string_view wildNumber)
 void GameState::initializeCrazyHoldings()
 {
     holdings_.fill(0);
-}
-
-// Pseudo-legal move generators.
-
-int GameState::generatePawnMoves(PseudoMoves& moves, const Board& board, int colour,
-    int32_t pieceCode, int orientationFlag) const
-{
-    int32_t enPassant = chess::squareFromName(enpassantSquare_).value_or(kNoSquare);
-    // The en-passant square is named in normal orientation; a reversed board stores it mirrored.
-    if (enPassant != kNoSquare && orientationFlag != 1)
-        enPassant = 63 - enPassant;
-    return session::generatePawnMoves(moves, board, colour, pieceCode, orientationFlag, enPassant);
-}
-
-int GameState::generateBishopMoves(
-    PseudoMoves& moves, const Board& board, int colour, int32_t pieceCode)
-{
-    return session::generateBishopMoves(moves, board, colour, pieceCode);
-}
-
-int GameState::generateRookMoves(
-    PseudoMoves& moves, const Board& board, int colour, int32_t pieceCode)
-{
-    return session::generateRookMoves(moves, board, colour, pieceCode);
-}
-
-int GameState::generateKnightMoves(
-    PseudoMoves& moves, const Board& board, int colour, int32_t pieceCode)
-{
-    return session::generateKnightMoves(moves, board, colour, pieceCode);
 }
 
 } // namespace corvane::session

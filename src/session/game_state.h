@@ -8,7 +8,6 @@
 #pragma once
 
 #include "chess/board.h"
-#include "session/pseudo_legal_moves.h"
 
 #include <array>
 #include <cstdint>
@@ -178,17 +177,6 @@ public:
     // A line always replaces the counts; the protocol reads them from the "<b1>" line.
     void setHoldings(const Holdings& holdings) { holdings_ = holdings; }
     void initializeCrazyHoldings();
-
-    // Pseudo-legal moves on any board; the pawn generator allows en passant only onto this
-    // record's en-passant square, taken in the orientation the flag names.
-    int generatePawnMoves(PseudoMoves& moves, const Board& board, int colour, int32_t pieceCode,
-        int orientationFlag) const;
-    static int generateBishopMoves(
-        PseudoMoves& moves, const Board& board, int colour, int32_t pieceCode);
-    static int generateRookMoves(
-        PseudoMoves& moves, const Board& board, int colour, int32_t pieceCode);
-    static int generateKnightMoves(
-        PseudoMoves& moves, const Board& board, int colour, int32_t pieceCode);
 
 private:
     Board board_;

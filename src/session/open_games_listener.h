@@ -1,6 +1,6 @@
-// What the open-games registry needs from the screens: the game the Board tab's board shows (the
-// source of the current game), where the current game is handed on (the Main View and the small
-// boards), and the Board tab's next and previous game buttons.
+// What the open-games registry tells the screens: the current game changed hands (the Main View
+// and the small boards follow it), and whether two or more games are open (the Board tab's next
+// and previous game buttons). The registry asks the screens nothing.
 #pragma once
 
 #include <memory>
@@ -12,10 +12,7 @@ class GameState;
 class OpenGamesListener {
 public:
     virtual ~OpenGamesListener() = default;
-    // The Board tab board's game; null when the tab, its board or the board's game is missing.
-    virtual std::shared_ptr<GameState> boardTabGame() = 0;
-    // The current game after updateMygame, for the Main View (when it already holds a game) and
-    // each small board.
+    // The current game is now `game` (the Board tab shows it).
     virtual void mygameHandedOn(const std::shared_ptr<GameState>& game) = 0;
     // Shown and enabled with two or more open games, hidden otherwise.
     virtual void setNextPrevGameButtonsVisibleEnabled(bool visible) = 0;

@@ -54,13 +54,13 @@ void OpenGamesRegistry::removeGameThatEnded()
         openGames_.erase(ended);
 }
 
-void OpenGamesRegistry::updateMygame()
+void OpenGamesRegistry::setMygame(std::shared_ptr<GameState> game)
 {
-    if (!listener_)
+    if (game == mygame_)
         return;
-    if (std::shared_ptr<GameState> shown = listener_->boardTabGame())
-        mygame_ = std::move(shown);
-    listener_->mygameHandedOn(mygame_);
+    mygame_ = std::move(game);
+    if (listener_)
+        listener_->mygameHandedOn(mygame_);
 }
 
 bool OpenGamesRegistry::checkIfPlaying() const

@@ -10,6 +10,9 @@ namespace corvane::settings {
 
 namespace {
 
+    // The Board Colors choice of the custom pair of square colours.
+    constexpr int customBoardColors = 0;
+
     using Id = SettingsRowId;
 
     // Switches that store their state in one setting and do nothing else.
@@ -233,7 +236,12 @@ void SettingsEditor::setSquareColor(SettingsRowId id, const platform::Color& col
         settings_.setLightSquareColor(color);
     else
         return;
+    // The square colours are the custom scheme's: a pick made under a fixed scheme would not show.
+    const bool schemeChanged = settings_.boardColorType() != customBoardColors;
+    settings_.setBoardColorType(customBoardColors);
     save();
+    if (schemeChanged)
+        rowsChanged();
 }
 
 void SettingsEditor::openChatColors() const

@@ -52,7 +52,7 @@ public:
     void choosePickerRow(SettingsRowId id, int row);
 
     platform::Color squareColor(SettingsRowId id) const;
-    // The custom scheme's colour; the chosen scheme stays as it is.
+    // The custom scheme's colour; the custom scheme becomes the chosen one, so the pick shows.
     void setSquareColor(SettingsRowId id, const platform::Color& color);
 
     void openChatColors() const;

@@ -27,4 +27,15 @@ std::vector<std::string_view> blankSeparatedWords(std::string_view text)
     return words;
 }
 
+std::string singleSpaced(std::string_view text)
+{
+    std::string spaced;
+    for (std::string_view word : blankSeparatedWords(text)) {
+        if (!spaced.empty())
+            spaced += ' ';
+        spaced += word;
+    }
+    return spaced;
+}
+
 } // namespace corvane::text

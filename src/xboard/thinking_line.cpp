@@ -1,7 +1,9 @@
 #include "xboard/thinking_line.h"
 
-#include "openings/move_notation.h"
 #include "quorix/engine_move.h"
+#include "rules/make_move.h"
+#include "rules/move_text.h"
+#include "rules/san_writer.h"
 
 #include <vector>
 
@@ -9,23 +11,20 @@ namespace corvane::xboard {
 
 std::string variationText(const AnalysisPosition& root, std::span<const std::string> moves)
 {
-    openings::ExplorerPosition position = root.position();
-    int moveNumber = root.fullmoveNumber();
+    rules::Position position = root.position();
     std::string text;
     for (const std::string& coordinate : moves) {
-        const auto move = openings::parseCoordinateText(coordinate);
-        if (!move || !position.isLegal(*move))
+        const auto move = rules::moveFromCoordinates(position, coordinate);
+        if (!move)
             break;
         if (!text.empty())
             text += ' ';
-        if (position.whiteToMove())
-            text += std::to_string(moveNumber) + ". ";
+        if (position.whiteToMove)
+            text += std::to_string(position.fullmoveNumber) + ". ";
         else if (text.empty())
-            text += std::to_string(moveNumber) + ". ... ";
-        text += openings::sanText(position, *move);
-        if (!position.whiteToMove())
-            ++moveNumber;
-        position.play(*move);
+            text += std::to_string(position.fullmoveNumber) + ". ... ";
+        text += rules::sanText(position, *move);
+        rules::play(position, *move);
     }
     return text;
 }
@@ -34,7 +33,7 @@ std::optional<std::string> thinkingLine(
     const quorix::SearchProgress& progress, const AnalysisPosition& root)
 {
     // The search numbers squares from the side to move, which it plays.
-    const bool engineIsWhite = root.position().whiteToMove();
+    const bool engineIsWhite = root.position().whiteToMove;
     std::vector<std::string> moves;
     for (int i = 0; i < progress.pvLength; ++i)
         moves.push_back(quorix::coordinateText(progress.pv[i], engineIsWhite));

@@ -45,10 +45,11 @@ bool XboardEngine::handle(std::string_view line)
     }
     case CommandKind::setboard: {
         AnalysisPosition changed;
-        if (changed.setBoard(command.argument))
+        std::string problem;
+        if (changed.setBoard(command.argument, &problem))
             changePosition(changed);
         else
-            out_.writeLine("tellusererror Illegal position");
+            out_.writeLine("tellusererror Illegal position: " + problem);
         break;
     }
     case CommandKind::analyze:

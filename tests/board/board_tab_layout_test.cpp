@@ -135,6 +135,37 @@ namespace {
         EXPECT_LE(t.clearChat.y + t.clearChat.height, 970);
     }
 
+    TEST(BoardTabLayout, ArrowsStandBetweenTheConsoleAndTheTypingLine)
+    {
+        const BoardTabFrames wide = layOutBoardTab(wideDesktop());
+        // In the 45 points under the console area, four cells five points apart.
+        EXPECT_EQ(wide.arrows[0], (ViewRect { 800, 505, 153.75, 45 }));
+        EXPECT_EQ(wide.arrows[3], (ViewRect { 1276.25, 505, 153.75, 45 }));
+        EXPECT_LE(wide.arrows[0].y + wide.arrows[0].height, wide.typingField.y);
+
+        // A short view's console would reach 30 points into their row: it stops above them.
+        BoardTabSpace shortView = wideDesktop();
+        shortView.tab = { 1024, 570, true, 0 };
+        shortView.arrowRow = true;
+        const BoardTabFrames s = layOutBoardTab(shortView);
+        EXPECT_DOUBLE_EQ(s.arrows[0].y, 505);
+        EXPECT_DOUBLE_EQ(s.console.y + s.console.height + 5, 505);
+        EXPECT_DOUBLE_EQ(s.typingField.y, 555);
+
+        BoardTabSpace tall;
+        tall.tab = { 768, 1000, true, 0 };
+        tall.boardWidth = 768;
+        tall.boardHeight = 970;
+        tall.consoleArea = { 5, 760, 683, 200 };
+        tall.vertical = true;
+        tall.arrowRow = true;
+        const BoardTabFrames t = layOutBoardTab(tall);
+        // The console gives one more row of 38 points away, to the arrows over the typing line.
+        EXPECT_EQ(t.console, (ViewRect { 5, 760, 683, 33 }));
+        EXPECT_EQ(t.arrows[0], (ViewRect { 5, 799, 167, 32 }));
+        EXPECT_EQ(t.typingField.y, 837);
+    }
+
     TEST(BoardTabLayout, RowsGetLowerRatherThanCoverTheLowerPlayer)
     {
         BoardTabSpace s = wideDesktop();

@@ -114,7 +114,35 @@ namespace {
                     "My Game Library", "Cancel" } },
         };
         for (const auto& c : cases)
-            EXPECT_EQ(titles(optionsItems(c.playing, c.guest, c.guestLog)), c.expected) << c.name;
+            EXPECT_EQ(titles(optionsItems(c.playing, c.guest, c.guestLog, true)), c.expected)
+                << c.name;
+    }
+
+    Titles unavailableTitles(const std::vector<BoardMenuItem>& items)
+    {
+        Titles shown;
+        for (const auto& item : items) {
+            if (!item.unavailable.empty())
+                shown.emplace_back(item.title);
+        }
+        return shown;
+    }
+
+    TEST(BoardTabMenus, WithoutAConnectionTheServerItemsStayButCannotBeChosen)
+    {
+        const auto member = optionsItems(false, false, false, false);
+        EXPECT_EQ(titles(member), titles(optionsItems(false, false, false, true)))
+            << "the menu keeps its shape";
+        EXPECT_EQ(unavailableTitles(member),
+            (Titles { "Join Tournaments", "Watch & Broadcast", "observe *", "My Recent Games",
+                "My Game Library" }));
+        for (const auto& item : member) {
+            if (!item.unavailable.empty())
+                EXPECT_EQ(item.unavailable, "Not connected to the server.") << item.title;
+        }
+        EXPECT_EQ(
+            unavailableTitles(optionsItems(false, true, true, false)), Titles { "Broadcast" });
+        EXPECT_TRUE(unavailableTitles(optionsItems(false, false, false, true)).empty());
     }
 
 } // namespace

@@ -115,6 +115,28 @@ namespace {
         }
     }
 
+    TEST_F(ServerBoardRulesTest, EnPassantOnlyOntoTheRecordsSquareInEitherOrientation)
+    {
+        // A White pawn on e5 beside a Black pawn on f5; the record names f6 or nothing.
+        for (const char* flip : { "0", "1" }) {
+            for (const char* square : { "f6", "" }) {
+                const bool flipped = std::string(flip) == "1";
+                const auto shownAt = [&](const char* name) {
+                    const int real = *chess::squareFromName(name);
+                    return flipped ? 63 - real : real;
+                };
+                show(startGame("1", flip));
+                shown->board().fill(chess::piece::empty);
+                shown->board()[static_cast<std::size_t>(shownAt("e5"))] = chess::piece::whitePawn;
+                shown->board()[static_cast<std::size_t>(shownAt("f5"))] = chess::piece::blackPawn;
+                shown->setEnpassantSquare(square);
+                sender.lines.clear();
+                move(shownAt("e5"), shownAt("f6"));
+                EXPECT_EQ(sender.lines.size(), *square ? 1u : 0u) << flip << " '" << square << "'";
+            }
+        }
+    }
+
     TEST_F(ServerBoardRulesTest, VariantsBeyondTheGeneratorsOnlyRefuseOwnPieces)
     {
         for (const int32_t wild : { 9, 23, 24, 28, 40 }) {

@@ -18,6 +18,12 @@ namespace {
         } cases[] = {
             { "sky while the game runs", 1, false, false, Color { 55, 184, 240, 255 } },
             { "sky once it has a result", 1, true, false, Color { 155, 234, 255, 255 } },
+            { "white", 2, false, false, Color { 255, 255, 255, 255 } },
+            { "mint", 3, false, false, Color { 155, 255, 224, 255 } },
+            { "gray", 4, false, false, Color { 190, 190, 190, 255 } },
+            { "sand", 5, false, false, Color { 238, 221, 130, 255 } },
+            { "beige", 7, false, false, Color { 245, 245, 220, 255 } },
+            { "papaya", 8, false, false, Color { 255, 235, 205, 255 } },
             { "dark", 6, false, true, Color { 0, 0, 0, 255 } },
             { "papaya over", 8, true, false, Color { 250, 250, 250, 255 } },
             { "texture on a small board", 9, false, true, Color { 245, 245, 220, 255 } },

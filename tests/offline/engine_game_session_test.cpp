@@ -33,9 +33,9 @@ namespace {
             // sides[0] has a Black human, so its engine plays White.
             Side& mover = sides[ply % 2];
             Side& other = sides[1 - ply % 2];
-            EXPECT_EQ(mover.game.board(),
+            EXPECT_EQ(mover.game.displayBoard(),
                 [&] {
-                    Board turned = other.game.board();
+                    Board turned = other.game.displayBoard();
                     chess::flipBoard(turned);
                     return turned;
                 }())

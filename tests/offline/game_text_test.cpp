@@ -169,6 +169,7 @@ namespace {
         EXPECT_LT(at("A File"), at("4"));
         EXPECT_NE(spokenLastMove("3 O-O ").find("King side castle"), std::string::npos);
         EXPECT_NE(spokenLastMove("3 o-o-o").find("Queen side castle"), std::string::npos);
+        EXPECT_EQ(spokenLastMove("14 Qxf3 "), "14 Queen takes f3") << "no double blanks";
     }
 
     TEST(GameText, LevelNamesAndResults)

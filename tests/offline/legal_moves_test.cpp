@@ -72,11 +72,11 @@ namespace {
     {
         OfflineGame game = gameFrom("r3k3/8/8/8/8/8/8/R3K3", Variant::Chess);
         ASSERT_EQ(playReal(game, { "a1a8", "e8d7", "a8a1", "d7e8" }), 4);
-        EXPECT_EQ(game.position().castleRights[r1w], kNoSquare);
+        EXPECT_FALSE(game.position().castling.has(true, false));
         EXPECT_FALSE(has(legalTexts(game), "e1c1"));
         OfflineGame taken = gameFrom("r3k3/8/8/8/8/8/8/R3K3", Variant::Chess);
         ASSERT_EQ(playReal(taken, { "a1a8" }), 1);
-        EXPECT_EQ(taken.position().castleRights[r1b], kNoSquare);
+        EXPECT_FALSE(taken.position().castling.has(false, false));
     }
 
     TEST(LegalMoves, EnPassantNeedsTheMarkAndThePawnBeside)
@@ -129,7 +129,7 @@ namespace {
             for (const LegalMove& move : game.legalMoves()) {
                 if (move.from == 101) {
                     ++whitePawnDrops;
-                    const int32_t row = rowOf(move.to);
+                    const int32_t row = rules::rowOf(move.to);
                     EXPECT_TRUE(row > 0 && row < 7);
                 }
             }
@@ -160,8 +160,8 @@ namespace {
         EXPECT_LT(step, castle);
         EXPECT_EQ(game.moveText(list.moves[castle]), "o-o-o");
         ASSERT_TRUE(game.appendPly("o-o-o"));
-        EXPECT_EQ(game.board()[58], chess::piece::whiteKing);
-        EXPECT_EQ(game.board()[59], chess::piece::whiteRook);
+        EXPECT_EQ(game.displayBoard()[58], chess::piece::whiteKing);
+        EXPECT_EQ(game.displayBoard()[59], chess::piece::whiteRook);
     }
 
     TEST(LegalMoves, Chess960CastleJudgedWithoutKingAndRook)
@@ -178,9 +178,9 @@ namespace {
         OfflineGame game
             = gameFrom("rk5r/pppppppp/8/8/8/8/PPPPPPPP/RK5R", Variant::Chess960, false);
         ASSERT_TRUE(game.appendPly("o-o"));
-        EXPECT_EQ(game.board()[63 - *chess::squareFromName("g1")], chess::piece::whiteKing);
-        EXPECT_EQ(game.board()[63 - *chess::squareFromName("f1")], chess::piece::whiteRook);
-        EXPECT_EQ(game.board()[63 - *chess::squareFromName("h1")], chess::piece::empty);
+        EXPECT_EQ(game.displayBoard()[63 - *chess::squareFromName("g1")], chess::piece::whiteKing);
+        EXPECT_EQ(game.displayBoard()[63 - *chess::squareFromName("f1")], chess::piece::whiteRook);
+        EXPECT_EQ(game.displayBoard()[63 - *chess::squareFromName("h1")], chess::piece::empty);
     }
 
     TEST(LegalMoves, PromotionIsOneEntry)

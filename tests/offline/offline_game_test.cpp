@@ -16,6 +16,9 @@ namespace {
     using testing::gameFrom;
     using testing::playReal;
 
+    // The king and the rook of each right: White's on e1, h1 and a1, Black's on e8, h8, a8.
+    const rules::CastlingRights kStartRights { { 60, 4 }, { { { 63, 56 }, { 7, 0 } } } };
+
     UniformRandom fixedRandom(std::vector<std::uint32_t> draws)
     {
         auto next = std::make_shared<std::size_t>(0);
@@ -26,12 +29,12 @@ namespace {
     TEST(OfflineGame, NewRecordHoldsTheStartPosition)
     {
         const OfflineGame game;
-        EXPECT_EQ(game.board(), chess::standardStartPosition());
+        EXPECT_EQ(game.displayBoard(), chess::standardStartPosition());
         EXPECT_EQ(game.flipType(), "1");
         EXPECT_EQ(game.moveTop(), 0);
-        EXPECT_EQ(game.position().castleRights, (CastleSquares { 60, 56, 63, 4, 0, 7 }));
+        EXPECT_EQ(game.position().castling, kStartRights);
         ASSERT_EQ(game.records().size(), 1u);
-        EXPECT_TRUE(game.records()[0].humanToMove);
+        EXPECT_TRUE(game.records()[0].whiteToMove);
         EXPECT_EQ(game.materialText(), "39-39");
         EXPECT_TRUE(game.gameNumber.empty());
         EXPECT_EQ(game.legalMoves().count, 20);
@@ -42,14 +45,14 @@ namespace {
         OfflineGame game;
         game.playerWhite = false;
         game.startNewGame(fixedRandom({ 0 }));
-        EXPECT_EQ(game.board()[0], whiteRook);
-        EXPECT_EQ(game.board()[3], whiteKing);
-        EXPECT_EQ(game.board()[59], blackKing);
+        EXPECT_EQ(game.displayBoard()[0], whiteRook);
+        EXPECT_EQ(game.displayBoard()[3], whiteKing);
+        EXPECT_EQ(game.displayBoard()[59], blackKing);
         EXPECT_EQ(game.flipType(), "0");
-        EXPECT_EQ(game.position().castleRights, (CastleSquares { 3, 0, 7, 59, 56, 63 }));
-        for (int slot = 1; slot <= 8; ++slot)
-            EXPECT_EQ(game.position().hands.whitePawns[slot], 7 + slot);
-        EXPECT_FALSE(game.records()[0].humanToMove);
+        // Only the view turns: the position itself stays the right way up.
+        EXPECT_EQ(game.position().board, chess::standardStartPosition());
+        EXPECT_EQ(game.position().castling, kStartRights);
+        EXPECT_TRUE(game.records()[0].whiteToMove);
     }
 
     TEST(OfflineGame, Chess960StartArrangements)
@@ -74,7 +77,7 @@ namespace {
             EXPECT_LT(rooks[0], king) << seed;
             EXPECT_GT(rooks[1], king) << seed;
             EXPECT_TRUE(game.getFRFen().ends_with(" w KQkq - 0 1"));
-            EXPECT_EQ(game.board(), start);
+            EXPECT_EQ(game.displayBoard(), start);
             seen.insert(game.getFRFen());
         }
         EXPECT_GT(seen.size(), 10u);
@@ -123,10 +126,10 @@ namespace {
         EXPECT_EQ(game.line()[0].from, 64 - *chess::squareFromName("e2"));
         game.setScrollMoveTop(2);
         EXPECT_EQ(game.lastMove(), "1.. e5 ");
-        EXPECT_EQ(game.board()[*chess::squareFromName("g1")], whiteKnight);
+        EXPECT_EQ(game.displayBoard()[*chess::squareFromName("g1")], whiteKnight);
         game.setScrollMoveTop(0);
         EXPECT_EQ(game.lastMove(), "");
-        EXPECT_EQ(game.board(), chess::standardStartPosition());
+        EXPECT_EQ(game.displayBoard(), chess::standardStartPosition());
         EXPECT_EQ(game.moveTop(), 3);
         // A move from an earlier position discards the later plies.
         ASSERT_TRUE(game.appendPly("d2d4"));
@@ -146,10 +149,10 @@ namespace {
         EXPECT_FALSE(promotion.appendPly("e7e8"));
         EXPECT_FALSE(promotion.appendPly("e7e8=K"));
         EXPECT_TRUE(promotion.appendPly("e7e8=N"));
-        EXPECT_EQ(promotion.board()[4], whiteKnight);
+        EXPECT_EQ(promotion.displayBoard()[4], whiteKnight);
         OfflineGame giveaway = gameFrom("k7/4P3/8/8/8/8/8/4K3", Variant::Giveaway);
         EXPECT_TRUE(giveaway.appendPly("e7e8=K"));
-        EXPECT_EQ(giveaway.board()[4], whiteKing);
+        EXPECT_EQ(giveaway.displayBoard()[4], whiteKing);
     }
 
     TEST(OfflineGame, Chess960CastleWithTheRookOfTheRight)
@@ -161,12 +164,11 @@ namespace {
         EXPECT_EQ(castle->to, 62);
         EXPECT_EQ(game.moveText(*castle), "o-o");
         ASSERT_TRUE(game.appendPly("o-o"));
-        EXPECT_EQ(game.board()[62], whiteKing);
-        EXPECT_EQ(game.board()[61], whiteRook);
-        EXPECT_EQ(game.board()[57], whiteRook);
-        EXPECT_EQ(game.position().castleRights[k1w], kNoSquare);
-        EXPECT_EQ(game.position().castleRights[r1w], kNoSquare);
-        EXPECT_EQ(game.position().castleRights[r2w], kNoSquare);
+        EXPECT_EQ(game.displayBoard()[62], whiteKing);
+        EXPECT_EQ(game.displayBoard()[61], whiteRook);
+        EXPECT_EQ(game.displayBoard()[57], whiteRook);
+        EXPECT_FALSE(game.position().castling.has(true, true));
+        EXPECT_FALSE(game.position().castling.has(true, false));
         EXPECT_EQ(game.reverseMoveList().back(), "o-o");
         EXPECT_EQ(game.lastMove(), "1 o-o");
         EXPECT_EQ(game.fiftyMoveCounter(), 1);
@@ -176,11 +178,11 @@ namespace {
     {
         OfflineGame game = gameFrom("4k3/8/8/8/3p4/8/4P3/4K3", Variant::Chess);
         ASSERT_TRUE(game.appendPly("e2e4"));
-        EXPECT_EQ(game.position().whiteEnPassant, *chess::squareFromName("e3"));
+        EXPECT_EQ(game.position().enPassant, *chess::squareFromName("e3"));
         ASSERT_TRUE(game.appendPly("d4e3"));
-        EXPECT_EQ(game.board()[*chess::squareFromName("e4")], empty);
-        EXPECT_EQ(game.board()[*chess::squareFromName("e3")], blackPawn);
-        EXPECT_EQ(game.position().whiteEnPassant, kNoSquare);
+        EXPECT_EQ(game.displayBoard()[*chess::squareFromName("e4")], empty);
+        EXPECT_EQ(game.displayBoard()[*chess::squareFromName("e3")], blackPawn);
+        EXPECT_EQ(game.position().enPassant, kNoSquare);
     }
 
     TEST(OfflineGame, CrazyhouseDropEndsTheEnPassantChance)
@@ -190,9 +192,9 @@ namespace {
         EXPECT_EQ(game.position().hands.holdings[6], 1);
         EXPECT_NE(game.findLegalMove("d4e3"), nullptr);
         ASSERT_TRUE(game.appendPly("N@e6"));
-        EXPECT_EQ(game.board()[*chess::squareFromName("e6")], blackKnight);
+        EXPECT_EQ(game.displayBoard()[*chess::squareFromName("e6")], blackKnight);
         EXPECT_EQ(game.position().hands.holdings[6], 0);
-        EXPECT_EQ(game.position().whiteEnPassant, kNoSquare);
+        EXPECT_EQ(game.position().enPassant, kNoSquare);
         EXPECT_EQ(game.fiftyMoveCounter(), 1);
     }
 
@@ -201,9 +203,9 @@ namespace {
         OfflineGame game = gameFrom("2rqr2k/2ppp3/8/8/8/8/8/3QK3", Variant::Atomic);
         ASSERT_TRUE(game.appendPly("d1d7"));
         for (const char* gone : { "c8", "d8", "e8", "d7", "d1" })
-            EXPECT_EQ(game.board()[*chess::squareFromName(gone)], empty) << gone;
-        EXPECT_EQ(game.board()[*chess::squareFromName("c7")], blackPawn);
-        EXPECT_EQ(game.board()[*chess::squareFromName("e7")], blackPawn);
+            EXPECT_EQ(game.displayBoard()[*chess::squareFromName(gone)], empty) << gone;
+        EXPECT_EQ(game.displayBoard()[*chess::squareFromName("c7")], blackPawn);
+        EXPECT_EQ(game.displayBoard()[*chess::squareFromName("e7")], blackPawn);
     }
 
     TEST(OfflineGame, CrazyhousePromotedPawnReturnsAsAPawn)
@@ -212,8 +214,7 @@ namespace {
         ASSERT_EQ(playReal(game, { "b7b8=Q", "a7b8" }), 2);
         EXPECT_EQ(game.position().hands.holdings[5], 1) << "a black pawn, not a queen";
         EXPECT_EQ(game.position().hands.holdings[9], 0);
-        for (int slot = 1; slot <= 16; ++slot)
-            EXPECT_NE(game.position().hands.whitePawns[slot], *chess::squareFromName("b8"));
+        EXPECT_EQ(game.position().hands.promoted, 0u) << "the promoted queen is gone";
         EXPECT_NE(game.findLegalMove("a1a2"), nullptr);
         ASSERT_TRUE(game.appendPly("a1a2"));
         EXPECT_NE(game.findLegalMove("P@e4"), nullptr);

@@ -162,6 +162,40 @@ namespace {
             played.substr(0, played.size() - 1));
     }
 
+    TEST(PlayLoop, ARefusedReplyNeverStallsTheGame)
+    {
+        const auto reply = [](const OfflineGame& game, const char* text) {
+            EngineReply r;
+            r.status = *text ? EngineReply::Status::move : EngineReply::Status::noMove;
+            r.displayText = text;
+            r.generation = game.generation();
+            return r;
+        };
+        // In giveaway castling ignores attacks: the reply that once stalled the game stands.
+        LoopSetup castles;
+        castles.game = testing::gameFrom("r3k2r/7n/8/8/8/8/8/R3K2R", Variant::Giveaway);
+        castles.loop.playerMove(*castles.game.findLegalMove("a1a8"), "");
+        castles.loop.computerReplied(reply(castles.game, "e8g8"));
+        EXPECT_EQ(castles.game.moveList(), (std::vector<std::string> { "a1a8", "e8g8" }));
+        EXPECT_FALSE(castles.loop.computerBusy());
+
+        // A reply the game refuses: the computer plays a move the game accepts.
+        LoopSetup refused;
+        newGame(refused, Variant::Chess, true);
+        playFirstLegal(refused);
+        refused.loop.computerReplied(reply(refused.game, "a1a1"));
+        EXPECT_EQ(refused.game.moveTop(), 2);
+        EXPECT_TRUE(refused.game.playerOnMove());
+
+        // No move at all: the game ends with its result shown.
+        LoopSetup none;
+        none.game = testing::gameFrom("8/8/8/8/8/p7/P7/8", Variant::Giveaway, false);
+        none.loop.computerReplied(reply(none.game, ""));
+        EXPECT_EQ(none.game.gameNumber, "Quorix Wins");
+        EXPECT_EQ(none.game.resultCode, "0");
+        EXPECT_NE(none.said.back().find("Quorix Wins"), std::string::npos);
+    }
+
     struct ResignRow {
         const char* name;
         bool enginePlay;

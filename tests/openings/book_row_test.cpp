@@ -61,6 +61,16 @@ namespace {
             "1 c4  W0   D0    L0   ",
         };
         EXPECT_EQ(bookRowTexts(rows), texts);
+        // Each count column takes the width of its own longest count.
+        const std::vector<BookRow> uneven = {
+            row("1 e4", "7", "12", "3", "0.40"),
+            row("1 d4", "1.2k", "5", "45k", "0.10"),
+        };
+        EXPECT_EQ(bookRowTexts(uneven),
+            (std::vector<std::string> {
+                "1 e4  W7    D12 L3    .40",
+                "1 d4  W1.2k D5  L45k  .10",
+            }));
         const std::vector<BookRow> wide = { row("2 Nf3", "5", "1", "2", "0.69") };
         EXPECT_EQ(bookRowTexts(wide, { "G", "R", "P" }),
             std::vector<std::string> { "2 Nf3 G 5 R 1 P 2  .69" });

@@ -78,13 +78,13 @@ namespace {
         const Row rows[] = {
             { "pawn move", "1 e4", "1 e4" },
             { "Black's move", "1.. e5", "1... e5" },
-            { "knight", "2 Nf3", "2  Knight  f3" },
-            { "capture with check on the a-file", "12.. Bxa6+",
-                "12...  Bishop  takes  hey 6 check " },
-            { "long castling", "9 O-O-O", "9  Queen side Castle " },
-            { "short castling", "5 O-O", "5  King side castle " },
+            { "knight", "2 Nf3", "2 Knight f3" },
+            { "capture with check on the a-file", "12.. Bxa6+", "12... Bishop takes hey 6 check" },
+            { "long castling", "9 O-O-O", "9 Queen side Castle" },
+            { "short castling", "5 O-O", "5 King side castle" },
             { "coordinates", "3 g1f3", "3 g1f3" },
-            { "one piece letter spoken, queen before rook", "40 Rxe8=Q", "40 R takes e8= Queen " },
+            { "one piece letter spoken, queen before rook", "40 Rxe8=Q", "40 R takes e8= Queen" },
+            { "queen takes", "7 Qxf3", "7 Queen takes f3" },
         };
         for (const Row& row : rows)
             EXPECT_EQ(spokenMove(row.label), row.spoken) << row.name;

@@ -227,8 +227,8 @@ namespace {
         const MailCommand command = mailGamesCommand("/home/u/Corvane Chess/a;rm -rf ~.pgn");
         EXPECT_EQ(command.program, "xdg-email");
         EXPECT_EQ(command.arguments,
-            (std::vector<std::string> { "--subject", "PGN file mailed from Corvane iOS", "--attach",
-                "/home/u/Corvane Chess/a;rm -rf ~.pgn" }));
+            (std::vector<std::string> { "--subject", "PGN file mailed from Corvane Chess",
+                "--attach", "/home/u/Corvane Chess/a;rm -rf ~.pgn" }));
     }
 
     TEST(PgnBrowserPageTest, Texts)

@@ -15,6 +15,15 @@ namespace {
     {
         EXPECT_EQ(positionKeyText(ExplorerPosition()), "3043588348754113015");
         EXPECT_EQ(positionKeyText(afterMoves({ "e4" })), "1403739052813831601");
+        // One white right at a time, so that the king-side and queen-side values cannot trade
+        // places unseen.
+        const std::pair<const char*, const char*> rights[] = {
+            { "r3k2r/8/8/8/8/8/8/R3K2R w K - 0 1", "152903629819903718" },
+            { "r3k2r/8/8/8/8/8/8/R3K2R w Q - 0 1", "880449368187941342" },
+            { "r3k2r/8/8/8/8/8/8/R3K2R b - - 0 1", "3337189825077900833" },
+        };
+        for (const auto& [fen, key] : rights)
+            EXPECT_EQ(positionKeyText(testing::positionFromFen(fen)), key) << fen;
     }
 
     TEST(PositionKey, SideToMoveCounts)

@@ -44,14 +44,5 @@ namespace {
             rows[9].text, "Play KQKR 5 12 - mate with a Queen and king against a king and rook");
     }
 
-    TEST(BotsList, WhoGetsTheGuestList)
-    {
-        EXPECT_TRUE(playsBotsAsGuest(""));
-        EXPECT_TRUE(playsBotsAsGuest("guest1234"));
-        EXPECT_FALSE(playsBotsAsGuest("guest"));
-        EXPECT_FALSE(playsBotsAsGuest("guestroom"));
-        EXPECT_FALSE(playsBotsAsGuest("tester"));
-    }
-
 } // namespace
 } // namespace corvane::seeks

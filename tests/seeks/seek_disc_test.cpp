@@ -90,6 +90,26 @@ namespace {
         }
     }
 
+    TEST(SeekDisc, DiscsSitOnTheLabelOfTheirRatingsRow)
+    {
+        IdiomGuard idiom(DeviceIdiom::Pad);
+        struct Case {
+            const char* rating;
+            int label;
+        };
+        // A row holds about 211 rating points: 2400 shares the row of 2500, 1600 that of 1500.
+        const Case cases[] = { { "1000", 1000 }, { "1600", 1500 }, { "2000", 2000 },
+            { "2400", 2500 }, { "2500", 2500 } };
+        for (const Case& c : cases) {
+            session::SeekGraphData store;
+            store.addSeek(announcement({ "1", c.rating, "5", "0" }));
+            const auto g = seekGraphGeometry(740, 450, store, false);
+            const auto discs = seekDiscs(g, store);
+            ASSERT_EQ(discs.size(), 1u) << c.rating;
+            EXPECT_EQ(discs[0].centreY, ratingLabelY(g, store, c.label)) << c.rating;
+        }
+    }
+
     TEST(SeekDisc, DrawingOrderIsBulletBlitzStandardBySlot)
     {
         IdiomGuard idiom(DeviceIdiom::Pad);

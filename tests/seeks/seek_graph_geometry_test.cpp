@@ -64,14 +64,14 @@ namespace {
         EXPECT_FALSE(seekGraphGeometry(-200, -200, store, false).usable()) << "negative size";
     }
 
-    TEST(SeekGraphGeometry, RatingLabelsSitBesideTheirRows)
+    TEST(SeekGraphGeometry, RatingLabelsSitOnTheLinesOfTheirRows)
     {
         IdiomGuard idiom(DeviceIdiom::Pad);
         const session::SeekGraphData store;
         const auto g = seekGraphGeometry(740, 450, store, false);
         // getHeightAt: 13 * 1000 / 2750 - 1 = 3; 13 * 2500 / 2750 - 1 = 10.
-        EXPECT_EQ(ratingLabelY(g, store, 1000), 370 - 23 * 3 + 18);
-        EXPECT_EQ(ratingLabelY(g, store, 2500), 370 - 23 * 10 + 18);
+        EXPECT_EQ(ratingLabelY(g, store, 1000), 370 - 23 * 3);
+        EXPECT_EQ(ratingLabelY(g, store, 2500), 370 - 23 * 10);
     }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "seeks/seek_hit_test.h"
 
+#include "seeks/seek_disc.h"
 #include "seeks/support/seek_fixtures.h"
 #include "session/support/idiom_guard.h"
 
@@ -63,6 +64,43 @@ namespace {
         };
         for (const auto& c : cases)
             EXPECT_EQ(hit(c.x, c.y), c.hit) << c.name;
+    }
+
+    // Phone 315 x 450: blitz from 87 in columns of 23, standard from 228 in columns of 19, discs
+    // of 19 (22 in blitz), so the first disc of either region reaches its left border. A point on
+    // the standard border is standard; one on the blitz border is standard too, where no disc
+    // reaches.
+    TEST(SeekHitTest, PointsExactlyOnTheRegionBorders)
+    {
+        IdiomGuard idiom(DeviceIdiom::Phone);
+        session::SeekGraphData store;
+        store.addSeek(announcement({ "blitz", "1500", "3", "0" }));
+        store.addSeek(announcement({ "standard", "1500", "15", "0" }));
+        const auto geometry = seekGraphGeometry(315, 450, store, false);
+        ASSERT_EQ(geometry.blitzBaseX, 87);
+        ASSERT_EQ(geometry.standardBaseX, 228);
+        const auto discs = seekDiscs(geometry, store);
+        ASSERT_EQ(discs.size(), 2u);
+        ASSERT_EQ(discs[0].centreX, 87 + 11) << "blitz column 0";
+        ASSERT_EQ(discs[1].centreX, 228 + 9) << "standard column 0";
+        const int y = discs[0].centreY;
+        ASSERT_EQ(discs[1].centreY, y);
+
+        struct Case {
+            const char* name;
+            int x;
+            const char* hit;
+        };
+        const Case cases[] = {
+            { "on the standard border", 228, "standard" },
+            { "one left of the standard border", 227, "" },
+            { "on the blitz border", 87, "" },
+            { "one right of the blitz border", 88, "blitz" },
+        };
+        for (const auto& c : cases) {
+            const auto seek = seekAt(geometry, store, c.x, y);
+            EXPECT_EQ(seek ? seek->index() : "", c.hit) << c.name;
+        }
     }
 
     TEST_F(TabletHitTest, NothingIsHitBeforeTheFirstLayoutOrWithZeroSizes)

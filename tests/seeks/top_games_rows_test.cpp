@@ -55,6 +55,19 @@ namespace {
             (std::vector<session::EventData> { { "3", "", "", "observe 12", "LIVE b" } }));
     }
 
+    TEST(TopGamesRows, AnEmptySegmentSaysSo)
+    {
+        session::EventList events;
+        EXPECT_EQ(
+            segmentNote(events, TopGamesSegment::Online), "No top games are being played now.");
+        EXPECT_EQ(
+            segmentNote(events, TopGamesSegment::Broadcast), "No games are being broadcast now.");
+        events.addToEvents("1", "", "", "observe 10", "top");
+        EXPECT_EQ(segmentNote(events, TopGamesSegment::Online), "");
+        events.removeFromEvents("1");
+        EXPECT_EQ(segmentNote(events, TopGamesSegment::Online), "") << "a freed slot is a row";
+    }
+
     TEST(TopGamesRows, GuestsStartOnBroadcast)
     {
         EXPECT_EQ(initialSegment(0, false), TopGamesSegment::Online);

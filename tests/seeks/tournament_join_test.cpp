@@ -133,6 +133,8 @@ namespace {
         EXPECT_FALSE(joinOffer(tournaments, 1)) << "past the list";
         EXPECT_EQ(tournamentScheduleAddress("www.daz.example"),
             "https://www.daz.example/help/tournaments");
+        EXPECT_EQ(tournamentsNote(tournaments), "");
+        EXPECT_EQ(tournamentsNote(session::TournamentList()), "No tournaments are running now.");
     }
 
     TEST(TournamentJoin, BotNameAndChannel)

@@ -252,11 +252,12 @@ namespace {
         const Row rows[] {
             { "1.e4", "1.e4" },
             { "1.Nf3", "1. Knight f3" },
-            { "O-O", " King side castle " },
-            { "o-o-o", " Queen side castle " },
-            { "Bxe5+", " Bishop  takes e5 check " },
-            { "Qa4", " Queen  A File 4" },
-            { "exd8=Q", "e takes d8= Queen " },
+            { "O-O", "King side castle" },
+            { "o-o-o", "Queen side castle" },
+            { "Bxe5+", "Bishop takes e5 check" },
+            { "Qa4", "Queen A File 4" },
+            { "Qxf3", "Queen takes f3" },
+            { "exd8=Q", "e takes d8= Queen" },
         };
         for (const Row& row : rows)
             EXPECT_EQ(GameState::getAccesssibleLastMove(row.move), row.spoken) << row.move;
@@ -308,29 +309,6 @@ namespace {
             EXPECT_EQ(game.holdings(), Holdings {}) << row.name;
             EXPECT_EQ(game.moveList().size(), 1u) << row.name;
         }
-    }
-
-    TEST(GameState, PawnGeneratorUsesTheRecordsEnPassantSquare)
-    {
-        Board board {};
-        board[at("e5")] = whitePawn;
-        board[at("f5")] = blackPawn;
-        GameState game;
-        PseudoMoves moves;
-        game.generatePawnMoves(moves, board, kWhiteMover, whitePawn, 1);
-        EXPECT_EQ(moves, (PseudoMoves { { at("e5"), at("e6") } }));
-
-        game.setEnpassantSquare("f6");
-        moves.clear();
-        game.generatePawnMoves(moves, board, kWhiteMover, whitePawn, 1);
-        EXPECT_EQ(moves, (PseudoMoves { { at("e5"), at("e6") }, { at("e5"), at("f6") } }));
-
-        // The same position stored reversed: the square is mirrored too.
-        GameState::flipBoard(board);
-        moves.clear();
-        game.generatePawnMoves(moves, board, kWhiteMover, whitePawn, 0);
-        EXPECT_EQ(moves,
-            (PseudoMoves { { 63 - at("e5"), 63 - at("e6") }, { 63 - at("e5"), 63 - at("f6") } }));
     }
 
     TEST(GameState, EndingAGameStopsExamining)

@@ -11,10 +11,8 @@ namespace corvane::session {
 namespace {
 
     struct FakeScreens : OpenGamesListener {
-        std::shared_ptr<GameState> shown;
         std::vector<std::shared_ptr<GameState>> handedOn;
         std::vector<bool> buttons;
-        std::shared_ptr<GameState> boardTabGame() override { return shown; }
         void mygameHandedOn(const std::shared_ptr<GameState>& game) override
         {
             handedOn.push_back(game);
@@ -126,23 +124,24 @@ namespace {
         EXPECT_FALSE(OpenGamesRegistry().checkIfPlaying());
     }
 
-    TEST(OpenGamesRegistry, UpdateMygameFollowsTheBoardTab)
+    TEST(OpenGamesRegistry, ANewCurrentGameIsHandedOnOnce)
     {
         FakeScreens screens;
         OpenGamesRegistry registry;
         registry.setListener(&screens);
         const auto kept = std::make_shared<GameState>();
         registry.setMygame(kept);
-
-        registry.updateMygame();
         EXPECT_EQ(registry.mygame(), kept);
         ASSERT_EQ(screens.handedOn.size(), 1u);
         EXPECT_EQ(screens.handedOn.back(), kept);
 
-        screens.shown = std::make_shared<GameState>();
-        registry.updateMygame();
-        EXPECT_EQ(registry.mygame(), screens.shown);
-        EXPECT_EQ(screens.handedOn.back(), screens.shown);
+        registry.setMygame(kept);
+        EXPECT_EQ(screens.handedOn.size(), 1u) << "the same game is not handed on again";
+
+        const auto shown = std::make_shared<GameState>();
+        registry.setMygame(shown);
+        EXPECT_EQ(registry.mygame(), shown);
+        EXPECT_EQ(screens.handedOn.back(), shown);
     }
 
 } // namespace

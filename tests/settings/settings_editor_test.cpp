@@ -225,14 +225,23 @@ namespace {
         EXPECT_EQ(editor.pickerRow(Id::Pieces), -1);
     }
 
-    TEST_F(SettingsEditorTest, ASquareColourIsStoredAndTheSchemeStays)
+    TEST_F(SettingsEditorTest, ASquareColourIsStoredAndMakesTheCustomSchemeTheChosenOne)
     {
+        int redraws = 0;
+        editor.setRowsChangedListener([&] { ++redraws; });
         const platform::Color teal { 0, 128, 128, 255 };
         editor.setSquareColor(Id::LightSquareColor, teal);
         EXPECT_EQ(settings.lightSquareColor(), teal);
         EXPECT_EQ(defaults.value("lightsquarecolor"), "#008080FF");
-        EXPECT_EQ(settings.boardColorType(), 7);
+        EXPECT_EQ(editor.pickerRow(Id::BoardColors), 0) << "Custom";
+        EXPECT_EQ(defaults.integer("boardColorType"), 8);
+        EXPECT_EQ(settings.currentLightSquareColor(), teal) << "the pick shows on the boards";
         EXPECT_EQ(editor.squareColor(Id::DarkSquareColor), (platform::Color { 14, 114, 199, 255 }));
+        EXPECT_EQ(redraws, 1) << "the Board Colors row shows Custom";
+
+        editor.setSquareColor(Id::DarkSquareColor, teal);
+        EXPECT_EQ(settings.currentDarkSquareColor(), teal);
+        EXPECT_EQ(redraws, 1) << "already Custom";
     }
 
     TEST_F(SettingsEditorTest, TheScreenSaverFollowsTheScreenLockSetting)

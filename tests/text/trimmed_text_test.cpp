@@ -9,6 +9,14 @@ namespace {
 
     using Words = std::vector<std::string_view>;
 
+    TEST(TrimmedText, SingleSpacedJoinsTheWordsWithOneSpace)
+    {
+        EXPECT_EQ(singleSpaced(" Queen  takes f3 "), "Queen takes f3");
+        EXPECT_EQ(singleSpaced("12...\t Bishop\n"), "12... Bishop");
+        EXPECT_EQ(singleSpaced(" \t "), "");
+        EXPECT_EQ(singleSpaced("e4"), "e4");
+    }
+
     TEST(TrimmedText, DropsTheBlanksAroundTheTextAndSplitsAtRunsOfBlanks)
     {
         struct Case {

@@ -52,7 +52,7 @@ namespace {
     {
         AnalysisPosition five;
         ASSERT_TRUE(five.setBoard("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0"));
-        EXPECT_FALSE(five.position().whiteToMove());
+        EXPECT_FALSE(five.position().whiteToMove);
         EXPECT_EQ(five.fullmoveNumber(), 1);
 
         AnalysisPosition six;

@@ -85,9 +85,29 @@ namespace {
     {
         send({ "new", "e2e5", "setboard 8/8/8/8 w - - 0 1", "xboard", "protover 2" });
         EXPECT_EQ(out_.lines(),
-            (std::vector<std::string> { "Illegal move: e2e5", "tellusererror Illegal position" }));
+            (std::vector<std::string> {
+                "Illegal move: e2e5", "tellusererror Illegal position: not a position" }));
         EXPECT_EQ(engine_.position().fenText(),
             "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+    }
+
+    TEST_F(XboardEngineTest, ImpossiblePositionsAreRefusedWithTheReason)
+    {
+        const std::pair<const char*, const char*> rows[] = {
+            { "setboard 4k3/8/8/8/8/8/8/3KK3 w - - 0 1",
+                "tellusererror Illegal position: White has more than one king" },
+            { "setboard 4k3/8/8/8/8/8/8/4R1K1 w - - 0 1",
+                "tellusererror Illegal position: Black is in check with White to move" },
+        };
+        for (const auto& [line, answer] : rows) {
+            const std::size_t before = out_.count();
+            send({ line });
+            ASSERT_EQ(out_.count(), before + 1) << line;
+            EXPECT_EQ(out_.lines().back(), answer);
+            EXPECT_EQ(engine_.position().fenText(),
+                "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1")
+                << "the start stays";
+        }
     }
 
     TEST_F(XboardEngineTest, AMatedSideHasNothingToPostAndStillLeavesAnalyzeMode)

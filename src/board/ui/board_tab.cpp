@@ -1,17 +1,19 @@
 #include "board/ui/board_tab.h"
 
-#include "board/board_tab_games.h"
-#include "board/board_tab_layout.h"
+#include "board/board_text.h"
+#include "board/game_kind.h"
+#include "chessboard/square_names.h"
 #include "console/typed_line.h"
-#include "console/ui/chat_policy_launch.h"
-#include "console/ui/clear_chat_dialog.h"
-#include "console/ui/console_view.h"
 #include "platform/device_idiom.h"
+#include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
+#include "platform/qt/menu_item_description.h"
+#include "platform/qt/menu_popup.h"
 #include "platform/qt/menu_text.h"
 #include "platform/qt/qt_rect.h"
 #include "protocol/board_tab_commands.h"
 #include "session/chat_type.h"
+#include "session/open_games_rules.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -27,9 +29,30 @@ namespace {
     using platform::qt::localizedText;
     using platform::qt::toQRect;
 
-    constexpr std::array<int, 5> kQuickSeekMinutes = { 1, 3, 5, 15, 25 };
-    // The console's black lets the two wood textures show through.
-    constexpr int kTranslucentAlpha = 140;
+    constexpr std::array<int, kQuickSeekCount> kQuickSeekMinutes = { 1, 3, 5, 15, 25 };
+    constexpr std::array<const char*, kArrowCount> kArrowTitles = { "<<", "<", ">", ">>" };
+    // The chat-policy notice over the console.
+    constexpr int kNoticeWidth = 250;
+    constexpr int kNoticeHeight = 100;
+
+    // Home, Page Up, Page Down and End are the four arrows; 0 for any other key.
+    int arrowKey(const QKeyEvent& event)
+    {
+        if (event.modifiers() != Qt::NoModifier)
+            return 0;
+        switch (event.key()) {
+        case Qt::Key_Home:
+            return 1;
+        case Qt::Key_PageUp:
+            return 2;
+        case Qt::Key_PageDown:
+            return 3;
+        case Qt::Key_End:
+            return 4;
+        default:
+            return 0;
+        }
+    }
 
     QRect inTab(const platform::ViewRect& inBoard, const platform::ViewRect& board)
     {
@@ -77,22 +100,23 @@ void BoardTab::buildControls()
     nextGame_->setAccessibleDescription(localizedText("Shows the next open game"));
     prevGame_ = button(QStringLiteral("Previous"), &BoardTab::clickedPrevGame);
     prevGame_->setAccessibleDescription(localizedText("Shows the previous open game"));
-    craftyButton_ = button(QStringLiteral("Crafty"), &BoardTab::clickedCraftyButton);
+    craftyButton_ = button(localizedText("Engine"), &BoardTab::clickedCraftyButton);
     craftyButton_->setAccessibleDescription(localizedText("Engine analysis of the game"));
     for (QPushButton* hidden : { nextGame_, prevGame_, craftyButton_ })
         hidden->hide();
 
-    console_ = new console::ui::ConsoleView(services_.sender, this);
-    console_->setAccessibleName(localizedText("Game console"));
-    console_->setChatSelector("");
-    console_->setChatLog(&services_.gameChatLog);
-    console_->setChatColors(&services_.colors);
-    console_->setSharedSettings(&services_.settings);
-    console_->setGame(true);
-    console_->setGestures(console::ui::ConsoleView::longPress);
-    console_->setBlockReportDelegate(this);
+    console_ = hooks_.makeConsole(this);
+    console()->setAccessibleName(localizedText("Game console"));
     console_->setFontSize(static_cast<int>(services_.settings.fontSize()));
     setConsoleBackground();
+
+    for (int arrow = 1; arrow <= kArrowCount; ++arrow) {
+        auto* made = button(QString::fromLatin1(kArrowTitles[static_cast<std::size_t>(arrow - 1)]),
+            [this, arrow] { arrowClicked(arrow); });
+        made->setAccessibleDescription(QString::fromStdString(chessboard::arrowAction(arrow)));
+        made->hide();
+        arrows_[static_cast<std::size_t>(arrow - 1)] = made;
+    }
 
     typingField_ = new QLineEdit(this);
     typingField_->setAccessibleName(localizedText("Type a command"));
@@ -116,10 +140,12 @@ void BoardTab::buildControls()
     exploreButton_ = button(localizedText("Options"), &BoardTab::clickedExploreButton);
     boardButton_ = button(localizedText("Actions"), &BoardTab::clickedOptionsButton);
 
-    // The keyboard reads the tab as the eye does: the board, the game buttons and the console,
-    // the line to type and its buttons, then the two menus.
-    std::vector<QWidget*> order { mysquares_, prevGame_, nextGame_, craftyButton_, console_,
-        typingField_ };
+    // The keyboard reads the tab as the eye does: the board, the game buttons, the console with its
+    // notice and the arrows, the line to type and its buttons, then the two menus.
+    std::vector<QWidget*> order { mysquares_, prevGame_, nextGame_, craftyButton_, console(),
+        chatPolicyNotice() };
+    order.insert(order.end(), arrows_.begin(), arrows_.end());
+    order.push_back(typingField_);
     order.insert(order.end(), quickSeeks_.begin(), quickSeeks_.end());
     order.insert(order.end(), { clearChat_, help_, videos_, exploreButton_, boardButton_ });
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
@@ -158,12 +184,24 @@ void BoardTab::setConsoleBounds()
         space.lowerTextTop = mysquares_->lowerPlayerTop(
             static_cast<int>(board.width), static_cast<int>(board.height));
     space.buttonRow = !nextGame_->isHidden() || craftyButtonShowing_;
+    const bool arrowsShown = arrowsStep();
+    space.arrowRow = arrowsShown;
     const BoardTabFrames f = layOutBoardTab(space);
 
-    console_->setGeometry(inTab(f.console, board));
+    const QRect consoleFrame = inTab(f.console, board);
+    console()->setGeometry(consoleFrame);
+    QSize notice(kNoticeWidth, kNoticeHeight);
+    notice = notice.boundedTo(consoleFrame.size());
+    chatPolicyNotice()->setGeometry(
+        QRect(consoleFrame.center() - QPoint(notice.width() / 2, notice.height() / 2), notice));
     if (craftyAnalysisView_) {
-        craftyAnalysisView_->setGeometry(inTab(f.console, board));
+        if (QWidget* panel = craftyAnalysisView_->widget())
+            panel->setGeometry(consoleFrame);
         craftyAnalysisView_->layoutPanel();
+    }
+    for (std::size_t i = 0; i < arrows_.size(); ++i) {
+        arrows_[i]->setGeometry(inTab(f.arrows[i], board));
+        arrows_[i]->setVisible(arrowsShown);
     }
     nextGame_->setGeometry(inTab(f.nextGame, board));
     prevGame_->setGeometry(inTab(f.previousGame, board));
@@ -181,12 +219,14 @@ void BoardTab::setConsoleBounds()
 void BoardTab::setConsoleBackground()
 {
     const int background = services_.settings.boardBackground();
-    const bool texture = background == 9 || background == 10;
-    QPalette palette = console_->viewport()->palette();
-    const QColor black(0, 0, 0, texture ? kTranslucentAlpha : 255);
-    palette.setColor(QPalette::Base, black);
-    palette.setColor(QPalette::Window, black);
-    console_->viewport()->setPalette(palette);
+    console_->setTranslucent(background == 9 || background == 10);
+}
+
+bool BoardTab::arrowsStep() const
+{
+    // With the split board the board draws arrows of its own in their place.
+    const auto game = mysquares_->mygame();
+    return game && arrowsStepGame(*game) && !services_.settings.splitBoard();
 }
 
 void BoardTab::gameChanged()
@@ -196,7 +236,12 @@ void BoardTab::gameChanged()
 
 void BoardTab::redrawConsole()
 {
-    console_->setNeedsDisplay();
+    console_->redraw();
+}
+
+void BoardTab::chatPolicyChanged()
+{
+    console_->updateChatPolicyNotice();
 }
 
 // Lifecycle ---------------------------------------------------------------------------------
@@ -219,7 +264,7 @@ void BoardTab::setUpBoard()
     mysquares_->redraw();
     redrawConsole();
     // A running game of the user's own takes the tab back from the explorer and the play screen.
-    if (game && isPlayedGame(*game) && game->clockRunning() == "1") {
+    if (game && session::isPlayedGame(*game) && game->clockRunning() == "1") {
         overlays_.dismissOpeningsView();
         overlays_.dismissQuorixView();
     }
@@ -232,6 +277,7 @@ void BoardTab::tabDidAppear(bool)
     help_->setVisible(member);
     videos_->setVisible(member);
     setNextPrevGameButtonsVisibleEnabled(services_.openGames.openGames().size() >= 2);
+    chatPolicyChanged();
     mysquares_->redraw();
     redrawConsole();
     const int lookingAt = services_.settings.boardLookingAt();
@@ -271,18 +317,7 @@ void BoardTab::loadPgnView()
     }
 }
 
-// The registry ------------------------------------------------------------------------------
-
-std::shared_ptr<session::GameState> BoardTab::boardTabGame()
-{
-    return mysquares_->mygame();
-}
-
-void BoardTab::mygameHandedOn(const std::shared_ptr<session::GameState>& game)
-{
-    if (hooks_.mygameHandedOn)
-        hooks_.mygameHandedOn(game);
-}
+// Open games --------------------------------------------------------------------------------
 
 void BoardTab::setNextPrevGameButtonsVisibleEnabled(bool visible)
 {
@@ -296,7 +331,7 @@ void BoardTab::setNextPrevGameButtonsVisibleEnabled(bool visible)
 bool BoardTab::amPlaying(bool anyGame)
 {
     const auto game = mysquares_->mygame();
-    if (!playsWithClockRunning(game.get(), services_.openGames.openGames(), anyGame))
+    if (!session::playsWithClockRunning(game.get(), services_.openGames.openGames(), anyGame))
         return false;
     if (hooks_.connected && hooks_.connected())
         return true;
@@ -313,10 +348,12 @@ void BoardTab::getNextOpenGame(bool forward)
     const auto shown = mysquares_->mygame();
     if (!shown)
         return;
-    const auto next = cycledGame(services_.openGames.openGames(), *shown, forward);
+    const auto next = session::cycledGame(services_.openGames.openGames(), *shown, forward);
     if (!next)
         return;
     mysquares_->setMygame(next);
+    if (hooks_.showsGame)
+        hooks_.showsGame(next);
     mysquares_->redraw();
     setConsoleBounds();
 }
@@ -354,8 +391,10 @@ void BoardTab::inputDidEnd()
     const std::string typed = typingField_->text().toStdString();
     // The line goes out as typed, without a prefix.
     const std::string line = console::composeTypedLine(typed, "");
-    if (!services_.sender.send(line))
+    if (!services_.sender.send(line)) {
+        showNetworkAlert();
         return;
+    }
     const auto game = mysquares_->mygame();
     if (console::echoesTypedLine(line, game && game->iamexamining()))
         services_.gameChatLog.addChat(typed + "\n", session::chat_type::typedText);
@@ -367,15 +406,35 @@ void BoardTab::quickSeek(int minutes)
     sendChecked(protocol::quickSeekCommand(minutes));
 }
 
-void BoardTab::sendChecked(const std::optional<std::string>& line)
+bool BoardTab::sendChecked(const std::optional<std::string>& line)
 {
-    if (line)
-        services_.sender.send(*line);
+    if (!line)
+        return false;
+    if (services_.sender.send(*line))
+        return true;
+    showNetworkAlert();
+    return false;
+}
+
+void BoardTab::showNetworkAlert()
+{
+    // The connection leaves its status line in the main log; the user is here.
+    platform::qt::showAlert(this, localizedText("Check Network Status."),
+        localizedText("This application requires internet.  Check that you are connected."));
+}
+
+void BoardTab::arrowClicked(int arrow)
+{
+    if (mysquares_->promotionShown())
+        return;
+    // The board sends the examine steps (and says so when they cannot go out) or scrolls the
+    // observed game back and forth.
+    mysquares_->arrowClicked(arrow);
 }
 
 void BoardTab::clearChatAction()
 {
-    (new console::ui::ClearChatDialog(this, this))->present();
+    console_->askToClearChat([this] { doClearChat(); });
 }
 
 void BoardTab::doClearChat()
@@ -385,29 +444,13 @@ void BoardTab::doClearChat()
     redrawConsole();
 }
 
-void BoardTab::launchBlockViewController(const std::string& name)
-{
-    console::ui::launchBlockDialog(name, this, this);
-}
-
-void BoardTab::launchReportViewController(const std::string& name)
-{
-    console::ui::launchReportDialog(name, this, this);
-}
-
-void BoardTab::sendBlockReport(const std::string& command)
-{
-    console::sendEchoed(
-        services_.sender, services_.gameChatLog, command, session::chat_type::typed);
-}
-
 // Engine analysis ---------------------------------------------------------------------------
 
 void BoardTab::setCraftyButtonState()
 {
     const auto game = mysquares_->mygame();
-    craftyButtonShowing_
-        = hooks_.panels.makeAnalysis && offersAnalysis(game.get(), services_.openGames.openGames());
+    craftyButtonShowing_ = hooks_.panels.makeAnalysis
+        && session::offersAnalysis(game.get(), services_.openGames.openGames());
     craftyButton_->setVisible(craftyButtonShowing_);
     if (!craftyButtonShowing_)
         resetTabToConsole();
@@ -424,28 +467,34 @@ void BoardTab::clickedCraftyButton()
     if (!hooks_.panels.makeAnalysis || !game)
         return;
     craftyAnalysisView_ = hooks_.panels.makeAnalysis(this, game);
-    if (!craftyAnalysisView_)
+    QWidget* panel = craftyAnalysisView_ ? craftyAnalysisView_->widget() : nullptr;
+    if (panel == nullptr) {
+        craftyAnalysisView_.reset();
         return;
-    craftyAnalysisView_->setGeometry(console_->geometry());
-    craftyAnalysisView_->show();
-    craftyAnalysisView_->raise();
-    console_->hide();
+    }
+    panel->setGeometry(console()->geometry());
+    panel->show();
+    panel->raise();
+    console()->hide();
+    chatPolicyNotice()->hide();
     craftyAnalysisView_->panelAppeared();
     craftyButton_->setText(QStringLiteral("Console"));
-    setTabOrder(craftyButton_, craftyAnalysisView_);
+    setTabOrder(craftyButton_, panel);
 }
 
 void BoardTab::resetTabToConsole()
 {
-    console_->show();
-    craftyButton_->setText(QStringLiteral("Crafty"));
+    console()->show();
+    chatPolicyChanged();
+    craftyButton_->setText(localizedText("Engine"));
     if (!craftyAnalysisView_)
         return;
-    BoardTabPanel* panel = craftyAnalysisView_;
-    craftyAnalysisView_ = nullptr;
+    const std::unique_ptr<BoardTabPanel> panel = std::move(craftyAnalysisView_);
     panel->panelDisappeared();
-    panel->hide();
-    panel->deleteLater();
+    if (QWidget* screen = panel->widget()) {
+        screen->hide();
+        screen->deleteLater();
+    }
 }
 
 // Menus -------------------------------------------------------------------------------------
@@ -472,7 +521,8 @@ void BoardTab::clickedExploreButton()
         return;
     overlays_.closeForMenu();
     showMenu(exploreButton_, localizedText("Options"),
-        optionsItems(amPlaying(true), services_.settings.guest(), guestLogExists()));
+        optionsItems(amPlaying(true), services_.settings.guest(), guestLogExists(),
+            hooks_.connected && hooks_.connected()));
 }
 
 void BoardTab::contextMenuEvent(QContextMenuEvent* event)
@@ -483,6 +533,12 @@ void BoardTab::contextMenuEvent(QContextMenuEvent* event)
 
 void BoardTab::keyPressEvent(QKeyEvent* event)
 {
+    // The arrow keys the board leaves alone while it draws no arrows of its own.
+    if (const int arrow = arrowKey(*event); arrow != 0 && focusWidget() == mysquares_) {
+        arrowClicked(arrow);
+        event->accept();
+        return;
+    }
     // The keys reach the tab when the focused control has no menu of its own.
     const bool menuKey = event->key() == Qt::Key_Menu
         || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
@@ -509,17 +565,17 @@ void BoardTab::showMenu(
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setAccessibleName(title);
     menu->addSection(title);
-    QAction* first = nullptr;
     for (const BoardMenuItem& item : items) {
         QAction* action = menu->addAction(platform::qt::menuText(localizedText(item.title)));
         connect(action, &QAction::triggered, this,
             [this, chosen = item.action] { menuItemChosen(chosen); });
-        if (first == nullptr)
-            first = action;
+        // A screen reader reads why an item that shows cannot be chosen.
+        action->setEnabled(item.unavailable.empty());
+        if (!item.unavailable.empty())
+            platform::qt::setMenuItemDescription(*action, localizedText(item.unavailable));
     }
     activeMenu_ = menu;
-    menu->popup(button->mapToGlobal(QPoint(0, 0)));
-    menu->setActiveAction(first);
+    platform::qt::popUpMenu(*menu, button->mapToGlobal(QPoint(0, 0)));
 }
 
 void BoardTab::openExplorer(bool pgnBrowser)
@@ -533,7 +589,7 @@ void BoardTab::menuItemChosen(BoardMenuAction action)
     using Action = BoardMenuAction;
     using protocol::BoardCommand;
     const auto send
-        = [this](BoardCommand command) { services_.sender.send(protocol::boardCommand(command)); };
+        = [this](BoardCommand command) { sendChecked(protocol::boardCommand(command)); };
     const auto game = mysquares_->mygame();
     switch (action) {
     case Action::TellOpponent:
@@ -573,7 +629,8 @@ void BoardTab::menuItemChosen(BoardMenuAction action)
             sendChecked(protocol::unobserveCommand(game->gameNumber()));
         return;
     case Action::ExamineLastGame:
-        return sendChecked(protocol::examineLastGameCommand(services_.settings.whoAmI()));
+        sendChecked(protocol::examineLastGameCommand(services_.settings.whoAmI()));
+        return;
     case Action::OpenPgn:
     case Action::OpenLogFile:
         return openExplorer(true);

@@ -1,30 +1,31 @@
 // The Board tab (tab 3): the server game of the moment on the big board, the board console over
-// the game chat log, the "Next" and "Previous" game buttons and the "Crafty" analysis toggle
-// above it, a line to type commands, the quick-seek buttons, "Clear Chat", "Help" and "Videos",
-// and the "Actions" and "Options" buttons that open the "Board Actions" and "Options" menus.
-// It hosts every screen laid over the board (BoardTabOverlays) and is the open-games registry's
-// view of the screen: the board's game is the current game, and the game buttons follow the
-// number of open games. What it sends goes through the CommandSender it was given, built by the
-// functions of protocol/board_tab_commands.h; only what went out is echoed. Keyboard: every
-// control is reached with Tab; the Menu key or Shift+F10 opens "Board Actions", Space or Return
-// on either button opens its menu.
+// the game chat log with the chat-policy notice over it while chat is locked, the "Next" and
+// "Previous" game buttons and the "Engine" analysis toggle above it, the four arrows under it that
+// step an examined game or scroll back an observed one, a line to type commands, the quick-seek
+// buttons, "Clear Chat", "Help" and "Videos", and the "Actions" and "Options" buttons that open
+// the "Board Actions" and "Options" menus. It hosts every screen laid over the board
+// (BoardTabOverlays); the console and the other subsystems' screens come from the shell's
+// factories. The board shows the session's current game; when the user shows another open game,
+// the tab tells the session through its hooks. What it sends goes through the CommandSender it
+// was given, built by the functions of protocol/board_tab_commands.h; only what went out is
+// echoed, and what could not go out says so over the tab. Keyboard: every control is reached
+// with Tab; Home, Page Up, Page Down and End on the board are the four arrows; the Menu key or
+// Shift+F10 opens "Board Actions", Space or Return on either button opens its menu.
 #pragma once
 
+#include "board/board_tab_layout.h"
 #include "board/board_tab_menus.h"
+#include "board/ui/board_tab_console.h"
 #include "board/ui/board_tab_overlays.h"
 #include "board/ui/board_tab_panel.h"
 #include "board/ui/lobby_screens.h"
 #include "board/ui/server_board_view.h"
 #include "chessboard/ui/board_image_cache.h"
-#include "console/chat_colors.h"
-#include "console/chat_policy_launcher.h"
-#include "console/chat_policy_listeners.h"
 #include "platform/sound_player.h"
 #include "platform/tab_controller.h"
 #include "protocol/command_sender.h"
 #include "session/chat_log.h"
 #include "session/game_list.h"
-#include "session/open_games_listener.h"
 #include "session/open_games_registry.h"
 #include "settings/shared_settings.h"
 
@@ -43,16 +44,11 @@
 class QLineEdit;
 class QPushButton;
 
-namespace corvane::console::ui {
-class ConsoleView;
-}
-
 namespace corvane::board::ui {
 
 // The shared objects the tab works with; all outlive it.
 struct BoardTabServices {
     settings::SharedSettings& settings;
-    console::ChatColors& colors;
     // The main chat log (cleared with the game chat log) and the game chat log the console shows.
     session::ChatLog& chatLog;
     session::ChatLog& gameChatLog;
@@ -72,18 +68,15 @@ struct BoardTabHooks {
     std::function<bool()> popupShowing;
     // The connection to the server stands.
     std::function<bool()> connected;
-    // The current game, after each datagram, for the small boards.
-    std::function<void(const std::shared_ptr<session::GameState>&)> mygameHandedOn;
+    // The user showed another open game on the board: it becomes the session's current game.
+    std::function<void(const std::shared_ptr<session::GameState>&)> showsGame;
     LobbyScreens lobby;
     BoardTabPanels panels;
+    // The console and its chat-policy pieces; required.
+    std::function<std::unique_ptr<BoardTabConsole>(QWidget* tab)> makeConsole;
 };
 
-class BoardTab : public QWidget,
-                 public platform::TabController,
-                 public session::OpenGamesListener,
-                 public console::ChatPolicyLauncher,
-                 public console::BlockReportListener,
-                 public console::ClearChatListener {
+class BoardTab : public QWidget, public platform::TabController {
     Q_OBJECT
 public:
     BoardTab(BoardTabServices services, BoardTabHooks hooks, QWidget* parent = nullptr);
@@ -104,11 +97,11 @@ public:
     // follow it.
     void gameChanged();
     void redrawConsole();
+    // Log-on, log-off or an agreement elsewhere: the chat-policy notice follows the chat lock.
+    void chatPolicyChanged();
 
-    // The registry's questions and news.
-    std::shared_ptr<session::GameState> boardTabGame() override;
-    void mygameHandedOn(const std::shared_ptr<session::GameState>& game) override;
-    void setNextPrevGameButtonsVisibleEnabled(bool visible) override;
+    // Shown and enabled with two or more open games.
+    void setNextPrevGameButtonsVisibleEnabled(bool visible);
 
     // The user plays the shown game (or, with anyGame, any open game) with its clock running over
     // a connection that still stands. A dead connection stops the shown clock.
@@ -124,17 +117,18 @@ public:
     void clickedPrevGame();
     void inputDidEnd();
     void quickSeek(int minutes);
+    // The four arrows (1 to the start, 2 one move back, 3 one move forward, 4 to the end).
+    void arrowClicked(int arrow);
     void clickedCraftyButton();
     void resetTabToConsole();
     void clearChatAction();
-    void doClearChat() override;
-    void launchBlockViewController(const std::string& name) override;
-    void launchReportViewController(const std::string& name) override;
-    void sendBlockReport(const std::string& command) override;
+    void doClearChat();
 
     ServerBoardView* mysquares() const { return mysquares_; }
-    console::ui::ConsoleView* console() const { return console_; }
-    BoardTabPanel* craftyAnalysisView() const { return craftyAnalysisView_; }
+    QWidget* console() const { return console_->console(); }
+    QWidget* chatPolicyNotice() const { return console_->chatPolicyNotice(); }
+    BoardTabConsole* consoleScreens() const { return console_.get(); }
+    BoardTabPanel* craftyAnalysisView() const { return craftyAnalysisView_.get(); }
     BoardTabOverlays& overlays() { return overlays_; }
     QLineEdit* typingField() const { return typingField_; }
     QPushButton* boardButton() const { return boardButton_; }
@@ -143,6 +137,7 @@ public:
     QPushButton* prevGame() const { return prevGame_; }
     QPushButton* craftyButton() const { return craftyButton_; }
     QPushButton* quickSeekButton(int index) const { return quickSeeks_.at(index); }
+    QPushButton* arrowButton(int arrow) const { return arrows_.at(arrow - 1); }
     QPushButton* clearChatButton() const { return clearChat_; }
     QPushButton* helpButton() const { return help_; }
     QPushButton* videosButton() const { return videos_; }
@@ -165,24 +160,28 @@ private:
         QPushButton* button, const QString& title, const std::vector<BoardMenuItem>& items);
     void menuItemChosen(BoardMenuAction action);
     void openExplorer(bool pgnBrowser);
-    void sendChecked(const std::optional<std::string>& line);
+    // False, after the network alert, when the line could not go out.
+    bool sendChecked(const std::optional<std::string>& line);
+    void showNetworkAlert();
+    bool arrowsStep() const;
     bool guestLogExists() const;
 
     BoardTabServices services_;
     BoardTabHooks hooks_;
     ServerBoardView* mysquares_;
-    console::ui::ConsoleView* console_ = nullptr;
+    std::unique_ptr<BoardTabConsole> console_;
     QLineEdit* typingField_ = nullptr;
     QPushButton* boardButton_ = nullptr;
     QPushButton* exploreButton_ = nullptr;
     QPushButton* nextGame_ = nullptr;
     QPushButton* prevGame_ = nullptr;
     QPushButton* craftyButton_ = nullptr;
-    std::array<QPushButton*, 5> quickSeeks_ {};
+    std::array<QPushButton*, kQuickSeekCount> quickSeeks_ {};
+    std::array<QPushButton*, kArrowCount> arrows_ {};
     QPushButton* clearChat_ = nullptr;
     QPushButton* help_ = nullptr;
     QPushButton* videos_ = nullptr;
-    QPointer<BoardTabPanel> craftyAnalysisView_;
+    std::unique_ptr<BoardTabPanel> craftyAnalysisView_;
     QPointer<QMenu> activeMenu_;
     bool craftyButtonShowing_ = false;
     BoardTabOverlays overlays_;

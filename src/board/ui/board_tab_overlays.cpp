@@ -21,6 +21,20 @@ template <typename Screen> void BoardTabOverlays::closeSlot(QPointer<Screen>& sl
         return;
     QWidget* screen = slot;
     slot = nullptr;
+    takeOffScreen(screen);
+}
+
+void BoardTabOverlays::closePanel(std::unique_ptr<BoardTabPanel>& slot)
+{
+    if (!slot)
+        return;
+    const std::unique_ptr<BoardTabPanel> panel = std::move(slot);
+    if (QWidget* screen = panel->widget())
+        takeOffScreen(screen);
+}
+
+void BoardTabOverlays::takeOffScreen(QWidget* screen)
+{
     const bool hadFocus = screen->isAncestorOf(QApplication::focusWidget());
     // The screen may be the one asking; it goes once that event is over.
     screen->hide();
@@ -66,9 +80,8 @@ void BoardTabOverlays::addPlaceSeekView()
     if (!services_.lobby.makeFindGame)
         return;
     closeSlot(placeASeekView_);
-    // A guest's seeks cannot be rated.
-    if (guest())
-        services_.settings.mySeek().setRated(false);
+    // A guest's seek goes out unrated without touching the stored preference, which stays for
+    // a member who logs on later.
     placeASeekView_ = services_.lobby.makeFindGame(&tab_, [this] { removeSeekView(); });
     present(placeASeekView_);
 }
@@ -170,10 +183,12 @@ bool BoardTabOverlays::addOpeningsView(bool pgnBrowser)
     dismissOpeningsView();
     openingsView_ = services_.panels.makeExplorer(
         &tab_, [this] { dismissOpeningsView(); }, pgnBrowser);
-    if (!openingsView_)
+    if (!openingsView_ || !openingsView_->widget()) {
+        openingsView_.reset();
         return false;
+    }
     services_.settings.setBoardLookingAt(lookingAtExplorer);
-    present(openingsView_);
+    present(openingsView_->widget());
     openingsView_->panelAppeared();
     return true;
 }
@@ -183,7 +198,7 @@ void BoardTabOverlays::dismissOpeningsView()
     if (!openingsView_)
         return;
     openingsView_->panelDisappeared();
-    closeSlot(openingsView_);
+    closePanel(openingsView_);
     services_.settings.setBoardLookingAt(lookingAtBoard);
 }
 
@@ -193,10 +208,12 @@ bool BoardTabOverlays::addQuorixView()
         return false;
     dismissQuorixView();
     quorixView_ = services_.panels.makePlayScreen(&tab_, [this] { dismissQuorixView(); });
-    if (!quorixView_)
+    if (!quorixView_ || !quorixView_->widget()) {
+        quorixView_.reset();
         return false;
+    }
     services_.settings.setBoardLookingAt(lookingAtPlayScreen);
-    present(quorixView_);
+    present(quorixView_->widget());
     quorixView_->panelAppeared();
     return true;
 }
@@ -206,7 +223,7 @@ void BoardTabOverlays::dismissQuorixView()
     if (!quorixView_)
         return;
     quorixView_->panelDisappeared();
-    closeSlot(quorixView_);
+    closePanel(quorixView_);
     services_.settings.setBoardLookingAt(lookingAtBoard);
 }
 
@@ -295,10 +312,10 @@ void BoardTabOverlays::layOut()
     place(videosView_, whole);
     const int lookingAt = services_.settings.boardLookingAt();
     if (openingsView_ && lookingAt == lookingAtExplorer) {
-        place(openingsView_, openingsRectangle(tab, kTabHeight));
+        place(openingsView_->widget(), openingsRectangle(tab, kTabHeight));
         openingsView_->layoutPanel();
     } else if (quorixView_ && lookingAt == lookingAtPlayScreen) {
-        place(quorixView_, quorixRectangle(tab));
+        place(quorixView_->widget(), quorixRectangle(tab));
         quorixView_->layoutPanel();
     }
 }

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 namespace corvane::board::ui {
@@ -81,8 +82,8 @@ public:
     QWidget* topGamesView() const { return topGamesView_; }
     GameListOverlay* dazGameViewClass() const { return dazGameViewClass_; }
     GameMessageBox* messageView() const { return messageView_; }
-    BoardTabPanel* openingsView() const { return openingsView_; }
-    BoardTabPanel* quorixView() const { return quorixView_; }
+    BoardTabPanel* openingsView() const { return openingsView_.get(); }
+    BoardTabPanel* quorixView() const { return quorixView_.get(); }
     QWidget* helpView() const { return helpView_; }
     QWidget* videosView() const { return videosView_; }
 
@@ -92,6 +93,8 @@ private:
     void present(QWidget* screen);
     void presentInPlaceOfTheTab(QWidget* screen);
     template <typename Screen> void closeSlot(QPointer<Screen>& slot);
+    void closePanel(std::unique_ptr<BoardTabPanel>& slot);
+    void takeOffScreen(QWidget* screen);
     bool isScreen(QWidget* widget) const;
     void place(QWidget* screen, const platform::ViewRect& frame);
     bool guest() const { return services_.settings.guest(); }
@@ -104,8 +107,8 @@ private:
     QPointer<QWidget> topGamesView_;
     QPointer<GameListOverlay> dazGameViewClass_;
     QPointer<GameMessageBox> messageView_;
-    QPointer<BoardTabPanel> openingsView_;
-    QPointer<BoardTabPanel> quorixView_;
+    std::unique_ptr<BoardTabPanel> openingsView_;
+    std::unique_ptr<BoardTabPanel> quorixView_;
     QPointer<QWidget> helpView_;
     QPointer<QWidget> videosView_;
     // Where the keyboard was when the last screen opened.

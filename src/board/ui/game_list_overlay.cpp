@@ -2,6 +2,7 @@
 
 #include "board/game_list_choice.h"
 #include "platform/qt/alert.h"
+#include "platform/qt/list_note.h"
 #include "platform/qt/localized_text.h"
 
 #include <QKeyEvent>
@@ -33,6 +34,27 @@ GameListTable::GameListTable(QWidget* parent)
         QMetaObject::invokeMethod(
             this, [this, index = row(item)] { pressElement(index); }, Qt::QueuedConnection);
     });
+    // A list the server left empty says so.
+    const auto noteWhetherEmpty = [this] {
+        platform::qt::setListNote(
+            *this, count() == 0 ? localizedText("No games are listed.") : QString());
+    };
+    connect(model(), &QAbstractItemModel::rowsInserted, this, noteWhetherEmpty);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, noteWhetherEmpty);
+    connect(model(), &QAbstractItemModel::modelReset, this, noteWhetherEmpty);
+    noteWhetherEmpty();
+}
+
+GameListTable::~GameListTable()
+{
+    // The list empties its rows as it goes; the note has nobody to show to by then.
+    model()->disconnect(this);
+}
+
+void GameListTable::paintEvent(QPaintEvent* event)
+{
+    QListWidget::paintEvent(event);
+    platform::qt::paintListNote(*this);
 }
 
 int GameListTable::elementCount() const

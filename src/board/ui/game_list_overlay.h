@@ -25,6 +25,7 @@ class GameListTable : public QListWidget, public platform::qt::DrawnElements {
     Q_OBJECT
 public:
     explicit GameListTable(QWidget* parent = nullptr);
+    ~GameListTable() override;
 
     void setOnActivate(std::function<void(int row)> activate) { activate_ = std::move(activate); }
     // Which rows can be chosen; the others are read but have no press action.
@@ -40,6 +41,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::function<void(int)> activate_;

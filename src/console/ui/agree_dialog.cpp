@@ -1,6 +1,7 @@
 #include "console/ui/agree_dialog.h"
 
 #include "platform/qt/localized_text.h"
+#include "text/paragraphs.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -39,8 +40,10 @@ void AgreeDialog::setContent(const QString& server, const std::filesystem::path&
     server_ = server;
     descriptionTextView_->setPlainText(description(server, QAccessible::isActive()));
     QFile file(QString::fromStdString(policyFile.string()));
-    contentTextView_->setPlainText(
-        file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString());
+    // The file breaks its lines at a fixed width; the view wraps them at its own.
+    contentTextView_->setPlainText(file.open(QIODevice::ReadOnly)
+            ? QString::fromStdString(text::joinedParagraphLines(file.readAll().toStdString()))
+            : QString());
 }
 
 } // namespace corvane::console::ui

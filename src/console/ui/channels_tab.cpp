@@ -18,6 +18,7 @@
 #include "platform/device_idiom.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
+#include "platform/qt/menu_popup.h"
 #include "platform/qt/menu_text.h"
 #include "session/game_state.h"
 
@@ -377,7 +378,8 @@ void ChannelsTab::launchSendTextMenu()
     }
     if (!platform::isPad())
         popupQuery_->addAction(localizedText("Cancel"));
-    popupQuery_->popup(chatPrefix_->mapToGlobal(QPoint(0, chatPrefix_->height())));
+    platform::qt::popUpMenu(
+        *popupQuery_, chatPrefix_->mapToGlobal(QPoint(0, chatPrefix_->height())));
 }
 
 void ChannelsTab::choosePrefix(int index)
@@ -533,16 +535,20 @@ void ChannelsTab::setTopChannels()
         addChannelsListAsNeeded();
         return;
     }
+    if (topConsoleChooser_ && !topConsoleChooser_->isHidden())
+        return;
     auto candidates = topConsoleCandidates(*chatLog_);
     auto members = splitMembersAmong(candidates, *chatColors_);
-    topConsoleChooser_ = new TopConsoleChooser(window());
+    topConsoleChooser_ = new TopConsoleChooser(this, mySettings_);
     topConsoleChooser_->setAttribute(Qt::WA_DeleteOnClose);
     topConsoleChooser_->setChannelsArray(std::move(candidates));
     topConsoleChooser_->setMyChannelsArray(std::move(members));
     topConsoleChooser_->setChatColors(chatColors_);
-    topConsoleChooser_->setOnBack([this] { redrawConsoles(); });
-    topConsoleChooser_->resize(window()->size());
-    topConsoleChooser_->open();
+    topConsoleChooser_->setOnBack([this] {
+        redrawConsoles();
+        customchat_->setFocus(Qt::OtherFocusReason);
+    });
+    topConsoleChooser_->show();
 }
 
 void ChannelsTab::clickedActions()
@@ -571,7 +577,8 @@ void ChannelsTab::clickedActions()
             });
     }
     actionsMenu_->addAction(localizedText("Cancel"));
-    actionsMenu_->popup(actionsButton_->mapToGlobal(QPoint(0, actionsButton_->height())));
+    platform::qt::popUpMenu(
+        *actionsMenu_, actionsButton_->mapToGlobal(QPoint(0, actionsButton_->height())));
 }
 
 } // namespace corvane::console::ui

@@ -2,6 +2,7 @@
 
 #include "console/console_geometry.h"
 #include "console/ui/console_accessible.h"
+#include "platform/qt/menu_popup.h"
 #include "platform/qt/menu_text.h"
 
 #include <QAccessible>
@@ -635,7 +636,7 @@ void ConsoleView::showMenu(const std::vector<MenuItem>& items, QPointF point, bo
     activeMenu_ = menu;
     setNeedsDisplay();
     const QPointF viewportPoint = point - QPointF(0, verticalScrollBar()->value());
-    menu->popup(viewport()->mapToGlobal(viewportPoint.toPoint()));
+    platform::qt::popUpMenu(*menu, viewport()->mapToGlobal(viewportPoint.toPoint()));
 }
 
 void ConsoleView::openLink(const std::string& link)

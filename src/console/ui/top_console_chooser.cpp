@@ -5,6 +5,7 @@
 #include "platform/qt/localized_text.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -13,20 +14,26 @@
 
 namespace corvane::console::ui {
 
-TopConsoleChooser::TopConsoleChooser(QWidget* parent)
-    : QDialog(parent)
+TopConsoleChooser::TopConsoleChooser(QWidget* covered, const settings::SharedSettings* settings)
+    : ModalLayer(covered)
+    , settings_(settings)
     , table_(new QListWidget(this))
     , backButton_(new QPushButton(platform::qt::localizedText("Back"), this))
 {
+    const QString title = platform::qt::localizedText("What the top console shows");
+    setAccessibleName(title);
     auto* bar = new QHBoxLayout;
     bar->addWidget(backButton_);
-    bar->addStretch();
+    bar->addWidget(new QLabel(title, this), 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(table_);
     table_->setAccessibleName(platform::qt::localizedText("Top console"));
+    backButton_->setAutoDefault(true);
     connect(backButton_, &QPushButton::clicked, this, &TopConsoleChooser::backEvent);
     reportRowToggles(table_, [this](int row) { tableViewDidSelectRow(row); });
+    setTabOrder(table_, backButton_);
+    table_->setFocus(Qt::OtherFocusReason);
 }
 
 void TopConsoleChooser::setChannelsArray(std::vector<std::string> rows)
@@ -48,7 +55,8 @@ void TopConsoleChooser::reloadRows()
     table_->clear();
     QListWidgetItem* firstMember = nullptr;
     for (const auto& row : channelsArray_) {
-        auto* item = new QListWidgetItem(QString::fromStdString(row), table_);
+        auto* item = new QListWidgetItem(
+            QString::fromStdString(topConsoleRowTitle(row, settings_)), table_);
         if (selectedChannels_.isMarked(row))
             item->setForeground(Qt::green);
         if (std::find(myChannelsArray_.begin(), myChannelsArray_.end(), row)
@@ -76,9 +84,11 @@ void TopConsoleChooser::backEvent()
 {
     if (chatColors_ != nullptr)
         chatColors_->setSplit_Channels(selectedChannels_.splitSetText());
-    if (onBack_)
-        onBack_();
-    accept();
+    close();
+    // Copied: the owner may drop the chooser while it runs.
+    auto onBack = onBack_;
+    if (onBack)
+        onBack();
 }
 
 } // namespace corvane::console::ui

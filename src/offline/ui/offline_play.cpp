@@ -16,7 +16,7 @@ OfflinePlay::OfflinePlay(OfflinePlayServices services)
     game_.setPlayers(game_.playerWhite, game_.enginePlay);
 }
 
-platform::qt::HostedPanel* OfflinePlay::makePlayScreen(QWidget* parent, std::function<void()> close)
+PlayScreen* OfflinePlay::makePlayScreen(QWidget* parent, std::function<void()> close)
 {
     PlayScreenParts parts { game_, services_.settings, services_.defaults, engine_,
         services_.images, services_.sounds, services_.dispatcher, services_.folders.documents,

@@ -10,7 +10,6 @@
 #include "chessboard/ui/board_image_cache.h"
 #include "platform/dispatch.h"
 #include "platform/folders.h"
-#include "platform/qt/hosted_panel.h"
 #include "platform/sound_player.h"
 #include "platform/user_defaults.h"
 #include "quorix/engine_book.h"
@@ -22,6 +21,8 @@
 class QWidget;
 
 namespace corvane::offline::ui {
+
+class PlayScreen;
 
 // All of it outlives the OfflinePlay.
 struct OfflinePlayServices {
@@ -43,7 +44,7 @@ public:
     explicit OfflinePlay(OfflinePlayServices services);
 
     // The play screen over `parent`; `close` takes it off (its "DAZ Board" button).
-    platform::qt::HostedPanel* makePlayScreen(QWidget* parent, std::function<void()> close);
+    PlayScreen* makePlayScreen(QWidget* parent, std::function<void()> close);
 
     OfflineGame& game() { return game_; }
 

@@ -7,6 +7,7 @@
 
 #include "platform/device_idiom.h"
 #include "platform/qt/localized_text.h"
+#include "platform/qt/menu_popup.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -46,7 +47,7 @@ namespace {
 } // namespace
 
 PlayScreen::PlayScreen(PlayScreenParts parts, std::function<void()> close, QWidget* parent)
-    : HostedPanel(parent)
+    : QWidget(parent)
     , parts_(std::move(parts))
     , close_(std::move(close))
     , loop_(parts_.game, parts_.settings, parts_.engine,
@@ -139,7 +140,7 @@ void PlayScreen::layoutPanel()
 
 void PlayScreen::resizeEvent(QResizeEvent* event)
 {
-    HostedPanel::resizeEvent(event);
+    QWidget::resizeEvent(event);
     layoutPanel();
 }
 
@@ -210,7 +211,7 @@ void PlayScreen::showActions()
     menu_->addAction(localizedText("Resign"), this, &PlayScreen::resignNow);
     menu_->addAction(localizedText("How to beat Quorix"), this, &PlayScreen::displayBeatQuorixView);
     menu_->addAction(localizedText("Cancel"));
-    menu_->popup(gameButton_->mapToGlobal(QPoint(0, gameButton_->height())));
+    platform::qt::popUpMenu(*menu_, gameButton_->mapToGlobal(QPoint(0, gameButton_->height())));
 }
 
 void PlayScreen::keyPressEvent(QKeyEvent* event)
@@ -220,7 +221,7 @@ void PlayScreen::keyPressEvent(QKeyEvent* event)
         gameButtonPressed();
         return;
     }
-    HostedPanel::keyPressEvent(event);
+    QWidget::keyPressEvent(event);
 }
 
 void PlayScreen::contextMenuEvent(QContextMenuEvent* event)

@@ -14,13 +14,13 @@
 
 #include "chessboard/ui/board_image_cache.h"
 #include "platform/dispatch.h"
-#include "platform/qt/hosted_panel.h"
 #include "platform/qt/qt_timer.h"
 #include "platform/sound_player.h"
 #include "platform/user_defaults.h"
 #include "settings/shared_settings.h"
 
 #include <QPointer>
+#include <QWidget>
 
 #include <filesystem>
 #include <functional>
@@ -50,15 +50,15 @@ struct PlayScreenParts {
     UniformRandom random;
 };
 
-class PlayScreen : public platform::qt::HostedPanel, private PlayLoopListener {
+class PlayScreen : public QWidget, private PlayLoopListener {
     Q_OBJECT
 public:
     PlayScreen(PlayScreenParts parts, std::function<void()> close, QWidget* parent = nullptr);
     ~PlayScreen() override;
 
-    void panelAppeared() override;
-    void panelDisappeared() override;
-    void layoutPanel() override;
+    void panelAppeared();
+    void panelDisappeared();
+    void layoutPanel();
 
     // The buttons and the Actions menu's items.
     void gameButtonPressed();

@@ -28,13 +28,13 @@ namespace {
 
 AnalysisPanel::AnalysisPanel(const AnalysisServices& services, AnalysisLabels labels,
     std::function<AnalysedLine()> line, QWidget* parent)
-    : HostedPanel(parent)
+    : QWidget(parent)
     , settings_(*services.settings)
     , line_(std::move(line))
     , bridge_(*services.settings, EngineFiles::inFolder(services.documents), *services.launcher,
           pollTimer_, std::move(labels), line_)
     , analysisButton_(new QPushButton(kStopAnalysis, this))
-    , analysisLabel_(new QLabel(QStringLiteral("Crafty Engine"), this))
+    , analysisLabel_(new QLabel(QStringLiteral("Analysis Engine"), this))
     , moveButton_(new QPushButton(
           platform::isPad() ? QStringLiteral("Move Now") : QStringLiteral("Move"), this))
     , textView_(new QPlainTextEdit(this))
@@ -82,7 +82,7 @@ AnalysisPanel::AnalysisPanel(
     : AnalysisPanel(services, AnalysisLabels {}, std::move(hooks.line), parent)
 {
     moveNowHook_ = std::move(hooks.moveNow);
-    setAccessibleName(QStringLiteral("Crafty Engine"));
+    setAccessibleName(QStringLiteral("Analysis Engine"));
     layoutPanel();
 }
 
@@ -150,7 +150,7 @@ void AnalysisPanel::panelDisappeared()
 
 void AnalysisPanel::resizeEvent(QResizeEvent* event)
 {
-    HostedPanel::resizeEvent(event);
+    QWidget::resizeEvent(event);
     layoutPanel();
 }
 

@@ -1,6 +1,6 @@
 // The analysis panel: the engine's latest depth, score and variation, as the bridge writes them.
 // On the Board tab it takes the console's place and is a text view only; it analyses the server
-// game the tab shows. In the explorer it takes the move list's place with the title "Crafty
+// game the tab shows. In the explorer it takes the move list's place with the title "Analysis
 // Engine", a Start/Stop Analysis button and a Move Now button that plays the variation's first
 // move; it analyses the explorer's line. Each panel owns its host's side of the bridge; the
 // process's one engine, its files and the two analysis flags are shared. Its texts are not
@@ -10,11 +10,12 @@
 #include "openings/engine_bridge.h"
 #include "openings/engine_bridge_board_tab.h"
 #include "platform/dispatch.h"
-#include "platform/qt/hosted_panel.h"
 #include "platform/qt/qt_timer.h"
 #include "session/game_state.h"
 #include "session/open_games_registry.h"
 #include "settings/shared_settings.h"
+
+#include <QWidget>
 
 #include <filesystem>
 #include <functional>
@@ -51,7 +52,7 @@ struct ExplorerAnalysisHooks {
     std::function<void(const std::string& coordinateMove)> moveNow;
 };
 
-class AnalysisPanel : public platform::qt::HostedPanel, private AnalysisDisplay {
+class AnalysisPanel : public QWidget, private AnalysisDisplay {
     Q_OBJECT
 public:
     // The Board tab's form, analysing `game`.
@@ -85,10 +86,11 @@ public:
 
     // The Board tab shows the panel (its Crafty button): an analysis starts unless one runs,
     // and the shown position goes to the engine.
-    void panelAppeared() override;
+    void panelAppeared();
     // The tab returns to its console or is left: a running analysis stops.
-    void panelDisappeared() override;
-    void layoutPanel() override;
+    void panelDisappeared();
+    // The tab changed the panel's frame.
+    void layoutPanel();
 
     QPlainTextEdit* textView() const { return textView_; }
     QPushButton* analysisButton() const { return analysisButton_; }

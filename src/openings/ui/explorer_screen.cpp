@@ -13,6 +13,7 @@
 #include "platform/device_idiom.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
+#include "platform/qt/menu_popup.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -55,7 +56,7 @@ namespace {
 
 ExplorerScreen::ExplorerScreen(const ExplorerServices& services, std::function<void()> close,
     bool showPgnBrowser, bool isPlaying, QWidget* parent)
-    : HostedPanel(parent)
+    : QWidget(parent)
     , services_(services)
     , game_(services.game)
     , controlBarState_(services.databases)
@@ -159,7 +160,7 @@ void ExplorerScreen::layoutPanel()
 
 void ExplorerScreen::resizeEvent(QResizeEvent* event)
 {
-    HostedPanel::resizeEvent(event);
+    QWidget::resizeEvent(event);
     layoutPanel();
 }
 
@@ -239,9 +240,7 @@ void ExplorerScreen::showActions()
             menu->addAction(titles[i]);
     }
     actionsMenu_ = menu;
-    // The keyboard starts on the first item.
-    menu->setActiveAction(menu->actions().value(0));
-    menu->popup(actionButton_->mapToGlobal(QPoint(0, actionButton_->height())));
+    platform::qt::popUpMenu(*menu, actionButton_->mapToGlobal(QPoint(0, actionButton_->height())));
 }
 
 void ExplorerScreen::contextMenuEvent(QContextMenuEvent* event)
@@ -263,7 +262,7 @@ void ExplorerScreen::keyPressEvent(QKeyEvent* event)
         QApplication::sendEvent(target, &menuEvent);
         return;
     }
-    HostedPanel::keyPressEvent(event);
+    QWidget::keyPressEvent(event);
 }
 
 void ExplorerScreen::flip()
@@ -487,7 +486,7 @@ void ExplorerScreen::moveNow(const std::string& moveText)
 
 // The factory.
 
-platform::qt::HostedPanel* makeExplorerScreen(const ExplorerServices& services, QWidget* parent,
+ExplorerScreen* makeExplorerScreen(const ExplorerServices& services, QWidget* parent,
     std::function<void()> close, bool pgnBrowser, bool isPlaying,
     const std::filesystem::path& pgnFile)
 {
@@ -496,15 +495,6 @@ platform::qt::HostedPanel* makeExplorerScreen(const ExplorerServices& services, 
     if (!pgnFile.empty())
         screen->openPgnFile(pgnFile);
     return screen;
-}
-
-bool openPgnFileInExplorer(platform::qt::HostedPanel* explorer, const std::filesystem::path& file)
-{
-    auto* screen = qobject_cast<ExplorerScreen*>(explorer);
-    if (!screen)
-        return false;
-    screen->openPgnFile(file);
-    return true;
 }
 
 } // namespace corvane::openings::ui

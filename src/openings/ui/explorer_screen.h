@@ -15,10 +15,10 @@
 #include "openings/ui/explorer_services.h"
 #include "openings/ui/note_editor.h"
 #include "openings/ui/pgn_browser_view.h"
-#include "platform/qt/hosted_panel.h"
 
 #include <QMenu>
 #include <QPointer>
+#include <QWidget>
 
 #include <filesystem>
 #include <functional>
@@ -33,7 +33,7 @@ class BookListView;
 class ControlBarView;
 class ExplorerBoardView;
 
-class ExplorerScreen : public platform::qt::HostedPanel {
+class ExplorerScreen : public QWidget {
     Q_OBJECT
 public:
     // `isPlaying`: the user plays a server game; the board takes no moves, the list stays empty,
@@ -42,9 +42,11 @@ public:
         bool showPgnBrowser, bool isPlaying, QWidget* parent = nullptr);
     ~ExplorerScreen() override;
 
-    void panelAppeared() override;
-    void panelDisappeared() override;
-    void layoutPanel() override;
+    // The Board tab shows the screen again (its board redraws in the current background), leaves
+    // it (a running analysis stops), or changed its frame.
+    void panelAppeared();
+    void panelDisappeared();
+    void layoutPanel();
 
     // The PGN browser: on the file list (or the playing prompt), or on one file's games.
     void displayPgnView(bool prompt);
@@ -112,14 +114,10 @@ private:
     QPointer<QMenu> actionsMenu_;
 };
 
-// The factory the shell hands the Board tab: makes the screen (opened on its PGN browser with
-// `pgnBrowser`, on the games of `pgnFile` when that is given).
-platform::qt::HostedPanel* makeExplorerScreen(const ExplorerServices& services, QWidget* parent,
+// Makes the screen the shell hands the Board tab (opened on its PGN browser with `pgnBrowser`, on
+// the games of `pgnFile` when that is given).
+ExplorerScreen* makeExplorerScreen(const ExplorerServices& services, QWidget* parent,
     std::function<void()> close, bool pgnBrowser, bool isPlaying = false,
     const std::filesystem::path& pgnFile = {});
-
-// Shows the games of `file` in the PGN browser of an explorer screen that is up; false when the
-// panel is not one.
-bool openPgnFileInExplorer(platform::qt::HostedPanel* explorer, const std::filesystem::path& file);
 
 } // namespace corvane::openings::ui

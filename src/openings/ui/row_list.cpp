@@ -2,6 +2,7 @@
 
 #include "platform/qt/item_view_accessible.h"
 #include "platform/qt/localized_text.h"
+#include "platform/qt/menu_popup.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -188,7 +189,7 @@ void RowList::contextMenuEvent(QContextMenuEvent* event)
     const QPoint at = event->reason() == QContextMenuEvent::Mouse
         ? event->globalPos()
         : viewport()->mapToGlobal(visualRect(index).center());
-    menu.exec(at);
+    platform::qt::execMenu(menu, at);
 }
 
 void RowList::currentChanged(const QModelIndex& current, const QModelIndex& previous)

@@ -44,6 +44,28 @@ private:
     QPointer<QWidget> owner_;
 };
 
+// A leaf a reader can press: its one action is the press action, which calls press().
+class PressableLeaf : public AccessibleLeaf, public QAccessibleActionInterface {
+public:
+    using AccessibleLeaf::AccessibleLeaf;
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override { return { pressAction() }; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            press();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+protected:
+    virtual void press() = 0;
+};
+
 class AccessibleChildren {
 public:
     using Make = std::function<QAccessibleInterface*(int index)>;

@@ -12,10 +12,10 @@ namespace corvane::platform::qt {
 namespace {
 
     // One tab. It refers to its index, as the tab bar itself does.
-    class AccessibleTab : public AccessibleLeaf, public QAccessibleActionInterface {
+    class AccessibleTab : public PressableLeaf {
     public:
         AccessibleTab(QTabBar* bar, int index)
-            : AccessibleLeaf(bar)
+            : PressableLeaf(bar)
             , bar_(bar)
             , index_(index)
         {
@@ -63,21 +63,13 @@ namespace {
             return state;
         }
 
-        void* interface_cast(QAccessible::InterfaceType type) override
+    private:
+        void press() override
         {
-            return type == QAccessible::ActionInterface
-                ? static_cast<QAccessibleActionInterface*>(this)
-                : nullptr;
-        }
-        QStringList actionNames() const override { return { pressAction() }; }
-        void doAction(const QString& name) override
-        {
-            if (isValid() && name == pressAction() && bar_->isTabEnabled(index_))
+            if (isValid() && bar_->isTabEnabled(index_))
                 bar_->setCurrentIndex(index_);
         }
-        QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-    private:
         QPointer<QTabBar> bar_;
         int index_;
     };

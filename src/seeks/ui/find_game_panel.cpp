@@ -64,6 +64,15 @@ FindGamePanel::FindGamePanel(session::SeekGraphData& store, settings::SharedSett
     layOut();
 }
 
+void FindGamePanel::setConnected(bool connected)
+{
+    const QString reason = connected ? QString() : localizedText("Not connected to the server.");
+    done_->setEnabled(connected);
+    done_->setAccessibleDescription(reason);
+    done_->setToolTip(reason);
+    poolList_->setSendingRowsEnabled(connected, reason);
+}
+
 void FindGamePanel::pickSegment(Segment segment)
 {
     if (!model_.pickSegment(segment))

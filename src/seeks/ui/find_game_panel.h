@@ -38,6 +38,10 @@ public:
     QPushButton* cancel() const { return cancel_; }
     QPushButton* done() const { return done_; }
 
+    // Without a connection nothing can be posted or joined: Post and the pool rows that send are
+    // shown disabled, saying why.
+    void setConnected(bool connected);
+
     void pickSegment(Segment segment);
     void clickedCancelButton();
     void clickedDoneButton();

@@ -1,11 +1,12 @@
 #include "seeks/ui/help_viewer.h"
 
+#include "platform/qt/folder_text_browser.h"
 #include "platform/qt/localized_text.h"
 #include "platform/system_log.h"
 #include "seeks/help_pages.h"
 #include "seeks/site_link.h"
 
-#include <QFile>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -16,44 +17,12 @@ namespace corvane::seeks::ui {
 
 using platform::qt::localizedText;
 
-namespace {
-
-    // A page's images and style sheets come only from the help folder; nothing is fetched.
-    class HelpBrowser : public QTextBrowser {
-    public:
-        HelpBrowser(std::filesystem::path folder, QWidget* parent)
-            : QTextBrowser(parent)
-            , folder_(std::move(folder))
-        {
-        }
-
-        QVariant loadResource(int type, const QUrl& name) override
-        {
-            if (!name.isLocalFile() || !insideFolder(name.toLocalFile().toStdString()))
-                return {};
-            return QTextBrowser::loadResource(type, name);
-        }
-
-        bool insideFolder(const std::filesystem::path& file) const
-        {
-            std::error_code error;
-            const auto real = std::filesystem::canonical(file, error);
-            const auto folder = std::filesystem::canonical(folder_, error);
-            return !error && real.parent_path() == folder;
-        }
-
-    private:
-        std::filesystem::path folder_;
-    };
-
-} // namespace
-
 HelpViewer::HelpViewer(
     std::filesystem::path helpFolder, int kind, bool guest, std::string siteHost, QWidget* parent)
     : QWidget(parent)
     , helpFolder_(std::move(helpFolder))
     , siteHost_(std::move(siteHost))
-    , webview_(new HelpBrowser(helpFolder_, this))
+    , webview_(new platform::qt::FolderTextBrowser(helpFolder_, this))
     , done_(new QPushButton(localizedText("Done"), this))
     , status_(new QLabel(this))
 {
@@ -73,6 +42,8 @@ HelpViewer::HelpViewer(
     done_->setAutoDefault(true);
     connect(done_, &QPushButton::pressed, this, &HelpViewer::doneAction);
     setTabOrder(webview_, done_);
+    // The host gives the screen the keyboard when it opens: the page takes it.
+    setFocusProxy(webview_);
 
     if (!showOwnPage(helpPageFile(kind, guest), {}))
         status_->setText(localizedText("This help page is missing."));
@@ -82,7 +53,7 @@ HelpViewer::HelpViewer(
 bool HelpViewer::showOwnPage(const std::string& file, const QString& fragment)
 {
     const auto path = helpFolder_ / file;
-    if (!static_cast<HelpBrowser*>(webview_)->insideFolder(path))
+    if (!webview_->inside(path))
         return false;
     QUrl url = QUrl::fromLocalFile(QString::fromStdString(path.string()));
     url.setFragment(fragment);
@@ -90,18 +61,34 @@ bool HelpViewer::showOwnPage(const std::string& file, const QString& fragment)
     return true;
 }
 
+std::string HelpViewer::linkAsWritten(const QUrl& link) const
+{
+    // The browser hands over a link resolved against the shown page; our pages link to each
+    // other by bare file names, so a file address becomes the name it was written as again.
+    if (!link.isLocalFile())
+        return link.toString(QUrl::FullyEncoded).toStdString();
+    const QString fragment = link.hasFragment() ? "#" + link.fragment(QUrl::FullyEncoded) : "";
+    if (link.adjusted(QUrl::RemoveFragment) == webview_->source().adjusted(QUrl::RemoveFragment))
+        return ("#" + link.fragment(QUrl::FullyEncoded)).toStdString();
+    const QString relative
+        = QDir(QString::fromStdString(helpFolder_.string())).relativeFilePath(link.toLocalFile());
+    return (QUrl(relative).toString(QUrl::FullyEncoded) + fragment).toStdString();
+}
+
 void HelpViewer::linkActivated(const QUrl& link)
 {
     status_->clear();
-    const std::string text = link.toString(QUrl::FullyEncoded).toStdString();
+    const std::string text = linkAsWritten(link);
     switch (helpLinkAction(text, siteHost_)) {
     case HelpLinkAction::SamePage:
         webview_->scrollToAnchor(link.fragment());
         return;
-    case HelpLinkAction::OwnPage:
-        if (showOwnPage(link.path().toStdString(), link.fragment()))
+    case HelpLinkAction::OwnPage: {
+        const QUrl own(QString::fromStdString(text));
+        if (showOwnPage(own.path().toStdString(), own.fragment()))
             return;
         break;
+    } break;
     case HelpLinkAction::Browser:
         if (openLink_)
             openLink_(text);

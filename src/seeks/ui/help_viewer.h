@@ -13,8 +13,11 @@
 
 class QLabel;
 class QPushButton;
-class QTextBrowser;
 class QUrl;
+
+namespace corvane::platform::qt {
+class FolderTextBrowser;
+}
 
 namespace corvane::seeks::ui {
 
@@ -32,10 +35,11 @@ public:
     }
     void doneAction();
 
-    // What a click on a link does; public so that tests follow links as the browser does.
+    // What a click on a link does, given the link as written or resolved against the shown page
+    // (as the browser hands it over); public so that tests follow links.
     void linkActivated(const QUrl& link);
 
-    QTextBrowser* webview() const { return webview_; }
+    platform::qt::FolderTextBrowser* webview() const { return webview_; }
     QPushButton* doneButton() const { return done_; }
     QLabel* statusLabel() const { return status_; }
 
@@ -43,11 +47,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    std::string linkAsWritten(const QUrl& link) const;
     bool showOwnPage(const std::string& file, const QString& fragment);
 
     std::filesystem::path helpFolder_;
     std::string siteHost_;
-    QTextBrowser* webview_;
+    platform::qt::FolderTextBrowser* webview_;
     QPushButton* done_;
     QLabel* status_;
     std::function<void()> close_;

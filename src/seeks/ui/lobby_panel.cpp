@@ -1,10 +1,10 @@
 #include "seeks/ui/lobby_panel.h"
 
 #include "platform/localized.h"
+#include "platform/qt/focus_within.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/qt_rect.h"
 #include "seeks/ui/lobby_row_list.h"
-#include "seeks/ui/panel_focus.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,6 +42,8 @@ LobbyPanel::LobbyPanel(const QString& title, QWidget* parent)
     cancel_->setAutoDefault(true);
     connect(cancel_, &QPushButton::pressed, this, &LobbyPanel::requestClose);
     setTabOrder(myTable_, cancel_);
+    // The host gives the panel the keyboard when it opens: the list takes it.
+    setFocusProxy(myTable_);
 }
 
 void LobbyPanel::requestClose()
@@ -103,7 +105,7 @@ void LobbyPanel::keyPressEvent(QKeyEvent* event)
 
 bool LobbyPanel::focusNextPrevChild(bool next)
 {
-    return moveFocusWithin(this, next);
+    return platform::qt::moveFocusWithin(this, next);
 }
 
 } // namespace corvane::seeks::ui

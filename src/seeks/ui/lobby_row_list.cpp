@@ -1,5 +1,6 @@
 #include "seeks/ui/lobby_row_list.h"
 
+#include "platform/qt/list_note.h"
 #include "seeks/ui/lobby_row_accessible.h"
 
 #include <QAccessible>
@@ -45,6 +46,17 @@ void LobbyRowList::setRows(const std::vector<std::string>& texts, int rowHeight,
         QAccessibleEvent event(this, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void LobbyRowList::setNote(const std::string& note)
+{
+    platform::qt::setListNote(*this, QString::fromStdString(note));
+}
+
+void LobbyRowList::paintEvent(QPaintEvent* event)
+{
+    QListView::paintEvent(event);
+    platform::qt::paintListNote(*this);
 }
 
 void LobbyRowList::activateRow(int row)

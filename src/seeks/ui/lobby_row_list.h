@@ -1,7 +1,8 @@
 // The row list of the server-content panels and the video list. A row acts when it is clicked,
 // when Return, Enter or Space is pressed on the current row, and when a screen reader asks for
 // its press action; moving through the rows with the arrow keys only selects. The list reads its
-// texts from its model (its own for plain rows, or one the owner gives).
+// texts from its model (its own for plain rows, or one the owner gives). Under its rows it may
+// show a sentence, such as why it has none.
 #pragma once
 
 #include <QListView>
@@ -22,11 +23,14 @@ public:
     // Plain rows of the given height; texts wrap by words. `smallFont` uses a 16-pixel font.
     void setRows(const std::vector<std::string>& texts, int rowHeight, bool smallFont);
     void setOnActivate(std::function<void(int row)> activate) { activate_ = std::move(activate); }
+    // The sentence under the rows; empty for none.
+    void setNote(const std::string& note);
     // What a click, the keys and the press action do.
     void activateRow(int row);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:

@@ -10,7 +10,11 @@ namespace corvane::seeks::ui {
 
 PoolListView::PoolListView(const std::vector<PoolRow>& rows, QWidget* parent)
     : QWidget(parent)
+    , reason_(new QLabel(this))
 {
+    reason_->setContentsMargins(16, 0, 0, 0);
+    reason_->setWordWrap(true);
+    reason_->hide();
     const QString rowStyle = QStringLiteral("text-align: left; padding-left: 15px;");
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const QString text = QString::fromStdString(rows[index].text);
@@ -33,12 +37,26 @@ PoolListView::PoolListView(const std::vector<PoolRow>& rows, QWidget* parent)
     }
 }
 
+void PoolListView::setSendingRowsEnabled(bool enabled, const QString& reason)
+{
+    for (QWidget* row : rows_) {
+        if (qobject_cast<QPushButton*>(row) == nullptr)
+            continue;
+        row->setEnabled(enabled);
+        row->setAccessibleDescription(reason);
+        row->setToolTip(reason);
+    }
+    reason_->setText(reason);
+    reason_->setVisible(!reason.isEmpty());
+}
+
 void PoolListView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const int height = poolRowHeight();
     for (std::size_t index = 0; index < rows_.size(); ++index)
         rows_[index]->setGeometry(0, static_cast<int>(index) * height, width(), height - 1);
+    reason_->setGeometry(0, static_cast<int>(rows_.size()) * height, width(), height);
 }
 
 void PoolListView::paintEvent(QPaintEvent*)

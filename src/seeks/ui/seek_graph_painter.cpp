@@ -31,6 +31,12 @@ namespace {
         painter.drawText(QRect(x, y, 4000, 400), Qt::AlignLeft | Qt::AlignTop, text);
     }
 
+    // A label placed by the middle of its left edge, so that it sits on a row's line.
+    void drawTextCentredAt(QPainter& painter, int x, int y, const QString& text)
+    {
+        painter.drawText(QRect(x, y - 200, 4000, 400), Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
+
     void fillCircle(QPainter& painter, int x, int y, int radius, const QColor& color)
     {
         painter.setPen(Qt::NoPen);
@@ -49,7 +55,8 @@ namespace {
         drawTextAt(painter, 0, 30, localizedText("Rating"));
         drawTextAt(painter, g.boundsWidth - 75, g.baseHeightBottom + 20, localizedText("Time"));
         for (int rating : { 1000, 1500, 2000, 2500 }) {
-            drawTextAt(painter, 0, ratingLabelY(g, scene.store, rating), QString::number(rating));
+            drawTextCentredAt(
+                painter, 0, ratingLabelY(g, scene.store, rating), QString::number(rating));
         }
     }
 

@@ -72,6 +72,7 @@ void TopGamesView::reload()
     const bool pad = platform::isPad();
     myTable()->setRows(rowTexts(segmentRows(events_, viewSelected_)),
         static_cast<int>(listPanelRowHeight(pad)), !pad);
+    myTable()->setNote(segmentNote(events_, viewSelected_));
 }
 
 void TopGamesView::layoutPanel()

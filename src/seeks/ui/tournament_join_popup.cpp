@@ -1,9 +1,9 @@
 #include "seeks/ui/tournament_join_popup.h"
 
+#include "platform/qt/focus_within.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/qt_rect.h"
 #include "seeks/lobby_panel_geometry.h"
-#include "seeks/ui/panel_focus.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -89,7 +89,7 @@ void TournamentJoinPopup::keyPressEvent(QKeyEvent* event)
 
 bool TournamentJoinPopup::focusNextPrevChild(bool next)
 {
-    return moveFocusWithin(this, next);
+    return platform::qt::moveFocusWithin(this, next);
 }
 
 void TournamentJoinPopup::resizeEvent(QResizeEvent* event)

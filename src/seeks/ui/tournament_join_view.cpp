@@ -29,6 +29,7 @@ void TournamentJoinView::reload()
     const bool pad = platform::isPad();
     myTable()->setRows(
         tournamentRows(tournaments_), static_cast<int>(listPanelRowHeight(pad)), !pad);
+    myTable()->setNote(tournamentsNote(tournaments_));
 }
 
 void TournamentJoinView::layoutPanel()

@@ -90,6 +90,8 @@ VideoListView::VideoListView(const VideoListServices& services, bool isGuest, QW
         table_->setFocus(Qt::OtherFocusReason);
     });
     setTabOrder(table_, done_);
+    // The host gives the screen the keyboard when it opens: the list takes it.
+    setFocusProxy(table_);
     table_->setFocus(Qt::OtherFocusReason);
 
     loader_.load(siteHost_, [this](std::vector<VideoInfo> videos, FeedOutcome outcome) {

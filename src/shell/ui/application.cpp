@@ -1,6 +1,6 @@
 #include "shell/ui/application.h"
 
-#include "board/board_tab_games.h"
+#include "chessboard/ui/board_image_cache.h"
 #include "board/ui/board_tab.h"
 #include "board/ui/server_board_view.h"
 #include "chessboard/ui/board_image_cache.h"
@@ -24,9 +24,11 @@
 #include "quorix/engine_book.h"
 #include "seeks/site_link.h"
 #include "seeks/ui/feed_network_fetcher.h"
+#include "session/open_games_rules.h"
 #include "settings/ui/settings_tab.h"
 #include "shell/connection_reset.h"
 #include "shell/file_import.h"
+#include "shell/ui/board_tab_console_screens.h"
 #include "shell/ui/board_tab_panel_factories.h"
 #include "shell/ui/board_tab_screens.h"
 #include "shell/ui/main_window.h"
@@ -219,7 +221,7 @@ void Application::buildWindow()
     gameChatLog_.setListener(presenter_.get());
     events_.setListener(presenter_.get());
     tournaments_.setListener(presenter_.get());
-    connection_->parser().games().setListener(board);
+    connection_->parser().games().setListener(presenter_.get());
 }
 
 board::ui::BoardTab* Application::buildBoardTab()
@@ -237,6 +239,7 @@ board::ui::BoardTab* Application::buildBoardTab()
         .network = *feedNetwork_,
         .dispatcher = dispatcher_,
         .thumbnails = thumbnails_,
+        .connected = [this] { return connection_->connected(); },
         .popupShowing = [this] { return popups_->isPopupShowing(); },
         .showSplitChat =
             [this](const std::string& channel) {
@@ -257,16 +260,27 @@ board::ui::BoardTab* Application::buildBoardTab()
         .openGames = connection_->parser().games(),
     });
     return new board::ui::BoardTab(
-        { settings_, chatColors_, chatLog_, gameChatLog_, *connection_, sounds_.get(), *images_,
+        { settings_, chatLog_, gameChatLog_, *connection_, sounds_.get(), *images_,
             connection_->parser().games(), gameList_, folders_.documents },
         { .popupShowing = [this] { return popups_->isPopupShowing(); },
             .connected = [this] { return connection_->connected(); },
-            .mygameHandedOn =
+            .showsGame =
                 [this](const std::shared_ptr<session::GameState>& game) {
-                    presenter_->mygameHandedOn(game);
+                    connection_->parser().games().setMygame(game);
                 },
             .lobby = std::move(screens),
-            .panels = panelFactories_->panels() });
+            .panels = panelFactories_->panels(),
+            .makeConsole =
+                [this](QWidget* tab) {
+                    return makeBoardTabConsole(
+                        { .sender = *connection_,
+                            .gameChatLog = gameChatLog_,
+                            .colors = chatColors_,
+                            .settings = settings_,
+                            .storage = storage_,
+                            .chatPolicyFile = folders_.resources / "helpatmosphere.txt" },
+                        tab);
+                } });
 }
 
 void Application::openSiteLink(const std::string& url) const
@@ -279,7 +293,7 @@ void Application::openSiteLink(const std::string& url) const
 std::shared_ptr<session::GameState> Application::smallBoardGame()
 {
     const auto& games = connection_->parser().games();
-    return board::smallBoardGame(games.mygame(), games.openGames());
+    return session::smallBoardGame(games.mygame(), games.openGames());
 }
 
 QWidget* Application::makeSmallBoard(QWidget* parent)
@@ -293,7 +307,7 @@ QWidget* Application::makeSmallBoard(QWidget* parent)
 
 session::GameState& Application::currentGame()
 {
-    // The parser makes the game shown on the Board tab the current one.
+    // The session's current game is the one the Board tab shows.
     const auto& game = connection_->parser().games().mygame();
     return game ? *game : *initialGame_;
 }

@@ -1,8 +1,10 @@
 #include "shell/ui/board_tab_panel_factories.h"
 
-#include "board/board_tab_games.h"
 #include "offline/ui/offline_play.h"
+#include "offline/ui/play_screen.h"
 #include "openings/ui/explorer_screen.h"
+#include "session/open_games_rules.h"
+#include "shell/ui/board_tab_panel_adapter.h"
 #include "xboard/stand_in_engine.h"
 
 #include <utility>
@@ -25,14 +27,15 @@ board::ui::BoardTabPanels BoardTabPanelFactories::panels()
 {
     board::ui::BoardTabPanels panels;
     panels.makePlayScreen = [this](QWidget* parent, board::ui::BoardTabPanels::Close close) {
-        return offlinePlay_->makePlayScreen(parent, std::move(close));
+        return asBoardTabPanel(offlinePlay_->makePlayScreen(parent, std::move(close)));
     };
     panels.makeExplorer
         = [this](QWidget* parent, board::ui::BoardTabPanels::Close close, bool pgnBrowser) {
               return makeExplorer(parent, std::move(close), pgnBrowser);
           };
     panels.makeAnalysis = [this](QWidget* parent, std::shared_ptr<session::GameState> game) {
-        return openings::ui::makeBoardAnalysisPanel(analysisServices_, parent, std::move(game));
+        return asBoardTabPanel(
+            openings::ui::makeBoardAnalysisPanel(analysisServices_, parent, std::move(game)));
     };
     return panels;
 }
@@ -67,17 +70,17 @@ openings::ui::ExplorerServices& BoardTabPanelFactories::explorerServices()
     return *explorerServices_;
 }
 
-board::ui::BoardTabPanel* BoardTabPanelFactories::makeExplorer(
+std::unique_ptr<board::ui::BoardTabPanel> BoardTabPanelFactories::makeExplorer(
     QWidget* parent, board::ui::BoardTabPanels::Close close, bool pgnBrowser)
 {
     openings::ui::ExplorerServices& services = explorerServices();
     // While the user plays a server game the explorer only browses PGN files.
     const auto& games = services_.openGames;
     const bool playing
-        = board::playsWithClockRunning(games.mygame().get(), games.openGames(), true);
+        = session::playsWithClockRunning(games.mygame().get(), games.openGames(), true);
     const auto file = pgnBrowser ? std::exchange(pendingPgnFile_, {}) : std::filesystem::path {};
-    return openings::ui::makeExplorerScreen(
-        services, parent, std::move(close), pgnBrowser, playing, file);
+    return asBoardTabPanel(openings::ui::makeExplorerScreen(
+        services, parent, std::move(close), pgnBrowser, playing, file));
 }
 
 QWidget* BoardTabPanelFactories::makeExplorerAnalysis(QWidget* parent,

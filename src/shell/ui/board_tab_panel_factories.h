@@ -61,7 +61,7 @@ public:
     void setPendingPgnFile(std::filesystem::path file) { pendingPgnFile_ = std::move(file); }
 
 private:
-    board::ui::BoardTabPanel* makeExplorer(
+    std::unique_ptr<board::ui::BoardTabPanel> makeExplorer(
         QWidget* parent, board::ui::BoardTabPanels::Close close, bool pgnBrowser);
     // Made when first needed: opening the databases makes the user's own one in the documents
     // folder, and the explorer's line reads its book rows from them.

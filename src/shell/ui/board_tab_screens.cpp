@@ -25,6 +25,7 @@ board::ui::LobbyScreens makeBoardTabScreens(const BoardTabScreenServices& s)
     board::ui::LobbyScreens screens;
     screens.makeFindGame = [s](QWidget* parent, Close close) -> QWidget* {
         auto* panel = new seeks::ui::FindGamePanel(s.seeks, s.settings, s.sender, parent);
+        panel->setConnected(s.connected && s.connected());
         QObject::connect(panel, &seeks::ui::FindGamePanel::closeRequested, panel, close);
         return panel;
     };

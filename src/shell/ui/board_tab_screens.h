@@ -35,6 +35,8 @@ struct BoardTabScreenServices {
     seeks::Fetcher& network;
     platform::Dispatcher& dispatcher;
     seeks::ui::VideoThumbnailCache& thumbnails;
+    // The connection to the server stands.
+    std::function<bool()> connected;
     // A popup panel is on screen: tournament rows do nothing.
     std::function<bool()> popupShowing;
     // A tournament's channel shown on the Channels tab.

@@ -1,6 +1,5 @@
 #include "shell/ui/presenter.h"
 
-#include "board/board_tab_games.h"
 #include "board/ui/board_tab.h"
 #include "board/ui/server_board_view.h"
 #include "connection/ui/log_on_tab.h"
@@ -14,6 +13,7 @@
 #include "seeks/ui/top_games_view.h"
 #include "seeks/ui/tournament_join_popup.h"
 #include "seeks/ui/tournament_join_view.h"
+#include "session/open_games_rules.h"
 #include "shell/ui/main_window.h"
 
 #include <QMainWindow>
@@ -96,9 +96,10 @@ std::vector<board::ui::ServerBoardView*> Presenter::smallBoards() const
 
 openings::ui::AnalysisPanel* Presenter::analysisPanel() const
 {
-    return window_ != nullptr
-        ? qobject_cast<openings::ui::AnalysisPanel*>(window_->tabs().board->craftyAnalysisView())
-        : nullptr;
+    if (window_ == nullptr)
+        return nullptr;
+    const auto* panel = window_->tabs().board->craftyAnalysisView();
+    return panel != nullptr ? qobject_cast<openings::ui::AnalysisPanel*>(panel->widget()) : nullptr;
 }
 
 void Presenter::refreshSmallBoards(const std::shared_ptr<session::GameState>& game)
@@ -114,18 +115,24 @@ void Presenter::refreshSmallBoards(const std::shared_ptr<session::GameState>& ga
 std::shared_ptr<session::GameState> Presenter::smallBoardGame(
     const std::shared_ptr<session::GameState>& current) const
 {
-    return openGames_ != nullptr ? board::smallBoardGame(current, openGames_->openGames())
+    return openGames_ != nullptr ? session::smallBoardGame(current, openGames_->openGames())
                                  : current;
 }
 
 void Presenter::mygameHandedOn(const std::shared_ptr<session::GameState>& game)
 {
-    // Asked after every datagram: only a different game is handed over.
+    // Only a different game is handed over.
     const auto shown = smallBoardGame(game);
     for (auto* board : smallBoards()) {
         if (shown && board->mygame() != shown)
             board->setMygame(shown);
     }
+}
+
+void Presenter::setNextPrevGameButtonsVisibleEnabled(bool visible)
+{
+    if (window_ != nullptr)
+        window_->tabs().board->setNextPrevGameButtonsVisibleEnabled(visible);
 }
 
 void Presenter::playMoveSound()
@@ -319,9 +326,11 @@ void Presenter::loggedOn()
         return;
     auto* mainView = window_->tabs().mainView;
     // After the rest of this chunk, as the bar reads state that later datagrams may set.
-    mainQueue_.postToMain([view = QPointer(mainView)] {
+    mainQueue_.postToMain([view = QPointer(mainView), board = QPointer(window_->tabs().board)] {
         if (view)
             view->updateEulaViewHidden();
+        if (board)
+            board->chatPolicyChanged();
     });
     window_->tabs().logOn->setWarning(QString());
 }
@@ -356,6 +365,7 @@ void Presenter::loggedOff()
     if (window_ == nullptr)
         return;
     window_->tabs().mainView->updateEulaViewHidden();
+    window_->tabs().board->chatPolicyChanged();
 }
 
 } // namespace corvane::shell::ui

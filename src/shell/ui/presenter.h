@@ -17,6 +17,7 @@
 #include "session/event_list.h"
 #include "session/game_state.h"
 #include "session/game_state_listener.h"
+#include "session/open_games_listener.h"
 #include "session/open_games_registry.h"
 #include "session/tournament_list.h"
 #include "settings/shared_settings.h"
@@ -39,6 +40,7 @@ class Presenter : public protocol::GameEventsListener,
                   public protocol::ScreenState,
                   public session::ChatLogListener,
                   public session::GameStateListener,
+                  public session::OpenGamesListener,
                   public session::EventListListener,
                   public session::TournamentListListener,
                   public connection::ConnectionListener {
@@ -73,8 +75,10 @@ public:
     void positionChanged(bool current, bool analysable) override;
     void holdingsChanged() override;
     void moveRefused() override;
-    // The registry's current game, handed on to the small boards.
-    void mygameHandedOn(const std::shared_ptr<session::GameState>& game);
+    // The registry's current game, handed on to the small boards; the game buttons follow the
+    // number of open games.
+    void mygameHandedOn(const std::shared_ptr<session::GameState>& game) override;
+    void setNextPrevGameButtonsVisibleEnabled(bool visible) override;
     // A move of the game on the Board tab's board, spoken to a screen reader.
     void lastMoveAnnounced(const session::GameState& game, const std::string& spoken) override;
     // The settings may have changed: every board takes its background again.

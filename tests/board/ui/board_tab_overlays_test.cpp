@@ -41,14 +41,14 @@ namespace {
         EXPECT_TRUE(overlays().messageView()->isVisibleTo(tab.get()));
     }
 
-    TEST_F(BoardTabOverlaysTest, GuestSeeksAreUnratedWhateverTheHandle)
+    TEST_F(BoardTabOverlaysTest, FindAGameLeavesTheStoredRatedPreferenceAlone)
     {
         settings.setWhoAmI("guestroom");
         overlays().addPlaceSeekView();
         EXPECT_TRUE(settings.mySeek().rated()) << "a member named guestroom";
         settings.setGuest(true);
         overlays().addPlaceSeekView();
-        EXPECT_FALSE(settings.mySeek().rated());
+        EXPECT_TRUE(settings.mySeek().rated()) << "a guest's log-on keeps a member's preference";
         EXPECT_EQ(made["find a game"], 2);
         ASSERT_TRUE(closeFindGame);
         closeFindGame();

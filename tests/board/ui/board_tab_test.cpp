@@ -1,7 +1,6 @@
 #include "board/ui/board_tab.h"
 
 #include "board/ui/support/board_tab_fixture.h"
-#include "console/ui/console_view.h"
 #include "session/chat_type.h"
 #include "support/accessible_names.h"
 
@@ -124,6 +123,27 @@ namespace {
         EXPECT_FALSE(tab->mysquares()->clockTicking());
     }
 
+    TEST_F(BoardTabTest, OfflineTheServerItemsShowDisabledAndSayWhy)
+    {
+        connected = false;
+        openOptions();
+        QStringList disabled;
+        for (QAction* action : tab->activeMenu()->actions()) {
+            if (action->isSeparator() || action->isEnabled())
+                continue;
+            disabled << action->text();
+            QAccessibleInterface* item = QAccessible::queryAccessibleInterface(action);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->text(QAccessible::Description), "Not connected to the server.");
+        }
+        EXPECT_EQ(disabled,
+            QStringList({ "Join Tournaments", "Watch && Broadcast", "observe *", "My Recent Games",
+                "My Game Library" }));
+        EXPECT_EQ(tab->activeMenu()->activeAction()->text(), "Find A Game");
+        choose("observe *");
+        EXPECT_TRUE(sender.lines.empty()) << "a disabled item does nothing";
+    }
+
     TEST_F(BoardTabTest, MenuButtonsWaitForAnOpenPopupAndCloseTheListPanels)
     {
         tab->overlays().addTopGamesView();
@@ -184,7 +204,7 @@ namespace {
         EXPECT_EQ(tab->mysquares()->mygame(), g1);
         tab->clickedPrevGame();
         EXPECT_EQ(tab->mysquares()->mygame(), g3);
-        EXPECT_EQ(tab->boardTabGame(), g3) << "the registry takes the shown game as current";
+        EXPECT_EQ(registry.mygame(), g3) << "the shown game becomes the current game";
     }
 
     TEST_F(BoardTabTest, GameButtonsShowFromTwoOpenGamesAndMoveTheConsoleDown)
@@ -232,12 +252,87 @@ namespace {
 
         chatLog.addChat("a shout\n", "shout");
         chatLog.addChat("from the server\n", "server_text");
-        tab->sendBlockReport("multi +censor troll");
-        EXPECT_EQ(sender.lines.back(), "multi +censor troll");
-        EXPECT_EQ(echoes().back().second, "typed");
-        tab->doClearChat();
+        // A block sent from the console's name menu, as its dialog echoes it.
+        gameChatLog.addChat("multi +censor troll\n", "typed");
+        QTest::mousePress(tab->clearChatButton(), Qt::LeftButton);
         EXPECT_EQ(chatLog.total(), 1) << "the server's own lines stay";
         EXPECT_EQ(gameChatLog.total(), 1) << "the echoed block stays";
+    }
+
+    // Each arrow by its button, by its key on the focused board and by its accessibility action.
+    TEST_F(BoardTabTest, ArrowsStepAnExaminedGameOnTheServer)
+    {
+        show(openGame("5", "2"));
+        tab->show();
+        QApplication::setActiveWindow(tab.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tab.get()));
+        const Lines steps { "multi backward 999", "multi backward", "multi forward",
+            "multi forward 999" };
+        for (int arrow = 1; arrow <= 4; ++arrow) {
+            ASSERT_TRUE(tab->arrowButton(arrow)->isVisible()) << arrow;
+            QTest::mousePress(tab->arrowButton(arrow), Qt::LeftButton);
+        }
+        EXPECT_EQ(sender.lines, steps) << "the buttons";
+
+        sender.lines.clear();
+        tab->mysquares()->setFocus();
+        for (const auto key : { Qt::Key_Home, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End })
+            QTest::keyClick(tab->mysquares(), key);
+        EXPECT_EQ(sender.lines, steps) << "the keys";
+
+        sender.lines.clear();
+        for (int arrow = 1; arrow <= 4; ++arrow) {
+            QAccessibleInterface* button
+                = QAccessible::queryAccessibleInterface(tab->arrowButton(arrow));
+            ASSERT_NE(button, nullptr);
+            EXPECT_FALSE(button->text(QAccessible::Description).isEmpty());
+            button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        EXPECT_EQ(sender.lines, steps) << "the screen reader";
+    }
+
+    TEST_F(BoardTabTest, ArrowsScrollAnObservedGameBackAndForthWithoutALine)
+    {
+        const auto game = openGame("12", "0");
+        for (const char* move : { "e2e4", "e7e5", "g1f3" })
+            game->addToMoveList(move);
+        show(game);
+        ASSERT_FALSE(tab->arrowButton(1)->isHidden());
+        const struct {
+            int arrow;
+            int shown;
+        } steps[] = { { 2, 2 }, { 2, 1 }, { 1, 0 }, { 2, 0 }, { 3, 1 }, { 4, 3 }, { 3, 3 } };
+        for (const auto& step : steps) {
+            QTest::mousePress(tab->arrowButton(step.arrow), Qt::LeftButton);
+            EXPECT_EQ(game->scrollMoveTop(), step.shown) << "arrow " << step.arrow;
+        }
+        EXPECT_TRUE(sender.lines.empty());
+
+        game->setWild(23);
+        tab->gameChanged();
+        EXPECT_TRUE(tab->arrowButton(1)->isHidden()) << "crazyhouse cannot be scrolled back";
+        show(openGame("7", "1", "1"));
+        EXPECT_TRUE(tab->arrowButton(1)->isHidden()) << "nor the user's own game";
+    }
+
+    TEST_F(BoardTabTest, LinesThatCannotGoOutSaySoOverTheTabOnce)
+    {
+        sender.fails = true;
+        tab->typingField()->setText("finger bob");
+        tab->inputDidEnd();
+        QTest::mousePress(tab->quickSeekButton(0), Qt::LeftButton);
+        show(openGame("9", "2"));
+        openActions();
+        choose("Flip");
+        int alerts = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                ++alerts;
+                EXPECT_EQ(box->windowTitle(), "Check Network Status.");
+                EXPECT_EQ(box->parentWidget(), tab.get());
+            }
+        }
+        EXPECT_EQ(alerts, 1) << "one alert stands for every line that did not go out";
     }
 
     TEST_F(BoardTabTest, CraftyButtonOffersAnalysisOfChessTheUserDoesNotPlay)
@@ -256,7 +351,7 @@ namespace {
         tab->clickedNextGame();
         EXPECT_FALSE(tab->console()->isHidden());
         EXPECT_EQ(tab->craftyAnalysisView(), nullptr);
-        EXPECT_EQ(tab->craftyButton()->text(), "Crafty");
+        EXPECT_EQ(tab->craftyButton()->text(), "Engine");
 
         openGame("8", "-1", "1");
         tab->gameChanged();
@@ -336,9 +431,9 @@ namespace {
             QTest::keyClick(focused, Qt::Key_Tab);
         }
         EXPECT_EQ(reached,
-            QStringList({ "Board", "Previous", "Next", "Crafty", "Game console", "Type a command",
-                "1 min", "3 min", "5 min", "15 min", "25 min", "Clear Chat", "Help", "Videos",
-                "Options" }));
+            QStringList({ "Board", "Previous", "Next", "Engine", "Game console", "<<", "<", ">",
+                ">>", "Type a command", "1 min", "3 min", "5 min", "15 min", "25 min", "Clear Chat",
+                "Help", "Videos", "Options" }));
     }
 
 } // namespace

@@ -62,8 +62,12 @@ namespace {
         EXPECT_EQ(overlay.myTable()->item(2)->sizeHint().height(), 70);
         list.addGameItem(" 4 - 1500 B ann", "multi examine abc 4");
         EXPECT_EQ(overlay.myTable()->count(), 4);
+        EXPECT_TRUE(overlay.myTable()->accessibleDescription().isEmpty());
         list.resetGameLists();
         EXPECT_EQ(overlay.myTable()->count(), 0);
+        // A list the server left empty says so, to the eye and to a screen reader.
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(overlay.myTable());
+        EXPECT_EQ(table->text(QAccessible::Description), "No games are listed.");
     }
 
     TEST_F(GameListOverlayTest, GameRowExaminesAndClosesOtherRowsDoNothing)

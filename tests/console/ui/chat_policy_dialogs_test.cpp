@@ -111,7 +111,7 @@ namespace {
         agree->setContent("DAZ", policy);
         const auto views = agree->findChildren<QTextEdit*>();
         ASSERT_EQ(views.size(), 2);
-        EXPECT_EQ(views[1]->toPlainText(), "Be kind.\n");
+        EXPECT_EQ(views[1]->toPlainText(), "Be kind.");
         EXPECT_TRUE(views[0]->isReadOnly());
         press(agree, "Agree");
 
@@ -132,6 +132,10 @@ namespace {
         const QString policy = agree->findChildren<QTextEdit*>()[1]->toPlainText();
         for (const char* point : { "civil", "harass", "spam", "server's own rules" })
             EXPECT_TRUE(policy.contains(QLatin1String(point), Qt::CaseInsensitive)) << point;
+        // Paragraphs wrap at the window's width: no line break inside one.
+        for (const QString& paragraph : policy.split("\n\n"))
+            EXPECT_FALSE(paragraph.contains('\n')) << paragraph.toStdString();
+        EXPECT_TRUE(policy.contains("keep it a place where everyone is welcome"));
         press(agree, "Cancel");
     }
 

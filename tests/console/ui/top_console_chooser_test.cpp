@@ -2,6 +2,7 @@
 
 #include "console/chat_colors.h"
 #include "platform/user_defaults.h"
+#include "settings/shared_settings.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -23,7 +24,8 @@ namespace {
 
         platform::MemoryUserDefaults defaults;
         console::ChatColors manager { defaults };
-        TopConsoleChooser chooser;
+        QWidget tab;
+        TopConsoleChooser chooser { &tab };
         int redraws = 0;
     };
 
@@ -40,7 +42,28 @@ namespace {
         QTest::mouseClick(chooser.backButton(), Qt::LeftButton);
         EXPECT_EQ(manager.splitChannels(), (std::vector<std::string> { "", "shout", "tell" }));
         EXPECT_EQ(redraws, 1);
-        EXPECT_EQ(chooser.result(), QDialog::Accepted);
+        EXPECT_TRUE(chooser.isHidden());
+    }
+
+    TEST_F(CustomizeChannelsTest, RowsReadAsNamesAndEscapeGoesBack)
+    {
+        settings::SharedSettings settings;
+        TopConsoleChooser named(&tab, &settings);
+        named.setChannelsArray({ "server_text", "s-shout", "250", "46", "7" });
+        QStringList titles;
+        for (int row = 0; row < named.table()->count(); ++row)
+            titles << named.table()->item(row)->text();
+        EXPECT_EQ(titles,
+            (QStringList { "Server text", "S-shouts and announcements", "250 Lobby (English)",
+                "46 Tomato", "Channel 7" }));
+
+        named.setChatColors(&manager);
+        tab.show();
+        named.show();
+        named.tableViewDidSelectRow(3);
+        QTest::keyClick(named.table(), Qt::Key_Escape);
+        EXPECT_EQ(manager.splitChannels(), (std::vector<std::string> { "", "46" }));
+        EXPECT_TRUE(named.isHidden());
     }
 
     TEST_F(CustomizeChannelsTest, BackWithNothingMarkedLeavesOneEmptyMember)

@@ -156,13 +156,14 @@ namespace {
 
     TEST_F(PlayScreenTest, AWholeGameWithTheKeyboardAloneEveryMoveSpoken)
     {
-        // Shift+F10 opens the Actions menu; its first item opens the dialog.
+        // Shift+F10 opens the Actions menu on its first item, which opens the dialog.
         board()->setFocus();
         key(Qt::Key_F10, Qt::ShiftModifier);
         QMenu* menu = screen->actionsMenu();
         ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(waitFor([&] { return menu->isVisible(); }, 5));
-        QTest::keyClick(menu, Qt::Key_Down);
+        ASSERT_NE(menu->activeAction(), nullptr);
+        EXPECT_EQ(menu->activeAction()->text(), "New Game");
         QTest::keyClick(menu, Qt::Key_Return);
         ASSERT_TRUE(waitFor([&] { return screen->newGameDialogShown(); }, 5));
         // Tab to the variant, three down from "Chess" is "Three Checks"; back to "Start Game".

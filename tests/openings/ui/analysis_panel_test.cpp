@@ -66,7 +66,7 @@ namespace {
     {
         const auto panel = explorerPanel();
         EXPECT_FALSE(panel->useWithDAZBoard());
-        EXPECT_EQ(panel->analysisLabel()->text(), "Crafty Engine");
+        EXPECT_EQ(panel->analysisLabel()->text(), "Analysis Engine");
         EXPECT_EQ(panel->analysisButton()->text(), "Stop Analysis");
         EXPECT_EQ(panel->moveButton()->text(), "Move Now");
         EXPECT_EQ(panel->analysisLabel()->geometry(), QRect(7, 0, 105, 44));

@@ -179,9 +179,9 @@ namespace {
     TEST_F(ExplorerScreenTest, FileHandedToTheProgramListsItsGames)
     {
         writeGames("club-1.pgn");
-        std::unique_ptr<platform::qt::HostedPanel> panel(makeExplorerScreen(
+        std::unique_ptr<ExplorerScreen> panel(makeExplorerScreen(
             services(), nullptr, [] {}, true, false, documents.path() / "club-1.pgn"));
-        auto* screen = static_cast<ExplorerScreen*>(panel.get());
+        auto* screen = panel.get();
         screen->resize(1024, 670);
         screen->show();
         PgnBrowserView* browser = screen->pgnBrowser();

@@ -66,6 +66,8 @@ Session::Session(std::filesystem::path documents)
     protocol::ParserContext& c = parser.context();
     parser.setListeners({ &screens, &screens, &screens, &screens });
     parser.games().setListener(&screens);
+    // The board shows an empty record until a game is shown, as the window starts.
+    parser.games().setMygame(screens.boardGame);
     c.stores = { &seekStore, &events, &tournaments, &tournInfo, &boardGameList };
     c.folders.documents = std::move(documents);
     c.interfaceInfo = { true, "1.0", "en", false };

@@ -33,7 +33,7 @@ struct LogEntry {
     friend void PrintTo(const LogEntry& e, std::ostream* os) { *os << e.type << ": " << e.text; }
 };
 
-// Hears what the parser reports and answers its question about the screen.
+// Hears what the parser reports and answers its questions about the screen.
 class RecordingScreens : public protocol::GameEventsListener,
                          public protocol::LogOnListener,
                          public protocol::ScreenState,
@@ -71,7 +71,6 @@ public:
     void removeChallengeByName(std::string_view challenger) override;
     void removeQsuggest(std::string_view index) override;
     void removeAllPopups() override { popups.clear(); }
-    std::shared_ptr<session::GameState> boardTabGame() override { return boardGame; }
     void mygameHandedOn(const std::shared_ptr<session::GameState>&) override { }
     void setNextPrevGameButtonsVisibleEnabled(bool) override { }
     void play(std::string_view soundName) override { sounds.emplace_back(soundName); }

@@ -2,6 +2,7 @@
 
 #include "seeks/ui/support/panel_test_support.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -34,6 +35,19 @@ namespace {
         ASSERT_TRUE(testing::pressRowAccessibly(panel->myTable(), 5));
         EXPECT_EQ(journal.entries,
             (std::vector<std::string> { "send multi match wimpe 2 8 w0 r", "close panel" }));
+    }
+
+    TEST_F(PlayBotsViewTest, TheKeyboardGivenToThePanelGoesToItsList)
+    {
+        QWidget board;
+        auto* focused = new QPushButton("Board", &board);
+        auto* panel = new PlayBotsView(false, journal, &board);
+        board.resize(700, 600);
+        board.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&board));
+        focused->setFocus();
+        panel->setFocus(Qt::OtherFocusReason);
+        EXPECT_EQ(QApplication::focusWidget(), panel->myTable());
     }
 
     TEST_F(PlayBotsViewTest, GuestsSendPlayCommandsAndHeadersDoNothing)

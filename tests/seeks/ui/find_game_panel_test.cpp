@@ -213,6 +213,33 @@ namespace {
         EXPECT_EQ(closes_->count(), 1);
     }
 
+    TEST_F(FindGamePanelTest, WithoutAConnectionNothingThatSendsCanBeChosen)
+    {
+        auto& panel = open();
+        panel.setConnected(false);
+        EXPECT_TRUE(panel.done()->isVisible());
+        EXPECT_FALSE(panel.done()->isEnabled());
+        QAccessibleInterface* post = QAccessible::queryAccessibleInterface(panel.done());
+        EXPECT_EQ(post->text(QAccessible::Description), "Not connected to the server.");
+        QTest::mouseClick(panel.done(), Qt::LeftButton);
+        panel.pickSegment(Segment::Pool);
+        for (int row = 0; row < panel.poolList()->rowCount(); ++row) {
+            EXPECT_FALSE(panel.poolList()->row(row)->isEnabled()) << row;
+            QTest::mouseClick(panel.poolList()->row(row), Qt::LeftButton);
+        }
+        EXPECT_TRUE(sender_.lines.empty());
+        EXPECT_EQ(closes_->count(), 0);
+        auto* reason = panel.poolList()->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(reason, nullptr);
+        EXPECT_TRUE(reason->isVisible());
+        EXPECT_EQ(reason->text(), "Not connected to the server.");
+
+        panel.setConnected(true);
+        EXPECT_FALSE(reason->isVisible());
+        EXPECT_TRUE(panel.poolList()->row(0)->isEnabled());
+        EXPECT_TRUE(panel.poolList()->row(0)->accessibleDescription().isEmpty());
+    }
+
     TEST_F(FindGamePanelTest, GuestSeesTheNoticeThatDoesNothing)
     {
         settings_.setGuest(true);

@@ -1,5 +1,7 @@
 #include "seeks/ui/help_viewer.h"
 
+#include "platform/qt/folder_text_browser.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -74,6 +76,39 @@ namespace {
                     << entry.path().filename() << " links to " << target.toStdString();
             }
         }
+    }
+
+    TEST_F(HelpViewerTest, EveryLinkOfTheIndexOpensItsPageFromTheKeyboard)
+    {
+        QTextBrowser index;
+        index.setSource(QUrl::fromLocalFile(
+            QString::fromStdString((helpFolder / "corvane-board-help-index.html").string())));
+        const QStringList links = index.document()->toHtml().split("href=\"").mid(1);
+        ASSERT_FALSE(links.isEmpty());
+        for (int i = 0; i < links.size(); ++i) {
+            const QString target = links[i].left(links[i].indexOf('"'));
+            auto viewer = open(1, false);
+            // The browser walks the page's links with Tab and opens the one it is on with Return.
+            for (int step = 0; step <= i; ++step)
+                QTest::keyClick(viewer->webview(), Qt::Key_Tab);
+            QTest::keyClick(viewer->webview(), Qt::Key_Return);
+            EXPECT_EQ(shownFile(*viewer), target.toStdString()) << "link " << i;
+            EXPECT_TRUE(viewer->statusLabel()->text().isEmpty()) << target.toStdString();
+        }
+    }
+
+    TEST_F(HelpViewerTest, LinksResolvedAgainstThePageLeadWhereTheyWereWritten)
+    {
+        auto viewer = open(1, false);
+        const QUrl page = viewer->webview()->source();
+        viewer->linkActivated(page.resolved(QUrl("#top")));
+        EXPECT_EQ(shownFile(*viewer), "corvane-board-help-index.html");
+        EXPECT_TRUE(viewer->statusLabel()->text().isEmpty());
+        viewer->linkActivated(page.resolved(QUrl("../../README.md")));
+        EXPECT_EQ(viewer->statusLabel()->text(), "This link is not opened from the help.");
+        viewer->linkActivated(page.resolved(QUrl("corvane-help-keyboard.html#menus")));
+        EXPECT_EQ(shownFile(*viewer), "corvane-help-keyboard.html");
+        EXPECT_TRUE(viewer->statusLabel()->text().isEmpty());
     }
 
     TEST_F(HelpViewerTest, DoneAndEscapeClose)

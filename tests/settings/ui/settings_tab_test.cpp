@@ -240,7 +240,8 @@ namespace {
         EXPECT_EQ(settings.darkSquareColor(), teal);
         EXPECT_EQ(defaults.value("darksquarecolor"), "#008080FF");
         EXPECT_EQ(button->color(), teal);
-        EXPECT_EQ(settings.boardColorType(), 7) << "the chosen scheme stays";
+        EXPECT_EQ(settings.boardColorType(), 0) << "the custom scheme is chosen, so the pick shows";
+        EXPECT_EQ(control<QListWidget>(Id::BoardColors)->currentItem()->text(), "Custom");
 
         control<SquareColorButton>(Id::LightSquareColor)->click();
         tab->colorChooser()->setCurrentColor(QColor(1, 2, 3));

@@ -9,6 +9,8 @@
 #include "board/ui/server_board_view.h"
 #include "connection/server_hosts.h"
 #include "connection/ui/log_on_tab.h"
+#include "console/ui/agree_dialog.h"
+#include "console/ui/block_dialog.h"
 #include "console/ui/command_line.h"
 #include "console/ui/console_view.h"
 #include "console/ui/main_view_tab.h"
@@ -19,6 +21,11 @@
 #include "platform/qt/qt_dispatcher.h"
 #include "protocol/logon_lines.h"
 #include "protocol/support/fake_daz_server.h"
+#include "seeks/ui/lobby_row_list.h"
+#include "seeks/ui/tournament_join_popup.h"
+#include "seeks/ui/tournament_join_view.h"
+#include "shell/ui/board_tab_console_screens.h"
+#include "shell/ui/main_window.h"
 #include "shell/ui/support/console_rows.h"
 #include "support/local_network.h"
 
@@ -332,12 +339,74 @@ namespace {
         EXPECT_NE(logged.str().find("1. e4 e5 2. Nf3 0-1"), std::string::npos);
         EXPECT_EQ(tabBoard()->mygame()->gameResult(), "bob resigns");
         EXPECT_FALSE(tabBoard()->clockTicking());
-        EXPECT_TRUE(consoleShows(tab()->console(), "bob resigns} 0-1"));
+        EXPECT_TRUE(consoleShows(
+            qobject_cast<console::ui::ConsoleView*>(tab()->console()), "bob resigns} 0-1"));
 
         tab()->typingField()->setText("finger alice");
         tab()->inputDidEnd();
         finish("finger alice");
         EXPECT_TRUE(serverHad("multi e2e4"));
+    }
+
+    // The Board tab's lobby and console as the shell joins them: a tournament joined from the
+    // Options menu shows its channel on the Channels tab, which joins it; a block from the board
+    // console's name menu goes out; the chat-policy notice stands over the console until the
+    // member agrees.
+    TEST_F(BoardTabSessionTest, TournamentJoinBlockAndChatPolicyReachTheServer)
+    {
+        logOn({ send(dg("103 21 X " + words("Tomato Tournament 21: manager Tomato, 7 rounds, 3 0")
+                    + " J w i")),
+            expect("multi J"), expect("multi +channel 46"), expect("multi last 46"),
+            expect("multi tell Tomato bot_info2"), expect("multi +censor troll"),
+            expect("finger tomato") });
+        app_->mySettings()->setLockChat(true);
+        app_->mainTabBarController()->setCurrentIndex(3);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tab()->chatPolicyNotice()->isVisible(); }, 5000))
+            << "chat is locked: the board console says why";
+
+        tab()->clickedExploreButton();
+        ASSERT_NE(tab()->activeMenu(), nullptr);
+        for (QAction* action : tab()->activeMenu()->actions()) {
+            if (action->text() == "Join Tournaments")
+                action->trigger();
+        }
+        auto* panel
+            = qobject_cast<seeks::ui::TournamentJoinView*>(tab()->overlays().tournamentJoinView());
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return panel->myTable()->model()->rowCount() == 2; }, 10000));
+        panel->tableViewDidSelectRow(1);
+        ASSERT_NE(panel->joinTournamentPopup(), nullptr);
+        panel->joinTournamentPopup()->clickedYes();
+        EXPECT_EQ(app_->mainTabBarController()->currentIndex(), channelsIndex);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return serverHad("multi tell Tomato bot_info2"); }, 10000));
+
+        app_->mainTabBarController()->setCurrentIndex(3);
+        auto* screens = dynamic_cast<BoardTabConsoleScreens*>(tab()->consoleScreens());
+        ASSERT_NE(screens, nullptr);
+        screens->launchBlockViewController("troll");
+        auto* block = tab()->findChild<console::ui::BlockDialog*>();
+        ASSERT_NE(block, nullptr);
+        for (auto* button : block->findChildren<QPushButton*>()) {
+            if (button->text() == "Block")
+                button->click();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return serverHad("multi +censor troll"); }, 10000));
+
+        screens->agreeToEulaAction();
+        auto* agree = tab()->findChild<console::ui::AgreeDialog*>();
+        ASSERT_NE(agree, nullptr);
+        for (auto* button : agree->findChildren<QPushButton*>()) {
+            if (button->text() == "Agree")
+                button->click();
+        }
+        EXPECT_FALSE(app_->mySettings()->lockChat());
+        EXPECT_FALSE(tab()->chatPolicyNotice()->isVisible());
+
+        tab()->typingField()->setText("finger tomato");
+        tab()->inputDidEnd();
+        finish("finger tomato");
     }
 
 } // namespace

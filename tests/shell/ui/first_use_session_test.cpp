@@ -235,7 +235,7 @@ namespace {
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(table);
         QAccessibleInterface* channel = list->child(8);
         ASSERT_NE(channel, nullptr);
-        EXPECT_EQ(channel->text(QAccessible::Name), "7");
+        EXPECT_EQ(channel->text(QAccessible::Name), "Channel 7");
         channel->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         EXPECT_TRUE(chooser->selectedChannels().isMarked("7"));
         chooser->backEvent();

@@ -198,8 +198,9 @@ TEST_F(AppDelegateTest, ImportedFileIsListedInTheExplorersPgnBrowser)
 
     EXPECT_TRUE(delegate_->applicationHandleOpenURL(urlOf(source)));
 
+    ASSERT_NE(delegate_->boardTab()->overlays().openingsView(), nullptr);
     auto* explorer = qobject_cast<openings::ui::ExplorerScreen*>(
-        delegate_->boardTab()->overlays().openingsView());
+        delegate_->boardTab()->overlays().openingsView()->widget());
     ASSERT_NE(explorer, nullptr);
     ASSERT_NE(explorer->pgnBrowser(), nullptr);
     const auto& browser = explorer->pgnBrowser()->browser();
@@ -214,11 +215,13 @@ TEST_F(AppDelegateTest, BoardTabOpensThePlayScreenTheExplorerAndItsAnalysis)
     auto& overlays = delegate_->boardTab()->overlays();
 
     ASSERT_TRUE(overlays.addQuorixView());
-    EXPECT_NE(qobject_cast<offline::ui::PlayScreen*>(overlays.quorixView()), nullptr);
+    ASSERT_NE(overlays.quorixView(), nullptr);
+    EXPECT_NE(qobject_cast<offline::ui::PlayScreen*>(overlays.quorixView()->widget()), nullptr);
     overlays.dismissQuorixView();
 
     ASSERT_TRUE(overlays.addOpeningsView(false));
-    auto* explorer = qobject_cast<openings::ui::ExplorerScreen*>(overlays.openingsView());
+    ASSERT_NE(overlays.openingsView(), nullptr);
+    auto* explorer = qobject_cast<openings::ui::ExplorerScreen*>(overlays.openingsView()->widget());
     ASSERT_NE(explorer, nullptr);
     EXPECT_GT(explorer->bookList()->table()->rowCount(), 0) << "the book's moves of the start";
     explorer->showHideAnalysisView();

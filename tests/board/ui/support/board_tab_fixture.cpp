@@ -17,6 +17,34 @@ namespace {
         return screen;
     }
 
+    // The tab's calls reach the fake screen's counters.
+    class CountingPanel : public ui::BoardTabPanel {
+    public:
+        explicit CountingPanel(FakePanel* screen)
+            : screen_(screen)
+        {
+        }
+        QWidget* widget() const override { return screen_; }
+        void panelAppeared() override
+        {
+            if (screen_)
+                ++screen_->appeared;
+        }
+        void panelDisappeared() override
+        {
+            if (screen_)
+                ++screen_->disappeared;
+        }
+        void layoutPanel() override
+        {
+            if (screen_)
+                ++screen_->laidOut;
+        }
+
+    private:
+        QPointer<FakePanel> screen_;
+    };
+
     // The text a menu draws for its action: "&&" shows as "&", a lone "&" marks the mnemonic.
     QString shownText(const QAction* action)
     {
@@ -31,6 +59,13 @@ namespace {
     }
 
 } // namespace
+
+FakeConsole::FakeConsole(QWidget* tab)
+    : console_(new QWidget(tab))
+    , notice_(new QWidget(tab))
+{
+    console_->setFocusPolicy(Qt::StrongFocus);
+}
 
 BoardTabFixture::BoardTabFixture()
     : documents(std::filesystem::temp_directory_path()
@@ -58,25 +93,33 @@ BoardTabFixture::BoardTabFixture()
     panels.makeExplorer = [this](QWidget* parent, ui::BoardTabPanels::Close, bool pgn) {
         explorerPgn = pgn;
         explorer = new FakePanel(parent);
-        return explorer.data();
+        return std::make_unique<CountingPanel>(explorer.data());
     };
     panels.makePlayScreen = [this](QWidget* parent, ui::BoardTabPanels::Close) {
         playScreen = new FakePanel(parent);
-        return playScreen.data();
+        return std::make_unique<CountingPanel>(playScreen.data());
     };
     panels.makeAnalysis = [this](QWidget* parent, std::shared_ptr<session::GameState>) {
         analysis = new FakePanel(parent);
-        return analysis.data();
+        return std::make_unique<CountingPanel>(analysis.data());
     };
     tab = std::make_unique<ui::BoardTab>(
-        ui::BoardTabServices { settings, colors, chatLog, gameChatLog, sender, nullptr, images,
-            registry, gameList, documents },
+        ui::BoardTabServices { settings, chatLog, gameChatLog, sender, nullptr, images, registry,
+            gameList, documents },
         ui::BoardTabHooks { .popupShowing = [this] { return popupShowing; },
             .connected = [this] { return connected; },
-            .mygameHandedOn = {},
+            .showsGame
+            = [this](const std::shared_ptr<session::GameState>& game) { registry.setMygame(game); },
             .lobby = std::move(lobby),
-            .panels = std::move(panels) });
-    registry.setListener(tab.get());
+            .panels = std::move(panels),
+            .makeConsole =
+                [this](QWidget* parent) {
+                    auto made = std::make_unique<FakeConsole>(parent);
+                    fakeConsole = made.get();
+                    return made;
+                } });
+    registryListener.tab = tab.get();
+    registry.setListener(&registryListener);
     tab->resize(1440, 860);
 }
 

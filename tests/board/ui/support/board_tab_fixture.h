@@ -4,11 +4,12 @@
 
 #include "board/support/recording_sender.h"
 #include "board/ui/board_tab.h"
+#include "board/ui/board_tab_console.h"
 #include "chessboard/ui/board_image_cache.h"
-#include "console/chat_colors.h"
 #include "platform/user_defaults.h"
 #include "session/chat_log.h"
 #include "session/game_list.h"
+#include "session/open_games_listener.h"
 #include "session/open_games_registry.h"
 #include "settings/shared_settings.h"
 
@@ -23,16 +24,43 @@
 
 namespace corvane::board::testing {
 
-// A panel of another subsystem: it counts what the tab tells it.
-class FakePanel : public ui::BoardTabPanel {
+// A screen of another subsystem: it counts what the tab tells it.
+class FakePanel : public QWidget {
 public:
-    using platform::qt::HostedPanel::HostedPanel;
-    void panelAppeared() override { ++appeared; }
-    void panelDisappeared() override { ++disappeared; }
-    void layoutPanel() override { ++laidOut; }
+    using QWidget::QWidget;
     int appeared = 0;
     int disappeared = 0;
     int laidOut = 0;
+};
+
+// The console subsystem's part: two plain widgets, counting redraws and clear questions.
+class FakeConsole : public ui::BoardTabConsole {
+public:
+    explicit FakeConsole(QWidget* tab);
+    QWidget* console() const override { return console_; }
+    QWidget* chatPolicyNotice() const override { return notice_; }
+    void redraw() override { ++redraws; }
+    void setFontSize(int) override { }
+    void setTranslucent(bool) override { }
+    void setInputBox(QWidget*) override { }
+    void updateChatPolicyNotice() override { ++noticeUpdates; }
+    void askToClearChat(std::function<void()> clear) override { clear(); }
+    int redraws = 0;
+    int noticeUpdates = 0;
+
+private:
+    QWidget* console_;
+    QWidget* notice_;
+};
+
+// What the presenter passes on of the registry's news: the tab's game buttons.
+struct GameButtonsListener : session::OpenGamesListener {
+    void mygameHandedOn(const std::shared_ptr<session::GameState>&) override { }
+    void setNextPrevGameButtonsVisibleEnabled(bool visible) override
+    {
+        tab->setNextPrevGameButtonsVisibleEnabled(visible);
+    }
+    ui::BoardTab* tab = nullptr;
 };
 
 class BoardTabFixture {
@@ -52,12 +80,12 @@ public:
 
     settings::SharedSettings settings;
     platform::MemoryUserDefaults defaults;
-    console::ChatColors colors { defaults };
     session::ChatLog chatLog;
     session::ChatLog gameChatLog;
     RecordingSender sender;
     chessboard::ui::BoardImageCache images { CORVANE_RESOURCES };
     session::OpenGamesRegistry registry;
+    GameButtonsListener registryListener;
     session::GameList gameList;
     std::filesystem::path documents;
     bool connected = true;
@@ -70,6 +98,7 @@ public:
     QPointer<FakePanel> explorer;
     QPointer<FakePanel> playScreen;
     QPointer<FakePanel> analysis;
+    FakeConsole* fakeConsole = nullptr;
     bool explorerPgn = false;
 
     std::unique_ptr<ui::BoardTab> tab;

@@ -1,0 +1,25 @@
+#include "platform/qt/focus_within.h"
+
+#include <QWidget>
+
+namespace corvane::platform::qt {
+
+bool moveFocusWithin(QWidget* container, bool next)
+{
+    QWidget* current = container->focusWidget() != nullptr ? container->focusWidget() : container;
+    QWidget* candidate = current;
+    // The chain is a ring through the whole window; one turn is enough.
+    for (int steps = 0; steps < 1000; ++steps) {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (candidate == nullptr || candidate == current)
+            return false;
+        if (container->isAncestorOf(candidate) && candidate->isVisibleTo(container)
+            && candidate->isEnabled() && (candidate->focusPolicy() & Qt::TabFocus)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace corvane::platform::qt

@@ -1,0 +1,316 @@
+#include "rules/move_generation.h"
+
+#include "rules/attacks.h"
+#include "rules/make_move.h"
+
+namespace corvane::rules {
+
+using namespace chess::piece;
+
+namespace {
+
+    class Generator {
+    public:
+        Generator(const Position& position, const RuleOptions& options, MoveList& list)
+            : position_(position)
+            , board_(position.board)
+            , white_(position.whiteToMove)
+            , variant_(rulesOf(position.variant))
+            , options_(options)
+            , atomicChecks_(
+                  variant_.explosions && !options.atomicWithoutCheck && !options.pseudoLegal)
+            , list_(list)
+        {
+        }
+
+        void run()
+        {
+            list_.clear();
+            if (variantGameOver(position_))
+                return;
+            for (int32_t square = 0; square < 64; ++square) {
+                if (belongsTo(board_[square], white_))
+                    addManMoves(square);
+            }
+            if (variant_.drops)
+                addDrops();
+            if (options_.pseudoLegal)
+                return;
+            if (atomicChecks_)
+                removeMoves([this](const Move& move) { return !atomicSafe(move); });
+            else if (variant_.kingMustBeSafe && !variant_.explosions)
+                removeMoves([this](const Move& move) { return !kingSafe(move); });
+            if (variant_.capturesCompulsory)
+                keepOnlyCapturesWhenAny();
+        }
+
+    private:
+        const Position& position_;
+        const Board& board_;
+        const bool white_;
+        const VariantRules variant_;
+        const RuleOptions& options_;
+        // Full atomic rules: kings never capture, and explosions are judged.
+        const bool atomicChecks_;
+        MoveList& list_;
+
+        bool open(int32_t square) const { return !belongsTo(board_[square], white_); }
+
+        void add(int32_t from, int32_t to) { list_.add(boardMove(from, to)); }
+
+        void addManMoves(int32_t square)
+        {
+            const SquareTables& t = squareTables();
+            switch (kindOf(board_[square])) {
+            case whitePawn:
+                addPawnMoves(square);
+                break;
+            case whiteKnight:
+                for (const int8_t* s = t.knightTargets[square].data(); *s >= 0; ++s) {
+                    if (open(*s))
+                        add(square, *s);
+                }
+                break;
+            case whiteBishop:
+                addRays(square, 0, 4);
+                break;
+            case whiteRook:
+                addRays(square, 4, 8);
+                break;
+            case whiteQueen:
+                addRays(square, 0, 8);
+                break;
+            case whiteKing:
+                for (const int8_t* s = t.kingTargets[square].data(); *s >= 0; ++s) {
+                    // In atomic chess a king that captured would explode itself.
+                    if (open(*s) && !(atomicChecks_ && board_[*s] != empty))
+                        add(square, *s);
+                }
+                addCastles(square);
+                break;
+            default:
+                break;
+            }
+        }
+
+        void addRays(int32_t square, int first, int last)
+        {
+            const SquareTables& t = squareTables();
+            for (int d = first; d < last; ++d) {
+                int32_t at = square;
+                for (int32_t k = t.rayLength[square][d]; k > 0; --k) {
+                    at += SquareTables::kSteps[d];
+                    const int32_t code = board_[at];
+                    if (code == empty) {
+                        add(square, at);
+                        continue;
+                    }
+                    if (!belongsTo(code, white_))
+                        add(square, at);
+                    break;
+                }
+            }
+        }
+
+        // A pawn reaching its last rank is listed once per piece it may become.
+        void addPawnMove(int32_t from, int32_t to)
+        {
+            if (rowOf(to) != 0 && rowOf(to) != 7) {
+                add(from, to);
+                return;
+            }
+            for (const char* letter = variant_.promotionLetters; *letter; ++letter)
+                list_.add(boardMove(from, to, kindOf(chess::pieceFromCharacter(*letter))));
+        }
+
+        void addPawnMoves(int32_t square)
+        {
+            const int32_t forward = white_ ? -8 : 8;
+            const int32_t ahead = square + forward;
+            if (ahead < 0 || ahead > 63)
+                return;
+            if (board_[ahead] == empty) {
+                addPawnMove(square, ahead);
+                const int32_t startRow = white_ ? 6 : 1;
+                if (rowOf(square) == startRow && board_[ahead + forward] == empty)
+                    add(square, ahead + forward);
+            }
+            // Towards the h-file first, then the a-file.
+            const int32_t enemyPawn = codeOf(whitePawn, !white_);
+            for (const int32_t sideways : { 1, -1 }) {
+                const int32_t column = columnOf(square) + sideways;
+                if (column < 0 || column > 7)
+                    continue;
+                const int32_t target = ahead + sideways;
+                if (belongsTo(board_[target], !white_))
+                    addPawnMove(square, target);
+                else if (target == position_.enPassant && board_[target] == empty
+                    && board_[square + sideways] == enemyPawn)
+                    add(square, target);
+            }
+        }
+
+        bool attacked(const Board& board, int32_t square) const
+        {
+            if (options_.pseudoLegal || !variant_.attacksCount)
+                return false;
+            if (!variant_.explosions)
+                return isSquareAttacked(board, square, !white_);
+            if (options_.atomicWithoutCheck)
+                return false;
+            // A king beside the other king is never in check in atomic chess.
+            const int32_t enemyKing = findPiece(board, codeOf(whiteKing, !white_));
+            for (const int8_t* s = squareTables().kingTargets[square].data(); *s >= 0; ++s) {
+                if (*s == enemyKing)
+                    return false;
+            }
+            return isSquareAttacked(board, square, !white_, false);
+        }
+
+        // King and rook go to the squares of standard castling; every square between either man
+        // and its target must be empty but for the other man, and the king may not stand on,
+        // pass or reach an attacked square, judged without king and rook on their squares.
+        void addCastles(int32_t king)
+        {
+            const CastlingRights& rights = position_.castling;
+            if (rights.king[white_ ? 0 : 1] != king || attacked(board_, king))
+                return;
+            for (const bool kingSide : { true, false }) {
+                const int32_t rook = rights.rookOf(white_, kingSide);
+                if (rook == kNoSquare || board_[rook] != codeOf(whiteRook, white_))
+                    continue;
+                const int32_t kingTarget = castledKingSquare(white_, kingSide);
+                const int32_t rookTarget = castledRookSquare(white_, kingSide);
+                if (!pathClear(king, kingTarget, rook) || !pathClear(rook, rookTarget, king))
+                    continue;
+                Board trial = board_;
+                trial[king] = empty;
+                trial[rook] = empty;
+                bool safe = true;
+                const int32_t step = kingTarget >= king ? 1 : -1;
+                for (int32_t s = king; s != kingTarget && safe;) {
+                    s += step;
+                    trial[s] = codeOf(whiteKing, white_);
+                    safe = !attacked(trial, s);
+                    trial[s] = empty;
+                }
+                if (safe)
+                    list_.add({ static_cast<int8_t>(king), static_cast<int8_t>(kingTarget), 0, 0,
+                        kingSide ? Castle::kingSide : Castle::queenSide });
+            }
+        }
+
+        // Every square from `from` to `to` (both included) is empty, `from`, or `allowed`.
+        bool pathClear(int32_t from, int32_t to, int32_t allowed) const
+        {
+            const int32_t low = from < to ? from : to;
+            const int32_t high = from < to ? to : from;
+            for (int32_t s = low; s <= high; ++s) {
+                if (board_[s] != empty && s != from && s != allowed)
+                    return false;
+            }
+            return true;
+        }
+
+        void addDrops()
+        {
+            for (int32_t kind = whitePawn; kind <= whiteQueen; ++kind) {
+                if (position_.hands.count(white_, kind) <= 0)
+                    continue;
+                for (int32_t square = 0; square < 64; ++square) {
+                    if (board_[square] != empty)
+                        continue;
+                    if (kind == whitePawn && (rowOf(square) == 0 || rowOf(square) == 7))
+                        continue;
+                    list_.add({ -1, static_cast<int8_t>(square), 0, static_cast<int8_t>(kind),
+                        Castle::none });
+                }
+            }
+        }
+
+        template <typename Refused> void removeMoves(Refused refused)
+        {
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < list_.size(); ++i) {
+                if (!refused(list_[i]))
+                    list_[kept++] = list_[i];
+            }
+            list_.resize(kept);
+        }
+
+        // Castles were judged square by square while they were listed.
+        bool kingSafe(const Move& move) const
+        {
+            if (move.isCastle())
+                return true;
+            Board scratch = board_;
+            moveMen(scratch, position_, move);
+            const int32_t king = findPiece(scratch, codeOf(whiteKing, white_));
+            return king == kNoSquare || !isSquareAttacked(scratch, king, !white_);
+        }
+
+        // Atomic: the own king must survive; blowing up the other king wins outright; touching
+        // kings are never in check.
+        bool atomicSafe(const Move& move) const
+        {
+            if (move.isCastle())
+                return true;
+            Board scratch = board_;
+            moveMen(scratch, position_, move);
+            const int32_t king = findPiece(scratch, codeOf(whiteKing, white_));
+            if (king == kNoSquare)
+                return false;
+            if (findPiece(scratch, codeOf(whiteKing, !white_)) == kNoSquare || kingsTouch(scratch))
+                return true;
+            return !isSquareAttacked(scratch, king, !white_, false);
+        }
+
+        void keepOnlyCapturesWhenAny()
+        {
+            bool anyCapture = false;
+            for (const Move& move : list_)
+                anyCapture = anyCapture || isCapture(position_, move);
+            if (anyCapture)
+                removeMoves([this](const Move& move) { return !isCapture(position_, move); });
+        }
+    };
+
+} // namespace
+
+bool variantGameOver(const Position& position)
+{
+    switch (position.variant) {
+    case Variant::Atomic:
+        return findPiece(position.board, whiteKing) == kNoSquare
+            || findPiece(position.board, blackKing) == kNoSquare;
+    case Variant::ThreeChecks:
+        return position.checksGiven[0] >= 3 || position.checksGiven[1] >= 3;
+    default:
+        return false;
+    }
+}
+
+void legalMoves(const Position& position, MoveList& list, const RuleOptions& options)
+{
+    Generator(position, options, list).run();
+}
+
+MoveList legalMoves(const Position& position, const RuleOptions& options)
+{
+    MoveList list;
+    legalMoves(position, list, options);
+    return list;
+}
+
+bool isLegal(const Position& position, const Move& move, const RuleOptions& options)
+{
+    MoveList list;
+    legalMoves(position, list, options);
+    for (const Move& legal : list) {
+        if (legal == move)
+            return true;
+    }
+    return false;
+}
+
+} // namespace corvane::rules

@@ -1,0 +1,260 @@
+#include "rules/position_fen.h"
+
+#include "chess/fen.h"
+#include "rules/attacks.h"
+#include "rules/variant_rules.h"
+
+#include <cctype>
+
+namespace corvane::rules {
+
+using namespace chess::piece;
+
+namespace {
+
+    // The placement without its "~" marks, and the squares they marked.
+    struct Placement {
+        std::string text;
+        uint64_t promoted = 0;
+    };
+
+    Placement withoutPromotionMarks(std::string_view text)
+    {
+        Placement out;
+        const std::size_t end = text.find_first_of(" \t");
+        const std::string_view placement = text.substr(0, end);
+        int square = 0;
+        bool inHand = false;
+        for (const char c : placement) {
+            inHand = inHand || c == '[';
+            if (c == '~') {
+                if (!inHand && square > 0 && square <= 64)
+                    out.promoted |= uint64_t { 1 } << (square - 1);
+                continue;
+            }
+            if (!inHand) {
+                if (c >= '1' && c <= '8')
+                    square += c - '0';
+                else if (c != '/')
+                    ++square;
+            }
+            out.text.push_back(c);
+        }
+        if (end != std::string_view::npos)
+            out.text += text.substr(end);
+        return out;
+    }
+
+    // "2+3": checks each side still has to give; "+1+0": checks given. Any other word is not
+    // about checks.
+    std::optional<std::array<int32_t, 2>> checkCounters(std::string_view word)
+    {
+        const auto digit = [](char c) { return c >= '0' && c <= '3' ? c - '0' : -1; };
+        if (word.size() == 3 && word[1] == '+' && digit(word[0]) >= 0 && digit(word[2]) >= 0)
+            return std::array<int32_t, 2> { 3 - digit(word[0]), 3 - digit(word[2]) };
+        if (word.size() == 4 && word[0] == '+' && word[2] == '+' && digit(word[1]) >= 0
+            && digit(word[3]) >= 0)
+            return std::array<int32_t, 2> { digit(word[1]), digit(word[3]) };
+        return std::nullopt;
+    }
+
+    // The words of the text, the check counters taken out.
+    std::string withoutCheckCounters(std::string_view text, Position& position)
+    {
+        std::string rest;
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = text.find_first_of(" \t", start);
+            if (end == std::string_view::npos)
+                end = text.size();
+            const std::string_view word = text.substr(start, end - start);
+            if (const auto counters = checkCounters(word); counters && !rest.empty())
+                position.checksGiven = *counters;
+            else if (!word.empty())
+                rest += std::string(rest.empty() ? "" : " ") + std::string(word);
+            start = end + 1;
+        }
+        return rest;
+    }
+
+    int32_t rightRook(const Position& position, bool white, int32_t king, char letter)
+    {
+        const int32_t row = backRow(white) * 8;
+        const int32_t rook = codeOf(whiteRook, white);
+        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        if (lower == 'k' || lower == 'q') {
+            const bool kingSide = lower == 'k';
+            for (int32_t c = kingSide ? 7 : 0; kingSide ? c > columnOf(king) : c < columnOf(king);
+                 c += kingSide ? -1 : 1) {
+                if (position.board[row + c] == rook)
+                    return row + c;
+            }
+            return kNoSquare;
+        }
+        const int32_t square = row + (lower - 'a');
+        return position.board[square] == rook ? square : kNoSquare;
+    }
+
+    void readCastling(Position& position, std::string_view letters)
+    {
+        const bool free = rulesOf(position.variant).freeArrangement;
+        for (const char letter : letters) {
+            if (letter == '-')
+                continue;
+            const bool white = std::isupper(static_cast<unsigned char>(letter)) != 0;
+            const int32_t row = backRow(white) * 8;
+            int32_t king = kNoSquare;
+            for (int32_t c = 0; c < 8; ++c) {
+                if (position.board[row + c] == codeOf(whiteKing, white))
+                    king = row + c;
+            }
+            if (king == kNoSquare)
+                continue;
+            const int32_t rook = rightRook(position, white, king, letter);
+            if (rook == kNoSquare || rook == king)
+                continue;
+            const bool kingSide = rook > king;
+            if (!free && (columnOf(king) != 4 || columnOf(rook) != (kingSide ? 7 : 0)))
+                continue;
+            const int side = white ? 0 : 1;
+            position.castling.king[side] = king;
+            position.castling.rook[side][kingSide ? 0 : 1] = rook;
+        }
+    }
+
+    // The square counts when the pawn that passed it stands in front of it.
+    int32_t readEnPassant(const Position& position, int32_t square)
+    {
+        if (square == kNoSquare)
+            return kNoSquare;
+        const bool white = position.whiteToMove;
+        const int32_t pawnSquare = white ? square + 8 : square - 8;
+        if (rowOf(square) != (white ? 2 : 5) || position.board[square] != empty
+            || position.board[pawnSquare] != codeOf(whitePawn, !white))
+            return kNoSquare;
+        return square;
+    }
+
+    char castlingLetter(const Position& position, bool white, bool kingSide)
+    {
+        const int32_t rook = position.castling.rookOf(white, kingSide);
+        const int32_t row = backRow(white) * 8;
+        bool outermost = true;
+        for (int32_t c = columnOf(rook) + (kingSide ? 1 : -1); c >= 0 && c < 8;
+             c += kingSide ? 1 : -1) {
+            outermost = outermost && position.board[row + c] != codeOf(whiteRook, white);
+        }
+        char letter = outermost ? (kingSide ? 'k' : 'q') : static_cast<char>('a' + columnOf(rook));
+        return white ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
+    }
+
+} // namespace
+
+std::optional<Position> readFen(std::string_view text, Variant variant)
+{
+    Position position;
+    position.variant = variant;
+    const Placement placement = withoutPromotionMarks(text);
+    const std::string words = withoutCheckCounters(placement.text, position);
+    const auto fen = chess::parseFen(words);
+    if (!fen)
+        return std::nullopt;
+    position.board = fen->board;
+    position.whiteToMove = fen->whiteToMove;
+    position.halfmoveClock = fen->halfmoveClock;
+    position.fullmoveNumber = fen->fullmoveNumber > 0 ? fen->fullmoveNumber : 1;
+    readCastling(position, fen->castling);
+    position.enPassant = readEnPassant(position, fen->enPassant);
+    if (rulesOf(variant).drops) {
+        position.hands.promoted = placement.promoted;
+        for (const char c : fen->hand) {
+            const int32_t code = chess::pieceFromCharacter(c);
+            const int32_t kind = kindOf(code);
+            if (kind >= whitePawn && kind <= whiteQueen)
+                position.hands.holdings[Hands::index(isWhitePiece(code), kind)] += 1;
+        }
+    }
+    if (variant != Variant::ThreeChecks)
+        position.checksGiven = {};
+    return position;
+}
+
+std::string fenText(const Position& position)
+{
+    const bool house = rulesOf(position.variant).drops;
+    std::string text;
+    const std::string placement = chess::placementText(position.board);
+    int32_t square = 0;
+    for (const char c : placement) {
+        text.push_back(c);
+        if (c >= '1' && c <= '8') {
+            square += c - '0';
+        } else if (c != '/') {
+            if (house && (position.hands.promoted & (uint64_t { 1 } << square)))
+                text.push_back('~');
+            ++square;
+        }
+    }
+    if (house) {
+        text.push_back('[');
+        for (const bool white : { true, false }) {
+            for (int32_t kind = whiteQueen; kind >= whitePawn; --kind) {
+                for (int32_t n = position.hands.count(white, kind); n > 0; --n)
+                    text.push_back(chess::pieceLetter(codeOf(kind, white)));
+            }
+        }
+        text.push_back(']');
+    }
+    text += position.whiteToMove ? " w " : " b ";
+    std::string castling;
+    for (const bool white : { true, false }) {
+        for (const bool kingSide : { true, false }) {
+            if (position.castling.has(white, kingSide))
+                castling.push_back(castlingLetter(position, white, kingSide));
+        }
+    }
+    text += castling.empty() ? "-" : castling;
+    text += " ";
+    text += position.enPassant == kNoSquare ? "-" : chess::squareName(position.enPassant);
+    if (position.variant == Variant::ThreeChecks)
+        text += " " + std::to_string(3 - position.checksGiven[0]) + "+"
+            + std::to_string(3 - position.checksGiven[1]);
+    text += " " + std::to_string(position.halfmoveClock) + " "
+        + std::to_string(position.fullmoveNumber);
+    return text;
+}
+
+std::string menProblem(const Position& position)
+{
+    const Board& board = position.board;
+    if (position.variant != Variant::Giveaway) {
+        for (const bool white : { true, false }) {
+            int kings = 0;
+            for (const int32_t code : board)
+                kings += code == codeOf(whiteKing, white) ? 1 : 0;
+            const std::string side = white ? "White" : "Black";
+            if (kings == 0)
+                return side + " has no king";
+            if (kings > 1)
+                return side + " has more than one king";
+        }
+    }
+    for (int32_t column = 0; column < 8; ++column) {
+        if (kindOf(board[column]) == whitePawn || kindOf(board[56 + column]) == whitePawn)
+            return "a pawn stands on the first or last rank";
+    }
+    return {};
+}
+
+std::string validityProblem(const Position& position)
+{
+    if (std::string problem = menProblem(position); !problem.empty())
+        return problem;
+    const Board& board = position.board;
+    if (isInCheck(board, !position.whiteToMove, position.variant))
+        return position.whiteToMove ? "Black is in check with White to move"
+                                    : "White is in check with Black to move";
+    return {};
+}
+
+} // namespace corvane::rules

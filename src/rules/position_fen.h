@@ -1,0 +1,33 @@
+// FEN for positions of the rules core: the placement (a "~" after a man marks a promoted pawn in
+// crazyhouse), the hand in brackets, the side to move, the castling rights (KQkq for the
+// outermost rooks, the rook's file letter otherwise, so Chess960 reads either), the en-passant
+// square, the three-check counters as the checks each side still has to give ("3+3", read also
+// as checks given, "+0+0", at the end) and the two move counters. Reading is total.
+#pragma once
+
+#include "rules/position.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvane::rules {
+
+// None for text that is not a FEN (see chess/fen.h). Rights that no king and rook on their
+// squares can use are dropped (outside Chess960 the king must stand on the e-file and the rook
+// in its corner), and an en-passant square counts only behind a pawn that can have made the
+// double step. Whether the position could arise is validityProblem's question.
+std::optional<Position> readFen(std::string_view text, Variant variant = Variant::Chess);
+
+std::string fenText(const Position& position);
+
+// Why the men cannot stand so in a game of the variant, or empty: a side without its one king
+// (giveaway has no such rule), or a pawn on the first or last rank.
+std::string menProblem(const Position& position);
+
+// Why the position cannot arise in a game of its variant, or empty when it can: a side without
+// its one king (giveaway has no such rule), a pawn on the first or last rank, or the side that
+// has just moved left in check.
+std::string validityProblem(const Position& position);
+
+} // namespace corvane::rules

@@ -1,0 +1,192 @@
+#include "rules/move_generation.h"
+
+#include "rules/make_move.h"
+#include "rules/move_text.h"
+#include "rules/position_fen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace corvane::rules {
+namespace {
+
+    Position fen(const char* text, Variant variant = Variant::Chess)
+    {
+        const auto position = readFen(text, variant);
+        EXPECT_TRUE(position) << text;
+        return position.value_or(Position {});
+    }
+
+    // Plays coordinate moves, each of which must be legal.
+    Position played(Position position, std::initializer_list<const char*> moves,
+        const RuleOptions& options = {})
+    {
+        for (const char* text : moves) {
+            const auto move = moveFromCoordinates(position, text, options);
+            EXPECT_TRUE(move) << text;
+            if (move)
+                play(position, *move);
+        }
+        return position;
+    }
+
+    std::vector<std::string> texts(const Position& position, const RuleOptions& options = {})
+    {
+        std::vector<std::string> out;
+        for (const Move& move : legalMoves(position, options))
+            out.push_back(coordinateText(position, move));
+        return out;
+    }
+
+    bool has(const std::vector<std::string>& moves, const std::string& move)
+    {
+        return std::find(moves.begin(), moves.end(), move) != moves.end();
+    }
+
+    TEST(MoveGeneration, TheTestedEnPassantCaptureLeavesTheBoardAsItWas)
+    {
+        // Trying e5xd6 takes the d5 pawn off a scratch board only: it still guards e4.
+        const Position position
+            = played(fen("7k/3p4/8/4P3/8/8/4K3/8 w - - 0 1"), { "e2e3", "d7d5" });
+        const auto moves = texts(position);
+        EXPECT_TRUE(has(moves, "e5d6"));
+        EXPECT_FALSE(has(moves, "e3e4"));
+        EXPECT_TRUE(has(moves, "e3f4"));
+    }
+
+    TEST(MoveGeneration, PinsAndAttackedSquaresDependOnTheVariant)
+    {
+        // The e2 knight is pinned by the e8 rook; d2 is covered by the b4 bishop.
+        const char* placement = "k3r3/8/8/8/1b6/8/4N3/4K3 w - - 0 1";
+        for (const Variant variant : { Variant::Chess, Variant::Chess960, Variant::Crazyhouse,
+                 Variant::ThreeChecks, Variant::Losers, Variant::Atomic }) {
+            const auto moves = texts(fen(placement, variant));
+            EXPECT_FALSE(has(moves, "e2c3")) << chess::variantName(variant);
+            EXPECT_FALSE(has(moves, "e1d2")) << chess::variantName(variant);
+            EXPECT_TRUE(has(moves, "e1f1")) << chess::variantName(variant);
+        }
+        EXPECT_TRUE(has(texts(fen(placement, Variant::Giveaway)), "e2c3"));
+        EXPECT_TRUE(has(texts(fen(placement, Variant::Atomic), { false, true }), "e2c3"));
+    }
+
+    TEST(MoveGeneration, Castling)
+    {
+        struct Row {
+            const char* name;
+            Variant variant;
+            const char* fen;
+            bool kingSide;
+            bool queenSide;
+        };
+        const Row rows[] = {
+            { "both free", Variant::Chess, "4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", true, true },
+            { "in check", Variant::Chess, "4k3/4r3/8/8/8/8/8/R3K2R w KQ - 0 1", false, false },
+            { "through f1", Variant::Chess, "4k3/5r2/8/8/8/8/8/R3K2R w KQ - 0 1", false, true },
+            { "onto c1", Variant::Chess, "4k3/2r5/8/8/8/8/8/R3K2R w KQ - 0 1", true, false },
+            { "b1 attacked is fine", Variant::Chess, "4k3/1r6/8/8/8/8/8/R3K2R w KQ - 0 1", true,
+                true },
+            { "next to the other king", Variant::Chess, "8/8/8/8/8/8/6k1/R3K2R w KQ - 0 1", false,
+                true },
+            { "b1 occupied", Variant::Chess, "4k3/8/8/8/8/8/8/RN2K2R w KQ - 0 1", true, false },
+            { "no right", Variant::Chess, "4k3/8/8/8/8/8/8/R3K2R w K - 0 1", true, false },
+            { "giveaway ignores attacks", Variant::Giveaway, "4k3/4r3/8/8/8/8/8/R3K2R w KQ - 0 1",
+                true, true },
+        };
+        for (const Row& row : rows) {
+            const auto moves = texts(fen(row.fen, row.variant));
+            EXPECT_EQ(has(moves, "e1g1"), row.kingSide) << row.name;
+            EXPECT_EQ(has(moves, "e1c1"), row.queenSide) << row.name;
+        }
+    }
+
+    TEST(MoveGeneration, GiveawayCastlesThroughAnAttackedSquare)
+    {
+        // The engine's reply that once stalled the offline game: after a1xa8 the rook attacks
+        // the black king's square, and in giveaway Black castles all the same.
+        const Position position
+            = played(fen("r3k2r/7n/8/8/8/8/8/R3K2R w KQkq - 0 1", Variant::Giveaway), { "a1a8" });
+        EXPECT_TRUE(has(texts(position), "e8g8"));
+    }
+
+    TEST(MoveGeneration, Chess960CastleIsData)
+    {
+        // King b1, rook a1: the plain step b1c1 comes before the castle to c1 (rook to d1).
+        Position position = fen("r5k1/8/8/8/8/8/8/RK5R w HA - 0 1", Variant::Chess960);
+        const MoveList list = legalMoves(position);
+        std::vector<std::string> fromB1;
+        for (const Move& move : list) {
+            if (move.from == *chess::squareFromName("b1")
+                && move.to == *chess::squareFromName("c1"))
+                fromB1.push_back(coordinateText(position, move));
+        }
+        EXPECT_EQ(fromB1, (std::vector<std::string> { "b1c1", "o-o-o" }));
+        position = played(position, { "o-o-o" });
+        EXPECT_EQ(fenText(position), "r5k1/8/8/8/8/8/8/2KR3R b - - 1 1");
+        // The b1 rook shields c1 from the a1 queen: castling would leave the king in check.
+        EXPECT_FALSE(
+            moveFromCoordinates(fen("k7/8/8/8/8/8/8/qR4K1 w B - 0 1", Variant::Chess960), "o-o-o"));
+        EXPECT_TRUE(
+            moveFromCoordinates(fen("k7/8/8/8/8/8/8/1R4K1 w B - 0 1", Variant::Chess960), "o-o-o"));
+    }
+
+    TEST(MoveGeneration, CompulsoryCaptures)
+    {
+        EXPECT_EQ(texts(fen("4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1", Variant::Giveaway)),
+            (std::vector<std::string> { "e4d5" }));
+        // Loser's: the capture that leaves the king attacked goes first.
+        const auto losers = texts(fen("4r1k1/8/8/8/8/3p1p2/4B3/4K3 w - - 0 1", Variant::Losers));
+        EXPECT_FALSE(has(losers, "e2d3"));
+        EXPECT_TRUE(has(losers, "e1f2"));
+        // En passant is a capture for the rule.
+        const Position enPassant
+            = played(fen("4k3/3p4/8/4P3/8/8/8/4K3 w - - 0 1", Variant::Losers), { "e1e2", "d7d5" });
+        EXPECT_EQ(texts(enPassant), (std::vector<std::string> { "e5d6" }));
+    }
+
+    TEST(MoveGeneration, CrazyhouseDropsAndPromotedPawns)
+    {
+        Position position = fen("4k3/8/8/8/8/8/8/4K3[Nn] w - - 0 1", Variant::Crazyhouse);
+        int knightDrops = 0;
+        for (const Move& move : legalMoves(position))
+            knightDrops += move.dropped == chess::piece::whiteKnight;
+        EXPECT_EQ(knightDrops, 62);
+        // A promoted pawn taken goes to the hand as a pawn.
+        position = fen("4k3/8/8/8/8/8/4K3/q6Q~[] b - - 0 1", Variant::Crazyhouse);
+        position = played(position, { "a1h1" });
+        EXPECT_EQ(position.hands.count(false, chess::piece::whitePawn), 1);
+        const auto drops = texts(position);
+        EXPECT_FALSE(has(drops, "P@a1"));
+    }
+
+    TEST(MoveGeneration, PseudoLegalOptionLeavesTheRestToTheServer)
+    {
+        // A pinned knight may move and a king may castle through check when the server decides.
+        const Position position = fen("4r1k1/8/8/8/8/8/4N3/R3K2R w KQ - 0 1");
+        const RuleOptions pseudo { true, false };
+        EXPECT_TRUE(has(texts(position, pseudo), "e2c3"));
+        EXPECT_FALSE(has(texts(position), "e2c3"));
+        EXPECT_TRUE(has(texts(position, pseudo), "e1g1"));
+        // No compulsory capture either.
+        const Position giveaway = fen("4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1", Variant::Giveaway);
+        EXPECT_TRUE(has(texts(giveaway, pseudo), "e4e5"));
+    }
+
+    TEST(MoveGeneration, AtomicExplosions)
+    {
+        // Taking next to the own king would explode it: refused, unless the option allows it.
+        const Position selfBlast = fen("4k3/8/8/8/8/8/3p4/3QK3 w - - 0 1", Variant::Atomic);
+        EXPECT_FALSE(has(texts(selfBlast), "d1d2"));
+        EXPECT_TRUE(has(texts(selfBlast, { false, true }), "d1d2"));
+        // A king never captures; exploding the other king wins at once.
+        EXPECT_FALSE(has(texts(selfBlast), "e1d2"));
+        const Position blast
+            = played(fen("4k3/3p4/8/8/8/8/8/3QK3 w - - 0 1", Variant::Atomic), { "d1d7" });
+        EXPECT_TRUE(variantGameOver(blast));
+        EXPECT_TRUE(legalMoves(blast).empty());
+    }
+
+} // namespace
+} // namespace corvane::rules

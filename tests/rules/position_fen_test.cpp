@@ -1,0 +1,68 @@
+#include "rules/position_fen.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::rules {
+namespace {
+
+    TEST(PositionFen, RoundTrips)
+    {
+        struct Row {
+            const char* name;
+            Variant variant;
+            const char* fen;
+        };
+        const Row rows[] = {
+            { "start", Variant::Chess, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1" },
+            { "en passant", Variant::Chess, "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 3" },
+            { "chess960 outermost rooks as letters", Variant::Chess960,
+                "rk2r3/8/8/8/8/8/8/RK2R3 w KQk - 4 12" },
+            { "chess960 rook inside another", Variant::Chess960,
+                "rk1rr3/8/8/8/8/8/8/RK1RR3 w Dd - 4 12" },
+            { "crazyhouse hand and promoted man", Variant::Crazyhouse,
+                "4k3/8/8/8/8/8/8/Q~3K3[QPnp] b - - 0 40" },
+            { "three checks", Variant::ThreeChecks, "4k3/8/8/8/8/8/8/4K3 w - - 1+3 0 9" },
+        };
+        for (const Row& row : rows) {
+            const auto position = readFen(row.fen, row.variant);
+            ASSERT_TRUE(position) << row.name;
+            EXPECT_EQ(fenText(*position), row.fen) << row.name;
+        }
+        // Checks given may be written at the end, as some programs write them.
+        EXPECT_EQ(readFen("4k3/8/8/8/8/8/8/4K3 w - - 0 9 +2+0", Variant::ThreeChecks)->checksGiven,
+            (std::array<int32_t, 2> { 2, 0 }));
+    }
+
+    TEST(PositionFen, RightsAndEnPassantThatCannotBeUsedAreDropped)
+    {
+        const auto rights = readFen("4k3/8/8/8/8/8/8/R2K3R w KQkq e3 0 1");
+        ASSERT_TRUE(rights);
+        EXPECT_EQ(fenText(*rights), "4k3/8/8/8/8/8/8/R2K3R w - - 0 1");
+        for (const char* bad : { "", "8/8/8 w - - 0 1", "4k3/8/8/8/8/8/8/4K3 x - - 0 1" })
+            EXPECT_FALSE(readFen(bad)) << bad;
+    }
+
+    TEST(PositionFen, ValidityProblems)
+    {
+        struct Row {
+            const char* fen;
+            Variant variant;
+            const char* problem;
+        };
+        const Row rows[] = {
+            { "4k3/8/8/8/8/8/8/4K3 w - - 0 1", Variant::Chess, "" },
+            { "4k3/8/8/8/8/8/8/3KK3 w - - 0 1", Variant::Chess, "White has more than one king" },
+            { "8/8/8/8/8/8/8/4K3 w - - 0 1", Variant::Chess, "Black has no king" },
+            { "4k3/8/8/8/8/8/8/3KK3 w - - 0 1", Variant::Giveaway, "" },
+            { "P3k3/8/8/8/8/8/8/4K3 w - - 0 1", Variant::Chess,
+                "a pawn stands on the first or last rank" },
+            { "4k3/8/8/8/8/8/8/4R1K1 w - - 0 1", Variant::Chess,
+                "Black is in check with White to move" },
+            { "4k3/8/8/8/8/8/8/4r1K1 w - - 0 1", Variant::Chess, "" },
+        };
+        for (const Row& row : rows)
+            EXPECT_EQ(validityProblem(*readFen(row.fen, row.variant)), row.problem) << row.fen;
+    }
+
+} // namespace
+} // namespace corvane::rules
