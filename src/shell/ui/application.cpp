@@ -1,6 +1,5 @@
 #include "shell/ui/application.h"
 
-#include "chessboard/ui/board_image_cache.h"
 #include "board/ui/board_tab.h"
 #include "board/ui/server_board_view.h"
 #include "chessboard/ui/board_image_cache.h"
