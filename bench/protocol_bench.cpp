@@ -1,7 +1,10 @@
 // Parses a large generated stream of realistic server traffic (tells, channel tells, shouts,
-// seeks posted and withdrawn, moves, clocks and style-12 board lines of a running game) through
-// the whole parser, in socket-sized chunks, and prints the throughput in MB/s.
+// seeks posted and withdrawn, moves, clocks and style-12 board lines of a running game) in
+// socket-sized chunks and prints the throughput in MB/s: of the framer alone, of a plain framer
+// (no limits, no prompt, no stray-text rules) over the same bytes for comparison, and of the
+// whole parser.
 #include "protocol/command_sender.h"
+#include "protocol/framing.h"
 #include "protocol/server_parser.h"
 #include "session/chat_log.h"
 #include "session/event_list.h"
@@ -11,6 +14,7 @@
 #include "session/tournament_list.h"
 #include "settings/shared_settings.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -23,6 +27,85 @@ const std::string Y = "\x19";
 struct DiscardSender : corvane::protocol::CommandSender {
     bool send(std::string_view) override { return true; }
 };
+
+// Counts what a framer hands on, so neither framer's work can be left out.
+struct CountingSink : corvane::protocol::FrameSink {
+    std::size_t frames = 0;
+    std::size_t lines = 0;
+    std::size_t bytes = 0;
+    void onFrame(std::string_view frame) override
+    {
+        ++frames;
+        bytes += frame.size();
+    }
+    void onLine(std::string_view line) override
+    {
+        ++lines;
+        bytes += line.size();
+    }
+};
+
+// The least a framer must do: find each frame's end or each line's end, keeping what is split
+// across chunks.
+class PlainFramer {
+public:
+    void feed(std::string_view bytes, corvane::protocol::FrameSink& sink)
+    {
+        std::size_t at = 0;
+        while (at < bytes.size()) {
+            if (held_.empty() && bytes[at] == '\x19')
+                inFrame_ = true;
+            const std::string_view rest = bytes.substr(at);
+            const std::size_t end = inFrame_ ? frameEnd(rest) : rest.find('\n');
+            if (end == std::string_view::npos) {
+                held_.append(rest);
+                return;
+            }
+            held_.append(rest.substr(0, end + 1));
+            at += end + 1;
+            if (inFrame_)
+                sink.onFrame(held_);
+            else if (held_.size() > 2)
+                sink.onLine(std::string_view(held_).substr(0, held_.size() - 1));
+            held_.clear();
+            inFrame_ = false;
+        }
+    }
+
+private:
+    // The index of the ")" that closes the frame, also when its marker ended the last chunk.
+    std::size_t frameEnd(std::string_view rest) const
+    {
+        if (!held_.empty() && held_.back() == '\x19' && rest.front() == ')')
+            return 0;
+        for (std::size_t marker = rest.find('\x19'); marker != std::string_view::npos;
+             marker = rest.find('\x19', marker + 1)) {
+            if (marker + 1 < rest.size() && rest[marker + 1] == ')')
+                return marker + 1;
+        }
+        return std::string_view::npos;
+    }
+
+    std::string held_;
+    bool inFrame_ = false;
+};
+
+constexpr std::size_t kChunk = 4096;
+
+// The best of a few passes, as other work on the machine only ever slows a pass down.
+template <typename Feed> double megabytesPerSecond(const std::string& stream, Feed feed)
+{
+    double best = 0;
+    for (int pass = 0; pass < 5; ++pass) {
+        const auto start = std::chrono::steady_clock::now();
+        for (std::size_t at = 0; at < stream.size(); at += kChunk)
+            feed(std::string_view(stream).substr(at, kChunk));
+        const double seconds
+            = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        best = std::max(best, static_cast<double>(stream.size()) / (1024.0 * 1024.0) / seconds);
+    }
+    return best;
+}
 
 std::string dg(const std::string& content)
 {
@@ -71,14 +154,23 @@ int main()
     parser.context().stores = { &seeks, &events, &tournaments, &tournInfo, &gameList };
 
     const std::string stream = generateStream(64u << 20);
-    constexpr std::size_t kChunk = 4096;
-    const auto start = std::chrono::steady_clock::now();
-    for (std::size_t at = 0; at < stream.size(); at += kChunk)
-        parser.feed(std::string_view(stream).substr(at, kChunk));
-    const double seconds
-        = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double megabytes = static_cast<double>(stream.size()) / (1024.0 * 1024.0);
-    std::printf(
-        "protocol: parsed %.1f MB in %.2f s: %.1f MB/s\n", megabytes, seconds, megabytes / seconds);
-    return chatLog.total() > 0 ? 0 : 1;
+
+    corvane::protocol::StreamFramer framer;
+    CountingSink framed;
+    const double framerSpeed
+        = megabytesPerSecond(stream, [&](std::string_view chunk) { framer.feed(chunk, framed); });
+    PlainFramer plain;
+    CountingSink plainFramed;
+    const double plainSpeed = megabytesPerSecond(
+        stream, [&](std::string_view chunk) { plain.feed(chunk, plainFramed); });
+    const double parserSpeed
+        = megabytesPerSecond(stream, [&](std::string_view chunk) { parser.feed(chunk); });
+
+    std::printf("stream: %.1f MB, %zu frames, %zu lines a pass\n", megabytes, framed.frames / 5,
+        framed.lines / 5);
+    std::printf("framer:       %.1f MB/s\n", framerSpeed);
+    std::printf("plain framer: %.1f MB/s\n", plainSpeed);
+    std::printf("protocol: whole parser %.1f MB/s\n", parserSpeed);
+    return chatLog.total() > 0 && framed.frames == plainFramed.frames ? 0 : 1;
 }

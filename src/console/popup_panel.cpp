@@ -18,6 +18,13 @@ PopupPanelContent popupPanelContent(const PopupData& entry)
     return content;
 }
 
+std::string waitingText(std::size_t waiting)
+{
+    if (waiting == 0)
+        return {};
+    return std::to_string(waiting) + " " + platform::localized("more waiting");
+}
+
 std::string getChallenger(std::string_view message)
 {
     const auto firstSpace = message.find(' ');
@@ -40,7 +47,8 @@ PopupPartFrames popupPartFrames(double width, double height)
 {
     const platform::ViewRect button { 0, 0.75 * height, 0.33 * width, 0.2 * height };
     return { { 0, 0, width, 0.7 * height }, button,
-        { 0.65 * width, button.y, button.width, button.height } };
+        { 0.65 * width, button.y, button.width, button.height },
+        { 0.34 * width, button.y, 0.3 * width, button.height } };
 }
 
 } // namespace corvane::console

@@ -1,11 +1,13 @@
 // What one popup panel shows and where its parts go: the entry's message with the fixed footer
-// sentence, "Accept" (challenge) or "Ok" (other kinds), and "Decline" except for a plain
-// message. Every panel of a tab takes the same frame, so the newest covers the older ones.
+// sentence, "Accept" (challenge) or "Ok" (other kinds), "Decline" except for a plain message,
+// and between the buttons how many older entries wait without a panel. Every panel of a tab
+// takes the same frame, so the newest covers the older ones.
 #pragma once
 
 #include "console/popup_data.h"
 #include "platform/view_rect.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,9 @@ struct PopupPanelContent {
 
 PopupPanelContent popupPanelContent(const PopupData& entry);
 
+// "3 more waiting" for entries queued beneath the panels; empty when none wait.
+std::string waitingText(std::size_t waiting);
+
 // The challenger of a challenge message: the second blank-separated word, which must be
 // followed by a blank ("Challenge: bob (1500) ..." gives "bob"); empty otherwise.
 std::string getChallenger(std::string_view message);
@@ -38,8 +43,10 @@ struct PopupPartFrames {
     platform::ViewRect text;
     platform::ViewRect accept;
     platform::ViewRect decline;
+    platform::ViewRect waiting;
 };
-// The text over the top 0.7 of the panel; the two buttons side by side below it.
+// The text over the top 0.7 of the panel; the two buttons side by side below it, the count of
+// waiting entries between them.
 PopupPartFrames popupPartFrames(double width, double height);
 
 } // namespace corvane::console

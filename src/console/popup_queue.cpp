@@ -27,10 +27,41 @@ bool PopupQueue::isPopupShowing() const
     return showPopups() && isPopupTab() && !popupsViews_.empty();
 }
 
-void PopupQueue::showPanel(const QueuedPopup& popup)
+std::size_t PopupQueue::waiting() const
 {
-    popupsViews_.push_back(popup.id);
-    panels_->addPopupView(popup);
+    return popupsViews_.empty() ? 0 : popupsData_.size() - popupsViews_.size();
+}
+
+void PopupQueue::takePanelOff(std::uint64_t id)
+{
+    const auto panel = std::find(popupsViews_.begin(), popupsViews_.end(), id);
+    if (panel == popupsViews_.end())
+        return;
+    popupsViews_.erase(panel);
+    if (panels_ != nullptr)
+        panels_->removePopupView(id);
+}
+
+void PopupQueue::updatePanels()
+{
+    if (!showPopups() || !isPopupTab())
+        return;
+    const std::size_t first = popupsData_.size() > kMaxPanels ? popupsData_.size() - kMaxPanels : 0;
+    std::vector<std::uint64_t> wanted;
+    for (std::size_t i = first; i < popupsData_.size(); ++i)
+        wanted.push_back(popupsData_[i].id);
+    const std::vector<std::uint64_t> shown = popupsViews_;
+    for (const auto id : shown) {
+        if (std::find(wanted.begin(), wanted.end(), id) == wanted.end())
+            takePanelOff(id);
+    }
+    // Panels keep queue order, so a missing one is made in place rather than appended.
+    popupsViews_ = wanted;
+    for (std::size_t i = first; i < popupsData_.size(); ++i) {
+        if (std::find(shown.begin(), shown.end(), popupsData_[i].id) == shown.end())
+            panels_->addPopupView(popupsData_[i]);
+    }
+    panels_->waitingChanged(waiting());
 }
 
 void PopupQueue::addPopup(PopupData entry)
@@ -38,8 +69,9 @@ void PopupQueue::addPopup(PopupData entry)
     if (!showPopups())
         return;
     popupsData_.push_back({ nextId_++, std::move(entry) });
-    if (isPopupTab())
-        showPanel(popupsData_.back());
+    if (popupsData_.size() > kMaxQueued)
+        removeEntry(0);
+    updatePanels();
 }
 
 void PopupQueue::addPopup(const protocol::PopupRequest& request)
@@ -55,17 +87,7 @@ void PopupQueue::addPopup(const protocol::PopupRequest& request)
 
 void PopupQueue::addAllPopups()
 {
-    if (!showPopups() || !isPopupTab())
-        return;
-    // Panels keep queue order, so a missing one is rebuilt in place rather than appended.
-    std::vector<std::uint64_t> shown;
-    shown.swap(popupsViews_);
-    for (const auto& popup : popupsData_) {
-        if (std::find(shown.begin(), shown.end(), popup.id) != shown.end())
-            popupsViews_.push_back(popup.id);
-        else
-            showPanel(popup);
-    }
+    updatePanels();
 }
 
 void PopupQueue::removeAllVisiblePopups()
@@ -82,30 +104,29 @@ void PopupQueue::removeEntry(std::size_t index)
 {
     const auto id = popupsData_[index].id;
     popupsData_.erase(popupsData_.begin() + static_cast<std::ptrdiff_t>(index));
-    const auto panel = std::find(popupsViews_.begin(), popupsViews_.end(), id);
-    if (panel == popupsViews_.end())
-        return;
-    popupsViews_.erase(panel);
-    if (panels_ != nullptr)
-        panels_->removePopupView(id);
+    takePanelOff(id);
 }
 
 void PopupQueue::removePopup()
 {
-    if (!popupsData_.empty())
-        removeEntry(popupsData_.size() - 1);
+    if (popupsData_.empty())
+        return;
+    removeEntry(popupsData_.size() - 1);
+    updatePanels();
 }
 
 void PopupQueue::removeAllPopups()
 {
-    while (!popupsData_.empty())
-        removePopup();
+    removeAllVisiblePopups();
+    popupsData_.clear();
 }
 
 void PopupQueue::removePopupAtIndex(std::size_t index)
 {
-    if (index < popupsData_.size())
-        removeEntry(index);
+    if (index >= popupsData_.size())
+        return;
+    removeEntry(index);
+    updatePanels();
 }
 
 void PopupQueue::removeChallengeByName(std::string_view name)
@@ -114,7 +135,7 @@ void PopupQueue::removeChallengeByName(std::string_view name)
         return p.data.type == PopupData::challenge && getChallenger(p.data.message) == name;
     });
     if (entry != popupsData_.end())
-        removeEntry(static_cast<std::size_t>(entry - popupsData_.begin()));
+        removePopupAtIndex(static_cast<std::size_t>(entry - popupsData_.begin()));
 }
 
 void PopupQueue::removeQsuggest(std::string_view index)
@@ -122,7 +143,7 @@ void PopupQueue::removeQsuggest(std::string_view index)
     const auto entry = std::find_if(popupsData_.begin(), popupsData_.end(),
         [&](const auto& p) { return p.data.index == index; });
     if (entry != popupsData_.end())
-        removeEntry(static_cast<std::size_t>(entry - popupsData_.begin()));
+        removePopupAtIndex(static_cast<std::size_t>(entry - popupsData_.begin()));
 }
 
 std::ptrdiff_t PopupQueue::find(std::uint64_t id) const
@@ -147,7 +168,7 @@ void PopupQueue::answer(std::uint64_t id, bool accept)
     } else if (accept && entry.type == PopupData::qsuggest) {
         sender_.send(entry.command);
     }
-    removeEntry(static_cast<std::size_t>(at));
+    removePopupAtIndex(static_cast<std::size_t>(at));
 }
 
 } // namespace corvane::console

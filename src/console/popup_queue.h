@@ -1,7 +1,10 @@
 // The application-wide queue of popups: challenges, quick suggestions and plain messages, oldest
-// first. Panels exist only while tab 1, 2 or 3 is selected; then there is one panel per entry,
-// in queue order. Each entry carries a serial number so that an answer removes exactly the entry
-// whose panel was answered. With the settings' showPopups off new entries are dropped.
+// first. Panels exist only while tab 1, 2 or 3 is selected; then the newest few entries have one
+// panel each, in queue order, and the panels tell how many older entries wait beneath them, so a
+// flood of challenges costs a few panels, not one each. The queue keeps at most kMaxQueued
+// entries, dropping the oldest (its text stays in the console). Each entry carries a serial
+// number so that an answer removes exactly the entry whose panel was answered. With the
+// settings' showPopups off new entries are dropped.
 #pragma once
 
 #include "console/popup_data.h"
@@ -30,15 +33,20 @@ public:
     virtual ~PopupPanels() = default;
     // 0 Re-Connect, 1 Main View, 2 Channels / Split Chat, 3 Board, 4 Settings.
     virtual int getCurrentTab() const = 0;
-    // A new panel on top of the selected tab's view.
+    // A new panel on the selected tab's view, stacked in queue order (the newest on top).
     virtual void addPopupView(const QueuedPopup& popup) = 0;
     virtual void removePopupView(std::uint64_t id) = 0;
+    // How many queued entries wait without a panel; a screen that shows no count ignores it.
+    virtual void waitingChanged(std::size_t /*waiting*/) { }
 };
 
 // The server parser queues and withdraws entries through its PopupSink interface; the answers
 // go out through `sender`.
 class PopupQueue : public protocol::PopupSink {
 public:
+    static constexpr std::size_t kMaxPanels = 3;
+    static constexpr std::size_t kMaxQueued = 100;
+
     explicit PopupQueue(protocol::CommandSender& sender)
         : sender_(sender)
     {
@@ -50,7 +58,7 @@ public:
 
     void addPopup(PopupData entry);
     void addPopup(const protocol::PopupRequest& request) override;
-    // Shows a panel for every queued entry that has none (after a tab switch).
+    // Shows a panel for each of the newest entries that has none (after a tab switch).
     void addAllPopups();
     // Takes every panel off, newest first; the queue stays.
     void removeAllVisiblePopups();
@@ -74,10 +82,14 @@ public:
     const std::vector<QueuedPopup>& popupsData() const { return popupsData_; }
     // The entries whose panels are on the screen, in queue order.
     const std::vector<std::uint64_t>& popupsViews() const { return popupsViews_; }
+    // Queued entries without a panel while panels are shown.
+    std::size_t waiting() const;
 
 private:
     bool showPopups() const;
-    void showPanel(const QueuedPopup& popup);
+    // Gives the newest entries their panels and takes the others' off.
+    void updatePanels();
+    void takePanelOff(std::uint64_t id);
     void removeEntry(std::size_t index);
     void answer(std::uint64_t id, bool accept);
     std::ptrdiff_t find(std::uint64_t id) const;

@@ -8,6 +8,7 @@
 #include "rules/san_writer.h"
 
 #include "platform/device_idiom.h"
+#include "platform/documents_file.h"
 #include "platform/localized.h"
 #include "platform/system_log.h"
 #include "text/leading_number.h"
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <fstream>
 #include <vector>
 
 namespace corvane::offline {
@@ -137,19 +137,19 @@ std::string todayText()
     return buffer;
 }
 
-bool saveToPgn(const OfflineGame& game, const std::filesystem::path& documents)
+bool saveToPgn(
+    const OfflineGame& game, const std::filesystem::path& documents, std::string* failure)
 {
     if (game.moveTop() < 2)
         return false;
     const std::string text = pgnText(game, todayText()) + "\r\n";
-    std::ofstream out(documents / kSavedGamesFile, std::ios::binary | std::ios::app);
-    out << text;
-    out.flush();
-    if (!out) {
-        platform::systemLog("offline game not saved: " + (documents / kSavedGamesFile).string());
-        return false;
-    }
-    return true;
+    const std::string failed = platform::appendToDocumentFile(documents / kSavedGamesFile, text);
+    if (failed.empty())
+        return true;
+    platform::systemLog("offline game not saved: " + failed);
+    if (failure)
+        *failure = failed;
+    return false;
 }
 
 std::string spokenLastMove(std::string_view lastMove)

@@ -30,8 +30,11 @@ std::string pgnText(const OfflineGame& game, std::string_view date);
 std::string todayText();
 
 // Appends the PGN of a game of two or more plies and a CR LF to the saved-games file in
-// `documents`, creating it. False when nothing was written (too short, or the file failed).
-bool saveToPgn(const OfflineGame& game, const std::filesystem::path& documents);
+// `documents`, creating it; only a regular file, never through a link. False when nothing was
+// written (too short, or the file failed; then `failure`, when given, gets the sentence for the
+// user).
+bool saveToPgn(const OfflineGame& game, const std::filesystem::path& documents,
+    std::string* failure = nullptr);
 
 // The words a screen reader says for a last-move text: "12.. Nxa4" gives
 // "12 ... Knight  takes  A File 4" (spacing as the replacements leave it).

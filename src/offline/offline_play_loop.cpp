@@ -146,7 +146,8 @@ bool PlayLoop::endGame(std::string_view resultText, std::string_view resultCode)
 void PlayLoop::gameEnded()
 {
     startStopClock(false);
-    saveToPgn(game_, services_.documents);
+    if (std::string failure; !saveToPgn(game_, services_.documents, &failure) && !failure.empty())
+        listener_.saveFailed(failure);
     releaseHashTable();
     playSound("gameend");
     const std::string move = spokenMove();

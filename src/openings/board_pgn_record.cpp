@@ -1,10 +1,9 @@
 #include "openings/board_pgn_record.h"
 
 #include "chess/fen.h"
+#include "platform/documents_file.h"
 #include "platform/localized.h"
 #include "text/utf8.h"
-
-#include <fstream>
 
 namespace corvane::openings {
 
@@ -86,14 +85,17 @@ std::string boardPgnRecord(const ExplorerGameState& game, bool pad, std::string_
 }
 
 BoardSave saveBoardToPgn(const ExplorerGameState& game, const std::filesystem::path& documents,
-    bool pad, std::string_view date)
+    bool pad, std::string_view date, std::string* failure)
 {
     if (game.scrollMoveTop() < 1)
         return BoardSave::NothingOnView;
-    std::ofstream file(documents / kUserGamesFileName, std::ios::binary | std::ios::app);
-    file << boardPgnRecord(game, pad, date) << "\r\n";
-    file.close();
-    return file ? BoardSave::Saved : BoardSave::Failed;
+    const std::string failed = platform::appendToDocumentFile(
+        documents / kUserGamesFileName, boardPgnRecord(game, pad, date) + "\r\n");
+    if (failed.empty())
+        return BoardSave::Saved;
+    if (failure)
+        *failure = failed;
+    return BoardSave::Failed;
 }
 
 std::string aboutSaveBoardText()

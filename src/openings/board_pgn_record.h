@@ -21,9 +21,11 @@ std::string boardPgnRecord(const ExplorerGameState& game, bool pad, std::string_
 
 enum class BoardSave { NothingOnView, Saved, Failed };
 
-// Appends the record and a CR LF; nothing while the start of the line is on view.
+// Appends the record and a CR LF, to a regular file only, never through a link; nothing while
+// the start of the line is on view. A failure gives `failure`, when given, the sentence for the
+// user.
 BoardSave saveBoardToPgn(const ExplorerGameState& game, const std::filesystem::path& documents,
-    bool pad, std::string_view date);
+    bool pad, std::string_view date, std::string* failure = nullptr);
 
 // The FEN of a position `ply` plies after move 1 began.
 std::string explorerFen(const ExplorerPosition& position, int ply);

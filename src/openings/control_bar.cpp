@@ -76,7 +76,9 @@ bool ControlBar::mark(MoveMark color)
     if (lastMove_.empty())
         return false;
     preferedChoice_ = color;
-    addUserMove(databases_.user(), hashKey_, lastFrom_, lastTo_, color, lastMove_);
+    const UserStore stored
+        = addUserMove(databases_.user(), hashKey_, lastFrom_, lastTo_, color, lastMove_);
+    setStoreFailure(stored, "The mark could not be stored in the notes database");
     return true;
 }
 
@@ -95,9 +97,20 @@ std::optional<MoveMark> ControlBar::markAt(const ControlBarGeometry& g, double x
 
 void ControlBar::storeNote(const std::string& key, const std::string& text)
 {
-    addUserNote(databases_.user(), key, text);
+    const UserStore stored = addUserNote(databases_.user(), key, text);
+    setStoreFailure(stored, "The note could not be stored in the notes database");
     if (key == noteHashKey_)
         theNote_ = text;
+}
+
+void ControlBar::setStoreFailure(UserStore stored, std::string_view what)
+{
+    storeFailure_.clear();
+    if (stored != UserStore::Failed)
+        return;
+    const SqliteDatabase& user = databases_.user();
+    storeFailure_ = platform::localized(what) + " " + std::string(kUserFileName) + ": "
+        + (user.isOpen() ? user.lastError() : platform::localized("it is not open")) + ".";
 }
 
 std::string ControlBar::moveText(bool pad) const

@@ -8,9 +8,11 @@
 #include "openings/book_row.h"
 #include "openings/explorer_game_state.h"
 #include "openings/opening_databases.h"
+#include "openings/user_database.h"
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace corvane::openings {
 
@@ -39,13 +41,19 @@ public:
     void follow(const ExplorerGameState& game);
 
     // Stores the mark of the move on view; false, with nothing stored, when no move is on view.
+    // A mark the database does not take leaves storeFailure().
     bool mark(MoveMark color);
     // The mark square under x, as a click on the bar finds it (strictly inside a square); none
     // beside the squares or while no move is on view.
     std::optional<MoveMark> markAt(const ControlBarGeometry& geometry, double x) const;
 
-    // Stores the note of the position on view (an empty text clears it).
+    // Stores the note of the position on view (an empty text clears it). A note the database
+    // does not take is still shown for this run, so the user can copy it, and leaves
+    // storeFailure().
     void storeNote(const std::string& key, const std::string& text);
+
+    // Why the last mark or note was not stored, for the user at once; empty when it was.
+    const std::string& storeFailure() const { return storeFailure_; }
 
     // The label of the move on view; empty when none.
     const std::string& lastMove() const { return lastMove_; }
@@ -61,6 +69,7 @@ public:
 private:
     void setCurrentMove(const MoveOnView& move);
     void setNoteHash(const std::string& key);
+    void setStoreFailure(UserStore stored, std::string_view what);
 
     OpeningDatabases& databases_;
     std::string lastMove_;
@@ -70,6 +79,7 @@ private:
     MoveMark preferedChoice_ = MoveMark::Gray;
     std::string noteHashKey_;
     std::string theNote_;
+    std::string storeFailure_;
 };
 
 } // namespace corvane::openings

@@ -1,6 +1,7 @@
 #include "openings/engine_bridge.h"
 
 #include "openings/engine_input_text.h"
+#include "platform/system_log.h"
 
 #include <chrono>
 
@@ -57,7 +58,8 @@ EngineBridge::~EngineBridge()
 {
     // A host that goes while its own analysis runs leaves the engine idle, not searching on.
     if (pollTimer_.isActive() && settings_.craftyAnalysisStarted()) {
-        appendLines(files_.input, { "exit" });
+        if (const std::string failure = appendLines(files_.input, { "exit" }); !failure.empty())
+            platform::systemLog("analysis: " + failure);
         settings_.setCraftyAnalysisStarted(false);
     }
     pollTimer_.stop();
@@ -65,20 +67,25 @@ EngineBridge::~EngineBridge()
 
 void EngineBridge::startStopAnalysis()
 {
-    if (!settings_.craftyRunning())
-        startEngine();
+    if (!settings_.craftyRunning() && !startEngine())
+        return;
     if (settings_.craftyAnalysisStarted())
         stopAnalysis();
     else
         startAnalysis();
 }
 
-void EngineBridge::startEngine()
+bool EngineBridge::startEngine()
 {
-    emptyFile(files_.input);
-    emptyFile(files_.output);
+    for (const auto* file : { &files_.input, &files_.output }) {
+        if (const std::string failure = emptyFile(*file); !failure.empty()) {
+            fail(failure);
+            return false;
+        }
+    }
     settings_.setCraftyRunning(true);
     launcher_.launch(files_);
+    return true;
 }
 
 void EngineBridge::startAnalysis()
@@ -91,21 +98,27 @@ void EngineBridge::startAnalysis()
     }
     show({});
     output_.reset();
-    appendLines(files_.input, batch(kGameSetUp, *position, "analyze"));
-    emptyFile(files_.output);
     settings_.setCraftyAnalysisStarted(true);
+    if (!append(batch(kGameSetUp, *position, "analyze")))
+        return;
+    if (const std::string failure = emptyFile(files_.output); !failure.empty()) {
+        stopAnalysis();
+        fail(failure);
+        return;
+    }
     poll();
     pollTimer_.startRepeating(kPollInterval, [this] { poll(); });
 }
 
 void EngineBridge::stopAnalysis()
 {
-    if (settings_.craftyAnalysisStarted())
-        appendLines(files_.input, { "exit" });
+    const bool running = settings_.craftyAnalysisStarted();
     pollTimer_.stop();
     settings_.setCraftyAnalysisStarted(false);
     if (display_)
         display_->analysisStopped();
+    if (running)
+        append({ "exit" });
 }
 
 bool EngineBridge::updateForBoardChange(int mode, std::string_view text)
@@ -117,7 +130,7 @@ bool EngineBridge::updateForBoardChange(int mode, std::string_view text)
         stopAnalysis();
         return true;
     case BoardChange::move:
-        return isEngineMoveText(text) && appendLines(files_.input, { std::string(text) });
+        return isEngineMoveText(text) && append({ std::string(text) });
     case BoardChange::line: {
         const auto position = positionCommands(line_ ? line_() : AnalysedLine {});
         return position && restartWith(*position);
@@ -132,13 +145,35 @@ bool EngineBridge::restartWith(const std::vector<std::string>& position)
 {
     std::vector<std::string> head { "exit" };
     head.insert(head.end(), kGameSetUp.begin(), kGameSetUp.end());
-    return appendLines(files_.input, batch(std::move(head), position, "analyze"));
+    return append(batch(std::move(head), position, "analyze"));
+}
+
+bool EngineBridge::append(const std::vector<std::string>& lines)
+{
+    const std::string failure = appendLines(files_.input, lines);
+    if (failure.empty())
+        return true;
+    fail(failure);
+    return false;
+}
+
+void EngineBridge::fail(const std::string& failure)
+{
+    platform::systemLog("analysis: " + failure);
+    pollTimer_.stop();
+    settings_.setCraftyAnalysisStarted(false);
+    if (display_) {
+        display_->showAnalysisText(failure);
+        display_->analysisStopped();
+    }
 }
 
 void EngineBridge::poll()
 {
     for (const std::string& line : output_.readLines())
         show(line);
+    if (!output_.failure().empty())
+        fail(output_.failure());
 }
 
 void EngineBridge::show(std::string_view line)

@@ -5,7 +5,8 @@
 // first analysis request, appends whole command batches to the input file, polls the output file
 // every 0.4 seconds while its own analysis runs and hands each line's panel text to its display.
 // Every text from a game is checked before it is written (engine_input_text.h); a batch holding
-// one that fails is dropped whole. Everything runs on the main thread.
+// one that fails is dropped whole. A file refused or a write that fails stops the analysis and
+// shows what failed and where in the panel. Everything runs on the main thread.
 #pragma once
 
 #include "openings/analysis_line.h"
@@ -61,6 +62,7 @@ public:
     void setDisplay(AnalysisDisplay* display) { display_ = display; }
 
     // Starts the engine when the process has none, then stops the running analysis or starts one.
+    // An engine whose files are refused is not started.
     void startStopAnalysis();
     // A new analysis of the host's line (the output file is emptied after the batch).
     void startAnalysis();
@@ -76,9 +78,13 @@ public:
     const EngineFiles& files() const { return files_; }
 
 private:
-    void startEngine();
+    bool startEngine();
     // "exit", a new game with the position's commands, and "analyze".
     bool restartWith(const std::vector<std::string>& position);
+    // Appends the lines; a failure stops the analysis and is shown.
+    bool append(const std::vector<std::string>& lines);
+    // The analysis stops and the panel shows `failure` in its place.
+    void fail(const std::string& failure);
     void show(std::string_view line);
 
     settings::SharedSettings& settings_;

@@ -1,7 +1,8 @@
 #include "openings/engine_file_reader.h"
 
+#include "platform/documents_file.h"
+
 #include <algorithm>
-#include <fstream>
 
 namespace corvane::openings {
 
@@ -19,21 +20,23 @@ void EngineFileReader::reset()
 std::vector<std::string> EngineFileReader::readLines()
 {
     std::vector<std::string> lines;
-    std::ifstream stream(file_, std::ios::binary);
-    if (!stream.is_open())
+    failure_.clear();
+    auto file = platform::DocumentFile::open(file_, platform::DocumentFile::Access::Read);
+    if (!file.isOpen()) {
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(file_, error)))
+            failure_ = file.failure();
         return lines;
-    stream.seekg(0, std::ios::end);
-    const std::int64_t size = stream.tellg();
+    }
+    const std::int64_t size = file.size();
     if (size < 0)
         return lines;
     if (size < mark_)
         reset();
     if (size == mark_)
         return lines;
-    std::string fresh(static_cast<std::size_t>(std::min(size - mark_, kLongestRead)), '\0');
-    stream.seekg(mark_);
-    stream.read(fresh.data(), static_cast<std::streamsize>(fresh.size()));
-    fresh.resize(static_cast<std::size_t>(stream.gcount()));
+    const std::string fresh
+        = file.read(mark_, static_cast<std::size_t>(std::min(size - mark_, kLongestRead)));
     mark_ += static_cast<std::int64_t>(fresh.size());
 
     std::size_t start = 0;

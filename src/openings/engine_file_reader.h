@@ -2,8 +2,9 @@
 // commands for the engine, its output for the bridge. Each read seeks to the mark of what was
 // already taken, reads the rest and hands back the complete lines (ended by a line feed, which
 // is not part of the line); a line only partly written waits for a later read. A file shorter
-// than the mark was emptied, so the mark and the waiting part go back to its start. A file that
-// cannot be opened reads as nothing new.
+// than the mark was emptied, so the mark and the waiting part go back to its start. A missing file
+// reads as nothing new; so does one that is refused (a link, a FIFO, a folder: the open never
+// waits), which also leaves a failure sentence for the user.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,10 @@ public:
     // Forgets what was read: the next read starts at the start of the file.
     void reset();
 
+    // Why the last read found no file to read, for the user; empty after a read that could be
+    // made or found the file missing.
+    const std::string& failure() const { return failure_; }
+
     // Bytes of the file already taken, complete lines and the waiting part alike.
     std::int64_t mark() const { return mark_; }
 
@@ -36,6 +41,7 @@ private:
     std::filesystem::path file_;
     std::int64_t mark_ = 0;
     std::string partial_;
+    std::string failure_;
 };
 
 } // namespace corvane::openings

@@ -17,11 +17,12 @@ struct EngineFiles {
     static EngineFiles inFolder(const std::filesystem::path& documents);
 };
 
-// Empties the file, making it when missing; false when it cannot be opened.
-bool emptyFile(const std::filesystem::path& file);
+// Both write only a regular file in the folder, never through a link (platform/documents_file.h).
+// Empties the file, making it when missing; the failure sentence for the user, or empty.
+std::string emptyFile(const std::filesystem::path& file);
 
-// Appends the lines, each followed by "\n"; false, with nothing written, when the file cannot
-// be opened.
-bool appendLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+// Appends the lines, each followed by "\n", in one write; the failure sentence for the user
+// (with nothing written when the file was refused), or empty.
+std::string appendLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
 } // namespace corvane::openings

@@ -1,8 +1,10 @@
 #include "openings/opening_databases.h"
 
+#include "openings/user_database_file.h"
 #include "platform/system_log.h"
 
 #include <system_error>
+#include <utility>
 
 namespace corvane::openings {
 
@@ -23,18 +25,17 @@ void OpeningDatabases::open(const platform::Folders& folders)
         = SqliteDatabase::open(openingsResource(folders.resources, kBookFileName), Mode::ReadOnly);
     eco_ = SqliteDatabase::open(openingsResource(folders.resources, kEcoFileName), Mode::ReadOnly);
 
-    const std::filesystem::path user = folders.documents / kUserFileName;
-    std::error_code error;
-    if (!std::filesystem::exists(user, error)) {
-        const auto copyOptions = std::filesystem::copy_options::skip_existing;
-        std::filesystem::copy_file(
-            openingsResource(folders.resources, kUserFileName), user, copyOptions, error);
-        if (error)
-            platform::systemLog("no user database template to copy: " + error.message());
-    }
-    user_ = SqliteDatabase::open(user, Mode::ReadWriteCreate);
+    UserDatabaseOpening user = openUserDatabase(
+        folders.documents / kUserFileName, openingsResource(folders.resources, kUserFileName));
+    user_ = std::move(user.database);
+    notice_ = std::move(user.notice);
     if (!book_.isOpen() || !eco_.isOpen() || !user_.isOpen())
         platform::systemLog("an openings database could not be opened");
+}
+
+std::string OpeningDatabases::takeNotice()
+{
+    return std::exchange(notice_, {});
 }
 
 void OpeningDatabases::close()

@@ -156,10 +156,12 @@ int PgnBrowser::showFileList()
     return found;
 }
 
-void PgnBrowser::installSamples()
+std::string PgnBrowser::installSamples()
 {
-    installSamplePgnFiles(folders_.resources, folders_.documents);
+    std::string failure;
+    installSamplePgnFiles(folders_.resources, folders_.documents, &failure);
     showFileList();
+    return failure;
 }
 
 bool PgnBrowser::deleteRow(int row)

@@ -54,8 +54,9 @@ public:
     void openFile(const std::filesystem::path& path);
     // From the game list back to the file list; false elsewhere (the browser then closes).
     bool back();
-    // Copies the samples missing from the documents folder and reads the list again.
-    void installSamples();
+    // Copies the samples missing from the documents folder and reads the list again. The
+    // failure sentence for the user when a sample could not be copied, else empty.
+    std::string installSamples();
     // Deletes the file of a row; false for the information row or a row outside the list.
     bool deleteRow(int row);
 

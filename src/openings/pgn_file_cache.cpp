@@ -1,7 +1,9 @@
 #include "openings/pgn_file_cache.h"
 
+#include "platform/documents_file.h"
+
 #include <algorithm>
-#include <fstream>
+#include <istream>
 
 namespace corvane::openings {
 
@@ -19,9 +21,13 @@ void PgnFileCache::open(PgnFile& file, const std::filesystem::path& path)
         file.gameList() = cached->second;
         return;
     }
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream)
+    // A link the user put in the folder is followed; a FIFO or a device is refused at once.
+    auto opened = platform::DocumentFile::open(
+        path, platform::DocumentFile::Access::Read, platform::DocumentFile::Links::Follow);
+    if (!opened.isOpen())
         return;
+    platform::DocumentFileBuffer buffer(opened);
+    std::istream stream(&buffer);
     file.readGames(stream);
     if (isGrowingPgnFile(path))
         std::reverse(file.gameList().begin(), file.gameList().end());

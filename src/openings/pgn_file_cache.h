@@ -15,7 +15,8 @@ namespace corvane::openings {
 
 class PgnFileCache {
 public:
-    // Fills `file` with the games of `path`: an unreadable file gives no games.
+    // Fills `file` with the games of `path`: an unreadable file gives no games, and so does
+    // anything but a regular file (a FIFO is never waited on).
     void open(PgnFile& file, const std::filesystem::path& path);
 
     // Drops a file from the cache, as when it is deleted.

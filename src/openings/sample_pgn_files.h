@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,9 +33,10 @@ inline constexpr std::array<SamplePgnFile, 6> kSamplePgnFiles { {
 // The folder of the samples inside the resources folder.
 std::filesystem::path samplePgnFolder(const std::filesystem::path& resources);
 
-// Copies every sample that the documents folder does not hold yet; a sample that cannot be
-// copied is skipped. The paths copied, in table order.
-std::vector<std::filesystem::path> installSamplePgnFiles(
-    const std::filesystem::path& resources, const std::filesystem::path& documents);
+// Copies every sample whose name the documents folder does not hold yet (a link of that name
+// counts as held, and is left alone); a sample that cannot be copied is skipped, and `failure`,
+// when given, gets the sentence for the user of the first one. The paths copied, in table order.
+std::vector<std::filesystem::path> installSamplePgnFiles(const std::filesystem::path& resources,
+    const std::filesystem::path& documents, std::string* failure = nullptr);
 
 } // namespace corvane::openings

@@ -42,6 +42,11 @@ bool SqliteDatabase::execute(const std::string& sql)
     return handle_ && sqlite3_exec(handle_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+std::string SqliteDatabase::lastError() const
+{
+    return handle_ ? sqlite3_errmsg(handle_) : "no database";
+}
+
 Statement::Statement(const SqliteDatabase& database, const std::string& sql)
 {
     if (!database.isOpen()) {
@@ -76,7 +81,11 @@ void Statement::bind(int index, long long value)
 
 bool Statement::step()
 {
-    return statement_ && sqlite3_step(statement_) == SQLITE_ROW;
+    if (!statement_)
+        return false;
+    const int code = sqlite3_step(statement_);
+    done_ = code == SQLITE_DONE;
+    return code == SQLITE_ROW;
 }
 
 bool Statement::run()
@@ -85,11 +94,13 @@ bool Statement::run()
         return false;
     int code;
     while ((code = sqlite3_step(statement_)) == SQLITE_ROW) { }
-    return code == SQLITE_DONE;
+    done_ = code == SQLITE_DONE;
+    return done_;
 }
 
 void Statement::reset()
 {
+    done_ = false;
     if (statement_) {
         sqlite3_reset(statement_);
         sqlite3_clear_bindings(statement_);

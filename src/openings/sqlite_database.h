@@ -30,6 +30,8 @@ public:
     sqlite3* handle() const { return handle_; }
     // Runs statements without values or results (CREATE, BEGIN, COMMIT); false on failure.
     bool execute(const std::string& sql);
+    // SQLite's words on the last failure of this connection.
+    std::string lastError() const;
 
 private:
     sqlite3* handle_ = nullptr;
@@ -51,6 +53,8 @@ public:
     void bind(int index, long long value);
     // True while a result row is available.
     bool step();
+    // True once a step found the end of the rows (not an error).
+    bool done() const { return done_; }
     // True when the statement ran to its end without error.
     bool run();
     void reset();
@@ -61,6 +65,7 @@ public:
 private:
     sqlite3_stmt* statement_ = nullptr;
     int prepareCode_ = 0;
+    bool done_ = false;
 };
 
 // A position key as the databases use it: 1 to 20 decimal digits.

@@ -11,51 +11,52 @@ namespace {
 
 } // namespace
 
-bool addUserMove(SqliteDatabase& user, std::string_view key, int from, int to, MoveMark color,
+UserStore addUserMove(SqliteDatabase& user, std::string_view key, int from, int to, MoveMark color,
     std::string_view label)
 {
     const std::string table = keyedTableName("MOVE", key);
     if (table.empty()
         || !user.execute("CREATE TABLE IF NOT EXISTS " + table
             + " (MOVEFROM int, MOVETO int, MOVE TEXT, COLOR int)"))
-        return false;
+        return UserStore::Failed;
     Statement find(user, "SELECT * FROM " + table + " WHERE MOVEFROM = ?1 AND MOVETO = ?2");
     find.bind(1, static_cast<long long>(from));
     find.bind(2, static_cast<long long>(to));
-    const bool marked = find.step();
-    if (marked) {
+    if (find.step()) {
         Statement update(
             user, "UPDATE " + table + " SET COLOR = ?1 WHERE MOVEFROM = ?2 AND MOVETO = ?3");
         update.bind(1, static_cast<long long>(color));
         update.bind(2, static_cast<long long>(from));
         update.bind(3, static_cast<long long>(to));
-        return update.run();
+        return update.run() ? UserStore::Changed : UserStore::Failed;
     }
+    if (!find.done())
+        return UserStore::Failed;
     Statement insert(
         user, "INSERT INTO " + table + " (MOVEFROM, MOVETO, MOVE, COLOR) VALUES (?1, ?2, ?3, ?4)");
     insert.bind(1, static_cast<long long>(from));
     insert.bind(2, static_cast<long long>(to));
     insert.bind(3, label);
     insert.bind(4, static_cast<long long>(color));
-    insert.run();
-    return false;
+    return insert.run() ? UserStore::Added : UserStore::Failed;
 }
 
-bool addUserNote(SqliteDatabase& user, std::string_view key, std::string_view note)
+UserStore addUserNote(SqliteDatabase& user, std::string_view key, std::string_view note)
 {
     const std::string table = keyedTableName("NOTE", key);
     if (table.empty() || !user.execute("CREATE TABLE IF NOT EXISTS " + table + " (NOTE TEXT)"))
-        return false;
+        return UserStore::Failed;
     Statement find(user, "SELECT * FROM " + table);
     if (find.step()) {
         Statement update(user, "UPDATE " + table + " SET NOTE = ?1");
         update.bind(1, note);
-        return update.run();
+        return update.run() ? UserStore::Changed : UserStore::Failed;
     }
+    if (!find.done())
+        return UserStore::Failed;
     Statement insert(user, "INSERT INTO " + table + " (NOTE) VALUES (?1)");
     insert.bind(1, note);
-    insert.run();
-    return false;
+    return insert.run() ? UserStore::Added : UserStore::Failed;
 }
 
 std::string userNote(const SqliteDatabase& user, std::string_view key)

@@ -20,14 +20,18 @@ struct UserMark {
     MoveMark color = MoveMark::Gray;
 };
 
-// Stores the mark of the move from `from` to `to` in the position `key`: true only when a mark
-// stored before was changed; false for a new mark and for a failure.
-bool addUserMove(SqliteDatabase& user, std::string_view key, int from, int to, MoveMark color,
+// What storing a mark or a note came to. A failure (a damaged or read-only database, a key
+// that is not a position key) stores nothing.
+enum class UserStore { Added, Changed, Failed };
+
+// Stores the mark of the move from `from` to `to` in the position `key`: Changed when a mark
+// stored before was changed, Added for a new one.
+UserStore addUserMove(SqliteDatabase& user, std::string_view key, int from, int to, MoveMark color,
     std::string_view label);
 
-// Stores the note of position `key`, an empty text too: true only when a note stored before was
-// replaced.
-bool addUserNote(SqliteDatabase& user, std::string_view key, std::string_view note);
+// Stores the note of position `key`, an empty text too: Changed when a note stored before was
+// replaced, Added for a new one.
+UserStore addUserNote(SqliteDatabase& user, std::string_view key, std::string_view note);
 
 // The note of position `key`, empty when there is none.
 std::string userNote(const SqliteDatabase& user, std::string_view key);

@@ -3,6 +3,7 @@
 #include "platform/system_log.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace corvane::protocol {
 
@@ -13,6 +14,20 @@ namespace {
     bool isLineEnd(char c)
     {
         return c == '\n';
+    }
+
+    // The length of the run of ordinary bytes that starts `bytes`: up to the next marker, and in
+    // text also up to the next newline. Searched with memchr, as the bytes are mostly such runs.
+    std::size_t runLength(std::string_view bytes, bool inFrame)
+    {
+        std::size_t end = bytes.size();
+        if (!inFrame) {
+            if (const void* newline = std::memchr(bytes.data(), '\n', end))
+                end = static_cast<std::size_t>(static_cast<const char*>(newline) - bytes.data());
+        }
+        if (const void* marker = std::memchr(bytes.data(), kFrameMarker, end))
+            end = static_cast<std::size_t>(static_cast<const char*>(marker) - bytes.data());
+        return end;
     }
 
 } // namespace
@@ -30,22 +45,39 @@ void StreamFramer::feed(std::string_view bytes, FrameSink& sink)
         held_.reserve(4096);
     std::size_t i = 0;
     while (i < bytes.size()) {
-        // Inside a frame (not right after a marker, whose next byte may close it), or in text
-        // past the length of the prompt, only the marker and the newline mean anything: copy
-        // the run before the next one at once.
+        // In text, and inside a frame (not right after a marker, whose next byte may close it),
+        // only the marker and the newline mean anything: the run before the next one is copied
+        // at once, stopping where a line reaches the prompt's length to look for the prompt.
         const bool inFrame
             = mode_ == Mode::Frame && held_.size() >= 2 && held_.back() != kFrameMarker;
-        const bool inText = mode_ == Mode::Text && held_.size() >= kPrompt.size();
-        if (inFrame || inText) {
-            std::size_t end = i;
-            while (end < bytes.size() && bytes[end] != kFrameMarker
-                && (inFrame || !isLineEnd(bytes[end])))
-                ++end;
-            const std::size_t n = std::min(end - i, kMaxHeld - held_.size());
-            held_.append(bytes.data() + i, n);
-            i += n;
-            if (i == bytes.size())
+        if (inFrame || mode_ == Mode::Text) {
+            const std::size_t run = runLength(bytes.substr(i), inFrame);
+            const std::size_t limit = inFrame   ? kMaxFrame
+                : held_.size() < kPrompt.size() ? kPrompt.size()
+                                                : kMaxHeld;
+            const std::size_t n = std::min(run, limit - std::min(limit, held_.size()));
+            if (n > 0) {
+                held_.append(bytes.data() + i, n);
+                i += n;
+                if (!inFrame && held_ == kPrompt)
+                    held_.clear();
+                continue;
+            }
+            // A marker inside a frame and the byte after it, taken together: they close the
+            // frame or quote a field.
+            if (inFrame && i + 1 < bytes.size() && held_.size() + 2 <= kMaxFrame) {
+                held_.append(bytes.data() + i, 2);
+                i += 2;
+                if (held_.back() == ')')
+                    emitFrame(sink);
+                continue;
+            }
+        } else if (mode_ == Mode::CutFrame && !skipSawMarker_) {
+            // The tail of a cut frame matters only from its next marker on.
+            const std::size_t marker = bytes.find(kFrameMarker, i);
+            if (marker == std::string_view::npos)
                 return;
+            i = marker;
         }
         byte(bytes[i++], sink);
     }
@@ -69,12 +101,13 @@ void StreamFramer::byte(char c, FrameSink& sink)
             textByte(c, sink);
         }
         return;
-    case Mode::SkipFrame:
-        // An over-long frame is skipped up to its closing "\x19)" ("\x19(" may open a field
-        // inside it, so it cannot mark the next frame).
+    case Mode::CutFrame:
+        // The tail of an over-long frame is skipped up to its closing "\x19)" ("\x19(" may open
+        // a field inside it, so it cannot mark the next frame).
         if (skipSawMarker_ && c == ')')
-            mode_ = Mode::Text;
-        skipSawMarker_ = (c == kFrameMarker);
+            emitCutFrame(sink);
+        else
+            skipSawMarker_ = (c == kFrameMarker);
         return;
     }
 }
@@ -111,18 +144,27 @@ void StreamFramer::frameByte(char c, FrameSink& sink)
         textByte(c, sink);
         return;
     }
-    if (held_.size() >= kMaxHeld) {
-        overflow();
+    if (held_.size() >= kMaxFrame) {
+        // One byte more than a frame holds: it closes now or is cut at its end.
+        if (held_.back() == kFrameMarker && c == ')') {
+            emitCutFrame(sink);
+            return;
+        }
+        mode_ = Mode::CutFrame;
         skipSawMarker_ = (c == kFrameMarker);
         return;
     }
     held_.push_back(c);
     const std::size_t n = held_.size();
-    if (n >= 4 && c == ')' && held_[n - 2] == kFrameMarker) {
-        sink.onFrame(held_);
-        held_.clear();
-        mode_ = Mode::Text;
-    }
+    if (n >= 4 && c == ')' && held_[n - 2] == kFrameMarker)
+        emitFrame(sink);
+}
+
+void StreamFramer::emitFrame(FrameSink& sink)
+{
+    sink.onFrame(held_);
+    held_.clear();
+    mode_ = Mode::Text;
 }
 
 void StreamFramer::flushLine(FrameSink& sink)
@@ -140,10 +182,21 @@ void StreamFramer::flushLine(FrameSink& sink)
 
 void StreamFramer::overflow()
 {
-    platform::systemLog(mode_ == Mode::Frame ? "server stream: datagram too long, dropped"
-                                             : "server stream: line too long, dropped");
-    mode_ = (mode_ == Mode::Frame) ? Mode::SkipFrame : Mode::SkipText;
+    platform::systemLog("server stream: line too long, dropped");
+    mode_ = Mode::SkipText;
     held_.clear();
+}
+
+void StreamFramer::emitCutFrame(FrameSink& sink)
+{
+    platform::systemLog("server stream: datagram too long, cut");
+    held_.resize(2 + kMaxFrameContent);
+    held_.push_back(kFrameMarker);
+    held_.push_back(')');
+    sink.onFrame(held_);
+    held_.clear();
+    mode_ = Mode::Text;
+    skipSawMarker_ = false;
 }
 
 } // namespace corvane::protocol

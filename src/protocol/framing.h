@@ -1,8 +1,9 @@
 // Cuts the server's byte stream into level-2 datagram frames ("\x19(" ... "\x19)") and text lines.
-// Works on raw bytes; holds at most kMaxHeld bytes and drops anything longer with a diagnostic,
-// resynchronising at the next newline or frame start (an over-long line) or at the frame's end
-// (an over-long frame). Text held when a frame starts is flushed as a line first, so nothing the
-// server said is glued to or lost in front of a datagram. A frame is never cut.
+// Works on raw bytes and holds at most kMaxHeld bytes of a line, which it drops past that with a
+// diagnostic, resynchronising at the next newline or frame start. A frame of any length is handed
+// on with its first kMaxFrameContent content bytes: the rest is skipped up to the frame's end, so
+// a long tell or listing arrives cut instead of lost. Text held when a frame starts is flushed as
+// a line first, so nothing the server said is glued to or lost in front of a datagram.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +26,10 @@ public:
 class StreamFramer {
 public:
     static constexpr std::size_t kMaxHeld = 50000;
+    // A longer frame keeps this many bytes after its "\x19(" and gets its "\x19)" back.
+    static constexpr std::size_t kMaxFrameContent = 19995;
+    // The most a frame holds: "\x19(", the content and "\x19)".
+    static constexpr std::size_t kMaxFrame = kMaxFrameContent + 4;
 
     void feed(std::string_view bytes, FrameSink& sink);
     // Forgets a half-received frame or line; done at every connect.
@@ -32,13 +37,15 @@ public:
     std::size_t held() const { return held_.size(); }
 
 private:
-    enum class Mode { Text, Frame, SkipText, SkipFrame };
+    enum class Mode { Text, Frame, SkipText, CutFrame };
 
     void byte(char c, FrameSink& sink);
     void textByte(char c, FrameSink& sink);
     void frameByte(char c, FrameSink& sink);
     void flushLine(FrameSink& sink);
     void overflow();
+    void emitFrame(FrameSink& sink);
+    void emitCutFrame(FrameSink& sink);
 
     std::string held_;
     Mode mode_ = Mode::Text;

@@ -1,12 +1,9 @@
 #include "protocol/pgn_log.h"
 
+#include "platform/documents_file.h"
 #include "platform/system_log.h"
 #include "protocol/guest_names.h"
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
+#include "session/chat_type.h"
 
 namespace corvane::protocol {
 
@@ -27,7 +24,9 @@ namespace {
             platform::systemLog("PGN log: no documents folder");
             return;
         }
-        appendToFile(c.folders.documents / entry.fileName, entry.text);
+        const std::string failure = appendToFile(c.folders.documents / entry.fileName, entry.text);
+        if (!failure.empty())
+            c.out.writeOut(failure + "\n", session::chat_type::typedText);
     }
 
 } // namespace
@@ -73,32 +72,13 @@ PgnLogEntry pgnLogEntry(const Datagram& d, std::string_view whoAmI, bool guest)
     return { fileName, text };
 }
 
-bool appendToFile(const std::filesystem::path& path, std::string_view text)
+std::string appendToFile(const std::filesystem::path& path, std::string_view text)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        platform::systemLog("PGN log: cannot open " + path.string() + ": " + std::strerror(errno));
-        return false;
-    }
-    // O_APPEND puts the whole game at the end in one write; a short write is finished off.
-    bool ok = true;
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            platform::systemLog(
-                "PGN log: write failed for " + path.string() + ": " + std::strerror(errno));
-            ok = false;
-            break;
-        }
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    if (::close(fd) != 0 && ok) {
-        platform::systemLog("PGN log: close failed for " + path.string());
-        ok = false;
-    }
-    return ok;
+    // O_APPEND puts the whole game at the end in one write.
+    const std::string failure = platform::appendToDocumentFile(path, text);
+    if (!failure.empty())
+        platform::systemLog("PGN log: " + failure);
+    return failure;
 }
 
 void registerPgnLogHandler(DatagramDispatcher& dispatcher, ParserContext& context)

@@ -1,7 +1,9 @@
 // The PGN log of finished games: datagram 86 carries one game's PGN, one line per field, and is
 // appended in one write, with CRLF line ends, to a file in the documents folder chosen by who
 // played: the member's own file, the guest file, the training-bot file, or the file of every
-// other game. A guest's handle is replaced, as a whole word, by an anonymous name.
+// other game. A guest's handle is replaced, as a whole word, by an anonymous name. A log that
+// cannot be written (a link or a folder in its place, a read-only folder) is not written, and
+// the main console says what failed and where.
 #pragma once
 
 #include "protocol/dispatcher.h"
@@ -25,8 +27,9 @@ PgnLogEntry pgnLogEntry(const Datagram& d, std::string_view whoAmI, bool guest);
 // byte becomes "_".
 std::string safeFileNamePart(std::string_view handle);
 
-// Appends in one write; false (and a line in the system log) when the file cannot be written.
-bool appendToFile(const std::filesystem::path& path, std::string_view text);
+// Appends in one write to a regular file, never through a link; the failure sentence for the
+// user (also written to the system log), or empty.
+std::string appendToFile(const std::filesystem::path& path, std::string_view text);
 
 void registerPgnLogHandler(DatagramDispatcher& dispatcher, ParserContext& context);
 

@@ -13,20 +13,16 @@ void GameList::addGameItem(std::string_view listing, std::string_view command)
 {
     gameListings_.emplace_back(listing);
     gameCommands_.emplace_back(command);
-    notify();
+    if (listener_)
+        listener_->gameListRowAdded();
 }
 
 void GameList::resetGameLists()
 {
     gameListings_.clear();
     gameCommands_.clear();
-    notify();
-}
-
-void GameList::notify()
-{
     if (listener_)
-        listener_->gameListChanged();
+        listener_->gameListReset();
 }
 
 } // namespace corvane::session

@@ -20,11 +20,15 @@ struct GameListKey {
     std::string chatType() const;
 };
 
-// Told after the rows changed, so that the overlay's table reloads.
+// Told what changed, so that the overlay's table adds the new rows rather than reading every
+// row again: rows only ever arrive at the end, or all go at once.
 class BoardGameListListener {
 public:
     virtual ~BoardGameListListener() = default;
-    virtual void gameListChanged() = 0;
+    // One row was appended; it is the last.
+    virtual void gameListRowAdded() = 0;
+    // Every row went.
+    virtual void gameListReset() = 0;
 };
 
 class GameList {
@@ -45,8 +49,6 @@ public:
     void setListener(BoardGameListListener* listener) { listener_ = listener; }
 
 private:
-    void notify();
-
     std::vector<std::string> gameListings_;
     std::vector<std::string> gameCommands_;
     BoardGameListListener* listener_ = nullptr;

@@ -1,5 +1,7 @@
 #include "shell/file_import.h"
 
+#include "platform/documents_file.h"
+
 #include <algorithm>
 #include <cctype>
 #include <system_error>
@@ -33,6 +35,8 @@ std::optional<std::filesystem::path> freeImportName(
     // Every copy is a PGN file the documents folder lists: never hidden, always ".pgn".
     const bool pgn = lowercased(source.extension().string()) == ".pgn";
     std::string name = pgn ? source.stem().string() : source.filename().string();
+    // A control character (a line feed, an escape) would show in lists and be read aloud.
+    std::erase_if(name, [](unsigned char c) { return c < 0x20 || c == 0x7f; });
     name.erase(0, name.find_first_not_of('.'));
     if (name.empty())
         name = "imported";
@@ -58,15 +62,11 @@ std::variant<std::filesystem::path, FileImportFailure> importFile(
     if (!target)
         return FileImportFailure { FileImportError::NoFreeName, source.filename().string() };
 
-    // copy_options::none refuses an existing target, so a file that appeared since the name
-    // was chosen is never overwritten; a link as source is followed, so the copy is the file.
-    if (!std::filesystem::copy_file(source, *target, std::filesystem::copy_options::none, error)) {
-        if (error != std::errc::file_exists) {
-            std::error_code ignored;
-            std::filesystem::remove(*target, ignored);
-        }
-        return FileImportFailure { FileImportError::CopyFailed, error.message() };
-    }
+    // The copy is made new, so a file that appeared since the name was chosen is never
+    // overwritten; a link as source is followed, so the copy is the file.
+    const std::string failure = platform::copyIntoDocuments(source, *target);
+    if (!failure.empty())
+        return FileImportFailure { FileImportError::CopyFailed, failure };
     return *target;
 }
 

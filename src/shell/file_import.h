@@ -1,10 +1,11 @@
 // Copies a file the user opened with the program (a PGN file, usually) into the documents
 // folder under a free, visible name ending in ".pgn": the name without its ".pgn" extension (in
-// any case; a name with another extension or none keeps it whole), without leading dots, and
-// "imported" when nothing is left; when that is taken, the name followed by "-1" up to "-98".
-// Names are taken byte for byte, whatever their encoding. A symbolic link is copied as the
-// regular file it points to. The user's file stays where it was. When no name is free or the
-// copy fails, nothing is left behind in the documents folder.
+// any case; a name with another extension or none keeps it whole), without control characters
+// and leading dots, and "imported" when nothing is left; when that is taken, the name followed
+// by "-1" up to "-98". Names are otherwise taken byte for byte, whatever their encoding. A
+// symbolic link is copied as the regular file it points to; the copy is made new, never through
+// a link. The user's file stays where it was. When no name is free or the copy fails, nothing
+// is left behind in the documents folder.
 #pragma once
 
 #include <filesystem>
@@ -22,7 +23,8 @@ enum class FileImportError {
 
 struct FileImportFailure {
     FileImportError error;
-    std::string detail; // the system's reason, for the diagnostics
+    // The source for NotAFile, the name for NoFreeName, the sentence for the user for CopyFailed.
+    std::string detail;
 };
 
 // The first free target for `source` in `documents`, or nothing when all are taken.

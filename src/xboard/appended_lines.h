@@ -1,9 +1,11 @@
 // The stand-in engine's output file: each line is appended with its line feed in one write, so
 // a reader polling the file meets whole lines or the start of one, never lines mixed together.
 // The file stays open in append mode, so when the bridge empties it the next line lands at its
-// start. A file that cannot be opened swallows the lines.
+// start. A file that cannot be opened, or is not a regular file of its own (a link, a FIFO),
+// swallows the lines.
 #pragma once
 
+#include "platform/documents_file.h"
 #include "xboard/line_sink.h"
 
 #include <filesystem>
@@ -14,7 +16,6 @@ namespace corvane::xboard {
 class AppendedLines : public LineSink {
 public:
     explicit AppendedLines(const std::filesystem::path& file);
-    ~AppendedLines() override;
     AppendedLines(const AppendedLines&) = delete;
     AppendedLines& operator=(const AppendedLines&) = delete;
 
@@ -22,7 +23,7 @@ public:
 
 private:
     std::mutex mutex_;
-    int fd_ = -1;
+    platform::DocumentFile file_;
 };
 
 } // namespace corvane::xboard

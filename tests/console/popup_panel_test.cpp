@@ -80,6 +80,17 @@ namespace {
         EXPECT_DOUBLE_EQ(parts.accept.height, 20);
         EXPECT_DOUBLE_EQ(parts.decline.x, 130);
         EXPECT_DOUBLE_EQ(parts.decline.y, 75);
+        // The count of waiting popups sits between the buttons, touching neither.
+        EXPECT_GT(parts.waiting.x, parts.accept.x + parts.accept.width);
+        EXPECT_LT(parts.waiting.x + parts.waiting.width, parts.decline.x);
+        EXPECT_DOUBLE_EQ(parts.waiting.y, 75);
+    }
+
+    TEST(PopupPanel, WaitingCountIsShownOnlyWhenSomeWait)
+    {
+        EXPECT_EQ(waitingText(0), "");
+        EXPECT_EQ(waitingText(1), "1 more waiting");
+        EXPECT_EQ(waitingText(97), "97 more waiting");
     }
 
 } // namespace

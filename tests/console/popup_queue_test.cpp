@@ -28,10 +28,12 @@ namespace {
             shown.erase(shown.begin() + (at - ids.begin()));
             ids.erase(at);
         }
+        void waitingChanged(std::size_t count) override { waiting = count; }
 
         int tab = 1;
         std::vector<std::string> shown;
         std::vector<std::uint64_t> ids;
+        std::size_t waiting = 0;
     };
 
     PopupData challenge(const std::string& message)
@@ -199,6 +201,34 @@ namespace {
         queue.removePopup();
         ASSERT_EQ(panels.shown.size(), 1u);
         EXPECT_EQ(getChallenger(panels.shown[0]), "ann");
+    }
+
+    TEST_F(PopupQueueTest, AFloodShowsTheNewestFewAndCountsTheRest)
+    {
+        auto challengeFrom = [](int n) {
+            return challenge("Challenge: p" + std::to_string(n) + " (1500) alice (1600) blitz\n");
+        };
+        for (int n = 0; n < 5000; ++n)
+            queue.addPopup(challengeFrom(n));
+        const std::size_t most = PopupQueue::kMaxPanels;
+        ASSERT_EQ(panels.shown.size(), most);
+        ASSERT_EQ(queue.popupsData().size(), PopupQueue::kMaxQueued);
+        EXPECT_EQ(getChallenger(queue.popupsData().front().data.message), "p4900")
+            << "the oldest are dropped";
+        EXPECT_EQ(panels.waiting, PopupQueue::kMaxQueued - most);
+        const auto newest = queue.popupsViews().back();
+        EXPECT_EQ(newest, queue.popupsData().back().id);
+
+        // Answering the newest brings the next older entry up from the waiting ones.
+        queue.clickedDecline(newest);
+        EXPECT_EQ(socket.writes, std::vector<std::string> { "multi decline p4999\n" });
+        ASSERT_EQ(panels.shown.size(), most);
+        EXPECT_EQ(queue.popupsViews().front(), queue.popupsData()[PopupQueue::kMaxQueued - 4].id);
+        EXPECT_EQ(panels.waiting, PopupQueue::kMaxQueued - 1 - most);
+
+        queue.removeAllPopups();
+        EXPECT_TRUE(panels.shown.empty());
+        EXPECT_TRUE(queue.popupsData().empty());
     }
 
     TEST_F(PopupQueueTest, AnAnswerThatCannotBeSentStillRemovesTheEntry)

@@ -1,9 +1,11 @@
 #include "offline/offline_play_loop.h"
 
 #include "offline/game_actions.h"
+#include "offline/game_text.h"
 #include "offline/offline_game.h"
 #include "offline/support/game_setup.h"
 #include "offline/support/play_loop_setup.h"
+#include "support/hostile_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,27 @@ namespace {
         EXPECT_EQ(setup.game.gameNumber, "Player2 Wins");
         EXPECT_EQ(setup.game.resultCode, "1");
         EXPECT_NE(setup.savedGames().find("[Black \"Player2\"]"), std::string::npos);
+    }
+
+    // A link, a FIFO or a folder in the saved-games file's place: the finished game goes
+    // nowhere else, and the screen is told which file failed.
+    TEST(PlayLoop, ASaveThatIsRefusedIsToldToTheScreen)
+    {
+        for (const corvane::testing::Hostile kind : corvane::testing::kHostileEntries) {
+            LoopSetup setup;
+            const auto file = setup.folder.path() / kSavedGamesFile;
+            corvane::testing::HostileEntry entry(file, kind);
+            newGame(setup, Variant::Chess, true, false);
+            ::testing::internal::CaptureStderr();
+            for (const char* ply : { "f2f3", "e7e5", "g2g4", "d8h4" })
+                setup.loop.playerMove(*setup.game.findLegalMove(ply), "");
+            ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(setup.game.gameNumber, "Player2 Wins");
+            EXPECT_TRUE(entry.untouched()) << corvane::testing::hostileName(kind);
+            ASSERT_EQ(setup.failures.size(), 1u) << corvane::testing::hostileName(kind);
+            EXPECT_NE(setup.failures[0].find(file.string()), std::string::npos)
+                << setup.failures[0];
+        }
     }
 
     TEST(PlayLoop, MovingFromAnEarlierPositionDropsTheLaterPlies)

@@ -2,6 +2,7 @@
 
 #include "openings/pgn_file_cache.h"
 #include "openings/support/explorer_screen_fixture.h"
+#include "support/hostile_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,20 @@ namespace {
         play(game, { "e2e4" });
         EXPECT_EQ(saveBoardToPgn(game, documents.path() / "missing", true, "2024.05.17"),
             BoardSave::Failed);
+    }
+
+    TEST_F(BoardPgnRecordTest, ALinkFifoOrFolderInTheFilesPlaceIsRefused)
+    {
+        play(game, { "e2e4" });
+        const auto file = documents.path() / kUserGamesFileName;
+        for (const corvane::testing::Hostile kind : corvane::testing::kHostileEntries) {
+            corvane::testing::HostileEntry entry(file, kind);
+            std::string failure;
+            EXPECT_EQ(saveBoardToPgn(game, documents.path(), true, "2024.05.17", &failure),
+                BoardSave::Failed);
+            EXPECT_NE(failure.find(file.string()), std::string::npos) << failure;
+            EXPECT_TRUE(entry.untouched()) << corvane::testing::hostileName(kind);
+        }
     }
 
     TEST_F(BoardPgnRecordTest, OpeningNameStandsForBothPlayers)

@@ -1,6 +1,7 @@
 #include "openings/engine_bridge.h"
 
 #include "openings/support/engine_bridge_fakes.h"
+#include "support/hostile_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,61 @@ namespace {
             emptyFile(files.input);
             EXPECT_EQ(bridge_.updateForBoardChange(c.mode, c.text), c.written) << c.name;
             EXPECT_EQ(input(), c.appended) << c.name;
+        }
+    }
+
+    // A link, a FIFO or a folder in place of either engine file: the engine is not started, the
+    // panel says which file failed, and nothing elsewhere is touched (a FIFO never stalls).
+    TEST_F(EngineBridgeTest, EngineFilesThatAreNotRegularFilesAreRefusedAndShown)
+    {
+        using corvane::testing::hostileName;
+        for (const auto* file : { &files.input, &files.output }) {
+            for (const corvane::testing::Hostile kind : corvane::testing::kHostileEntries) {
+                std::filesystem::remove(files.input);
+                std::filesystem::remove(files.output);
+                corvane::testing::HostileEntry entry(*file, kind);
+                display_.shown.clear();
+                ::testing::internal::CaptureStderr();
+                bridge_.startStopAnalysis();
+                ::testing::internal::GetCapturedStderr();
+                EXPECT_EQ(launcher.launches, 0) << hostileName(kind);
+                EXPECT_FALSE(settings.craftyRunning()) << hostileName(kind);
+                EXPECT_FALSE(settings.craftyAnalysisStarted()) << hostileName(kind);
+                ASSERT_FALSE(display_.shown.empty()) << hostileName(kind);
+                EXPECT_NE(display_.shown.back().find(file->string()), std::string::npos)
+                    << display_.shown.back();
+                EXPECT_TRUE(entry.untouched()) << hostileName(kind);
+            }
+        }
+    }
+
+    // A file swapped for a link or a FIFO while an analysis runs: the next write or poll is
+    // refused, the analysis stops and the panel says so.
+    TEST_F(EngineBridgeTest, AFileSwappedDuringAnAnalysisStopsItWithTheReason)
+    {
+        using corvane::testing::Hostile;
+        const std::pair<const std::filesystem::path*, std::function<void()>> swaps[] = {
+            { &files.input, [&] { bridge_.updateForBoardChange(1, "g1f3"); } },
+            { &files.output, [&] { timer.tick(); } },
+        };
+        for (const auto& [file, next] : swaps) {
+            for (const Hostile kind : { Hostile::LinkToFile, Hostile::Fifo }) {
+                if (!settings.craftyAnalysisStarted())
+                    bridge_.startStopAnalysis();
+                ASSERT_TRUE(settings.craftyAnalysisStarted());
+                std::filesystem::remove(*file);
+                corvane::testing::HostileEntry entry(*file, kind);
+                ::testing::internal::CaptureStderr();
+                next();
+                ::testing::internal::GetCapturedStderr();
+                EXPECT_FALSE(settings.craftyAnalysisStarted()) << file->filename();
+                EXPECT_FALSE(timer.isActive());
+                EXPECT_NE(display_.shown.back().find(file->string()), std::string::npos)
+                    << display_.shown.back();
+                EXPECT_TRUE(entry.untouched()) << corvane::testing::hostileName(kind);
+                std::filesystem::remove(*file);
+                emptyFile(*file);
+            }
         }
     }
 

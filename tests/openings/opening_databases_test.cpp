@@ -3,8 +3,13 @@
 #include "openings/opening_book.h"
 #include "openings/support/fixture_databases.h"
 #include "openings/user_database.h"
+#include "openings/user_database_file.h"
+#include "support/hostile_entries.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 namespace corvane::openings {
 namespace {
@@ -76,6 +81,92 @@ namespace {
         EXPECT_TRUE(databases.user().isOpen());
         addUserNote(databases.user(), kStart, "kept");
         EXPECT_EQ(userNote(databases.user(), kStart), "kept");
+    }
+
+    std::string bytesOf(const std::filesystem::path& file)
+    {
+        std::ifstream stream(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(stream)), {});
+    }
+
+    // A user database with notes and marks on many positions, so that it spans many pages.
+    void writeUsedDatabase(const std::filesystem::path& file)
+    {
+        auto user = SqliteDatabase::open(file, SqliteDatabase::Mode::ReadWriteCreate);
+        for (int i = 1; i <= 40; ++i) {
+            addUserNote(user, std::to_string(i), "note " + std::to_string(i));
+            addUserMove(user, std::to_string(i), 52, 36, MoveMark::Green, "1 e4");
+        }
+    }
+
+    // Whatever damage the file has, it is kept aside as it was, a fresh database takes the
+    // next note, the user is told once, and the next start finds a sound database.
+    TEST_F(OpeningDatabasesTest, ADamagedUserDatabaseIsKeptAsideAndAFreshOneStarted)
+    {
+        const auto file = documents_.path() / kUserFileName;
+        const auto aside = documents_.path() / "iosuserdb-damaged.db";
+        const std::pair<const char*, std::function<void()>> damages[] = {
+            { "garbage", [&] { std::ofstream(file, std::ios::binary) << std::string(5000, 'x'); } },
+            { "cut in half",
+                [&] {
+                    writeUsedDatabase(file);
+                    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+                } },
+            { "wrong table shape",
+                [&] {
+                    SqliteDatabase::open(file, SqliteDatabase::Mode::ReadWriteCreate)
+                        .execute("CREATE TABLE NOTE12345 (a, b)");
+                } },
+            { "folder", [&] { std::filesystem::create_directory(file); } },
+        };
+        for (const auto& [name, damage] : damages) {
+            damage();
+            const bool folder = std::filesystem::is_directory(file);
+            const std::string before = folder ? std::string() : bytesOf(file);
+            ::testing::internal::CaptureStderr();
+            {
+                OpeningDatabases databases;
+                databases.open(folders_);
+                const std::string notice = databases.takeNotice();
+                EXPECT_NE(notice.find("iosuserdb-damaged.db"), std::string::npos)
+                    << name << ": " << notice;
+                EXPECT_EQ(databases.takeNotice(), "") << name << ": told once";
+                EXPECT_EQ(addUserNote(databases.user(), kStart, "after"), UserStore::Added) << name;
+                EXPECT_EQ(std::filesystem::is_directory(aside), folder) << name;
+                if (!folder)
+                    EXPECT_EQ(bytesOf(aside), before) << name;
+            }
+            ::testing::internal::GetCapturedStderr();
+            OpeningDatabases again;
+            again.open(folders_);
+            EXPECT_EQ(again.takeNotice(), "") << name;
+            EXPECT_EQ(userNote(again.user(), kStart), "after") << name;
+            again.close();
+            std::filesystem::remove_all(aside);
+            std::filesystem::remove_all(file);
+        }
+    }
+
+    // A link, a FIFO or a dangling link in the database's place is set aside, never opened: the
+    // place it leads to is untouched.
+    TEST_F(OpeningDatabasesTest, AnythingButARegularFileInTheUserDatabasesPlaceIsSetAside)
+    {
+        const auto file = documents_.path() / kUserFileName;
+        for (const corvane::testing::Hostile kind : { corvane::testing::Hostile::LinkToFile,
+                 corvane::testing::Hostile::DanglingLink, corvane::testing::Hostile::Fifo }) {
+            corvane::testing::HostileEntry entry(file, kind);
+            ::testing::internal::CaptureStderr();
+            OpeningDatabases databases;
+            databases.open(folders_);
+            ::testing::internal::GetCapturedStderr();
+            EXPECT_FALSE(databases.takeNotice().empty()) << corvane::testing::hostileName(kind);
+            EXPECT_EQ(addUserNote(databases.user(), kStart, "after"), UserStore::Added);
+            databases.close();
+            // The entry itself now lies aside; put it back so the check sees it in place.
+            std::filesystem::remove(file);
+            std::filesystem::rename(documents_.path() / "iosuserdb-damaged.db", file);
+            EXPECT_TRUE(entry.untouched()) << corvane::testing::hostileName(kind);
+        }
     }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "openings/pgn_file_cache.h"
 
+#include "support/hostile_entries.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -83,6 +85,28 @@ namespace {
         file.spliceIntoGames(kTwoGames);
         cache.open(file, folder_ / "missing.pgn");
         EXPECT_EQ(file.gameCount(), 0u);
+    }
+
+    // A FIFO named like a PGN file would block a reading open for ever; a folder has no games.
+    // A link the user put in the folder is read as the file it leads to.
+    TEST_F(PgnFileCacheTest, OnlyRegularFilesAreReadAndAFifoIsNotWaitedOn)
+    {
+        const auto path = folder_ / "games.pgn";
+        for (const corvane::testing::Hostile kind :
+            { corvane::testing::Hostile::Fifo, corvane::testing::Hostile::Folder }) {
+            corvane::testing::HostileEntry entry(path, kind);
+            PgnFileCache cache;
+            PgnFile file;
+            file.spliceIntoGames(kTwoGames);
+            cache.open(file, path);
+            EXPECT_EQ(file.gameCount(), 0u) << corvane::testing::hostileName(kind);
+        }
+        const auto real = write("real.pgn", kTwoGames);
+        std::filesystem::create_symlink(real, path);
+        PgnFileCache cache;
+        PgnFile file;
+        cache.open(file, path);
+        EXPECT_EQ(file.gameCount(), 2u);
     }
 
 } // namespace

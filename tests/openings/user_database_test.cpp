@@ -20,10 +20,11 @@ namespace {
         testing::TemporaryFolder folder;
         {
             auto user = openUser(folder);
-            EXPECT_FALSE(addUserMove(user, kKey, 52, 36, MoveMark::Green, "1 e4"));
-            EXPECT_TRUE(addUserMove(user, kKey, 52, 36, MoveMark::Red, "1 e4"));
-            EXPECT_FALSE(addUserMove(user, kKey, 51, 35, MoveMark::Gray, "1 O'Kelly's d4"));
-            EXPECT_FALSE(addUserNote(user, kKey, "it's the \"main\" line"));
+            EXPECT_EQ(addUserMove(user, kKey, 52, 36, MoveMark::Green, "1 e4"), UserStore::Added);
+            EXPECT_EQ(addUserMove(user, kKey, 52, 36, MoveMark::Red, "1 e4"), UserStore::Changed);
+            EXPECT_EQ(addUserMove(user, kKey, 51, 35, MoveMark::Gray, "1 O'Kelly's d4"),
+                UserStore::Added);
+            EXPECT_EQ(addUserNote(user, kKey, "it's the \"main\" line"), UserStore::Added);
         }
         auto user = openUser(folder);
         const auto marks = userMarks(user, kKey);
@@ -35,7 +36,7 @@ namespace {
         EXPECT_EQ(marks[1].color, MoveMark::Gray);
         EXPECT_EQ(userNote(user, kKey), "it's the \"main\" line");
 
-        EXPECT_TRUE(addUserNote(user, kKey, ""));
+        EXPECT_EQ(addUserNote(user, kKey, ""), UserStore::Changed);
         EXPECT_EQ(userNote(user, kKey), "");
         EXPECT_EQ(userNote(user, "12345"), "");
         EXPECT_TRUE(userMarks(user, "12345").empty());
@@ -47,8 +48,8 @@ namespace {
         auto user = openUser(folder);
         const char* keys[] = { "", "12 34", "1; DROP TABLE x", "123\"", "123456789012345678901" };
         for (const char* key : keys) {
-            EXPECT_FALSE(addUserMove(user, key, 1, 2, MoveMark::Green, "x")) << key;
-            EXPECT_FALSE(addUserNote(user, key, "x")) << key;
+            EXPECT_EQ(addUserMove(user, key, 1, 2, MoveMark::Green, "x"), UserStore::Failed) << key;
+            EXPECT_EQ(addUserNote(user, key, "x"), UserStore::Failed) << key;
             EXPECT_TRUE(userMarks(user, key).empty()) << key;
         }
         Statement tables(user, "SELECT count(*) FROM sqlite_master");
@@ -56,11 +57,24 @@ namespace {
         EXPECT_EQ(tables.integer(0), 0);
     }
 
+    // A database that takes no write (opened read-only here, as a read-only folder leaves it)
+    // reports the failure of a first mark or note, not a success.
+    TEST(UserDatabase, AWriteTheDatabaseRefusesIsAFailure)
+    {
+        testing::TemporaryFolder folder;
+        openUser(folder).execute("CREATE TABLE x (y)");
+        auto user = SqliteDatabase::open(folder.path() / "user.db", SqliteDatabase::Mode::ReadOnly);
+        ASSERT_TRUE(user.isOpen());
+        EXPECT_EQ(addUserMove(user, kKey, 52, 36, MoveMark::Green, "1 e4"), UserStore::Failed);
+        EXPECT_EQ(addUserNote(user, kKey, "note"), UserStore::Failed);
+        EXPECT_FALSE(user.lastError().empty());
+    }
+
     TEST(UserDatabase, ClosedDatabaseStoresNothing)
     {
         SqliteDatabase closed;
-        EXPECT_FALSE(addUserMove(closed, kKey, 52, 36, MoveMark::Green, "1 e4"));
-        EXPECT_FALSE(addUserNote(closed, kKey, "note"));
+        EXPECT_EQ(addUserMove(closed, kKey, 52, 36, MoveMark::Green, "1 e4"), UserStore::Failed);
+        EXPECT_EQ(addUserNote(closed, kKey, "note"), UserStore::Failed);
         EXPECT_EQ(userNote(closed, kKey), "");
     }
 

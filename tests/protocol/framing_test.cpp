@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -81,14 +83,49 @@ namespace {
             EXPECT_EQ(frameWhole(c.input), c.expected) << c.name;
     }
 
-    TEST(StreamFramer, OverLongFrameIsDroppedWholeNeverCut)
+    TEST(StreamFramer, FrameOfAnyLengthIsHandedOnWithItsFirstContentBytes)
     {
-        const std::string body(StreamFramer::kMaxHeld, 'x');
-        // "\x19(" inside the frame opens a field, so only the frame's end resynchronises.
-        const std::string input
-            = Y + "(31 " + body + Y + "(z" + Y + ")after\n" + Y + "(2 b" + Y + ")";
-        EXPECT_EQ(frameWhole(input),
-            (std::vector<std::string> { "L:after", "F:" + Y + "(2 b" + Y + ")" }));
+        const std::size_t keep = StreamFramer::kMaxFrameContent;
+        // Content of `length` bytes: the number, then digits that tell each byte's place.
+        auto content = [](std::size_t length) {
+            std::string text = "31 ";
+            while (text.size() < length)
+                text += std::to_string(text.size() % 10);
+            return text.substr(0, length);
+        };
+        auto frame = [](const std::string& inside) { return Y + "(" + inside + Y + ")"; };
+        struct LengthCase {
+            const char* name;
+            std::string input;
+            std::string expected;
+        };
+        const std::vector<LengthCase> cases = {
+            { "at the limit it passes whole", frame(content(keep)), frame(content(keep)) },
+            { "one byte more is cut", frame(content(keep + 1)), frame(content(keep)) },
+            { "a marker as the last content byte", frame(content(keep + 1) + Y),
+                frame(content(keep)) },
+            { "60 KB", frame(content(60000)), frame(content(keep)) },
+            // "\x19(" inside the tail opens a field, so only the frame's end resynchronises.
+            { "200 KB with markers in its tail", frame(content(200000) + Y + "(z"),
+                frame(content(keep)) },
+        };
+        for (const auto& c : cases) {
+            const std::string input = c.input + "after\n";
+            const std::vector<std::string> expected = { "F:" + c.expected, "L:after" };
+            EXPECT_EQ(frameWhole(input), expected) << c.name;
+            StreamFramer framer;
+            Recorder r;
+            std::size_t mostHeld = 0;
+            for (std::size_t at = 0; at < input.size(); at += 777) {
+                framer.feed(std::string_view(input).substr(at, 777), r);
+                mostHeld = std::max(mostHeld, framer.held());
+            }
+            EXPECT_EQ(r.out, expected) << c.name << " (in chunks)";
+            EXPECT_LE(mostHeld, StreamFramer::kMaxFrame) << c.name;
+        }
+        EXPECT_EQ(frameBytewise(frame(content(keep + 7)) + "x\n"),
+            (std::vector<std::string> { "F:" + frame(content(keep)) }))
+            << "bytewise";
     }
 
     TEST(StreamFramer, HoldsNoMoreThanItsLimitAndResetForgetsAHalfFrame)

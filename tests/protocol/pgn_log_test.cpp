@@ -1,5 +1,8 @@
 #include "protocol/pgn_log.h"
 
+#include "protocol/server_parser.h"
+#include "support/hostile_entries.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -63,16 +66,48 @@ namespace {
             / ("corvane_pgn_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         const auto path = dir / "log.pgn";
-        EXPECT_TRUE(appendToFile(path, "one\r\n"));
-        EXPECT_TRUE(appendToFile(path, "two\r\n"));
+        EXPECT_EQ(appendToFile(path, "one\r\n"), "");
+        EXPECT_EQ(appendToFile(path, "two\r\n"), "");
         std::ifstream in(path, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
         EXPECT_EQ(text.str(), "one\r\ntwo\r\n");
 
         ::testing::internal::CaptureStderr();
-        EXPECT_FALSE(appendToFile(dir / "missing" / "log.pgn", "x"));
+        EXPECT_NE(appendToFile(dir / "missing" / "log.pgn", "x"), "");
         EXPECT_NE(::testing::internal::GetCapturedStderr().find("PGN log"), std::string::npos);
+        std::filesystem::remove_all(dir);
+    }
+
+    struct DiscardSender : CommandSender {
+        bool send(std::string_view) override { return true; }
+    };
+
+    // A link, a FIFO or a folder in the log's place: the game is not written there, nothing
+    // elsewhere changes, and the main console says which file failed.
+    TEST(PgnLog, ALogThatIsNotARegularFileIsRefusedAndSaidInTheConsole)
+    {
+        const auto dir = std::filesystem::temp_directory_path()
+            / ("corvane_pgn_refused_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        for (const corvane::testing::Hostile kind : corvane::testing::kHostileEntries) {
+            settings::SharedSettings settings;
+            session::ChatLog chatLog;
+            session::ChatLog gameChatLog;
+            DiscardSender sender;
+            ServerParser parser(settings, chatLog, gameChatLog, sender);
+            parser.context().folders.documents = dir;
+            const auto log = dir / "zivududoza-user-saved.pgn";
+            corvane::testing::HostileEntry entry(log, kind);
+            ::testing::internal::CaptureStderr();
+            parser.feed("\x19(86 {[Event \"x\"]} {1. e4 *}\x19)");
+            ::testing::internal::GetCapturedStderr();
+            EXPECT_TRUE(entry.untouched()) << corvane::testing::hostileName(kind);
+            ASSERT_EQ(chatLog.total(), 1) << corvane::testing::hostileName(kind);
+            EXPECT_EQ(chatLog.getTypeAt(0), "typed_text");
+            EXPECT_NE(chatLog.getChatAt(0).find(log.string()), std::string::npos)
+                << chatLog.getChatAt(0);
+        }
         std::filesystem::remove_all(dir);
     }
 

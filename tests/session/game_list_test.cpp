@@ -12,7 +12,8 @@ namespace {
 
     struct CountingListener : BoardGameListListener {
         int changes = 0;
-        void gameListChanged() override { ++changes; }
+        void gameListRowAdded() override { ++changes; }
+        void gameListReset() override { ++changes; }
     };
 
     TEST(GameList, RowsKeepTheirCommandsAndResetEmptiesBoth)

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <random>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using corvane::shell::FileImportError;
@@ -65,6 +66,9 @@ TEST_F(FileImport, NamesTheCopyAfterTheFileWithTheFirstFreeNumber)
         { "hidden file becomes visible", ".club.pgn", {}, "club.pgn" },
         { "a taken hidden-looking name", "..pgn", { "imported.pgn" }, "imported-1.pgn" },
         { "bytes that are not UTF-8 are kept", "Partie\xe9.pgn", {}, "Partie\xe9.pgn" },
+        { "control characters are dropped", "Club\ngames\t\x1b[2J\x7f.pgn", {},
+            "Clubgames[2J.pgn" },
+        { "control characters alone leave nothing", "\n\r.pgn", {}, "imported.pgn" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,9 +157,12 @@ TEST_F(FileImport, FailuresLeaveNoFileBehind)
         FileImportError expected;
     };
     const auto source = opened("Game.pgn");
+    const auto pipe = root_ / "opened" / "pipe.pgn";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     const Case cases[] = {
         { "missing source", root_ / "opened" / "gone.pgn", documents(), FileImportError::NotAFile },
         { "folder as source", root_ / "opened", documents(), FileImportError::NotAFile },
+        { "FIFO as source, never waited on", pipe, documents(), FileImportError::NotAFile },
         { "documents folder missing", source, root_ / "nowhere", FileImportError::CopyFailed },
     };
     for (const auto& c : cases) {

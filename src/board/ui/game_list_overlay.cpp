@@ -17,44 +17,55 @@ namespace {
 
     using platform::qt::localizedText;
 
-    constexpr int kRowHeight = 70;
     constexpr int kTopBand = 46;
 
 } // namespace
 
-GameListTable::GameListTable(QWidget* parent)
-    : QListWidget(parent)
+GameListTable::GameListTable(GameListModel& model, QWidget* parent)
+    : QListView(parent)
+    , model_(model)
 {
     platform::qt::installDrawnElementsAccessibility();
+    setModel(&model_);
+    // Every row has the same height, so laying out a long list reads no row's text.
+    setUniformItemSizes(true);
     setWordWrap(true);
     setTextElideMode(Qt::ElideNone);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setAccessibleName(localizedText("Games"));
     // After the click's own handling, as a chosen row may replace every row of the list.
-    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    connect(this, &QListView::clicked, this, [this](const QModelIndex& index) {
         QMetaObject::invokeMethod(
-            this, [this, index = row(item)] { pressElement(index); }, Qt::QueuedConnection);
+            this, [this, row = index.row()] { pressElement(row); }, Qt::QueuedConnection);
     });
     // A list the server left empty says so.
     const auto noteWhetherEmpty = [this] {
         platform::qt::setListNote(
             *this, count() == 0 ? localizedText("No games are listed.") : QString());
     };
-    connect(model(), &QAbstractItemModel::rowsInserted, this, noteWhetherEmpty);
-    connect(model(), &QAbstractItemModel::rowsRemoved, this, noteWhetherEmpty);
-    connect(model(), &QAbstractItemModel::modelReset, this, noteWhetherEmpty);
+    connect(&model_, &QAbstractItemModel::rowsInserted, this, noteWhetherEmpty);
+    connect(&model_, &QAbstractItemModel::rowsRemoved, this, noteWhetherEmpty);
+    connect(&model_, &QAbstractItemModel::modelReset, this, noteWhetherEmpty);
     noteWhetherEmpty();
 }
 
 GameListTable::~GameListTable()
 {
-    // The list empties its rows as it goes; the note has nobody to show to by then.
-    model()->disconnect(this);
+    // The list may empty its rows as it goes; the note has nobody to show to by then. The model
+    // may already be gone (the overlay's member goes before its child widgets).
+    if (QAbstractItemModel* rows = model())
+        rows->disconnect(this);
 }
 
 void GameListTable::paintEvent(QPaintEvent* event)
 {
-    QListWidget::paintEvent(event);
+    QListView::paintEvent(event);
     platform::qt::paintListNote(*this);
+}
+
+QString GameListTable::rowText(int row) const
+{
+    return model_.index(row, 0).data().toString();
 }
 
 int GameListTable::elementCount() const
@@ -64,16 +75,14 @@ int GameListTable::elementCount() const
 
 QString GameListTable::elementName(int index) const
 {
-    const QListWidgetItem* entry = item(index);
-    return entry != nullptr ? entry->text() : QString();
+    return rowText(index);
 }
 
 QRect GameListTable::elementRect(int index) const
 {
-    const QListWidgetItem* entry = item(index);
-    if (entry == nullptr)
+    if (index < 0 || index >= count())
         return {};
-    const QRect inViewport = visualItemRect(entry) & viewport()->rect();
+    const QRect inViewport = rowRect(index) & viewport()->rect();
     if (inViewport.isEmpty())
         return {};
     return QRect(viewport()->mapTo(this, inViewport.topLeft()), inViewport.size());
@@ -86,8 +95,7 @@ QAccessible::Role GameListTable::elementRole(int) const
 
 bool GameListTable::elementPressable(int index) const
 {
-    return index >= 0 && static_cast<std::size_t>(index) < choosable_.size()
-        && choosable_[static_cast<std::size_t>(index)];
+    return model_.choosable(index);
 }
 
 void GameListTable::pressElement(int index)
@@ -113,7 +121,7 @@ void GameListTable::keyPressEvent(QKeyEvent* event)
         break;
     }
     const int before = currentRow();
-    QListWidget::keyPressEvent(event);
+    QListView::keyPressEvent(event);
     if (currentRow() != before)
         notifyElementFocus(this, currentRow());
 }
@@ -123,7 +131,8 @@ GameListOverlay::GameListOverlay(
     : QFrame(parent)
     , list_(list)
     , sender_(sender)
-    , myTable_(new GameListTable(this))
+    , model_(list)
+    , myTable_(new GameListTable(model_, this))
     , cancel_(new QPushButton(localizedText("Cancel"), this))
     , titleLabel_(new QLabel(localizedText("Games"), this))
 {
@@ -136,13 +145,13 @@ GameListOverlay::GameListOverlay(
     connect(cancel_, &QPushButton::pressed, this, &GameListOverlay::clickedCancelButton);
     myTable_->setOnActivate([this](int row) { tableViewDidSelectRow(row); });
     setFocusProxy(myTable_);
-    list_.setListener(this);
-    reloadRows();
-}
-
-GameListOverlay::~GameListOverlay()
-{
-    list_.setListener(nullptr);
+    // The keyboard starts on the first row, and stays on a row as others arrive.
+    connect(&model_, &GameListModel::modelReset, myTable_, [this] { myTable_->setCurrentRow(0); });
+    connect(&model_, &GameListModel::rowsInserted, myTable_, [this] {
+        if (myTable_->currentRow() < 0)
+            myTable_->setCurrentRow(0);
+    });
+    myTable_->setCurrentRow(0);
 }
 
 bool GameListOverlay::sendToDAZ(const std::string& line)
@@ -175,30 +184,6 @@ void GameListOverlay::tableViewDidSelectRow(int row)
             close_();
         return;
     }
-}
-
-void GameListOverlay::gameListChanged()
-{
-    reloadRows();
-}
-
-void GameListOverlay::reloadRows()
-{
-    const int current = myTable_->currentRow();
-    myTable_->clear();
-    std::vector<bool> choosable;
-    const auto& listings = list_.gameListings();
-    for (std::size_t i = 0; i < listings.size(); ++i) {
-        auto* item = new QListWidgetItem(
-            listings[i].empty() ? QStringLiteral("-") : QString::fromStdString(listings[i]));
-        item->setSizeHint(QSize(0, kRowHeight));
-        myTable_->addItem(item);
-        choosable.push_back(list_.gameCommands()[i] != session::GameList::noCommand);
-    }
-    myTable_->setChoosable(std::move(choosable));
-    if (myTable_->count() > 0)
-        myTable_->setCurrentRow(std::clamp(current, 0, myTable_->count() - 1));
-    platform::qt::notifyElementsChanged(myTable_);
 }
 
 void GameListOverlay::showInternetAlert()

@@ -1,17 +1,19 @@
 // The game-list overlay laid over the Board tab's board: the title "Games", "Cancel" at the top
-// right (it acts when pressed; Escape does the same) and the rows of the tab's game list, which
-// it reads again whenever the list changes. A row acts when clicked, when Return, Enter or Space
-// is pressed on it and through its accessibility press action: a game row sends its examine
-// command and asks to close, the "View …" row asks for that list in place of this one, other
-// rows do nothing. A line that could not go out shows the network alert and the overlay stays.
+// right (it acts when pressed; Escape does the same) and the rows of the tab's game list, read in
+// place through a model that adds each arriving row once. A row acts when clicked, when Return,
+// Enter or Space is pressed on it and through its accessibility press action: a game row sends
+// its examine command and asks to close, the "View …" row asks for that list in place of this
+// one, other rows do nothing. A line that could not go out shows the network alert and the
+// overlay stays.
 #pragma once
 
 #include "platform/qt/drawn_elements_accessible.h"
+#include "board/ui/game_list_model.h"
 #include "protocol/command_sender.h"
 #include "session/game_list.h"
 
 #include <QFrame>
-#include <QListWidget>
+#include <QListView>
 
 #include <functional>
 
@@ -20,16 +22,21 @@ class QPushButton;
 
 namespace corvane::board::ui {
 
-// The overlay's rows; each row is an accessibility element with a press action.
-class GameListTable : public QListWidget, public platform::qt::DrawnElements {
+// The overlay's rows; each row is an accessibility element, with a press action where it can
+// be chosen.
+class GameListTable : public QListView, public platform::qt::DrawnElements {
     Q_OBJECT
 public:
-    explicit GameListTable(QWidget* parent = nullptr);
+    GameListTable(GameListModel& model, QWidget* parent = nullptr);
     ~GameListTable() override;
 
     void setOnActivate(std::function<void(int row)> activate) { activate_ = std::move(activate); }
-    // Which rows can be chosen; the others are read but have no press action.
-    void setChoosable(std::vector<bool> choosable) { choosable_ = std::move(choosable); }
+
+    int count() const { return model_.rowCount(); }
+    int currentRow() const { return currentIndex().row(); }
+    void setCurrentRow(int row) { setCurrentIndex(model_.index(row, 0)); }
+    QString rowText(int row) const;
+    QRect rowRect(int row) const { return visualRect(model_.index(row, 0)); }
 
     int elementCount() const override;
     QString elementName(int index) const override;
@@ -44,17 +51,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    GameListModel& model_;
     std::function<void(int)> activate_;
-    std::vector<bool> choosable_;
 };
 
-class GameListOverlay : public QFrame, private session::BoardGameListListener {
+class GameListOverlay : public QFrame {
     Q_OBJECT
 public:
     // The overlay listens to `list` until it goes.
     GameListOverlay(
         session::GameList& list, protocol::CommandSender& sender, QWidget* parent = nullptr);
-    ~GameListOverlay() override;
 
     // The host takes the overlay off the screen and deletes it later.
     void setOnClose(std::function<void()> close) { close_ = std::move(close); }
@@ -65,6 +71,7 @@ public:
     void tableViewDidSelectRow(int row);
 
     GameListTable* myTable() const { return myTable_; }
+    const GameListModel& model() const { return model_; }
     QPushButton* cancel() const { return cancel_; }
     QLabel* titleLabel() const { return titleLabel_; }
 
@@ -73,12 +80,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void gameListChanged() override;
-    void reloadRows();
     void showInternetAlert();
 
     session::GameList& list_;
     protocol::CommandSender& sender_;
+    GameListModel model_;
     GameListTable* myTable_;
     QPushButton* cancel_;
     QLabel* titleLabel_;

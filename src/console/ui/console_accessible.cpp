@@ -8,38 +8,54 @@
 #include <QPointer>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <memory>
+
 namespace corvane::console::ui {
 
 namespace {
 
-    // One drawn entry. It refers to its place in the list, not to a row object, because the rows
-    // are made again on every rebuild.
+    // Which entries the items stand for: item serial `first` + i is drawn entry i. Serials are
+    // never used again, so an item whose entry left the screen stays invalid.
+    struct ElementWindow {
+        std::uint64_t first = 0;
+        int count = 0;
+        bool holds(std::uint64_t serial) const
+        {
+            return serial >= first && serial < first + static_cast<std::uint64_t>(count);
+        }
+    };
+
     class ConsoleRowAccessible : public platform::qt::AccessibleLeaf,
                                  public QAccessibleActionInterface {
     public:
-        ConsoleRowAccessible(ConsoleView* view, int index)
+        ConsoleRowAccessible(
+            ConsoleView* view, std::shared_ptr<const ElementWindow> window, std::uint64_t serial)
             : AccessibleLeaf(view)
             , view_(view)
-            , index_(index)
+            , window_(std::move(window))
+            , serial_(serial)
         {
         }
 
-        bool isValid() const override
-        {
-            return view_ && index_ < static_cast<int>(view_->accessibleRows().size());
-        }
+        bool isValid() const override { return view_ && window_->holds(serial_); }
+
+        // The entry's place among the drawn entries now.
+        int index() const { return static_cast<int>(serial_ - window_->first); }
 
         // Only the name carries the text: a description too would have it read out twice.
         QString text(QAccessible::Text kind) const override
         {
-            if (!isValid() || kind != QAccessible::Name)
+            if (!drawn() || kind != QAccessible::Name)
                 return {};
             return QString::fromStdString(view_->rowText(row()));
         }
 
         QRect rect() const override
         {
-            if (!isValid())
+            if (!drawn())
                 return {};
             const QRectF inContent = view_->rowRect(row());
             const QRectF inViewport = inContent.translated(0, -view_->verticalScrollBar()->value());
@@ -52,7 +68,7 @@ namespace {
             QAccessible::State state;
             state.readOnly = true;
             state.focusable = true;
-            state.focused = isValid() && view_->hasFocus() && view_->currentElement() == index_;
+            state.focused = drawn() && view_->hasFocus() && view_->currentElement() == index();
             return state;
         }
 
@@ -68,13 +84,13 @@ namespace {
         QStringList actionNames() const override { return { showMenuAction(), pressAction() }; }
         void doAction(const QString& name) override
         {
-            if (!isValid())
+            if (!drawn())
                 return;
-            view_->setCurrentElement(index_);
+            view_->setCurrentElement(index());
             if (name == showMenuAction())
-                view_->showMenuForElement(index_);
+                view_->showMenuForElement(index());
             else if (name == pressAction())
-                view_->focusOnElement(index_);
+                view_->focusOnElement(index());
         }
         QStringList keyBindingsForAction(const QString& name) const override
         {
@@ -86,28 +102,49 @@ namespace {
         }
 
     private:
-        int row() const { return view_->accessibleRows()[static_cast<std::size_t>(index_)]; }
+        // Valid, and its entry is among the rows of the last rebuild.
+        bool drawn() const
+        {
+            return isValid() && index() < static_cast<int>(view_->accessibleRows().size());
+        }
+        int row() const { return view_->accessibleRows()[static_cast<std::size_t>(index())]; }
 
         QPointer<ConsoleView> view_;
-        int index_;
+        std::shared_ptr<const ElementWindow> window_;
+        std::uint64_t serial_;
     };
 
     class ConsoleAccessible : public QAccessibleWidget {
     public:
         explicit ConsoleAccessible(ConsoleView* view)
             : QAccessibleWidget(view, QAccessible::List)
-            , children_([view](int index) { return new ConsoleRowAccessible(view, index); })
+            , window_(std::make_shared<ElementWindow>())
+            , rebuild_(view->rebuildCount())
         {
+            window_->count = static_cast<int>(view->accessibleRows().size());
+            ids_.resize(static_cast<std::size_t>(window_->count));
+        }
+        ConsoleAccessible(const ConsoleAccessible&) = delete;
+        ConsoleAccessible& operator=(const ConsoleAccessible&) = delete;
+        ~ConsoleAccessible() override
+        {
+            for (const auto id : ids_) {
+                if (id != 0)
+                    QAccessible::deleteAccessibleInterface(id);
+            }
         }
 
-        int childCount() const override
-        {
-            return static_cast<int>(view()->accessibleRows().size());
-        }
+        int childCount() const override { return window_->count; }
 
         QAccessibleInterface* child(int index) const override
         {
-            return children_.at(index, childCount());
+            if (index < 0 || index >= window_->count)
+                return nullptr;
+            auto& id = ids_[static_cast<std::size_t>(index)];
+            if (id == 0)
+                id = QAccessible::registerAccessibleInterface(new ConsoleRowAccessible(
+                    view(), window_, window_->first + static_cast<std::uint64_t>(index)));
+            return QAccessible::accessibleInterface(id);
         }
 
         QAccessibleInterface* focusChild() const override
@@ -119,13 +156,72 @@ namespace {
 
         int indexOfChild(const QAccessibleInterface* child) const override
         {
-            return children_.indexOf(child);
+            const auto* row = dynamic_cast<const ConsoleRowAccessible*>(child);
+            if (row == nullptr || !row->isValid() || this->child(row->index()) != child)
+                return -1;
+            return row->index();
+        }
+
+        // Follows a rebuild: items of entries that went are dropped (a running reader hears of
+        // each one it had asked for), those of entries that stayed keep their object, and the
+        // reader is told which rows went and came.
+        void elementsChanged(const ElementChange& change)
+        {
+            if (rebuild_ == view()->rebuildCount())
+                return;
+            rebuild_ = view()->rebuildCount();
+            const bool tell = QAccessible::isActive();
+            const std::size_t removed = std::min(change.removedFront, ids_.size());
+            for (std::size_t i = 0; i < removed; ++i) {
+                if (ids_[i] == 0)
+                    continue;
+                if (tell) {
+                    // Told while the item is still valid, so the reader can place it.
+                    QAccessibleEvent gone(
+                        QAccessible::accessibleInterface(ids_[i]), QAccessible::ObjectDestroyed);
+                    QAccessible::updateAccessibility(&gone);
+                }
+                QAccessible::deleteAccessibleInterface(ids_[i]);
+            }
+            ids_.erase(ids_.begin(), ids_.begin() + static_cast<std::ptrdiff_t>(removed));
+            window_->first += removed;
+            window_->count = static_cast<int>(view()->accessibleRows().size());
+            ids_.resize(static_cast<std::size_t>(window_->count));
+            if (!tell)
+                return;
+            if (change.firstRenamed && !ids_.empty() && ids_.front() != 0) {
+                QAccessibleEvent renamed(
+                    QAccessible::accessibleInterface(ids_.front()), QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&renamed);
+            }
+            // Rows that went and came, in one notice each: a reader asks for the new items when
+            // it wants them, so none is made for it beforehand.
+            if (removed > 0) {
+                QAccessibleTableModelChangeEvent gone(
+                    view(), QAccessibleTableModelChangeEvent::RowsRemoved);
+                gone.setFirstRow(0);
+                gone.setLastRow(static_cast<int>(removed) - 1);
+                QAccessible::updateAccessibility(&gone);
+            }
+            const int arrived = static_cast<int>(
+                std::min<std::size_t>(change.appended, static_cast<std::size_t>(window_->count)));
+            if (arrived > 0) {
+                QAccessibleTableModelChangeEvent came(
+                    view(), QAccessibleTableModelChangeEvent::RowsInserted);
+                came.setFirstRow(window_->count - arrived);
+                came.setLastRow(window_->count - 1);
+                QAccessible::updateAccessibility(&came);
+            }
         }
 
     private:
         ConsoleView* view() const { return static_cast<ConsoleView*>(widget()); }
 
-        mutable platform::qt::AccessibleChildren children_;
+        std::shared_ptr<ElementWindow> window_;
+        // The items made so far, by entry; 0 where none was asked for.
+        mutable std::deque<QAccessible::Id> ids_;
+        // The console's rebuild the items follow.
+        int rebuild_;
     };
 
 } // namespace
@@ -135,9 +231,11 @@ void installConsoleAccessibility()
     platform::qt::installAccessibility<ConsoleView, ConsoleAccessible>();
 }
 
-void notifyConsoleRowsChanged(ConsoleView* view)
+void notifyConsoleElementsChanged(ConsoleView* view, const ElementChange& change)
 {
-    platform::qt::notifyChildrenChanged(view);
+    if (auto* console
+        = dynamic_cast<ConsoleAccessible*>(QAccessible::queryAccessibleInterface(view)))
+        console->elementsChanged(change);
 }
 
 void focusConsoleElement(ConsoleView* view, int element)

@@ -1,8 +1,11 @@
 // The console as screen readers see it: a list whose items are the drawn entries, each read out
 // once as the entry's whole text and placed at the entry's last row, with the actions of a row
-// (its menu, and focusing on its chat type). The items follow the rows of the last rebuild, so
-// they always name what is on screen; the keyboard's entry is the focused item.
+// (its menu, and focusing on its chat type). An item stays the same object while its entry
+// stays on screen, so when new chat slides the window the reader is told which rows went and
+// came, not of every item, and the focus is not moved; the keyboard's entry is the focused item.
 #pragma once
+
+#include "console/element_change.h"
 
 #include <QString>
 
@@ -12,8 +15,8 @@ class ConsoleView;
 
 // Registers the console's accessibility factory once per process.
 void installConsoleAccessibility();
-// The rows were rebuilt.
-void notifyConsoleRowsChanged(ConsoleView* view);
+// The rows were rebuilt; the drawn entries changed so.
+void notifyConsoleElementsChanged(ConsoleView* view, const ElementChange& change);
 // Moves the reader to an entry: the keyboard picked it, or the console followed a new line.
 void focusConsoleElement(ConsoleView* view, int element);
 // Tells the reader what a double tap focused the console on.

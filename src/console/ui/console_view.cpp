@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPinchGesture>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextLayout>
 #include <QTimer>
@@ -83,6 +84,7 @@ bool isOpenableLink(const QUrl& url)
 ConsoleView::ConsoleView(protocol::CommandSender& sender, QWidget* parent)
     : QAbstractScrollArea(parent)
     , menu_(sender)
+    , frameTimer_(new QTimer(this))
     , holdTimer_(new QTimer(this))
     , linkOpener_([](const QUrl& url) { QDesktopServices::openUrl(url); })
 {
@@ -100,6 +102,9 @@ ConsoleView::ConsoleView(protocol::CommandSender& sender, QWidget* parent)
     holdTimer_->setSingleShot(true);
     holdTimer_->setInterval(holdMilliseconds);
     connect(holdTimer_, &QTimer::timeout, this, [this] { doLongTouch(contentPoint(pressPoint_)); });
+    frameTimer_->setSingleShot(true);
+    frameTimer_->setTimerType(Qt::PreciseTimer);
+    connect(frameTimer_, &QTimer::timeout, viewport(), [this] { viewport()->update(); });
     menu_.setClipboard([](const std::string& text) {
         QApplication::clipboard()->setText(QString::fromStdString(text));
     });
@@ -158,7 +163,17 @@ void ConsoleView::setBlockReportDelegate(ChatPolicyLauncher* delegate)
 void ConsoleView::setNeedsDisplay()
 {
     dirty_ = true;
-    viewport()->update();
+    if (!frameTimer_->isActive())
+        frameTimer_->start(untilNextFrame());
+}
+
+int ConsoleView::untilNextFrame() const
+{
+    const QScreen* shown = screen();
+    const double hertz = shown != nullptr && shown->refreshRate() > 0 ? shown->refreshRate() : 60;
+    const int frame = static_cast<int>(std::ceil(1000 / hertz));
+    const qint64 since = sinceBuild_.isValid() ? sinceBuild_.elapsed() : frame;
+    return since >= frame ? 0 : static_cast<int>(frame - since);
 }
 
 void ConsoleView::ensureBuilt()
@@ -182,14 +197,21 @@ bool ConsoleView::buildFrames()
 {
     building_ = true;
     dirty_ = false;
+    ++rebuildCount_;
+    sinceBuild_.restart();
     const double margin = rows_.game() ? 10 : 0;
-    const bool wasEmpty = accessibleRows_.empty();
-    const bool hadFocus = hasFocus();
-    accessibleRows_.clear();
     bool follow = detectIfScrolledup();
     if (rows_.takeDoubleTapScroll())
         follow = true;
 
+    // The entries drawn so far, kept until the new ones can be compared with them.
+    const std::vector<ConsoleEntry> before = std::move(entries_);
+    std::vector<std::string_view> beforeTexts;
+    beforeTexts.reserve(accessibleRows_.size());
+    for (const int row : accessibleRows_)
+        beforeTexts.push_back(
+            before[static_cast<std::size_t>(lines_[static_cast<std::size_t>(row)].entry)].text);
+    accessibleRows_.clear();
     lines_.clear();
     layouts_.clear();
     updateFonts();
@@ -211,7 +233,7 @@ bool ConsoleView::buildFrames()
     bar->setSingleStep(std::max(1, static_cast<int>(rowHeight_)));
     if (follow)
         bar->setValue(bar->maximum());
-    updateAccessibility(follow, hadFocus, wasEmpty);
+    updateAccessibility(beforeTexts);
     viewport()->update();
     building_ = false;
     return follow;
@@ -298,11 +320,19 @@ void ConsoleView::layOutEntry(int entryIndex, double width, LayoutCache& next)
         accessibleRows_.push_back(lastRow);
 }
 
-void ConsoleView::updateAccessibility(bool followed, bool hadFocus, bool wasEmpty)
+void ConsoleView::updateAccessibility(const std::vector<std::string_view>& before)
 {
-    notifyConsoleRowsChanged(this);
-    if (!accessibleRows_.empty() && followed && currentElement_ < 0 && (hadFocus || wasEmpty))
-        focusConsoleElement(this, currentElement());
+    std::vector<std::string_view> after;
+    after.reserve(accessibleRows_.size());
+    for (const int row : accessibleRows_)
+        after.push_back(rowText(row));
+    const ElementChange change = elementChange(before, after);
+    // The keyboard's entry stays on its line while new chat slides the window.
+    if (currentElement_ >= 0 && change.removedFront < before.size())
+        currentElement_ = std::max(0, currentElement_ - static_cast<int>(change.removedFront));
+    // Readers hear which lines went and came; the focus stays where the reader put it, as
+    // moving it with every new line would have the reader re-read the console all the time.
+    notifyConsoleElementsChanged(this, change);
 }
 
 QRectF ConsoleView::rowRect(int row) const
@@ -328,7 +358,9 @@ bool ConsoleView::detectIfScrolledup() const
 
 void ConsoleView::paintEvent(QPaintEvent*)
 {
-    ensureBuilt();
+    // New chat waits for its frame; anything else that repaints draws the rows it has.
+    if (!frameTimer_->isActive() || rowHeight_ <= 0)
+        ensureBuilt();
     QPainter painter(viewport());
     const double offset = verticalScrollBar()->value();
     const double height = viewport()->height();
@@ -360,7 +392,8 @@ void ConsoleView::paintEvent(QPaintEvent*)
 void ConsoleView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    setNeedsDisplay();
+    dirty_ = true;
+    viewport()->update();
 }
 
 void ConsoleView::scrollContentsBy(int, int)

@@ -1,7 +1,8 @@
 // The chat console widget: it draws the rows of a ConsoleRows model, one visual line per row,
 // wrapped with QTextLayout in "Courier" (Liberation Mono where that is missing). Every rebuild
 // reads the window again from the chat log, so the widget keeps no chat of its own (only the
-// wrapped layouts of entries it draws again unchanged). Double
+// wrapped layouts of entries it draws again unchanged). New chat is drawn at most once per
+// screen frame, however fast it arrives. Double
 // click focuses one chat type; right click or press-and-hold opens the name, link or game-list
 // menu; a pinch, Ctrl+wheel-in or the menu's "Remove this list" removes a finger or game-list
 // block. Each drawn entry is one accessibility element, at its last row. From the keyboard the
@@ -13,6 +14,7 @@
 #include "console/console_rows.h"
 
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QMenu>
 #include <QPointer>
@@ -23,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -62,10 +65,12 @@ public:
     // Where web links go; the default hands them to the desktop's browser.
     void setLinkOpener(std::function<void(const QUrl&)> opener) { linkOpener_ = std::move(opener); }
 
-    // The log changed: rebuild the rows and repaint.
+    // The log changed: rebuild the rows and repaint, at the next screen frame.
     void setNeedsDisplay();
     // Rebuilds the rows now; true when it followed the newest line to the bottom.
     bool buildFrames();
+    // How many times the rows were rebuilt so far.
+    int rebuildCount() const { return rebuildCount_; }
 
     // The rows of the last rebuild, for hit tests, accessibility and tests.
     int rowCount() const { return static_cast<int>(lines_.size()); }
@@ -122,8 +127,9 @@ private:
     void updateFonts();
     void layOutEntry(int entryIndex, double width, LayoutCache& next);
     std::shared_ptr<const WrappedText> wrap(const ConsoleEntry& entry, double width) const;
-    void updateAccessibility(bool followed, bool hadFocus, bool wasEmpty);
+    void updateAccessibility(const std::vector<std::string_view>& before);
     void ensureBuilt();
+    int untilNextFrame() const;
     QPointF contentPoint(QPointF viewportPoint) const;
     std::optional<int> rowForLongPress(QPointF point) const;
     std::size_t characterIndex(int row, QPointF point) const;
@@ -147,6 +153,10 @@ private:
     double rowHeight_ = 0;
     bool dirty_ = true;
     bool building_ = false;
+    int rebuildCount_ = 0;
+    // Holds the redraw of new chat back to the next screen frame.
+    QTimer* frameTimer_ = nullptr;
+    QElapsedTimer sinceBuild_;
     int gestures_ = allGestures;
     QPointer<QWidget> inputBox_;
     QPointer<QMenu> activeMenu_;

@@ -7,6 +7,8 @@
 
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace corvane::console::ui {
 
 using platform::qt::toQRect;
@@ -36,19 +38,55 @@ int PopupController::getCurrentTab() const
     return tabs_ ? tabs_->currentIndex() : -1;
 }
 
-void PopupController::addPopupView(const QueuedPopup& popup)
+void PopupController::addPopupView(const QueuedPopup&)
 {
+    schedulePanels();
+}
+
+void PopupController::waitingChanged(std::size_t)
+{
+    schedulePanels();
+}
+
+void PopupController::schedulePanels()
+{
+    if (panelsScheduled_)
+        return;
+    panelsScheduled_ = true;
+    QMetaObject::invokeMethod(
+        &context_, [this] { makePanels(); }, Qt::QueuedConnection);
+}
+
+void PopupController::makePanels()
+{
+    panelsScheduled_ = false;
     QWidget* tab = tabs_ ? tabs_->currentWidget() : nullptr;
     if (tab == nullptr)
         return;
-    const platform::ViewRect frame = getPopupFrame(tab->width(), tab->height());
-    auto* view = new PopupView(popup, toQRect(frame), tab);
-    view->setOnAccept([this](std::uint64_t id) { queue_.clickedAccept(id); });
-    view->setOnDecline([this](std::uint64_t id) { queue_.clickedDecline(id); });
-    views_[popup.id] = view;
-    view->show();
-    view->raise();
-    view->setFocus();
+    const QString waiting = QString::fromStdString(waitingText(queue_.waiting()));
+    PopupView* newest = nullptr;
+    bool made = false;
+    for (const auto id : queue_.popupsViews()) {
+        auto& view = views_[id];
+        if (!view) {
+            const auto& entries = queue_.popupsData();
+            const auto entry = std::find_if(
+                entries.begin(), entries.end(), [id](const auto& p) { return p.id == id; });
+            if (entry == entries.end())
+                continue;
+            const platform::ViewRect frame = getPopupFrame(tab->width(), tab->height());
+            view = new PopupView(*entry, toQRect(frame), tab);
+            view->setOnAccept([this](std::uint64_t answered) { queue_.clickedAccept(answered); });
+            view->setOnDecline([this](std::uint64_t answered) { queue_.clickedDecline(answered); });
+            view->show();
+            made = true;
+        }
+        view->setWaiting(waiting);
+        view->raise();
+        newest = view;
+    }
+    if (made && newest != nullptr)
+        newest->setFocus();
     tab->update();
 }
 
@@ -65,8 +103,10 @@ void PopupController::removePopupView(std::uint64_t id)
     views_.erase(found);
 }
 
-std::vector<PopupView*> PopupController::popupsViews() const
+std::vector<PopupView*> PopupController::popupsViews()
 {
+    if (panelsScheduled_)
+        makePanels();
     std::vector<PopupView*> shown;
     for (const auto id : queue_.popupsViews()) {
         const auto found = views_.find(id);

@@ -2,13 +2,16 @@
 // panel for each entry on the view of the selected tab when that is the Main View, the Channels
 // / Split Chat tab or the Board tab. The shell makes it at launch, hands it the settings and the
 // tab widget, takes the panels off when the user leaves such a tab and shows them again on
-// arrival. The server parser queues and withdraws entries through queue().
+// arrival. The server parser queues and withdraws entries through queue(). Panels are made once
+// per event-loop turn for the entries that still want one then, so a burst of challenges in one
+// chunk of server text makes no panel that is taken off again at once.
 #pragma once
 
 #include "console/popup_queue.h"
 #include "protocol/command_sender.h"
 #include "settings/shared_settings.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QTabWidget>
 
@@ -38,18 +41,24 @@ public:
     void removeAllPopups() { queue_.removeAllPopups(); }
     bool isPopupShowing() const { return queue_.isPopupShowing(); }
 
-    // The panels on the screen, oldest first.
-    std::vector<PopupView*> popupsViews() const;
+    // The panels on the screen, oldest first; panels still to be made are made first.
+    std::vector<PopupView*> popupsViews();
 
 private:
     int getCurrentTab() const override;
     void addPopupView(const QueuedPopup& popup) override;
     void removePopupView(std::uint64_t id) override;
+    void waitingChanged(std::size_t waiting) override;
+    void schedulePanels();
+    // Makes the panels the queue wants and stacks them in its order, the newest on top.
+    void makePanels();
 
     PopupQueue queue_;
     settings::SharedSettings* mySettings_ = nullptr;
     QPointer<QTabWidget> tabs_;
     std::map<std::uint64_t, QPointer<PopupView>> views_;
+    QObject context_;
+    bool panelsScheduled_ = false;
 };
 
 } // namespace corvane::console::ui

@@ -5,6 +5,7 @@
 #include "console/popup_panel.h"
 #include "text/visible_text.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -22,6 +23,7 @@ PopupView::PopupView(const QueuedPopup& popup, const QRect& frame, QWidget* pare
     , type_(popup.data.type)
     , tv_(new QTextEdit(this))
     , accept_(new QPushButton(this))
+    , waiting_(new QLabel(this))
 {
     const auto content = popupPanelContent(popup.data);
     setGeometry(frame);
@@ -51,6 +53,8 @@ PopupView::PopupView(const QueuedPopup& popup, const QRect& frame, QWidget* pare
         decline_->setEnabled(content.answerable);
         connect(decline_, &QPushButton::pressed, this, &PopupView::clickedDecline);
     }
+    waiting_->setAlignment(Qt::AlignCenter);
+    waiting_->hide();
     setAccessibleName(QString::fromStdString(text::visibleText(popup.data.message)));
     setFocusPolicy(Qt::StrongFocus);
     setFrames();
@@ -63,6 +67,13 @@ void PopupView::setFrames()
     accept_->setGeometry(toQRect(parts.accept));
     if (decline_ != nullptr)
         decline_->setGeometry(toQRect(parts.decline));
+    waiting_->setGeometry(toQRect(parts.waiting));
+}
+
+void PopupView::setWaiting(const QString& text)
+{
+    waiting_->setText(text);
+    waiting_->setVisible(!text.isEmpty());
 }
 
 void PopupView::resizeEvent(QResizeEvent* event)

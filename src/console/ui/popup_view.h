@@ -1,5 +1,6 @@
 // One popup panel: the entry's text with the fixed footer, an "Accept" (or "Ok") button and,
-// except for a plain message, "Decline". Buttons act when pressed. A challenge whose challenger
+// except for a plain message, "Decline", with how many older popups wait between them. Buttons
+// act when pressed. A challenge whose challenger
 // could not be read has both buttons disabled. The panel keeps the keyboard focus while shown.
 #pragma once
 
@@ -9,6 +10,7 @@
 
 #include <functional>
 
+class QLabel;
 class QPushButton;
 class QTextEdit;
 
@@ -25,6 +27,8 @@ public:
     void setOnDecline(Answer answer) { onDecline_ = std::move(answer); }
     void clickedAccept();
     void clickedDecline();
+    // "3 more waiting", or empty when no popup waits beneath the panels.
+    void setWaiting(const QString& text);
 
     std::uint64_t id() const { return id_; }
     int type() const { return type_; }
@@ -32,6 +36,7 @@ public:
     QPushButton* accept() const { return accept_; }
     // Null for a plain message.
     QPushButton* decline() const { return decline_; }
+    QLabel* waiting() const { return waiting_; }
 
     void setFrames();
 
@@ -44,6 +49,7 @@ private:
     QTextEdit* tv_;
     QPushButton* accept_;
     QPushButton* decline_ = nullptr;
+    QLabel* waiting_;
     Answer onAccept_;
     Answer onDecline_;
 };

@@ -6,6 +6,7 @@
 #include "offline/ui/rules_panel.h"
 
 #include "platform/device_idiom.h"
+#include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/menu_popup.h"
 
@@ -345,6 +346,11 @@ void PlayScreen::gameChanged()
 void PlayScreen::announce(const std::string& text)
 {
     board_->announce(text);
+}
+
+void PlayScreen::saveFailed(const std::string& failure)
+{
+    platform::qt::showAlert(this, localizedText("Game not saved"), QString::fromStdString(failure));
 }
 
 } // namespace corvane::offline::ui

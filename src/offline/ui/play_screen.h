@@ -88,6 +88,7 @@ protected:
 private:
     void gameChanged() override;
     void announce(const std::string& text) override;
+    void saveFailed(const std::string& failure) override;
 
     void showActions();
     void openPage(std::string_view pageName);

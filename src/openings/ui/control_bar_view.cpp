@@ -2,6 +2,7 @@
 
 #include "openings/book_list.h"
 #include "platform/device_idiom.h"
+#include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 
 #include <QKeyEvent>
@@ -94,6 +95,9 @@ void ControlBarView::markWith(MoveMark mark)
 {
     bar_.mark(mark);
     refresh();
+    if (!bar_.storeFailure().empty())
+        platform::qt::showAlert(
+            this, localizedText("Mark not stored"), QString::fromStdString(bar_.storeFailure()));
 }
 
 void ControlBarView::paintEvent(QPaintEvent*)

@@ -119,6 +119,12 @@ ExplorerScreen::ExplorerScreen(const ExplorerServices& services, std::function<v
     board_->setFocus(Qt::OtherFocusReason);
     if (showPgnBrowser || isPlaying)
         displayPgnView(isPlaying);
+    // A damaged notes database kept aside at start-up is told once, over the first explorer.
+    if (const std::string notice = services_.databases.takeNotice(); !notice.empty())
+        QTimer::singleShot(0, this, [this, notice] {
+            platform::qt::showAlert(
+                this, localizedText("Notes database"), QString::fromStdString(notice));
+        });
 }
 
 ExplorerScreen::~ExplorerScreen() = default;
@@ -283,11 +289,13 @@ void ExplorerScreen::resetBoard()
 
 void ExplorerScreen::saveBoardToPgn()
 {
+    std::string failure;
     const BoardSave saved = openings::saveBoardToPgn(
-        game_, services_.folders.documents, platform::isPad(), offline::todayText());
+        game_, services_.folders.documents, platform::isPad(), offline::todayText(), &failure);
     if (saved == BoardSave::Failed)
         platform::qt::showAlert(this, localizedText("Save Board to PGN"),
-            localizedText("The line could not be saved to openings-user-games.pgn."));
+            localizedText("The line could not be saved to openings-user-games.pgn.") + "\n\n"
+                + QString::fromStdString(failure));
 }
 
 void ExplorerScreen::displayAboutSaveBoard()
@@ -354,6 +362,9 @@ void ExplorerScreen::hitDoneNote(const std::string& key, const std::string& text
     controlBarState_.storeNote(key, text);
     controlBarView_->refresh();
     board_->setFocus(Qt::OtherFocusReason);
+    if (!controlBarState_.storeFailure().empty())
+        platform::qt::showAlert(this, localizedText("Note not stored"),
+            QString::fromStdString(controlBarState_.storeFailure()));
 }
 
 void ExplorerScreen::hitCancelNote()

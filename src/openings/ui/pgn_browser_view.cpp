@@ -235,9 +235,11 @@ void PgnBrowserView::clickedEditButton()
 
 void PgnBrowserView::clickedGetButton()
 {
-    browser_.installSamples();
+    const std::string failure = browser_.installSamples();
     showState();
     table_->setFocus(Qt::OtherFocusReason);
+    if (!failure.empty())
+        platform::qt::showAlert(this, localizedText("Get PGN"), QString::fromStdString(failure));
 }
 
 void PgnBrowserView::mailGames()

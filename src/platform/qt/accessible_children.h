@@ -121,7 +121,8 @@ template <typename Widget, typename Interface> void installAccessibility()
     (void)installed;
 }
 
-// The items of `widget` were added, removed or renamed.
+// The items of `widget` were added, removed or renamed. A running reader hears of each renamed
+// item when their number stayed the same, else of the new list.
 void notifyChildrenChanged(QWidget* widget);
 // The keyboard moved to the item at `index` of `widget`; nothing for -1.
 void notifyChildFocused(QWidget* widget, int index);

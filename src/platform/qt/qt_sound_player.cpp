@@ -45,24 +45,35 @@ std::optional<std::filesystem::path> QtSoundPlayer::fileFor(std::string_view sou
     return file;
 }
 
-std::size_t QtSoundPlayer::failedSounds() const
+std::size_t QtSoundPlayer::loadedSounds() const
 {
     return static_cast<std::size_t>(std::count_if(effects_.begin(), effects_.end(),
-        [](const auto& entry) { return entry.second->status() == QSoundEffect::Error; }));
+        [](const auto& entry) { return entry.second != nullptr; }));
+}
+
+std::size_t QtSoundPlayer::failedSounds() const
+{
+    return static_cast<std::size_t>(
+        std::count_if(effects_.begin(), effects_.end(), [](const auto& entry) {
+            return entry.second != nullptr && entry.second->status() == QSoundEffect::Error;
+        }));
 }
 
 void QtSoundPlayer::playOnMainThread(const QString& soundName)
 {
     auto found = effects_.find(soundName);
     if (found == effects_.end()) {
+        QSoundEffect* effect = nullptr;
+        ++lookups_;
         const auto file = fileFor(soundName.toStdString());
-        if (!file || QMediaDevices::audioOutputs().isEmpty())
-            return;
-        auto* effect = new QSoundEffect;
-        effect->setSource(QUrl::fromLocalFile(QString::fromStdString(file->string())));
+        if (file && !QMediaDevices::audioOutputs().isEmpty()) {
+            effect = new QSoundEffect;
+            effect->setSource(QUrl::fromLocalFile(QString::fromStdString(file->string())));
+        }
         found = effects_.emplace(soundName, effect).first;
     }
-    found->second->play();
+    if (found->second != nullptr)
+        found->second->play();
 }
 
 } // namespace corvane::platform::qt

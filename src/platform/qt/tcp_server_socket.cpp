@@ -5,6 +5,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
 #include <utility>
 
 namespace corvane::platform::qt {
@@ -13,9 +14,13 @@ TcpServerSocket::TcpServerSocket()
     : socket_(new QTcpSocket)
     , timer_(new QTimer)
     , silence_(new QTimer)
+    , slice_(new QTimer)
 {
     timer_->setSingleShot(true);
     silence_->setSingleShot(true);
+    slice_->setSingleShot(true);
+    slice_->setInterval(0);
+    QObject::connect(slice_, &QTimer::timeout, socket_, [this] { readSlice(); });
     QObject::connect(silence_, &QTimer::timeout, socket_, [this] {
         if (auto silent = std::exchange(silent_, nullptr))
             silent();
@@ -40,18 +45,23 @@ TcpServerSocket::TcpServerSocket()
     });
     QObject::connect(socket_, &QTcpSocket::readyRead, socket_, [this] {
         silence_->stop();
-        const QByteArray chunk = socket_->readAll();
-        if (!chunk.isEmpty() && receiver_) {
-            auto receiver = receiver_;
-            receiver(std::string_view(chunk.constData(), static_cast<std::size_t>(chunk.size())));
-        }
+        readSlice();
     });
     QObject::connect(socket_, &QTcpSocket::disconnected, socket_, [this] {
         if (!established_)
             return;
         established_ = false;
         silence_->stop();
-        if (auto closed = closed_)
+        // What the server sent before it closed is handed on first.
+        slice_->stop();
+        auto closed = closed_;
+        const std::weak_ptr<bool> alive = alive_;
+        const QByteArray rest = socket_->readAll();
+        if (!rest.isEmpty() && receiver_) {
+            auto receiver = receiver_;
+            receiver(std::string_view(rest.constData(), static_cast<std::size_t>(rest.size())));
+        }
+        if (closed && !alive.expired())
             closed();
     });
 }
@@ -61,12 +71,27 @@ TcpServerSocket::~TcpServerSocket()
     QObject::disconnect(socket_, nullptr, nullptr, nullptr);
     QObject::disconnect(timer_, nullptr, nullptr, nullptr);
     QObject::disconnect(silence_, nullptr, nullptr, nullptr);
+    QObject::disconnect(slice_, nullptr, nullptr, nullptr);
     timer_->stop();
     silence_->stop();
+    slice_->stop();
     silence_->deleteLater();
+    slice_->deleteLater();
     socket_->abort();
     socket_->deleteLater();
     timer_->deleteLater();
+}
+
+void TcpServerSocket::readSlice()
+{
+    const QByteArray chunk = socket_->read(kSlice);
+    // Asked for before the receiver runs, as it may drop this socket.
+    if (socket_->bytesAvailable() > 0)
+        slice_->start();
+    if (!chunk.isEmpty() && receiver_) {
+        auto receiver = receiver_;
+        receiver(std::string_view(chunk.constData(), static_cast<std::size_t>(chunk.size())));
+    }
 }
 
 bool TcpServerSocket::isValid() const

@@ -2,6 +2,7 @@
 
 #include "platform/qt/list_note.h"
 #include "seeks/ui/lobby_row_accessible.h"
+#include "text/visible_text.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -30,7 +31,8 @@ void LobbyRowList::setRows(const std::vector<std::string>& texts, int rowHeight,
         setModel(rows_);
     rows_->clear();
     for (const auto& text : texts) {
-        auto* item = new QStandardItem(QString::fromStdString(text));
+        // Rows hold server text: a control character shows as a stand-in, never acts.
+        auto* item = new QStandardItem(QString::fromStdString(text::visibleText(text)));
         item->setSizeHint(QSize(0, rowHeight));
         if (smallFont) {
             QFont font = item->font();

@@ -4,6 +4,7 @@
 #include "platform/qt/localized_text.h"
 #include "platform/qt/qt_rect.h"
 #include "seeks/lobby_panel_geometry.h"
+#include "text/visible_text.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -33,12 +34,14 @@ TournamentJoinPopup::TournamentJoinPopup(const std::string& text, bool canJoin, 
     QFont font = tv_->font();
     font.setPixelSize(20);
     tv_->setFont(font);
-    tv_->setPlainText(QString::fromStdString(text));
+    // The bot's text, with its control characters as visible stand-ins.
+    const QString shown = QString::fromStdString(text::visibleText(text));
+    tv_->setPlainText(shown);
     // The text can be read with the keyboard, but Tab leaves it for the buttons.
     tv_->setTabChangesFocus(true);
     tv_->setAccessibleName(localizedText("Join Tournament?"));
     setAccessibleName(localizedText("Join Tournament?"));
-    setAccessibleDescription(QString::fromStdString(text));
+    setAccessibleDescription(shown);
 
     const QString blue
         = QStringLiteral("QPushButton { color: blue; } QPushButton:disabled { color: gray; }");

@@ -1,5 +1,7 @@
 #include "seeks/ui/video_list_model.h"
 
+#include "text/visible_text.h"
+
 #include <QPixmap>
 
 namespace corvane::seeks::ui {
@@ -55,7 +57,7 @@ QVariant VideoListModel::data(const QModelIndex& index, int role) const
         return {};
     const VideoInfo& record = videos_[static_cast<std::size_t>(index.row())];
     if (role == Qt::DisplayRole)
-        return QString::fromStdString(record.title);
+        return QString::fromStdString(text::visibleText(record.title));
     if (role == Qt::SizeHintRole)
         return QSize(0, showThumbnails_ ? kThumbnailSize.height() + 8 : 32);
     if (role != Qt::DecorationRole || !showThumbnails_)

@@ -58,7 +58,8 @@ namespace {
             break;
         }
         return localizedText("The file could not be copied into the documents folder. Nothing was "
-                             "imported.");
+                             "imported.")
+            + "\n\n" + QString::fromStdString(failure.detail);
     }
 
 } // namespace

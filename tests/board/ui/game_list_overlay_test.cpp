@@ -58,8 +58,8 @@ namespace {
         EXPECT_EQ(overlay.cancel()->geometry(), QRect(688, 1, 112, 44));
         EXPECT_EQ(overlay.myTable()->geometry(), QRect(0, 46, 800, 454));
         ASSERT_EQ(overlay.myTable()->count(), 3);
-        EXPECT_EQ(overlay.myTable()->item(2)->text(), " 3 + 1500 W bob");
-        EXPECT_EQ(overlay.myTable()->item(2)->sizeHint().height(), 70);
+        EXPECT_EQ(overlay.myTable()->rowText(2), " 3 + 1500 W bob");
+        EXPECT_EQ(overlay.myTable()->rowRect(2).height(), 70);
         list.addGameItem(" 4 - 1500 B ann", "multi examine abc 4");
         EXPECT_EQ(overlay.myTable()->count(), 4);
         EXPECT_TRUE(overlay.myTable()->accessibleDescription().isEmpty());
@@ -105,7 +105,7 @@ namespace {
         QTest::keyClick(overlay.myTable(), Qt::Key_Return);
         EXPECT_EQ(sender.lines.size(), 1u);
 
-        const QRect row = overlay.myTable()->visualItemRect(overlay.myTable()->item(2));
+        const QRect row = overlay.myTable()->rowRect(2);
         QTest::mouseClick(overlay.myTable()->viewport(), Qt::LeftButton, {}, row.center());
         QApplication::processEvents();
         EXPECT_EQ(sender.lines.size(), 2u);
@@ -120,6 +120,30 @@ namespace {
         ASSERT_NE(game->actionInterface(), nullptr);
         game->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         EXPECT_EQ(sender.lines, (Lines(3, "multi examine abc 3")));
+    }
+
+    TEST_F(GameListOverlayTest, EachArrivingRowIsAddedOnceHoweverLongTheList)
+    {
+        // Every row the model announces to the table, by insertion or by a reset.
+        long long rowOperations = 0;
+        const GameListModel& model = overlay.model();
+        QObject::connect(&model, &GameListModel::rowsInserted,
+            [&](const QModelIndex&, int first, int last) { rowOperations += last - first + 1; });
+        QObject::connect(
+            &model, &GameListModel::modelReset, [&] { rowOperations += model.rowCount(); });
+
+        constexpr int rows = 100000;
+        list.resetGameLists();
+        list.addGameItem("history abc", "none");
+        for (int row = 0; row < rows; ++row)
+            list.addGameItem(" " + std::to_string(row) + " + 1500 W bob",
+                "multi examine abc " + std::to_string(row));
+        QApplication::processEvents();
+
+        EXPECT_EQ(overlay.myTable()->count(), rows + 1);
+        EXPECT_LE(rowOperations, rows + 1) << "a list read again per row costs its square";
+        EXPECT_EQ(overlay.myTable()->rowText(rows), QString(" 99999 + 1500 W bob"));
+        EXPECT_EQ(overlay.myTable()->currentRow(), 0);
     }
 
     TEST_F(GameListOverlayTest, CancelAndEscapeClose)

@@ -166,6 +166,50 @@ namespace {
         EXPECT_EQ(view.accessibleRows().back(), view.rowCount() - 1);
     }
 
+    TEST_F(ConsoleViewTest, AnEntryKeepsItsAccessibleItemWhileNewChatSlidesTheWindow)
+    {
+        for (int i = 0; i < 400; ++i)
+            log.addChat("line " + std::to_string(i) + "\n", "server_text");
+        view.buildFrames();
+        QAccessibleInterface* console = QAccessible::queryAccessibleInterface(&view);
+        ASSERT_EQ(console->childCount(), 400);
+        QAccessibleInterface* second = console->child(1);
+        const QAccessible::Id firstId = QAccessible::uniqueId(console->child(0));
+        view.setCurrentElement(5);
+
+        add({ { "newest\n", "server_text" } });
+        view.buildFrames();
+        ASSERT_EQ(console->childCount(), 400);
+        EXPECT_EQ(console->child(0), second) << "the item follows its line to the top";
+        EXPECT_EQ(console->indexOfChild(second), 0);
+        EXPECT_EQ(second->text(QAccessible::Name), QStringLiteral("line 1\n"));
+        EXPECT_EQ(console->child(399)->text(QAccessible::Name), QStringLiteral("newest\n"));
+        EXPECT_EQ(view.currentElement(), 4) << "the keyboard stays on its line";
+        EXPECT_EQ(QAccessible::accessibleInterface(firstId), nullptr) << "its line went";
+
+        // Focusing on another chat type replaces every line; no old item stands for a new one.
+        const QAccessible::Id secondId = QAccessible::uniqueId(second);
+        view.setChatSelector("tell");
+        view.buildFrames();
+        EXPECT_EQ(console->childCount(), 0);
+        EXPECT_EQ(QAccessible::accessibleInterface(secondId), nullptr);
+    }
+
+    TEST_F(ConsoleViewTest, ABurstOfNewLinesIsDrawnOnceAtTheNextFrame)
+    {
+        view.buildFrames();
+        const int before = view.rebuildCount();
+        for (int i = 0; i < 1000; ++i) {
+            log.addChat("tell " + std::to_string(i) + "\n", "tell");
+            view.setNeedsDisplay();
+        }
+        EXPECT_EQ(view.rebuildCount(), before) << "nothing is rebuilt before the frame";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view.rebuildCount() > before; }));
+        QApplication::processEvents();
+        EXPECT_EQ(view.rebuildCount(), before + 1);
+        EXPECT_EQ(view.rowText(view.rowCount() - 1), "tell 999\n");
+    }
+
     TEST_F(ConsoleViewTest, DoubleClickFocusesOnTheRowsTypeAndBack)
     {
         add({ { "a shout\n", "shout" }, { "a tell\n", "tell" } });

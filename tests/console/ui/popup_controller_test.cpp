@@ -6,6 +6,7 @@
 #include "console/ui/popup_view.h"
 #include "support/recording_sender.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -84,6 +85,23 @@ namespace {
         QTest::mousePress(popups->popupsViews()[1]->decline(), Qt::LeftButton);
         EXPECT_EQ(socket.writes, std::vector<std::string> { "multi decline bob\n" });
         EXPECT_EQ(popups->popupsViews().size(), 1u);
+    }
+
+    TEST_F(PopupControllerTest, AFloodOfChallengesMakesAFewPanelsWithTheCountOfTheRest)
+    {
+        tabs.setCurrentIndex(1);
+        for (int n = 0; n < 5000; ++n)
+            popups->queue().addPopup(challenge());
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto made = tabs.currentWidget()->findChildren<PopupView*>();
+        EXPECT_EQ(made.size(), static_cast<qsizetype>(PopupQueue::kMaxPanels));
+        const auto shown = popups->popupsViews();
+        ASSERT_EQ(shown.size(), PopupQueue::kMaxPanels);
+        EXPECT_TRUE(shown.back()->waiting()->isVisible());
+        EXPECT_EQ(shown.back()->waiting()->text(), "97 more waiting");
+        QWidget* onTop = tabs.currentWidget()->childAt(shown.back()->geometry().center());
+        EXPECT_TRUE(shown.back()->isAncestorOf(onTop)) << "the newest panel is on top";
     }
 
 } // namespace

@@ -107,6 +107,21 @@ namespace {
         EXPECT_EQ(launcher_.launches, 1);
     }
 
+    // An engine file that is a folder (or a link, or a read-only folder's file) shows what failed
+    // and where in the panel's text, and the panel offers to start again.
+    TEST_F(AnalysisPanelTest, AnEngineFileThatCannotBeWrittenIsShownInThePanel)
+    {
+        std::filesystem::create_directory(files().input);
+        const auto panel = explorerPanel();
+        ::testing::internal::CaptureStderr();
+        panel->startStopAnalysis();
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(panel->textView()->toPlainText().toStdString(),
+            "Could not write " + files().input.string() + ": it is a folder.");
+        EXPECT_EQ(panel->analysisButton()->text(), "Start Analysis");
+        EXPECT_EQ(launcher_.launches, 0);
+    }
+
     TEST_F(AnalysisPanelTest, TheKeyboardReachesBothButtonsAndTheText)
     {
         const auto panel = explorerPanel();

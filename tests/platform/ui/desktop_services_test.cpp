@@ -193,6 +193,20 @@ TEST(QtSoundPlayer, NamesThatAreNotASoundFilePlayNothingAndLoadNothing)
     EXPECT_EQ(player.failedSounds(), 0u);
 }
 
+TEST(QtSoundPlayer, EachNameIsLookedUpOnceHoweverOftenItPlays)
+{
+    TemporaryFolder folder;
+    std::filesystem::create_directories(folder.path() / "sounds");
+    std::ofstream(folder.path() / "sounds" / "tell.wav") << "RIFF";
+    qt::QtSoundPlayer player(folder.path());
+    for (int tell = 0; tell < 500; ++tell) {
+        player.play("tell.wav");
+        player.play("missing.wav");
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(player.lookups(), 2u);
+}
+
 TEST(Localized, WithoutATranslationTheEnglishTextIsShown)
 {
     qt::installLocalizedLookup();

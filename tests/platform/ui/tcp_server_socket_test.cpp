@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace corvane::platform::qt {
@@ -64,6 +65,41 @@ namespace {
         ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, 5000));
         EXPECT_FALSE(socket->isValid());
         EXPECT_FALSE(socket->write("late\n"));
+    }
+
+    TEST_F(TcpServerSocketTest, ALongReplyArrivesInSlicesInOrderAndBeforeTheClose)
+    {
+        const auto address = resolveLocalHost();
+        auto socket = network.createSocket(address.family);
+        std::optional<ConnectOutcome> outcome;
+        socket->connectTo(address, server.serverPort(), 5s, [&](ConnectOutcome o) { outcome = o; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 5000));
+        QTcpSocket* peer = server.nextPendingConnection();
+        std::string received;
+        std::size_t largest = 0;
+        bool closedAfterAll = false;
+        socket->setReceiver([&](std::string_view bytes) {
+            received += bytes;
+            largest = std::max(largest, bytes.size());
+        });
+
+        QByteArray reply;
+        for (int i = 0; reply.size() < 3 * TcpServerSocket::kSlice; ++i)
+            reply += QByteArray::number(i) + ' ';
+        peer->write(reply);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return received.size() == std::size_t(reply.size()); }, 5000));
+        EXPECT_EQ(received, reply.toStdString());
+        EXPECT_LE(largest, static_cast<std::size_t>(TcpServerSocket::kSlice));
+
+        // Whatever came before the server closed is handed on before the close is reported.
+        socket->setClosedHandler(
+            [&] { closedAfterAll = received.size() == 2 * std::size_t(reply.size()); });
+        peer->write(reply);
+        peer->disconnectFromHost();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !socket->isValid(); }, 5000));
+        EXPECT_TRUE(closedAfterAll);
     }
 
     TEST_F(TcpServerSocketTest, RefusedConnectIsAnErrorAndTheSocketMayBeDroppedInTheAnswer)

@@ -54,6 +54,25 @@ namespace {
         EXPECT_EQ(panel.cancel()->geometry(), QRect(700 - 112, 1, 112, 44));
     }
 
+    // A listing's control characters (an escape, a carriage return, a bidirectional override)
+    // show as visible stand-ins in the row and the popup, as chat does.
+    TEST_F(TournamentJoinViewTest, ControlCharactersOfAListingShowAsStandIns)
+    {
+        tournaments.addTournData(
+            "Evil\x1b[2J Tournament\r 50: manager Evil, 5 rounds\xe2\x80\xae", "J", "50");
+        panel.reload();
+        const auto rows = testing::rowTexts(panel.myTable());
+        ASSERT_EQ(rows.size(), 4u);
+        EXPECT_EQ(rows[3],
+            "Evil\xe2\x90\x9b[2J Tournament\xe2\x90\x8d 50: manager Evil, 5 "
+            "rounds\xef\xbf\xbd");
+        ASSERT_TRUE(testing::pressRowAccessibly(panel.myTable(), 3));
+        ASSERT_NE(panel.joinTournamentPopup(), nullptr);
+        const std::string shown = panel.joinTournamentPopup()->tv()->toPlainText().toStdString();
+        EXPECT_NE(shown.find(rows[3]), std::string::npos) << shown;
+        EXPECT_EQ(shown.find('\x1b'), std::string::npos);
+    }
+
     TEST_F(TournamentJoinViewTest, YesJoinsShowsTheChannelAndAsksTheBot)
     {
         ASSERT_TRUE(testing::pressRowAccessibly(panel.myTable(), 1));

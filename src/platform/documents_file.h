@@ -1,0 +1,90 @@
+// A file of the user's documents folder, opened so that it can neither lead out of the folder
+// nor stall the program: a symbolic link in the file's place is not followed (reading may
+// follow one the user put there on purpose), anything but a regular file (a folder, a FIFO, a
+// device) is refused, and no open waits (a FIFO without a writer would block for ever). Every
+// file the program writes into the folder goes through here. A refusal or a failed write comes
+// with a sentence for the user that names the file and says why.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <streambuf>
+#include <string>
+#include <string_view>
+
+namespace corvane::platform {
+
+class DocumentFile {
+public:
+    enum class Access {
+        Read, // an existing file
+        Append, // made when missing; every write goes to its end
+        Empty, // made when missing, then emptied
+        Create, // made new; a name already taken is refused
+    };
+    enum class Links { Refuse, Follow };
+
+    DocumentFile() = default;
+    ~DocumentFile();
+    DocumentFile(DocumentFile&& other) noexcept;
+    DocumentFile& operator=(DocumentFile&& other) noexcept;
+    DocumentFile(const DocumentFile&) = delete;
+    DocumentFile& operator=(const DocumentFile&) = delete;
+
+    // Links are followed only when reading with Links::Follow.
+    static DocumentFile open(
+        const std::filesystem::path& path, Access access, Links links = Links::Refuse);
+
+    bool isOpen() const { return fd_ >= 0; }
+    // Why the open or the last write failed, as the user reads it; empty while all went well.
+    const std::string& failure() const { return failure_; }
+
+    // Writes all of `text` (at the end, in Append); false, with failure(), when it could not.
+    bool write(std::string_view text);
+    // Up to `count` bytes from `offset`; fewer at the end of the file, none on failure.
+    std::string read(std::int64_t offset, std::size_t count);
+    // The file's size in bytes; -1 when it cannot be told.
+    std::int64_t size() const;
+    // False, with failure(), when closing reported a lost write.
+    bool close();
+
+private:
+    void fail(std::string_view reason);
+
+    int fd_ = -1;
+    std::filesystem::path path_;
+    bool writing_ = false;
+    std::string failure_;
+};
+
+// An open file read as a stream, a block at a time, from its start.
+class DocumentFileBuffer : public std::streambuf {
+public:
+    explicit DocumentFileBuffer(DocumentFile& file)
+        : file_(file)
+    {
+    }
+
+protected:
+    int_type underflow() override;
+
+private:
+    static constexpr std::size_t kBlock = 1 << 16;
+
+    DocumentFile& file_;
+    std::int64_t offset_ = 0;
+    std::string block_;
+};
+
+// Appends `text` to the file in one write. The failure sentence, or empty when all went in.
+std::string appendToDocumentFile(const std::filesystem::path& path, std::string_view text);
+
+// Empties the file, making it when missing. The failure sentence, or empty.
+std::string emptyDocumentFile(const std::filesystem::path& path);
+
+// Copies `source` (a regular file, through a link too) to `target`, which must not exist yet; a
+// partial copy is removed. The failure sentence, or empty.
+std::string copyIntoDocuments(
+    const std::filesystem::path& source, const std::filesystem::path& target);
+
+} // namespace corvane::platform
