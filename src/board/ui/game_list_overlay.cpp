@@ -123,7 +123,7 @@ void GameListTable::keyPressEvent(QKeyEvent* event)
     const int before = currentRow();
     QListView::keyPressEvent(event);
     if (currentRow() != before)
-        notifyElementFocus(this, currentRow());
+        platform::qt::notifyElementFocus(this, currentRow());
 }
 
 GameListOverlay::GameListOverlay(
