@@ -5,8 +5,8 @@
 //   3. the same first line through the files: from appending the bridge's start batch to
 //      crafty_in.txt to the line standing complete in crafty_out.txt, the engine's set-up on its
 //      own thread included (as at the first analysis request of a process).
-#include "openings/engine_file_reader.h"
-#include "openings/engine_files.h"
+#include "xboard/engine_file_reader.h"
+#include "xboard/engine_files.h"
 #include "xboard/stand_in_engine.h"
 #include "xboard/xboard_engine.h"
 
@@ -82,13 +82,13 @@ void benchThroughFiles()
     const auto folder = std::filesystem::temp_directory_path()
         / ("corvane-xboard-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    const auto files = openings::EngineFiles::inFolder(folder);
+    const auto files = xboard::EngineFiles::inFolder(folder);
     openings::emptyFile(files.input);
     openings::emptyFile(files.output);
     double first = -1;
     {
         xboard::StandInEngine engine(files);
-        openings::EngineFileReader output(files.output);
+        xboard::EngineFileReader output(files.output);
         const auto start = Clock::now();
         openings::appendLines(files.input,
             { "new", "level 0 1 1", "post", "hard", "force", "e2e4", "e7e5", "analyze" });

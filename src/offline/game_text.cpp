@@ -1,5 +1,7 @@
 #include "offline/game_text.h"
 
+#include "chess/pgn_date.h"
+
 #include "offline/offline_game.h"
 #include "offline/ply.h"
 
@@ -15,7 +17,6 @@
 #include "text/trimmed_text.h"
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 namespace corvane::offline {
@@ -127,22 +128,12 @@ std::string pgnText(const OfflineGame& game, std::string_view date)
     return text;
 }
 
-std::string todayText()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local {};
-    localtime_r(&now, &local);
-    char buffer[16];
-    std::strftime(buffer, sizeof buffer, "%Y.%m.%d", &local);
-    return buffer;
-}
-
 bool saveToPgn(
     const OfflineGame& game, const std::filesystem::path& documents, std::string* failure)
 {
     if (game.moveTop() < 2)
         return false;
-    const std::string text = pgnText(game, todayText()) + "\r\n";
+    const std::string text = pgnText(game, chess::todayPgnDate()) + "\r\n";
     const std::string failed = platform::appendToDocumentFile(documents / kSavedGamesFile, text);
     if (failed.empty())
         return true;

@@ -26,9 +26,6 @@ std::string_view resultText(std::string_view resultCode);
 // "yyyy.MM.dd".
 std::string pgnText(const OfflineGame& game, std::string_view date);
 
-// Today's local date as "yyyy.MM.dd".
-std::string todayText();
-
 // Appends the PGN of a game of two or more plies and a CR LF to the saved-games file in
 // `documents`, creating it; only a regular file, never through a link. False when nothing was
 // written (too short, or the file failed; then `failure`, when given, gets the sentence for the

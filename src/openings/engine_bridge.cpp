@@ -41,8 +41,8 @@ std::optional<std::vector<std::string>> positionCommands(const AnalysedLine& lin
     return commands;
 }
 
-EngineBridge::EngineBridge(settings::SharedSettings& settings, EngineFiles files,
-    EngineLauncher& launcher, platform::Timer& pollTimer, AnalysisLabels labels,
+EngineBridge::EngineBridge(settings::SharedSettings& settings, xboard::EngineFiles files,
+    xboard::EngineLauncher& launcher, platform::Timer& pollTimer, AnalysisLabels labels,
     std::function<AnalysedLine()> line)
     : settings_(settings)
     , files_(std::move(files))
@@ -58,7 +58,8 @@ EngineBridge::~EngineBridge()
 {
     // A host that goes while its own analysis runs leaves the engine idle, not searching on.
     if (pollTimer_.isActive() && settings_.craftyAnalysisStarted()) {
-        if (const std::string failure = appendLines(files_.input, { "exit" }); !failure.empty())
+        if (const std::string failure = xboard::appendLines(files_.input, { "exit" });
+            !failure.empty())
             platform::systemLog("analysis: " + failure);
         settings_.setCraftyAnalysisStarted(false);
     }
@@ -78,7 +79,7 @@ void EngineBridge::startStopAnalysis()
 bool EngineBridge::startEngine()
 {
     for (const auto* file : { &files_.input, &files_.output }) {
-        if (const std::string failure = emptyFile(*file); !failure.empty()) {
+        if (const std::string failure = xboard::emptyFile(*file); !failure.empty()) {
             fail(failure);
             return false;
         }
@@ -101,7 +102,7 @@ void EngineBridge::startAnalysis()
     settings_.setCraftyAnalysisStarted(true);
     if (!append(batch(kGameSetUp, *position, "analyze")))
         return;
-    if (const std::string failure = emptyFile(files_.output); !failure.empty()) {
+    if (const std::string failure = xboard::emptyFile(files_.output); !failure.empty()) {
         stopAnalysis();
         fail(failure);
         return;
@@ -150,7 +151,7 @@ bool EngineBridge::restartWith(const std::vector<std::string>& position)
 
 bool EngineBridge::append(const std::vector<std::string>& lines)
 {
-    const std::string failure = appendLines(files_.input, lines);
+    const std::string failure = xboard::appendLines(files_.input, lines);
     if (failure.empty())
         return true;
     fail(failure);

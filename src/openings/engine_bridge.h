@@ -10,11 +10,11 @@
 #pragma once
 
 #include "openings/analysis_line.h"
-#include "openings/engine_file_reader.h"
-#include "openings/engine_files.h"
-#include "openings/engine_launcher.h"
 #include "platform/timer.h"
 #include "settings/shared_settings.h"
+#include "xboard/engine_file_reader.h"
+#include "xboard/engine_files.h"
+#include "xboard/engine_launcher.h"
 
 #include <functional>
 #include <optional>
@@ -52,8 +52,9 @@ class EngineBridge {
 public:
     // `line` gives the host's line when an analysis starts and for a line change; the Board tab,
     // whose position follows as a FEN, gives an empty one.
-    EngineBridge(settings::SharedSettings& settings, EngineFiles files, EngineLauncher& launcher,
-        platform::Timer& pollTimer, AnalysisLabels labels, std::function<AnalysedLine()> line);
+    EngineBridge(settings::SharedSettings& settings, xboard::EngineFiles files,
+        xboard::EngineLauncher& launcher, platform::Timer& pollTimer, AnalysisLabels labels,
+        std::function<AnalysedLine()> line);
     ~EngineBridge();
     EngineBridge(const EngineBridge&) = delete;
     EngineBridge& operator=(const EngineBridge&) = delete;
@@ -75,7 +76,7 @@ public:
     void poll();
 
     bool analysisRunning() const { return settings_.craftyAnalysisStarted(); }
-    const EngineFiles& files() const { return files_; }
+    const xboard::EngineFiles& files() const { return files_; }
 
 private:
     bool startEngine();
@@ -88,13 +89,13 @@ private:
     void show(std::string_view line);
 
     settings::SharedSettings& settings_;
-    EngineFiles files_;
-    EngineLauncher& launcher_;
+    xboard::EngineFiles files_;
+    xboard::EngineLauncher& launcher_;
     platform::Timer& pollTimer_;
     AnalysisLabels labels_;
     std::function<AnalysedLine()> line_;
     AnalysisDisplay* display_ = nullptr;
-    EngineFileReader output_;
+    xboard::EngineFileReader output_;
 };
 
 // The command lines that set the engine's board to a line: "setboard" with its start FEN (when

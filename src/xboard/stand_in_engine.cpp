@@ -11,7 +11,7 @@ namespace {
 
 } // namespace
 
-StandInEngine::StandInEngine(const openings::EngineFiles& files)
+StandInEngine::StandInEngine(const EngineFiles& files)
     : input_(files.input)
     , output_(files.output)
     , thread_([this] { run(); })
@@ -49,7 +49,7 @@ bool StandInEngine::waitForLines()
     return !wake_.wait_for(lock, kPollInterval, [this] { return ending_; });
 }
 
-void StandInLauncher::launch(const openings::EngineFiles& files)
+void StandInLauncher::launch(const EngineFiles& files)
 {
     if (!engine_)
         engine_ = std::make_unique<StandInEngine>(files);

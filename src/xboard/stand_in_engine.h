@@ -5,10 +5,10 @@
 // is destroyed, which stops it and waits for it.
 #pragma once
 
-#include "openings/engine_file_reader.h"
-#include "openings/engine_files.h"
-#include "openings/engine_launcher.h"
 #include "xboard/appended_lines.h"
+#include "xboard/engine_file_reader.h"
+#include "xboard/engine_files.h"
+#include "xboard/engine_launcher.h"
 #include "xboard/xboard_engine.h"
 
 #include <atomic>
@@ -21,7 +21,7 @@ namespace corvane::xboard {
 
 class StandInEngine {
 public:
-    explicit StandInEngine(const openings::EngineFiles& files);
+    explicit StandInEngine(const EngineFiles& files);
     ~StandInEngine();
     StandInEngine(const StandInEngine&) = delete;
     StandInEngine& operator=(const StandInEngine&) = delete;
@@ -34,7 +34,7 @@ private:
     // Waits one poll interval; false when the engine is to end.
     bool waitForLines();
 
-    openings::EngineFileReader input_;
+    EngineFileReader input_;
     AppendedLines output_;
     std::atomic<bool> running_ { true };
     std::mutex mutex_;
@@ -45,9 +45,9 @@ private:
 
 // The bridge's launcher of the one stand-in engine of the process: the first launch starts it,
 // later ones find it started.
-class StandInLauncher : public openings::EngineLauncher {
+class StandInLauncher : public EngineLauncher {
 public:
-    void launch(const openings::EngineFiles& files) override;
+    void launch(const EngineFiles& files) override;
 
 private:
     std::unique_ptr<StandInEngine> engine_;

@@ -1,5 +1,7 @@
 #include "offline/game_text.h"
 
+#include "chess/pgn_date.h"
+
 #include "offline/offline_game.h"
 #include "offline/ply.h"
 #include "offline/result_decision.h"
@@ -143,7 +145,7 @@ namespace {
         std::ifstream in(folder / kSavedGamesFile, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        const std::string once = pgnText(game, todayText()) + "\r\n";
+        const std::string once = pgnText(game, chess::todayPgnDate()) + "\r\n";
         EXPECT_EQ(text.str(), once + once);
         EXPECT_FALSE(saveToPgn(game, folder / "missing" / "deeper"));
         std::filesystem::remove_all(folder);

@@ -95,7 +95,7 @@ namespace {
             boardTab_.setGame(game_);
             boardTab_.setPanelShown(true);
             bridge_.startStopAnalysis();
-            emptyFile(files.input);
+            xboard::emptyFile(files.input);
         }
 
         testing::QueuedDispatcher dispatcher_;
@@ -126,7 +126,7 @@ namespace {
             kRestart
                 + "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0\nanalyze\n");
 
-        emptyFile(files.input);
+        xboard::emptyFile(files.input);
         game_->setCraftyLastMove("g8f6");
         EXPECT_EQ(boardTab_.getCraftyMove(), "g8f6");
         boardTab_.updateCraftyWithMove();
@@ -154,7 +154,7 @@ namespace {
             t.boardTab_.setPanelShown(true);
             settings.setCraftyAnalysisStarted(true);
             c.change(t);
-            emptyFile(files.input);
+            xboard::emptyFile(files.input);
             boardTab_.updateCraftyWithPosition();
             boardTab_.updateCraftyWithMove();
             dispatcher_.runAll();

@@ -111,7 +111,7 @@ namespace {
         };
         for (const Case& c : cases) {
             settings.setCraftyAnalysisStarted(true);
-            emptyFile(files.input);
+            xboard::emptyFile(files.input);
             EXPECT_EQ(bridge_.updateForBoardChange(c.mode, c.text), c.written) << c.name;
             EXPECT_EQ(input(), c.appended) << c.name;
         }
@@ -167,7 +167,7 @@ namespace {
                     << display_.shown.back();
                 EXPECT_TRUE(entry.untouched()) << corvane::testing::hostileName(kind);
                 std::filesystem::remove(*file);
-                emptyFile(*file);
+                xboard::emptyFile(*file);
             }
         }
     }
@@ -175,7 +175,7 @@ namespace {
     TEST_F(EngineBridgeTest, ModeZeroStopsTheAnalysis)
     {
         bridge_.startStopAnalysis();
-        emptyFile(files.input);
+        xboard::emptyFile(files.input);
         EXPECT_TRUE(bridge_.updateForBoardChange(0, ""));
         EXPECT_EQ(input(), "exit\n");
         EXPECT_FALSE(settings.craftyAnalysisStarted());

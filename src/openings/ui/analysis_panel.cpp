@@ -31,8 +31,8 @@ AnalysisPanel::AnalysisPanel(const AnalysisServices& services, AnalysisLabels la
     : QWidget(parent)
     , settings_(*services.settings)
     , line_(std::move(line))
-    , bridge_(*services.settings, EngineFiles::inFolder(services.documents), *services.launcher,
-          pollTimer_, std::move(labels), line_)
+    , bridge_(*services.settings, xboard::EngineFiles::inFolder(services.documents),
+          *services.launcher, pollTimer_, std::move(labels), line_)
     , analysisButton_(new QPushButton(kStopAnalysis, this))
     , analysisLabel_(new QLabel(QStringLiteral("Analysis Engine"), this))
     , moveButton_(new QPushButton(

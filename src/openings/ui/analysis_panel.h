@@ -35,7 +35,7 @@ struct AnalysisServices {
     // The documents folder, which holds the engine's two files.
     std::filesystem::path documents;
     // The process's one engine launcher.
-    EngineLauncher* launcher = nullptr;
+    xboard::EngineLauncher* launcher = nullptr;
     platform::Dispatcher* dispatcher = nullptr;
     // The session's registry of open games: the Board tab's panel follows the game the tab shows
     // (its current game) and sees the games the user plays. May be null.

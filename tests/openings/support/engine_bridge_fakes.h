@@ -48,15 +48,15 @@ private:
     std::chrono::milliseconds interval_ { 0 };
 };
 
-class CountingLauncher : public EngineLauncher {
+class CountingLauncher : public xboard::EngineLauncher {
 public:
-    void launch(const EngineFiles& files) override
+    void launch(const xboard::EngineFiles& files) override
     {
         ++launches;
         launchedWith = files;
     }
     int launches = 0;
-    EngineFiles launchedWith;
+    xboard::EngineFiles launchedWith;
 };
 
 class QueuedDispatcher : public platform::Dispatcher {
@@ -116,7 +116,7 @@ inline std::shared_ptr<session::GameState> startGame(std::string relation = "0")
 // a counting launcher and a hand-ticked timer.
 struct BridgeParts {
     TemporaryFolder folder;
-    EngineFiles files = EngineFiles::inFolder(folder.path());
+    xboard::EngineFiles files = xboard::EngineFiles::inFolder(folder.path());
     settings::SharedSettings settings;
     CountingLauncher launcher;
     ManualTimer timer;

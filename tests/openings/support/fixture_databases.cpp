@@ -2,9 +2,7 @@
 
 #include "openings/opening_book.h"
 
-#include <atomic>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace corvane::openings::testing {
 
@@ -41,21 +39,6 @@ void writeEco(const std::filesystem::path& path, const std::vector<FixtureEcoRow
         insert.bind(3, row.name);
         ASSERT_TRUE(insert.run());
     }
-}
-
-TemporaryFolder::TemporaryFolder()
-{
-    static std::atomic<int> counter { 0 };
-    path_ = std::filesystem::temp_directory_path()
-        / ("corvane-openings-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-TemporaryFolder::~TemporaryFolder()
-{
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
 }
 
 } // namespace corvane::openings::testing

@@ -2,6 +2,8 @@
 // and a temporary folder that is removed with its contents.
 #pragma once
 
+#include "support/temporary_folder.h"
+
 #include "openings/sqlite_database.h"
 
 #include <filesystem>
@@ -29,17 +31,6 @@ struct FixtureEcoRow {
 void writeBook(const std::filesystem::path& path, const std::vector<FixtureBookRow>& rows);
 void writeEco(const std::filesystem::path& path, const std::vector<FixtureEcoRow>& rows);
 
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using corvane::testing::TemporaryFolder;
 
 } // namespace corvane::openings::testing

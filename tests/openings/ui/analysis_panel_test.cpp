@@ -43,7 +43,10 @@ namespace {
         }
 
         std::string input() const { return fileText(files().input); }
-        EngineFiles files() const { return EngineFiles::inFolder(folder_.path().toStdString()); }
+        xboard::EngineFiles files() const
+        {
+            return xboard::EngineFiles::inFolder(folder_.path().toStdString());
+        }
 
         static void press(QPushButton* button)
         {

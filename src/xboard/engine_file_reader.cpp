@@ -1,10 +1,10 @@
-#include "openings/engine_file_reader.h"
+#include "xboard/engine_file_reader.h"
 
 #include "platform/documents_file.h"
 
 #include <algorithm>
 
-namespace corvane::openings {
+namespace corvane::xboard {
 
 EngineFileReader::EngineFileReader(std::filesystem::path file)
     : file_(std::move(file))
@@ -56,4 +56,4 @@ void EngineFileReader::keep(const std::string& fresh, std::size_t start, std::si
     partial_.append(fresh, start, std::min(count, kLongestLine - partial_.size()));
 }
 
-} // namespace corvane::openings
+} // namespace corvane::xboard

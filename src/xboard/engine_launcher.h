@@ -4,9 +4,9 @@
 // until the process ends.
 #pragma once
 
-#include "openings/engine_files.h"
+#include "xboard/engine_files.h"
 
-namespace corvane::openings {
+namespace corvane::xboard {
 
 class EngineLauncher {
 public:
@@ -14,4 +14,4 @@ public:
     virtual void launch(const EngineFiles& files) = 0;
 };
 
-} // namespace corvane::openings
+} // namespace corvane::xboard

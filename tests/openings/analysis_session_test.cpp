@@ -14,7 +14,7 @@
 #include <chrono>
 #include <thread>
 
-namespace corvane::xboard {
+namespace corvane::openings {
 namespace {
 
     using namespace std::chrono_literals;
@@ -49,13 +49,13 @@ namespace {
         }
 
         openings::testing::TemporaryFolder folder_;
-        openings::EngineFiles files_ = openings::EngineFiles::inFolder(folder_.path());
+        xboard::EngineFiles files_ = xboard::EngineFiles::inFolder(folder_.path());
         settings::SharedSettings settings_;
         openings::testing::ManualTimer timer_;
         openings::testing::RecordingDisplay display_;
         openings::AnalysedLine line_ { {}, { "e2e4", "e7e5" } };
         // Declared before the bridges, so the engine outlives their last "exit".
-        StandInLauncher launcher_;
+        xboard::StandInLauncher launcher_;
         openings::EngineBridge bridge_ { settings_, files_, launcher_, timer_,
             openings::AnalysisLabels {}, [this] { return line_; } };
     };
@@ -70,7 +70,7 @@ namespace {
         // Move Now reads the shown variation after the line: its first move is White's second.
         const auto choice = openings::moveNowChoice(display_.shown.back(), line_);
         ASSERT_TRUE(choice);
-        AnalysisPosition afterLine;
+        xboard::AnalysisPosition afterLine;
         afterLine.play("e2e4");
         afterLine.play("e7e5");
         EXPECT_TRUE(afterLine.play(choice->coordinateMove)) << choice->coordinateMove;
@@ -120,10 +120,10 @@ namespace {
     TEST(StandInEngine, EndsAtQuitAndWaitsAtTheEndOfItsFileUntilThen)
     {
         openings::testing::TemporaryFolder folder;
-        const auto files = openings::EngineFiles::inFolder(folder.path());
-        openings::emptyFile(files.input);
-        StandInEngine engine(files);
-        openings::appendLines(files.input, { "new", "force", "e2e4" });
+        const auto files = xboard::EngineFiles::inFolder(folder.path());
+        xboard::emptyFile(files.input);
+        xboard::StandInEngine engine(files);
+        xboard::appendLines(files.input, { "new", "force", "e2e4" });
         openings::testing::appendText(files.input, "e7e");
         std::this_thread::sleep_for(50ms);
         EXPECT_TRUE(engine.running());
@@ -136,4 +136,4 @@ namespace {
     }
 
 } // namespace
-} // namespace corvane::xboard
+} // namespace corvane::openings

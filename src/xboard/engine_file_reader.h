@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace corvane::openings {
+namespace corvane::xboard {
 
 class EngineFileReader {
 public:
@@ -44,4 +44,4 @@ private:
     std::string failure_;
 };
 
-} // namespace corvane::openings
+} // namespace corvane::xboard

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace corvane::openings {
+namespace corvane::xboard {
 
 struct EngineFiles {
     std::filesystem::path input;
@@ -25,4 +25,4 @@ std::string emptyFile(const std::filesystem::path& file);
 // (with nothing written when the file was refused), or empty.
 std::string appendLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
-} // namespace corvane::openings
+} // namespace corvane::xboard

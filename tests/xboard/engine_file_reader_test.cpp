@@ -1,18 +1,25 @@
-#include "openings/engine_file_reader.h"
+#include "xboard/engine_file_reader.h"
+#include "xboard/engine_files.h"
 
-#include "openings/support/engine_bridge_fakes.h"
-#include "openings/support/fixture_databases.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
-namespace corvane::openings {
+#include <fstream>
+
+namespace corvane::xboard {
 namespace {
 
     using Lines = std::vector<std::string>;
 
+    void appendText(const std::filesystem::path& file, const std::string& text)
+    {
+        std::ofstream(file, std::ios::binary | std::ios::app) << text;
+    }
+
     class EngineFileReaderTest : public ::testing::Test {
     protected:
-        testing::TemporaryFolder folder_;
+        corvane::testing::TemporaryFolder folder_;
         std::filesystem::path file_ = folder_.path() / "crafty_out.txt";
         EngineFileReader reader_ { file_ };
     };
@@ -25,45 +32,45 @@ namespace {
 
     TEST_F(EngineFileReaderTest, HandsBackOnlyCompleteLinesAndKeepsTheRestForLater)
     {
-        testing::appendText(file_, "1 0 0 20 e4\n2 5 0 8");
+        appendText(file_, "1 0 0 20 e4\n2 5 0 8");
         EXPECT_EQ(reader_.readLines(), (Lines { "1 0 0 20 e4" }));
         EXPECT_EQ(reader_.mark(), 19);
         EXPECT_TRUE(reader_.readLines().empty());
-        testing::appendText(file_, "0 e4 e5\n\n");
+        appendText(file_, "0 e4 e5\n\n");
         EXPECT_EQ(reader_.readLines(), (Lines { "2 5 0 80 e4 e5", "" }));
     }
 
     TEST_F(EngineFileReaderTest, ReadsOnlyWhatCameAfterItsMark)
     {
-        testing::appendText(file_, "first\n");
+        appendText(file_, "first\n");
         EXPECT_EQ(reader_.readLines(), (Lines { "first" }));
-        testing::appendText(file_, "second\n");
+        appendText(file_, "second\n");
         EXPECT_EQ(reader_.readLines(), (Lines { "second" }));
     }
 
     TEST_F(EngineFileReaderTest, StartsAgainWhenTheFileWasEmptied)
     {
-        testing::appendText(file_, "an old line that is long\nand half");
+        appendText(file_, "an old line that is long\nand half");
         reader_.readLines();
         emptyFile(file_);
-        testing::appendText(file_, "new\n");
+        appendText(file_, "new\n");
         EXPECT_EQ(reader_.readLines(), (Lines { "new" }));
     }
 
     TEST_F(EngineFileReaderTest, ResetReadsTheFileFromItsStart)
     {
-        testing::appendText(file_, "one\ntw");
+        appendText(file_, "one\ntw");
         reader_.readLines();
         reader_.reset();
         EXPECT_EQ(reader_.mark(), 0);
-        testing::appendText(file_, "o\n");
+        appendText(file_, "o\n");
         EXPECT_EQ(reader_.readLines(), (Lines { "one", "two" }));
     }
 
     TEST_F(EngineFileReaderTest, AHugeFileIsTakenASliceAtATimeAndAnEndlessLineIsCut)
     {
         const std::string endless(EngineFileReader::kLongestRead + 100, 'x');
-        testing::appendText(file_, "first\n" + endless + "\nlast\n");
+        appendText(file_, "first\n" + endless + "\nlast\n");
         EXPECT_EQ(reader_.readLines(), (Lines { "first" }));
         EXPECT_EQ(reader_.mark(), EngineFileReader::kLongestRead);
         const Lines rest = reader_.readLines();
@@ -73,4 +80,4 @@ namespace {
     }
 
 } // namespace
-} // namespace corvane::openings
+} // namespace corvane::xboard

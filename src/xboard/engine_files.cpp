@@ -1,8 +1,8 @@
-#include "openings/engine_files.h"
+#include "xboard/engine_files.h"
 
 #include "platform/documents_file.h"
 
-namespace corvane::openings {
+namespace corvane::xboard {
 
 EngineFiles EngineFiles::inFolder(const std::filesystem::path& documents)
 {
@@ -22,4 +22,4 @@ std::string appendLines(const std::filesystem::path& file, const std::vector<std
     return platform::appendToDocumentFile(file, batch);
 }
 
-} // namespace corvane::openings
+} // namespace corvane::xboard

@@ -1,0 +1,11 @@
+// The date a PGN tag gives a game made here: today's local date as "yyyy.MM.dd", the form of
+// the Date tag.
+#pragma once
+
+#include <string>
+
+namespace corvane::chess {
+
+std::string todayPgnDate();
+
+} // namespace corvane::chess
