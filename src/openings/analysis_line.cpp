@@ -26,7 +26,8 @@ namespace {
 AnalysisLabels AnalysisLabels::localized()
 {
     return { platform::localized("Depth: "), platform::localized("Score: "),
-        platform::localized("Starting Analysis") };
+        platform::localized("Starting Analysis"), platform::localized("Checkmate"),
+        platform::localized("Stalemate") };
 }
 
 bool isInteger(std::string_view word)

@@ -12,12 +12,15 @@
 
 namespace corvane::openings {
 
-// The three texts the panel writes; the Board tab shows them in the user's language, the
-// explorer as they stand.
+// The texts the panel writes; the Board tab shows them in the user's language, the explorer as
+// they stand.
 struct AnalysisLabels {
     std::string depth = "Depth: ";
     std::string score = "Score: ";
     std::string starting = "Starting Analysis";
+    // What the panel says of a position that has no move left to analyse.
+    std::string checkmate = "Checkmate";
+    std::string stalemate = "Stalemate";
 
     static AnalysisLabels localized();
 };

@@ -91,12 +91,14 @@ bool EngineBridge::startEngine()
 
 void EngineBridge::startAnalysis()
 {
-    const auto position = positionCommands(line_ ? line_() : AnalysedLine {});
+    const AnalysedLine line = line_ ? line_() : AnalysedLine {};
+    const auto position = positionCommands(line);
     if (!position) {
         if (display_)
             display_->analysisStopped();
         return;
     }
+    over_ = false;
     show({});
     output_.reset();
     settings_.setCraftyAnalysisStarted(true);
@@ -107,6 +109,8 @@ void EngineBridge::startAnalysis()
         fail(failure);
         return;
     }
+    analysed_.setLine(line.startFen, line.moves);
+    judgePosition();
     poll();
     pollTimer_.startRepeating(kPollInterval, [this] { poll(); });
 }
@@ -131,15 +135,37 @@ bool EngineBridge::updateForBoardChange(int mode, std::string_view text)
         stopAnalysis();
         return true;
     case BoardChange::move:
-        return isEngineMoveText(text) && append({ std::string(text) });
+        if (!isEngineMoveText(text) || !append({ std::string(text) }))
+            return false;
+        analysed_.play(text);
+        break;
     case BoardChange::line: {
-        const auto position = positionCommands(line_ ? line_() : AnalysedLine {});
-        return position && restartWith(*position);
+        const AnalysedLine line = line_ ? line_() : AnalysedLine {};
+        const auto position = positionCommands(line);
+        if (!position || !restartWith(*position))
+            return false;
+        analysed_.setLine(line.startFen, line.moves);
+        break;
     }
     case BoardChange::position:
-        return isEngineFen(text) && restartWith({ "setboard " + std::string(text) });
+        if (!isEngineFen(text) || !restartWith({ "setboard " + std::string(text) }))
+            return false;
+        analysed_.setFen(text);
+        break;
+    default:
+        return false;
     }
-    return false;
+    judgePosition();
+    return true;
+}
+
+void EngineBridge::judgePosition()
+{
+    const AnalysisEnd end = analysed_.end();
+    over_ = end != AnalysisEnd::none;
+    if (over_ && display_)
+        display_->showAnalysisText(
+            end == AnalysisEnd::checkmate ? labels_.checkmate : labels_.stalemate);
 }
 
 bool EngineBridge::restartWith(const std::vector<std::string>& position)
@@ -179,7 +205,7 @@ void EngineBridge::poll()
 
 void EngineBridge::show(std::string_view line)
 {
-    if (!display_)
+    if (!display_ || over_)
         return;
     if (const auto text = analysisText(line, labels_))
         display_->showAnalysisText(*text);

@@ -4,11 +4,14 @@
 // host's start/stop stops an analysis the other started. The bridge starts the engine at the
 // first analysis request, appends whole command batches to the input file, polls the output file
 // every 0.4 seconds while its own analysis runs and hands each line's panel text to its display.
-// Every text from a game is checked before it is written (engine_input_text.h); a batch holding
-// one that fails is dropped whole. A file refused or a write that fails stops the analysis and
-// shows what failed and where in the panel. Everything runs on the main thread.
+// At checkmate or stalemate the display says so and the engine's output is not shown until the
+// position changes, since any line still to come belongs to the position before. Every text from
+// a game is checked before it is written (engine_input_text.h); a batch holding one that fails
+// is dropped whole. A file refused or a write that fails stops the analysis and shows what
+// failed and where in the panel. Everything runs on the main thread.
 #pragma once
 
+#include "openings/analysed_position.h"
 #include "openings/analysis_line.h"
 #include "platform/timer.h"
 #include "settings/shared_settings.h"
@@ -76,6 +79,8 @@ public:
     void poll();
 
     bool analysisRunning() const { return settings_.craftyAnalysisStarted(); }
+    // The analysed position is checkmate or stalemate: there is no variation to play.
+    bool positionOver() const { return over_; }
     const xboard::EngineFiles& files() const { return files_; }
 
 private:
@@ -86,6 +91,8 @@ private:
     bool append(const std::vector<std::string>& lines);
     // The analysis stops and the panel shows `failure` in its place.
     void fail(const std::string& failure);
+    // Tells the display when the position the engine was just handed is over.
+    void judgePosition();
     void show(std::string_view line);
 
     settings::SharedSettings& settings_;
@@ -96,6 +103,8 @@ private:
     std::function<AnalysedLine()> line_;
     AnalysisDisplay* display_ = nullptr;
     xboard::EngineFileReader output_;
+    AnalysedPosition analysed_;
+    bool over_ = false;
 };
 
 // The command lines that set the engine's board to a line: "setboard" with its start FEN (when

@@ -46,8 +46,10 @@ std::optional<std::string> craftyFen(const session::GameState& game, std::string
     if (castling.empty())
         castling = "-";
     const std::string& enPassant = game.enpassantSquare();
+    // The move number lets the engine number its variations from the game's own move.
     return chess::placementText(board) + (side == "B" ? " b " : " w ") + castling + " "
-        + (enPassant.empty() ? "-" : enPassant) + " 0";
+        + (enPassant.empty() ? "-" : enPassant) + " " + std::to_string(game.halfmoveClock()) + " "
+        + std::to_string(game.fullmoveNumber());
 }
 
 BoardTabBridge::BoardTabBridge(EngineBridge& bridge, platform::Dispatcher& dispatcher,

@@ -1,5 +1,5 @@
 // The Board tab's side of the engine bridge: it analyses the server game the tab shows and hands
-// the engine that position as a FEN of five fields. The Crafty button is offered for a game of
+// the engine that position as a FEN of all six fields. The Crafty button is offered for a game of
 // normal chess that the user observes or examines (or no longer has a relation to) while no open
 // game is one the user plays. The triggers act only while the button is offered, the panel
 // shows, an analysis runs and the shown game is normal chess with a side to move; they queue
@@ -24,9 +24,9 @@ bool analysisOffered(const session::GameState& shown, const session::OpenGames& 
 bool analysisOffered(const session::OpenGamesRegistry& registry);
 
 // The game's position with its board read in normal orientation, " b " for the side text "B"
-// and " w " for any other, the castling letters and the en-passant square, then " 0" and no
-// move number: "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0" for the start. None when
-// a castling or en-passant field of the record is not one a FEN may hold.
+// and " w " for any other, the castling letters, the en-passant square and the record's two
+// move counters: "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1" for the start. None
+// when a castling or en-passant field of the record is not one a FEN may hold.
 std::optional<std::string> craftyFen(const session::GameState& game, std::string_view side);
 
 class BoardTabBridge {

@@ -31,6 +31,28 @@ namespace {
             || name.find("quorixios") != std::string::npos;
     }
 
+    // 100000 as "100,000".
+    std::string groupedDigits(std::size_t number)
+    {
+        std::string digits = std::to_string(number);
+        for (std::size_t at = digits.size(); at > 3; at -= 3)
+            digits.insert(at - 3, ",");
+        return digits;
+    }
+
+    std::string joined(const std::vector<std::string>& parts, std::string_view between)
+    {
+        std::string text;
+        for (const std::string& part : parts) {
+            if (part.empty())
+                continue;
+            if (!text.empty())
+                text += between;
+            text += part;
+        }
+        return text;
+    }
+
 } // namespace
 
 PgnBrowser::PgnBrowser(platform::Folders folders, PgnFile& file, PgnFileCache& cache, bool prompt)
@@ -103,6 +125,25 @@ std::string PgnBrowser::rowDetail(int row) const
     if (mode_ != Mode::GameList)
         return {};
     return file_.detailEntry(row);
+}
+
+std::string PgnBrowser::rowSpoken(int row)
+{
+    const PgnGame* game = mode_ == Mode::GameList ? file_.game(row) : nullptr;
+    if (!game)
+        return rowTitle(row);
+    const std::string players = joined({ game->tagValue("White"), game->tagValue("Black") }, " - ");
+    return joined(
+        { game->tagValue("Event"), players, game->tagValue("Result"), game->variant() }, ", ");
+}
+
+std::string PgnBrowser::listNote() const
+{
+    if (mode_ != Mode::GameList || file_.gamesRead() <= file_.gameCount())
+        return {};
+    return platform::localized("The first ") + groupedDigits(file_.gameCount())
+        + platform::localized(" of ") + groupedDigits(file_.gamesRead())
+        + platform::localized(" games are listed.");
 }
 
 std::string PgnBrowser::refusal(int row) const

@@ -35,6 +35,13 @@ public:
     std::string rowTitle(int row);
     // Game list: the game's event and date; empty in the file list.
     std::string rowDetail(int row) const;
+    // What a screen reader reads of a row, as one entry. Game list: the event, the players, the
+    // result and the variant where the row shows one, each said once ("Wijk aan Zee, Carlsen -
+    // Giri, 1/2-1/2"). File list: the title.
+    std::string rowSpoken(int row);
+    // Game list of a file with more games than the list keeps: "The first 5,001 of 100,000
+    // games are listed."; empty otherwise.
+    std::string listNote() const;
     bool rowDeletable(int row) const;
     // Game list: what is said instead of loading a game the explorer cannot play (one of
     // another variant, Chess960 included); empty for a game of chess.

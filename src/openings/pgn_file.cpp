@@ -50,17 +50,26 @@ namespace {
 
 void PgnFile::spliceIntoGames(std::string_view text)
 {
-    splitPgnGames(text, games_, kMaxGames);
+    splitPgnGames(text, [this](PgnGame&& game) { return take(std::move(game)); });
 }
 
 void PgnFile::readGames(std::istream& in)
 {
-    if (games_.size() >= kMaxGames)
-        return;
-    readPgnGames(in, [this](PgnGame&& game) {
+    readPgnGames(in, [this](PgnGame&& game) { return take(std::move(game)); });
+}
+
+bool PgnFile::take(PgnGame&& game)
+{
+    gamesRead_ = gamesRead() + 1;
+    if (games_.size() < kMaxGames)
         games_.push_back(std::make_shared<PgnGame>(std::move(game)));
-        return games_.size() < kMaxGames;
-    });
+    return true;
+}
+
+void PgnFile::setGameList(std::vector<std::shared_ptr<PgnGame>> games, std::size_t gamesRead)
+{
+    games_ = std::move(games);
+    gamesRead_ = gamesRead;
 }
 
 PgnGame* PgnFile::game(int index) const

@@ -1,11 +1,13 @@
 // The games of one PGN text and what the PGN browser and the explorer ask of them: the list
 // entry and detail line of a game, its text for display, its move tokens and their replay. At
-// most kMaxGames games are kept. Game records are shared, so a cache of read files can hand the
-// same records, with their tokens and replay, to the next reader of that file.
+// most kMaxGames games are kept; those after them are counted and let go, so the list can say
+// how many it leaves out. Game records are shared, so a cache of read files can hand the same
+// records, with their tokens and replay, to the next reader of that file.
 #pragma once
 
 #include "openings/pgn_game.h"
 
+#include <algorithm>
 #include <istream>
 #include <memory>
 #include <string>
@@ -20,12 +22,16 @@ public:
 
     // Appends the games of `text`.
     void spliceIntoGames(std::string_view text);
-    // Appends the games of a stream, reading no further than the last game kept.
+    // Appends the games of a stream, reading it to its end to count the games not kept.
     void readGames(std::istream& in);
 
     std::vector<std::shared_ptr<PgnGame>>& gameList() { return games_; }
     const std::vector<std::shared_ptr<PgnGame>>& gameList() const { return games_; }
     std::size_t gameCount() const { return games_.size(); }
+    // The games of the texts read, kept or not; never fewer than gameCount().
+    std::size_t gamesRead() const { return std::max(gamesRead_, games_.size()); }
+    // A list taken from elsewhere (a cache), with the number of games it was read from.
+    void setGameList(std::vector<std::shared_ptr<PgnGame>> games, std::size_t gamesRead);
     // None outside the list.
     PgnGame* game(int index) const;
 
@@ -47,7 +53,11 @@ public:
     const std::string& blackName() const { return blackName_; }
 
 private:
+    // Keeps a game while there is room, counts it always.
+    bool take(PgnGame&& game);
+
     std::vector<std::shared_ptr<PgnGame>> games_;
+    std::size_t gamesRead_ = 0;
     std::string whiteName_;
     std::string blackName_;
 };

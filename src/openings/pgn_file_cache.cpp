@@ -16,11 +16,11 @@ bool isGrowingPgnFile(const std::filesystem::path& path)
 
 void PgnFileCache::open(PgnFile& file, const std::filesystem::path& path)
 {
-    file.gameList().clear();
-    if (const auto cached = games_.find(path); cached != games_.end()) {
-        file.gameList() = cached->second;
+    if (const auto cached = files_.find(path); cached != files_.end()) {
+        file.setGameList(cached->second.games, cached->second.gamesRead);
         return;
     }
+    file.setGameList({}, 0);
     // A link the user put in the folder is followed; a FIFO or a device is refused at once.
     auto opened = platform::DocumentFile::open(
         path, platform::DocumentFile::Access::Read, platform::DocumentFile::Links::Follow);
@@ -32,17 +32,17 @@ void PgnFileCache::open(PgnFile& file, const std::filesystem::path& path)
     if (isGrowingPgnFile(path))
         std::reverse(file.gameList().begin(), file.gameList().end());
     else
-        games_[path] = file.gameList();
+        files_[path] = { file.gameList(), file.gamesRead() };
 }
 
 void PgnFileCache::forget(const std::filesystem::path& path)
 {
-    games_.erase(path);
+    files_.erase(path);
 }
 
 bool PgnFileCache::holds(const std::filesystem::path& path) const
 {
-    return games_.count(path) > 0;
+    return files_.count(path) > 0;
 }
 
 } // namespace corvane::openings

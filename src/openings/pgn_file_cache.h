@@ -25,7 +25,12 @@ public:
     bool holds(const std::filesystem::path& path) const;
 
 private:
-    std::map<std::filesystem::path, std::vector<std::shared_ptr<PgnGame>>> games_;
+    struct ReadFile {
+        std::vector<std::shared_ptr<PgnGame>> games;
+        // The games of the file, those the list does not keep included.
+        std::size_t gamesRead = 0;
+    };
+    std::map<std::filesystem::path, ReadFile> files_;
 };
 
 // The file is one the program itself keeps appending games to.

@@ -189,10 +189,14 @@ void splitPgnGames(
 {
     if (games.size() >= maxGames)
         return;
-    const PgnGameTaker take = [&](PgnGame&& game) {
+    splitPgnGames(text, [&](PgnGame&& game) {
         games.push_back(std::make_shared<PgnGame>(std::move(game)));
         return games.size() < maxGames;
-    };
+    });
+}
+
+void splitPgnGames(std::string_view text, const PgnGameTaker& take)
+{
     Splitter(take).split(withoutByteOrderMark(text), true, true);
 }
 

@@ -26,6 +26,9 @@ using PgnGameTaker = std::function<bool(PgnGame&& game)>;
 void splitPgnGames(
     std::string_view text, std::vector<std::shared_ptr<PgnGame>>& games, std::size_t maxGames);
 
+// Hands the games of `text` to `take` in text order, until the end or until `take` says stop.
+void splitPgnGames(std::string_view text, const PgnGameTaker& take);
+
 // Hands the games of `in` to `take` in file order, until the end or until `take` says stop.
 void readPgnGames(std::istream& in, const PgnGameTaker& take);
 

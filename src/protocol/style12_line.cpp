@@ -5,6 +5,7 @@
 #include "text/leading_number.h"
 #include "text/words.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace corvane::protocol {
@@ -17,6 +18,8 @@ namespace {
     constexpr std::size_t kBoardStart = 5;
     constexpr std::size_t kFieldsStart = 77;
     constexpr std::size_t kFieldCount = 22;
+    // Move counters past any real game are held at this.
+    constexpr int kMaxCounter = 9999;
 
     enum Field : std::size_t {
         SideToMove,
@@ -101,6 +104,7 @@ std::optional<Style12Line> parseStyle12Line(std::string_view line)
     parsed.whiteCastleLong = text(WhiteCastleLong);
     parsed.blackCastleShort = text(BlackCastleShort);
     parsed.blackCastleLong = text(BlackCastleLong);
+    parsed.movesSinceCapture = text(MovesSinceCapture);
     parsed.gameNumber = text(GameNumber);
     parsed.whiteName = text(WhiteName);
     parsed.blackName = text(BlackName);
@@ -152,6 +156,8 @@ void applyStyle12Line(session::GameState& game, const Style12Line& line, bool ch
 
     const std::string moveNumber = moveNumberPrefix(line.sideToMove, line.moveNumber);
     game.setMoveNumber(moveNumber);
+    game.setHalfmoveClock(std::clamp(text::leadingInt(line.movesSinceCapture), 0, kMaxCounter));
+    game.setFullmoveNumber(std::clamp(text::leadingInt(line.moveNumber), 1, kMaxCounter));
     game.setLastMove(line.lastMove);
     game.setCraftyLastMove("none");
     if (line.lastMove != "none") {

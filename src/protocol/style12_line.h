@@ -30,6 +30,7 @@ struct Style12Line {
     std::string whiteCastleLong;
     std::string blackCastleShort;
     std::string blackCastleLong;
+    std::string movesSinceCapture;
     std::string gameNumber;
     std::string whiteName;
     std::string blackName;

@@ -137,6 +137,12 @@ public:
     // Absent until the first style-12 line.
     const std::optional<std::string>& moveNumber() const { return moveNumber_; }
     void setMoveNumber(std::string v) { moveNumber_ = std::move(v); }
+    // The position's two move counters as a FEN writes them: plies since the last capture or
+    // pawn move, and the number of the move to be made (1 until a style-12 line says more).
+    int32_t halfmoveClock() const { return halfmoveClock_; }
+    void setHalfmoveClock(int32_t v) { halfmoveClock_ = v; }
+    int32_t fullmoveNumber() const { return fullmoveNumber_; }
+    void setFullmoveNumber(int32_t v) { fullmoveNumber_ = v; }
     const std::vector<std::string>& moveList() const { return moveList_; }
     void setMoveList(std::vector<std::string> v) { moveList_ = std::move(v); }
     const std::vector<std::string>& reverseMoveList() const { return reverseMoveList_; }
@@ -225,6 +231,8 @@ private:
     std::string enpassantSquare_;
     std::string gameResult_;
     std::optional<std::string> moveNumber_;
+    int32_t halfmoveClock_ = 0;
+    int32_t fullmoveNumber_ = 1;
     std::vector<std::string> moveList_;
     std::vector<std::string> reverseMoveList_;
     std::optional<std::string> craftyLastMove_;

@@ -22,7 +22,7 @@ std::string variationText(const AnalysisPosition& root, std::span<const std::str
         if (position.whiteToMove)
             text += std::to_string(position.fullmoveNumber) + ". ";
         else if (text.empty())
-            text += std::to_string(position.fullmoveNumber) + ". ... ";
+            text += std::to_string(position.fullmoveNumber) + "... ";
         text += rules::sanText(position, *move);
         rules::play(position, *move);
     }

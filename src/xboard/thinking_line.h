@@ -2,7 +2,7 @@
 // ends read it: "<depth> <score> <time> <nodes> <variation>", the four integers being the
 // iteration's depth, its score in centipawns from the side to move, the time spent in
 // centiseconds and the nodes searched, then the principal variation in SAN with the real move
-// numbers ("12. e4 e5 13. Nf3", or "12. ... e5 13. Nf3" with Black to move) and promotions as
+// numbers ("12. e4 e5 13. Nf3", or "12... e5 13. Nf3" with Black to move) and promotions as
 // "e8=Q". A variation ends before the first move that is not legal where it stands; a progress
 // record with no legal first move gives no line.
 #pragma once

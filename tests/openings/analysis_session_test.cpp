@@ -2,6 +2,7 @@
 // the bridge's batches reach the engine through the command file, and the engine's thinking
 // lines come back through the output file into the panel's text. Waits are bounded; the poll
 // timer is ticked by the test instead of every 0.4 seconds.
+#include "chess/fen.h"
 #include "openings/analysis_move_now.h"
 #include "openings/engine_bridge.h"
 #include "openings/engine_bridge_board_tab.h"
@@ -77,12 +78,56 @@ namespace {
 
         line_.moves.push_back("g1f3");
         EXPECT_TRUE(bridge_.updateForBoardChange(1, "g1f3"));
-        ASSERT_TRUE(waitForShown([](auto& s) { return thinkingFrom(s, "2. ... "); }, timer_));
+        ASSERT_TRUE(waitForShown([](auto& s) { return thinkingFrom(s, "2... "); }, timer_));
 
         bridge_.startStopAnalysis();
         const std::string input = fileText(files_.input);
         EXPECT_EQ(input.substr(input.size() - 10), "g1f3\nexit\n");
     }
+
+    // The Board tab's host beside the explorer's, sharing its engine and display, showing an
+    // observed game of chess.
+    struct BoardTabHost {
+        BoardTabHost(settings::SharedSettings& settings, const openings::EngineFiles& files,
+            openings::EngineLauncher& launcher, openings::AnalysisDisplay& display)
+            : bridge(settings, files, launcher, timer, openings::AnalysisLabels {}, {})
+        {
+            bridge.setDisplay(&display);
+            game->setRelationToGame("0");
+            game->setWild(0);
+            game->setFlipType("0");
+            boardTab.setGame(game);
+            boardTab.setPanelShown(true);
+        }
+
+        // The game reaches the position of a FEN (without an en-passant square), which goes
+        // to the engine as a server update would send it.
+        void show(const std::string& fen)
+        {
+            const auto position = chess::parseFen(fen);
+            ASSERT_TRUE(position) << fen;
+            const auto right = [&](char letter) {
+                return position->castling.find(letter) != std::string::npos ? std::string(1, letter)
+                                                                            : std::string();
+            };
+            game->board() = position->board;
+            game->setSideToMove(position->whiteToMove ? "W" : "B");
+            game->setWhiteShort(right('K'));
+            game->setWhiteLong(right('Q'));
+            game->setBlackShort(right('k'));
+            game->setBlackLong(right('q'));
+            game->setHalfmoveClock(position->halfmoveClock);
+            game->setFullmoveNumber(position->fullmoveNumber);
+            boardTab.updateCraftyWithMove();
+            dispatcher.runAll();
+        }
+
+        openings::testing::ManualTimer timer;
+        openings::testing::QueuedDispatcher dispatcher;
+        openings::EngineBridge bridge;
+        openings::BoardTabBridge boardTab { bridge, dispatcher };
+        std::shared_ptr<session::GameState> game = std::make_shared<session::GameState>();
+    };
 
     TEST_F(AnalysisSessionTest, TheBoardTabSharesTheEngineAndSendsItsPosition)
     {
@@ -90,31 +135,41 @@ namespace {
         ASSERT_TRUE(waitForShown([](auto& s) { return thinkingFrom(s, "2. "); }, timer_));
         bridge_.startStopAnalysis();
 
-        openings::testing::ManualTimer boardTimer;
-        openings::testing::QueuedDispatcher dispatcher;
-        openings::EngineBridge boardBridge(
-            settings_, files_, launcher_, boardTimer, openings::AnalysisLabels {}, {});
-        boardBridge.setDisplay(&display_);
-        openings::BoardTabBridge boardTab(boardBridge, dispatcher);
-        auto game = std::make_shared<session::GameState>();
-        game->setRelationToGame("0");
-        game->setWild(0);
-        game->setSideToMove("B");
-        game->setFlipType("0");
-        game->setBlackShort("k");
-        boardTab.setGame(game);
-        boardTab.setPanelShown(true);
-        ASSERT_TRUE(boardTab.craftyButtonShowing());
-
-        boardBridge.startStopAnalysis();
-        boardTab.updateCraftyWithPosition();
-        dispatcher.runAll();
+        BoardTabHost host(settings_, files_, launcher_, display_);
+        ASSERT_TRUE(host.boardTab.craftyButtonShowing());
+        host.bridge.startStopAnalysis();
+        host.show("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b k - 4 11");
         EXPECT_NE(fileText(files_.input)
-                      .find("setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b k - 0\n"
+                      .find("setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b k - 4 11\n"
                             "analyze\n"),
             std::string::npos);
-        EXPECT_TRUE(waitForShown([](auto& s) { return thinkingFrom(s, "1. ... "); }, boardTimer));
-        boardBridge.startStopAnalysis();
+        // The variation is numbered from the game's own move.
+        EXPECT_TRUE(waitForShown([](auto& s) { return thinkingFrom(s, "11... "); }, host.timer));
+        host.bridge.startStopAnalysis();
+    }
+
+    TEST_F(AnalysisSessionTest, AtMateTheBoardTabsPanelSaysSoUntilTheNextPosition)
+    {
+        BoardTabHost host(settings_, files_, launcher_, display_);
+        host.bridge.startStopAnalysis();
+        host.show("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 30");
+        ASSERT_TRUE(waitForShown([](auto& s) { return thinkingFrom(s, "30. Ra8#"); }, host.timer));
+
+        host.show("R5k1/5ppp/8/8/8/8/8/6K1 b - - 1 30");
+        EXPECT_EQ(display_.shown.back(), "Checkmate");
+        for (int poll = 0; poll < 25; ++poll) {
+            host.timer.tick();
+            std::this_thread::sleep_for(20ms);
+        }
+        EXPECT_EQ(display_.shown.back(), "Checkmate");
+
+        host.show("7k/5Q2/6K1/8/8/8/8/8 b - - 0 60");
+        EXPECT_EQ(display_.shown.back(), "Stalemate");
+
+        // The engine analyses the next position of the game.
+        host.show("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 41");
+        EXPECT_TRUE(waitForShown([](auto& s) { return thinkingFrom(s, "41. Ra8#"); }, host.timer));
+        host.bridge.startStopAnalysis();
     }
 
     TEST(StandInEngine, EndsAtQuitAndWaitsAtTheEndOfItsFileUntilThen)

@@ -10,10 +10,18 @@ namespace {
 
     using testing::startGame;
 
-    TEST(CraftyFen, TheStartPositionHasFiveFieldsAndNoMoveNumber)
+    TEST(CraftyFen, ThePositionHasAllSixFields)
     {
-        EXPECT_EQ(
-            craftyFen(*startGame(), "W"), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0");
+        EXPECT_EQ(craftyFen(*startGame(), "W"),
+            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+        // Black's eleventh move, four plies after the last capture.
+        auto game = startGame();
+        game->board()
+            = chess::parseFen("r1bqkb1r/pppp1ppp/2n2n2/4p3/4P3/2N2N2/PPPP1PPP/R1BQKB1R")->board;
+        game->setHalfmoveClock(4);
+        game->setFullmoveNumber(11);
+        EXPECT_EQ(craftyFen(*game, "B"),
+            "r1bqkb1r/pppp1ppp/2n2n2/4p3/4P3/2N2N2/PPPP1PPP/R1BQKB1R b KQkq - 4 11");
     }
 
     TEST(CraftyFen, AGameShownWithBlackAtTheBottomGivesTheSamePosition)
@@ -27,7 +35,7 @@ namespace {
         black->board() = board;
         black->setFlipType("1");
         black->setEnpassantSquare("d6");
-        EXPECT_EQ(craftyFen(*white, "W"), "r3k2r/8/8/3pP3/8/8/8/R3K2R w KQkq d6 0");
+        EXPECT_EQ(craftyFen(*white, "W"), "r3k2r/8/8/3pP3/8/8/8/R3K2R w KQkq d6 0 1");
         EXPECT_EQ(craftyFen(*black, "W"), craftyFen(*white, "W"));
     }
 
@@ -39,9 +47,9 @@ namespace {
             std::optional<std::string> tail;
         };
         const Case cases[] = {
-            { "no castling and no en passant", "", "", "", "", "", "B", " b - - 0" },
-            { "some castling", "K", "", "", "q", "e3", "B", " b Kq e3 0" },
-            { "any other side text is White", "K", "Q", "k", "q", "", "?", " w KQkq - 0" },
+            { "no castling and no en passant", "", "", "", "", "", "B", " b - - 0 1" },
+            { "some castling", "K", "", "", "q", "e3", "B", " b Kq e3 0 1" },
+            { "any other side text is White", "K", "Q", "k", "q", "", "?", " w KQkq - 0 1" },
             { "a castling field with another letter", "Q", "", "", "", "", "W", std::nullopt },
             { "a castling field with a line feed", "K\n", "", "", "", "", "W", std::nullopt },
             { "an en-passant square off its rank", "", "", "", "", "e4", "W", std::nullopt },
@@ -113,7 +121,7 @@ namespace {
         dispatcher_.runAll();
         EXPECT_EQ(input(),
             kRestart
-                + "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0\nanalyze\n");
+                + "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\nanalyze\n");
     }
 
     TEST_F(BoardTabBridgeTest, AMoveUpdateSendsThePositionWhileTheRecordHasNoLastMove)
@@ -124,7 +132,7 @@ namespace {
         dispatcher_.runAll();
         EXPECT_EQ(input(),
             kRestart
-                + "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0\nanalyze\n");
+                + "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1\nanalyze\n");
 
         xboard::emptyFile(files.input);
         game_->setCraftyLastMove("g8f6");
@@ -188,7 +196,8 @@ namespace {
         EXPECT_TRUE(analysisOffered(registry));
         followed.updateCraftyWithPosition();
         dispatcher_.runAll();
-        EXPECT_NE(input().find("setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0\n"),
+        EXPECT_NE(
+            input().find("setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1\n"),
             std::string::npos);
     }
 

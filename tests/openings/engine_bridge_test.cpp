@@ -213,6 +213,61 @@ namespace {
         EXPECT_EQ(display_.shown.back(), "Depth: 3      Score: -0.05\n1. d4 ");
     }
 
+    TEST_F(EngineBridgeTest, AtMateOrStalemateThePanelSaysSoAndShowsNoLineOfThePositionBefore)
+    {
+        const std::vector<std::string> foolsMate { "f2f3", "e7e5", "g2g4", "d8h4" };
+        struct Case {
+            const char* name;
+            std::function<void()> reach;
+            std::string said;
+        };
+        const Case cases[] = {
+            { "a mating move", [this] { bridge_.updateForBoardChange(1, "d8h4"); }, "Checkmate" },
+            { "the line again, ending in mate",
+                [this, &foolsMate] {
+                    line_.moves = foolsMate;
+                    bridge_.updateForBoardChange(2, "");
+                },
+                "Checkmate" },
+            { "a position where White is mated",
+                [this] {
+                    bridge_.updateForBoardChange(
+                        3, "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3");
+                },
+                "Checkmate" },
+            { "a stalemate",
+                [this] { bridge_.updateForBoardChange(3, "7k/5Q2/6K1/8/8/8/8/8 b - - 0 60"); },
+                "Stalemate" },
+            { "an analysis that starts at mate",
+                [this, &foolsMate] {
+                    bridge_.stopAnalysis();
+                    line_.moves = foolsMate;
+                    bridge_.startAnalysis();
+                },
+                "Checkmate" },
+        };
+        for (const Case& c : cases) {
+            line_ = { {}, { "f2f3", "e7e5", "g2g4" } };
+            bridge_.startStopAnalysis();
+            appendText(files.output, "1 -900 0 20 2. ... Qh4#\n");
+            timer.tick();
+            c.reach();
+            EXPECT_EQ(display_.shown.back(), c.said) << c.name;
+            EXPECT_TRUE(bridge_.positionOver()) << c.name;
+            // What the engine wrote of the position before still comes in.
+            appendText(files.output, "2 -900 0 30 2. ... Qh4#\n");
+            timer.tick();
+            EXPECT_EQ(display_.shown.back(), c.said) << c.name;
+
+            bridge_.updateForBoardChange(3, "4k3/8/8/8/8/8/8/4K2R w K - 0 70");
+            EXPECT_FALSE(bridge_.positionOver()) << c.name;
+            appendText(files.output, "3 500 0 40 70. Rh8#\n");
+            timer.tick();
+            EXPECT_EQ(display_.shown.back(), "Depth: 3      Score: +5.00\n70. Rh8# ") << c.name;
+            bridge_.stopAnalysis();
+        }
+    }
+
     TEST_F(EngineBridgeTest, AHostThatGoesWhileItsAnalysisRunsLeavesTheEngineIdle)
     {
         {

@@ -62,6 +62,24 @@ namespace {
         EXPECT_EQ(events(again).size(), 3u);
     }
 
+    TEST_F(PgnFileCacheTest, TheCountOfGamesReadComesBackWithTheList)
+    {
+        std::string text;
+        for (std::size_t game = 0; game < PgnFile::kMaxGames + 1; ++game)
+            text += "[Event \"x\"]\n1. e4 *\n";
+        const auto big = write("big.pgn", text);
+        const auto small = write("small.pgn", kTwoGames);
+        PgnFileCache cache;
+        PgnFile file;
+        cache.open(file, big);
+        EXPECT_EQ(file.gamesRead(), PgnFile::kMaxGames + 1);
+        cache.open(file, small);
+        EXPECT_EQ(file.gamesRead(), 2u);
+        cache.open(file, big);
+        EXPECT_EQ(file.gameCount(), PgnFile::kMaxGames);
+        EXPECT_EQ(file.gamesRead(), PgnFile::kMaxGames + 1);
+    }
+
     TEST_F(PgnFileCacheTest, GrowingFilesAreReadAfreshNewestFirst)
     {
         PgnFileCache cache;

@@ -4,6 +4,7 @@
 #include "platform/device_idiom.h"
 
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
@@ -106,6 +107,37 @@ namespace {
                     << row.name << ", game " << i;
             }
         }
+    }
+
+    TEST_F(PgnFileTest, GamesPastTheListAreCountedNotKept)
+    {
+        std::string text;
+        for (std::size_t game = 0; game < PgnFile::kMaxGames + 2; ++game)
+            text += "[Event \"" + std::to_string(game) + "\"]\n\n1. e4 *\n\n";
+        struct Case {
+            const char* name;
+            std::function<void(PgnFile&)> read;
+        };
+        const Case cases[] = {
+            { "a text", [&](PgnFile& file) { file.spliceIntoGames(text); } },
+            { "a stream",
+                [&](PgnFile& file) {
+                    std::istringstream in(text);
+                    file.readGames(in);
+                } },
+        };
+        for (const Case& c : cases) {
+            PgnFile file;
+            c.read(file);
+            EXPECT_EQ(file.gameCount(), PgnFile::kMaxGames) << c.name;
+            EXPECT_EQ(file.gamesRead(), PgnFile::kMaxGames + 2) << c.name;
+            EXPECT_EQ(file.game(static_cast<int>(PgnFile::kMaxGames) - 1)->tagValue("Event"),
+                std::to_string(PgnFile::kMaxGames - 1))
+                << c.name;
+        }
+        PgnFile few;
+        few.spliceIntoGames("[Event \"one\"]\n1. e4 *\n");
+        EXPECT_EQ(few.gamesRead(), 1u);
     }
 
     TEST_F(PgnFileTest, ListEntries)

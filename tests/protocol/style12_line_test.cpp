@@ -130,6 +130,33 @@ namespace {
         }
     }
 
+    TEST(Style12Line, MoveCountersOfTheFen)
+    {
+        struct Row {
+            const char* name;
+            std::string movesSinceCapture;
+            std::string moveNumber;
+            int32_t halfmoveClock;
+            int32_t fullmoveNumber;
+        };
+        const Row rows[] {
+            { "as the server writes them", "7", "23", 7, 23 },
+            { "the first move", "0", "1", 0, 1 },
+            { "not numbers", "x", "ab", 0, 1 },
+            { "below their least", "-3", "0", 0, 1 },
+            { "past any game", "123456", "99999999", 9999, 9999 },
+        };
+        for (const Row& row : rows) {
+            session::GameState game;
+            setStyle12Board(game,
+                lineWith("W -1 1 1 1 1 " + row.movesSinceCapture + " 7 a b 0 2 12 39 39 10 10 "
+                    + row.moveNumber + " P/e7-e5 (0:01) e5 0"),
+                false);
+            EXPECT_EQ(game.halfmoveClock(), row.halfmoveClock) << row.name;
+            EXPECT_EQ(game.fullmoveNumber(), row.fullmoveNumber) << row.name;
+        }
+    }
+
     TEST(Style12Line, CastlingFlagsOtherThanZeroOrOneKeepTheField)
     {
         session::GameState game;

@@ -27,10 +27,13 @@ namespace {
         afterE4.play("e2e4");
         const Case cases[] = {
             { "White to move", AnalysisPosition(), { "e2e4", "e7e5", "g1f3" }, "1. e4 e5 2. Nf3" },
-            { "Black to move", afterE4, { "e7e5", "g1f3", "b8c6" }, "1. ... e5 2. Nf3 Nc6" },
+            { "Black to move", afterE4, { "e7e5", "g1f3", "b8c6" }, "1... e5 2. Nf3 Nc6" },
             { "later in a game",
                 fromFen("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3"),
                 { "f1b5", "a7a6", "b5c6", "d7c6", "e1g1" }, "3. Bb5 a6 4. Bxc6 dxc6 5. O-O" },
+            { "Black to move later in a game",
+                fromFen("rnbqkb1r/pppp1ppp/5n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 5 11"),
+                { "b8c6", "e1g1" }, "11... Nc6 12. O-O" },
             { "a promotion that checks", fromFen("4k3/P7/8/8/8/8/8/4K3 w - - 0 40"),
                 { "a7a8", "e8d7" }, "40. a8=Q+ Kd7" },
             { "a promotion to a knight", fromFen("3k4/P7/8/8/8/8/8/4K3 w - - 0 40"), { "a7a8=N" },
@@ -63,7 +66,7 @@ namespace {
         progress.pv[1] = engineMove("g1", "f3", false);
         AnalysisPosition root;
         root.play("e2e4");
-        EXPECT_EQ(thinkingLine(progress, root), "7 -35 123 456789 1. ... e5 2. Nf3");
+        EXPECT_EQ(thinkingLine(progress, root), "7 -35 123 456789 1... e5 2. Nf3");
     }
 
     TEST(ThinkingLine, NoLineWithoutALegalFirstMove)

@@ -60,7 +60,7 @@ namespace {
         send({ "e2e4" });
         const std::size_t afterMove = out_.count();
         EXPECT_TRUE(engine_.analysing());
-        EXPECT_TRUE(out_.waitFor(thinkingLineStarting("1. ... "), afterMove));
+        EXPECT_TRUE(out_.waitFor(thinkingLineStarting("1... "), afterMove));
         send({ "exit" });
     }
 
@@ -70,7 +70,7 @@ namespace {
         EXPECT_TRUE(out_.waitFor(thinkingLineStarting("30. Ra8#")));
         send({ "exit", "setboard 6k1/5ppp/8/8/8/8/8/R5K1 b - - 0", "analyze" });
         const std::size_t afterBlack = out_.count();
-        EXPECT_TRUE(out_.waitFor(thinkingLineStarting("1. ... "), afterBlack));
+        EXPECT_TRUE(out_.waitFor(thinkingLineStarting("1... "), afterBlack));
         send({ "exit" });
     }
 

@@ -182,8 +182,10 @@ void AnalysisPanel::clickedAnalysisButton()
 void AnalysisPanel::moveNow()
 {
     const std::string text = textView_->toPlainText().toStdString();
-    // Nothing to play before the first thinking line, or while no analysis runs.
-    if (text.rfind("Starting ", 0) == 0 || analysisButton_->text() == kStartAnalysis)
+    // Nothing to play before the first thinking line, while no analysis runs, or at mate or
+    // stalemate.
+    if (text.rfind("Starting ", 0) == 0 || analysisButton_->text() == kStartAnalysis
+        || bridge_.positionOver())
         return;
     clickedAnalysisButton();
     const auto choice = moveNowChoice(text, line_ ? line_() : AnalysedLine {});

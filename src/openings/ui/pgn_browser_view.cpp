@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -47,28 +48,7 @@ namespace {
             if (detail.isEmpty()) {
                 QStyledItemDelegate::paint(painter, option, index);
             } else {
-                // A game: the players and result over the event and date.
-                QStyleOptionViewItem row = option;
-                initStyleOption(&row, index);
-                row.text.clear();
-                const QWidget* view = option.widget;
-                QStyle* style = view ? view->style() : QApplication::style();
-                style->drawControl(QStyle::CE_ItemViewItem, &row, painter, view);
-                painter->save();
-                painter->setPen(option.palette.color(option.state & QStyle::State_Selected
-                        ? QPalette::HighlightedText
-                        : QPalette::Text));
-                const QRect text = option.rect.adjusted(12, 6, -12, -6);
-                QFont title = option.font;
-                title.setPixelSize(platform::isPad() ? 20 : 18);
-                painter->setFont(title);
-                painter->drawText(
-                    text, Qt::AlignLeft | Qt::AlignTop, index.data(Qt::DisplayRole).toString());
-                QFont small = option.font;
-                small.setPixelSize(14);
-                painter->setFont(small);
-                painter->drawText(text, Qt::AlignLeft | Qt::AlignBottom, detail);
-                painter->restore();
+                paintGame(painter, option, index, detail);
             }
             if (list_->editing() && list_->rowDeletable(index.row())) {
                 const QRect box = RowList::deleteBox(option.rect);
@@ -79,6 +59,45 @@ namespace {
         }
 
     private:
+        // The players and result over the event and date, the two lines together in the middle
+        // of the row and a rule under it, so each row's lines read as one.
+        void paintGame(QPainter* painter, const QStyleOptionViewItem& option,
+            const QModelIndex& index, const QString& detail) const
+        {
+            QStyleOptionViewItem row = option;
+            initStyleOption(&row, index);
+            row.text.clear();
+            const QWidget* view = option.widget;
+            QStyle* style = view ? view->style() : QApplication::style();
+            style->drawControl(QStyle::CE_ItemViewItem, &row, painter, view);
+            painter->save();
+            QFont title = option.font;
+            title.setPixelSize(platform::isPad() ? 20 : 18);
+            QFont small = option.font;
+            small.setPixelSize(14);
+            const int titleHeight = QFontMetrics(title).height();
+            const int detailHeight = QFontMetrics(small).height();
+            constexpr int kGap = 2;
+            const QRect text = option.rect.adjusted(12, 0, -12, 0);
+            const int top = text.top() + (text.height() - titleHeight - kGap - detailHeight) / 2;
+            painter->setPen(option.palette.color(option.state & QStyle::State_Selected
+                    ? QPalette::HighlightedText
+                    : QPalette::Text));
+            painter->setFont(title);
+            painter->drawText(QRect(text.left(), top, text.width(), titleHeight),
+                Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetrics(title).elidedText(
+                    index.data(Qt::DisplayRole).toString(), Qt::ElideRight, text.width()));
+            painter->setFont(small);
+            painter->drawText(
+                QRect(text.left(), top + titleHeight + kGap, text.width(), detailHeight),
+                Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetrics(small).elidedText(detail, Qt::ElideRight, text.width()));
+            painter->setPen(option.palette.color(QPalette::Mid));
+            painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+            painter->restore();
+        }
+
         RowList* list_;
     };
 
@@ -94,6 +113,7 @@ PgnBrowserView::PgnBrowserView(
     , mailButton_(new QPushButton(localizedText("Mail Games"), this))
     , table_(new RowList(this))
     , page_(new QTextBrowser(this))
+    , note_(new QLabel(this))
 {
     setAccessibleName(localizedText("PGN files"));
     setAutoFillBackground(true);
@@ -101,6 +121,8 @@ PgnBrowserView::PgnBrowserView(
     table_->setAccessibleName(localizedText("PGN files"));
     page_->setAccessibleName(localizedText("Information"));
     page_->setOpenLinks(false);
+    note_->setWordWrap(true);
+    note_->hide();
     connect(cancelButton_, &QPushButton::clicked, this, [this] { clickedCancelButton(); });
     connect(getButton_, &QPushButton::clicked, this, [this] { clickedGetButton(); });
     connect(editButton_, &QPushButton::clicked, this, [this] { clickedEditButton(); });
@@ -119,8 +141,14 @@ void PgnBrowserView::showState()
     const bool games = browser_.mode() == PgnBrowser::Mode::GameList;
     std::vector<RowList::Row> rows;
     for (int row = 0; row < browser_.rowCount(); ++row)
-        rows.push_back({ browser_.rowTitle(row), browser_.rowDetail(row), {} });
+        rows.push_back(
+            { browser_.rowTitle(row), browser_.rowDetail(row), browser_.rowSpoken(row) });
     table_->setRows(rows, games ? kGameRowHeight : (platform::isPad() ? 48 : 44));
+    table_->setAccessibleName(localizedText(games ? "Games" : "PGN files"));
+    const QString note = QString::fromStdString(browser_.listNote());
+    note_->setText(note);
+    note_->setVisible(!note.isEmpty());
+    table_->setAccessibleDescription(note);
     if (!list)
         page_->setHtml(QString::fromStdString(pgnBrowserPageHtml(browser_.page())));
     table_->setVisible(list);
@@ -145,9 +173,14 @@ void PgnBrowserView::layOut()
     getButton_->setGeometry(w / 2 - 56, 1, 112, 44);
     editButton_->setGeometry(w - 150, 1, 142, 44);
     mailButton_->setGeometry(w - 150, 1, 142, 44);
-    const QRect list(0, kTop, w, height() - kTop);
+    // The note, when there is one, stands between the buttons and the list.
+    constexpr int kMargin = 8;
+    const int noteHeight
+        = note_->isVisibleTo(this) ? note_->heightForWidth(w - 2 * kMargin) + kMargin : 0;
+    note_->setGeometry(kMargin, kTop, w - 2 * kMargin, std::max(0, noteHeight - kMargin));
+    const QRect list(0, kTop + noteHeight, w, height() - kTop - noteHeight);
     table_->setGeometry(list);
-    page_->setGeometry(list);
+    page_->setGeometry(QRect(0, kTop, w, height() - kTop));
 }
 
 void PgnBrowserView::resizeEvent(QResizeEvent* event)

@@ -4,6 +4,7 @@
 // files be deleted, and "Mail Games" opens a new mail with the file attached where the desktop
 // can (xdg-email). Choosing a game hands its index in the explorer's PgnFile to the owner; a
 // game of another variant is not handed on, and an alert says the explorer plays chess only.
+// A game row reads as one entry to a screen reader, and a game list opens on its first game.
 #pragma once
 
 #include "openings/pgn_browser.h"
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 
+class QLabel;
 class QPushButton;
 class QTextBrowser;
 
@@ -39,6 +41,8 @@ public:
     const PgnBrowser& browser() const { return browser_; }
     RowList* table() const { return table_; }
     QTextBrowser* page() const { return page_; }
+    // The sentence over a game list that keeps fewer games than its file holds.
+    QLabel* note() const { return note_; }
     QPushButton* cancelButton() const { return cancelButton_; }
     QPushButton* editButton() const { return editButton_; }
     QPushButton* getButton() const { return getButton_; }
@@ -62,6 +66,7 @@ private:
     QPushButton* mailButton_;
     RowList* table_;
     QTextBrowser* page_;
+    QLabel* note_;
     std::function<void()> close_;
     std::function<void(int)> chosen_;
 };

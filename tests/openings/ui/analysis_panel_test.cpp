@@ -1,5 +1,6 @@
 #include "openings/ui/analysis_panel.h"
 
+#include "chess/fen.h"
 #include "openings/support/engine_bridge_fakes.h"
 #include "platform/device_idiom.h"
 
@@ -186,6 +187,61 @@ namespace {
         EXPECT_EQ(panel->textView()->toPlainText(), "Depth: 9      Score: +0.20\nNf6 e5");
     }
 
+    TEST_F(AnalysisPanelTest, AtMateAndStalemateTheBoardTabsPanelSaysSoAndDropsTheOldLine)
+    {
+        const auto game = testing::startGame();
+        session::OpenGamesRegistry registry;
+        registry.setMygame(game);
+        registry.setOpenGames({ { "5", game } });
+        AnalysisServices withGames = services();
+        withGames.openGames = &registry;
+        std::unique_ptr<AnalysisPanel> panel(makeBoardAnalysisPanel(withGames, nullptr, game));
+        panel->resize(400, 200);
+        panel->show();
+        panel->panelAppeared();
+        dispatcher_.runAll();
+        appendText(files().output, "1 -900 0 20 8. ... Rd1#\n");
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return panel->textView()->toPlainText().endsWith("Rd1# "); }, 5000));
+
+        struct Case {
+            const char* name;
+            std::string placement;
+            std::string side;
+            QString said;
+        };
+        const Case cases[] = {
+            { "White is mated", "6k1/5ppp/8/8/8/8/5PPP/3r2K1", "W", "Checkmate" },
+            { "Black is stalemated", "7k/5Q2/6K1/8/8/8/8/8", "B", "Stalemate" },
+        };
+        for (const Case& c : cases) {
+            game->board() = chess::parseFen(c.placement)->board;
+            game->setSideToMove(c.side);
+            game->setWhiteShort("");
+            game->setWhiteLong("");
+            game->setBlackShort("");
+            game->setBlackLong("");
+            panel->updateCraftyWithMove();
+            dispatcher_.runAll();
+            EXPECT_EQ(panel->textView()->toPlainText(), c.said) << c.name;
+            // A line the engine wrote of the position before is polled after the position.
+            appendText(files().output, "2 -900 0 30 8. ... Rd1#\n");
+            QTest::qWait(500);
+            EXPECT_EQ(panel->textView()->toPlainText(), c.said) << c.name;
+        }
+    }
+
+    TEST_F(AnalysisPanelTest, MoveNowPlaysNothingAtMate)
+    {
+        line_.moves = { "f2f3", "e7e5", "g2g4", "d8h4" };
+        const auto panel = explorerPanel();
+        panel->startStopAnalysis();
+        EXPECT_EQ(panel->textView()->toPlainText(), "Checkmate");
+        press(panel->moveButton());
+        EXPECT_TRUE(played_.empty());
+        EXPECT_EQ(panel->textView()->toPlainText(), "Checkmate");
+    }
+
     TEST_F(AnalysisPanelTest, TheBoardTabsFormIsTheTextAloneAndFollowsTheShownGame)
     {
         const auto game = testing::startGame();
@@ -209,7 +265,7 @@ namespace {
         dispatcher_.runAll();
         EXPECT_EQ(input(),
             kStartBatch + "analyze\nexit\n" + kStartBatch
-                + "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0\nanalyze\n");
+                + "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\nanalyze\n");
 
         panel->panelDisappeared();
         EXPECT_FALSE(settings_.craftyAnalysisStarted());

@@ -190,7 +190,7 @@ namespace {
         EXPECT_EQ(browser->cancelButton()->text(), "Back");
         RowList* table = browser->table();
         ASSERT_EQ(table->rowCount(), 2);
-        EXPECT_EQ(table->spokenText(0), "Ann Arbor - Bob 1-0");
+        EXPECT_EQ(table->spokenText(0), "Club, Ann Arbor - Bob, 1-0");
         table->setFocus();
         table->setCurrentIndex(table->model()->index(0, 0));
         QTest::keyClick(table, Qt::Key_Return);

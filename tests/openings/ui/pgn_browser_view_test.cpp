@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -97,7 +99,7 @@ namespace {
         EXPECT_EQ(view->cancelButton()->text(), "Back");
         list = QAccessible::queryAccessibleInterface(view->table());
         ASSERT_EQ(list->childCount(), 1);
-        EXPECT_EQ(list->child(0)->text(QAccessible::Name), "A - B *");
+        EXPECT_EQ(list->child(0)->text(QAccessible::Name), "E, A - B, *");
         list->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         EXPECT_EQ(chosen, (std::vector<int> { 0 }));
 
@@ -105,6 +107,73 @@ namespace {
         EXPECT_EQ(view->browser().mode(), PgnBrowser::Mode::FileList);
         EXPECT_EQ(view->cancelButton()->text(), "Cancel");
         EXPECT_EQ(closes, 0);
+    }
+
+    TEST_F(PgnBrowserViewTest, EachGameReadsAsOneEntryAndTheListOpensOnTheFirst)
+    {
+        std::ofstream(documents.path() / "club.pgn", std::ios::binary)
+            << "[Event \"Club\"]\n[Result \"*\"]\n\n1. e4 *\n\n"
+               "[Event \"Wijk aan Zee\"]\n[White \"Carlsen, Magnus\"]\n[Black \"Giri\"]\n"
+               "[Result \"1/2-1/2\"]\n\n1. d4 1/2-1/2\n\n"
+               "[Event \"Blitz\"]\n[White \"A\"]\n[Black \"B\"]\n[Result \"1-0\"]\n"
+               "[Variant \"Crazyhouse\"]\n\n1. e4 1-0\n\n"
+               "[White \"Nobody Else\"]\n\n1. c4 *\n";
+        auto view = makeView();
+        view->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+        QAccessibleInterface* files = QAccessible::queryAccessibleInterface(view->table());
+        files->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view->table());
+        EXPECT_EQ(list->text(QAccessible::Name), "Games");
+        const QString spoken[] = {
+            "Club, *",
+            "Wijk aan Zee, Carlsen, Magnus - Giri, 1/2-1/2",
+            "Blitz, A - B, 1-0, Crazyhouse",
+            "Nobody Else",
+        };
+        ASSERT_EQ(list->childCount(), 4);
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(list->child(row)->text(QAccessible::Name), spoken[row]) << row;
+
+        EXPECT_EQ(QApplication::focusWidget(), view->table());
+        ASSERT_NE(list->focusChild(), nullptr);
+        EXPECT_EQ(list->focusChild()->text(QAccessible::Name), spoken[0]);
+        EXPECT_TRUE(list->focusChild()->state().focused);
+        EXPECT_TRUE(view->note()->isHidden());
+        EXPECT_EQ(list->text(QAccessible::Description), "");
+        QTest::keyClick(view->table(), Qt::Key_Return);
+        EXPECT_EQ(chosen, (std::vector<int> { 0 }));
+    }
+
+    TEST_F(PgnBrowserViewTest, AFileWithMoreGamesThanTheListKeepsSaysSo)
+    {
+        {
+            std::ofstream out(documents.path() / "big.pgn", std::ios::binary);
+            for (int game = 0; game < 5003; ++game)
+                out << "[Event \"Game " << game << "\"]\n\n1. e4 e5 *\n\n";
+        }
+        auto view = makeView();
+        view->table()->setFocus();
+        QTest::keyClick(view->table(), Qt::Key_Return);
+        ASSERT_EQ(view->browser().mode(), PgnBrowser::Mode::GameList);
+        const QString said = "The first 5,001 of 5,003 games are listed.";
+        EXPECT_EQ(view->table()->rowCount(), 5001);
+        EXPECT_TRUE(view->note()->isVisible());
+        EXPECT_EQ(view->note()->text(), said);
+        EXPECT_EQ(
+            QAccessible::queryAccessibleInterface(view->table())->text(QAccessible::Description),
+            said);
+        // The sentence stands between the buttons and the rows, covering neither.
+        EXPECT_GE(view->note()->geometry().top(), view->cancelButton()->geometry().bottom());
+        EXPECT_LT(view->note()->geometry().bottom(), view->table()->geometry().top());
+        EXPECT_EQ(view->table()->geometry().bottom(), view->height() - 1);
+
+        // Back in the file list, and in a file read again from the cache.
+        view->clickedCancelButton();
+        EXPECT_TRUE(view->note()->isHidden());
+        QTest::keyClick(view->table(), Qt::Key_Return);
+        EXPECT_EQ(view->note()->text(), said);
     }
 
     TEST_F(PgnBrowserViewTest, DeleteBoxWhileEditing)

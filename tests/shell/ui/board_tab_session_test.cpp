@@ -1,7 +1,7 @@
 // Games on the boards of the running window, against the scripted server over 127.0.0.1: an
-// observed game's moves reach the Main View's small board and the Board tab; a member plays a
-// short game on the Board tab from the challenge to the result, by mouse and by keyboard, and
-// watches another game on a small board meanwhile.
+// observed game's moves reach the Main View's small board and the Board tab, and its analysis
+// follows them to the mate; a member plays a short game on the Board tab from the challenge to
+// the result, by mouse and by keyboard, and watches another game on a small board meanwhile.
 #include "shell/ui/application.h"
 
 #include "board/board_accessibility.h"
@@ -16,6 +16,7 @@
 #include "console/ui/main_view_tab.h"
 #include "console/ui/popup_controller.h"
 #include "console/ui/popup_view.h"
+#include "openings/ui/analysis_panel.h"
 #include "platform/folders.h"
 #include "platform/memory_credential_store.h"
 #include "platform/qt/qt_dispatcher.h"
@@ -35,6 +36,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -92,6 +94,8 @@ namespace {
         = "rnbqkbnr pppp-ppp -------- ----p--- ----P--- -------- PPPP-PPP RNBQKBNR";
     const std::string kAfterNf3
         = "rnbqkbnr pppp-ppp -------- ----p--- ----P--- -----N-- PPPP-PPP RNBQKB-R";
+    const std::string kFoolsMate
+        = "rnb-kbnr pppp-ppp -------- ----p--- ------Pq -----P-- PPPPP--P RNBQKBNR";
     const std::string kAfterD4
         = "rnbqkbnr pppppppp -------- -------- ---P---- -------- PPP-PPPP RNBQKBNR";
 
@@ -210,7 +214,10 @@ namespace {
             expect("finger carol"),
             send(dg("24 12 g1f3 0 0") + "\n"
                 + board(kAfterNf3, "B -1", "12", "carol", "dave", "0", "176 177", "2 N/g1-f3")),
-            expect("finger dave") });
+            expect("finger dave"),
+            send(dg("24 12 d8h4 0 0") + "\n"
+                + board(kFoolsMate, "W -1", "12", "carol", "dave", "0", "170 170", "3 Q/d8-h4")),
+            expect("finger erin") });
 
         // The Main View's board button, then the observe command typed on its line.
         QTest::mousePress(app_->mainView()->observationBoard(), Qt::LeftButton);
@@ -253,9 +260,23 @@ namespace {
             10000))
             << engineInput();
 
+        // A mating move: the panel says so instead of showing the line of the position before.
         tab()->typingField()->setText("finger dave");
         tab()->inputDidEnd();
-        finish("finger dave");
+        const auto* panel
+            = qobject_cast<openings::ui::AnalysisPanel*>(tab()->craftyAnalysisView()->widget());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return panel->textView()->toPlainText() == "Checkmate"; }, 10000))
+            << panel->textView()->toPlainText().toStdString();
+        EXPECT_NE(engineInput().find("setboard rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w "
+                                     "KQkq - 0 3\n"),
+            std::string::npos)
+            << engineInput();
+
+        tab()->typingField()->setText("finger erin");
+        tab()->inputDidEnd();
+        finish("finger erin");
     }
 
     TEST_F(BoardTabSessionTest, MemberPlaysAGameFromTheChallengeToTheResult)
