@@ -255,7 +255,7 @@ void GameState::runningClockUpdate(
         whiteClockRunning_ = colour == "W";
         blackClockRunning_ = !whiteClockRunning_;
         runningClockMs_ = static_cast<float>(text::leadingDecimal(milliseconds));
-        clockStartSeconds_ = monotonicClockSeconds();
+        currentClockStartMs_ = monotonicClockSeconds();
         clockRunning_ = "1";
         return;
     }

@@ -101,9 +101,8 @@ public:
     void setBlackStrengthBracketed(std::string v) { blackStrengthBracketed_ = std::move(v); }
     const std::string& clockRunning() const { return clockRunning_; }
     void setClockRunning(std::string v) { clockRunning_ = std::move(v); }
-    // The monotonic time (monotonicClockSeconds) at which the running clock last started.
-    double clockStartSeconds() const { return clockStartSeconds_; }
-    void setClockStartSeconds(double v) { clockStartSeconds_ = v; }
+    double currentClockStartMs() const { return currentClockStartMs_; }
+    void setCurrentClockStartMs(double v) { currentClockStartMs_ = v; }
     const std::string& flipType() const { return flipType_; }
     void setFlipType(std::string v) { flipType_ = std::move(v); }
     const std::string& increment() const { return increment_; }
@@ -214,7 +213,7 @@ private:
     std::string blackStrength_;
     std::string blackStrengthBracketed_;
     std::string clockRunning_ = "0";
-    double clockStartSeconds_ = 0;
+    double currentClockStartMs_ = 0;
     std::string flipType_ = " ";
     std::string increment_ = " ";
     std::string initialTime_ = " ";

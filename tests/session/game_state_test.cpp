@@ -219,8 +219,8 @@ namespace {
         EXPECT_FALSE(game.blackClockRunning());
         EXPECT_EQ(game.runningClockMs(), 59000.0f);
         EXPECT_EQ(game.clockRunning(), "1");
-        EXPECT_GE(game.clockStartSeconds(), before);
-        EXPECT_LE(game.clockStartSeconds(), monotonicClockSeconds());
+        EXPECT_GE(game.currentClockStartMs(), before);
+        EXPECT_LE(game.currentClockStartMs(), monotonicClockSeconds());
 
         game.runningClockUpdate("B", "1000", "0");
         EXPECT_TRUE(game.whiteClockRunning());

@@ -307,7 +307,7 @@ namespace {
         game->setWhiteClockRunning(true);
         game->setRunningClockMs(65400);
         // 65.4 s started 4.6 s ago: one minute left for the next 0.8 s.
-        game->setClockStartSeconds(session::monotonicClockSeconds() - 4.6);
+        game->setCurrentClockStartMs(session::monotonicClockSeconds() - 4.6);
         view->setMygame(game);
         view->startStopClock("1");
         view->startStopClock("1");
