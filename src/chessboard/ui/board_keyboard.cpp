@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace corvane::chessboard::ui {
 
 BoardKey boardKeyOf(const QKeyEvent& event)
@@ -40,11 +42,23 @@ BoardKey boardKeyOf(const QKeyEvent& event)
 
 void paintKeyboardCursor(QPainter& painter, const QRect& cell, const QColor& highlight)
 {
-    painter.setPen(QPen(highlight, 3));
+    // A band a twelfth of the square wide (at least four pixels) between a dark outer line and a
+    // white inner one: it stands out on light and dark squares, highlights and pieces alike.
+    const int band = std::max(4, std::min(cell.width(), cell.height()) / 12);
+    const QRectF outer = QRectF(cell).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF middle
+        = outer.adjusted(1 + band / 2.0, 1 + band / 2.0, -1 - band / 2.0, -1 - band / 2.0);
+    const QRectF inner = outer.adjusted(band + 2, band + 2, -band - 2, -band - 2);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(cell.adjusted(1, 1, -2, -2));
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(cell.adjusted(3, 3, -4, -4));
+    painter.setPen(QPen(QColor(0, 0, 0, 220), 1));
+    painter.drawRect(outer);
+    painter.setPen(QPen(highlight, band, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(middle);
+    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(inner);
+    painter.restore();
 }
 
 } // namespace corvane::chessboard::ui

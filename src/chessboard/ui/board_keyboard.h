@@ -25,7 +25,8 @@ struct BoardKey {
 
 BoardKey boardKeyOf(const QKeyEvent& event);
 
-// A highlight frame with a white inner line, which shows on light and dark squares alike.
+// A wide highlight band with a dark outer and a white inner line, which shows on light and dark
+// squares alike.
 void paintKeyboardCursor(QPainter& painter, const QRect& cell, const QColor& highlight);
 
 } // namespace corvane::chessboard::ui

@@ -151,7 +151,8 @@ void BoardView::renderFrame()
 
 void BoardView::paintCursor(QPainter& painter, const BoardScene& scene)
 {
-    if (!hasFocus() || !cursorShown_ || !scene.hasGame || input_.promotionShown())
+    // The cursor shows from the moment the board has the focus, however it got it.
+    if (!hasFocus() || !scene.hasGame || input_.promotionShown())
         return;
     const CursorPlace& place = cursor_.place();
     const platform::ViewRect cell = place.holdings
@@ -210,7 +211,6 @@ void BoardView::mousePressEvent(QMouseEvent* event)
     }
     pressedOnBoard_ = true;
     pressPoint_ = event->position();
-    cursorShown_ = false;
     const BoardHit hit = hitAt(pressPoint_);
     if (isBoardSquare(hit.square))
         cursor_.moveTo({ false, hit.square });
@@ -264,7 +264,6 @@ void BoardView::keyPressEvent(QKeyEvent* event)
         return;
     case BoardKeyAction::Pick:
         if (takesInput_) {
-            cursorShown_ = true;
             input_.tap(hitAtCursor(currentScene()));
             return;
         }
@@ -290,7 +289,6 @@ void BoardView::keyPressEvent(QKeyEvent* event)
 void BoardView::moveCursor(CursorStep step)
 {
     cursor_.step(step);
-    cursorShown_ = true;
     update();
     platform::qt::notifyElementFocus(this, focusedElement());
 }

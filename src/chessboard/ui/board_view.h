@@ -111,7 +111,6 @@ private:
     bool takesInput_ = true;
     std::function<void()> pressed_;
     SquareCursor cursor_ { 52 };
-    bool cursorShown_ = false;
     std::optional<QColor> background_;
     // Background 9 or 10 drawn as a texture, or 0.
     int texture_ = 0;

@@ -1,6 +1,6 @@
 // The server board, the offline board and the explorer are one board component fed different
 // scenes and rules: the same clicks, drags, keys and screen-reader presses make the same move on
-// each, and each names its squares alike.
+// each, each names its squares alike and shows its keyboard cursor as soon as it has the focus.
 #include "board/support/board_fixtures.h"
 #include "board/support/recording_sender.h"
 #include "board/ui/server_board_view.h"
@@ -244,6 +244,25 @@ namespace {
         click("e2");
         EXPECT_EQ(view().elementName(element("e2")), "e2 White Pawn selected from square");
         EXPECT_EQ(view().accessibleDescription(), "selected e2");
+    }
+
+    TEST_P(ThreeBoardsTest, TheCursorShowsOnceTheBoardHasFocus)
+    {
+        makeBoard();
+        // The cursor starts on e2; its band runs inside the square's edges.
+        const QRect cell = view().elementRect(element("e2"));
+        const auto cursorShown = [&] {
+            const QImage image = view().grab().toImage();
+            return QColor(image.pixel(cell.left() + 3, cell.center().y()))
+                == view().palette().highlight().color();
+        };
+        ASSERT_TRUE(view().hasFocus());
+        EXPECT_TRUE(cursorShown()) << "before any key";
+        click("e2");
+        click("e2");
+        EXPECT_TRUE(cursorShown()) << "after clicks";
+        view().clearFocus();
+        EXPECT_FALSE(cursorShown()) << "without focus";
     }
 
     INSTANTIATE_TEST_SUITE_P(EveryBoard, ThreeBoardsTest,
