@@ -43,6 +43,19 @@ std::string_view textureFile(int boardBackground)
     return {};
 }
 
+std::string_view holdingsTileFile(int colorScheme, int schemeMax, bool light)
+{
+    if (colorScheme < 1 || colorScheme > schemeMax)
+        return {};
+    if (colorScheme == schemeMax - 2)
+        return light ? "tiles/olight.gif" : "tiles/odark.gif";
+    if (colorScheme == schemeMax - 1)
+        return light ? "tiles/wdlight.png" : "tiles/wddark2.png";
+    if (colorScheme == schemeMax)
+        return light ? "tiles/mlight.gif" : "tiles/mdark.gif";
+    return {};
+}
+
 std::optional<platform::Color> backgroundColor(int boardBackground, bool gameOver, bool embedded)
 {
     if (boardBackground < 1 || boardBackground > 10)

@@ -13,6 +13,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvane::chessboard {
@@ -54,6 +55,9 @@ struct SceneSquare {
 struct SceneHolding {
     platform::ViewRect rect;
     platform::Color fill;
+    // A texture drawn over the cell instead of the fill (relative to the resources folder); the
+    // selection's fill still shows plain.
+    std::string_view tile;
     int holdingsSquare = 0;
     int32_t piece = chess::piece::empty;
     int count = 0;
@@ -89,12 +93,20 @@ struct BoardScene {
     std::optional<ScenePiece> dragged;
     // Bottom cell first; it covers a piece dragged over it.
     std::vector<SceneHolding> holdings;
-    int holdingsCountSize = 48;
     std::vector<SceneLabel> labels;
     // The four step arrows are on the board, drawn as texts or as glyphs; their keys act.
     bool stepArrows = false;
     std::vector<SceneArrowGlyph> arrowGlyphs;
 };
+
+// Where a hand cell's piece and count stand: one piece fills the cell; with two or more the piece
+// shrinks to the lower left and the count takes a badge of its own at the upper right, so that
+// neither covers the other.
+struct HoldingParts {
+    platform::ViewRect piece;
+    std::optional<platform::ViewRect> count;
+};
+HoldingParts holdingParts(const SceneHolding& cell);
 
 // The rectangle of a piece following the pointer at (x, y): one square, centred on it to the
 // whole point.

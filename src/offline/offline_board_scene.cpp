@@ -71,6 +71,9 @@ namespace {
         scene.holdingsCells = kHoldingsCells;
         const platform::Color light = input.settings->currentLightSquareColor();
         const platform::Color dark = input.settings->currentDarkSquareColor();
+        // The three highest colour schemes show textured hand cells.
+        const int scheme = input.settings->boardColorType();
+        const int schemeMax = settings::SharedSettings::boardColorMax();
         const auto& holdings = game.position().hands.holdings;
         for (int cell = 0; cell < kHoldingsCells; ++cell) {
             // The human's pieces fill the lower five cells, pawn lowest.
@@ -81,13 +84,13 @@ namespace {
             const int index = holding.holdingsSquare - chessboard::kHoldingsBase - 1;
             holding.piece = chessboard::holdingsPiece(holding.holdingsSquare);
             holding.count = holdings[static_cast<std::size_t>(index)];
-            holding.fill = input.from == holding.holdingsSquare && holding.count > 0
-                ? chessboard::kSelectedSquare
-                : cell % 2 == 1 ? light
-                                : dark;
+            const bool selected = input.from == holding.holdingsSquare && holding.count > 0;
+            const bool lightCell = cell % 2 == 1;
+            holding.fill = selected ? chessboard::kSelectedSquare : lightCell ? light : dark;
+            if (!selected)
+                holding.tile = chessboard::holdingsTileFile(scheme, schemeMax, lightCell);
             scene.holdings.push_back(holding);
         }
-        scene.holdingsCountSize = 48;
     }
 
     void placeArrows(const OfflineSceneInput& input, BoardScene& scene)

@@ -45,5 +45,28 @@ namespace {
         EXPECT_EQ(textColor(5), (Color { 0, 0, 0, 255 }));
     }
 
+    TEST(BoardColors, HoldingsTilesOfTheThreeHighestSchemes)
+    {
+        const struct {
+            const char* name;
+            int scheme;
+            bool light;
+            std::string_view expected;
+        } cases[] = {
+            { "custom colours", 0, true, "" },
+            { "fourth scheme", 4, false, "" },
+            { "fifth, light", 5, true, "tiles/olight.gif" },
+            { "fifth, dark", 5, false, "tiles/odark.gif" },
+            { "sixth, light", 6, true, "tiles/wdlight.png" },
+            { "sixth, dark", 6, false, "tiles/wddark2.png" },
+            { "seventh, light", 7, true, "tiles/mlight.gif" },
+            { "seventh, dark", 7, false, "tiles/mdark.gif" },
+            { "past the last scheme", 8, true, "" },
+            { "negative", -1, false, "" },
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(holdingsTileFile(c.scheme, 7, c.light), c.expected) << c.name;
+    }
+
 } // namespace
 } // namespace corvane::chessboard

@@ -173,4 +173,14 @@ const QPixmap& BoardImageCache::texture(
     return textures_[boardBackground] = drawTexture(boardBackground, size, scale);
 }
 
+const QPixmap& BoardImageCache::tile(std::string_view file)
+{
+    if (file.empty())
+        return none_;
+    if (const auto found = tiles_.find(file); found != tiles_.end())
+        return found->second;
+    return tiles_.emplace(std::string(file), QPixmap(pathText(resources_ / std::string(file))))
+        .first->second;
+}
+
 } // namespace corvane::chessboard::ui

@@ -1,9 +1,10 @@
 // The images every board draws, shared by all boards of the program: piece images by their names
-// ("alpha_wq.png"), each drawn from its SVG file once per size and screen scale, and the two wood
-// textures stretched to a board's size. Painting only looks images up; a name without a drawing
-// gives a null pixmap, which draws nothing. A board being resized asks for quick images: one
-// already drawn at another size stands in, scaled, so that resizing stays smooth until the board
-// asks for the exact one again. Only the few most recent sizes are kept.
+// ("alpha_wq.png"), each drawn from its SVG file once per size and screen scale, the two wood
+// textures stretched to a board's size, and the small tiles of the crazyhouse hand. Painting only
+// looks images up; a name without a drawing gives a null pixmap, which draws nothing. A board
+// being resized asks for quick images: one already drawn at another size stands in, scaled, so
+// that resizing stays smooth until the board asks for the exact one again. Only the few most
+// recent sizes are kept.
 #pragma once
 
 #include <QPixmap>
@@ -37,6 +38,10 @@ public:
     const QPixmap& texture(
         int boardBackground, QSize size, qreal scale, ImageQuality quality = ImageQuality::Exact);
 
+    // A crazyhouse hand cell's tile by its file (relative to the resources folder), as the file
+    // holds it: the painter stretches it over the cell. Null for a file that does not load.
+    const QPixmap& tile(std::string_view file);
+
 private:
     struct SizeKey {
         int width;
@@ -59,6 +64,7 @@ private:
     std::deque<SizeKey> recentSizes_;
     // One exact size per texture.
     std::map<int, QPixmap> textures_;
+    std::map<std::string, QPixmap, std::less<>> tiles_;
     // Scaled pieces standing in while a board is resized, by name and size.
     std::map<std::string, QPixmap> standIns_;
     QPixmap none_;

@@ -3,6 +3,7 @@
 #include "chessboard/board_colors.h"
 #include "chessboard/piece_images.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
@@ -131,18 +132,49 @@ namespace {
         }
     }
 
+    // The count of a hand cell in white on a dark badge, which reads on any square colour, tile
+    // and piece.
+    void drawHoldingsCount(QPainter& painter, int count, const platform::ViewRect& badge)
+    {
+        const QRectF box = toQRectF(badge).adjusted(1, 1, -1, -1);
+        const QString text = QString::number(count);
+        QFont font = painter.font();
+        font.setBold(true);
+        font.setPixelSize(std::max(1, static_cast<int>(box.height() * 0.8)));
+        const double textWidth = QFontMetricsF(font).horizontalAdvance(text);
+        if (textWidth > box.width() * 0.9)
+            font.setPixelSize(
+                std::max(1, static_cast<int>(font.pixelSize() * box.width() * 0.9 / textWidth)));
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(30, 30, 30, 235));
+        const double radius = std::min(box.width(), box.height()) / 4;
+        painter.drawRoundedRect(box, radius, radius);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
+        painter.restore();
+    }
+
     void paintHoldings(QPainter& painter, const BoardScene& scene, const PieceSource& pieces)
     {
-        painter.setPen(toQColor(kHoldingsCount));
-        const double countDrop = scene.geometry.crazyY * 0.2;
         for (const SceneHolding& cell : scene.holdings) {
-            painter.fillRect(toQRectF(cell.rect), toQColor(cell.fill));
+            const QPixmap& tile = pieces.images.tile(cell.tile);
+            if (tile.isNull()) {
+                painter.fillRect(toQRectF(cell.rect), toQColor(cell.fill));
+            } else {
+                painter.save();
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+                painter.drawPixmap(toQRectF(cell.rect), tile, QRectF(tile.rect()));
+                painter.restore();
+            }
             if (cell.count < 1)
                 continue;
-            drawPiece(painter, pieces, cell.piece, cell.rect);
-            if (cell.count >= 2)
-                drawText(painter, std::to_string(cell.count), cell.rect.x, cell.rect.y + countDrop,
-                    scene.holdingsCountSize);
+            const HoldingParts parts = holdingParts(cell);
+            drawPiece(painter, pieces, cell.piece, parts.piece);
+            if (parts.count)
+                drawHoldingsCount(painter, cell.count, *parts.count);
         }
     }
 

@@ -1,5 +1,6 @@
 #include "chessboard/ui/board_image_cache.h"
 
+#include "chessboard/board_colors.h"
 #include "chessboard/piece_images.h"
 
 #include <QImage>
@@ -84,6 +85,22 @@ namespace {
         BoardImageCache elsewhere("/nonexistent");
         EXPECT_TRUE(elsewhere.piece("alpha_wq.png", QSize(40, 40), 1.0).isNull());
         EXPECT_TRUE(elsewhere.texture(10, QSize(40, 40), 1.0).isNull());
+    }
+
+    TEST(BoardImageCache, HoldingsTilesOfTheThreeTexturedSchemesLoad)
+    {
+        BoardImageCache images(CORVANE_RESOURCES);
+        for (const int scheme : { 5, 6, 7 }) {
+            for (const bool light : { true, false }) {
+                const std::string_view file = holdingsTileFile(scheme, 7, light);
+                const QPixmap& tile = images.tile(file);
+                ASSERT_FALSE(tile.isNull()) << file;
+                EXPECT_GE(tile.width(), 64) << file;
+                EXPECT_EQ(images.tile(file).cacheKey(), tile.cacheKey()) << file << ": loaded once";
+            }
+        }
+        EXPECT_TRUE(images.tile("").isNull());
+        EXPECT_TRUE(images.tile("tiles/none.gif").isNull());
     }
 
 } // namespace
