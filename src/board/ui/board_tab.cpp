@@ -253,18 +253,18 @@ void BoardTab::setUpBoard()
         game = services_.openGames.mygame();
         mysquares_->setMygame(game);
     }
-    if (game) {
-        if (!hooks_.connected || !hooks_.connected())
-            game->setClockRunning("0");
-        mysquares_->startStopClock(game->clockRunning() == "0" ? "0" : "1");
-    }
+    // Without a connection the shown clock stands, whatever the record last heard.
+    const bool connected = hooks_.connected && hooks_.connected();
+    const bool clockRuns = game && connected && game->clockRunning() != "0";
+    if (game)
+        mysquares_->startStopClock(clockRuns ? "1" : "0");
     mysquares_->setBackground();
     console_->setFontSize(static_cast<int>(services_.settings.fontSize()));
     setConsoleBackground();
     mysquares_->redraw();
     redrawConsole();
     // A running game of the user's own takes the tab back from the explorer and the play screen.
-    if (game && session::isPlayedGame(*game) && game->clockRunning() == "1") {
+    if (clockRuns && session::isPlayedGame(*game) && game->clockRunning() == "1") {
         overlays_.dismissOpeningsView();
         overlays_.dismissQuorixView();
     }
@@ -336,7 +336,6 @@ bool BoardTab::amPlaying(bool anyGame)
     if (hooks_.connected && hooks_.connected())
         return true;
     // The connection is gone: the clock shown stops and the menus offer what idle users get.
-    game->setClockRunning("0");
     mysquares_->startStopClock("0");
     return false;
 }
