@@ -3,6 +3,7 @@
 #include "board/board_text.h"
 #include "board/game_kind.h"
 #include "chessboard/square_names.h"
+#include "chessboard/ui/board_keyboard.h"
 #include "console/typed_line.h"
 #include "platform/device_idiom.h"
 #include "platform/qt/alert.h"
@@ -34,25 +35,6 @@ namespace {
     // The chat-policy notice over the console.
     constexpr int kNoticeWidth = 250;
     constexpr int kNoticeHeight = 100;
-
-    // Home, Page Up, Page Down and End are the four arrows; 0 for any other key.
-    int arrowKey(const QKeyEvent& event)
-    {
-        if (event.modifiers() != Qt::NoModifier)
-            return 0;
-        switch (event.key()) {
-        case Qt::Key_Home:
-            return 1;
-        case Qt::Key_PageUp:
-            return 2;
-        case Qt::Key_PageDown:
-            return 3;
-        case Qt::Key_End:
-            return 4;
-        default:
-            return 0;
-        }
-    }
 
     QRect inTab(const platform::ViewRect& inBoard, const platform::ViewRect& board)
     {
@@ -533,8 +515,9 @@ void BoardTab::contextMenuEvent(QContextMenuEvent* event)
 void BoardTab::keyPressEvent(QKeyEvent* event)
 {
     // The arrow keys the board leaves alone while it draws no arrows of its own.
-    if (const int arrow = arrowKey(*event); arrow != 0 && focusWidget() == mysquares_) {
-        arrowClicked(arrow);
+    if (const chessboard::ui::BoardKey key = chessboard::ui::boardKeyOf(*event);
+        key.action == chessboard::ui::BoardKeyAction::Arrow && focusWidget() == mysquares_) {
+        arrowClicked(key.arrow);
         event->accept();
         return;
     }
