@@ -32,6 +32,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -428,6 +429,38 @@ namespace {
         tab()->typingField()->setText("finger tomato");
         tab()->inputDidEnd();
         finish("finger tomato");
+    }
+
+    // A picture of the Board tab observing a crazyhouse game, its board focused, for a person to
+    // look at: written to the folder named by CORVANE_SCREENSHOTS, and skipped without it.
+    TEST_F(BoardTabSessionTest, ScreenshotOfAnObservedCrazyhouseGame)
+    {
+        if (qEnvironmentVariableIsEmpty("CORVANE_SCREENSHOTS"))
+            GTEST_SKIP() << "CORVANE_SCREENSHOTS names no folder";
+        const std::string position
+            = "r-bqkb-r pppp-ppp --n--n-- ----p--- --B-P--- -----N-- PPPP-PPP RNBQK--R";
+        logOn({ expect("observe 12"),
+            send(dg("18 12 carol(GM) dave 23 Crazyhouse 1 3 0 3 0 0 1 2500 1800 1 {GM} {} 0")
+                + dg("56 12 W 180000 1") + "\n"
+                + board(position, "W -1", "12", "carol", "dave", "0", "175 171", "5 N/g8-f6")
+                + "<b1> game 12 white [PPN] black [QPP]\n"),
+            expect("finger carol") });
+        app_->window()->resize(1024, 768);
+        app_->mainTabBarController()->setCurrentIndex(3);
+        tab()->typingField()->setText("observe 12");
+        tab()->inputDidEnd();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shows(tabBoard(), "12", 18, 8); }, 10000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return tabBoard()->mygame()->holdings()[0] == 2; }, 5000));
+        tabBoard()->setFocus();
+        QTest::keyClick(tabBoard(), Qt::Key_Up);
+        // The new position fades in over the old one.
+        QTest::qWait(400);
+        const QString folder = qEnvironmentVariable("CORVANE_SCREENSHOTS");
+        EXPECT_TRUE(app_->window()->grab().save(QDir(folder).filePath("board-tab-observing.png")));
+        tab()->typingField()->setText("finger carol");
+        tab()->inputDidEnd();
+        finish("finger carol");
     }
 
 } // namespace
