@@ -6,7 +6,7 @@ namespace {
 
     // The share of the cell the piece keeps beside a count; the badge takes the rest of the
     // cell's width and height at the opposite corner.
-    constexpr double kPieceShare = 0.7;
+    constexpr double kPieceShare = 0.62;
 
 } // namespace
 

@@ -140,7 +140,7 @@ namespace {
         const QString text = QString::number(count);
         QFont font = painter.font();
         font.setBold(true);
-        font.setPixelSize(std::max(1, static_cast<int>(box.height() * 0.8)));
+        font.setPixelSize(std::max(1, static_cast<int>(box.height() * 0.85)));
         const double textWidth = QFontMetricsF(font).horizontalAdvance(text);
         if (textWidth > box.width() * 0.9)
             font.setPixelSize(

@@ -51,6 +51,8 @@ namespace {
         save(*screen, "rules-page.png");
         screen->rulesButtonPressed();
 
+        // A colour scheme whose hand cells are tiles.
+        setup.settings.setBoardColorType(6);
         setup.game.variant = Variant::Crazyhouse;
         setup.game.setPlayers(false, true);
         setup.game.startNewGame([](std::uint32_t) { return 0u; });
