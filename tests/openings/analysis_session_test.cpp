@@ -88,8 +88,8 @@ namespace {
     // The Board tab's host beside the explorer's, sharing its engine and display, showing an
     // observed game of chess.
     struct BoardTabHost {
-        BoardTabHost(settings::SharedSettings& settings, const openings::EngineFiles& files,
-            openings::EngineLauncher& launcher, openings::AnalysisDisplay& display)
+        BoardTabHost(settings::SharedSettings& settings, const xboard::EngineFiles& files,
+            xboard::EngineLauncher& launcher, openings::AnalysisDisplay& display)
             : bridge(settings, files, launcher, timer, openings::AnalysisLabels {}, {})
         {
             bridge.setDisplay(&display);
