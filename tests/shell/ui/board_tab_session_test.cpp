@@ -1,7 +1,8 @@
 // Games on the boards of the running window, against the scripted server over 127.0.0.1: an
 // observed game's moves reach the Main View's small board and the Board tab, and its analysis
 // follows them to the mate; a member plays a short game on the Board tab from the challenge to
-// the result, by mouse and by keyboard, and watches another game on a small board meanwhile.
+// the result, by mouse and by keyboard, and watches another game on a small board meanwhile; and,
+// when asked for, a picture of the Board tab observing a crazyhouse game.
 #include "shell/ui/application.h"
 
 #include "board/board_accessibility.h"
