@@ -5,7 +5,7 @@
 // in points.
 #pragma once
 
-#include "board/board_geometry.h"
+#include "board/server_board_geometry.h"
 #include "platform/view_rect.h"
 
 #include <array>

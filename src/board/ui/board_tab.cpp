@@ -2,6 +2,8 @@
 
 #include "board/board_text.h"
 #include "board/game_kind.h"
+#include "chessboard/square_names.h"
+#include "chessboard/ui/board_keyboard.h"
 #include "console/typed_line.h"
 #include "platform/device_idiom.h"
 #include "platform/qt/alert.h"
@@ -32,25 +34,6 @@ namespace {
     constexpr std::array<const char*, kArrowCount> kArrowTitles = { "<<", "<", ">", ">>" };
     // The chat-policy notice above the console: its line and its button.
     constexpr int kNoticeHeight = 40;
-
-    // Home, Page Up, Page Down and End are the four arrows; 0 for any other key.
-    int arrowKey(const QKeyEvent& event)
-    {
-        if (event.modifiers() != Qt::NoModifier)
-            return 0;
-        switch (event.key()) {
-        case Qt::Key_Home:
-            return 1;
-        case Qt::Key_PageUp:
-            return 2;
-        case Qt::Key_PageDown:
-            return 3;
-        case Qt::Key_End:
-            return 4;
-        default:
-            return 0;
-        }
-    }
 
     QRect inTab(const platform::ViewRect& inBoard, const platform::ViewRect& board)
     {
@@ -111,7 +94,7 @@ void BoardTab::buildControls()
     for (int arrow = 1; arrow <= kArrowCount; ++arrow) {
         auto* made = button(QString::fromLatin1(kArrowTitles[static_cast<std::size_t>(arrow - 1)]),
             [this, arrow] { arrowClicked(arrow); });
-        made->setAccessibleDescription(QString::fromStdString(arrowAction(arrow)));
+        made->setAccessibleDescription(QString::fromStdString(chessboard::arrowAction(arrow)));
         made->hide();
         arrows_[static_cast<std::size_t>(arrow - 1)] = made;
     }
@@ -257,18 +240,18 @@ void BoardTab::setUpBoard()
         game = services_.openGames.mygame();
         mysquares_->setMygame(game);
     }
-    if (game) {
-        if (!hooks_.connected || !hooks_.connected())
-            game->setClockRunning("0");
-        mysquares_->startStopClock(game->clockRunning() == "0" ? "0" : "1");
-    }
+    // Without a connection the shown clock stands, whatever the record last heard.
+    const bool connected = hooks_.connected && hooks_.connected();
+    const bool clockRuns = game && connected && game->clockRunning() != "0";
+    if (game)
+        mysquares_->startStopClock(clockRuns ? "1" : "0");
     mysquares_->setBackground();
     console_->setFontSize(static_cast<int>(services_.settings.fontSize()));
     setConsoleBackground();
     mysquares_->redraw();
     redrawConsole();
     // A running game of the user's own takes the tab back from the explorer and the play screen.
-    if (game && session::isPlayedGame(*game) && game->clockRunning() == "1") {
+    if (clockRuns && session::isPlayedGame(*game) && game->clockRunning() == "1") {
         overlays_.dismissOpeningsView();
         overlays_.dismissQuorixView();
     }
@@ -348,7 +331,6 @@ bool BoardTab::amPlaying(bool anyGame)
     if (hooks_.connected && hooks_.connected())
         return true;
     // The connection is gone: the clock shown stops and the menus offer what idle users get.
-    game->setClockRunning("0");
     mysquares_->startStopClock("0");
     return false;
 }
@@ -546,8 +528,9 @@ void BoardTab::contextMenuEvent(QContextMenuEvent* event)
 void BoardTab::keyPressEvent(QKeyEvent* event)
 {
     // The arrow keys the board leaves alone while it draws no arrows of its own.
-    if (const int arrow = arrowKey(*event); arrow != 0 && focusWidget() == mysquares_) {
-        arrowClicked(arrow);
+    if (const chessboard::ui::BoardKey key = chessboard::ui::boardKeyOf(*event);
+        key.action == chessboard::ui::BoardKeyAction::Arrow && focusWidget() == mysquares_) {
+        arrowClicked(key.arrow);
         event->accept();
         return;
     }

@@ -14,7 +14,7 @@
 #include "offline/offline_play_loop.h"
 #include "offline/uniform_random.h"
 
-#include "board/ui/board_image_cache.h"
+#include "chessboard/ui/board_image_cache.h"
 #include "platform/dispatch.h"
 #include "platform/qt/qt_timer.h"
 #include "platform/sound_player.h"
@@ -43,7 +43,7 @@ struct PlayScreenParts {
     settings::SharedSettings& settings;
     platform::UserDefaults& defaults;
     std::shared_ptr<EngineEntry> engine;
-    board::ui::BoardImageCache& images;
+    chessboard::ui::BoardImageCache& images;
     platform::SoundPlayer* sounds = nullptr;
     platform::Dispatcher& dispatcher;
     // Finished games go to `documents`; the pages are read from `rulesFolder`.

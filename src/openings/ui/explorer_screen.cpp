@@ -276,7 +276,7 @@ void ExplorerScreen::flip()
 {
     game_.setUserFlip(!game_.userFlip());
     board_->redraw();
-    board::ui::notifyElementsChanged(board_);
+    platform::qt::notifyElementsChanged(board_);
 }
 
 void ExplorerScreen::resetBoard()

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "openings/control_bar.h"
-#include "openings/explorer_board_input.h"
+#include "openings/explorer_board_rules.h"
 #include "openings/explorer_screen_layout.h"
 #include "openings/ui/explorer_services.h"
 #include "openings/ui/note_editor.h"

@@ -119,8 +119,8 @@ namespace {
         connected = false;
         openActions();
         EXPECT_TRUE(menuTitles().contains("Examine Mode"));
-        EXPECT_EQ(game->clockRunning(), "0");
         EXPECT_FALSE(tab->mysquares()->clockTicking());
+        EXPECT_EQ(game->clockRunning(), "1") << "the record keeps what the server said";
     }
 
     TEST_F(BoardTabTest, OfflineTheServerItemsShowDisabledAndSayWhy)

@@ -1,7 +1,8 @@
 // Games on the boards of the running window, against the scripted server over 127.0.0.1: an
 // observed game's moves reach the Main View's small board and the Board tab, and its analysis
 // follows them to the mate; a member plays a short game on the Board tab from the challenge to
-// the result, by mouse and by keyboard, and watches another game on a small board meanwhile.
+// the result, by mouse and by keyboard, and watches another game on a small board meanwhile; and,
+// when asked for, a picture of the Board tab observing a crazyhouse game.
 #include "shell/ui/application.h"
 
 #include "board/board_accessibility.h"
@@ -33,6 +34,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -294,9 +296,9 @@ namespace {
         ASSERT_TRUE(QTest::qWaitFor([&] { return shows(tabBoard(), g7, e2, 1); }, 10000));
         EXPECT_EQ(app_->mainTabBarController()->currentIndex(), 3);
         EXPECT_TRUE(tabBoard()->clockTicking());
-        const std::string whiteClock = tabBoard()->mygame()->whiteClock();
+        const std::string whiteClock = tabBoard()->shownClocks().white;
         QTest::qWait(1100);
-        EXPECT_NE(tabBoard()->mygame()->whiteClock(), whiteClock) << "the clock runs";
+        EXPECT_NE(tabBoard()->shownClocks().white, whiteClock) << "the clock runs";
 
         // 1. e4 by dragging the pawn.
         QTest::mousePress(tabBoard(), Qt::LeftButton, {}, centre(tabBoard(), e2));
@@ -310,8 +312,9 @@ namespace {
                  Qt::Key_Up, Qt::Key_Up, Qt::Key_Left, Qt::Key_Space })
             QTest::keyClick(tabBoard(), key);
         ASSERT_TRUE(QTest::qWaitFor([&] { return serverHad("multi g1f3"); }, 10000));
-        EXPECT_EQ(tabBoard()->mygame()->board()[f3], 2) << "shown before the server answers";
-        EXPECT_EQ(tabBoard()->mygame()->board()[g1], 0);
+        const chess::Board& shown = tabBoard()->viewState().shownBoard(*tabBoard()->mygame());
+        EXPECT_EQ(shown[f3], 2) << "shown before the server answers";
+        EXPECT_EQ(shown[g1], 0);
 
         // Another game observed meanwhile goes to the small board; the Board tab keeps ours.
         QTest::mousePress(app_->mainView()->observationBoard(), Qt::LeftButton);
@@ -403,6 +406,38 @@ namespace {
         tab()->typingField()->setText("finger tomato");
         tab()->inputDidEnd();
         finish("finger tomato");
+    }
+
+    // A picture of the Board tab observing a crazyhouse game, its board focused, for a person to
+    // look at: written to the folder named by CORVANE_SCREENSHOTS, and skipped without it.
+    TEST_F(BoardTabSessionTest, ScreenshotOfAnObservedCrazyhouseGame)
+    {
+        if (qEnvironmentVariableIsEmpty("CORVANE_SCREENSHOTS"))
+            GTEST_SKIP() << "CORVANE_SCREENSHOTS names no folder";
+        const std::string position
+            = "r-bqkb-r pppp-ppp --n--n-- ----p--- --B-P--- -----N-- PPPP-PPP RNBQK--R";
+        logOn({ expect("observe 12"),
+            send(dg("18 12 carol(GM) dave 23 Crazyhouse 1 3 0 3 0 0 1 2500 1800 1 {GM} {} 0")
+                + dg("56 12 W 180000 1") + "\n"
+                + board(position, "W -1", "12", "carol", "dave", "0", "175 171", "5 N/g8-f6")
+                + "<b1> game 12 white [PPN] black [QPP]\n"),
+            expect("finger carol") });
+        app_->window()->resize(1024, 768);
+        app_->mainTabBarController()->setCurrentIndex(3);
+        tab()->typingField()->setText("observe 12");
+        tab()->inputDidEnd();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shows(tabBoard(), "12", 18, 8); }, 10000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return tabBoard()->mygame()->holdings()[0] == 2; }, 5000));
+        tabBoard()->setFocus();
+        QTest::keyClick(tabBoard(), Qt::Key_Up);
+        // The new position fades in over the old one.
+        QTest::qWait(400);
+        const QString folder = qEnvironmentVariable("CORVANE_SCREENSHOTS");
+        EXPECT_TRUE(app_->window()->grab().save(QDir(folder).filePath("board-tab-observing.png")));
+        tab()->typingField()->setText("finger carol");
+        tab()->inputDidEnd();
+        finish("finger carol");
     }
 
 } // namespace
