@@ -1,5 +1,7 @@
 #include "offline/offline_board_text.h"
 
+#include <algorithm>
+
 #include "offline/offline_game.h"
 
 #include "platform/localized.h"
@@ -88,7 +90,9 @@ namespace {
         out.add(game.gameNumber, x + 20, 2.5 * g.squareY, 36);
         out.add(top.rating, x, 3.5 * g.squareY, 24);
         out.add(bottom.rating, x, 4.2 * g.squareY, 24);
-        const double scoreY = 7.5 * g.squareY + 10 + g.boardY;
+        // Under the lower clock, which reaches past 7.5 squares when the squares are small.
+        const double clockFoot = bottomY + clockDrop + clockSize + 4;
+        const double scoreY = std::max(7.5 * g.squareY + 10 + g.boardY, clockFoot);
         out.add(
             game.thinkingScore, x, scoreY, 17, TextKey::ThinkingScore, frameAt(x, scoreY, 150, 18));
         const double lineY = scoreY + 0.28 * g.squareY;

@@ -92,6 +92,30 @@ namespace {
             texts, TextKey::TopClock, x + 20, 80 + layout.geometry.squareY / 2, 48, "top clock");
     }
 
+    // The engine's score and line stay clear of the lower clock at every wide size and variant.
+    TEST(OfflineBoardText, WideThinkingTextStaysUnderTheLowerClock)
+    {
+        struct Case {
+            Variant variant;
+            int width;
+            int height;
+        };
+        for (const Case c :
+            { Case { Variant::Crazyhouse, 1024, 641 }, Case { Variant::Chess, 1024, 641 },
+                Case { Variant::Crazyhouse, 880, 520 }, Case { Variant::Chess, 1440, 800 } }) {
+            OfflineGame game;
+            game.variant = c.variant;
+            game.startNewGame([](std::uint32_t) { return 0u; });
+            const auto texts = offlineBoardTexts(game,
+                layOutOfflineBoard({ c.width, c.height, c.width, c.height + 59,
+                    c.variant == Variant::Crazyhouse, false }));
+            const OfflineText* clock = textOf(texts, TextKey::BottomClock);
+            const OfflineText* score = textOf(texts, TextKey::ThinkingScore);
+            ASSERT_TRUE(clock && score);
+            EXPECT_GE(score->y, clock->frame.y + clock->frame.height) << c.width << "x" << c.height;
+        }
+    }
+
     TEST(OfflineBoardText, BlackHumanSeesWhiteAtTheTop)
     {
         OfflineGame game;
