@@ -110,10 +110,13 @@ ExplorerBoardGeometry explorerBoardGeometry(const ExplorerBoardSpace& space)
     setLabels(space, g);
     setStripAndButton(space, g);
     // In a view short for its width the button would cover arrows and their clicks: it goes
-    // under the arrows' row instead.
+    // under the arrows' row instead, or over it where the view ends before the button would.
     for (int arrow = 1; arrow <= 4; ++arrow) {
         if (overlap(g.analyzeButton, explorerArrowFrame(g, arrow))) {
-            g.analyzeButton.y = g.arrowHeight + kArrowBox + 4;
+            const double under = g.arrowHeight + kArrowBox + 4;
+            const double over = explorerArrowFrame(g, arrow).y - g.analyzeButton.height - 4;
+            g.analyzeButton.y
+                = under + g.analyzeButton.height <= space.height ? under : std::max(0.0, over);
             break;
         }
     }

@@ -75,6 +75,22 @@ namespace {
         EXPECT_EQ(g.arrowHeight, 311);
         EXPECT_EQ(g.analyzeButton, (ViewRect { 891, 311 + 55 + 4, 128, 44 }));
         EXPECT_EQ(explorerArrowAt(g, g.arrowLeft[3] + 10, g.arrowHeight + 10), 4);
+
+        // Shorter still (the explorer in a 1024x768 screen's window): no room under the arrows,
+        // so the button stands over them, whole inside the view.
+        for (const int height : { 360, 378, 408 }) {
+            const ExplorerBoardGeometry shorter
+                = explorerBoardGeometry({ 922, height, false, false });
+            const ViewRect b = shorter.analyzeButton;
+            EXPECT_LE(b.y + b.height, height);
+            EXPECT_GE(b.y, 0);
+            for (int arrow = 1; arrow <= 4; ++arrow) {
+                const ViewRect a = explorerArrowFrame(shorter, arrow);
+                EXPECT_TRUE(b.y + b.height <= a.y || a.y + a.height <= b.y || b.x + b.width <= a.x
+                    || a.x + a.width <= b.x)
+                    << height << " " << arrow;
+            }
+        }
     }
 
     TEST(ExplorerBoardGeometryTest, FlippedCoordinates)
