@@ -3,8 +3,8 @@
 // file, then the usual repaints from the cached piece images, and last a paint during a window
 // resize, which scales the cached images. Prints milliseconds; the aim is under 2 ms for a
 // repaint.
-#include "board/ui/board_image_cache.h"
 #include "board/ui/server_board_view.h"
+#include "chessboard/ui/board_image_cache.h"
 #include "protocol/command_sender.h"
 #include "protocol/style12_line.h"
 #include "session/game_state.h"
@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     corvane::settings::SharedSettings settings;
     settings.setBoardBackground(9);
     NoConnection sender;
-    corvane::board::ui::BoardImageCache images(CORVANE_RESOURCES);
+    corvane::chessboard::ui::BoardImageCache images(CORVANE_RESOURCES);
     auto game = std::make_shared<corvane::session::GameState>();
     game->setGameStartedParms("0", "Blitz", "1", "1", "1500", "1600", "", "GM", 15);
     corvane::protocol::setStyle12Board(*game,

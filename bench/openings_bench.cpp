@@ -6,6 +6,9 @@
 //   2. the explorer's look-up of one position in the generated databases: book rows with the
 //      user's marks, the short and full ECO name and the note, in microseconds (aim: under 1 ms);
 //   3. one step through a line (replay, legal moves, names and book rows of the new ply).
+// With --once it only reads the file once and prints its counts, so that the whole process can
+// be timed from outside beside "pgn-extract -r -s" on the same file. A larger file is any
+// number of copies of the collection (52 of them make a 52 MB file of 208,000 games).
 #include "openings/eco_names.h"
 #include "openings/explorer_game_state.h"
 #include "openings/opening_book.h"
@@ -23,6 +26,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,6 +91,20 @@ std::optional<ChildRun> runQuietly(const std::vector<std::string>& command)
     return ChildRun { secondsSince(start), usage.ru_maxrss };
 }
 
+// Reads the file a block at a time and replays every game, each move checked.
+void readAndReplay(const std::filesystem::path& pgn, std::size_t& games, std::size_t& plies)
+{
+    std::ifstream stream(pgn, std::ios::binary);
+    games = 0;
+    plies = 0;
+    readPgnGames(stream, [&](PgnGame&& game) {
+        game.replay(PgnGame::kMaxPlies);
+        ++games;
+        plies += game.plies().size();
+        return true;
+    });
+}
+
 void benchPgnReader(const std::filesystem::path& pgn)
 {
     std::size_t games = 0;
@@ -94,15 +112,7 @@ void benchPgnReader(const std::filesystem::path& pgn)
     double best = 1e9;
     for (int run = 0; run < kRuns; ++run) {
         const auto start = Clock::now();
-        std::ifstream stream(pgn, std::ios::binary);
-        games = 0;
-        plies = 0;
-        readPgnGames(stream, [&](PgnGame&& game) {
-            game.replay(PgnGame::kMaxPlies);
-            ++games;
-            plies += game.plies().size();
-            return true;
-        });
+        readAndReplay(pgn, games, plies);
         best = std::min(best, secondsSince(start));
     }
     rusage self {};
@@ -202,8 +212,17 @@ void benchLookUp(const std::filesystem::path& pgn)
 
 int main(int argc, char** argv)
 {
-    const std::filesystem::path pgn
-        = argc > 1 ? std::filesystem::path(argv[1]) : kResources / "openings/engine-games.pgn";
+    const bool once = argc > 1 && std::string_view(argv[1]) == "--once";
+    const int first = once ? 2 : 1;
+    const std::filesystem::path pgn = argc > first ? std::filesystem::path(argv[first])
+                                                   : kResources / "openings/engine-games.pgn";
+    if (once) {
+        std::size_t games = 0;
+        std::size_t plies = 0;
+        readAndReplay(pgn, games, plies);
+        std::printf("%zu games, %zu plies\n", games, plies);
+        return 0;
+    }
     benchPgnReader(pgn);
     benchLookUp(pgn);
     return 0;

@@ -1,7 +1,7 @@
 #include "board/board_accessibility.h"
 
-#include "board/board_text.h"
-#include "platform/localized.h"
+#include "chessboard/board_hits.h"
+#include "chessboard/square_names.h"
 
 namespace corvane::board {
 
@@ -47,15 +47,12 @@ namespace {
         }
     }
 
-    AccessibleElement holdingElement(const SceneHolding& cell, int from)
+    AccessibleElement holdingElement(const chessboard::SceneHolding& cell, int from)
     {
-        AccessibleElement element { ElementRole::Holding, {}, cell.rect, true,
-            cell.holdingsSquare };
-        element.name = pieceName(holdingsPiece(cell.holdingsSquare)) + " "
-            + platform::localized("in hand") + " " + std::to_string(cell.count);
-        if (cell.holdingsSquare == from && cell.count > 0)
-            element.name += " " + platform::localized("selected from square");
-        return element;
+        return { ElementRole::Holding,
+            chessboard::holdingDescription(chessboard::holdingsPiece(cell.holdingsSquare),
+                cell.count, cell.holdingsSquare == from && cell.count > 0),
+            cell.rect, true, cell.holdingsSquare };
     }
 
 } // namespace
@@ -65,7 +62,8 @@ int squareElement(int square)
     return square + kFirstSquareElement;
 }
 
-std::vector<AccessibleElement> accessibleElements(const BoardScene& scene, const SceneInput& input)
+std::vector<AccessibleElement> accessibleElements(
+    const ServerBoardScene& scene, const SceneInput& input)
 {
     std::vector<AccessibleElement> elements(kBoardElementCount);
     for (int arrow = 1; arrow <= 4; ++arrow) {
@@ -92,16 +90,18 @@ std::vector<AccessibleElement> accessibleElements(const BoardScene& scene, const
         element.shown = !text.text.empty();
     }
     for (int square = 0; square < 64; ++square) {
-        const SceneSquare& drawn = scene.squares[static_cast<std::size_t>(square)];
+        const chessboard::SceneSquare& drawn = scene.squares[static_cast<std::size_t>(square)];
+        const bool announceEmpty = input.settings == nullptr || input.settings->announceEmpty();
         elements[static_cast<std::size_t>(squareElement(square))] = { ElementRole::Square,
-            squareDescription(square, drawn.piece, scene.layout.flipped, square == input.from),
+            chessboard::squareDescription({ square, drawn.piece, scene.layout.flipped,
+                square == input.from, false, announceEmpty }),
             drawn.rect, true, square };
     }
     const ArrowPlaces& arrows = scene.layout.arrows;
     if (arrows.drawn) {
         for (int arrow = 1; arrow <= 4; ++arrow) {
             auto& element = elements[static_cast<std::size_t>(kFirstArrowElement + arrow - 1)];
-            element.name = arrowAction(arrow);
+            element.name = chessboard::arrowAction(arrow);
             element.frame = arrowFrame(arrow, arrows);
             element.shown = true;
         }

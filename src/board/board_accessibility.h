@@ -6,10 +6,9 @@
 // An element that shows nothing has an empty frame and is not shown.
 #pragma once
 
-#include "board/board_scene.h"
-#include "platform/view_rect.h"
+#include "board/server_board_scene.h"
+#include "chessboard/accessible_element.h"
 
-#include <string>
 #include <vector>
 
 namespace corvane::board {
@@ -18,19 +17,12 @@ inline constexpr int kBoardElementCount = 74;
 inline constexpr int kFirstSquareElement = 4;
 inline constexpr int kFirstArrowElement = 70;
 
-enum class ElementRole { Text, Square, Arrow, Holding };
-
-struct AccessibleElement {
-    ElementRole role = ElementRole::Text;
-    std::string name;
-    platform::ViewRect frame;
-    bool shown = false;
-    // The display square, the arrow (1 to 4) or the holdings square the element stands for.
-    int target = 0;
-};
+using chessboard::AccessibleElement;
+using chessboard::ElementRole;
 
 int squareElement(int square);
 
-std::vector<AccessibleElement> accessibleElements(const BoardScene& scene, const SceneInput& input);
+std::vector<AccessibleElement> accessibleElements(
+    const ServerBoardScene& scene, const SceneInput& input);
 
 } // namespace corvane::board

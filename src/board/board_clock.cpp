@@ -1,7 +1,5 @@
 #include "board/board_clock.h"
 
-#include <string>
-
 namespace corvane::board {
 
 int32_t shownClockSeconds(float runningClockMs, double startedSeconds, double nowSeconds)
@@ -12,19 +10,15 @@ int32_t shownClockSeconds(float runningClockMs, double startedSeconds, double no
     return static_cast<int32_t>(left);
 }
 
-bool tickClock(session::GameState& game, double nowSeconds)
+std::optional<TickedClock> tickClock(const session::GameState& game, double nowSeconds)
 {
     if (game.iamexamining())
-        return false;
+        return std::nullopt;
     if (!game.whiteClockRunning() && !game.blackClockRunning())
-        return false;
-    const std::string shown = session::GameState::getClockFromSeconds(std::to_string(
-        shownClockSeconds(game.runningClockMs(), game.clockStartSeconds(), nowSeconds)));
-    if (game.whiteClockRunning())
-        game.setWhiteClock(shown);
-    else
-        game.setBlackClock(shown);
-    return true;
+        return std::nullopt;
+    return TickedClock { game.whiteClockRunning(),
+        session::GameState::getClockFromSeconds(std::to_string(
+            shownClockSeconds(game.runningClockMs(), game.clockStartSeconds(), nowSeconds))) };
 }
 
 } // namespace corvane::board

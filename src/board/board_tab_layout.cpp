@@ -1,6 +1,7 @@
 #include "board/board_tab_layout.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace corvane::board {
 
@@ -8,14 +9,16 @@ namespace {
 
     using platform::ViewRect;
 
-    // The row of Next, Previous and Engine above the console.
+    // The row of the engine, Previous and Next buttons above the console.
     constexpr double kButtonRow = 25;
-    // Rows of the typing line and its buttons, and the room the four arrows' labels take.
+    // Rows of the arrows, the typing line and its buttons.
     constexpr double kRow = 32;
     constexpr double kRowGap = 6;
-    // How far the rows may shrink to stay clear of the lower player's line.
-    constexpr double kMinRow = 22;
-    constexpr int kLineRows = 3;
+    // How far the rows may shrink to leave the console room.
+    constexpr double kMinRow = 26;
+    // Three rows of chat.
+    constexpr double kMinConsole = 60;
+    constexpr double kCellGap = 5;
 
     constexpr double kButtonHeight = 45;
 
@@ -32,6 +35,24 @@ namespace {
         return { s.boardWidth - 79, s.boardHeight - k - 4 - k - 10, 74, k - 1 };
     }
 
+    // `N` equal cells across a row.
+    template <std::size_t N> void splitRow(const ViewRect& row, std::array<ViewRect*, N> cells)
+    {
+        const double width = std::max((row.width - kCellGap * (N - 1)) / N, 0.0);
+        for (std::size_t i = 0; i < N; ++i)
+            *cells[i]
+                = { row.x + static_cast<double>(i) * (width + kCellGap), row.y, width, row.height };
+    }
+
+    // The engine, Previous and Next buttons in three cells over the console area.
+    void placeGameButtons(const BoardTabSpace& s, BoardTabFrames& f)
+    {
+        const ConsoleArea& area = s.consoleArea;
+        splitRow(ViewRect { area.x, area.y, static_cast<double>(area.width), kButtonRow },
+            std::array<ViewRect*, 3> { &f.engine, &f.previousGame, &f.nextGame });
+    }
+
+    // A tall view's console, under the game buttons, fitted to the view.
     void placeConsole(const BoardTabSpace& s, BoardTabFrames& f)
     {
         const ConsoleArea& area = s.consoleArea;
@@ -48,19 +69,87 @@ namespace {
         else if (s.tab.height < 680)
             h += 20;
         f.console = { x, y, w, std::max(h, 0.0) };
-        f.nextGame = { x + 3 * w / 4, area.y, w / 4, kButtonRow };
-        f.previousGame = { x + w / 4, area.y, w / 3, kButtonRow };
-        f.engine = { x, area.y, w / 3, kButtonRow };
     }
 
-    // `count` equal cells across a row, five points apart.
-    template <std::size_t N> void splitRow(const ViewRect& row, std::array<ViewRect*, N> cells)
+    // The notice takes the top of the console's place.
+    void placeNotice(const BoardTabSpace& s, BoardTabFrames& f)
     {
-        const double gap = 5;
-        const double width = std::max((row.width - gap * (N - 1)) / N, 0.0);
-        for (std::size_t i = 0; i < N; ++i)
-            *cells[i]
-                = { row.x + static_cast<double>(i) * (width + gap), row.y, width, row.height };
+        if (s.noticeHeight <= 0) {
+            f.notice = { f.console.x, f.console.y, 0, 0 };
+            return;
+        }
+        const double height = std::min(s.noticeHeight, f.console.height);
+        f.notice = { f.console.x, f.console.y, f.console.width, height };
+        const double taken = std::min(height + kRowGap, f.console.height);
+        f.console.y += taken;
+        f.console.height -= taken;
+    }
+
+    void placeArrows(const ViewRect& row, BoardTabFrames& f)
+    {
+        std::array<ViewRect*, kArrowCount> arrows {};
+        for (std::size_t i = 0; i < arrows.size(); ++i)
+            arrows[i] = &f.arrows[i];
+        splitRow(row, arrows);
+    }
+
+    // Five quick seeks fit one row of this width.
+    bool seeksFitOneRow(const BoardTabSpace& s, double width)
+    {
+        return (width - kCellGap * (kQuickSeekCount - 1)) / kQuickSeekCount >= s.quickSeekWidth;
+    }
+
+    // The quick seeks on `first`, or on `first` and `second` (three and two).
+    void placeQuickSeeks(const ViewRect& first, const ViewRect* second, BoardTabFrames& f)
+    {
+        std::array<ViewRect*, kQuickSeekCount> seeks {};
+        for (std::size_t i = 0; i < seeks.size(); ++i)
+            seeks[i] = &f.quickSeeks[i];
+        if (second == nullptr) {
+            splitRow(first, seeks);
+            return;
+        }
+        splitRow(first, std::array<ViewRect*, 3> { seeks[0], seeks[1], seeks[2] });
+        splitRow(*second, std::array<ViewRect*, 2> { seeks[3], seeks[4] });
+    }
+
+    // A wide view: the column beside the board, from the game buttons down to the lower
+    // player's line; the rows stand from the bottom up and the console takes what they leave.
+    void layOutBeside(const BoardTabSpace& s, BoardTabFrames& f)
+    {
+        const ConsoleArea& area = s.consoleArea;
+        const double x = area.x;
+        const double w = area.width;
+        const double bottom = (s.lowerTextTop > 0 ? s.lowerTextTop : s.boardHeight) - kRowGap;
+        const double top = area.y + (s.buttonRow ? kButtonRow + kRowGap : 0);
+        const int seekRows = seeksFitOneRow(s, w) ? 1 : 2;
+        // Typing line, quick seeks, "Clear Chat" and the menu buttons, and the arrows.
+        const int rows = 3 + seekRows + (s.arrowRow ? 1 : 0);
+        const double room
+            = std::max(bottom - top - (s.noticeHeight > 0 ? s.noticeHeight + kRowGap : 0), 0.0);
+        // Rows get lower, down to a line of text, before the console gets shorter than three
+        // rows of chat.
+        double rowHeight = kRow;
+        if (room - rows * (kRow + kRowGap) < kMinConsole)
+            rowHeight = std::clamp((room - kMinConsole) / rows - kRowGap, kMinRow, kRow);
+        const auto row = [&](int fromBottom) {
+            return ViewRect { x, bottom - fromBottom * (rowHeight + kRowGap) + kRowGap, w,
+                rowHeight };
+        };
+        splitRow(row(1), std::array<ViewRect*, 2> { &f.options, &f.actions });
+        splitRow(row(2), std::array<ViewRect*, 3> { &f.clearChat, &f.help, &f.videos });
+        const ViewRect secondSeekRow = row(3);
+        placeQuickSeeks(row(2 + seekRows), seekRows == 2 ? &secondSeekRow : nullptr, f);
+        f.typingField = row(3 + seekRows);
+        double consoleBottom = f.typingField.y - kRowGap;
+        if (s.arrowRow) {
+            placeArrows(row(4 + seekRows), f);
+            consoleBottom = f.arrows[0].y - kRowGap;
+        } else {
+            placeArrows({ x, f.typingField.y, w, 0 }, f);
+        }
+        f.console = { x, top, w, std::max(consoleBottom - top, 0.0) };
+        placeNotice(s, f);
     }
 
     // A row beside Actions and Options stops short of them.
@@ -73,54 +162,29 @@ namespace {
         return row;
     }
 
-    void placeArrows(const ViewRect& row, BoardTabFrames& f)
+    // A tall view: the console gives up its bottom to the arrows and the rows.
+    void placeRowsUnder(const BoardTabSpace& s, BoardTabFrames& f)
     {
-        std::array<ViewRect*, kArrowCount> arrows {};
-        for (std::size_t i = 0; i < arrows.size(); ++i)
-            arrows[i] = &f.arrows[i];
-        splitRow(row, arrows);
-    }
-
-    void placeLineRows(const BoardTabSpace& s, BoardTabFrames& f)
-    {
-        const double rowsHeight = kLineRows * (kRow + kRowGap);
-        double top = 0;
-        double rowHeight = kRow;
-        if (s.vertical) {
-            // A tall view's console gives up its bottom.
-            const double arrowsHeight = s.arrowRow ? kRow + kRowGap : 0;
-            f.console.height = std::max(f.console.height - rowsHeight - arrowsHeight, 0.0);
-            top = f.console.y + f.console.height + kRowGap;
-            placeArrows(clearOfTheMenuButtons(
-                            { f.console.x, top, f.console.width, s.arrowRow ? kRow : 0 }, f),
-                f);
-            top += arrowsHeight;
-        } else {
-            const double arrowBox = 45;
-            // The row under the console area; a short view's console, which reaches into it,
-            // stops above the arrows while they show.
-            const double arrowTop = s.consoleArea.y + s.consoleArea.height + 5;
-            if (s.arrowRow)
-                f.console.height = std::clamp(arrowTop - 5 - f.console.y, 0.0, f.console.height);
-            placeArrows(
-                clearOfTheMenuButtons({ f.console.x, arrowTop, f.console.width, arrowBox }, f), f);
-            top = arrowTop + arrowBox + 5;
-            // In a short window the rows get lower rather than cover the lower player's name.
-            if (s.lowerTextTop > 0 && top + rowsHeight > s.lowerTextTop) {
-                const double room = (s.lowerTextTop - top) / kLineRows - kRowGap;
-                rowHeight = std::clamp(room, kMinRow, kRow);
-            }
-        }
-        ViewRect rows[kLineRows];
-        for (int i = 0; i < kLineRows; ++i)
-            rows[i] = clearOfTheMenuButtons(
-                { f.console.x, top + i * (rowHeight + kRowGap), f.console.width, rowHeight }, f);
+        const int seekRows = seeksFitOneRow(s, f.console.width - 80) ? 1 : 2;
+        const int lineRows = 2 + seekRows;
+        const double rowsHeight = lineRows * (kRow + kRowGap);
+        const double arrowsHeight = s.arrowRow ? kRow + kRowGap : 0;
+        f.console.height = std::max(f.console.height - rowsHeight - arrowsHeight, 0.0);
+        // A console too short for the rows leaves them its place; they still end on the view.
+        const double lowest = s.boardHeight - 4 - rowsHeight - arrowsHeight + kRowGap;
+        double top = std::min(f.console.y + f.console.height + kRowGap, lowest);
+        f.console.height = std::max(top - kRowGap - f.console.y, 0.0);
+        placeArrows(
+            clearOfTheMenuButtons({ f.console.x, top, f.console.width, s.arrowRow ? kRow : 0 }, f),
+            f);
+        top += arrowsHeight;
+        std::vector<ViewRect> rows;
+        for (int i = 0; i < lineRows; ++i)
+            rows.push_back(clearOfTheMenuButtons(
+                { f.console.x, top + i * (kRow + kRowGap), f.console.width, kRow }, f));
         f.typingField = rows[0];
-        std::array<ViewRect*, kQuickSeekCount> seeks {};
-        for (std::size_t i = 0; i < seeks.size(); ++i)
-            seeks[i] = &f.quickSeeks[i];
-        splitRow(rows[1], seeks);
-        splitRow(rows[2], std::array<ViewRect*, 3> { &f.clearChat, &f.help, &f.videos });
+        placeQuickSeeks(rows[1], seekRows == 2 ? &rows[2] : nullptr, f);
+        splitRow(rows.back(), std::array<ViewRect*, 3> { &f.clearChat, &f.help, &f.videos });
     }
 
     bool landscape(const TabSize& tab)
@@ -139,10 +203,16 @@ ViewRect boardFrame(const TabSize& tab)
 BoardTabFrames layOutBoardTab(const BoardTabSpace& space)
 {
     BoardTabFrames frames;
-    placeConsole(space, frames);
-    frames.actions = actionButtonFrame(space);
-    frames.options = exploreButtonFrame(space);
-    placeLineRows(space, frames);
+    placeGameButtons(space, frames);
+    if (space.vertical) {
+        placeConsole(space, frames);
+        frames.actions = actionButtonFrame(space);
+        frames.options = exploreButtonFrame(space);
+        placeRowsUnder(space, frames);
+        placeNotice(space, frames);
+    } else {
+        layOutBeside(space, frames);
+    }
     return frames;
 }
 

@@ -5,7 +5,7 @@
 // in points.
 #pragma once
 
-#include "board/board_geometry.h"
+#include "board/server_board_geometry.h"
 #include "platform/view_rect.h"
 
 #include <array>
@@ -40,6 +40,8 @@ struct BoardTabFrames {
     platform::ViewRect clearChat;
     platform::ViewRect help;
     platform::ViewRect videos;
+    // The chat-policy notice, above the console while it shows.
+    platform::ViewRect notice;
 };
 
 struct BoardTabSpace {
@@ -56,14 +58,22 @@ struct BoardTabSpace {
     // wide view keeps their row under the console in any case).
     bool arrowRow = false;
     double statusBarHeight = 20;
-    // Where the lower player's line starts beside the board (a wide view); the typing line and
-    // its buttons stop above it. 0: nothing to keep clear of.
+    // Where the lower player's line starts beside the board (a wide view); everything beside
+    // the board stops above it. 0: the bottom of the board view.
     double lowerTextTop = 0;
+    // The width the longest quick-seek title needs; a row too narrow for five such buttons
+    // takes them in two rows. 0: any width will do.
+    double quickSeekWidth = 0;
+    // The chat-policy notice shows, this high.
+    double noticeHeight = 0;
 };
 
-// Every part in the board view's coordinates. In a wide view the arrows stand under the console
-// and the typing line and its buttons under them, clear of Actions and Options; in a tall view
-// the arrows and the rows take the bottom of the console's place.
+// Every part in the board view's coordinates, none over another. In a wide view everything
+// stands in the column beside the board between the upper player's lines and the lower
+// player's: from the top the game buttons, the notice, the console, the arrows, the typing line,
+// the quick seeks, "Clear Chat", "Help" and "Videos", and "Options" and "Actions" at the bottom;
+// the console takes what the rows leave. In a tall view the arrows and the rows take the bottom of
+// the console's place, clear of Actions and Options.
 BoardTabFrames layOutBoardTab(const BoardTabSpace& space);
 
 // The panels over the board: top games, bots, tournaments and game lists; the find-a-game panel;

@@ -1,12 +1,9 @@
-// The texts a server board shows and speaks, built from the game record: the game line, the
-// material line, the players' lines beside or under the board and on the small boards, the names
-// of squares and pieces that the screen reader reads, the arrows' actions and the spoken
-// selection. Piece names and spoken words go through the localized lookup.
+// The texts a server board shows, built from the game record: the game line, the material line
+// and the players' lines beside or under the board and on the small boards.
 #pragma once
 
 #include "session/game_state.h"
 
-#include <cstdint>
 #include <string>
 
 namespace corvane::board {
@@ -22,24 +19,11 @@ std::string besidePlayerLine(
 std::string underPlayerLine(const std::string& name, const std::string& title,
     const std::string& bracketedStrength, const std::string& rating);
 
-// The first line of a small board: the category only on pad, the strengths joined by " - " on
-// pad and "-" on phone, then the result.
-std::string smallBoardInfoLine(const session::GameState& game, bool pad);
-// Clock, name and title, and the rating when asked for.
+// The first line of a small board: the category, time, increment and rated flag, the
+// strengths joined by " - ", then the result.
+std::string smallBoardInfoLine(const session::GameState& game);
+// Clock, name and title, and the rating.
 std::string smallBoardPlayerLine(const std::string& clock, const std::string& name,
-    const std::string& title, const std::string& rating, bool withRating);
-
-// The real square shown at a display square ("e2"); empty outside 0..63.
-std::string displaySquareName(int displaySquare, bool flipped);
-// "White Pawn" to "Black King" for codes 1 to 12; empty for any other code.
-std::string pieceName(int32_t code);
-// What the screen reader says for a square: its name and the piece or " empty", and that the
-// square is the selected from-square.
-std::string squareDescription(int displaySquare, int32_t code, bool flipped, bool selected);
-// "Backward All", "Backward One", "Forward One", "Forward All" for arrows 1 to 4.
-std::string arrowAction(int arrow);
-// "selected e2" when a square is picked up, "de-selected e2" when it is put back; holdings
-// squares are named by their piece. Empty when nothing was picked up or put back.
-std::string selectionAnnouncement(int previous, int next, bool flipped);
+    const std::string& title, const std::string& rating);
 
 } // namespace corvane::board

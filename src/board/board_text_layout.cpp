@@ -19,33 +19,30 @@ namespace {
         bool black;
     };
 
-    Player white(const session::GameState& game)
+    Player white(const session::GameState& game, const ClockTexts& clocks)
     {
         return { game.whiteName(), game.whiteTitle(), game.whiteELO(),
-            game.whiteStrengthBracketed(), game.whiteClock(), false };
+            game.whiteStrengthBracketed(), clocks.white, false };
     }
 
-    Player black(const session::GameState& game)
+    Player black(const session::GameState& game, const ClockTexts& clocks)
     {
         return { game.blackName(), game.blackTitle(), game.blackELO(),
-            game.blackStrengthBracketed(), game.blackClock(), true };
+            game.blackStrengthBracketed(), clocks.black, true };
     }
 
     // Black stands at the top unless the board is flipped.
-    Player topPlayer(const session::GameState& game)
+    Player topPlayer(const session::GameState& game, const ClockTexts& clocks)
     {
-        return isFlipped(game) ? white(game) : black(game);
+        return isFlipped(game) ? white(game, clocks) : black(game, clocks);
     }
 
-    Player bottomPlayer(const session::GameState& game)
+    Player bottomPlayer(const session::GameState& game, const ClockTexts& clocks)
     {
-        return isFlipped(game) ? black(game) : white(game);
+        return isFlipped(game) ? black(game, clocks) : white(game, clocks);
     }
 
-    int besideClockSize(bool pad)
-    {
-        return pad ? 48 : 28;
-    }
+    constexpr int kBesideClockSize = 48;
 
     PlacedText placed(std::string text, double x, double y, int size, TextSlot slot,
         double frameWidth, double frameHeight)
@@ -53,17 +50,17 @@ namespace {
         return { std::move(text), x, y, size, slot, { x, y, frameWidth, frameHeight } };
     }
 
-    void besideLayout(const session::GameState& game, const BoardGeometry& g, int height, bool pad,
-        std::vector<PlacedText>& texts)
+    void besideLayout(const session::GameState& game, const ClockTexts& clocks,
+        const BoardGeometry& g, int height, std::vector<PlacedText>& texts)
     {
         const double x = g.boardX + 8 * g.squareX + 8 + (isCrazyhouse(game) ? g.squareX : 0);
         const int halfSquare = g.squareY / 2;
-        const int clockSize = besideClockSize(pad);
-        const double lowerY = lowerPlayerTop(g, height, pad);
+        const int clockSize = kBesideClockSize;
+        const double lowerY = lowerPlayerTop(g, height);
         texts.push_back(placed(gameLine(game), x, 10, 24, TextSlot::GameLine, 250, 25));
         texts.push_back(placed(materialLine(game), x, 40, 24, TextSlot::LastMove, 250, 25));
-        const Player top = topPlayer(game);
-        const Player bottom = bottomPlayer(game);
+        const Player top = topPlayer(game, clocks);
+        const Player bottom = bottomPlayer(game, clocks);
         texts.push_back(placed(besidePlayerLine(top.name, top.title, top.rating), x, 80, 24,
             TextSlot::TopName, 200, 25));
         texts.push_back(
@@ -74,25 +71,24 @@ namespace {
             bottom.clock, x + 20, lowerY + halfSquare, clockSize, TextSlot::BottomClock, 200, 50));
     }
 
-    void underLayout(const session::GameState& game, const BoardGeometry& g, bool pad,
-        std::vector<PlacedText>& texts)
+    void underLayout(const session::GameState& game, const ClockTexts& clocks,
+        const BoardGeometry& g, std::vector<PlacedText>& texts)
     {
         const double x = g.boardX + 15;
-        const double gameY = pad ? 10 : 3;
-        const double topY = pad ? 40 : 20;
-        const double bottomY
-            = 8 * g.squareY + 10 + g.boardY + examineOffset(arrowsStepGame(game), pad);
-        const double clockX = g.boardX + (pad ? 510 : 220);
-        const int textSize = pad ? 24 : 14;
-        const int clockSize = pad ? 36 : 28;
+        const double gameY = 10;
+        const double topY = 40;
+        const double bottomY = 8 * g.squareY + 10 + g.boardY + examineOffset(arrowsStepGame(game));
+        const double clockX = g.boardX + 510;
+        const int textSize = 24;
+        const int clockSize = 36;
 
         std::string line = gameLine(game);
         if (game.lastMove() != "none")
             line += "   " + game.lastMove();
         texts.push_back(placed(std::move(line), x, gameY, textSize, TextSlot::GameLine, 250, 25));
 
-        const Player top = topPlayer(game);
-        const Player bottom = bottomPlayer(game);
+        const Player top = topPlayer(game, clocks);
+        const Player bottom = bottomPlayer(game, clocks);
         // Black's shorter name frame leaves room for the clock on the same row.
         texts.push_back(placed(underPlayerLine(top.name, top.title, top.bracketed, top.rating), x,
             topY, textSize, TextSlot::TopName, top.black ? 100 : 250, 40));
@@ -101,69 +97,65 @@ namespace {
         texts.push_back(
             placed(underPlayerLine(bottom.name, bottom.title, bottom.bracketed, bottom.rating), x,
                 bottomY, textSize, TextSlot::BottomName, bottom.black ? 100 : 250, 40));
-        int lift = pad || game.iamexamining() ? 1 : 5;
-        if (bottom.black && bottomY <= 50)
-            lift = 0;
+        const int lift = bottom.black && bottomY <= 50 ? 0 : 1;
         texts.push_back(placed(
             bottom.clock, clockX, bottomY - lift - 5, clockSize, TextSlot::BottomClock, 250, 40));
     }
 
 } // namespace
 
-double lowerPlayerTop(const BoardGeometry& g, int height, bool pad)
+double lowerPlayerTop(const BoardGeometry& g, int height)
 {
     const int halfSquare = g.squareY / 2;
-    return std::min<double>(
-        7 * g.squareY + 20 + g.boardY, height - halfSquare - besideClockSize(pad));
+    return std::min<double>(7 * g.squareY + 20 + g.boardY, height - halfSquare - kBesideClockSize);
 }
 
 TextLayout boardTabText(const session::GameState& game, const BoardGeometry& geometry,
-    const ConsoleArea& console, const TextSpace& space)
+    const ConsoleArea& console, const TextSpace& space, const ClockTexts& clocks)
 {
     TextLayout layout;
     const int available = availableWidth(space.width, space.height, space.splitBoard, false);
     layout.vertical = available <= space.height;
     if (layout.vertical)
-        underLayout(game, geometry, space.pad, layout.texts);
+        underLayout(game, clocks, geometry, layout.texts);
     else
-        besideLayout(game, geometry, space.height, space.pad, layout.texts);
+        besideLayout(game, clocks, geometry, space.height, layout.texts);
 
     // Without the split board the Board tab has arrow buttons of its own.
     layout.arrows.drawn = space.splitBoard && arrowsStepGame(game);
     layout.arrows.top = arrowHeight(geometry, console, layout.vertical);
-    layout.arrows.box = arrowBoxSize(space.pad);
+    layout.arrows.box = kArrowBoxSize;
     for (int arrow = 1; arrow <= 4; ++arrow)
         layout.arrows.left[static_cast<std::size_t>(arrow - 1)]
             = arrowWidth(arrow, geometry, console, layout.vertical);
     if (layout.arrows.drawn) {
         constexpr const char* kLabels[] = { "<<", "<", ">", ">>" };
-        const double height = static_cast<double>(arrowBoxSize(space.pad));
+        const double height = static_cast<double>(kArrowBoxSize);
         for (int i = 0; i < 4; ++i)
             layout.texts.push_back(
                 placed(kLabels[i], layout.arrows.left[static_cast<std::size_t>(i)],
-                    layout.arrows.top, space.pad ? 36 : 24, TextSlot::Arrow, height, height));
+                    layout.arrows.top, 36, TextSlot::Arrow, height, height));
     }
     return layout;
 }
 
-std::vector<PlacedText> smallBoardText(const session::GameState& game,
-    const BoardGeometry& geometry, int width, bool pad, int largeObservedBoards)
+std::vector<PlacedText> smallBoardText(
+    const session::GameState& game, const BoardGeometry& geometry, int width)
 {
-    const int size = pad ? 20 : 14;
+    constexpr int size = 20;
     const double lineHeight = size + 4;
-    const bool withRating = pad || largeObservedBoards >= 3;
-    const Player top = topPlayer(game);
-    const Player bottom = bottomPlayer(game);
+    // The small boards show the clocks as the server reported them.
+    const ClockTexts clocks { game.whiteClock(), game.blackClock() };
+    const Player top = topPlayer(game, clocks);
+    const Player bottom = bottomPlayer(game, clocks);
     const double bottomY = geometry.boardY + 8 * geometry.squareY + 1;
     const double frameWidth = std::max(width - 1, 0);
     return {
-        placed(
-            smallBoardInfoLine(game, pad), 1, 1, size, TextSlot::GameLine, frameWidth, lineHeight),
-        placed(smallBoardPlayerLine(top.clock, top.name, top.title, top.rating, withRating), 1,
-            pad ? 22 : 17, size, TextSlot::TopName, frameWidth, lineHeight),
-        placed(smallBoardPlayerLine(
-                   bottom.clock, bottom.name, bottom.title, bottom.rating, withRating),
-            1, bottomY, size, TextSlot::BottomName, frameWidth, lineHeight),
+        placed(smallBoardInfoLine(game), 1, 1, size, TextSlot::GameLine, frameWidth, lineHeight),
+        placed(smallBoardPlayerLine(top.clock, top.name, top.title, top.rating), 1, 22, size,
+            TextSlot::TopName, frameWidth, lineHeight),
+        placed(smallBoardPlayerLine(bottom.clock, bottom.name, bottom.title, bottom.rating), 1,
+            bottomY, size, TextSlot::BottomName, frameWidth, lineHeight),
     };
 }
 

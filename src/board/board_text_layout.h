@@ -5,8 +5,7 @@
 // keeps the slot a screen reader finds it in, named by where it stands on screen.
 #pragma once
 
-#include "board/board_geometry.h"
-#include "board/board_hits.h"
+#include "board/server_board_geometry.h"
 #include "platform/view_rect.h"
 #include "session/game_state.h"
 #include "settings/shared_settings.h"
@@ -34,23 +33,27 @@ struct TextLayout {
     ArrowPlaces arrows;
 };
 
+// The two clocks as the board draws them.
+struct ClockTexts {
+    std::string white;
+    std::string black;
+};
+
 struct TextSpace {
     int width = 0;
     int height = 0;
-    bool pad = true;
     bool splitBoard = false;
 };
 
 TextLayout boardTabText(const session::GameState& game, const BoardGeometry& geometry,
-    const ConsoleArea& console, const TextSpace& space);
+    const ConsoleArea& console, const TextSpace& space, const ClockTexts& clocks);
 
 // Where the lower player's line starts when the text stands beside the board: level with the
 // last row, raised as far as needed to keep the clock inside a board that fills the height.
-double lowerPlayerTop(const BoardGeometry& geometry, int height, bool pad);
+double lowerPlayerTop(const BoardGeometry& geometry, int height);
 
-// The info line and the two player lines of a small board; the rating shows on phone only from
-// the observation-board size 3 on.
-std::vector<PlacedText> smallBoardText(const session::GameState& game,
-    const BoardGeometry& geometry, int width, bool pad, int largeObservedBoards);
+// The info line and the two player lines of a small board.
+std::vector<PlacedText> smallBoardText(
+    const session::GameState& game, const BoardGeometry& geometry, int width);
 
 } // namespace corvane::board

@@ -2,7 +2,7 @@
 // readers instead of the whole list: new chat slides the window, so some entries go at the top,
 // some arrive at the bottom and those in between stay (the first of them may have been renamed,
 // as the top console marks its window's start with "*"). Entries are compared by their text;
-// consecutive entries never share a text, as the console makes them one.
+// where repeated lines make two slides read the same, the smaller one is told.
 #pragma once
 
 #include <cstddef>

@@ -1,11 +1,9 @@
 #include "offline/offline_board_elements.h"
 
+#include "chessboard/board_hits.h"
+#include "chessboard/square_names.h"
 #include "offline/legal_moves.h"
 #include "offline/offline_game.h"
-
-#include "board/board_hits.h"
-#include "board/board_text.h"
-#include "platform/localized.h"
 
 #include <array>
 #include <cmath>
@@ -14,10 +12,9 @@ namespace corvane::offline {
 
 namespace {
 
-    using board::AccessibleElement;
-    using board::ElementRole;
-
-    constexpr int kHoldingsCells = 10;
+    using chessboard::AccessibleElement;
+    using chessboard::ElementRole;
+    using chessboard::kHoldingsCells;
 
     // The reading order of the texts around the squares, hand cells and arrows.
     constexpr std::array<TextKey, 4> kTextsBefore { TextKey::GameString, TextKey::LastMove,
@@ -42,30 +39,21 @@ namespace {
     std::string squareName(const OfflineElementInput& input, int square)
     {
         const OfflineGame& game = *input.game;
-        std::string name = board::displaySquareName(square, !game.playerWhite);
-        const int32_t code = game.displayBoard()[static_cast<std::size_t>(square)];
-        if (code != chess::piece::empty)
-            name += " " + board::pieceName(code);
-        else if (input.announceEmpty)
-            name += " " + platform::localized("Empty");
-        else
-            name += " ";
-        if (square == input.from)
-            name += " " + platform::localized("selected from square");
-        for (const LegalMove& move : game.legalMoves()) {
-            if (move.from == input.from && move.to == square)
-                name += " " + platform::localized("legal square to move");
-        }
-        return name;
+        bool legalTarget = false;
+        for (const LegalMove& move : game.legalMoves())
+            legalTarget = legalTarget || (move.from == input.from && move.to == square);
+        return chessboard::squareDescription(
+            { square, game.displayBoard()[static_cast<std::size_t>(square)], !game.playerWhite,
+                square == input.from, legalTarget, input.announceEmpty });
     }
 
     platform::ViewRect arrowFrame(const OfflineBoardLayout& layout, int arrow)
     {
-        const double box = layout.pad ? 45 : 30;
+        constexpr double box = 45;
         const double x = std::trunc(std::trunc(layout.arrowLeft(arrow)) + 0.2 * layout.arrowWidth);
         const double y = std::trunc(layout.arrowTop());
         platform::ViewRect frame { x, y, arrow == 2 || arrow == 3 ? 1.2 * box : box, box };
-        if (layout.pad && !layout.vertical) {
+        if (!layout.vertical) {
             if (arrow == 4)
                 frame.x += 0.3 * layout.arrowWidth;
             frame.width /= 2;
@@ -85,24 +73,10 @@ int offlineHoldingElement(int holdingsSquare)
     return kFirstOfflineHoldingElement + holdingsSquare - kCrazySquareOffset - 1;
 }
 
-std::string holdingDescription(int32_t code, int count)
-{
-    static constexpr std::array<const char*, 5> kNames { "Pawn", "Knight", "Bishop", "Rook",
-        "Queen" };
-    const int32_t kind = kindOf(code);
-    const std::string name = kind >= 1 && kind <= 5
-        ? platform::localized(kNames[static_cast<std::size_t>(kind - 1)])
-        : platform::localized("none");
-    const std::string colour = code >= chess::piece::blackPawn ? platform::localized(" Black ")
-                                                               : platform::localized(" White ");
-    const std::string amount = count > 0 ? std::to_string(count) : platform::localized("No ");
-    return amount + colour + name + platform::localized(" to drop");
-}
-
 std::vector<AccessibleElement> offlineBoardElements(const OfflineElementInput& input)
 {
     std::vector<AccessibleElement> elements;
-    if (input.promotionShown || !input.game || !input.layout || !input.texts)
+    if (!input.game || !input.layout || !input.texts)
         return elements;
     const OfflineGame& game = *input.game;
     const OfflineBoardLayout& layout = *input.layout;
@@ -120,16 +94,17 @@ std::vector<AccessibleElement> offlineBoardElements(const OfflineElementInput& i
         const auto& holdings = game.position().hands.holdings;
         for (int cell = 0; cell < kHoldingsCells; ++cell) {
             const int square
-                = board::holdingsSquareAtCell(kHoldingsCells - 1 - cell, !game.playerWhite);
+                = chessboard::holdingsSquareAtCell(kHoldingsCells - 1 - cell, !game.playerWhite);
             const auto index = static_cast<std::size_t>(square - kCrazySquareOffset - 1);
             cells[index] = { ElementRole::Holding,
-                holdingDescription(board::holdingsPiece(square), holdings[index]),
+                chessboard::holdingDescription(
+                    chessboard::holdingsPiece(square), holdings[index], square == input.from),
                 layout.geometry.holdingsCell(cell), true, square };
         }
         elements.insert(elements.end(), cells.begin(), cells.end());
     }
     for (int arrow = 1; arrow <= 4; ++arrow) {
-        elements.push_back({ ElementRole::Arrow, board::arrowAction(arrow),
+        elements.push_back({ ElementRole::Arrow, chessboard::arrowAction(arrow),
             arrowFrame(layout, arrow), true, arrow });
     }
     for (const TextKey key : kTextsAfter)

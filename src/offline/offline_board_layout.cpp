@@ -32,25 +32,22 @@ float OfflineBoardLayout::arrowLeft(int arrow) const
 
 platform::ViewRect OfflineBoardLayout::arrowRect(int arrow) const
 {
-    return { arrowLeft(arrow), arrowTop(), static_cast<double>(arrowWidth), pad ? 40.0 : 30.0 };
+    return { arrowLeft(arrow), arrowTop(), static_cast<double>(arrowWidth), 40.0 };
 }
 
 OfflineBoardLayout layOutOfflineBoard(const OfflineSpace& space)
 {
     OfflineBoardLayout out;
-    out.pad = space.pad;
     out.showCoordinates = space.showCoordinates;
-    out.examineOffset = space.pad ? 40 : 25;
-    out.coordinateDim = space.pad ? 30 : 20;
+    out.examineOffset = 40;
+    out.coordinateDim = 30;
     const int w = space.width;
     const int h = space.height;
     const bool tallHost = space.parentWidth < space.parentHeight;
     out.vertical = space.parentWidth <= space.parentHeight;
 
-    const int reserve = space.pad ? 90 + out.examineOffset : out.examineOffset + 95;
-    int boardY = space.tall ? 80 : 50;
-    if (space.pad)
-        boardY = tallHost ? 100 : 0;
+    const int reserve = 90 + out.examineOffset;
+    const int boardY = tallHost ? 100 : 0;
     int side = h - 60;
     if (tallHost) {
         const int a = w - reserve;
@@ -61,10 +58,10 @@ OfflineBoardLayout layOutOfflineBoard(const OfflineSpace& space)
         side -= out.coordinateDim;
     side = std::max(side, 0);
 
-    board::BoardGeometry& g = out.geometry;
+    chessboard::BoardGeometry& g = out.geometry;
     g.squareX = side / kFiles;
     const bool portrait = h - boardY > w;
-    if (space.pad && portrait)
+    if (portrait)
         g.squareX = g.squareX * 9 / 10;
     if (space.crazyhouse)
         g.squareX = side / 9;
@@ -75,7 +72,7 @@ OfflineBoardLayout layOutOfflineBoard(const OfflineSpace& space)
     // A tall view centres the board, with the holdings column beside it in crazyhouse.
     const int columns = space.crazyhouse ? 9 : kFiles;
     g.boardX = 0;
-    if (space.pad && portrait && w > columns * g.squareX)
+    if (portrait && w > columns * g.squareX)
         g.boardX = (w - columns * g.squareX) / 2;
     if (space.showCoordinates)
         g.boardX = out.coordinateDim;

@@ -5,7 +5,7 @@
 // other host the tall one (text above and under it). Squares are never smaller than one point.
 #pragma once
 
-#include "board/board_geometry.h"
+#include "chessboard/board_geometry.h"
 #include "platform/view_rect.h"
 
 namespace corvane::offline {
@@ -16,18 +16,14 @@ struct OfflineSpace {
     int height = 0;
     int parentWidth = 0;
     int parentHeight = 0;
-    bool pad = true;
-    // A phone whose screen is 568 points high.
-    bool tall = false;
     bool crazyhouse = false;
     bool showCoordinates = false;
 };
 
 struct OfflineBoardLayout {
-    board::BoardGeometry geometry;
+    chessboard::BoardGeometry geometry;
     // The text stands above and under the board (a tall host), else beside it.
     bool vertical = true;
-    bool pad = true;
     bool showCoordinates = false;
     int coordinateDim = 30;
     // The room left under the board for the arrow row.

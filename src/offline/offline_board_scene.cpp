@@ -1,10 +1,9 @@
 #include "offline/offline_board_scene.h"
 
-#include "offline/offline_board_input.h"
+#include "chessboard/board_colors.h"
+#include "chessboard/board_hits.h"
+#include "offline/offline_board_rules.h"
 #include "offline/offline_game.h"
-
-#include "board/board_colors.h"
-#include "board/board_hits.h"
 
 #include <algorithm>
 
@@ -12,132 +11,126 @@ namespace corvane::offline {
 
 namespace {
 
-    constexpr int kHoldingsCells = 10;
-    constexpr int kDarkBackground = 6;
+    using chessboard::BoardScene;
+    using chessboard::kHoldingsCells;
 
-    void placeSquares(const OfflineSceneInput& input, OfflineScene& scene)
+    constexpr int kDarkBackground = 6;
+    constexpr platform::Color kTargetLine { 0, 0, 0, 255 };
+
+    void placeSquares(const OfflineSceneInput& input, BoardScene& scene)
     {
         const OfflineGame& game = *input.game;
         const settings::SharedSettings& settings = *input.settings;
-        const board::BoardGeometry& g = input.layout->geometry;
+        const chessboard::BoardGeometry& g = input.layout->geometry;
         const platform::Color light = settings.currentLightSquareColor();
         const platform::Color dark = settings.currentDarkSquareColor();
         const std::vector<int> targets
             = settings.showLegalMoves() ? shownTargets(game, input.from) : std::vector<int> {};
+        const bool scrolledBack = game.scrollMoveTop() != game.moveTop();
+        scene.lastMoveColor = scrolledBack ? kScrolledBackFrame : chessboard::kLastMoveFrame;
         for (int i = 0; i < 64; ++i) {
-            board::SceneSquare& square = scene.board.squares[static_cast<std::size_t>(i)];
+            chessboard::SceneSquare& square = scene.squares[static_cast<std::size_t>(i)];
             square.rect = g.squareRect(i);
             const bool target = std::find(targets.begin(), targets.end(), i) != targets.end();
-            square.fill = i == input.from  ? board::kSelectedSquare
+            square.fill = i == input.from  ? chessboard::kSelectedSquare
                 : target                   ? kLegalTarget
                 : (i / 8 + i % 8) % 2 == 0 ? light
                                            : dark;
             square.piece = game.displayBoard()[static_cast<std::size_t>(i)];
             square.heldBack = i == input.from && input.dragging && settings.dragMove()
                 && square.piece != chess::piece::empty;
+            square.lastMoveFrame = i == game.lastFrom() || i == game.lastTo();
             if (target)
-                scene.legalTargets.push_back(square.rect);
+                scene.marks.push_back({ square.rect, kTargetLine, true });
         }
     }
 
-    platform::ViewRect atPointer(const OfflineSceneInput& input, const board::BoardGeometry& g)
-    {
-        return { input.dragX - g.squareX / 2, input.dragY - g.squareY / 2,
-            static_cast<double>(g.squareX), static_cast<double>(g.squareY) };
-    }
-
-    void placeDragged(const OfflineSceneInput& input, OfflineScene& scene)
+    void placeDragged(const OfflineSceneInput& input, BoardScene& scene)
     {
         if (!input.dragging || !input.settings->dragMove())
             return;
-        const board::BoardGeometry& g = input.layout->geometry;
-        if (board::isBoardSquare(input.from)) {
-            const board::SceneSquare& square
-                = scene.board.squares[static_cast<std::size_t>(input.from)];
+        const chessboard::BoardGeometry& g = input.layout->geometry;
+        const platform::ViewRect atPointer
+            = chessboard::pieceAtPointer(g, input.dragX, input.dragY);
+        if (chessboard::isBoardSquare(input.from)) {
+            const chessboard::SceneSquare& square
+                = scene.squares[static_cast<std::size_t>(input.from)];
             if (square.heldBack)
-                scene.board.dragged = board::ScenePiece { square.piece, atPointer(input, g) };
-        } else if (board::isHoldingsSquare(input.from)) {
-            scene.board.dragged
-                = board::ScenePiece { board::holdingsPiece(input.from), atPointer(input, g) };
+                scene.dragged = chessboard::ScenePiece { square.piece, atPointer };
+        } else if (chessboard::isHoldingsSquare(input.from)) {
+            scene.dragged
+                = chessboard::ScenePiece { chessboard::holdingsPiece(input.from), atPointer };
         }
     }
 
-    void placeHoldings(const OfflineSceneInput& input, OfflineScene& scene)
+    void placeHoldings(const OfflineSceneInput& input, BoardScene& scene)
     {
         const OfflineGame& game = *input.game;
         if (game.variant != Variant::Crazyhouse)
             return;
+        scene.holdingsCells = kHoldingsCells;
         const platform::Color light = input.settings->currentLightSquareColor();
         const platform::Color dark = input.settings->currentDarkSquareColor();
+        // The three highest colour schemes show textured hand cells.
+        const int scheme = input.settings->boardColorType();
+        const int schemeMax = settings::SharedSettings::boardColorMax();
         const auto& holdings = game.position().hands.holdings;
         for (int cell = 0; cell < kHoldingsCells; ++cell) {
             // The human's pieces fill the lower five cells, pawn lowest.
-            board::SceneHolding holding;
+            chessboard::SceneHolding holding;
             holding.rect = input.layout->geometry.holdingsCell(cell);
             holding.holdingsSquare
-                = board::holdingsSquareAtCell(kHoldingsCells - 1 - cell, !game.playerWhite);
-            const int index = holding.holdingsSquare - board::kHoldingsBase - 1;
-            holding.piece = board::holdingsPiece(holding.holdingsSquare);
+                = chessboard::holdingsSquareAtCell(kHoldingsCells - 1 - cell, !game.playerWhite);
+            const int index = holding.holdingsSquare - chessboard::kHoldingsBase - 1;
+            holding.piece = chessboard::holdingsPiece(holding.holdingsSquare);
             holding.count = holdings[static_cast<std::size_t>(index)];
-            holding.fill = input.from == holding.holdingsSquare && holding.count > 0
-                ? board::kSelectedSquare
-                : cell % 2 == 1 ? light
-                                : dark;
-            scene.board.holdings.push_back(holding);
+            const bool selected = input.from == holding.holdingsSquare && holding.count > 0;
+            const bool lightCell = cell % 2 == 1;
+            holding.fill = selected ? chessboard::kSelectedSquare : lightCell ? light : dark;
+            if (!selected)
+                holding.tile = chessboard::holdingsTileFile(scheme, schemeMax, lightCell);
+            scene.holdings.push_back(holding);
         }
-        scene.board.holdingsCountSize = input.layout->pad ? 48 : 18;
     }
 
-    void placeLastMove(const OfflineSceneInput& input, OfflineScene& scene)
-    {
-        const OfflineGame& game = *input.game;
-        const board::BoardGeometry& g = input.layout->geometry;
-        for (const int32_t square : { game.lastFrom(), game.lastTo() }) {
-            if (square >= 0 && square < 64)
-                scene.lastMove.push_back(g.squareRect(square));
-        }
-        scene.lastMoveColor
-            = game.scrollMoveTop() != game.moveTop() ? kScrolledBackFrame : board::kLastMoveFrame;
-    }
-
-    void placeArrows(const OfflineSceneInput& input, OfflineScene& scene)
+    void placeArrows(const OfflineSceneInput& input, BoardScene& scene)
     {
         const OfflineGame& game = *input.game;
         const int background = input.settings->boardBackground();
+        const int liveAlpha = background == kDarkBackground ? 200 : 80;
+        const int faintAlpha = background == kDarkBackground ? 80 : 30;
+        platform::Color colour = chessboard::textColor(background);
+        scene.stepArrows = true;
         for (int arrow = 1; arrow <= 4; ++arrow) {
-            SceneArrow& out = scene.arrows[static_cast<std::size_t>(arrow - 1)];
-            out.rect = input.layout->arrowRect(arrow);
-            out.live
+            const platform::ViewRect box = input.layout->arrowRect(arrow);
+            // It can step: 1 and 2 once a move is shown, 3 and 4 while an earlier position is.
+            const bool live
                 = arrow <= 2 ? game.scrollMoveTop() > 0 : game.scrollMoveTop() != game.moveTop();
+            colour.alpha = static_cast<std::uint8_t>(live ? liveAlpha : faintAlpha);
+            // The left fifth of an arrow belongs to its neighbour; the glyph sits in the rest.
+            scene.arrowGlyphs.push_back(
+                { arrow, { box.x + box.width * 0.2, box.y, box.width * 0.7, box.height }, colour });
         }
-        scene.arrowColor = board::textColor(background);
-        scene.liveAlpha = background == kDarkBackground ? 200 : 80;
-        scene.faintAlpha = background == kDarkBackground ? 80 : 30;
     }
 
 } // namespace
 
-OfflineScene buildOfflineScene(const OfflineSceneInput& input)
+BoardScene buildOfflineScene(const OfflineSceneInput& input)
 {
-    OfflineScene scene;
+    BoardScene scene;
     if (!input.game || !input.settings || !input.layout || !input.texts)
         return scene;
-    const board::BoardGeometry& g = input.layout->geometry;
-    scene.board.hasGame = true;
-    scene.board.layout.geometry = g;
-    scene.board.layout.crazyhouse = input.game->variant == Variant::Crazyhouse;
-    scene.board.layout.vertical = input.layout->vertical;
-    scene.board.textColor = board::textColor(input.settings->boardBackground());
-    scene.board.frameWidth = input.layout->pad ? 3 : 2;
+    scene.hasGame = true;
+    scene.geometry = input.layout->geometry;
+    scene.textColor = chessboard::textColor(input.settings->boardBackground());
+    scene.frameWidth = 3;
     for (const OfflineText& text : *input.texts) {
         if (text.drawn)
-            scene.board.layout.texts.push_back({ text.text, text.x, text.y, text.fontSize,
-                board::TextSlot::GameLine, text.frame });
+            scene.texts.push_back({ text.text, text.x, text.y, text.fontSize });
     }
     placeSquares(input, scene);
     placeDragged(input, scene);
     placeHoldings(input, scene);
-    placeLastMove(input, scene);
     placeArrows(input, scene);
     return scene;
 }

@@ -1,5 +1,7 @@
 #include "offline/offline_board_text.h"
 
+#include <algorithm>
+
 #include "offline/offline_game.h"
 
 #include "platform/localized.h"
@@ -66,12 +68,12 @@ namespace {
 
     void wideTexts(const OfflineGame& game, const OfflineBoardLayout& layout, TextList& out)
     {
-        const board::BoardGeometry& g = layout.geometry;
+        const chessboard::BoardGeometry& g = layout.geometry;
         const int columns = game.variant == Variant::Crazyhouse ? 9 : kFiles;
         const double x = g.boardX + columns * g.squareX + 8;
         const double bottomY = 6 * g.squareY + 40 + g.boardY;
         const double clockDrop = g.squareY / 2;
-        const int clockSize = layout.pad ? 48 : 28;
+        const int clockSize = 48;
         const Side top = sideOf(game, !game.playerWhite);
         const Side bottom = sideOf(game, game.playerWhite);
 
@@ -88,7 +90,9 @@ namespace {
         out.add(game.gameNumber, x + 20, 2.5 * g.squareY, 36);
         out.add(top.rating, x, 3.5 * g.squareY, 24);
         out.add(bottom.rating, x, 4.2 * g.squareY, 24);
-        const double scoreY = 7.5 * g.squareY + 10 + g.boardY;
+        // Under the lower clock, which reaches past 7.5 squares when the squares are small.
+        const double clockFoot = bottomY + clockDrop + clockSize + 4;
+        const double scoreY = std::max(7.5 * g.squareY + 10 + g.boardY, clockFoot);
         out.add(
             game.thinkingScore, x, scoreY, 17, TextKey::ThinkingScore, frameAt(x, scoreY, 150, 18));
         const double lineY = scoreY + 0.28 * g.squareY;
@@ -97,32 +101,26 @@ namespace {
 
     void tallTexts(const OfflineGame& game, const OfflineBoardLayout& layout, TextList& out)
     {
-        const board::BoardGeometry& g = layout.geometry;
-        const bool pad = layout.pad;
-        const double left = pad ? g.boardX + 15 : 2;
-        const double gameY = pad ? 10 : 3;
-        const double clockX = pad ? left + 375 + 120 : left + 235 - 20;
-        const double topY = pad ? 40 : 20;
+        const chessboard::BoardGeometry& g = layout.geometry;
+        const double left = g.boardX + 15;
+        const double gameY = 10;
+        const double clockX = left + 375 + 120;
+        const double topY = 40;
         const double bottomY
             = kFiles * g.squareY + 10 + g.boardY + layout.examineOffset + layout.coordinateDim;
-        const int textSize = pad ? 24 : game.variant == Variant::ThreeChecks ? 14 : 16;
-        const int clockSize = pad ? 36 : 28;
+        const int textSize = 24;
+        const int clockSize = 36;
         const Side top = sideOf(game, !game.playerWhite);
         const Side bottom = sideOf(game, game.playerWhite);
         const std::string& last = game.lastMove();
 
         std::string line = game.gameNumber + " " + materialAndVariant(game);
-        if (pad && !last.empty())
+        if (!last.empty())
             line += "   " + last;
         out.add(line, left, gameY, textSize, TextKey::GameString, frameAt(left, gameY, 150, 25));
-        if (!last.empty()) {
-            if (pad) {
-                out.readOnly(last, TextKey::LastMove, frameAt(left + 250, gameY, 150, 25));
-            } else {
-                const double y = layout.arrowTop();
-                out.add(last, left, y, textSize, TextKey::LastMove, frameAt(left, y, 50, 25));
-            }
-        }
+        // The last move is drawn inside the game line and read on its own.
+        if (!last.empty())
+            out.readOnly(last, TextKey::LastMove, frameAt(left + 250, gameY, 150, 25));
         const auto playerLine
             = [](const Side& side) { return nameWithTitle(side) + " " + side.rating; };
         out.add(
@@ -131,23 +129,21 @@ namespace {
             frameAt(clockX, topY - 5, 250, 25));
         out.add(playerLine(bottom), left, bottomY, textSize, TextKey::BottomName,
             frameAt(left, bottomY, 250, 25));
-        // On a phone White's clock at the bottom stands a little further left.
-        const double bottomClockX = !pad && game.playerWhite ? left + 225 - 20 : clockX;
-        out.add(bottom.clock, bottomClockX, bottomY - 6, clockSize, TextKey::BottomClock,
-            frameAt(bottomClockX, bottomY - 6, 250, 25));
-        const double scoreX = pad ? 160 : 10;
-        const double scoreY = pad ? bottomY + 5 : bottomY + g.squareY * 0.5;
-        out.add(game.thinkingScore, scoreX, scoreY, pad ? 18 : 12, TextKey::ThinkingScore,
+        out.add(bottom.clock, clockX, bottomY - 6, clockSize, TextKey::BottomClock,
+            frameAt(clockX, bottomY - 6, 250, 25));
+        const double scoreX = 160;
+        const double scoreY = bottomY + 5;
+        out.add(game.thinkingScore, scoreX, scoreY, 18, TextKey::ThinkingScore,
             frameAt(scoreX, scoreY, 150, 18));
-        const double lineY = pad ? bottomY + 5 + 0.28 * g.squareY : bottomY + g.squareY;
-        out.add(game.thinkingLine, 10, lineY, pad ? 18 : 11, TextKey::ThinkingLine,
-            frameAt(10, lineY, 150, 20));
+        const double lineY = bottomY + 5 + 0.28 * g.squareY;
+        out.add(
+            game.thinkingLine, 10, lineY, 18, TextKey::ThinkingLine, frameAt(10, lineY, 150, 20));
     }
 
     void coordinateLabels(const OfflineGame& game, const OfflineBoardLayout& layout, TextList& out)
     {
-        const board::BoardGeometry& g = layout.geometry;
-        const int size = layout.pad ? 30 : 18;
+        const chessboard::BoardGeometry& g = layout.geometry;
+        const int size = 30;
         const int rankX
             = g.boardX - layout.coordinateDim >= 3 ? g.boardX - layout.coordinateDim : 2;
         for (int k = 0; k < kFiles; ++k) {

@@ -11,7 +11,7 @@
 #include "offline/computer_move.h"
 #include "offline/legal_moves.h"
 
-#include "board/board_sounds.h"
+#include "chessboard/board_sounds.h"
 #include "platform/dispatch.h"
 #include "platform/sound_player.h"
 #include "platform/timer.h"
@@ -107,7 +107,7 @@ private:
     std::shared_ptr<EngineEntry> engine_;
     PlayLoopServices services_;
     PlayLoopListener& listener_;
-    board::BoardSounds sounds_;
+    chessboard::BoardSounds sounds_;
     ComputerMove computer_;
     bool busy_ = false;
     double searchStarted_ = 0;

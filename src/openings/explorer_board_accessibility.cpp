@@ -1,6 +1,6 @@
 #include "openings/explorer_board_accessibility.h"
 
-#include "chess/fen.h"
+#include "chessboard/square_names.h"
 #include "platform/localized.h"
 #include "text/trimmed_text.h"
 
@@ -14,13 +14,8 @@ namespace {
 
     using platform::localized;
 
-    std::string pieceName(int32_t code)
-    {
-        constexpr const char* kNames[] = { "Pawn", "Knight", "Bishop", "Rook", "Queen", "King" };
-        const int32_t white
-            = code > chess::piece::blackOffset ? code - chess::piece::blackOffset : code;
-        return localized(kNames[white - 1]);
-    }
+    using chessboard::AccessibleElement;
+    using chessboard::ElementRole;
 
     void replaceAll(std::string& text, std::string_view from, std::string_view to)
     {
@@ -41,47 +36,29 @@ namespace {
 
 } // namespace
 
-std::string explorerSquareName(const ExplorerGameState& game, int displaySquare, int from)
+std::vector<AccessibleElement> explorerAccessibleElements(
+    const ExplorerBoardScene& scene, const ExplorerGameState& game, int from, bool announceEmpty)
 {
-    const int boardSquare = game.userFlip() ? 63 - displaySquare : displaySquare;
-    const std::string square = chess::squareName(boardSquare);
-    const int32_t code = game.board()[static_cast<std::size_t>(boardSquare)];
-    std::string name;
-    if (code >= chess::piece::whitePawn && code <= chess::piece::whiteKing)
-        name = square + " " + localized("White") + " " + pieceName(code);
-    else if (code >= chess::piece::blackPawn && code <= chess::piece::blackKing)
-        name = square + " " + localized("Black") + " " + pieceName(code);
-    else
-        name = square + " " + localized("empty");
-    if (from < 0)
-        return name;
-    if (boardSquare == from)
-        name += localized(" selected from square");
-    if (game.isLegalMove(from, boardSquare))
-        name += localized(" legal square to move");
-    return name;
-}
-
-std::vector<ExplorerElement> explorerAccessibleElements(
-    const ExplorerBoardScene& scene, const ExplorerGameState& game, int from)
-{
-    std::vector<ExplorerElement> elements;
+    std::vector<AccessibleElement> elements;
     elements.reserve(kExplorerElementCount);
     for (const ExplorerSceneLabel* label :
         { &scene.whiteName, &scene.materialCount, &scene.blackName })
-        elements.push_back({ ExplorerElementRole::Label, label->text, label->rect,
+        elements.push_back({ ElementRole::Text, label->text, label->rect,
             label->shown && !label->text.empty(), 0 });
-    for (int i = 0; i < 64; ++i)
-        elements.push_back({ ExplorerElementRole::Square, explorerSquareName(game, i, from),
-            scene.squares[static_cast<std::size_t>(i)].rect, true, i });
-    constexpr std::array<const char*, 4> kArrows { "Backward All", "Backward One", "Forward One",
-        "Forward All" };
+    const bool flipped = game.userFlip();
+    for (int i = 0; i < 64; ++i) {
+        const ExplorerSceneSquare& square = scene.squares[static_cast<std::size_t>(i)];
+        const bool legalTarget = from >= 0 && game.isLegalMove(from, square.boardSquare);
+        elements.push_back({ ElementRole::Square,
+            chessboard::squareDescription({ i, square.piece, flipped, square.boardSquare == from,
+                legalTarget, announceEmpty }),
+            square.rect, true, i });
+    }
     for (int arrow = 1; arrow <= 4; ++arrow)
-        elements.push_back(
-            { ExplorerElementRole::Arrow, localized(kArrows[static_cast<std::size_t>(arrow - 1)]),
-                explorerArrowFrame(scene.geometry, arrow), true, arrow });
+        elements.push_back({ ElementRole::Arrow, chessboard::arrowAction(arrow),
+            explorerArrowFrame(scene.geometry, arrow), true, arrow });
     const platform::ViewRect strip = scene.geometry.openingStrip;
-    elements.push_back({ ExplorerElementRole::OpeningName, openingElementName(game),
+    elements.push_back({ ElementRole::Text, openingElementName(game),
         { strip.x, strip.y, static_cast<double>(static_cast<int>(strip.width) / 3), strip.height },
         true, 0 });
     return elements;

@@ -11,10 +11,7 @@ namespace {
     constexpr double kVerticalArrowSquares[] = { 0.4, 3.4, 4.8, 7.3 };
 
     // The side of an arrow's box.
-    int arrowBox(bool pad)
-    {
-        return pad ? 55 : 30;
-    }
+    constexpr int kArrowBox = 55;
 
     bool overlap(const platform::ViewRect& a, const platform::ViewRect& b)
     {
@@ -25,20 +22,20 @@ namespace {
     void setOffsets(const ExplorerBoardSpace& space, ExplorerBoardGeometry& g)
     {
         // Room under the board for the arrows, which always step through the explorer's line.
-        const int examineOffset = space.pad ? 40 : 25;
-        const int coordinates = space.pad ? 30 : 20;
-        const int below = space.pad ? 50 + examineOffset : 45 + examineOffset;
-        const int top = space.pad ? (space.pgnLoaded ? 30 : 0) : (space.tallPhone ? 30 : 20);
+        constexpr int kExamineOffset = 40;
+        constexpr int kCoordinates = 30;
+        constexpr int kBelow = 50 + kExamineOffset;
+        const int top = space.pgnLoaded ? 30 : 0;
         int side
-            = space.portrait ? std::min(space.height - below - top, space.width) : space.height;
-        side -= coordinates;
+            = space.portrait ? std::min(space.height - kBelow - top, space.width) : space.height;
+        side -= kCoordinates;
         g.squareX = g.squareY = std::max(side / 8, 1);
         if (space.portrait) {
-            g.boardX = (space.width - coordinates - 8 * g.squareX) / 2;
-            g.coordinateDim = g.boardX - coordinates;
+            g.boardX = (space.width - kCoordinates - 8 * g.squareX) / 2;
+            g.coordinateDim = g.boardX - kCoordinates;
         } else {
-            g.boardX = coordinates;
-            g.coordinateDim = coordinates;
+            g.boardX = kCoordinates;
+            g.coordinateDim = kCoordinates;
         }
         g.boardY = top;
     }
@@ -64,22 +61,15 @@ namespace {
             g.arrowLeft = { static_cast<float>(x + 50), static_cast<float>(x + half - 50),
                 static_cast<float>(x + half + 10), static_cast<float>(x + g.consoleWidth - 100) };
         }
-        g.arrowFontSize = space.pad ? 36 : 24;
+        g.arrowFontSize = 36;
     }
 
     void setLabels(const ExplorerBoardSpace& space, ExplorerBoardGeometry& g)
     {
         const double w = space.width;
-        if (space.pad) {
-            g.whiteNameLabel = { 50, 0, 0.45 * w - 50, 30 };
-            g.blackNameLabel = { 0.55 * w, 0, 0.45 * w - 75, 30 };
-            g.materialLabel = { 0.45 * w + 1, 0, 0.09 * w, 30 };
-        } else {
-            const double h = space.tallPhone ? 30 : 20;
-            g.whiteNameLabel = { 0, 0, 0.42 * w, h };
-            g.blackNameLabel = { 0.58 * w, 0, 0.42 * w, h };
-            g.materialLabel = { 0.42 * w + 1, 0, 0.15 * w, h };
-        }
+        g.whiteNameLabel = { 50, 0, 0.45 * w - 50, 30 };
+        g.blackNameLabel = { 0.55 * w, 0, 0.45 * w - 75, 30 };
+        g.materialLabel = { 0.45 * w + 1, 0, 0.09 * w, 30 };
         g.materialLabelShown = space.pgnLoaded;
     }
 
@@ -88,18 +78,14 @@ namespace {
         const double w = space.width;
         const double h = space.height;
         if (space.portrait) {
-            const double strip = space.pad ? 44 : 30;
-            g.openingStrip = { 0, h - strip, w, strip };
+            g.openingStrip = { 0, h - 44, w, 44 };
         } else {
             const double x = g.boardX + 8 * g.squareX;
             g.openingStrip = { x, space.pgnLoaded ? 30.0 : 0.0, w - x, 44 };
         }
-        const double buttonWidth = space.pad ? 128 : 110;
-        if (space.pad)
-            g.analyzeButton
-                = { w - buttonWidth - 5, h - 46 - (space.portrait ? 40 : 75), buttonWidth, 44 };
-        else
-            g.analyzeButton = { w - buttonWidth - 5, h - 36, buttonWidth, 34 };
+        constexpr double kButtonWidth = 128;
+        g.analyzeButton
+            = { w - kButtonWidth - 5, h - 46 - (space.portrait ? 40 : 75), kButtonWidth, 44 };
     }
 
 } // namespace
@@ -116,19 +102,21 @@ platform::ViewRect ExplorerBoardGeometry::squareRect(int displaySquare) const
 ExplorerBoardGeometry explorerBoardGeometry(const ExplorerBoardSpace& space)
 {
     ExplorerBoardGeometry g;
-    g.pad = space.pad;
     g.portrait = space.portrait;
     g.vertical = space.portrait;
-    g.frameWidth = space.pad ? 3 : 2;
+    g.frameWidth = 3;
     setOffsets(space, g);
     setConsoleAndArrows(space, g);
     setLabels(space, g);
     setStripAndButton(space, g);
     // In a view short for its width the button would cover arrows and their clicks: it goes
-    // under the arrows' row instead.
+    // under the arrows' row instead, or over it where the view ends before the button would.
     for (int arrow = 1; arrow <= 4; ++arrow) {
         if (overlap(g.analyzeButton, explorerArrowFrame(g, arrow))) {
-            g.analyzeButton.y = g.arrowHeight + arrowBox(g.pad) + 4;
+            const double under = g.arrowHeight + kArrowBox + 4;
+            const double over = explorerArrowFrame(g, arrow).y - g.analyzeButton.height - 4;
+            g.analyzeButton.y
+                = under + g.analyzeButton.height <= space.height ? under : std::max(0.0, over);
             break;
         }
     }
@@ -141,11 +129,8 @@ std::vector<PlacedBoardText> explorerBoardTexts(const ExplorerBoardGeometry& geo
     const double w = space.width;
     const double h = space.height;
     if (space.portrait) {
-        const int size = !space.pad && space.pgnLoaded ? 12 : 18;
-        const double y = space.pad ? h - 40 : h - 24;
-        if (space.pad)
-            return { { openingText, 2, y, size }, { resultText, w - 200, y - 40, size } };
-        return { { openingText, 2, y, size }, { resultText, w - 90, y - 24, 12 } };
+        const double y = h - 40;
+        return { { openingText, 2, y, 18 }, { resultText, w - 200, y - 40, 18 } };
     }
     const double y = space.pgnLoaded ? 40 : 10;
     return { { openingText, static_cast<double>(geometry.boardX + 8 * geometry.squareX + 8), y,
@@ -165,8 +150,6 @@ std::vector<PlacedBoardText> explorerArrowTexts(const ExplorerBoardGeometry& geo
 std::vector<PlacedBoardText> explorerCoordinateTexts(const ExplorerBoardGeometry& g, bool flipped)
 {
     std::vector<PlacedBoardText> texts;
-    if (!g.pad)
-        return texts;
     constexpr int kSize = 30;
     const double rankX = std::max(g.boardX - g.coordinateDim + 2, 2);
     for (int i = 0; i < 8; ++i)
@@ -196,7 +179,7 @@ platform::ViewRect explorerArrowFrame(const ExplorerBoardGeometry& g, int arrow)
 {
     if (arrow < 1 || arrow > 4)
         return {};
-    const double s = arrowBox(g.pad);
+    const double s = kArrowBox;
     const double left = g.arrowLeft[static_cast<std::size_t>(arrow - 1)];
     const double top = g.arrowHeight - 8;
     switch (arrow) {

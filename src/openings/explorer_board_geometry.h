@@ -2,7 +2,7 @@
 // squares (a coordinate column to the left in a wide view; centred above the arrows in a tall
 // one), the four step arrows ("<<", "<", ">", ">>") under the board in a tall view or in the
 // console area beside it in a wide one, the grey opening-name strip, the opening and result
-// texts, the rank digits and file letters (tablet layout only), the name and material labels
+// texts, the rank digits and file letters, the name and material labels
 // and the Analyze button. The same numbers serve the hit tests and the frames a screen reader
 // is given. Integer sizes are truncated toward zero.
 #pragma once
@@ -18,13 +18,10 @@ namespace corvane::openings {
 struct ExplorerBoardSpace {
     int width = 0;
     int height = 0;
-    bool pad = true;
     // Set by the explorer screen: its width is not greater than its height.
     bool portrait = false;
     // A PGN game is loaded (its names and listing need room at the top).
     bool pgnLoaded = false;
-    // A phone of the 568-point screen.
-    bool tallPhone = false;
 };
 
 struct PlacedBoardText {
@@ -35,7 +32,6 @@ struct PlacedBoardText {
 };
 
 struct ExplorerBoardGeometry {
-    bool pad = true;
     bool portrait = false;
     // The arrows stand under the board (a tall view); else beside it.
     bool vertical = false;
@@ -76,8 +72,7 @@ std::vector<PlacedBoardText> explorerBoardTexts(const ExplorerBoardGeometry& geo
 // "<<", "<", ">", ">>" at their places.
 std::vector<PlacedBoardText> explorerArrowTexts(const ExplorerBoardGeometry& geometry);
 
-// The rank digits and file letters beside and under the board (tablet layout only; none
-// otherwise), turned round with the board.
+// The rank digits and file letters beside and under the board, turned round with the board.
 std::vector<PlacedBoardText> explorerCoordinateTexts(
     const ExplorerBoardGeometry& geometry, bool flipped);
 

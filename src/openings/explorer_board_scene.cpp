@@ -1,6 +1,6 @@
 #include "openings/explorer_board_scene.h"
 
-#include "board/board_colors.h"
+#include "chessboard/board_colors.h"
 
 namespace corvane::openings {
 
@@ -46,7 +46,7 @@ std::optional<platform::Color> explorerBackground(int boardBackground)
 {
     if (boardBackground < 1 || boardBackground > 8)
         return std::nullopt;
-    return board::backgroundColor(boardBackground, false, false);
+    return chessboard::backgroundColor(boardBackground, false, false);
 }
 
 ExplorerBoardScene buildExplorerBoardScene(const ExplorerSceneInput& input)
@@ -57,7 +57,7 @@ ExplorerBoardScene buildExplorerBoardScene(const ExplorerSceneInput& input)
     ExplorerBoardSpace space = input.space;
     space.pgnLoaded = game.pgnEntry() >= 0;
     const ExplorerBoardGeometry& g = scene.geometry = explorerBoardGeometry(space);
-    scene.textColor = board::textColor(settings.boardBackground());
+    scene.textColor = chessboard::textColor(settings.boardBackground());
     scene.frameColor = game.scrollMoveTop() != game.moveTop() ? kExplorerEarlierMoveFrame
                                                               : kExplorerLastMoveFrame;
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "chess/board.h"
+#include "chessboard/board_colors.h"
 #include "openings/explorer_board_geometry.h"
 #include "openings/explorer_game_state.h"
 #include "platform/color.h"
@@ -19,8 +20,8 @@
 
 namespace corvane::openings {
 
-inline constexpr platform::Color kExplorerSelectedSquare { 200, 28, 16, 255 };
-inline constexpr platform::Color kExplorerLastMoveFrame { 215, 20, 20, 255 };
+inline constexpr platform::Color kExplorerSelectedSquare = chessboard::kSelectedSquare;
+inline constexpr platform::Color kExplorerLastMoveFrame = chessboard::kLastMoveFrame;
 // The frame while an earlier ply than the line's last is on view.
 inline constexpr platform::Color kExplorerEarlierMoveFrame { 215, 20, 200, 255 };
 inline constexpr platform::Color kExplorerTargetBar { 20, 215, 20, 255 };

@@ -79,8 +79,12 @@ MoveList ExplorerPosition::legalMoves() const
 
 std::optional<rules::Move> ExplorerPosition::ruleMove(const ExplorerMove& move) const
 {
+    if (move.from < 0 || move.from > 63 || move.to < 0 || move.to > 63)
+        return std::nullopt;
     const int promotion = move.promotion != 0 ? move.promotion : whiteQueen;
-    for (const rules::Move& legal : rules::legalMoves(position_)) {
+    rules::MoveList list;
+    rules::legalMovesTo(position_, move.to, rules::kindOf(at(move.from)), list);
+    for (const rules::Move& legal : list) {
         if (legal.from == move.from && legal.to == move.to
             && (legal.promotion == 0 || legal.promotion == promotion))
             return legal;
@@ -120,11 +124,14 @@ void ExplorerPosition::updateKeyFlags(const ExplorerMove& move)
 
 void ExplorerPosition::play(const ExplorerMove& move)
 {
-    const auto legal = ruleMove(move);
-    if (!legal)
-        return;
-    updateKeyFlags(move);
-    rules::play(position_, *legal);
+    if (const auto legal = ruleMove(move))
+        playLegal(*legal);
+}
+
+void ExplorerPosition::playLegal(const rules::Move& legal)
+{
+    updateKeyFlags({ legal.from, legal.to, legal.promotion });
+    rules::playForward(position_, legal);
 }
 
 bool ExplorerPosition::insufficientMaterial() const

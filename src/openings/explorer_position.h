@@ -67,6 +67,8 @@ public:
     // Plays the move (a pawn reaching the last rank without a promotion piece becomes a queen);
     // a move that is not legal here changes nothing.
     void play(const ExplorerMove& move);
+    // Plays a move of the core's legal list of this position as it is, without a second check.
+    void playLegal(const rules::Move& legal);
 
     // The side to move's king is attacked.
     bool inCheck() const;

@@ -1,5 +1,7 @@
 #include "openings/explorer_screen_layout.h"
 
+#include <algorithm>
+
 namespace corvane::openings {
 
 namespace {
@@ -26,9 +28,10 @@ namespace {
         const double h = space.height;
         const double buttonHeight = layout.buttonHeight - 1;
         const double right = space.x + w;
-        double y = h - layout.listHeight - (layout.portrait ? 44 : 0) + 10;
+        // Standing on the list, or on the control bar over it, never over either.
+        double y = h - layout.listHeight - layout.buttonHeight;
         if (!layout.portrait)
-            y -= layout.toolbarHeight + layout.buttonHeight;
+            y -= layout.toolbarHeight;
         layout.actionsButton = { right - 125, y, 104, buttonHeight };
         if (layout.portrait) {
             layout.dazBoardButton = { 2, y, 120, buttonHeight };

@@ -75,15 +75,22 @@ std::string sanText(const ExplorerPosition& position, const ExplorerMove& move)
     return legal ? rules::sanText(position.rules(), *legal) : std::string();
 }
 
-std::optional<ExplorerMove> resolveMoveToken(
-    const ExplorerPosition& position, std::string_view token)
+std::optional<TokenMove> readMoveToken(const ExplorerPosition& position, std::string_view token)
 {
     const auto move = rules::resolveMoveToken(position.rules(), token);
     if (!move)
         return std::nullopt;
     // The explorer's move keeps a promotion piece only where the token names one.
     const bool named = token.find('=') != std::string_view::npos;
-    return ExplorerMove { move->from, move->to, named ? move->promotion : int8_t { 0 } };
+    return TokenMove { *move,
+        ExplorerMove { move->from, move->to, named ? move->promotion : int8_t { 0 } } };
+}
+
+std::optional<ExplorerMove> resolveMoveToken(
+    const ExplorerPosition& position, std::string_view token)
+{
+    const auto move = readMoveToken(position, token);
+    return move ? std::optional<ExplorerMove>(move->recorded) : std::nullopt;
 }
 
 } // namespace corvane::openings

@@ -34,4 +34,11 @@ std::string sanText(const ExplorerPosition& position, const ExplorerMove& move);
 std::optional<ExplorerMove> resolveMoveToken(
     const ExplorerPosition& position, std::string_view token);
 
+// The move a token names both ways: as the rules core plays it and as the explorer records it.
+struct TokenMove {
+    rules::Move legal;
+    ExplorerMove recorded;
+};
+std::optional<TokenMove> readMoveToken(const ExplorerPosition& position, std::string_view token);
+
 } // namespace corvane::openings

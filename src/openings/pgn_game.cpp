@@ -139,15 +139,17 @@ void PgnGame::replay(std::size_t plyLimit)
     if (!position)
         return;
     const std::size_t limit = std::min(plyLimit, kMaxPlies);
+    plies_.reserve(std::min(limit, moveTokens().size()));
+    blackMoves_.reserve(plies_.capacity());
     for (const std::string& token : moveTokens()) {
         if (plies_.size() >= limit)
             break;
-        const auto move = resolveMoveToken(*position, token);
+        const auto move = readMoveToken(*position, token);
         if (!move)
             break;
-        plies_.push_back(*move);
+        plies_.push_back(move->recorded);
         blackMoves_.push_back(!position->whiteToMove());
-        position->play(*move);
+        position->playLegal(move->legal);
     }
 }
 

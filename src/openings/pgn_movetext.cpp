@@ -39,6 +39,9 @@ bool isGameTermination(std::string_view word)
 std::vector<std::string> pgnMoveTokens(std::string_view text)
 {
     std::vector<std::string> tokens;
+    // Movetext spends some five to ten characters a ply ("Nf3 " and a share of "12. "): room
+    // for one every eight spares most of the regrowth; what comments leave unused is given back.
+    tokens.reserve(text.size() / 8);
     int variationDepth = 0;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -86,6 +89,8 @@ std::vector<std::string> pgnMoveTokens(std::string_view text)
             continue;
         tokens.emplace_back(word);
     }
+    if (tokens.capacity() > 2 * tokens.size() + 16)
+        tokens.shrink_to_fit();
     return tokens;
 }
 

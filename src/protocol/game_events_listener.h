@@ -32,6 +32,9 @@ public:
     virtual void examiningChanged() = 0;
     // The current game's clock started ("1") or stopped ("0").
     virtual void clockChanged(std::string_view running) = 0;
+    // A style-12 line put the user to move in `game` (relation "1"); it comes before the
+    // position's own report below.
+    virtual void userToMove(const std::shared_ptr<session::GameState>& game) = 0;
     // A style-12 line moved a game; `current` when it is the game the boards show, `analysable`
     // when that game is not the user's own (the engine may follow it).
     virtual void positionChanged(bool current, bool analysable) = 0;

@@ -25,17 +25,13 @@ namespace {
     {
         const auto parsed = parseStyle12Line(line);
         const auto game = parsed ? c.games.getAnOpenGameState(false, parsed->gameNumber) : nullptr;
-        if (game) {
+        if (game)
             setStyle12Board(*game, line, c.games.checkIfPlaying());
-            if (game->relationToGame() == "1" && !game->premoveMade().empty()) {
-                c.sender.send(game->premoveMade());
-                game->setPremoveMade("");
-                game->setPremoveFrom(kNoSquare);
-                game->setPremoveTo(kNoSquare);
-            }
-        }
         if (c.listeners.games == nullptr)
             return;
+        // A premove the board keeps for this game goes out now, before the board redraws.
+        if (game && game->relationToGame() == "1")
+            c.listeners.games->userToMove(game);
         const bool current = isCurrent(c, game);
         const bool analysable
             = current && game->relationToGame() != "1" && game->relationToGame() != "-1";

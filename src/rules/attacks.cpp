@@ -8,7 +8,7 @@ using namespace chess::piece;
 
 namespace {
 
-    SquareTables buildTables()
+    constexpr SquareTables buildTables()
     {
         SquareTables t;
         constexpr int32_t knight[8][2] = { { 2, -1 }, { 2, 1 }, { 1, -2 }, { 1, 2 }, { -2, -1 },
@@ -42,11 +42,7 @@ namespace {
 
 } // namespace
 
-const SquareTables& squareTables()
-{
-    static const SquareTables tables = buildTables();
-    return tables;
-}
+constexpr SquareTables kSquareTables = buildTables();
 
 bool isSquareAttacked(const Board& board, int32_t square, bool byWhite, bool kingsAttack)
 {
@@ -73,16 +69,20 @@ bool isSquareAttacked(const Board& board, int32_t square, bool byWhite, bool kin
     for (int d = 0; d < 8; ++d) {
         const int32_t step = SquareTables::kSteps[d];
         const int32_t slider = d < 4 ? bishop : rook;
-        int32_t at = square;
-        for (int32_t k = 1; k <= t.rayLength[square][d]; ++k) {
+        int32_t length = t.rayLength[square][d];
+        if (length == 0)
+            continue;
+        // The king attacks only next to it; past that square the ray looks for sliders.
+        int32_t at = square + step;
+        int32_t code = board[at];
+        if (code == king)
+            return true;
+        while (code == empty && --length > 0) {
             at += step;
-            const int32_t code = board[at];
-            if (code == empty)
-                continue;
-            if (code == slider || code == queen || (k == 1 && code == king))
-                return true;
-            break;
+            code = board[at];
         }
+        if (code == slider || code == queen)
+            return true;
     }
     return false;
 }

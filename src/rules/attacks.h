@@ -19,7 +19,12 @@ struct SquareTables {
     std::array<std::array<int8_t, 9>, 64> knightTargets {};
     std::array<std::array<int8_t, 9>, 64> kingTargets {};
 };
-const SquareTables& squareTables();
+// Built while compiling, so reading them costs no call and no check that they are made.
+extern const SquareTables kSquareTables;
+inline const SquareTables& squareTables()
+{
+    return kSquareTables;
+}
 
 // True when a man of `byWhite`'s colour attacks `square`; with `kingsAttack` false a king
 // does not count (in atomic chess a king cannot capture).

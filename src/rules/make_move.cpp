@@ -140,6 +140,12 @@ void moveMen(Board& board, const Position& position, const Move& move)
 Undo play(Position& position, const Move& move)
 {
     Undo undo { position };
+    playForward(position, move);
+    return undo;
+}
+
+void playForward(Position& position, const Move& move)
+{
     const bool white = position.whiteToMove;
     Board& board = position.board;
     const int32_t man = move.isDrop()
@@ -168,7 +174,6 @@ Undo play(Position& position, const Move& move)
     if (!white)
         position.fullmoveNumber += 1;
     position.whiteToMove = !white;
-    return undo;
 }
 
 void undo(Position& position, const Undo& undo)
@@ -178,7 +183,7 @@ void undo(Position& position, const Undo& undo)
 
 Position playedOn(Position position, const Move& move)
 {
-    play(position, move);
+    playForward(position, move);
     return position;
 }
 

@@ -17,6 +17,8 @@ struct Undo {
 
 Undo play(Position& position, const Move& move);
 void undo(Position& position, const Undo& undo);
+// Plays the move where nothing will take it back: keeps no copy of the position.
+void playForward(Position& position, const Move& move);
 
 // The position after the move.
 Position playedOn(Position position, const Move& move);

@@ -6,7 +6,7 @@
 
 #include "chess/board.h"
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -41,22 +41,36 @@ class MoveList {
 public:
     static constexpr std::size_t kCapacity = 1024;
 
+    MoveList() { }
+    MoveList(const MoveList& other) { *this = other; }
+    MoveList& operator=(const MoveList& other)
+    {
+        size_ = other.size_;
+        std::copy(other.begin(), other.end(), store_.moves);
+        return *this;
+    }
+
     void add(const Move& move)
     {
         if (size_ < kCapacity)
-            moves_[size_++] = move;
+            store_.moves[size_++] = move;
     }
     void clear() { size_ = 0; }
     void resize(std::size_t size) { size_ = size < size_ ? size : size_; }
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    const Move& operator[](std::size_t i) const { return moves_[i]; }
-    Move& operator[](std::size_t i) { return moves_[i]; }
-    const Move* begin() const { return moves_.data(); }
-    const Move* end() const { return moves_.data() + size_; }
+    const Move& operator[](std::size_t i) const { return store_.moves[i]; }
+    Move& operator[](std::size_t i) { return store_.moves[i]; }
+    const Move* begin() const { return store_.moves; }
+    const Move* end() const { return store_.moves + size_; }
 
 private:
-    std::array<Move, kCapacity> moves_ {};
+    // Entries past the size are never read, so a new list writes none of its 5 kB: a list is
+    // made for every move a game reads.
+    union Store {
+        Store() { }
+        Move moves[kCapacity];
+    } store_;
     std::size_t size_ = 0;
 };
 

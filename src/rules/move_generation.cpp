@@ -3,6 +3,9 @@
 #include "rules/attacks.h"
 #include "rules/make_move.h"
 
+#include <algorithm>
+#include <array>
+
 namespace corvane::rules {
 
 using namespace chess::piece;
@@ -11,7 +14,9 @@ namespace {
 
     class Generator {
     public:
-        Generator(const Position& position, const RuleOptions& options, MoveList& list)
+        // Lists only the moves of men of `kind` (0: any) that end on `target` (kNoSquare: any).
+        Generator(const Position& position, const RuleOptions& options, MoveList& list,
+            int32_t target = kNoSquare, int32_t kind = 0)
             : position_(position)
             , board_(position.board)
             , white_(position.whiteToMove)
@@ -20,6 +25,9 @@ namespace {
             , atomicChecks_(
                   variant_.explosions && !options.atomicWithoutCheck && !options.pseudoLegal)
             , list_(list)
+            , target_(target)
+            , kind_(kind)
+            , ownKingCode_(codeOf(whiteKing, white_))
         {
         }
 
@@ -28,14 +36,16 @@ namespace {
             list_.clear();
             if (variantGameOver(position_))
                 return;
-            for (int32_t square = 0; square < 64; ++square) {
-                if (belongsTo(board_[square], white_))
-                    addManMoves(square);
-            }
+            if (target_ != kNoSquare && kind_ != 0)
+                addMenReachingTarget();
+            else
+                addEveryMansMoves();
             if (variant_.drops)
                 addDrops();
-            if (options_.pseudoLegal)
+            if (options_.pseudoLegal || list_.empty())
                 return;
+            if (!ownKingFound_)
+                ownKing_ = findPiece(board_, ownKingCode_);
             if (atomicChecks_)
                 removeMoves([this](const Move& move) { return !atomicSafe(move); });
             else if (variant_.kingMustBeSafe && !variant_.explosions)
@@ -53,10 +63,103 @@ namespace {
         // Full atomic rules: kings never capture, and explosions are judged.
         const bool atomicChecks_;
         MoveList& list_;
+        const int32_t target_;
+        const int32_t kind_;
+        const int32_t ownKingCode_;
+        // The first square holding the mover's king, once found, and whether it is attacked,
+        // once asked.
+        int32_t ownKing_ = kNoSquare;
+        bool ownKingFound_ = false;
+        bool inCheck_ = false;
+        bool inCheckKnown_ = false;
+
+        void addEveryMansMoves()
+        {
+            // Asked for one kind, the scan compares codes only, which the processor predicts.
+            const int32_t wanted = kind_ != 0 ? codeOf(kind_, white_) : empty;
+            for (int32_t square = 0; square < 64; ++square) {
+                const int32_t code = board_[square];
+                if (code == ownKingCode_ && ownKing_ == kNoSquare)
+                    ownKing_ = square;
+                if (kind_ != 0 ? code == wanted : belongsTo(code, white_))
+                    addManMoves(square);
+            }
+            ownKingFound_ = true;
+        }
+
+        // Only the men of the wanted kind that may reach the target are asked for their moves:
+        // found from the target outwards, as attackers are, and taken in square order, they
+        // give the entries the whole scan would give.
+        void addMenReachingTarget()
+        {
+            const SquareTables& t = squareTables();
+            const int32_t wanted = codeOf(kind_, white_);
+            std::array<int32_t, 16> origins {};
+            std::size_t count = 0;
+            const auto consider = [&](int32_t square) {
+                if (square >= 0 && square < 64 && board_[square] == wanted)
+                    origins[count++] = square;
+            };
+            switch (kind_) {
+            case whitePawn: {
+                // A pawn comes from behind the target: one or two steps, or one beside that.
+                const int32_t back = white_ ? 8 : -8;
+                consider(target_ + back);
+                consider(target_ + 2 * back);
+                if (columnOf(target_) > 0)
+                    consider(target_ + back - 1);
+                if (columnOf(target_) < 7)
+                    consider(target_ + back + 1);
+                break;
+            }
+            case whiteKnight:
+                for (const int8_t* s = t.knightTargets[target_].data(); *s >= 0; ++s)
+                    consider(*s);
+                break;
+            case whiteKing:
+                for (const int8_t* s = t.kingTargets[target_].data(); *s >= 0; ++s)
+                    consider(*s);
+                // A castling king may stand anywhere on its rank, the target too (Chess960).
+                consider(position_.castling.king[white_ ? 0 : 1]);
+                break;
+            default:
+                considerSliders(wanted, consider);
+                break;
+            }
+            const auto end = origins.begin() + static_cast<std::ptrdiff_t>(count);
+            std::sort(origins.begin(), end);
+            const auto last = std::unique(origins.begin(), end);
+            for (auto square = origins.begin(); square != last; ++square)
+                addManMoves(*square);
+        }
+
+        // The first man on each of the kind's rays from the target.
+        template <typename Consider> void considerSliders(int32_t wanted, Consider& consider)
+        {
+            const SquareTables& t = squareTables();
+            const int first = kind_ == whiteRook ? 4 : 0;
+            const int last = kind_ == whiteBishop ? 4 : 8;
+            for (int d = first; d < last; ++d) {
+                int32_t at = target_;
+                for (int32_t k = t.rayLength[target_][d]; k > 0; --k) {
+                    at += SquareTables::kSteps[d];
+                    if (board_[at] == empty)
+                        continue;
+                    if (board_[at] == wanted)
+                        consider(at);
+                    break;
+                }
+            }
+        }
 
         bool open(int32_t square) const { return !belongsTo(board_[square], white_); }
 
-        void add(int32_t from, int32_t to) { list_.add(boardMove(from, to)); }
+        void push(const Move& move)
+        {
+            if (target_ == kNoSquare || move.to == target_)
+                list_.add(move);
+        }
+        void add(int32_t from, int32_t to) { push(boardMove(from, to)); }
 
         void addManMoves(int32_t square)
         {
@@ -120,7 +223,7 @@ namespace {
                 return;
             }
             for (const char* letter = variant_.promotionLetters; *letter; ++letter)
-                list_.add(boardMove(from, to, kindOf(chess::pieceFromCharacter(*letter))));
+                push(boardMove(from, to, kindOf(chess::pieceFromCharacter(*letter))));
         }
 
         void addPawnMoves(int32_t square)
@@ -195,7 +298,7 @@ namespace {
                     trial[s] = empty;
                 }
                 if (safe)
-                    list_.add({ static_cast<int8_t>(king), static_cast<int8_t>(kingTarget), 0, 0,
+                    push({ static_cast<int8_t>(king), static_cast<int8_t>(kingTarget), 0, 0,
                         kingSide ? Castle::kingSide : Castle::queenSide });
             }
         }
@@ -215,14 +318,14 @@ namespace {
         void addDrops()
         {
             for (int32_t kind = whitePawn; kind <= whiteQueen; ++kind) {
-                if (position_.hands.count(white_, kind) <= 0)
+                if (position_.hands.count(white_, kind) <= 0 || (kind_ != 0 && kind != kind_))
                     continue;
                 for (int32_t square = 0; square < 64; ++square) {
                     if (board_[square] != empty)
                         continue;
                     if (kind == whitePawn && (rowOf(square) == 0 || rowOf(square) == 7))
                         continue;
-                    list_.add({ -1, static_cast<int8_t>(square), 0, static_cast<int8_t>(kind),
+                    push({ -1, static_cast<int8_t>(square), 0, static_cast<int8_t>(kind),
                         Castle::none });
                 }
             }
@@ -238,15 +341,42 @@ namespace {
             list_.resize(kept);
         }
 
-        // Castles were judged square by square while they were listed.
-        bool kingSafe(const Move& move) const
+        // Castles were judged square by square while they were listed. A move of another man
+        // leaves the king where the listing found it.
+        bool kingSafe(const Move& move)
         {
             if (move.isCastle())
                 return true;
+            const bool kingMoves = !move.isDrop() && board_[move.from] == ownKingCode_;
+            if (!kingMoves && cannotUncoverTheKing(move) && !inCheck())
+                return true;
             Board scratch = board_;
             moveMen(scratch, position_, move);
-            const int32_t king = findPiece(scratch, codeOf(whiteKing, white_));
+            const int32_t king = kingMoves ? findPiece(scratch, ownKingCode_) : ownKing_;
             return king == kNoSquare || !isSquareAttacked(scratch, king, !white_);
+        }
+
+        // Attacks on a king run along the lines through its square: a man leaving a square off
+        // them opens none, and the man arriving and the man it takes only close or remove one.
+        // An en-passant capture empties a second square, so it is always judged on the board.
+        bool cannotUncoverTheKing(const Move& move) const
+        {
+            if (ownKing_ == kNoSquare || move.isDrop())
+                return true;
+            if (move.to == position_.enPassant && kindOf(board_[move.from]) == whitePawn)
+                return false;
+            const int32_t rows = rowOf(move.from) - rowOf(ownKing_);
+            const int32_t columns = columnOf(move.from) - columnOf(ownKing_);
+            return rows != 0 && columns != 0 && rows != columns && rows != -columns;
+        }
+
+        bool inCheck()
+        {
+            if (!inCheckKnown_) {
+                inCheck_ = ownKing_ != kNoSquare && isSquareAttacked(board_, ownKing_, !white_);
+                inCheckKnown_ = true;
+            }
+            return inCheck_;
         }
 
         // Atomic: the own king must survive; blowing up the other king wins outright; touching
@@ -302,10 +432,32 @@ MoveList legalMoves(const Position& position, const RuleOptions& options)
     return list;
 }
 
+void legalMovesTo(
+    const Position& position, int32_t to, int32_t kind, MoveList& list, const RuleOptions& options)
+{
+    // Whether a capture is compulsory depends on every man's moves.
+    if (rulesOf(position.variant).capturesCompulsory && !options.pseudoLegal) {
+        legalMoves(position, list, options);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const Move& move = list[i];
+            const int32_t moved = move.isDrop() ? move.dropped : kindOf(position.board[move.from]);
+            if ((to == kNoSquare || move.to == to) && (kind == 0 || moved == kind))
+                list[kept++] = move;
+        }
+        list.resize(kept);
+        return;
+    }
+    Generator(position, options, list, to, kind).run();
+}
+
 bool isLegal(const Position& position, const Move& move, const RuleOptions& options)
 {
     MoveList list;
-    legalMoves(position, list, options);
+    if (move.to < 0 || move.to > 63 || (!move.isDrop() && (move.from < 0 || move.from > 63)))
+        return false;
+    legalMovesTo(position, move.to,
+        move.isDrop() ? move.dropped : kindOf(position.board[move.from]), list, options);
     for (const Move& legal : list) {
         if (legal == move)
             return true;

@@ -15,6 +15,13 @@ namespace corvane::rules {
 void legalMoves(const Position& position, MoveList& list, const RuleOptions& options = {});
 MoveList legalMoves(const Position& position, const RuleOptions& options = {});
 
+// The entries of the legal list that move a man of `kind` (1 pawn to 6 king, castles included;
+// 0 for any) to `to` (kNoSquare for any square), drops of that kind included, in the list's
+// order. Only those men are looked at, so reading one move of a game costs a fraction of the
+// whole list (where captures are compulsory the whole list decides).
+void legalMovesTo(const Position& position, int32_t to, int32_t kind, MoveList& list,
+    const RuleOptions& options = {});
+
 // The move is in the legal list (promotion piece included).
 bool isLegal(const Position& position, const Move& move, const RuleOptions& options = {});
 

@@ -6,9 +6,18 @@ using namespace chess::piece;
 
 int32_t findPiece(const Board& board, int32_t code)
 {
-    for (int32_t square = 0; square < 64; ++square) {
-        if (board[square] == code)
-            return square;
+    // A row at a time, its eight squares counted without a branch: the compiler makes that a
+    // few vector compares, and every legality test asks for the king.
+    for (int32_t row = 0; row < 64; row += 8) {
+        int32_t hits = 0;
+        for (int32_t column = 0; column < 8; ++column)
+            hits += board[row + column] == code;
+        if (hits == 0)
+            continue;
+        for (int32_t square = row;; ++square) {
+            if (board[square] == code)
+                return square;
+        }
     }
     return kNoSquare;
 }

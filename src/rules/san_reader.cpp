@@ -1,10 +1,11 @@
 #include "rules/san_reader.h"
 
 #include "chess/fen.h"
+#include "rules/make_move.h"
 #include "rules/move_generation.h"
 #include "rules/move_text.h"
 
-#include <string>
+#include <array>
 
 namespace corvane::rules {
 
@@ -27,34 +28,44 @@ namespace {
         return c >= 'A' && c <= 'Z' && c != 'P' ? kindOf(chess::pieceFromCharacter(c)) : 0;
     }
 
-    // The token without check and mate signs anywhere and without trailing "!" and "?" marks.
-    std::string withoutMarks(std::string_view token)
+    // The longest text any accepted form has once its marks are gone ("e7e8=Q", "Nh3xg5").
+    constexpr std::size_t kLongestForm = 6;
+
+    // The token without check and mate signs anywhere and without trailing "!" and "?" marks,
+    // written into `room`; none when it is longer than any form read.
+    std::optional<std::string_view> withoutMarks(
+        std::string_view token, std::array<char, kLongestForm>& room)
     {
-        std::string text;
+        const auto mark = [](char c) { return c == '+' || c == '#' || c == '!' || c == '?'; };
+        // The trailing run of marks goes whole: once "+" and "#" are out, it is all "!" and "?".
+        while (!token.empty() && mark(token.back()))
+            token.remove_suffix(1);
+        std::size_t size = 0;
         for (const char c : token) {
-            if (c != '+' && c != '#')
-                text.push_back(c);
+            if (c == '+' || c == '#')
+                continue;
+            if (size == room.size())
+                return std::nullopt;
+            room[size++] = c;
         }
-        while (!text.empty() && (text.back() == '!' || text.back() == '?'))
-            text.pop_back();
-        return text;
+        return std::string_view(room.data(), size);
     }
 
     class Reader {
     public:
         Reader(const Position& position, const RuleOptions& options)
             : position_(position)
-            , legal_(legalMoves(position, options))
+            , options_(options)
         {
         }
 
-        std::optional<Move> read(const std::string& text) const
+        std::optional<Move> read(std::string_view text)
         {
             if (text == "O-O" || text == "o-o" || text == "0-0")
-                return only([](const Move& m) { return m.castle == Castle::kingSide; });
+                return castle(true);
             if (text == "O-O-O" || text == "o-o-o" || text == "0-0-0")
-                return only([](const Move& m) { return m.castle == Castle::queenSide; });
-            if (const std::size_t at = text.find('@'); at != std::string::npos)
+                return castle(false);
+            if (const std::size_t at = text.find('@'); at != std::string_view::npos)
                 return drop(text, at);
             if (text.size() < 2)
                 return std::nullopt;
@@ -67,9 +78,24 @@ namespace {
 
     private:
         const Position& position_;
-        const MoveList legal_;
+        const RuleOptions& options_;
+        // The legal moves the token may name: those of its kind of man to its square.
+        MoveList legal_;
 
         int32_t kindAt(int square) const { return kindOf(position_.board[square]); }
+
+        // Every move a token's fit can accept must be among these.
+        void collect(int32_t to, int32_t kind)
+        {
+            legalMovesTo(position_, to, kind, legal_, options_);
+        }
+
+        std::optional<Move> castle(bool kingSide)
+        {
+            collect(castledKingSquare(position_.whiteToMove, kingSide), whiteKing);
+            const Castle side = kingSide ? Castle::kingSide : Castle::queenSide;
+            return only([side](const Move& m) { return m.castle == side; });
+        }
 
         // The one legal move that fits, the promotion piece aside (`promotion` picks it, 0 a
         // queen); none when no move or more than one fits.
@@ -93,33 +119,35 @@ namespace {
             return found;
         }
 
-        std::optional<Move> drop(const std::string& text, std::size_t at) const
+        std::optional<Move> drop(std::string_view text, std::size_t at)
         {
             const int32_t kind = at == 0 ? whitePawn : (at == 1 ? pieceOfLetter(text[0]) : 0);
-            const auto to = chess::squareFromName(std::string_view(text).substr(at + 1));
+            const auto to = chess::squareFromName(text.substr(at + 1));
             if (kind == 0 || !to)
                 return std::nullopt;
+            collect(*to, kind);
             return only([&](const Move& m) { return m.dropped == kind && m.to == *to; });
         }
 
-        std::optional<Move> pawnOrCoordinates(std::string text) const
+        std::optional<Move> pawnOrCoordinates(std::string_view text)
         {
             int32_t promotion = 0;
             if (text.size() >= 3 && text[text.size() - 2] == '=') {
                 promotion = pieceOfLetter(text.back());
                 if (promotion < whiteKnight)
                     return std::nullopt;
-                text.resize(text.size() - 2);
+                text.remove_suffix(2);
             }
             const auto board = [](const Move& m) { return !m.isDrop(); };
             const auto isPawn = [&](int square) { return kindAt(square) == whitePawn; };
             const std::size_t x = text.find('x');
-            if (x == std::string::npos) {
+            if (x == std::string_view::npos) {
                 if (text.size() == 4) {
-                    const auto from = chess::squareFromName(std::string_view(text).substr(0, 2));
-                    const auto to = chess::squareFromName(std::string_view(text).substr(2, 2));
+                    const auto from = chess::squareFromName(text.substr(0, 2));
+                    const auto to = chess::squareFromName(text.substr(2, 2));
                     if (!from || !to)
                         return std::nullopt;
+                    collect(*to, kindAt(*from));
                     return only(
                         [&](const Move& m) {
                             return board(m) && m.from == *from && m.to == *to
@@ -130,6 +158,7 @@ namespace {
                 const auto to = chess::squareFromName(text);
                 if (!to)
                     return std::nullopt;
+                collect(*to, whitePawn);
                 return only(
                     [&](const Move& m) {
                         return board(m) && m.to == *to && isPawn(m.from)
@@ -137,8 +166,8 @@ namespace {
                     },
                     promotion);
             }
-            const std::string_view left = std::string_view(text).substr(0, x);
-            const std::string_view right = std::string_view(text).substr(x + 1);
+            const std::string_view left = text.substr(0, x);
+            const std::string_view right = text.substr(x + 1);
             if (left.size() != 1 || fileOf(left[0]) < 0)
                 return std::nullopt;
             const int fromFile = fileOf(left[0]);
@@ -146,6 +175,7 @@ namespace {
                 const auto to = chess::squareFromName(right);
                 if (!to || (columnOf(*to) - fromFile != 1 && fromFile - columnOf(*to) != 1))
                     return std::nullopt;
+                collect(*to, whitePawn);
                 return only(
                     [&](const Move& m) {
                         return board(m) && m.to == *to && isPawn(m.from)
@@ -156,6 +186,7 @@ namespace {
             const int toFile = right.size() == 1 ? fileOf(right[0]) : -1;
             if (toFile < 0 || (toFile - fromFile != 1 && fromFile - toFile != 1))
                 return std::nullopt;
+            collect(kNoSquare, whitePawn);
             return only(
                 [&](const Move& m) {
                     return board(m) && isPawn(m.from) && columnOf(m.from) == fromFile
@@ -164,7 +195,8 @@ namespace {
                 promotion);
         }
 
-        // Rivals of a piece move: other men of the same kind that may go to the same square.
+        // Rivals of a piece move: other men of the same kind that may go to the same square (all
+        // of them among the collected moves).
         bool needsWholeSquare(const Move& move) const
         {
             bool sameFile = false, sameRow = false;
@@ -179,7 +211,7 @@ namespace {
             return sameFile && sameRow;
         }
 
-        std::optional<Move> pieceMove(std::string_view text) const
+        std::optional<Move> pieceMove(std::string_view text)
         {
             const int32_t kind = pieceOfSanLetter(text[0]);
             std::string_view hint;
@@ -207,6 +239,7 @@ namespace {
                 if (hintFile < 0 && hintRow < 0)
                     return std::nullopt;
             }
+            collect(*to, kind);
             const auto move = only([&](const Move& m) {
                 return !m.isDrop() && !m.isCastle() && m.to == *to && kindAt(m.from) == kind
                     && (hintFile < 0 || columnOf(m.from) == hintFile)
@@ -224,7 +257,12 @@ namespace {
 std::optional<Move> resolveMoveToken(
     const Position& position, std::string_view token, const RuleOptions& options)
 {
-    return Reader(position, options).read(withoutMarks(token));
+    std::array<char, kLongestForm> room;
+    const auto text = withoutMarks(token, room);
+    if (!text)
+        return std::nullopt;
+    Reader reader(position, options);
+    return reader.read(*text);
 }
 
 } // namespace corvane::rules

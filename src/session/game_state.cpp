@@ -313,9 +313,6 @@ void GameState::setGameStartedParms(std::string_view wildNumber, std::string_vie
     // Datagram 18 announces a game the user starts to observe, never one the user examines.
     constexpr int32_t kObservationStarted = 18;
     gameResult_.clear();
-    premoveMade_.clear();
-    premoveFrom_ = kNoSquare;
-    premoveTo_ = kNoSquare;
     whiteTitle_ = whiteTitles;
     blackTitle_ = blackTitles;
     whiteELO_ = whiteRating;

@@ -1,8 +1,10 @@
-// The record of one server game: position, pieces in hand, castling and en-passant state, move
-// list, clocks, players, time control, variant, the user's relation to the game and a waiting
-// premove. Server flags stay the server's texts ("0"/"1", "W"/"B", relation codes "1", "-1", "2",
-// "0", "-2", "-3"); a new record's " " matches none of them. Invariants kept by the move
-// operations: moveTop is the number of entries of moveList and 0 <= scrollMoveTop <= moveTop.
+// The record of one server game as the server reported it: position, pieces in hand, castling and
+// en-passant state, move list, clocks, players, time control, variant and the user's relation to
+// the game. What a board shows beyond that (a move before the server confirms it, a premove, the
+// ticking clock) is the board's own. Server flags stay the server's texts ("0"/"1", "W"/"B",
+// relation codes "1", "-1", "2", "0", "-2", "-3"); a new record's " " matches none of them.
+// Invariants kept by the move operations: moveTop is the number of entries of moveList and 0 <=
+// scrollMoveTop <= moveTop.
 #pragma once
 
 #include "chess/board.h"
@@ -62,11 +64,6 @@ public:
     void setRunningClockMs(float v) { runningClockMs_ = v; }
     int32_t wild() const { return wild_; }
     void setWild(int32_t v) { wild_ = v; }
-    // Squares of the waiting premove, in display orientation; kNoSquare for none.
-    int32_t premoveFrom() const { return premoveFrom_; }
-    void setPremoveFrom(int32_t v) { premoveFrom_ = v; }
-    int32_t premoveTo() const { return premoveTo_; }
-    void setPremoveTo(int32_t v) { premoveTo_ = v; }
     int32_t moveTop() const { return moveTop_; }
     void setMoveTop(int32_t v) { moveTop_ = v; }
     int32_t scrollMoveTop() const { return scrollMoveTop_; }
@@ -134,8 +131,6 @@ public:
     void setWhiteLong(std::string v) { whiteLong_ = std::move(v); }
     const std::string& enpassantSquare() const { return enpassantSquare_; }
     void setEnpassantSquare(std::string v) { enpassantSquare_ = std::move(v); }
-    const std::string& premoveMade() const { return premoveMade_; }
-    void setPremoveMade(std::string v) { premoveMade_ = std::move(v); }
     const std::string& gameResult() const { return gameResult_; }
     void setGameResult(std::string v) { gameResult_ = std::move(v); }
     // Absent until the first style-12 line.
@@ -200,8 +195,6 @@ private:
     int32_t lastTo_ = kNoSquare;
     float runningClockMs_ = 0;
     int32_t wild_ = 30;
-    int32_t premoveFrom_ = kNoSquare;
-    int32_t premoveTo_ = kNoSquare;
     int32_t moveTop_ = 0;
     int32_t scrollMoveTop_ = 0;
     std::string whiteName_;
@@ -235,7 +228,6 @@ private:
     std::string whiteShort_;
     std::string whiteLong_;
     std::string enpassantSquare_;
-    std::string premoveMade_;
     std::string gameResult_;
     std::optional<std::string> moveNumber_;
     int32_t halfmoveClock_ = 0;

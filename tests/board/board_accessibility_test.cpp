@@ -116,9 +116,9 @@ namespace {
         input.from = 101;
         const auto e = elements(game);
         ASSERT_EQ(e.size(), 84u);
-        EXPECT_EQ(e[74].name, "Black Queen in hand 1");
+        EXPECT_EQ(e[74].name, "1 Black Queen to drop");
         EXPECT_EQ(e[74].target, 110);
-        EXPECT_EQ(e[83].name, "White Pawn in hand 2 selected from square");
+        EXPECT_EQ(e[83].name, "2 White Pawn to drop selected from square");
         EXPECT_EQ(e[83].role, ElementRole::Holding);
     }
 

@@ -23,8 +23,10 @@ namespace {
             game.setWhiteClockRunning(true);
             game.setRunningClockMs(c.ms);
             game.setClockStartSeconds(1000.0);
-            EXPECT_TRUE(tickClock(game, 1000.0 + c.elapsed)) << c.name;
-            EXPECT_EQ(game.whiteClock(), c.shown) << c.name;
+            const auto ticked = tickClock(game, 1000.0 + c.elapsed);
+            ASSERT_TRUE(ticked) << c.name;
+            EXPECT_TRUE(ticked->white) << c.name;
+            EXPECT_EQ(ticked->text, c.shown) << c.name;
         }
     }
 
@@ -35,9 +37,11 @@ namespace {
         game.setBlackClockRunning(true);
         game.setRunningClockMs(30000);
         game.setClockStartSeconds(10);
-        EXPECT_TRUE(tickClock(game, 20));
-        EXPECT_EQ(game.blackClock(), "0:20");
-        EXPECT_EQ(game.whiteClock(), "5:00");
+        const auto ticked = tickClock(game, 20);
+        ASSERT_TRUE(ticked);
+        EXPECT_FALSE(ticked->white);
+        EXPECT_EQ(ticked->text, "0:20");
+        EXPECT_EQ(game.whiteClock(), "5:00") << "the record keeps what the server said";
     }
 
     TEST(BoardClock, NothingChangesWhileExaminingOrStopped)

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace corvane::board {
 namespace {
 
@@ -57,55 +61,121 @@ namespace {
         s.boardWidth = 1440;
         s.boardHeight = 830;
         s.consoleArea = { 800, 200, 630, 300 };
+        s.lowerTextTop = 700;
+        s.quickSeekWidth = 60;
         return s;
     }
 
-    TEST(BoardTabLayout, ConsoleMakesRoomForTheGameButtons)
+    bool overlap(const ViewRect& a, const ViewRect& b)
+    {
+        return a.width > 0 && b.width > 0 && a.height > 0 && b.height > 0 && a.x < b.x + b.width
+            && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    }
+
+    // Every shown part, named.
+    std::vector<std::pair<std::string, ViewRect>> parts(
+        const BoardTabFrames& f, bool arrows, bool gameButtons)
+    {
+        std::vector<std::pair<std::string, ViewRect>> all { { "console", f.console },
+            { "actions", f.actions }, { "options", f.options }, { "typing", f.typingField },
+            { "clear chat", f.clearChat }, { "help", f.help }, { "videos", f.videos },
+            { "notice", f.notice } };
+        for (int i = 0; i < kQuickSeekCount; ++i)
+            all.push_back(
+                { "seek " + std::to_string(i), f.quickSeeks[static_cast<std::size_t>(i)] });
+        if (gameButtons) {
+            all.push_back({ "next", f.nextGame });
+            all.push_back({ "previous", f.previousGame });
+            all.push_back({ "engine", f.engine });
+        }
+        if (arrows) {
+            for (int i = 0; i < kArrowCount; ++i)
+                all.push_back(
+                    { "arrow " + std::to_string(i), f.arrows[static_cast<std::size_t>(i)] });
+        }
+        return all;
+    }
+
+    TEST(BoardTabLayout, BesideTheBoardNothingCoversAnotherOrThePlayersLines)
+    {
+        struct Case {
+            const char* name;
+            BoardTabSpace space;
+        };
+        std::vector<Case> cases;
+        cases.push_back({ "desktop", wideDesktop() });
+        BoardTabSpace everything = wideDesktop();
+        everything.buttonRow = true;
+        everything.arrowRow = true;
+        everything.noticeHeight = 40;
+        cases.push_back({ "buttons, arrows and notice", everything });
+        // A 1024 x 768 screen's window: a column under 300 points wide, the lower name at 542.
+        BoardTabSpace small = everything;
+        small.tab = { 922, 659, 0 };
+        small.boardWidth = 922;
+        small.boardHeight = 629;
+        small.consoleArea = { 629, 200, 283, 234 };
+        small.lowerTextTop = 542;
+        cases.push_back({ "1024 x 768 screen", small });
+        for (const Case& c : cases) {
+            const BoardTabSpace& s = c.space;
+            const BoardTabFrames f = layOutBoardTab(s);
+            const auto all = parts(f, s.arrowRow, s.buttonRow);
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                const ViewRect& r = all[i].second;
+                EXPECT_GE(r.x, s.consoleArea.x) << c.name << ": " << all[i].first;
+                EXPECT_LE(r.x + r.width, s.consoleArea.x + s.consoleArea.width)
+                    << c.name << ": " << all[i].first;
+                EXPECT_GE(r.y, s.consoleArea.y) << c.name << ": " << all[i].first;
+                EXPECT_LE(r.y + r.height, s.lowerTextTop) << c.name << ": " << all[i].first;
+                for (std::size_t j = i + 1; j < all.size(); ++j)
+                    EXPECT_FALSE(overlap(r, all[j].second))
+                        << c.name << ": " << all[i].first << " and " << all[j].first;
+            }
+            EXPECT_GE(f.console.height, 60) << c.name << ": three rows of chat";
+            EXPECT_GE(f.quickSeeks[3].width, s.quickSeekWidth) << c.name;
+        }
+    }
+
+    TEST(BoardTabLayout, GameButtonsShareTheirRowAndTheConsoleStandsUnderThem)
     {
         BoardTabSpace s = wideDesktop();
-        EXPECT_EQ(layOutBoardTab(s).console, (ViewRect { 800, 200, 630, 295 }));
+        const double top = layOutBoardTab(s).console.y;
         s.buttonRow = true;
         const BoardTabFrames f = layOutBoardTab(s);
-        EXPECT_EQ(f.console, (ViewRect { 800, 225, 630, 270 }));
-        // The buttons stand on the unshifted top.
-        EXPECT_EQ(f.nextGame, (ViewRect { 1272.5, 200, 157.5, 25 }));
-        EXPECT_EQ(f.previousGame, (ViewRect { 957.5, 200, 210, 25 }));
-        EXPECT_EQ(f.engine, (ViewRect { 800, 200, 210, 25 }));
+        EXPECT_EQ(f.engine, (ViewRect { 800, 200, 206.66666666666666, 25 }));
+        EXPECT_DOUBLE_EQ(f.previousGame.x, f.engine.x + f.engine.width + 5);
+        EXPECT_DOUBLE_EQ(f.nextGame.x + f.nextGame.width, 1430);
+        EXPECT_DOUBLE_EQ(f.console.y, top + 31);
     }
 
-    TEST(BoardTabLayout, ConsoleFitsShortViews)
+    TEST(BoardTabLayout, QuickSeeksTakeTwoRowsWhereOneIsTooNarrowForTheirTitles)
     {
         BoardTabSpace s = wideDesktop();
-        // 200 + 20 + 295 + 80 + 35 is 630: the console loses the 30 points that are missing.
-        s.tab = { 1024, 600, 80 };
-        EXPECT_DOUBLE_EQ(layOutBoardTab(s).console.height, 265 + 20);
-        s.tab = { 1024, 570, 0 };
-        EXPECT_DOUBLE_EQ(layOutBoardTab(s).console.height, 295 + 30);
+        s.quickSeekWidth = 60;
+        EXPECT_DOUBLE_EQ(layOutBoardTab(s).quickSeeks[4].y, layOutBoardTab(s).quickSeeks[0].y);
+        s.quickSeekWidth = 130;
+        const BoardTabFrames f = layOutBoardTab(s);
+        EXPECT_DOUBLE_EQ(f.quickSeeks[2].y, f.quickSeeks[0].y);
+        EXPECT_GT(f.quickSeeks[3].y, f.quickSeeks[0].y);
+        EXPECT_GE(f.quickSeeks[0].width, 130);
+        EXPECT_GE(f.quickSeeks[4].width, 130);
     }
 
-    TEST(BoardTabLayout, ActionsAndOptionsStandInTheBoardsLowerRightCorner)
+    TEST(BoardTabLayout, RowsGetLowerBeforeTheConsoleGetsShorterThanThreeLines)
     {
-        const BoardTabFrames f = layOutBoardTab(wideDesktop());
-        EXPECT_EQ(f.actions, (ViewRect { 1361, 781, 74, 44 }));
-        EXPECT_EQ(f.options, (ViewRect { 1361, 726, 74, 44 }));
+        BoardTabSpace s = wideDesktop();
+        EXPECT_DOUBLE_EQ(layOutBoardTab(s).typingField.height, 32);
+        s.lowerTextTop = 430;
+        s.arrowRow = true;
+        const BoardTabFrames f = layOutBoardTab(s);
+        EXPECT_LT(f.typingField.height, 32);
+        EXPECT_GE(f.typingField.height, 26);
+        EXPECT_LE(f.actions.y + f.actions.height, 430);
     }
 
-    TEST(BoardTabLayout, TypingLineAndButtonsStandClearOfTheArrowsAndOfEachOther)
+    TEST(BoardTabLayout, TallViewRowsTakeTheBottomOfTheConsolesPlace)
     {
-        BoardTabSpace wide = wideDesktop();
-        const BoardTabFrames f = layOutBoardTab(wide);
-        // Under the console area and the arrows' 45-point labels.
-        EXPECT_EQ(f.typingField, (ViewRect { 800, 555, 630, 32 }));
-        EXPECT_DOUBLE_EQ(f.quickSeeks[0].y, 593);
-        EXPECT_DOUBLE_EQ(f.quickSeeks[4].x + f.quickSeeks[4].width, 1430);
-        EXPECT_DOUBLE_EQ(f.clearChat.y, 631);
-
-        // Rows level with Options stop short of it.
-        wide.consoleArea.height = 380;
-        const BoardTabFrames low = layOutBoardTab(wide);
-        EXPECT_LE(low.clearChat.y + low.clearChat.height, 830);
-        EXPECT_LE(low.videos.x + low.videos.width, low.options.x - 5);
-
         BoardTabSpace tall;
         tall.tab = { 768, 1000, 0 };
         tall.boardWidth = 768;
@@ -117,57 +187,13 @@ namespace {
         EXPECT_EQ(t.console, (ViewRect { 5, 760, 683, 71 }));
         EXPECT_EQ(t.typingField, (ViewRect { 5, 837, 679, 32 }));
         EXPECT_LE(t.clearChat.y + t.clearChat.height, 970);
-    }
+        EXPECT_LE(t.videos.x + t.videos.width, t.options.x - 5);
 
-    TEST(BoardTabLayout, ArrowsStandBetweenTheConsoleAndTheTypingLine)
-    {
-        const BoardTabFrames wide = layOutBoardTab(wideDesktop());
-        // In the 45 points under the console area, four cells five points apart.
-        EXPECT_EQ(wide.arrows[0], (ViewRect { 800, 505, 153.75, 45 }));
-        EXPECT_EQ(wide.arrows[3], (ViewRect { 1276.25, 505, 153.75, 45 }));
-        EXPECT_LE(wide.arrows[0].y + wide.arrows[0].height, wide.typingField.y);
-
-        // A short view's console would reach 30 points into their row: it stops above them.
-        BoardTabSpace shortView = wideDesktop();
-        shortView.tab = { 1024, 570, 0 };
-        shortView.arrowRow = true;
-        const BoardTabFrames s = layOutBoardTab(shortView);
-        EXPECT_DOUBLE_EQ(s.arrows[0].y, 505);
-        EXPECT_DOUBLE_EQ(s.console.y + s.console.height + 5, 505);
-        EXPECT_DOUBLE_EQ(s.typingField.y, 555);
-
-        BoardTabSpace tall;
-        tall.tab = { 768, 1000, 0 };
-        tall.boardWidth = 768;
-        tall.boardHeight = 970;
-        tall.consoleArea = { 5, 760, 683, 200 };
-        tall.vertical = true;
         tall.arrowRow = true;
-        const BoardTabFrames t = layOutBoardTab(tall);
-        // The console gives one more row of 38 points away, to the arrows over the typing line.
-        EXPECT_EQ(t.console, (ViewRect { 5, 760, 683, 33 }));
-        EXPECT_EQ(t.arrows[0], (ViewRect { 5, 799, 167, 32 }));
-        EXPECT_EQ(t.typingField.y, 837);
-    }
-
-    TEST(BoardTabLayout, RowsGetLowerRatherThanCoverTheLowerPlayer)
-    {
-        BoardTabSpace s = wideDesktop();
-        // The rows would end at 669: far from the name they keep their height.
-        s.lowerTextTop = 700;
-        EXPECT_DOUBLE_EQ(layOutBoardTab(s).clearChat.height, 32);
-
-        // 16 points short: each row gives up a third of it and the last ends at the name.
-        s.lowerTextTop = 653;
-        BoardTabFrames f = layOutBoardTab(s);
-        EXPECT_DOUBLE_EQ(f.clearChat.y + f.clearChat.height, 653 - 6);
-        EXPECT_DOUBLE_EQ(f.typingField.y, 555);
-
-        // They never get lower than a line of text needs.
-        s.lowerTextTop = 560;
-        f = layOutBoardTab(s);
-        EXPECT_DOUBLE_EQ(f.clearChat.height, 22);
-        EXPECT_DOUBLE_EQ(f.quickSeeks[0].y, 555 + 28);
+        const BoardTabFrames a = layOutBoardTab(tall);
+        EXPECT_EQ(a.console, (ViewRect { 5, 760, 683, 33 }));
+        EXPECT_EQ(a.arrows[0], (ViewRect { 5, 799, 167, 32 }));
+        EXPECT_EQ(a.typingField.y, 837);
     }
 
 } // namespace

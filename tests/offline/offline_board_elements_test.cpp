@@ -1,5 +1,6 @@
 #include "offline/offline_board_elements.h"
 
+#include "chessboard/square_names.h"
 #include "offline/offline_game.h"
 #include "offline/support/game_setup.h"
 
@@ -8,19 +9,18 @@
 namespace corvane::offline {
 namespace {
 
-    using board::AccessibleElement;
-    using board::ElementRole;
+    using chessboard::AccessibleElement;
+    using chessboard::ElementRole;
     using testing::displaySquare;
     using testing::playReal;
 
     struct Elements {
-        explicit Elements(const OfflineGame& game, int from = -1, bool announceEmpty = true,
-            bool promotion = false)
+        explicit Elements(const OfflineGame& game, int from = -1, bool announceEmpty = true)
             : layout(layOutOfflineBoard(
-                { 1024, 641, 1024, 700, true, false, game.variant == Variant::Crazyhouse, false }))
+                { 1024, 641, 1024, 700, game.variant == Variant::Crazyhouse, false }))
             , texts(offlineBoardTexts(game, layout))
         {
-            list = offlineBoardElements({ &game, &layout, &texts, from, announceEmpty, promotion });
+            list = offlineBoardElements({ &game, &layout, &texts, from, announceEmpty });
         }
         const AccessibleElement& square(const OfflineGame& game, const char* name) const
         {
@@ -78,8 +78,8 @@ namespace {
             const OfflineGame game = newGame(Variant::Chess, playerWhite);
             const Elements elements(game, displaySquare(game, "e2"));
             EXPECT_EQ(elements.square(game, "e2").name, "e2 White Pawn selected from square");
-            EXPECT_EQ(elements.square(game, "e3").name, "e3 Empty legal square to move");
-            EXPECT_EQ(elements.square(game, "e4").name, "e4 Empty legal square to move");
+            EXPECT_EQ(elements.square(game, "e3").name, "e3 empty legal square to move");
+            EXPECT_EQ(elements.square(game, "e4").name, "e4 empty legal square to move");
             int marked = 0;
             for (const AccessibleElement& element : elements.list)
                 marked += element.name.find("legal square") != std::string::npos
@@ -103,16 +103,10 @@ namespace {
             "1 White Pawn to drop");
         EXPECT_EQ(elements.list[static_cast<std::size_t>(offlineHoldingElement(105))].name,
             "No  White Queen to drop");
-        EXPECT_EQ(holdingDescription(8, 2), "2 Black Knight to drop");
+        EXPECT_EQ(chessboard::holdingDescription(8, 2), "2 Black Knight to drop");
     }
 
-    TEST(OfflineBoardElements, NoneWhileThePromotionPickerIsOpen)
-    {
-        const OfflineGame game = newGame(Variant::Chess, true);
-        EXPECT_TRUE(Elements(game, -1, true, true).list.empty());
-    }
-
-    TEST(OfflineBoardElements, ArrowFramesOnAWidePad)
+    TEST(OfflineBoardElements, ArrowFramesBesideAWideBoard)
     {
         const OfflineGame game = newGame(Variant::Chess, true);
         const Elements elements(game);

@@ -17,31 +17,21 @@ namespace {
         bool vertical;
     };
 
-    OfflineSpace space(int w, int h, int pw, int ph, bool pad, bool tall = false,
-        bool crazyhouse = false, bool coordinates = false)
+    OfflineSpace space(
+        int w, int h, int pw, int ph, bool crazyhouse = false, bool coordinates = false)
     {
-        return { w, h, pw, ph, pad, tall, crazyhouse, coordinates };
+        return { w, h, pw, ph, crazyhouse, coordinates };
     }
 
     TEST(OfflineBoardLayout, Table)
     {
         const LayoutRow rows[] = {
-            { "pad, tall, chess", space(768, 989, 768, 1024, true), 100, 84, 84, 48, 68, 100,
-                true },
-            { "phone 568 high", space(320, 533, 320, 568, false, true), 80, 40, 40, 0, 28, 48,
-                true },
-            { "phone, chess", space(375, 632, 375, 667, false), 50, 46, 46, 0, 33, 55, true },
-            { "phone, crazyhouse", space(375, 632, 375, 667, false, false, true), 50, 41, 41, 0, 33,
-                49, true },
-            { "phone, coordinates", space(375, 632, 375, 667, false, false, false, true), 50, 44,
-                44, 20, 31, 52, true },
-            { "phone, wide", space(667, 340, 667, 375, false), 50, 35, 35, 0, 25, 42, false },
-            { "pad, wide desktop", space(1024, 641, 1024, 700, true), 0, 72, 72, 0, 52, 86, false },
+            { "tall, chess", space(768, 989, 768, 1024), 100, 84, 84, 48, 68, 100, true },
+            { "wide desktop", space(1024, 641, 1024, 700), 0, 72, 72, 0, 52, 86, false },
             // A square host takes the wide size rule but the tall text layout.
-            { "square host", space(600, 600, 600, 600, true), 0, 67, 67, 0, 48, 80, true },
+            { "square host", space(600, 600, 600, 600), 0, 67, 67, 0, 48, 80, true },
             // The holdings column is centred with the board.
-            { "pad, tall, crazyhouse", space(700, 941, 700, 1000, true, false, true), 100, 77, 77,
-                3, 63, 92, true },
+            { "tall, crazyhouse", space(700, 941, 700, 1000, true), 100, 77, 77, 3, 63, 92, true },
         };
         for (const LayoutRow& row : rows) {
             const OfflineBoardLayout layout = layOutOfflineBoard(row.space);
@@ -57,7 +47,7 @@ namespace {
 
     TEST(OfflineBoardLayout, ViewTooSmallStillHasSquares)
     {
-        const OfflineBoardLayout layout = layOutOfflineBoard(space(10, 10, 10, 10, true));
+        const OfflineBoardLayout layout = layOutOfflineBoard(space(10, 10, 10, 10));
         EXPECT_EQ(layout.geometry.squareX, 1);
         EXPECT_EQ(layout.geometry.crazyY, 1);
         EXPECT_EQ(layout.arrowWidth, 1);
@@ -65,7 +55,7 @@ namespace {
 
     TEST(OfflineBoardLayout, ArrowsUnderATallBoard)
     {
-        const OfflineBoardLayout layout = layOutOfflineBoard(space(768, 989, 768, 1024, true));
+        const OfflineBoardLayout layout = layOutOfflineBoard(space(768, 989, 768, 1024));
         EXPECT_FLOAT_EQ(layout.arrowTop(), 8 * 84 + 10 + 100);
         EXPECT_FLOAT_EQ(layout.arrowLeft(1), static_cast<float>(48 + 84 * 1.9));
         EXPECT_FLOAT_EQ(layout.arrowLeft(4), static_cast<float>(48 + 84 * 5.2));
@@ -75,7 +65,7 @@ namespace {
 
     TEST(OfflineBoardLayout, ArrowsBesideAWideBoard)
     {
-        const OfflineBoardLayout layout = layOutOfflineBoard(space(1024, 641, 1024, 700, true));
+        const OfflineBoardLayout layout = layOutOfflineBoard(space(1024, 641, 1024, 700));
         // The side area starts right of the board, 200 points down, three squares high.
         EXPECT_FLOAT_EQ(layout.consoleX, 8 * 72 + 5);
         EXPECT_FLOAT_EQ(layout.arrowTop(), 200 + 3 * 72 + 5);
@@ -85,13 +75,14 @@ namespace {
     TEST(OfflineBoardLayout, CoordinatesPushTheArrowsDown)
     {
         const OfflineBoardLayout layout
-            = layOutOfflineBoard(space(375, 632, 375, 667, false, false, false, true));
-        EXPECT_FLOAT_EQ(layout.arrowTop(), 8 * 44 + 10 + 50 + 20);
+            = layOutOfflineBoard(space(768, 989, 768, 1024, false, true));
+        EXPECT_EQ(layout.geometry.boardX, 30) << "the rank digits stand left of the board";
+        EXPECT_FLOAT_EQ(layout.arrowTop(), 8 * layout.geometry.squareY + 10 + 100 + 30);
     }
 
     TEST(OfflineBoardLayout, ArrowHits)
     {
-        const OfflineBoardLayout layout = layOutOfflineBoard(space(768, 989, 768, 1024, true));
+        const OfflineBoardLayout layout = layOutOfflineBoard(space(768, 989, 768, 1024));
         const double top = layout.arrowTop();
         const double size = layout.arrowWidth;
         struct Row {

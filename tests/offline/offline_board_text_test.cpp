@@ -29,22 +29,17 @@ namespace {
         EXPECT_EQ(text->fontSize, size) << name;
     }
 
-    OfflineBoardLayout padTall()
+    OfflineBoardLayout tall()
     {
-        return layOutOfflineBoard({ 768, 989, 768, 1024, true, false, false, false });
+        return layOutOfflineBoard({ 768, 989, 768, 1024, false, false });
     }
 
-    OfflineBoardLayout phoneTall(bool crazyhouse = false)
-    {
-        return layOutOfflineBoard({ 375, 632, 375, 667, false, false, crazyhouse, false });
-    }
-
-    TEST(OfflineBoardText, PadTallPlacesEachSide)
+    TEST(OfflineBoardText, TallPlacesEachSide)
     {
         OfflineGame game;
         game.setPlayers(true, true);
         game.reloadMovesFromMoveList();
-        const auto texts = offlineBoardTexts(game, padTall());
+        const auto texts = offlineBoardTexts(game, tall());
         const double bottom = 8 * 84 + 10 + 100 + 40 + 30;
         expectAt(texts, TextKey::GameString, 63, 10, 24, "game line");
         expectAt(texts, TextKey::TopName, 63, 40, 24, "Black's line");
@@ -57,11 +52,11 @@ namespace {
         EXPECT_EQ(textOf(texts, TextKey::LastMove), nullptr);
     }
 
-    TEST(OfflineBoardText, PadTallReadsTheLastMoveInsideTheGameLine)
+    TEST(OfflineBoardText, TallReadsTheLastMoveInsideTheGameLine)
     {
         OfflineGame game;
         ASSERT_EQ(playReal(game, { "e2e4" }), 1);
-        const auto texts = offlineBoardTexts(game, padTall());
+        const auto texts = offlineBoardTexts(game, tall());
         EXPECT_EQ(textOf(texts, TextKey::GameString)->text, " 39-39    Chess   1 e4 ");
         const OfflineText* last = textOf(texts, TextKey::LastMove);
         ASSERT_NE(last, nullptr);
@@ -70,24 +65,13 @@ namespace {
         EXPECT_EQ(last->text, "1 e4 ");
     }
 
-    TEST(OfflineBoardText, PhoneTallWhiteClockStandsFurtherLeft)
-    {
-        OfflineGame game;
-        const OfflineBoardLayout layout = phoneTall();
-        const auto texts = offlineBoardTexts(game, layout);
-        const double bottom = 8 * 46 + 10 + 50 + 25 + 20;
-        expectAt(texts, TextKey::TopClock, 217, 15, 28, "Black's clock");
-        expectAt(texts, TextKey::BottomClock, 207, bottom - 6, 28, "White's clock");
-    }
-
-    TEST(OfflineBoardText, PhoneThreeChecksUsesSmallerTextAndShowsChecks)
+    TEST(OfflineBoardText, ThreeChecksShowsTheChecks)
     {
         OfflineGame game;
         game.variant = Variant::ThreeChecks;
         game.startNewGame([](std::uint32_t) { return 0u; });
         ASSERT_EQ(playReal(game, { "e2e4", "f7f6", "d1h5" }), 3);
-        const auto texts = offlineBoardTexts(game, phoneTall());
-        EXPECT_EQ(textOf(texts, TextKey::TopName)->fontSize, 14);
+        const auto texts = offlineBoardTexts(game, tall());
         EXPECT_EQ(textOf(texts, TextKey::TopName)->text, "Quorix(C) Black Checks: 0");
         EXPECT_EQ(textOf(texts, TextKey::BottomName)->text, "Player White Checks: 1");
     }
@@ -97,8 +81,7 @@ namespace {
         OfflineGame game;
         game.variant = Variant::Crazyhouse;
         game.startNewGame([](std::uint32_t) { return 0u; });
-        const OfflineBoardLayout layout
-            = layOutOfflineBoard({ 1024, 641, 1024, 700, true, false, true, false });
+        const OfflineBoardLayout layout = layOutOfflineBoard({ 1024, 641, 1024, 700, true, false });
         const auto texts = offlineBoardTexts(game, layout);
         const double x = 9 * layout.geometry.squareX + 8;
         expectAt(texts, TextKey::GameString, x, 10, 24, "game line");
@@ -109,13 +92,37 @@ namespace {
             texts, TextKey::TopClock, x + 20, 80 + layout.geometry.squareY / 2, 48, "top clock");
     }
 
+    // The engine's score and line stay clear of the lower clock at every wide size and variant.
+    TEST(OfflineBoardText, WideThinkingTextStaysUnderTheLowerClock)
+    {
+        struct Case {
+            Variant variant;
+            int width;
+            int height;
+        };
+        for (const Case c :
+            { Case { Variant::Crazyhouse, 1024, 641 }, Case { Variant::Chess, 1024, 641 },
+                Case { Variant::Crazyhouse, 880, 520 }, Case { Variant::Chess, 1440, 800 } }) {
+            OfflineGame game;
+            game.variant = c.variant;
+            game.startNewGame([](std::uint32_t) { return 0u; });
+            const auto texts = offlineBoardTexts(game,
+                layOutOfflineBoard({ c.width, c.height, c.width, c.height + 59,
+                    c.variant == Variant::Crazyhouse, false }));
+            const OfflineText* clock = textOf(texts, TextKey::BottomClock);
+            const OfflineText* score = textOf(texts, TextKey::ThinkingScore);
+            ASSERT_TRUE(clock && score);
+            EXPECT_GE(score->y, clock->frame.y + clock->frame.height) << c.width << "x" << c.height;
+        }
+    }
+
     TEST(OfflineBoardText, BlackHumanSeesWhiteAtTheTop)
     {
         OfflineGame game;
         game.setPlayers(false, false);
         game.startNewGame([](std::uint32_t) { return 0u; });
-        const auto texts = offlineBoardTexts(
-            game, layOutOfflineBoard({ 1024, 641, 1024, 700, true, false, false, false }));
+        const auto texts
+            = offlineBoardTexts(game, layOutOfflineBoard({ 1024, 641, 1024, 700, false, false }));
         EXPECT_EQ(textOf(texts, TextKey::TopName)->text, "Player2");
         EXPECT_EQ(textOf(texts, TextKey::BottomName)->text, "Player");
     }
@@ -125,8 +132,7 @@ namespace {
         OfflineGame game;
         game.setPlayers(false, true);
         game.startNewGame([](std::uint32_t) { return 0u; });
-        const OfflineBoardLayout layout
-            = layOutOfflineBoard({ 768, 989, 768, 1024, true, false, false, true });
+        const OfflineBoardLayout layout = layOutOfflineBoard({ 768, 989, 768, 1024, false, true });
         std::string ranks, files;
         for (const OfflineText& text : offlineBoardTexts(game, layout)) {
             if (text.key != TextKey::None || text.fontSize != 30)

@@ -11,13 +11,13 @@ namespace {
 
     class ExplorerBoardAccessibilityTest : public ::testing::Test {
     protected:
-        std::vector<ExplorerElement> elements(int from = -1)
+        std::vector<chessboard::AccessibleElement> elements(int from = -1)
         {
             settings::SharedSettings settings;
             ExplorerSceneInput input;
             input.game = &game;
             input.settings = &settings;
-            input.space = { 1000, 600, true, false, false, false };
+            input.space = { 1000, 600, false, false };
             input.from = from;
             return explorerAccessibleElements(buildExplorerBoardScene(input), game, from);
         }

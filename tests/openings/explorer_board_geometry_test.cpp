@@ -12,9 +12,9 @@ namespace {
         return { g.arrowLeft[0], g.arrowLeft[1], g.arrowLeft[2], g.arrowLeft[3] };
     }
 
-    TEST(ExplorerBoardGeometryTest, TabletLandscape)
+    TEST(ExplorerBoardGeometryTest, Landscape)
     {
-        const ExplorerBoardSpace space { 1000, 600, true, false, false, false };
+        const ExplorerBoardSpace space { 1000, 600, false, false };
         const ExplorerBoardGeometry g = explorerBoardGeometry(space);
         EXPECT_EQ(g.squareX, 71);
         EXPECT_EQ(g.boardX, 30);
@@ -49,35 +49,9 @@ namespace {
         EXPECT_EQ(coordinates[8].y, 570);
     }
 
-    TEST(ExplorerBoardGeometryTest, PhonePortrait)
+    TEST(ExplorerBoardGeometryTest, PortraitWithAGame)
     {
-        const ExplorerBoardSpace space { 375, 500, false, true, false, false };
-        const ExplorerBoardGeometry g = explorerBoardGeometry(space);
-        EXPECT_EQ(g.squareX, 44);
-        EXPECT_EQ(g.boardX, 1);
-        EXPECT_EQ(g.boardY, 20);
-        EXPECT_EQ(g.coordinateDim, -19);
-        EXPECT_TRUE(g.vertical);
-        EXPECT_EQ(g.openingStrip, (ViewRect { 0, 470, 375, 30 }));
-        EXPECT_EQ(g.arrowHeight, 402);
-        EXPECT_EQ(lefts(g), (std::vector<double> { 18.6f, 150.6f, 212.2f, 322.2f }));
-        EXPECT_EQ(g.whiteNameLabel.height, 20);
-        EXPECT_FALSE(g.materialLabelShown);
-        EXPECT_EQ(g.analyzeButton, (ViewRect { 260, 464, 110, 34 }));
-        EXPECT_TRUE(explorerCoordinateTexts(g, false).empty());
-
-        const auto texts = explorerBoardTexts(g, space, "Openings", "Draw/50");
-        EXPECT_EQ(texts[0].x, 2);
-        EXPECT_EQ(texts[0].y, 476);
-        EXPECT_EQ(texts[0].fontSize, 18);
-        EXPECT_EQ(texts[1].x, 285);
-        EXPECT_EQ(texts[1].y, 452);
-        EXPECT_EQ(texts[1].fontSize, 12);
-    }
-
-    TEST(ExplorerBoardGeometryTest, TabletPortraitWithAGame)
-    {
-        const ExplorerBoardSpace space { 768, 900, true, true, true, false };
+        const ExplorerBoardSpace space { 768, 900, true, true };
         const ExplorerBoardGeometry g = explorerBoardGeometry(space);
         EXPECT_EQ(g.squareX, 92);
         EXPECT_EQ(g.boardX, 1);
@@ -97,17 +71,32 @@ namespace {
     TEST(ExplorerBoardGeometryTest, AnalyzeButtonLeavesTheArrowsFree)
     {
         // A short wide board: the button's own place would cover ">>" and its clicks.
-        const ExplorerBoardGeometry g
-            = explorerBoardGeometry({ 1024, 450, true, false, false, false });
+        const ExplorerBoardGeometry g = explorerBoardGeometry({ 1024, 450, false, false });
         EXPECT_EQ(g.arrowHeight, 311);
         EXPECT_EQ(g.analyzeButton, (ViewRect { 891, 311 + 55 + 4, 128, 44 }));
         EXPECT_EQ(explorerArrowAt(g, g.arrowLeft[3] + 10, g.arrowHeight + 10), 4);
+
+        // Shorter still (the explorer in a 1024x768 screen's window): no room under the arrows,
+        // so the button stands over them, whole inside the view.
+        for (const int height : { 360, 378, 408 }) {
+            const ExplorerBoardGeometry shorter
+                = explorerBoardGeometry({ 922, height, false, false });
+            const ViewRect b = shorter.analyzeButton;
+            EXPECT_LE(b.y + b.height, height);
+            EXPECT_GE(b.y, 0);
+            for (int arrow = 1; arrow <= 4; ++arrow) {
+                const ViewRect a = explorerArrowFrame(shorter, arrow);
+                EXPECT_TRUE(b.y + b.height <= a.y || a.y + a.height <= b.y || b.x + b.width <= a.x
+                    || a.x + a.width <= b.x)
+                    << height << " " << arrow;
+            }
+        }
     }
 
     TEST(ExplorerBoardGeometryTest, FlippedCoordinates)
     {
-        const auto coordinates = explorerCoordinateTexts(
-            explorerBoardGeometry({ 1000, 600, true, false, false, false }), true);
+        const auto coordinates
+            = explorerCoordinateTexts(explorerBoardGeometry({ 1000, 600, false, false }), true);
         EXPECT_EQ(coordinates[0].text, "1");
         EXPECT_EQ(coordinates[7].text, "8");
         EXPECT_EQ(coordinates[8].text, "h");
@@ -116,8 +105,7 @@ namespace {
 
     TEST(ExplorerBoardGeometryTest, SquareUnderAPoint)
     {
-        const ExplorerBoardGeometry g
-            = explorerBoardGeometry({ 1000, 600, true, false, false, false });
+        const ExplorerBoardGeometry g = explorerBoardGeometry({ 1000, 600, false, false });
         struct Row {
             const char* name;
             double x;
@@ -142,8 +130,7 @@ namespace {
     TEST(ExplorerBoardGeometryTest, ArrowUnderAPoint)
     {
         // Arrows at y 368 and x 653, 746, 806, 890; boxes of 55 points.
-        const ExplorerBoardGeometry g
-            = explorerBoardGeometry({ 1000, 600, true, false, false, false });
+        const ExplorerBoardGeometry g = explorerBoardGeometry({ 1000, 600, false, false });
         struct Row {
             const char* name;
             double x;

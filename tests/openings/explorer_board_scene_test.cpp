@@ -25,7 +25,7 @@ namespace {
             ExplorerSceneInput input;
             input.game = &game;
             input.settings = &settings;
-            input.space = { 1000, 600, true, false, false, false };
+            input.space = { 1000, 600, false, false };
             input.from = from;
             return buildExplorerBoardScene(input);
         }
@@ -68,7 +68,7 @@ namespace {
         ExplorerSceneInput input;
         input.game = &game;
         input.settings = &settings;
-        input.space = { 1000, 600, true, false, false, false };
+        input.space = { 1000, 600, false, false };
         input.from = square("e2");
         input.dragging = true;
         input.dragX = 500;

@@ -35,9 +35,10 @@ namespace {
         EXPECT_TRUE(layout.portrait);
         EXPECT_EQ(layout.board, (ViewRect { 0, 0, 768, 1012 - 152 - 45 - 48 - 50 }));
         EXPECT_EQ(layout.toolbar, (ViewRect { 0, 1012 - 48 - 152 - 45, 768, 48 }));
-        EXPECT_EQ(layout.actionsButton, (ViewRect { 768 - 125, 826, 104, 44 }));
-        EXPECT_EQ(layout.dazBoardButton, (ViewRect { 2, 826, 120, 44 }));
-        EXPECT_EQ(layout.toolbarButton, (ViewRect { 384 - 52.5, 826, 220, 44 }));
+        // The buttons stand on the list, not over its first row.
+        EXPECT_EQ(layout.actionsButton, (ViewRect { 768 - 125, 1012 - 152 - 45, 104, 44 }));
+        EXPECT_EQ(layout.dazBoardButton, (ViewRect { 2, 1012 - 152 - 45, 120, 44 }));
+        EXPECT_EQ(layout.toolbarButton, (ViewRect { 384 - 52.5, 1012 - 152 - 45, 220, 44 }));
         EXPECT_EQ(layout.noteEditor, (ViewRect { 50, 0, 668, 717 - 100 }));
         EXPECT_EQ(layout.pgnBrowser, (ViewRect { 128, 100, 512, 762 }));
     }
@@ -48,10 +49,10 @@ namespace {
         EXPECT_FALSE(layout.portrait);
         EXPECT_EQ(layout.board, (ViewRect { 0, 0, 1024, 450 }));
         EXPECT_EQ(layout.toolbar.height, 0);
-        // The buttons stand above the list, right-aligned.
-        EXPECT_EQ(layout.actionsButton, (ViewRect { 899, 465, 104, 44 }));
-        EXPECT_EQ(layout.dazBoardButton, (ViewRect { 749, 465, 119, 44 }));
-        EXPECT_EQ(layout.toolbarButton, (ViewRect { 499, 465, 220, 44 }));
+        // The buttons stand on the list, right-aligned, not over its first row.
+        EXPECT_EQ(layout.actionsButton, (ViewRect { 899, 455, 104, 44 }));
+        EXPECT_EQ(layout.dazBoardButton, (ViewRect { 749, 455, 119, 44 }));
+        EXPECT_EQ(layout.toolbarButton, (ViewRect { 499, 455, 220, 44 }));
     }
 
 } // namespace

@@ -158,17 +158,17 @@ namespace {
         EXPECT_EQ(seven->holdings()[0], 0);
     }
 
-    TEST_F(ParserTest, PremoveIsSentOnceWhenTheUserIsToMove)
+    TEST_F(ParserTest, TheBoardHearsWhenTheUserIsToMove)
     {
         feed(dg("15 7 tester opponent 0 Blitz 1 5 0 5 0 1 1 1500 1600 1 {} {} 0"));
-        auto game = session.parser.games().getAnOpenGameState(false, "7");
-        game->setPremoveMade("multi e2e4");
+        session.screens.events.clear();
         feed(style12("7", "-1"));
-        EXPECT_TRUE(socket.lines.empty());
+        EXPECT_TRUE(session.screens.events.empty());
         feed(style12("7", "1"));
         feed(style12("7", "1"));
-        EXPECT_EQ(socket.lines, (std::vector<std::string> { "multi e2e4" }));
-        EXPECT_EQ(game->premoveMade(), "");
+        EXPECT_EQ(
+            session.screens.events, (std::vector<std::string> { "userToMove 7", "userToMove 7" }));
+        EXPECT_TRUE(socket.lines.empty()) << "the premove is the board's to send";
     }
 
     TEST_F(ParserTest, PlainLineRules)

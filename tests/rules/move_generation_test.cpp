@@ -188,5 +188,81 @@ namespace {
         EXPECT_TRUE(legalMoves(blast).empty());
     }
 
+    // The positions of a few random games of every variant, from start positions that reach
+    // castles, en passant, promotions and drops.
+    std::vector<std::pair<Position, RuleOptions>> randomGamePositions()
+    {
+        struct Start {
+            Variant variant;
+            const char* fen;
+            RuleOptions options {};
+        };
+        const Start starts[] = {
+            { Variant::Chess,
+                "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1" },
+            { Variant::Chess, "n1n5/PPPk4/8/8/8/8/4Kppp/5N1N b - - 0 1" },
+            { Variant::Chess960,
+                "bqnb1rkr/pp3ppp/3ppn2/2p5/5P2/P2P4/NPP1P1PP/BQ1BNRKR w HFhf - 2 9" },
+            { Variant::Crazyhouse,
+                "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R[NPp] w KQkq - 0 1" },
+            { Variant::Atomic, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1" },
+            { Variant::Atomic, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                { false, true } },
+            { Variant::ThreeChecks,
+                "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w "
+                "KQkq - 0 1" },
+            { Variant::Losers, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1" },
+            { Variant::Giveaway, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1" },
+            { Variant::Chess,
+                "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+                { true, false } },
+        };
+        std::vector<std::pair<Position, RuleOptions>> positions;
+        unsigned seed = 12345;
+        for (const Start& start : starts) {
+            for (int game = 0; game < 2; ++game) {
+                Position position = fen(start.fen, start.variant);
+                for (int ply = 0; ply < 40; ++ply) {
+                    positions.emplace_back(position, start.options);
+                    const MoveList list = legalMoves(position, start.options);
+                    if (list.empty())
+                        break;
+                    seed = seed * 1103515245u + 12345u;
+                    play(position, list[(seed >> 16) % list.size()]);
+                }
+            }
+        }
+        return positions;
+    }
+
+    TEST(MoveGeneration, TargetedListsAgreeWithTheLegalList)
+    {
+        for (const auto& [position, options] : randomGamePositions()) {
+            const MoveList all = legalMoves(position, options);
+            const std::string where = fenText(position);
+            for (int32_t kind = 0; kind <= chess::piece::whiteKing; ++kind) {
+                for (int32_t to = kNoSquare; to < 64; ++to) {
+                    std::vector<Move> expected;
+                    for (const Move& move : all) {
+                        const int32_t moved
+                            = move.isDrop() ? move.dropped : kindOf(position.board[move.from]);
+                        if ((to == kNoSquare || move.to == to) && (kind == 0 || moved == kind))
+                            expected.push_back(move);
+                    }
+                    MoveList targeted;
+                    legalMovesTo(position, to, kind, targeted, options);
+                    ASSERT_EQ(std::vector<Move>(targeted.begin(), targeted.end()), expected)
+                        << where << " kind " << kind << " to " << to;
+                }
+            }
+            // isLegal asks the targeted list: it must say yes to exactly the legal moves.
+            for (const Move& move : legalMoves(position, { true, options.atomicWithoutCheck })) {
+                const bool listed = std::find(all.begin(), all.end(), move) != all.end();
+                ASSERT_EQ(isLegal(position, move, options), listed)
+                    << where << " " << coordinateText(position, move);
+            }
+        }
+    }
+
 } // namespace
 } // namespace corvane::rules

@@ -36,7 +36,6 @@ namespace {
         EXPECT_EQ(game.flipType(), " ");
         EXPECT_EQ(game.wild(), 30);
         EXPECT_EQ(game.lastFrom(), kNoSquare);
-        EXPECT_EQ(game.premoveTo(), kNoSquare);
         EXPECT_EQ(game.board(), chess::standardStartPosition());
         EXPECT_EQ(game.board()[0], blackRook);
         EXPECT_EQ(game.board()[60], whiteKing);
@@ -292,9 +291,6 @@ namespace {
         for (const Row& row : rows) {
             GameState game;
             game.setGameResult("1-0");
-            game.setPremoveMade("multi e2e4");
-            game.setPremoveFrom(52);
-            game.setPremoveTo(36);
             game.setLastFromTo("e2e4");
             game.holdings()[3] = 2;
             game.setIamexamining(true);
@@ -308,9 +304,6 @@ namespace {
                 "15001600GMC")
                 << row.name;
             EXPECT_EQ(game.gameResult(), "") << row.name;
-            EXPECT_EQ(game.premoveMade(), "") << row.name;
-            EXPECT_EQ(game.premoveFrom(), kNoSquare) << row.name;
-            EXPECT_EQ(game.premoveTo(), kNoSquare) << row.name;
             EXPECT_EQ(game.lastFrom(), kNoSquare) << row.name;
             EXPECT_EQ(game.lastTo(), kNoSquare) << row.name;
             EXPECT_EQ(game.holdings(), Holdings {}) << row.name;

@@ -2,6 +2,8 @@
 
 #include "board/board_text.h"
 #include "board/game_kind.h"
+#include "chessboard/square_names.h"
+#include "chessboard/ui/board_keyboard.h"
 #include "console/typed_line.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
@@ -29,28 +31,8 @@ namespace {
 
     constexpr std::array<int, kQuickSeekCount> kQuickSeekMinutes = { 1, 3, 5, 15, 25 };
     constexpr std::array<const char*, kArrowCount> kArrowTitles = { "<<", "<", ">", ">>" };
-    // The chat-policy notice over the console.
-    constexpr int kNoticeWidth = 250;
-    constexpr int kNoticeHeight = 100;
-
-    // Home, Page Up, Page Down and End are the four arrows; 0 for any other key.
-    int arrowKey(const QKeyEvent& event)
-    {
-        if (event.modifiers() != Qt::NoModifier)
-            return 0;
-        switch (event.key()) {
-        case Qt::Key_Home:
-            return 1;
-        case Qt::Key_PageUp:
-            return 2;
-        case Qt::Key_PageDown:
-            return 3;
-        case Qt::Key_End:
-            return 4;
-        default:
-            return 0;
-        }
-    }
+    // The chat-policy notice above the console: its line and its button.
+    constexpr int kNoticeHeight = 40;
 
     QRect inTab(const platform::ViewRect& inBoard, const platform::ViewRect& board)
     {
@@ -67,7 +49,7 @@ BoardTab::BoardTab(BoardTabServices services, BoardTabHooks hooks, QWidget* pare
           services.sender, services.sounds, services.images, this))
     , overlays_(*this,
           { services.settings, services.sender, services.gameList, services.gameChatLog,
-              hooks_.lobby, hooks_.panels })
+              hooks_.lobby, hooks_.panels, [this] { showControlsAsTheyStand(); } })
 {
     setWindowTitle(localizedText("Board"));
     boardView_->setOnBoardTouched([this] { overlays_.dismissSendBox(); });
@@ -111,7 +93,7 @@ void BoardTab::buildControls()
     for (int arrow = 1; arrow <= kArrowCount; ++arrow) {
         auto* made = button(QString::fromLatin1(kArrowTitles[static_cast<std::size_t>(arrow - 1)]),
             [this, arrow] { arrowClicked(arrow); });
-        made->setAccessibleDescription(QString::fromStdString(arrowAction(arrow)));
+        made->setAccessibleDescription(QString::fromStdString(chessboard::arrowAction(arrow)));
         made->hide();
         arrows_[static_cast<std::size_t>(arrow - 1)] = made;
     }
@@ -182,14 +164,18 @@ void BoardTab::setConsoleBounds()
     space.buttonRow = !nextGame_->isHidden() || engineButtonShown_;
     const bool arrowsShown = arrowsStep();
     space.arrowRow = arrowsShown;
+    for (QPushButton* seek : quickSeeks_) {
+        // The title and the button's frame and margins on both sides.
+        const int needed = seek->fontMetrics().horizontalAdvance(seek->text()) + 16;
+        space.quickSeekWidth = std::max(space.quickSeekWidth, static_cast<double>(needed));
+    }
+    if (!chatPolicyNotice()->isHidden())
+        space.noticeHeight = kNoticeHeight;
     const BoardTabFrames f = layOutBoardTab(space);
 
     const QRect consoleFrame = inTab(f.console, board);
     console()->setGeometry(consoleFrame);
-    QSize notice(kNoticeWidth, kNoticeHeight);
-    notice = notice.boundedTo(consoleFrame.size());
-    chatPolicyNotice()->setGeometry(
-        QRect(consoleFrame.center() - QPoint(notice.width() / 2, notice.height() / 2), notice));
+    chatPolicyNotice()->setGeometry(inTab(f.notice, board));
     if (analysisPanel_) {
         if (QWidget* panel = analysisPanel_->widget())
             panel->setGeometry(consoleFrame);
@@ -238,6 +224,8 @@ void BoardTab::redrawConsole()
 void BoardTab::chatPolicyChanged()
 {
     console_->updateChatPolicyNotice();
+    // The console makes room for the notice, or takes its place back.
+    setConsoleBounds();
 }
 
 // Lifecycle ---------------------------------------------------------------------------------
@@ -249,18 +237,18 @@ void BoardTab::setUpBoard()
         game = services_.openGames.shownGame();
         boardView_->setShownGame(game);
     }
-    if (game) {
-        if (!hooks_.connected || !hooks_.connected())
-            game->setClockRunning("0");
-        boardView_->startStopClock(game->clockRunning() == "0" ? "0" : "1");
-    }
+    // Without a connection the shown clock stands, whatever the record last heard.
+    const bool connected = hooks_.connected && hooks_.connected();
+    const bool clockRuns = game && connected && game->clockRunning() != "0";
+    if (game)
+        boardView_->startStopClock(clockRuns ? "1" : "0");
     boardView_->setBackground();
     console_->setFontSize(static_cast<int>(services_.settings.fontSize()));
     setConsoleBackground();
     boardView_->redraw();
     redrawConsole();
     // A running game of the user's own takes the tab back from the explorer and the play screen.
-    if (game && session::isPlayedGame(*game) && game->clockRunning() == "1") {
+    if (clockRuns && session::isPlayedGame(*game) && game->clockRunning() == "1") {
         overlays_.dismissOpeningsView();
         overlays_.dismissQuorixView();
     }
@@ -269,11 +257,7 @@ void BoardTab::setUpBoard()
 
 void BoardTab::tabShown(bool)
 {
-    const bool member = !services_.settings.guest() && services_.settings.fullyLoggedOn();
-    help_->setVisible(member);
-    videos_->setVisible(member);
-    setNextPrevGameButtonsVisibleEnabled(services_.openGames.openGames().size() >= 2);
-    chatPolicyChanged();
+    showControlsAsTheyStand();
     boardView_->redraw();
     redrawConsole();
     const int lookingAt = services_.settings.boardLookingAt();
@@ -283,6 +267,18 @@ void BoardTab::tabShown(bool)
         overlays_.quorixView()->panelAppeared();
     else if (focusWidget() == nullptr)
         boardView_->setFocus(Qt::OtherFocusReason);
+}
+
+void BoardTab::showControlsAsTheyStand()
+{
+    // A screen over the board keeps them covered till it goes.
+    const bool member = !services_.settings.guest() && services_.settings.fullyLoggedOn();
+    help_->setVisible(member);
+    videos_->setVisible(member);
+    engineButton_->setVisible(engineButtonShown_);
+    console()->setVisible(!analysisPanel_);
+    setNextPrevGameButtonsVisibleEnabled(services_.openGames.openGames().size() >= 2);
+    chatPolicyChanged();
 }
 
 void BoardTab::tabHidden(bool)
@@ -332,7 +328,6 @@ bool BoardTab::amPlaying(bool anyGame)
     if (hooks_.connected && hooks_.connected())
         return true;
     // The connection is gone: the clock shown stops and the menus offer what idle users get.
-    game->setClockRunning("0");
     boardView_->startStopClock("0");
     return false;
 }
@@ -530,8 +525,9 @@ void BoardTab::contextMenuEvent(QContextMenuEvent* event)
 void BoardTab::keyPressEvent(QKeyEvent* event)
 {
     // The arrow keys the board leaves alone while it draws no arrows of its own.
-    if (const int arrow = arrowKey(*event); arrow != 0 && focusWidget() == boardView_) {
-        arrowClicked(arrow);
+    if (const chessboard::ui::BoardKey key = chessboard::ui::boardKeyOf(*event);
+        key.action == chessboard::ui::BoardKeyAction::Arrow && focusWidget() == boardView_) {
+        arrowClicked(key.arrow);
         event->accept();
         return;
     }

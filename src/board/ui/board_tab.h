@@ -15,12 +15,12 @@
 
 #include "board/board_tab_layout.h"
 #include "board/board_tab_menus.h"
-#include "board/ui/board_image_cache.h"
 #include "board/ui/board_tab_console.h"
 #include "board/ui/board_tab_overlays.h"
 #include "board/ui/board_tab_panel.h"
 #include "board/ui/lobby_screens.h"
 #include "board/ui/server_board_view.h"
+#include "chessboard/ui/board_image_cache.h"
 #include "platform/sound_player.h"
 #include "platform/tab_controller.h"
 #include "protocol/command_sender.h"
@@ -55,7 +55,7 @@ struct BoardTabServices {
     protocol::CommandSender& sender;
     // Null: the board is silent.
     platform::SoundPlayer* sounds;
-    BoardImageCache& images;
+    chessboard::ui::BoardImageCache& images;
     const session::OpenGamesRegistry& openGames;
     session::GameList& gameList;
     // Where the guest's PGN log is looked for.
@@ -149,6 +149,9 @@ protected:
 
 private:
     void buildControls();
+    // Every control shows or hides as the tab's state says: the member buttons, the game buttons,
+    // the engine button, the console or the analysis in its place, the arrows and the notice.
+    void showControlsAsTheyStand();
     void setUpLayout();
     void setConsoleBounds();
     void updateEngineButton();

@@ -1,6 +1,7 @@
 #include "board/ui/board_tab_overlays.h"
 
 #include "platform/qt/qt_rect.h"
+#include "platform/qt/screen_cover.h"
 #include "protocol/board_tab_commands.h"
 
 #include <QApplication>
@@ -38,6 +39,9 @@ void BoardTabOverlays::takeOffScreen(QWidget* screen)
     // The screen may be the one asking; it goes once that event is over.
     screen->hide();
     screen->deleteLater();
+    // What it covered shows again; the tab hides what it changed its mind about meanwhile.
+    if (services_.uncovered)
+        services_.uncovered();
     // The keyboard goes back where it was when the screen opened.
     if (hadFocus && focusBefore_ && focusBefore_->isVisible())
         focusBefore_->setFocus(Qt::OtherFocusReason);
@@ -68,6 +72,9 @@ void BoardTabOverlays::present(QWidget* screen)
     if (focused != nullptr && !isScreen(focused))
         focusBefore_ = focused;
     layOut();
+    // Shown over the board, the screen takes the keyboard, the mouse and the screen reader: what
+    // it covers is hidden while it shows.
+    platform::qt::ScreenCover::coverSiblings(screen);
     screen->show();
     screen->raise();
     screen->setFocus(Qt::OtherFocusReason);

@@ -3,8 +3,9 @@
 // message box, the explorer and the play screen (which fill the tab in place of the board), and
 // the help and video screens. Opening makes the screen through its factory, places it for the
 // tab's size, raises it and gives it the keyboard; closing takes it off the screen, deletes it once
-// the event that asked is over and gives the keyboard back to where it was. Closing an empty slot
-// does nothing. Nothing is reused.
+// the event that asked is over and gives the keyboard back to where it was. A screen shown covers
+// the tab's other controls (ScreenCover): Tab, clicks and screen readers reach only the screen
+// and the window's tab bar. Closing an empty slot does nothing. Nothing is reused.
 #pragma once
 
 #include "board/board_tab_layout.h"
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,6 +41,8 @@ public:
         session::ChatLog& echoLog;
         LobbyScreens lobby;
         BoardTabPanels panels;
+        // A screen went: the tab's controls show as its state says.
+        std::function<void()> uncovered;
     };
 
     BoardTabOverlays(QWidget& tab, Services services);
@@ -84,6 +88,8 @@ public:
     GameMessageBox* messageView() const { return messageView_; }
     BoardTabPanel* openingsView() const { return openingsView_.get(); }
     BoardTabPanel* quorixView() const { return quorixView_.get(); }
+    QWidget* helpView() const { return helpView_; }
+    QWidget* videosView() const { return videosView_; }
 
 private:
     TabSize tabSize() const;

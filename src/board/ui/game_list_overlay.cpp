@@ -25,7 +25,7 @@ GameListTable::GameListTable(GameListModel& model, QWidget* parent)
     : QListView(parent)
     , model_(model)
 {
-    installDrawnElementsAccessibility();
+    platform::qt::installDrawnElementsAccessibility();
     setModel(&model_);
     // Every row has the same height, so laying out a long list reads no row's text.
     setUniformItemSizes(true);
@@ -123,7 +123,7 @@ void GameListTable::keyPressEvent(QKeyEvent* event)
     const int before = currentRow();
     QListView::keyPressEvent(event);
     if (currentRow() != before)
-        notifyElementFocus(this, currentRow());
+        platform::qt::notifyElementFocus(this, currentRow());
 }
 
 GameListOverlay::GameListOverlay(

@@ -7,7 +7,7 @@
 // overlay stays.
 #pragma once
 
-#include "board/ui/drawn_elements_accessible.h"
+#include "platform/qt/drawn_elements_accessible.h"
 #include "board/ui/game_list_model.h"
 #include "protocol/command_sender.h"
 #include "session/game_list.h"
@@ -24,7 +24,7 @@ namespace corvane::board::ui {
 
 // The overlay's rows; each row is an accessibility element, with a press action where it can
 // be chosen.
-class GameListTable : public QListView, public DrawnElements {
+class GameListTable : public QListView, public platform::qt::DrawnElements {
     Q_OBJECT
 public:
     GameListTable(GameListModel& model, QWidget* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "platform/qt/localized_text.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -15,10 +16,15 @@ ChatPolicyBar::ChatPolicyBar(QWidget* parent, std::function<void()> agreeToEulaA
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     auto* label = new QLabel(QStringLiteral("Agree to EUlA to Unlock Chat"), this);
-    label->setGeometry(10, 10, 240, 30);
     label->setEnabled(false);
+    label->setWordWrap(true);
     auto* agree = new QPushButton(platform::qt::localizedText("Agree"), this);
-    agree->setGeometry(100, 50, 50, 30);
+    // The line and its button side by side where the bar is wide enough, the button under the
+    // line where it is not.
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(10, 4, 10, 4);
+    layout->addWidget(label, 0, 0);
+    layout->addWidget(agree, 0, 1, Qt::AlignCenter);
     connect(agree, &QPushButton::pressed, this, std::move(agreeToEulaAction));
 }
 

@@ -50,7 +50,11 @@ namespace {
         {
             if (!drawn() || kind != QAccessible::Name)
                 return {};
-            return QString::fromStdString(view_->rowText(row()));
+            // The line break that ends an entry is not read out.
+            QString name = QString::fromStdString(view_->rowText(row()));
+            while (name.endsWith(QLatin1Char('\n')) || name.endsWith(QLatin1Char('\r')))
+                name.chop(1);
+            return name;
         }
 
         QRect rect() const override

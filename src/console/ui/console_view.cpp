@@ -311,13 +311,9 @@ void ConsoleView::layOutEntry(int entryIndex, double width, LayoutCache& next)
     if (lineCount == 0)
         return;
 
-    // Each entry is one accessibility element at its last row; consecutive entries with the
-    // same text share one.
-    const int lastRow = rowCount() - 1;
-    if (!accessibleRows_.empty() && rowText(accessibleRows_.back()) == entry.text)
-        accessibleRows_.back() = lastRow;
-    else
-        accessibleRows_.push_back(lastRow);
+    // Each entry is one accessibility element at its last row; a line the server repeats is
+    // drawn again and read again.
+    accessibleRows_.push_back(rowCount() - 1);
 }
 
 void ConsoleView::updateAccessibility(const std::vector<std::string_view>& before)

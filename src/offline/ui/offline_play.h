@@ -7,7 +7,7 @@
 #include "offline/engine_entry.h"
 #include "offline/offline_game.h"
 
-#include "board/ui/board_image_cache.h"
+#include "chessboard/ui/board_image_cache.h"
 #include "platform/dispatch.h"
 #include "platform/folders.h"
 #include "platform/sound_player.h"
@@ -32,7 +32,7 @@ struct OfflinePlayServices {
     platform::Folders folders;
     // The engine's books, built once for the run (null: the engine plays without them).
     std::shared_ptr<const quorix::EngineBooks> engineBooks;
-    board::ui::BoardImageCache& images;
+    chessboard::ui::BoardImageCache& images;
     // Null plays no sound.
     platform::SoundPlayer* sounds = nullptr;
     platform::Dispatcher& dispatcher;

@@ -8,6 +8,7 @@
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/menu_popup.h"
+#include "platform/qt/screen_cover.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <chrono>
 
 namespace corvane::offline::ui {
@@ -115,19 +117,22 @@ void PlayScreen::layoutPanel()
     // The desktop has no status bar: the board starts under the button row.
     const int top = row + 15;
     board_->setGeometry(0, top, w, std::max(h - top, 0));
-    gameButton_->setGeometry(0, 0, 69, row);
-    rulesButton_->setGeometry(w / 2 - 35, 0, 69, row);
-    serverBoardButton_->setGeometry(w - 140, 0, 139, row);
-    if (dialog_) {
-        const int width = std::min(w, h) * 4 / 7;
-        const int height = h * 3 / 5;
-        dialog_->setGeometry(5, std::max(h - height - 50, 0), width, height);
-    }
-    if (rules_) {
-        const int height = h * 9 / 10;
-        const int y = std::max(h - height - 50, 0);
-        rules_->setGeometry(0, y, w, height);
-    }
+    // Each button at least as wide as its title needs.
+    const auto fitted = [](QPushButton* button, int width) {
+        return std::max(width, button->fontMetrics().horizontalAdvance(button->text()) + 24);
+    };
+    const int gameWidth = fitted(gameButton_, 69);
+    const int rulesWidth = fitted(rulesButton_, 69);
+    const int serverWidth = fitted(serverBoardButton_, 139);
+    gameButton_->setGeometry(0, 0, gameWidth, row);
+    rulesButton_->setGeometry(w / 2 - rulesWidth / 2, 0, rulesWidth, row);
+    serverBoardButton_->setGeometry(w - serverWidth - 1, 0, serverWidth, row);
+    // The dialog is modal: it takes the whole screen. A page takes the board's place under the
+    // buttons, which stay to close it.
+    if (dialog_)
+        dialog_->setGeometry(0, 0, w, h);
+    if (rules_)
+        rules_->setGeometry(0, top, w, std::max(h - top, 0));
     board_->redraw();
 }
 
@@ -234,6 +239,7 @@ void PlayScreen::addNewGame()
         dialog_->setOnStart([this](const NewGameChoices& choices) { newGameChosen(choices); });
         dialog_->setOnCancel([this] { closeDialog(); });
         dialog_->hide();
+        platform::qt::ScreenCover::coverSiblings(dialog_);
     }
     layoutPanel();
     dialog_->show();
@@ -302,6 +308,9 @@ void PlayScreen::openPage(std::string_view pageName)
     closePage();
     rules_ = new RulesPanel(parts_.rulesFolder, pageName, this);
     rules_->setOnDone([this] { closePage(); });
+    rules_->hide();
+    platform::qt::ScreenCover::coverSiblings(
+        rules_, { gameButton_, rulesButton_, serverBoardButton_ });
     layoutPanel();
     rules_->show();
     rules_->raise();

@@ -2,7 +2,9 @@
 // two players on one computer: the offline board under three buttons, "Game" (the Actions menu:
 // "New Game", "Rematch", "Retract Move", "Resign", "How to beat Quorix", "Cancel"), "Rules" (the
 // rules page, pressed again to close it) and "DAZ Board" (back to the server board). At most one
-// of the new-game dialog and a page is open at a time, and the board takes no input under it.
+// of the new-game dialog and a page is open at a time. The dialog is modal and fills the screen;
+// a page takes the board's place under the three buttons. What either covers is hidden from the
+// keyboard, the mouse and screen readers while it shows.
 // The game itself outlives the screen: closing and reopening it continues the game, and a
 // computer move stopped when the screen went away starts again when it is back.
 #pragma once
@@ -12,7 +14,7 @@
 #include "offline/offline_play_loop.h"
 #include "offline/uniform_random.h"
 
-#include "board/ui/board_image_cache.h"
+#include "chessboard/ui/board_image_cache.h"
 #include "platform/dispatch.h"
 #include "platform/qt/qt_timer.h"
 #include "platform/sound_player.h"
@@ -41,7 +43,7 @@ struct PlayScreenParts {
     settings::SharedSettings& settings;
     platform::UserDefaults& defaults;
     std::shared_ptr<EngineEntry> engine;
-    board::ui::BoardImageCache& images;
+    chessboard::ui::BoardImageCache& images;
     platform::SoundPlayer* sounds = nullptr;
     platform::Dispatcher& dispatcher;
     // Finished games go to `documents`; the pages are read from `rulesFolder`.

@@ -52,7 +52,7 @@ ControlBarView::ControlBarView(ControlBar& bar, QWidget* parent)
     , bar_(bar)
     , noteButton_(new QPushButton(this))
 {
-    board::ui::installDrawnElementsAccessibility();
+    platform::qt::installDrawnElementsAccessibility();
     setAccessibleName(localizedText("Control bar"));
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
@@ -75,7 +75,7 @@ void ControlBarView::refresh()
     noteButton_->setGeometry(g.noteX + 4, g.controlY, g.noteWidth, g.controlHeight);
     // The squares take the keyboard only while there is a move to mark.
     setFocusPolicy(bar_.lastMove().empty() ? Qt::NoFocus : Qt::StrongFocus);
-    board::ui::notifyElementsChanged(this);
+    platform::qt::notifyElementsChanged(this);
     update();
 }
 
@@ -147,7 +147,7 @@ void ControlBarView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Right:
         current_ = std::clamp(current_ + (event->key() == Qt::Key_Left ? -1 : 1), 0, 3);
         update();
-        board::ui::notifyElementFocus(this, focusedElement());
+        platform::qt::notifyElementFocus(this, focusedElement());
         return;
     case Qt::Key_Space:
     case Qt::Key_Return:

@@ -5,8 +5,8 @@
 // screen reader's press action on it.
 #pragma once
 
-#include "board/ui/drawn_elements_accessible.h"
 #include "openings/control_bar.h"
+#include "platform/qt/drawn_elements_accessible.h"
 
 #include <QWidget>
 
@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace corvane::openings::ui {
 
-class ControlBarView : public QWidget, public board::ui::DrawnElements {
+class ControlBarView : public QWidget, public platform::qt::DrawnElements {
     Q_OBJECT
 public:
     explicit ControlBarView(ControlBar& bar, QWidget* parent = nullptr);

@@ -13,6 +13,7 @@
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/menu_popup.h"
+#include "platform/qt/screen_cover.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -268,7 +269,7 @@ void ExplorerScreen::flip()
 {
     game_.setUserFlip(!game_.userFlip());
     board_->redraw();
-    board::ui::notifyElementsChanged(board_);
+    platform::qt::notifyElementsChanged(board_);
 }
 
 void ExplorerScreen::resetBoard()
@@ -311,14 +312,15 @@ void ExplorerScreen::showHideToolbar()
 {
     removePgnViewCancel();
     const bool showing = !game_.toolbarShowing();
+    // The editor goes first, so that the bar it covered is shown or hidden as asked.
+    if (!showing)
+        hitCancelNote();
     game_.setToolbarShowing(showing);
     services_.settings.setShowControlBar(showing);
     services_.storage.saveAllSettings();
     controlBarView_->setVisible(showing);
     showToolbarButton_->setText(localizedText(showing ? "Hide Control Bar" : "Show Control Bar"));
     fitTitle(showToolbarButton_);
-    if (!showing)
-        hitCancelNote();
     layoutPanel();
 }
 
@@ -336,6 +338,7 @@ void ExplorerScreen::showNoteView(const std::string& key, const std::string& tex
     });
     editor->setOnCancel([this] { hitCancelNote(); });
     noteView_ = editor;
+    platform::qt::ScreenCover::coverSiblings(editor);
     editor->setGeometry(toQRect(layout().noteEditor));
     editor->show();
     editor->raise();
@@ -384,6 +387,7 @@ void ExplorerScreen::displayPgnView(bool prompt)
     browser->setOnClose([this] { removePgnViewCancel(); });
     browser->setOnGameChosen([this](int index) { loadPgnGameScratch(index); });
     pgnView_ = browser;
+    platform::qt::ScreenCover::coverSiblings(browser);
     browser->setGeometry(toQRect(layout().pgnBrowser));
     browser->show();
     browser->raise();

@@ -3,14 +3,15 @@
 // switched on, and the buttons "DAZ Board" (back to the server board), "Show Control Bar" /
 // "Hide Control Bar" and "Actions" (Flip, Load Pgn, Reset Board, Save Board to PGN, About Save
 // Board, and Show Game Data while a PGN game is loaded). Over them it opens at most one note
-// editor and one PGN browser. It keeps no explorer data of its own: everything lives in the one
+// editor or PGN browser, which hides what it covers from the keyboard, the mouse and screen
+// readers while it shows. It keeps no explorer data of its own: everything lives in the one
 // game state, so a new screen shows the same line.
 // Keyboard: Tab moves between board, Analyze button, book list, control bar and buttons;
 // Shift+F10 or the Menu key opens the Actions menu.
 #pragma once
 
 #include "openings/control_bar.h"
-#include "openings/explorer_board_input.h"
+#include "openings/explorer_board_rules.h"
 #include "openings/explorer_screen_layout.h"
 #include "openings/ui/explorer_services.h"
 #include "openings/ui/note_editor.h"

@@ -6,7 +6,7 @@
 // as the game state does.
 #pragma once
 
-#include "board/ui/board_image_cache.h"
+#include "chessboard/ui/board_image_cache.h"
 #include "openings/explorer_game_state.h"
 #include "openings/opening_databases.h"
 #include "openings/pgn_file.h"
@@ -48,7 +48,7 @@ struct ExplorerServices {
     ExplorerGameState& game;
     PgnFileCache& pgnCache;
     platform::Folders folders;
-    board::ui::BoardImageCache& images;
+    chessboard::ui::BoardImageCache& images;
     // Null: no sound.
     platform::SoundPlayer* sounds = nullptr;
     // Empty: the explorer shows no Analyze button.

@@ -45,7 +45,11 @@ public:
         state.selectable = true;
         state.focused = view()->hasFocus() && view()->currentIndex().row() == row_;
         state.selected = view()->selectionModel()->isSelected(index());
-        state.offscreen = !view()->viewport()->rect().intersects(view()->visualRect(index()));
+        // A row shows only while its list does: a list on a tab not shown or under another
+        // screen reads as hidden.
+        state.invisible = !view()->isVisible();
+        state.offscreen = state.invisible
+            || !view()->viewport()->rect().intersects(view()->visualRect(index()));
         return state;
     }
 

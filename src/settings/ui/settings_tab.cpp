@@ -1,5 +1,7 @@
 #include "settings/ui/settings_tab.h"
 
+#include "settings/ui/picker_list.h"
+
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "settings/settings_editor.h"
@@ -77,11 +79,10 @@ namespace {
 
     QListWidget* makePicker(SettingsRowId id)
     {
-        auto* picker = new QListWidget;
+        auto* picker = new PickerList;
         const PickerChoices choices = pickerChoices(id);
         for (const auto title : choices.titles)
             picker->addItem(choices.localized ? localizedText(title) : shown(title));
-        picker->setSelectionMode(QAbstractItemView::SingleSelection);
         picker->setFocusPolicy(Qt::StrongFocus);
         return picker;
     }

@@ -1,8 +1,8 @@
 #include "shell/ui/application.h"
 
-#include "board/ui/board_image_cache.h"
 #include "board/ui/board_tab.h"
 #include "board/ui/server_board_view.h"
+#include "chessboard/ui/board_image_cache.h"
 #include "connection/host_choice.h"
 #include "connection/server_hosts.h"
 #include "console/chat_color_choices.h"
@@ -99,7 +99,7 @@ bool Application::applicationDidFinishLaunching()
     storage_.loadAllSettings();
     sounds_ = std::make_unique<platform::qt::QtSoundPlayer>(folders_.resources);
     screenSaver_ = std::make_unique<platform::qt::DBusScreenSaverInhibitor>();
-    images_ = std::make_unique<board::ui::BoardImageCache>(folders_.resources);
+    images_ = std::make_unique<chessboard::ui::BoardImageCache>(folders_.resources);
     buildConnection();
     buildWindow();
     window_->show();

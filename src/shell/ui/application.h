@@ -38,9 +38,11 @@ class QUrl;
 class QWidget;
 
 namespace corvane::board::ui {
-class BoardImageCache;
 class BoardTab;
 } // namespace corvane::board::ui
+namespace corvane::chessboard::ui {
+class BoardImageCache;
+} // namespace corvane::chessboard::ui
 namespace corvane::seeks::ui {
 class FeedNetworkFetcher;
 }
@@ -139,7 +141,7 @@ private:
     std::unique_ptr<platform::SoundPlayer> sounds_;
     std::unique_ptr<platform::ScreenSaverInhibitor> screenSaver_;
     // One image cache for every board, and what the video lists fetch with and keep.
-    std::unique_ptr<board::ui::BoardImageCache> images_;
+    std::unique_ptr<chessboard::ui::BoardImageCache> images_;
     std::unique_ptr<seeks::ui::FeedNetworkFetcher> feedNetwork_;
     seeks::ui::VideoThumbnailCache thumbnails_;
     std::unique_ptr<Presenter> presenter_;

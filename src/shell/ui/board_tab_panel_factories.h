@@ -4,8 +4,8 @@
 // read PGN files, and the one analysis engine.
 #pragma once
 
-#include "board/ui/board_image_cache.h"
 #include "board/ui/board_tab_panel.h"
+#include "chessboard/ui/board_image_cache.h"
 #include "openings/explorer_game_state.h"
 #include "openings/opening_databases.h"
 #include "openings/pgn_file_cache.h"
@@ -40,7 +40,7 @@ struct BoardTabPanelServices {
     platform::UserDefaults& defaults;
     platform::Folders folders;
     std::shared_ptr<const quorix::EngineBooks> engineBooks;
-    board::ui::BoardImageCache& images;
+    chessboard::ui::BoardImageCache& images;
     platform::SoundPlayer* sounds = nullptr;
     platform::Dispatcher& dispatcher;
     const session::OpenGamesRegistry& openGames;

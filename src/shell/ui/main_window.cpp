@@ -32,6 +32,7 @@ MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks ho
     , window_(std::make_unique<QMainWindow>())
 {
     window_->setWindowTitle(QStringLiteral("Corvane Chess"));
+    window_->setMinimumSize(minimumSize());
     placeWindow();
     auto* quit = new QAction(window_.get());
     // Spelt out: the desktop's own quit binding is not known on every platform theme.

@@ -2,7 +2,8 @@
 // tab bar at the bottom), which tab is shown, and what each tab is told when the user moves
 // between them. Files the desktop opens with the program arrive here as file-open events and
 // are handed to the importer. The window opens where it was left (else at a size that fits the
-// screen), can be resized freely, and Ctrl+Q quits. Main thread only.
+// screen), can be resized down to the smallest size at which every screen still fits, and Ctrl+Q
+// quits. Main thread only.
 #pragma once
 
 #include "platform/user_defaults.h"
@@ -10,6 +11,7 @@
 
 #include <QFont>
 #include <QObject>
+#include <QSize>
 
 #include <filesystem>
 #include <functional>
@@ -58,6 +60,10 @@ public:
         // The user left the Settings tab.
         std::function<void()> settingsLeft;
     };
+
+    // The smallest window in which every screen shows its names, clocks, rows and controls
+    // uncovered; it fits a 1024 x 768 screen.
+    static QSize minimumSize() { return { 880, 620 }; }
 
     // The stored key of the window's place and size.
     static constexpr std::string_view geometryKey = "WindowGeometry";

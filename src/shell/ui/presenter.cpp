@@ -1,13 +1,13 @@
 #include "shell/ui/presenter.h"
 
 #include "board/ui/board_tab.h"
-#include "board/ui/drawn_elements_accessible.h"
 #include "board/ui/server_board_view.h"
 #include "connection/ui/log_on_tab.h"
 #include "console/ui/channels_tab.h"
 #include "console/ui/main_view_tab.h"
 #include "openings/ui/analysis_panel.h"
 #include "platform/qt/alert.h"
+#include "platform/qt/drawn_elements_accessible.h"
 #include "platform/qt/localized_text.h"
 #include "protocol/output_sinks.h"
 #include "seeks/ui/top_games_view.h"
@@ -245,6 +245,13 @@ void Presenter::currentGameUpdated(bool current, bool transition)
     window_->tabs().board->gameChanged();
 }
 
+void Presenter::userToMove(const std::shared_ptr<session::GameState>& game)
+{
+    // Only the Board tab's board takes premoves.
+    if (window_ != nullptr)
+        tabBoard()->userToMove(*game);
+}
+
 void Presenter::positionChanged(bool current, bool analysable)
 {
     if (window_ == nullptr)
@@ -283,7 +290,7 @@ void Presenter::lastMoveAnnounced(const session::GameState& game, const std::str
 {
     if (window_ == nullptr || !shown(boardIndex) || tabBoard()->shownGame().get() != &game)
         return;
-    board::ui::announceToScreenReader(tabBoard(), QString::fromStdString(spoken));
+    platform::qt::announceToScreenReader(tabBoard(), QString::fromStdString(spoken));
 }
 
 void Presenter::boardSettingsChanged()

@@ -71,6 +71,7 @@ public:
     void gameEnded(bool current) override;
     void examiningChanged() override;
     void clockChanged(std::string_view running) override;
+    void userToMove(const std::shared_ptr<session::GameState>& game) override;
     void positionChanged(bool current, bool analysable) override;
     void holdingsChanged() override;
     void moveRefused() override;

@@ -136,11 +136,12 @@ namespace {
         overlays().removeDAZGameListView();
         EXPECT_EQ(QApplication::focusWidget(), tab->boardView());
 
-        // Closing a screen that does not hold the keyboard leaves it where it is.
+        // A control the screen covers cannot take the keyboard from it.
         overlays().addTopGamesView();
         tab->typingField()->setFocus();
+        EXPECT_TRUE(overlays().topGamesView()->isAncestorOf(QApplication::focusWidget())
+            || overlays().topGamesView() == QApplication::focusWidget());
         overlays().removeTopGamesView({});
-        EXPECT_EQ(QApplication::focusWidget(), tab->typingField());
     }
 
 } // namespace

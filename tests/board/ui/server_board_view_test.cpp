@@ -1,10 +1,10 @@
 #include "board/ui/server_board_view.h"
 
-#include "board/piece_images.h"
 #include "board/support/board_fixtures.h"
 #include "board/support/recording_sender.h"
-#include "board/ui/board_image_cache.h"
-#include "board/ui/promotion_picker.h"
+#include "chessboard/piece_images.h"
+#include "chessboard/ui/board_image_cache.h"
+#include "chessboard/ui/promotion_picker.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -16,6 +16,8 @@
 namespace corvane::board::ui {
 namespace {
 
+    using chessboard::ui::BoardImageCache;
+    using chessboard::ui::PromotionPicker;
     using testing::gameAt;
     using testing::kPromotionLine;
     using testing::kRuyLopezLine;
@@ -141,7 +143,7 @@ namespace {
                 const bool lightSquare = (square / 8 + square % 8) % 2 == 0;
                 EXPECT_GT(piecePixels(image, square, lightSquare ? light() : dark()).differing,
                     kSquare * kSquare / 20)
-                    << pieceSetName(set).data() << " square " << square;
+                    << chessboard::pieceSetName(set).data() << " square " << square;
             }
         }
     }
@@ -291,9 +293,10 @@ namespace {
         view->setShownGame(game);
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(52));
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(36));
-        EXPECT_EQ(game->board()[36], chess::piece::whitePawn);
+        EXPECT_GT(piecePixels(view->grab().toImage(), 36, light()).differing, 0)
+            << "the move shows before the server answers";
+        EXPECT_EQ(game->board(), startGame()->board()) << "the record keeps what the server said";
         view->moveRefused();
-        EXPECT_EQ(game->board(), startGame()->board());
         EXPECT_EQ(piecePixels(view->grab().toImage(), 36, light()).differing, 0);
     }
 
@@ -310,7 +313,8 @@ namespace {
         view->startStopClock("1");
         EXPECT_TRUE(view->clockTicking());
         QTest::qWait(150);
-        EXPECT_EQ(game->whiteClock(), "1:00");
+        EXPECT_EQ(view->shownClocks().white, "1:00");
+        EXPECT_EQ(game->whiteClock(), "5:00") << "the record keeps the server's clock";
         view->startStopClock("0");
         EXPECT_FALSE(view->clockTicking());
     }

@@ -159,11 +159,21 @@ namespace {
         view.buildFrames();
         QAccessibleInterface* console = QAccessible::queryAccessibleInterface(&view);
         ASSERT_NE(console, nullptr);
-        ASSERT_EQ(console->childCount(), 2);
-        EXPECT_EQ(console->child(0)->text(QAccessible::Name), QStringLiteral("same\n"));
-        EXPECT_EQ(console->child(1)->text(QAccessible::Name),
-            QString(120, QLatin1Char('y')) + QLatin1Char('\n'));
-        EXPECT_EQ(view.accessibleRows().back(), view.rowCount() - 1);
+        // A repeated line is drawn twice and read twice; no name ends in a line break.
+        ASSERT_EQ(console->childCount(), 3);
+        EXPECT_EQ(console->child(0)->text(QAccessible::Name), QStringLiteral("same"));
+        EXPECT_EQ(console->child(1)->text(QAccessible::Name), QStringLiteral("same"));
+        EXPECT_NE(console->child(0), console->child(1));
+        EXPECT_EQ(console->child(2)->text(QAccessible::Name), QString(120, QLatin1Char('y')));
+        EXPECT_EQ(view.accessibleRows(), (std::vector<int> { 0, 1, view.rowCount() - 1 }));
+
+        // A third "same" arrives: one item more, the two kept.
+        QAccessibleInterface* first = console->child(0);
+        add({ { "same\n", "server_text" } });
+        view.buildFrames();
+        ASSERT_EQ(console->childCount(), 4);
+        EXPECT_EQ(console->child(0), first);
+        EXPECT_EQ(console->child(3)->text(QAccessible::Name), QStringLiteral("same"));
     }
 
     TEST_F(ConsoleViewTest, AnEntryKeepsItsAccessibleItemWhileNewChatSlidesTheWindow)
@@ -182,8 +192,8 @@ namespace {
         ASSERT_EQ(console->childCount(), 400);
         EXPECT_EQ(console->child(0), second) << "the item follows its line to the top";
         EXPECT_EQ(console->indexOfChild(second), 0);
-        EXPECT_EQ(second->text(QAccessible::Name), QStringLiteral("line 1\n"));
-        EXPECT_EQ(console->child(399)->text(QAccessible::Name), QStringLiteral("newest\n"));
+        EXPECT_EQ(second->text(QAccessible::Name), QStringLiteral("line 1"));
+        EXPECT_EQ(console->child(399)->text(QAccessible::Name), QStringLiteral("newest"));
         EXPECT_EQ(view.currentElement(), 4) << "the keyboard stays on its line";
         EXPECT_EQ(QAccessible::accessibleInterface(firstId), nullptr) << "its line went";
 

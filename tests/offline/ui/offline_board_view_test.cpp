@@ -3,8 +3,8 @@
 #include "offline/offline_game.h"
 #include "offline/ply.h"
 
-#include "board/ui/promotion_picker.h"
 #include "chess/fen.h"
+#include "chessboard/ui/promotion_picker.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -82,7 +82,7 @@ namespace {
         }
 
         settings::SharedSettings settings;
-        board::ui::BoardImageCache images { CORVANE_RESOURCES };
+        chessboard::ui::BoardImageCache images { CORVANE_RESOURCES };
         OfflineGame game;
         bool busy = false;
         std::unique_ptr<OfflineBoardView> view;
@@ -151,7 +151,7 @@ namespace {
         pick("b7");
         pick("b8");
         ASSERT_TRUE(view->promotionShown());
-        board::ui::PromotionPicker* picker = view->promotionPicker();
+        chessboard::ui::PromotionPicker* picker = view->promotionPicker();
         ASSERT_NE(picker, nullptr);
         EXPECT_EQ(view->focusWidget(), picker) << "the keyboard goes to the picker";
         EXPECT_EQ(picker->geometry(), QRect(0, 3 * kSquare, 8 * kSquare, kSquare));
@@ -189,7 +189,7 @@ namespace {
         };
         press("e2");
         EXPECT_EQ(board->child(4 + square("e4"))->text(QAccessible::Name),
-            "e4 Empty legal square to move");
+            "e4 empty legal square to move");
         press("e4");
         EXPECT_EQ(moves, (std::vector<std::string> { "e2e4" }));
     }

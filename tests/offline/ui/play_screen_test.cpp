@@ -93,7 +93,7 @@ namespace {
 
         void clickSquare(int square)
         {
-            const board::BoardGeometry g = board()->layout().geometry;
+            const chessboard::BoardGeometry g = board()->layout().geometry;
             const auto r = g.squareRect(square);
             QTest::mouseClick(board(), Qt::LeftButton, {},
                 QPoint(static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + r.height / 2)));

@@ -51,13 +51,16 @@ namespace {
         save(*screen, "rules-page.png");
         screen->rulesButtonPressed();
 
+        // A colour scheme whose hand cells are tiles.
+        setup.settings.setBoardColorType(6);
         setup.game.variant = Variant::Crazyhouse;
         setup.game.setPlayers(false, true);
         setup.game.startNewGame([](std::uint32_t) { return 0u; });
         // The human plays Black: the shown board names each real square mirrored.
-        for (const char* ply : { "e2e4", "d7d5", "e4d5", "d8d5" })
+        for (const char* ply : { "e2e4", "d7d5", "e4d5", "d8d5", "b1c3", "d5a2", "a1a2" })
             ASSERT_TRUE(setup.game.appendPly(mirroredText(ply)));
         screen->boardView()->redraw();
+        screen->boardView()->setFocus();
         save(*screen, "crazyhouse-black.png");
         screen->resize(700, 1000);
         save(*screen, "tall.png");

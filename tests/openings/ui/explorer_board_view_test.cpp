@@ -1,6 +1,8 @@
 #include "openings/ui/explorer_board_view.h"
 
-#include "board/ui/promotion_picker.h"
+#include "openings/explorer_board_accessibility.h"
+
+#include "chessboard/ui/promotion_picker.h"
 #include "openings/ui/support/explorer_screen_ui_fixture.h"
 
 #include <QAccessible>
@@ -26,7 +28,7 @@ namespace {
 
         static ExplorerBoardGeometry geometry()
         {
-            return explorerBoardGeometry({ 1000, 600, true, false, false, false });
+            return explorerBoardGeometry({ 1000, 600, false, false });
         }
 
         void click(ExplorerBoardView& view, const char* name)
@@ -115,7 +117,7 @@ namespace {
         QTest::keyClick(view.get(), Qt::Key_Up);
         QTest::keyClick(view.get(), Qt::Key_Space);
         ASSERT_TRUE(view->promotionShown());
-        board::ui::PromotionPicker* picker = view->promotionPicker();
+        chessboard::ui::PromotionPicker* picker = view->promotionPicker();
         ASSERT_NE(picker, nullptr);
         // Over the fourth row; a loaded game's board stands 30 points lower for its names.
         EXPECT_EQ(picker->geometry(), QRect(30, 30 + 3 * 71, 8 * 71, 71));

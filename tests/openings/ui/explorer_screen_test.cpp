@@ -157,10 +157,12 @@ namespace {
         EXPECT_EQ(screen->noteEditor(), nullptr);
         EXPECT_EQ(bar->noteButton()->text(), "Make note");
 
-        // Hiding the bar closes an editor without storing it.
+        // Hiding the bar closes an editor without storing it (the editor covers the button, so
+        // only the screen can).
         bar->noteButton()->click();
         QTest::keyClicks(screen->noteEditor()->textView(), "lost");
-        screen->toolbarButton()->click();
+        EXPECT_FALSE(screen->toolbarButton()->isVisible());
+        screen->showHideToolbar();
         EXPECT_EQ(screen->noteEditor(), nullptr);
         EXPECT_FALSE(screen->controlBar()->isVisible());
         EXPECT_EQ(userNote(fixture.databases().user(), testing::kAfterE4Key), "");

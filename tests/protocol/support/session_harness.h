@@ -58,6 +58,10 @@ public:
     void gameEnded(bool current) override;
     void examiningChanged() override { }
     void clockChanged(std::string_view running) override;
+    void userToMove(const std::shared_ptr<session::GameState>& game) override
+    {
+        events.push_back("userToMove " + game->gameNumber());
+    }
     void positionChanged(bool, bool) override { }
     void holdingsChanged() override { }
     void moveRefused() override { events.push_back("moveRefused"); }

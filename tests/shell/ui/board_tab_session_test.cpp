@@ -1,7 +1,8 @@
 // Games on the boards of the running window, against the scripted server over 127.0.0.1: an
 // observed game's moves reach the Main View's small board and the Board tab, and its analysis
 // follows them to the mate; a member plays a short game on the Board tab from the challenge to
-// the result, by mouse and by keyboard, and watches another game on a small board meanwhile.
+// the result, by mouse and by keyboard, and watches another game on a small board meanwhile; and,
+// when asked for, a picture of the Board tab observing a crazyhouse game.
 #include "shell/ui/application.h"
 
 #include "board/board_accessibility.h"
@@ -28,10 +29,12 @@
 #include "shell/ui/board_tab_console_screens.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/support/console_rows.h"
+#include "shell/ui/support/server_lines.h"
 #include "support/local_network.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -56,38 +59,13 @@ namespace {
     using Step = FakeDazServer::Step;
     using namespace std::chrono_literals;
 
-    Step expect(std::string line)
-    {
-        return { Step::Kind::ExpectLine, std::move(line) };
-    }
-    Step send(std::string bytes)
-    {
-        return { Step::Kind::Send, std::move(bytes) };
-    }
+    using testing::board;
+    using testing::dg;
+    using testing::expect;
+    using testing::kStart;
+    using testing::send;
+    using testing::words;
 
-    std::string dg(const std::string& content)
-    {
-        return "\x19(" + content + "\x19)";
-    }
-
-    // A datagram field of several words.
-    std::string words(const std::string& text)
-    {
-        return "\x19{" + text + "\x19}";
-    }
-
-    // A style-12 line: the eight ranks from the eighth, the side to move and the double-push
-    // file, then game, players, relation, clocks in seconds, move number and last move.
-    std::string board(const std::string& ranks, const std::string& side, const std::string& game,
-        const std::string& white, const std::string& black, const std::string& relation,
-        const std::string& clocks, const std::string& move)
-    {
-        return "<12> " + ranks + " " + side + " 1 1 1 1 0 " + game + " " + white + " " + black + " "
-            + relation + " 3 0 39 39 " + clocks + " " + move + " (0:00) none 0 0 0\n";
-    }
-
-    const std::string kStart
-        = "rnbqkbnr pppppppp -------- -------- -------- -------- PPPPPPPP RNBQKBNR";
     const std::string kAfterE4
         = "rnbqkbnr pppppppp -------- -------- ----P--- -------- PPPP-PPP RNBQKBNR";
     const std::string kAfterE5
@@ -319,9 +297,9 @@ namespace {
         ASSERT_TRUE(QTest::qWaitFor([&] { return shows(tabBoard(), g7, e2, 1); }, 10000));
         EXPECT_EQ(app_->mainTabBarController()->currentIndex(), 3);
         EXPECT_TRUE(tabBoard()->clockTicking());
-        const std::string whiteClock = tabBoard()->shownGame()->whiteClock();
+        const std::string whiteClock = tabBoard()->shownClocks().white;
         QTest::qWait(1100);
-        EXPECT_NE(tabBoard()->shownGame()->whiteClock(), whiteClock) << "the clock runs";
+        EXPECT_NE(tabBoard()->shownClocks().white, whiteClock) << "the clock runs";
 
         // 1. e4 by dragging the pawn.
         QTest::mousePress(tabBoard(), Qt::LeftButton, {}, centre(tabBoard(), e2));
@@ -335,8 +313,9 @@ namespace {
                  Qt::Key_Up, Qt::Key_Up, Qt::Key_Left, Qt::Key_Space })
             QTest::keyClick(tabBoard(), key);
         ASSERT_TRUE(QTest::qWaitFor([&] { return serverHad("multi g1f3"); }, 10000));
-        EXPECT_EQ(tabBoard()->shownGame()->board()[f3], 2) << "shown before the server answers";
-        EXPECT_EQ(tabBoard()->shownGame()->board()[g1], 0);
+        const chess::Board& shown = tabBoard()->viewState().shownBoard(*tabBoard()->shownGame());
+        EXPECT_EQ(shown[f3], 2) << "shown before the server answers";
+        EXPECT_EQ(shown[g1], 0);
 
         // Another game observed meanwhile goes to the small board; the Board tab keeps ours.
         QTest::mousePress(app_->mainView()->observationBoard(), Qt::LeftButton);
@@ -428,6 +407,38 @@ namespace {
         tab()->typingField()->setText("finger tomato");
         tab()->inputDidEnd();
         finish("finger tomato");
+    }
+
+    // A picture of the Board tab observing a crazyhouse game, its board focused, for a person to
+    // look at: written to the folder named by CORVANE_SCREENSHOTS, and skipped without it.
+    TEST_F(BoardTabSessionTest, ScreenshotOfAnObservedCrazyhouseGame)
+    {
+        if (qEnvironmentVariableIsEmpty("CORVANE_SCREENSHOTS"))
+            GTEST_SKIP() << "CORVANE_SCREENSHOTS names no folder";
+        const std::string position
+            = "r-bqkb-r pppp-ppp --n--n-- ----p--- --B-P--- -----N-- PPPP-PPP RNBQK--R";
+        logOn({ expect("observe 12"),
+            send(dg("18 12 carol(GM) dave 23 Crazyhouse 1 3 0 3 0 0 1 2500 1800 1 {GM} {} 0")
+                + dg("56 12 W 180000 1") + "\n"
+                + board(position, "W -1", "12", "carol", "dave", "0", "175 171", "5 N/g8-f6")
+                + "<b1> game 12 white [PPN] black [QPP]\n"),
+            expect("finger carol") });
+        app_->window()->resize(1024, 768);
+        app_->mainTabBarController()->setCurrentIndex(3);
+        tab()->typingField()->setText("observe 12");
+        tab()->inputDidEnd();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shows(tabBoard(), "12", 18, 8); }, 10000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return tabBoard()->shownGame()->holdings()[0] == 2; }, 5000));
+        tabBoard()->setFocus();
+        QTest::keyClick(tabBoard(), Qt::Key_Up);
+        // The new position fades in over the old one.
+        QTest::qWait(400);
+        const QString folder = qEnvironmentVariable("CORVANE_SCREENSHOTS");
+        EXPECT_TRUE(app_->window()->grab().save(QDir(folder).filePath("board-tab-observing.png")));
+        tab()->typingField()->setText("finger carol");
+        tab()->inputDidEnd();
+        finish("finger carol");
     }
 
 } // namespace

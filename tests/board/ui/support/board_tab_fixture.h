@@ -3,9 +3,9 @@
 #pragma once
 
 #include "board/support/recording_sender.h"
-#include "board/ui/board_image_cache.h"
 #include "board/ui/board_tab.h"
 #include "board/ui/board_tab_console.h"
+#include "chessboard/ui/board_image_cache.h"
 #include "platform/user_defaults.h"
 #include "session/chat_log.h"
 #include "session/game_list.h"
@@ -83,7 +83,7 @@ public:
     session::ChatLog chatLog;
     session::ChatLog gameChatLog;
     RecordingSender sender;
-    ui::BoardImageCache images { CORVANE_RESOURCES };
+    chessboard::ui::BoardImageCache images { CORVANE_RESOURCES };
     session::OpenGamesRegistry registry;
     GameButtonsListener registryListener;
     session::GameList gameList;

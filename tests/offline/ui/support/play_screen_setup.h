@@ -6,7 +6,7 @@
 #include "offline/offline_game.h"
 #include "offline/ui/play_screen.h"
 
-#include "board/ui/board_image_cache.h"
+#include "chessboard/ui/board_image_cache.h"
 #include "platform/qt/qt_dispatcher.h"
 #include "platform/user_defaults.h"
 #include "settings/shared_settings.h"
@@ -30,7 +30,7 @@ struct PlayScreenSetup {
     settings::SharedSettings settings;
     platform::MemoryUserDefaults defaults;
     QTemporaryDir folder;
-    board::ui::BoardImageCache images { CORVANE_RESOURCES };
+    chessboard::ui::BoardImageCache images { CORVANE_RESOURCES };
     platform::qt::QtDispatcher dispatcher;
     OfflineGame game;
     std::shared_ptr<EngineEntry> engine;

@@ -39,7 +39,7 @@ protected:
     settings::SettingsStorage storage { defaults, settings };
     PgnFileCache cache;
     TemporaryFolder documents;
-    board::ui::BoardImageCache images { CORVANE_RESOURCES };
+    chessboard::ui::BoardImageCache images { CORVANE_RESOURCES };
     RecordingSounds sounds;
     std::shared_ptr<ui::ExplorerPgnFiles> pgnFiles = std::make_shared<ui::ExplorerPgnFiles>();
 };

@@ -1,0 +1,138 @@
+#include "board/server_board_geometry.h"
+
+#include <algorithm>
+
+namespace corvane::board {
+
+namespace {
+
+    int topMargin(const BoardSpace& space, int available, int height)
+    {
+        if (space.embedded)
+            return 46;
+        return available < height ? 100 : 0;
+    }
+
+} // namespace
+
+int availableWidth(int width, int height, bool splitBoard, bool embedded)
+{
+    if (!splitBoard || embedded)
+        return width;
+    return width / 2 > height ? height - 1 : width / 2;
+}
+
+BoardGeometry setOffsets(const BoardSpace& space)
+{
+    BoardGeometry g;
+    const int width = std::max(space.width, 0);
+    int height = std::max(space.height, 0);
+    const int available
+        = std::max(availableWidth(width, height, space.splitBoard, space.embedded), 0);
+    // The split board shares the whole height with its console; the full-width board does not
+    // reach under a bar below it.
+    if (!space.splitBoard && !space.embedded)
+        height = std::max(height - space.tabBarHeight, 0);
+
+    const int reserve = space.embedded ? 0 : space.examineOffset + 150;
+    const int top = topMargin(space, available, height);
+    int side = available < height ? std::min(available, height - reserve - top) : height;
+    if (space.embedded)
+        side -= 20;
+    // A view too small for the margins still gets a board of one-point squares.
+    side = std::max(side, 0);
+
+    g.squareX = side / 8;
+    const bool portrait = height - top > available;
+    if (portrait)
+        g.squareX = static_cast<int>(g.squareX * 0.9);
+    g.squareX = std::max(g.squareX, 1);
+    g.squareY = g.squareX;
+    if (space.crazyhouse)
+        g.squareX = std::max(side / 9, 1);
+    g.crazyY = std::max(side / 10, 1);
+    g.crazyXOffset = 5;
+    if (portrait || space.embedded) {
+        const int boardWidth = space.crazyhouse ? 9 * g.squareX + 5 : 8 * g.squareX;
+        g.boardXoffset = std::max((available - boardWidth) / 2, 0);
+    }
+    g.boardX = 0;
+    g.boardY = top;
+    return g;
+}
+
+ConsoleArea setConsoleBounds(const BoardSpace& space)
+{
+    const BoardGeometry g = setOffsets(space);
+    ConsoleArea area;
+    if (space.width > space.height) {
+        area.y = 200;
+        area.x = static_cast<float>(g.left() + 8 * g.squareX + 5);
+        if (space.crazyhouse)
+            area.x += static_cast<float>(g.squareX);
+        area.width = static_cast<int>(static_cast<float>(space.width) - area.x - 10);
+        area.height = 3 * g.squareY;
+    } else {
+        area.y = static_cast<float>(8 * g.squareY + 50 + g.boardY + space.examineOffset);
+        area.x = 5;
+        area.width = static_cast<int>(static_cast<float>(space.width) - area.x - 80);
+        area.height = static_cast<int>(static_cast<float>(space.height) - area.y - 10);
+    }
+    area.width = std::max(area.width, 0);
+    area.height = std::max(area.height, 0);
+    return area;
+}
+
+int examineOffset(bool arrowsStepGame)
+{
+    return arrowsStepGame ? 40 : 0;
+}
+
+float arrowHeight(const BoardGeometry& geometry, const ConsoleArea& console, bool vertical)
+{
+    if (vertical)
+        return static_cast<float>(8 * geometry.squareY + 10 + geometry.boardY);
+    return console.y + static_cast<float>(console.height) + 5;
+}
+
+float arrowWidth(
+    int arrow, const BoardGeometry& geometry, const ConsoleArea& console, bool vertical)
+{
+    constexpr double kUnderBoard[] = { 2.5, 4, 4.5, 5.9 };
+    if (vertical && arrow >= 1 && arrow <= 4)
+        return static_cast<float>(geometry.boardX + geometry.squareX * kUnderBoard[arrow - 1]);
+    const int half = console.width / 2;
+    switch (arrow) {
+    case 1:
+        return console.x + 50;
+    case 2:
+        return console.x + static_cast<float>(half) - 50;
+    case 3:
+        return console.x + static_cast<float>(half) + 10;
+    case 4:
+        return console.x + static_cast<float>(console.width) - 100;
+    default:
+        return 0;
+    }
+}
+
+int detectArrowClicked(const ArrowPlaces& arrows, double x, double y)
+{
+    if (!arrows.drawn)
+        return 0;
+    const double b = arrows.box;
+    if (!(arrows.top < y && y < arrows.top + b))
+        return 0;
+    const auto& w = arrows.left;
+    if (w[0] < x && x < w[0] + b)
+        return 1;
+    if (w[1] - 0.5 * b < x && x < w[1] + 0.7 * b)
+        return 2;
+    if (w[2] < x && x < w[2] + 1.2 * b)
+        return 3;
+    if (w[3] < x && x < w[3] + b)
+        return 4;
+    return 0;
+}
+
+} // namespace corvane::board

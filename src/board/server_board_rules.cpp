@@ -1,0 +1,251 @@
+#include "board/server_board_rules.h"
+
+#include "board/game_kind.h"
+#include "chessboard/board_hits.h"
+#include "protocol/board_commands.h"
+#include "rules/move_generation.h"
+
+namespace corvane::board {
+
+namespace {
+
+    using chess::kNoSquare;
+    using chessboard::holdingsPiece;
+    using chessboard::isBoardSquare;
+    using chessboard::isHoldingsSquare;
+    using chessboard::kHoldingsBase;
+    using chessboard::MoveCheck;
+    namespace piece = chess::piece;
+
+    bool sameColour(int32_t a, int32_t b)
+    {
+        return (rules::isWhitePiece(a) && rules::isWhitePiece(b))
+            || (rules::isBlackPiece(a) && rules::isBlackPiece(b));
+    }
+
+    // Two kings, crazyhouse, bughouse and shatranj onward: the board's generators do not know
+    // their rules, so only the own-colour test applies.
+    bool generatorsKnowVariant(int32_t wild)
+    {
+        return wild != 9 && wild != 23 && wild != 24 && wild < 28;
+    }
+
+    bool onLastRow(int square)
+    {
+        return square < 8 || square >= 56;
+    }
+
+    protocol::ExamineStep examineStep(int arrow)
+    {
+        constexpr protocol::ExamineStep kSteps[]
+            = { protocol::ExamineStep::BackwardAll, protocol::ExamineStep::BackwardOne,
+                  protocol::ExamineStep::ForwardOne, protocol::ExamineStep::ForwardAll };
+        return kSteps[arrow - 1];
+    }
+
+} // namespace
+
+ServerBoardRules::ServerBoardRules(const settings::SharedSettings& settings,
+    protocol::CommandSender& sender, chessboard::BoardSounds& sounds, BoardViewState& view)
+    : settings_(settings)
+    , sender_(sender)
+    , sounds_(sounds)
+    , view_(view)
+{
+}
+
+bool ServerBoardRules::premoving() const
+{
+    return game_->relationToGame() == "-1";
+}
+
+const chess::Board& ServerBoardRules::shownBoard() const
+{
+    return view_.shownBoard(*game_);
+}
+
+bool ServerBoardRules::takesMoves() const
+{
+    if (!game_)
+        return false;
+    const std::string& relation = game_->relationToGame();
+    return relation == "1" || relation == "2" || (relation == "-1" && settings_.preMove());
+}
+
+bool ServerBoardRules::pickUp(int square)
+{
+    const session::GameState& game = *game_;
+    // A click on the from square of the waiting premove takes it back.
+    if (const Premove* waiting = view_.premove(game);
+        premoving() && waiting != nullptr && waiting->from == square) {
+        view_.dropPremove(game);
+        return false;
+    }
+    if (isBoardSquare(square))
+        return shownBoard()[static_cast<std::size_t>(square)] != piece::empty;
+    if (isHoldingsSquare(square))
+        return game.holdings()[static_cast<std::size_t>(square - kHoldingsBase - 1)] > 0;
+    return false;
+}
+
+void ServerBoardRules::putBack(int)
+{
+    view_.dropPremove(*game_);
+}
+
+MoveCheck ServerBoardRules::checkMove(int from, int to)
+{
+    // Drops are left to the server.
+    if (isHoldingsSquare(from))
+        return MoveCheck::Move;
+    if (!checkIfPseudoLegal(from, to))
+        return MoveCheck::Refused;
+    return asksForPromotion(from, to) ? MoveCheck::Promotion : MoveCheck::Move;
+}
+
+void ServerBoardRules::makeMove(int from, int to, std::string_view promotion)
+{
+    // The move shows at once, except a premove and a promotion, whose piece comes with the
+    // server's next board line.
+    if (!premoving() && promotion.empty()) {
+        chess::Board board = shownBoard();
+        if (isHoldingsSquare(from)) {
+            board[static_cast<std::size_t>(to)] = holdingsPiece(from);
+        } else {
+            board[static_cast<std::size_t>(to)] = board[static_cast<std::size_t>(from)];
+            board[static_cast<std::size_t>(from)] = piece::empty;
+        }
+        view_.showMove(board);
+    }
+    sendMove(from, to, promotion);
+}
+
+chessboard::PromotionChoices ServerBoardRules::promotionChoices(int from, int) const
+{
+    const bool black = shownBoard()[static_cast<std::size_t>(from)] == piece::blackPawn;
+    return chessboard::PromotionChoices(game_->ratingType(), black);
+}
+
+bool ServerBoardRules::asksForPromotion(int from, int to) const
+{
+    const int32_t moving = shownBoard()[static_cast<std::size_t>(from)];
+    if (!onLastRow(to) || (moving != piece::whitePawn && moving != piece::blackPawn))
+        return false;
+    // Loser's and giveaway players may want a piece other than the queen.
+    const int32_t wild = game_->wild();
+    return !settings_.autoQueen() || wild == 17 || wild == 26;
+}
+
+bool ServerBoardRules::checkIfPseudoLegal(int from, int to)
+{
+    const chess::Board& board = shownBoard();
+    const int32_t moving = board[static_cast<std::size_t>(from)];
+    const int32_t target = board[static_cast<std::size_t>(to)];
+    const bool premove = premoving();
+    bool accepted = false;
+    if (!premove && sameColour(moving, target))
+        accepted = false;
+    else if (premove || !generatorsKnowVariant(game_->wild()))
+        accepted = true;
+    else
+        accepted = checkLegality(from, to);
+    if (!accepted && settings_.gameSounds())
+        sounds_.play("psuedoillegal");
+    return accepted;
+}
+
+bool ServerBoardRules::checkLegality(int from, int to) const
+{
+    const session::GameState& game = *game_;
+    // The rules core reads the board the right way up; a flipped board is stored reversed.
+    const bool flipped = isFlipped(game);
+    rules::Position position;
+    position.board = shownBoard();
+    if (flipped)
+        chess::flipBoard(position.board);
+    const int realFrom = flipped ? 63 - from : from;
+    const int realTo = flipped ? 63 - to : to;
+    const int32_t code = position.board[static_cast<std::size_t>(realFrom)];
+    // Kings (castling included) are left to the server.
+    if (rules::kindOf(code) == piece::whiteKing)
+        return true;
+    position.whiteToMove = rules::isWhitePiece(code);
+    position.enPassant = chess::squareFromName(game.enpassantSquare()).value_or(kNoSquare);
+    const rules::RuleOptions serverDecides { .pseudoLegal = true };
+    for (const rules::Move& move : rules::legalMoves(position, serverDecides)) {
+        if (move.from == realFrom && move.to == realTo)
+            return true;
+    }
+    return false;
+}
+
+void ServerBoardRules::sendMove(int from, int to, std::string_view suffix)
+{
+    // The command names the real squares; a flipped board is stored reversed.
+    const bool flipped = isFlipped(*game_);
+    const int realTo = flipped ? 63 - to : to;
+    const std::string command = isHoldingsSquare(from)
+        ? protocol::dropCommand(holdingsPiece(from), realTo)
+        : protocol::moveCommand(flipped ? 63 - from : from, realTo, suffix);
+    if (command.empty())
+        return;
+    if (premoving()) {
+        view_.setPremove(game_, { from, to, command });
+        return;
+    }
+    if (!sender_.send(command))
+        failed();
+}
+
+void ServerBoardRules::failed()
+{
+    view_.dropShownMove();
+    if (sendFailed_)
+        sendFailed_();
+}
+
+void ServerBoardRules::userToMove(const session::GameState& game)
+{
+    if (const auto command = view_.takePremove(game))
+        sender_.send(*command);
+}
+
+bool ServerBoardRules::arrowClicked(int arrow)
+{
+    if (!game_ || arrow < 1 || arrow > 4)
+        return false;
+    session::GameState& game = *game_;
+    if (game.iamexamining()) {
+        if (!sender_.send(protocol::examineCommand(examineStep(arrow))) && sendFailed_)
+            sendFailed_();
+        return true;
+    }
+    if (!arrowsStepGame(game))
+        return false;
+    const int32_t top = game.moveTop();
+    int32_t shown = game.scrollMoveTop();
+    switch (arrow) {
+    case 1:
+        shown = 0;
+        break;
+    case 2:
+        shown = shown >= 1 ? shown - 1 : shown;
+        break;
+    case 3:
+        shown = shown < top ? shown + 1 : shown;
+        break;
+    default:
+        shown = top;
+        break;
+    }
+    game.setScrollMoveTop(shown);
+    game.loadScrollBoard();
+    return true;
+}
+
+bool ServerBoardRules::flipped() const
+{
+    return game_ && isFlipped(*game_);
+}
+
+} // namespace corvane::board

@@ -1,0 +1,41 @@
+// What a server board shows, as the board view asks it: the scene of the game record with what
+// the view shows beyond it, the 74 elements a screen reader finds (more in crazyhouse), and the
+// square or examine arrow under a point. The Board tab's board and the small observation boards
+// differ only in `embedded`.
+#pragma once
+
+#include "board/board_view_state.h"
+#include "board/server_board_scene.h"
+#include "chessboard/board_scenery.h"
+#include "session/game_state.h"
+#include "settings/shared_settings.h"
+
+#include <memory>
+
+namespace corvane::board {
+
+class ServerBoardScenery : public chessboard::BoardScenery {
+public:
+    // The settings and the view state (null on a small board) outlive the scenery.
+    ServerBoardScenery(
+        const settings::SharedSettings& settings, bool embedded, const BoardViewState* view);
+
+    void setGame(std::shared_ptr<session::GameState> game) { game_ = std::move(game); }
+
+    // The scene's input for a request, with the view's size.
+    SceneInput sceneInput(const chessboard::SceneRequest& request) const;
+
+    chessboard::BoardScene scene(const chessboard::SceneRequest& request) const override;
+    std::vector<chessboard::AccessibleElement> elements(
+        const chessboard::SceneRequest& request) const override;
+    chessboard::BoardHit hitAt(
+        const chessboard::SceneRequest& request, double x, double y) const override;
+
+private:
+    const settings::SharedSettings& settings_;
+    bool embedded_;
+    const BoardViewState* view_;
+    std::shared_ptr<session::GameState> game_;
+};
+
+} // namespace corvane::board

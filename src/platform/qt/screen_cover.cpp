@@ -1,0 +1,144 @@
+#include "platform/qt/screen_cover.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace corvane::platform::qt {
+
+ScreenCover* ScreenCover::coverSiblings(QWidget* screen, std::vector<QWidget*> keep)
+{
+    return new ScreenCover(screen, std::move(keep));
+}
+
+ScreenCover::ScreenCover(QWidget* screen, std::vector<QWidget*> keep)
+    : QObject(screen)
+    , screen_(screen)
+    , keep_(keep.begin(), keep.end())
+{
+    screen->installEventFilter(this);
+}
+
+ScreenCover::~ScreenCover()
+{
+    uncover();
+}
+
+std::vector<QWidget*> ScreenCover::covered() const
+{
+    std::vector<QWidget*> widgets;
+    for (const Covered& covered : hidden_) {
+        if (covered.widget)
+            widgets.push_back(covered.widget);
+    }
+    return widgets;
+}
+
+bool ScreenCover::kept(const QWidget* widget) const
+{
+    return std::any_of(keep_.begin(), keep_.end(),
+        [widget](const QPointer<QWidget>& keep) { return keep == widget; });
+}
+
+ScreenCover::Covered* ScreenCover::find(const QObject* widget)
+{
+    const auto found = std::find_if(hidden_.begin(), hidden_.end(),
+        [widget](const Covered& covered) { return covered.widget == widget; });
+    return found == hidden_.end() ? nullptr : &*found;
+}
+
+void ScreenCover::cover()
+{
+    QWidget* parent = screen_->parentWidget();
+    if (parent == nullptr)
+        return;
+    for (QObject* child : parent->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget == nullptr || widget == screen_ || widget->isWindow() || widget->isHidden()
+            || kept(widget) || find(widget) != nullptr)
+            continue;
+        hidden_.push_back({ widget, !widget->testAttribute(Qt::WA_ForceDisabled) });
+        hiding_ = true;
+        widget->hide();
+        widget->setEnabled(false);
+        hiding_ = false;
+        widget->installEventFilter(this);
+    }
+}
+
+ScreenCover* ScreenCover::otherShownCover() const
+{
+    QWidget* parent = screen_->parentWidget();
+    if (parent == nullptr)
+        return nullptr;
+    for (QObject* child : parent->children()) {
+        auto* sibling = qobject_cast<QWidget*>(child);
+        if (sibling == nullptr || sibling == screen_ || sibling->isHidden())
+            continue;
+        if (auto* cover = sibling->findChild<ScreenCover*>(QString(), Qt::FindDirectChildrenOnly))
+            return cover;
+    }
+    return nullptr;
+}
+
+void ScreenCover::uncover()
+{
+    const auto hidden = std::move(hidden_);
+    hidden_.clear();
+    // A screen shown over this one keeps covering what this one covered.
+    ScreenCover* next = otherShownCover();
+    for (const Covered& covered : hidden) {
+        if (!covered.widget)
+            continue;
+        covered.widget->removeEventFilter(this);
+        if (next != nullptr && covered.widget != next->screen_) {
+            next->hidden_.push_back(covered);
+            covered.widget->installEventFilter(next);
+            continue;
+        }
+        covered.widget->setEnabled(covered.enabled);
+        covered.widget->show();
+    }
+}
+
+bool ScreenCover::eventFilter(QObject* watched, QEvent* event)
+{
+    // The screen's own show and hide; those that come with its tab or window are not told so.
+    if (watched == screen_) {
+        if (event->type() == QEvent::ShowToParent)
+            cover();
+        else if (event->type() == QEvent::HideToParent)
+            uncover();
+        return false;
+    }
+    Covered* covered = hiding_ ? nullptr : find(watched);
+    if (covered == nullptr || screen_->isHidden())
+        return false;
+    QWidget* widget = covered->widget;
+    switch (event->type()) {
+    case QEvent::ShowToParent:
+        // Its owner showed it under the screen: hidden till the screen goes.
+        hiding_ = true;
+        widget->hide();
+        hiding_ = false;
+        break;
+    case QEvent::EnabledChange:
+        covered->enabled = !widget->testAttribute(Qt::WA_ForceDisabled);
+        hiding_ = true;
+        widget->setEnabled(false);
+        hiding_ = false;
+        break;
+    case QEvent::HideToParent:
+        // Its owner hid it: it stays hidden afterwards.
+        widget->removeEventFilter(this);
+        widget->setEnabled(covered->enabled);
+        hidden_.erase(hidden_.begin() + (covered - hidden_.data()));
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace corvane::platform::qt

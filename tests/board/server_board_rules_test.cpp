@@ -1,0 +1,450 @@
+#include "board/server_board_rules.h"
+
+#include "board/support/board_fixtures.h"
+#include "board/support/recording_sender.h"
+#include "chessboard/board_input.h"
+#include "protocol/game_events_listener.h"
+#include "protocol/server_parser.h"
+#include "session/chat_log.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace corvane::board {
+namespace {
+
+    using chess::kNoSquare;
+    using testing::gameAt;
+    using testing::kPromotionLine;
+    using testing::RecordingSender;
+    using testing::startGame;
+    using Lines = std::vector<std::string>;
+
+    struct RecordingPlayer : platform::SoundPlayer {
+        std::vector<std::string> played;
+        void play(std::string_view file) override { played.emplace_back(file); }
+    };
+
+    // The server board's rules under the input every board shares.
+    class ServerBoardRulesTest : public ::testing::Test, public chessboard::BoardInputListener {
+    protected:
+        ServerBoardRulesTest()
+        {
+            rules.setOnSendFailed([this] { events.push_back("send failed"); });
+        }
+
+        void inputChanged() override { ++redraws; }
+        void promotionRequested(const chessboard::PromotionChoices& choices) override
+        {
+            events.push_back(std::string("promotion ") + (choices.black() ? "black" : "white"));
+        }
+        void promotionClosed() override { events.push_back("promotion closed"); }
+        void announce(const std::string& text) override { events.push_back(text); }
+
+        void show(std::shared_ptr<session::GameState> game)
+        {
+            shown = std::move(game);
+            rules.setGame(shown);
+            view.dropShownMove();
+            input.reset();
+        }
+        // Two clicks on display squares.
+        void move(int from, int to)
+        {
+            input.tap({ 0, from });
+            input.tap({ 0, to });
+        }
+        const chess::Board& drawn() const { return view.shownBoard(*shown); }
+
+        settings::SharedSettings settings;
+        RecordingSender sender;
+        RecordingPlayer player;
+        chessboard::BoardSounds sounds { &player };
+        BoardViewState view;
+        ServerBoardRules rules { settings, sender, sounds, view };
+        chessboard::BoardInput input { rules, *this };
+        std::shared_ptr<session::GameState> shown;
+        std::vector<std::string> events;
+        int redraws = 0;
+    };
+
+    TEST_F(ServerBoardRulesTest, MovesNameTheRealSquaresInEitherOrientation)
+    {
+        show(startGame("1", "0"));
+        move(52, 36);
+        EXPECT_EQ(sender.lines, Lines { "multi e2e4" });
+        EXPECT_EQ(drawn()[36], chess::piece::whitePawn) << "shown before the server answers";
+        EXPECT_EQ(drawn()[52], chess::piece::empty);
+        EXPECT_EQ(shown->board(), startGame()->board()) << "the record waits for the server";
+
+        // Black at the bottom: display square 11 shows e2, 27 shows e4.
+        show(startGame("1", "1"));
+        move(11, 27);
+        EXPECT_EQ(sender.lines, (Lines { "multi e2e4", "multi e2e4" }));
+        EXPECT_EQ(input.from(), kNoSquare);
+        EXPECT_EQ(events, (Lines { "selected e2", "selected e2" }));
+    }
+
+    TEST_F(ServerBoardRulesTest, ChecksTheMoveBeforeSendingIt)
+    {
+        settings.setGameSounds(true);
+        const struct {
+            const char* name;
+            int from;
+            int to;
+            bool sent;
+        } cases[] = {
+            { "knight jump", 62, 45, true },
+            { "knight onto its own pawn", 62, 52, false },
+            { "bishop through its own pawn", 61, 43, false },
+            { "pawn three squares", 52, 28, false },
+            { "king moves are left to the server", 60, 44, true },
+        };
+        for (const auto& c : cases) {
+            show(startGame());
+            sender.lines.clear();
+            player.played.clear();
+            move(c.from, c.to);
+            EXPECT_EQ(sender.lines.size(), c.sent ? 1u : 0u) << c.name;
+            EXPECT_EQ(player.played.empty(), c.sent) << c.name << ": the buzzer";
+            EXPECT_EQ(input.from(), kNoSquare) << c.name;
+            if (!c.sent) {
+                EXPECT_EQ(drawn(), startGame()->board()) << c.name;
+            }
+        }
+    }
+
+    TEST_F(ServerBoardRulesTest, EnPassantOnlyOntoTheRecordsSquareInEitherOrientation)
+    {
+        // A White pawn on e5 beside a Black pawn on f5; the record names f6 or nothing.
+        for (const char* flip : { "0", "1" }) {
+            for (const char* square : { "f6", "" }) {
+                const bool flipped = std::string(flip) == "1";
+                const auto shownAt = [&](const char* name) {
+                    const int real = *chess::squareFromName(name);
+                    return flipped ? 63 - real : real;
+                };
+                show(startGame("1", flip));
+                shown->board().fill(chess::piece::empty);
+                shown->board()[static_cast<std::size_t>(shownAt("e5"))] = chess::piece::whitePawn;
+                shown->board()[static_cast<std::size_t>(shownAt("f5"))] = chess::piece::blackPawn;
+                shown->setEnpassantSquare(square);
+                sender.lines.clear();
+                move(shownAt("e5"), shownAt("f6"));
+                EXPECT_EQ(sender.lines.size(), *square ? 1u : 0u) << flip << " '" << square << "'";
+            }
+        }
+    }
+
+    TEST_F(ServerBoardRulesTest, VariantsBeyondTheGeneratorsOnlyRefuseOwnPieces)
+    {
+        for (const int32_t wild : { 9, 23, 24, 28, 40 }) {
+            show(startGame());
+            shown->setWild(wild);
+            sender.lines.clear();
+            move(52, 20);
+            EXPECT_EQ(sender.lines, Lines { "multi e2e6" }) << wild;
+            move(62, 53);
+            EXPECT_EQ(sender.lines.size(), 1u) << wild << ": own piece";
+        }
+    }
+
+    TEST_F(ServerBoardRulesTest, PromotionAsksUnlessAutoQueen)
+    {
+        settings.setAutoQueen(false);
+        show(gameAt(kPromotionLine, "1", "0"));
+        move(12, 4);
+        EXPECT_TRUE(input.promotionShown());
+        EXPECT_EQ(input.from(), 12) << "the from square stays marked";
+        EXPECT_EQ(events.back(), "promotion white");
+        input.tap({ 0, 20 });
+        EXPECT_EQ(input.from(), 12) << "the board takes no input while the picker is up";
+        input.promotionChosen("=N");
+        EXPECT_EQ(sender.lines, Lines { "multi e7e8=N" });
+        EXPECT_EQ(drawn()[12], chess::piece::whitePawn) << "the server shows the new piece";
+        EXPECT_FALSE(input.promotionShown());
+
+        settings.setAutoQueen(true);
+        show(gameAt(kPromotionLine, "1", "0"));
+        move(12, 4);
+        EXPECT_EQ(sender.lines.back(), "multi e7e8");
+    }
+
+    TEST_F(ServerBoardRulesTest, LosersAndGiveawayAlwaysAsk)
+    {
+        settings.setAutoQueen(true);
+        for (const int32_t wild : { 17, 26 }) {
+            show(gameAt(kPromotionLine, "1", "0"));
+            shown->setWild(wild);
+            move(12, 4);
+            ASSERT_TRUE(input.promotionShown()) << wild;
+            input.promotionChosen(wild == 26 ? "=K" : "=R");
+        }
+        EXPECT_EQ(sender.lines, (Lines { "multi e7e8=R", "multi e7e8=K" }));
+    }
+
+    TEST_F(ServerBoardRulesTest, BlackPromotesOnAFlippedBoard)
+    {
+        settings.setAutoQueen(false);
+        // Black at the bottom: d2 is display square 63 - 51 = 12, d1 is 63 - 59 = 4.
+        show(gameAt(kPromotionLine, "1", "1"));
+        move(12, 4);
+        EXPECT_EQ(events.back(), "promotion black");
+        input.promotionChosen("=Q");
+        EXPECT_EQ(sender.lines, Lines { "multi d2d1=Q" });
+    }
+
+    TEST_F(ServerBoardRulesTest, ThePickerCanBeCancelledAndClosesWithTheGame)
+    {
+        settings.setAutoQueen(false);
+        show(gameAt(kPromotionLine, "1", "0"));
+        move(12, 4);
+        input.clearSelection();
+        EXPECT_FALSE(input.promotionShown());
+        EXPECT_EQ(input.from(), kNoSquare);
+        EXPECT_EQ(events.back(), "de-selected e7");
+
+        move(12, 4);
+        input.reset();
+        EXPECT_FALSE(input.promotionShown());
+        EXPECT_EQ(events.back(), "promotion closed");
+
+        move(12, 4);
+        show(startGame());
+        EXPECT_FALSE(input.promotionShown());
+        EXPECT_EQ(events.back(), "promotion closed");
+        input.promotionChosen("=Q");
+        EXPECT_TRUE(sender.lines.empty()) << "a picker of another game sends nothing";
+    }
+
+    TEST_F(ServerBoardRulesTest, DropsFromTheHoldings)
+    {
+        show(startGame("1", "0"));
+        shown->setRatingType("Crazyhouse");
+        shown->setWild(23);
+        shown->board()[36] = chess::piece::empty;
+        shown->setHoldings({ 1, 0, 0, 0, 0, 0, 2, 0, 0, 0 });
+        input.tap({ 0, 102 });
+        EXPECT_EQ(input.from(), kNoSquare) << "no knight in hand";
+        move(101, 36);
+        EXPECT_EQ(sender.lines, Lines { "multi P@e4" });
+        EXPECT_EQ(drawn()[36], chess::piece::whitePawn);
+
+        // Black at the bottom drops a knight on f6 (display square 63 - 21).
+        show(startGame("1", "1"));
+        shown->setRatingType("Crazyhouse");
+        shown->setWild(23);
+        shown->setHoldings({ 0, 0, 0, 0, 0, 0, 2, 0, 0, 0 });
+        move(107, 42);
+        EXPECT_EQ(sender.lines.back(), "multi n@f6");
+        EXPECT_EQ(drawn()[42], chess::piece::blackKnight);
+    }
+
+    TEST_F(ServerBoardRulesTest, PremovesAreStoredNotSent)
+    {
+        show(startGame("-1", "0"));
+        move(52, 36);
+        EXPECT_EQ(input.from(), kNoSquare) << "without the premove setting taps do nothing";
+        EXPECT_EQ(view.premove(*shown), nullptr);
+
+        settings.setPreMove(true);
+        move(52, 36);
+        EXPECT_TRUE(sender.lines.empty());
+        ASSERT_NE(view.premove(*shown), nullptr);
+        EXPECT_EQ(view.premove(*shown)->command, "multi e2e4");
+        EXPECT_EQ(view.premove(*shown)->from, 52);
+        EXPECT_EQ(view.premove(*shown)->to, 36);
+        EXPECT_EQ(drawn(), startGame()->board()) << "the board waits for the server";
+
+        move(62, 52);
+        EXPECT_EQ(view.premove(*shown)->command, "multi g1e2") << "a premove may take an own piece";
+
+        input.tap({ 0, 62 });
+        EXPECT_EQ(view.premove(*shown), nullptr) << "touching its from square cancels it";
+        EXPECT_EQ(input.from(), kNoSquare);
+    }
+
+    // Hands the parser's news that the user is to move to the rules, as the presenter does.
+    struct ToMoveForwarder : protocol::GameEventsListener {
+        explicit ToMoveForwarder(ServerBoardRules& rules)
+            : rules(rules)
+        {
+        }
+        void showGame(const std::shared_ptr<session::GameState>&) override { }
+        void gameStarted(const std::shared_ptr<session::GameState>&) override { }
+        void ownGameStarting() override { }
+        void ownGameStarted() override { }
+        void boardsChanged(const std::shared_ptr<session::GameState>&) override { }
+        void gameEnded(bool) override { }
+        void examiningChanged() override { }
+        void clockChanged(std::string_view) override { }
+        void userToMove(const std::shared_ptr<session::GameState>& game) override
+        {
+            rules.userToMove(*game);
+        }
+        void positionChanged(bool, bool) override { }
+        void holdingsChanged() override { }
+        void moveRefused() override { }
+
+        ServerBoardRules& rules;
+    };
+
+    TEST_F(ServerBoardRulesTest, APremoveIsSentOnceWhenTheUserComesToMove)
+    {
+        session::ChatLog chatLog;
+        session::ChatLog gameLog;
+        RecordingSender parserSender;
+        protocol::ServerParser parser(settings, chatLog, gameLog, parserSender);
+        ToMoveForwarder forwarder(rules);
+        parser.setListeners({ &forwarder, nullptr, nullptr, nullptr });
+        const auto game = parser.games().getAnOpenGameState(true, "7");
+        parser.games().setShownGame(game);
+        game->setGameStartedParms("0", "Blitz", "1", "1", "1500", "1600", "", "", 15);
+        parser.feed(
+            "<12> rnbqkbnr pppppppp -------- -------- ----P--- -------- PPPP-PPP RNBQKBNR B 4 1 "
+            "1 1 1 0 7 WhiteUser BlackUser -1 5 0 39 39 300 300 1 P/e2-e4 (0:00) e4 0\n");
+        settings.setPreMove(true);
+        show(game);
+        move(62, 45);
+        ASSERT_NE(view.premove(*game), nullptr);
+        EXPECT_EQ(view.premove(*game)->command, "multi g1f3");
+        EXPECT_TRUE(sender.lines.empty());
+
+        const std::string userToMove
+            = "<12> rnbqkbnr pppp-ppp -------- ----p--- ----P--- -------- PPPP-PPP RNBQKBNR W 4 "
+              "1 1 1 1 0 7 WhiteUser BlackUser 1 5 0 39 39 300 300 2 P/e7-e5 (0:00) e5 0\n";
+        parser.feed(userToMove);
+        parser.feed(userToMove);
+        EXPECT_EQ(sender.lines, Lines { "multi g1f3" });
+        EXPECT_TRUE(parserSender.lines.empty()) << "the parser holds no premove";
+        EXPECT_EQ(view.premove(*game), nullptr);
+    }
+
+    TEST_F(ServerBoardRulesTest, APremoveWaitsInItsOwnGame)
+    {
+        settings.setPreMove(true);
+        const auto first = startGame("-1");
+        show(first);
+        move(52, 36);
+        const auto second = startGame("-1");
+        show(second);
+        EXPECT_EQ(view.premove(*second), nullptr) << "another game shows no premove";
+        rules.userToMove(*second);
+        EXPECT_TRUE(sender.lines.empty());
+        rules.userToMove(*first);
+        EXPECT_EQ(sender.lines, Lines { "multi e2e4" }) << "sent though another game is shown";
+    }
+
+    TEST_F(ServerBoardRulesTest, PuttingThePieceBackClearsTheSelection)
+    {
+        show(startGame());
+        input.tap({ 0, 52 });
+        input.tap({ 0, kNoSquare });
+        EXPECT_EQ(input.from(), 52) << "a click beside the board keeps the selection";
+        input.tap({ 0, 52 });
+        EXPECT_EQ(input.from(), kNoSquare);
+        input.tap({ 0, kNoSquare });
+        input.tap({ 0, 36 });
+        EXPECT_EQ(input.from(), kNoSquare) << "beside the board and empty squares pick nothing";
+        EXPECT_TRUE(sender.lines.empty());
+        EXPECT_EQ(events, (Lines { "selected e2", "de-selected e2" }));
+    }
+
+    TEST_F(ServerBoardRulesTest, WatchedGamesTakeNoMoves)
+    {
+        for (const char* relation : { "0", "-2", "-3" }) {
+            show(startGame(relation));
+            move(52, 36);
+            EXPECT_EQ(input.from(), kNoSquare) << relation;
+        }
+        EXPECT_TRUE(sender.lines.empty());
+    }
+
+    TEST_F(ServerBoardRulesTest, ExamineArrowsSendServerSteps)
+    {
+        show(startGame("2"));
+        for (int arrow = 1; arrow <= 4; ++arrow)
+            input.tap({ arrow, kNoSquare });
+        input.arrowClicked(5);
+        EXPECT_EQ(sender.lines,
+            (Lines {
+                "multi backward 999", "multi backward", "multi forward", "multi forward 999" }));
+        move(52, 36);
+        EXPECT_EQ(sender.lines.back(), "multi e2e4") << "the examiner moves as well";
+    }
+
+    TEST_F(ServerBoardRulesTest, ObservedGamesScrollBackLocally)
+    {
+        show(startGame("0"));
+        for (const char* played : { "e2e4", "e7e5", "g1f3" })
+            shown->setLastFromTo(played);
+        ASSERT_EQ(shown->moveTop(), 3);
+        input.arrowClicked(2);
+        EXPECT_EQ(shown->scrollMoveTop(), 2);
+        EXPECT_EQ(shown->scrollBoard()[45], chess::piece::empty);
+        EXPECT_EQ(shown->scrollBoard()[28], chess::piece::blackPawn);
+        input.arrowClicked(1);
+        input.arrowClicked(2);
+        EXPECT_EQ(shown->scrollMoveTop(), 0) << "stops at the start";
+        input.arrowClicked(3);
+        EXPECT_EQ(shown->scrollMoveTop(), 1);
+        input.arrowClicked(4);
+        input.arrowClicked(3);
+        EXPECT_EQ(shown->scrollMoveTop(), 3) << "stops at the live position";
+        EXPECT_TRUE(sender.lines.empty());
+
+        show(startGame("0"));
+        shown->setWild(23);
+        shown->setLastFromTo("e2e4");
+        input.arrowClicked(1);
+        EXPECT_EQ(shown->scrollMoveTop(), 1) << "crazyhouse games do not scroll back";
+    }
+
+    TEST_F(ServerBoardRulesTest, ARefusedMoveLeavesTheConfirmedPosition)
+    {
+        const auto confirmed = startGame()->board();
+        show(startGame());
+        move(52, 36);
+        move(51, 35);
+        EXPECT_EQ(drawn()[35], chess::piece::whitePawn) << "a second move before the answer";
+        view.dropShownMove();
+        EXPECT_EQ(drawn(), confirmed);
+        EXPECT_EQ(shown->board(), confirmed) << "the record never held the moves";
+    }
+
+    TEST_F(ServerBoardRulesTest, AMoveThatCouldNotBeSentIsTakenBack)
+    {
+        show(startGame());
+        sender.fails = true;
+        move(52, 36);
+        EXPECT_EQ(drawn(), startGame()->board());
+        EXPECT_EQ(events.back(), "send failed");
+        input.arrowClicked(1);
+        EXPECT_EQ(events.size(), 2u) << "arrows of a game that is not examined send nothing";
+    }
+
+    TEST_F(ServerBoardRulesTest, DragsMovePieces)
+    {
+        show(startGame());
+        EXPECT_TRUE(input.dragStarted({ 0, 52 }));
+        input.dragEnded({ 0, 36 });
+        EXPECT_EQ(sender.lines, Lines { "multi e2e4" });
+
+        show(startGame());
+        input.dragStarted({ 0, 51 });
+        input.dragEnded({ 0, kNoSquare });
+        EXPECT_EQ(input.from(), kNoSquare) << "a drag off the board";
+
+        input.dragStarted({ 0, 51 });
+        input.dragEnded({ 0, 51 });
+        EXPECT_EQ(input.from(), kNoSquare) << "a drag back onto its own square";
+
+        // The press of a click picks the piece up; the next click moves it.
+        EXPECT_TRUE(input.dragStarted({ 0, 51 }));
+        input.tap({ 0, 35 });
+        EXPECT_EQ(sender.lines.back(), "multi d2d4");
+    }
+
+} // namespace
+} // namespace corvane::board
