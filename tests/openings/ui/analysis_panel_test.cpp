@@ -40,6 +40,21 @@ namespace {
             return panel;
         }
 
+        // The Board tab's panel, made with `made`, while the tab shows `shown`, open as game 5.
+        std::unique_ptr<AnalysisPanel> boardPanel(
+            std::shared_ptr<session::GameState> shown, std::shared_ptr<session::GameState> made)
+        {
+            registry_.setShownGame(shown);
+            registry_.setOpenGames({ { "5", shown } });
+            AnalysisServices withGames = services();
+            withGames.openGames = &registry_;
+            std::unique_ptr<AnalysisPanel> panel(
+                makeBoardAnalysisPanel(withGames, nullptr, std::move(made)));
+            panel->resize(400, 200);
+            panel->show();
+            return panel;
+        }
+
         std::string input() const { return fileText(files().input); }
         xboard::EngineFiles files() const
         {
@@ -61,6 +76,7 @@ namespace {
         testing::QueuedDispatcher dispatcher_;
         AnalysedLine line_;
         std::vector<std::string> played_;
+        session::OpenGamesRegistry registry_;
     };
 
     TEST_F(AnalysisPanelTest, TheExplorersFormHasItsTitleButtonsAndText)
@@ -177,14 +193,7 @@ namespace {
     TEST_F(AnalysisPanelTest, AtMateAndStalemateTheBoardTabsPanelSaysSoAndDropsTheOldLine)
     {
         const auto game = testing::startGame();
-        session::OpenGamesRegistry registry;
-        registry.setShownGame(game);
-        registry.setOpenGames({ { "5", game } });
-        AnalysisServices withGames = services();
-        withGames.openGames = &registry;
-        std::unique_ptr<AnalysisPanel> panel(makeBoardAnalysisPanel(withGames, nullptr, game));
-        panel->resize(400, 200);
-        panel->show();
+        const auto panel = boardPanel(game, game);
         panel->panelAppeared();
         dispatcher_.runAll();
         appendText(files().output, "1 -900 0 20 8. ... Rd1#\n");
@@ -231,16 +240,7 @@ namespace {
 
     TEST_F(AnalysisPanelTest, TheBoardTabsFormIsTheTextAloneAndFollowsTheShownGame)
     {
-        const auto game = testing::startGame();
-        session::OpenGamesRegistry registry;
-        registry.setShownGame(game);
-        registry.setOpenGames({ { "5", game } });
-        AnalysisServices withGames = services();
-        withGames.openGames = &registry;
-        std::unique_ptr<AnalysisPanel> panel(
-            makeBoardAnalysisPanel(withGames, nullptr, testing::startGame("-3")));
-        panel->resize(400, 200);
-        panel->show();
+        const auto panel = boardPanel(testing::startGame(), testing::startGame("-3"));
         EXPECT_TRUE(panel->useWithDAZBoard());
         EXPECT_TRUE(panel->analysisButton()->isHidden());
         EXPECT_TRUE(panel->moveButton()->isHidden());

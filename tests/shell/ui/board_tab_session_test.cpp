@@ -8,8 +8,6 @@
 #include "board/board_accessibility.h"
 #include "board/ui/board_tab.h"
 #include "board/ui/server_board_view.h"
-#include "connection/server_hosts.h"
-#include "connection/ui/log_on_tab.h"
 #include "console/ui/agree_dialog.h"
 #include "console/ui/block_dialog.h"
 #include "console/ui/command_line.h"
@@ -18,10 +16,7 @@
 #include "console/ui/popup_controller.h"
 #include "console/ui/popup_view.h"
 #include "openings/ui/analysis_panel.h"
-#include "platform/folders.h"
 #include "platform/memory_credential_store.h"
-#include "platform/qt/qt_dispatcher.h"
-#include "protocol/logon_lines.h"
 #include "protocol/support/fake_daz_server.h"
 #include "seeks/ui/lobby_row_list.h"
 #include "seeks/ui/tournament_join_popup.h"
@@ -29,16 +24,12 @@
 #include "shell/ui/board_tab_console_screens.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/support/console_rows.h"
+#include "shell/ui/support/running_window_fixture.h"
 #include "shell/ui/support/server_lines.h"
-#include "support/local_network.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
-#include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -47,7 +38,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 namespace corvane::shell::ui {
@@ -57,7 +47,6 @@ namespace {
     using board::ui::ServerBoardView;
     using corvane::testing::FakeDazServer;
     using Step = FakeDazServer::Step;
-    using namespace std::chrono_literals;
 
     using testing::board;
     using testing::dg;
@@ -80,72 +69,25 @@ namespace {
     // Display squares with White at the bottom.
     constexpr int e2 = 52, e4 = 36, e5 = 28, g1 = 62, f3 = 45, d4 = 35;
 
-    const std::string kLogOn = dg("0 bob {}") + "\nbell set to 0.\n";
-
-    class BoardTabSessionTest : public ::testing::Test {
+    class BoardTabSessionTest : public testing::RunningWindowFixture<> {
     protected:
-        void SetUp() override
-        {
-            root_ = fs::temp_directory_path()
-                / ("corvane-board-session-" + std::to_string(std::random_device {}()));
-            fs::create_directories(root_ / "documents");
-            testing::pointHostsAtClosedPort(defaults_);
-        }
-
-        void TearDown() override
-        {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (qobject_cast<QMessageBox*>(widget) || qobject_cast<QMenu*>(widget))
-                    delete widget;
-            }
-            app_.reset();
-            if (server_)
-                server_->join();
-            fs::remove_all(root_);
-        }
-
         // The scripted server, then the window logged on to it as bob.
         void logOn(std::vector<Step> script)
         {
-            const std::string settingsLine = protocol::level2SettingsLine();
-            script.insert(script.begin(),
-                { expect(settingsLine), expect("bob"), expect("secret"), send(kLogOn) });
-            server_ = std::make_unique<FakeDazServer>(std::move(script), 64);
-            defaults_.setInteger(connection::ServerHosts::plainPortKey, server_->start());
-            ApplicationOptions options;
-            options.connectTimeout = 3s;
-            app_ = std::make_unique<Application>(
-                platform::Folders { root_ / "documents", CORVANE_RESOURCES }, defaults_,
-                dispatcher_, std::move(options));
-            app_->applicationDidFinishLaunching();
-            app_->window()->resize(1440, 860);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(app_->window()));
-            auto* form = app_->logOnTab();
-            form->setCredentialStore(std::make_unique<platform::MemoryCredentialStore>());
-            form->nameButton()->setText("bob");
-            form->passwordButton()->setText("secret");
-            form->connectToDAZ()->click();
-            ASSERT_TRUE(
-                QTest::qWaitFor([&] { return app_->mySettings()->fullyLoggedOn(); }, 10000));
+            openOn(std::move(script));
+            ASSERT_TRUE(showAt(QSize(1440, 860)));
+            app_->logOnTab()->setCredentialStore(
+                std::make_unique<platform::MemoryCredentialStore>());
+            logOnAsBob();
         }
 
         // Waits until the server has had the line, which the test's last step sends.
         void finish(const std::string& lastLine)
         {
-            const auto sent = [&] {
-                const auto lines = server_->receivedLines();
-                return std::find(lines.begin(), lines.end(), lastLine) != lines.end();
-            };
-            EXPECT_TRUE(QTest::qWaitFor(sent, 10000)) << lastLine;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return serverHad(lastLine); }, 10000)) << lastLine;
             app_.reset();
             server_->join();
             EXPECT_FALSE(server_->timedOut());
-        }
-
-        bool serverHad(const std::string& line) const
-        {
-            const auto lines = server_->receivedLines();
-            return std::find(lines.begin(), lines.end(), line) != lines.end();
         }
 
         board::ui::BoardTab* tab() const { return app_->boardTab(); }
@@ -171,12 +113,6 @@ namespace {
             console->buildFrames();
             return testing::consoleRowsContain(*console, text);
         }
-
-        fs::path root_;
-        platform::MemoryUserDefaults defaults_;
-        platform::qt::QtDispatcher dispatcher_;
-        std::unique_ptr<FakeDazServer> server_;
-        std::unique_ptr<Application> app_;
     };
 
     TEST_F(BoardTabSessionTest, ObservedGamesMovesReachTheSmallBoardAndTheBoardTab)
@@ -228,8 +164,7 @@ namespace {
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return engineInput().find("analyze") != std::string::npos; }, 10000));
 
-        tab()->typingField()->setText("finger carol");
-        tab()->inputDidEnd();
+        type("finger carol");
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 return engineInput().find("setboard rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/"
@@ -240,8 +175,7 @@ namespace {
             << engineInput();
 
         // A mating move: the panel says so instead of showing the line of the position before.
-        tab()->typingField()->setText("finger dave");
-        tab()->inputDidEnd();
+        type("finger dave");
         const auto* panel
             = qobject_cast<openings::ui::AnalysisPanel*>(tab()->analysisPanel()->widget());
         ASSERT_NE(panel, nullptr);
@@ -253,8 +187,7 @@ namespace {
             std::string::npos)
             << engineInput();
 
-        tab()->typingField()->setText("finger erin");
-        tab()->inputDidEnd();
+        type("finger erin");
         finish("finger erin");
     }
 
@@ -319,8 +252,7 @@ namespace {
 
         // Another game observed meanwhile goes to the small board; the Board tab keeps ours.
         QTest::mousePress(app_->mainView()->observationBoard(), Qt::LeftButton);
-        tab()->typingField()->setText("observe 12");
-        tab()->inputDidEnd();
+        type("observe 12");
         ASSERT_TRUE(QTest::qWaitFor([&] { return shows(mainViewBoard(), "12", d4, 1); }, 10000));
         EXPECT_EQ(tabBoard()->shownGame()->gameNumber(), g7);
         EXPECT_TRUE(tab()->nextGame()->isVisible()) << "two games are open";
@@ -342,8 +274,7 @@ namespace {
         EXPECT_TRUE(consoleShows(
             qobject_cast<console::ui::ConsoleView*>(tab()->console()), "bob resigns} 0-1"));
 
-        tab()->typingField()->setText("finger alice");
-        tab()->inputDidEnd();
+        type("finger alice");
         finish("finger alice");
         EXPECT_TRUE(serverHad("multi e2e4"));
     }
@@ -404,8 +335,7 @@ namespace {
         EXPECT_FALSE(app_->mySettings()->lockChat());
         EXPECT_FALSE(tab()->chatPolicyNotice()->isVisible());
 
-        tab()->typingField()->setText("finger tomato");
-        tab()->inputDidEnd();
+        type("finger tomato");
         finish("finger tomato");
     }
 
@@ -425,8 +355,7 @@ namespace {
             expect("finger carol") });
         app_->window()->resize(1024, 768);
         app_->mainTabBarController()->setCurrentIndex(3);
-        tab()->typingField()->setText("observe 12");
-        tab()->inputDidEnd();
+        type("observe 12");
         ASSERT_TRUE(QTest::qWaitFor([&] { return shows(tabBoard(), "12", 18, 8); }, 10000));
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return tabBoard()->shownGame()->holdings()[0] == 2; }, 5000));
@@ -436,8 +365,7 @@ namespace {
         QTest::qWait(400);
         const QString folder = qEnvironmentVariable("CORVANE_SCREENSHOTS");
         EXPECT_TRUE(app_->window()->grab().save(QDir(folder).filePath("board-tab-observing.png")));
-        tab()->typingField()->setText("finger carol");
-        tab()->inputDidEnd();
+        type("finger carol");
         finish("finger carol");
     }
 

@@ -12,60 +12,39 @@
 #include "openings/ui/explorer_board_view.h"
 #include "openings/ui/explorer_screen.h"
 #include "openings/ui/pgn_browser_view.h"
-#include "platform/folders.h"
 #include "platform/qt/fonts.h"
-#include "platform/qt/qt_dispatcher.h"
+#include "shell/ui/support/running_window_fixture.h"
 #include "support/local_network.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QMainWindow>
-#include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
-#include <random>
 #include <set>
 
 namespace corvane {
 namespace {
 
-    namespace fs = std::filesystem;
     using board::ui::BoardTab;
 
-    class CoveredScreensTest : public ::testing::Test {
+    class CoveredScreensTest : public testing::RunningWindowFixture<> {
     protected:
+        // The window shown with the Board tab clicked.
         void SetUp() override
         {
             platform::qt::installFontSubstitutions();
-            root_ = fs::temp_directory_path()
-                / ("corvane-covered-" + std::to_string(std::random_device {}()));
-            fs::create_directories(root_ / "documents");
-            testing::pointHostsAtClosedPort(defaults_);
-            app_ = std::make_unique<shell::ui::Application>(
-                platform::Folders { root_ / "documents", CORVANE_RESOURCES }, defaults_,
-                dispatcher_);
-            app_->applicationDidFinishLaunching();
-            app_->window()->resize(1024, 700);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(app_->window()));
+            RunningWindowFixture::SetUp();
+            open();
+            ASSERT_TRUE(showAt(QSize(1024, 700)));
             QTabBar* bar = tabBar();
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
             ASSERT_TRUE(tab()->isVisible());
-        }
-
-        void TearDown() override
-        {
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (qobject_cast<QMessageBox*>(widget) || qobject_cast<QMenu*>(widget))
-                    delete widget;
-            app_.reset();
-            fs::remove_all(root_);
         }
 
         BoardTab* tab() const { return app_->boardTab(); }
@@ -139,11 +118,6 @@ namespace {
             QApplication::processEvents();
             EXPECT_EQ(testing::shownAlert(), nullptr) << screenName << ": \"1 min\" was pressed";
         }
-
-        fs::path root_;
-        platform::MemoryUserDefaults defaults_;
-        platform::qt::QtDispatcher dispatcher_;
-        std::unique_ptr<shell::ui::Application> app_;
     };
 
     TEST_F(CoveredScreensTest, EveryScreenOverTheBoardTabTakesTheKeyboardAndHidesTheTab)

@@ -11,12 +11,11 @@
 #include "console/ui/console_view.h"
 #include "console/ui/main_view_tab.h"
 #include "console/ui/top_console_chooser.h"
-#include "platform/folders.h"
 #include "platform/qt/fonts.h"
-#include "platform/qt/qt_dispatcher.h"
 #include "session/chat_log.h"
 #include "session/tournament_bot_info.h"
 #include "settings/shared_settings.h"
+#include "shell/ui/support/running_window_fixture.h"
 #include "support/local_network.h"
 
 #include <QAccessible>
@@ -27,7 +26,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,50 +37,33 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <random>
+#include <string>
+#include <vector>
 
 namespace corvane {
 namespace {
 
-    namespace fs = std::filesystem;
     using console::ui::ConsoleView;
 
-    class FirstUseTest : public ::testing::Test {
+    class FirstUseTest : public testing::RunningWindowFixture<> {
     protected:
         void SetUp() override
         {
             platform::qt::installFontSubstitutions();
-            root_ = fs::temp_directory_path()
-                / ("corvane-first-use-" + std::to_string(std::random_device {}()));
-            fs::create_directories(root_ / "documents");
-            testing::pointHostsAtClosedPort(defaults_);
+            RunningWindowFixture::SetUp();
         }
 
-        void TearDown() override
-        {
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (qobject_cast<QMessageBox*>(widget) || qobject_cast<QMenu*>(widget))
-                    delete widget;
-            app_.reset();
-            fs::remove_all(root_);
-        }
-
-        // The window as the program opens it.
+        // The window as the program opens it, with no resources folder.
         void start(shell::ui::ApplicationOptions options = {})
         {
-            app_ = std::make_unique<shell::ui::Application>(
-                platform::Folders { root_ / "documents", root_ / "resources" }, defaults_,
-                dispatcher_, std::move(options));
-            app_->applicationDidFinishLaunching();
+            open(std::move(options), root_ / "resources");
         }
 
         // The window at the size of a 1440 x 900 screen, shown and active.
         void launch(shell::ui::ApplicationOptions options = {})
         {
             start(std::move(options));
-            app_->window()->resize(1440, 860);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(app_->window()));
+            ASSERT_TRUE(showAt(QSize(1440, 860)));
         }
 
         QTabBar* tabBar() const { return app_->mainTabBarController()->tabBar(); }
@@ -115,11 +96,6 @@ namespace {
             }
             return problems;
         }
-
-        fs::path root_;
-        platform::MemoryUserDefaults defaults_;
-        platform::qt::QtDispatcher dispatcher_;
-        std::unique_ptr<shell::ui::Application> app_;
     };
 
     TEST_F(FirstUseTest, ChannelsTabShowsItsControlsOnceAChannelIsChosenInBothModes)

@@ -9,25 +9,17 @@
 
 #include "board/ui/board_tab.h"
 #include "board/ui/server_board_view.h"
-#include "connection/server_hosts.h"
-#include "connection/ui/log_on_tab.h"
 #include "offline/ui/play_screen.h"
 #include "openings/ui/explorer_screen.h"
-#include "platform/folders.h"
 #include "platform/qt/fonts.h"
-#include "platform/qt/qt_dispatcher.h"
-#include "protocol/logon_lines.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/support/running_window_fixture.h"
 #include "shell/ui/support/server_lines.h"
-#include "support/local_network.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -35,14 +27,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <random>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace corvane {
 namespace {
 
-    namespace fs = std::filesystem;
-    using namespace std::chrono_literals;
     using testing::board;
     using testing::dg;
     using testing::expect;
@@ -140,62 +131,22 @@ namespace {
             collectParts(node->child(i), screen, parts);
     }
 
-    class ScreenLayoutTest : public ::testing::TestWithParam<WindowSize> {
+    class ScreenLayoutTest
+        : public testing::RunningWindowFixture<::testing::TestWithParam<WindowSize>> {
     protected:
         void SetUp() override
         {
             platform::qt::installFontSubstitutions();
-            root_ = fs::temp_directory_path()
-                / ("corvane-layout-" + std::to_string(std::random_device {}()));
-            fs::create_directories(root_ / "documents");
-            testing::pointHostsAtClosedPort(defaults_);
+            RunningWindowFixture::SetUp();
         }
 
-        void TearDown() override
-        {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (qobject_cast<QMessageBox*>(widget) || qobject_cast<QMenu*>(widget))
-                    delete widget;
-            }
-            app_.reset();
-            if (server_)
-                server_->join();
-            fs::remove_all(root_);
-        }
-
+        // The scripted server and the window at the size of the row, shown.
         void start(std::vector<testing::FakeDazServer::Step> script)
         {
-            script.insert(script.begin(),
-                { expect(protocol::level2SettingsLine()), expect("bob"), expect("secret"),
-                    send(dg("0 bob {}") + "\nbell set to 0.\n") });
-            server_ = std::make_unique<testing::FakeDazServer>(std::move(script), 64);
-            defaults_.setInteger(connection::ServerHosts::plainPortKey, server_->start());
-            shell::ui::ApplicationOptions options;
-            options.connectTimeout = 3s;
-            app_ = std::make_unique<shell::ui::Application>(
-                platform::Folders { root_ / "documents", CORVANE_RESOURCES }, defaults_,
-                dispatcher_, std::move(options));
-            app_->applicationDidFinishLaunching();
+            openOn(std::move(script));
             app_->window()->resize(GetParam().size);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(app_->window()));
             ASSERT_EQ(app_->window()->size(), GetParam().size);
-        }
-
-        void logOn()
-        {
-            auto* form = app_->logOnTab();
-            form->nameButton()->setText("bob");
-            form->passwordButton()->setText("secret");
-            form->connectToDAZ()->click();
-            ASSERT_TRUE(
-                QTest::qWaitFor([&] { return app_->mySettings()->fullyLoggedOn(); }, 10000));
-        }
-
-        void type(const std::string& line)
-        {
-            auto* tab = app_->boardTab();
-            tab->typingField()->setText(QString::fromStdString(line));
-            tab->inputDidEnd();
         }
 
         bool boardShows(const std::string& game) const
@@ -261,12 +212,6 @@ namespace {
             file.replace(QLatin1Char(' '), QLatin1Char('-'));
             shot.save(folder + QLatin1Char('/') + file);
         }
-
-        fs::path root_;
-        platform::MemoryUserDefaults defaults_;
-        platform::qt::QtDispatcher dispatcher_;
-        std::unique_ptr<testing::FakeDazServer> server_;
-        std::unique_ptr<shell::ui::Application> app_;
     };
 
     TEST_P(ScreenLayoutTest, EveryScreenFitsTheWindowWithNothingCovered)
@@ -283,7 +228,7 @@ namespace {
             expect("finger bob") });
         ASSERT_FALSE(HasFatalFailure());
         checkLayout("log-on", app_->logOnTab());
-        logOn();
+        logOnAsBob();
         ASSERT_FALSE(HasFatalFailure());
         app_->mainTabBarController()->setCurrentIndex(3);
         auto* tab = app_->boardTab();
@@ -318,11 +263,7 @@ namespace {
         ASSERT_TRUE(QTest::qWaitFor([&] { return boardShows("8"); }, 10000));
         checkLayout("Board tab playing Black", tab);
         type("finger bob");
-        const auto sent = [&] {
-            const auto lines = server_->receivedLines();
-            return std::find(lines.begin(), lines.end(), "finger bob") != lines.end();
-        };
-        EXPECT_TRUE(QTest::qWaitFor(sent, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return serverHad("finger bob"); }, 10000));
     }
 
     INSTANTIATE_TEST_SUITE_P(Sizes, ScreenLayoutTest,
