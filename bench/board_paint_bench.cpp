@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     corvane::board::ui::ServerBoardView view(
         corvane::board::ui::ServerBoardView::Mode::BoardTab, settings, sender, nullptr, images);
     view.resize(1200, 800);
-    view.setMygame(game);
+    view.setShownGame(game);
     view.setBackground();
     view.show();
     QImage target(view.size(), QImage::Format_ARGB32_Premultiplied);

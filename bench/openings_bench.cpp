@@ -184,12 +184,11 @@ void benchLookUp(const std::filesystem::path& pgn)
     const auto start = Clock::now();
     for (const auto& [key, ply] : positions) {
         rows += bookMoves(databases.book(), databases.user(), key, ply).rows.size();
-        rows += ecoName(databases.eco(), key, false, false).size() > 0 ? 1 : 0;
-        rows += ecoName(databases.eco(), key, false, true).size() > 0 ? 1 : 0;
+        rows += ecoName(databases.eco(), key).size() > 0 ? 1 : 0;
         rows += userNote(databases.user(), key).size() > 0 ? 1 : 0;
     }
     const double seconds = secondsSince(start);
-    std::printf("look-up of one position (book rows, marks, 2 ECO names, note): %.1f us "
+    std::printf("look-up of one position (book rows, marks, ECO name, note): %.1f us "
                 "(%zu positions, %zu results)\n",
         seconds * 1e6 / static_cast<double>(positions.size()), positions.size(), rows);
 

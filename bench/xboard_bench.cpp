@@ -83,21 +83,21 @@ void benchThroughFiles()
         / ("corvane-xboard-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const auto files = xboard::EngineFiles::inFolder(folder);
-    openings::emptyFile(files.input);
-    openings::emptyFile(files.output);
+    xboard::emptyFile(files.input);
+    xboard::emptyFile(files.output);
     double first = -1;
     {
         xboard::StandInEngine engine(files);
         xboard::EngineFileReader output(files.output);
         const auto start = Clock::now();
-        openings::appendLines(files.input,
+        xboard::appendLines(files.input,
             { "new", "level 0 1 1", "post", "hard", "force", "e2e4", "e7e5", "analyze" });
         while (first < 0 && millisecondsSince(start) < 10000) {
             if (!output.readLines().empty())
                 first = millisecondsSince(start);
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
-        openings::appendLines(files.input, { "quit" });
+        xboard::appendLines(files.input, { "quit" });
     }
     std::filesystem::remove_all(folder);
     std::printf("through the files: first complete line after %8.2f ms\n", first);

@@ -18,7 +18,7 @@ std::optional<TickedClock> tickClock(const session::GameState& game, double nowS
         return std::nullopt;
     return TickedClock { game.whiteClockRunning(),
         session::GameState::getClockFromSeconds(std::to_string(
-            shownClockSeconds(game.runningClockMs(), game.currentClockStartMs(), nowSeconds))) };
+            shownClockSeconds(game.runningClockMs(), game.clockStartSeconds(), nowSeconds))) };
 }
 
 } // namespace corvane::board

@@ -20,34 +20,19 @@ namespace {
     constexpr double kMinConsole = 60;
     constexpr double kCellGap = 5;
 
-    double buttonHeight(bool pad)
-    {
-        return pad ? 45 : 35;
-    }
+    constexpr double kButtonHeight = 45;
 
     ViewRect actionButtonFrame(const BoardTabSpace& s)
     {
-        const double k = buttonHeight(s.tab.pad);
-        double y = s.boardHeight - k - 4;
-        double x = s.boardWidth - 79;
-        if (!s.tab.pad) {
-            x = s.tab.width - 80;
-            y -= s.tab.height >= 750 ? 150 : 50;
-        }
-        return { x, y, 74, k - 1 };
+        const double k = kButtonHeight;
+        return { s.boardWidth - 79, s.boardHeight - k - 4, 74, k - 1 };
     }
 
     // One button height and ten points above the Actions button's base line.
     ViewRect exploreButtonFrame(const BoardTabSpace& s)
     {
-        const double k = buttonHeight(s.tab.pad);
-        double y = s.boardHeight - k - 4 - k - 10;
-        double x = s.boardWidth - 79;
-        if (!s.tab.pad) {
-            x = s.tab.width - 80;
-            y -= s.tab.height >= 900 ? 100 : 50;
-        }
-        return { x, y, 74, k - 1 };
+        const double k = kButtonHeight;
+        return { s.boardWidth - 79, s.boardHeight - k - 4 - k - 10, 74, k - 1 };
     }
 
     // `N` equal cells across a row.
@@ -64,7 +49,7 @@ namespace {
     {
         const ConsoleArea& area = s.consoleArea;
         splitRow(ViewRect { area.x, area.y, static_cast<double>(area.width), kButtonRow },
-            std::array<ViewRect*, 3> { &f.crafty, &f.previousGame, &f.nextGame });
+            std::array<ViewRect*, 3> { &f.engine, &f.previousGame, &f.nextGame });
     }
 
     // A tall view's console, under the game buttons, fitted to the view.
@@ -207,22 +192,12 @@ namespace {
         return tab.width > tab.height;
     }
 
-    ViewRect belowTopBand(const TabSize& tab)
-    {
-        return { 0, 30, tab.width, tab.height - tab.tabBarHeight - 30 };
-    }
-
 } // namespace
 
 ViewRect boardFrame(const TabSize& tab)
 {
-    double top = 30;
-    if (tab.height < 680 && !tab.pad)
-        top = 20;
-    double height = tab.height - top;
-    if (tab.pad)
-        height -= tab.tabBarHeight;
-    return { 0, top, tab.width, std::max(height, 0.0) };
+    const double top = 30;
+    return { 0, top, tab.width, std::max(tab.height - top - tab.tabBarHeight, 0.0) };
 }
 
 BoardTabFrames layOutBoardTab(const BoardTabSpace& space)
@@ -243,8 +218,6 @@ BoardTabFrames layOutBoardTab(const BoardTabSpace& space)
 
 ViewRect topGameViewRectangle(const TabSize& tab)
 {
-    if (!tab.pad)
-        return belowTopBand(tab);
     const double w = tab.width;
     const double h = tab.height;
     if (landscape(tab))
@@ -254,8 +227,6 @@ ViewRect topGameViewRectangle(const TabSize& tab)
 
 ViewRect placeSeekViewRectangle(const TabSize& tab)
 {
-    if (!tab.pad)
-        return belowTopBand(tab);
     const double w = tab.width;
     const double h = tab.height;
     if (landscape(tab))
@@ -273,12 +244,9 @@ ViewRect quorixRectangle(const TabSize& tab)
     return { 0, 30, tab.width, std::max(tab.height - 30, 0.0) };
 }
 
-ViewRect messageViewBounds(const ViewRect& boardFrame, bool pad)
+ViewRect messageViewBounds(const ViewRect& boardFrame)
 {
-    double x = boardFrame.x + boardFrame.width / 2 - 125;
-    if (pad)
-        x -= 30;
-    return { x, pad ? 200.0 : 100.0, pad ? 320.0 : 260.0, 100 };
+    return { boardFrame.x + boardFrame.width / 2 - 155, 200, 320, 100 };
 }
 
 } // namespace corvane::board

@@ -15,13 +15,11 @@ namespace corvane::board {
 struct TabSize {
     double width = 0;
     double height = 0;
-    bool pad = true;
     // A tab bar that covers the bottom of the tab's view; the desktop's sits outside the tab.
     double tabBarHeight = 0;
 };
 
-// Under a 30-point band at the top (20 on a phone shorter than 680), down to the bottom; on the
-// pad the tab bar is taken off.
+// Under a 30-point band at the top, down to the bottom, less the tab bar.
 platform::ViewRect boardFrame(const TabSize& tab);
 
 inline constexpr int kQuickSeekCount = 5;
@@ -32,7 +30,7 @@ struct BoardTabFrames {
     platform::ViewRect console;
     platform::ViewRect nextGame;
     platform::ViewRect previousGame;
-    platform::ViewRect crafty;
+    platform::ViewRect engine;
     // To the start, one move back, one move forward, to the end.
     std::array<platform::ViewRect, kArrowCount> arrows;
     platform::ViewRect actions;
@@ -54,7 +52,7 @@ struct BoardTabSpace {
     ConsoleArea consoleArea;
     // The text and arrows stand under the board (a tall view).
     bool vertical = false;
-    // Next and Previous show, or the Crafty button is offered: the button row above the console.
+    // Next and Previous show, or the Engine button is offered: the button row above the console.
     bool buttonRow = false;
     // The shown game can be stepped: a tall view's console gives up a row for the arrows too (a
     // wide view keeps their row under the console in any case).
@@ -85,6 +83,6 @@ platform::ViewRect topGameViewRectangle(const TabSize& tab);
 platform::ViewRect placeSeekViewRectangle(const TabSize& tab);
 platform::ViewRect openingsRectangle(const TabSize& tab, double tabHeight);
 platform::ViewRect quorixRectangle(const TabSize& tab);
-platform::ViewRect messageViewBounds(const platform::ViewRect& boardFrame, bool pad);
+platform::ViewRect messageViewBounds(const platform::ViewRect& boardFrame);
 
 } // namespace corvane::board

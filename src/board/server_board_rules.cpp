@@ -150,7 +150,7 @@ bool ServerBoardRules::checkIfPseudoLegal(int from, int to)
     else
         accepted = checkLegality(from, to);
     if (!accepted && settings_.gameSounds())
-        sounds_.play("psuedoillegal");
+        sounds_.play("pseudoillegal");
     return accepted;
 }
 

@@ -12,7 +12,7 @@ std::string_view boardSoundFile(std::string_view soundName)
         { "tell", "ios_tell.wav" },
         { "gamestart", "ios_game_start.wav" },
         { "gameend", "ios_game_end.wav" },
-        { "psuedoillegal", "ios_buzzer.wav" },
+        { "pseudoillegal", "ios_buzzer.wav" },
     } };
     for (const auto& [name, file] : kSounds) {
         if (name == soundName)

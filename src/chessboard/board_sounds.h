@@ -1,4 +1,4 @@
-// The sounds a board plays, by name: "move", "tell", "gamestart", "gameend" and "psuedoillegal"
+// The sounds a board plays, by name: "move", "tell", "gamestart", "gameend" and "pseudoillegal"
 // (a move the board itself refuses). Each name maps to one file of the resources' sounds folder;
 // an unknown name or a board without a player plays nothing. Sounds start in the order asked.
 #pragma once

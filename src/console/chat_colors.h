@@ -64,20 +64,11 @@ public:
 
     const std::optional<ConsoleFont>& myfont() const { return myfont_; }
     void setMyfont(ConsoleFont font) { myfont_ = std::move(font); }
-    const std::optional<platform::Color>& topForegroundColor() const { return topForegroundColor_; }
-    void setTopForegroundColor(platform::Color color) { topForegroundColor_ = color; }
-    const std::optional<platform::Color>& bottomForegroundColor() const
-    {
-        return bottomForegroundColor_;
-    }
-    void setBottomForegroundColor(platform::Color color) { bottomForegroundColor_ = color; }
 
 private:
     platform::UserDefaults& defaults_;
     std::vector<std::string> splitChannels_;
     session::SplitChannelDictionary splitChannelDictionary_;
-    std::optional<platform::Color> topForegroundColor_;
-    std::optional<platform::Color> bottomForegroundColor_;
     ColorSlots channelColorsArray_;
     std::optional<ConsoleFont> myfont_;
 };

@@ -55,9 +55,7 @@ public:
     void setChatSelector(std::string selector) { chatSelector_ = std::move(selector); }
     const std::string& chatSelector() const { return chatSelector_; }
     void setSplitConsole(int kind) { splitConsole_ = kind; }
-    int splitConsole() const { return splitConsole_; }
     void setDisallowedChatType(std::string type) { disallowedChatType_ = std::move(type); }
-    const std::string& disallowedChatType() const { return disallowedChatType_; }
     void setGame(bool game) { game_ = game; }
     bool game() const { return game_; }
     void setFontSize(int points) { fontSize_ = points; }

@@ -6,37 +6,6 @@
 
 namespace corvane::console {
 
-std::string getDisplayChatPrefix(std::string_view type)
-{
-    if (type.starts_with(session::chat_type::gamePrefix))
-        return std::string(session::chat_type::gameList);
-    if (type == session::chat_type::serverText)
-        return "non channel";
-    return std::string(type);
-}
-
-std::string focusStatusText(const FocusLineInput& input)
-{
-    const bool top = !input.topSelector.empty();
-    const bool bottom = !input.bottomSelector.empty();
-    if (!top && !bottom)
-        return platform::localized("Double click on a type of text to focus in.");
-    std::string text;
-    if (top && bottom) {
-        text = "Focused on " + getDisplayChatPrefix(input.bottomSelector) + " and "
-            + getDisplayChatPrefix(input.topSelector);
-    } else if (top) {
-        const char* label = input.channelListMode ? "Focused on "
-            : input.landscape                     ? "Right focused on "
-                                                  : "Top focused on ";
-        text = label + getDisplayChatPrefix(input.topSelector);
-    } else {
-        text = (input.landscape ? "Left focused on " : "Bottom focused on ")
-            + getDisplayChatPrefix(input.bottomSelector);
-    }
-    return text + ". Double click in console to see all chat.";
-}
-
 std::string prefixForFocus(
     std::string_view selector, bool channelListMode, std::string_view chosenChannel)
 {

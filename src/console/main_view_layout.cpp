@@ -28,44 +28,34 @@ MainViewLayout layoutMainView(double width, double height, double tabBarHeight, 
     return layout;
 }
 
-ToolbarButtonFrames toolbarButtonFrames(const ViewRect& toolbar, bool pad)
+ToolbarButtonFrames toolbarButtonFrames(const ViewRect& toolbar)
 {
     const auto [x, y, w, h] = toolbar;
-    if (pad) {
-        return { { w * 7 / 12 + whole(x), y + 2, whole(whole(w) / 5), h - 4 },
-            { whole(x) + w * 3 / 12, y + 2, whole(whole(w) / 6), h - 4 } };
-    }
-    const double width = whole(whole(w) / 3) + 20;
-    return { { w * 5 / 9 + whole(x) - 10, y + 4, width, h - 8 },
-        { w / 9 + whole(x) - 10, y + 4, width, h - 8 } };
+    return { { w * 7 / 12 + whole(x), y + 2, whole(whole(w) / 5), h - 4 },
+        { whole(x) + w * 3 / 12, y + 2, whole(whole(w) / 6), h - 4 } };
 }
 
-double boardSizingFactor(int largeObservedBoards, bool pad)
+double boardSizingFactor(int largeObservedBoards)
 {
     switch (largeObservedBoards) {
     case 2:
-        return pad ? 1.25 : 1.15;
+        return 1.25;
     case 3:
-        return pad ? 1.4 : 1.25;
+        return 1.4;
     case 4:
-        return pad ? 1.6 : 1.4;
+        return 1.6;
     default:
         return 1.0;
     }
 }
 
 ViewRect observationBoardRectangle(
-    double consoleWidth, double consoleHeight, int largeObservedBoards, bool pad)
+    double consoleWidth, double consoleHeight, int largeObservedBoards)
 {
     // The factor is computed in single precision, as the sizes were always worked out.
-    const double factor = static_cast<float>(boardSizingFactor(largeObservedBoards, pad));
-    if (pad) {
-        const double side = std::min(consoleWidth, consoleHeight) / 2 * factor;
-        return { consoleWidth - side, 30, side, side + 30 };
-    }
-    const double side
-        = consoleWidth > consoleHeight ? consoleHeight / 2 : consoleWidth * 0.6 * factor;
-    return { consoleWidth - side - 5, 30, side, side + 30 };
+    const double factor = static_cast<float>(boardSizingFactor(largeObservedBoards));
+    const double side = std::min(consoleWidth, consoleHeight) / 2 * factor;
+    return { consoleWidth - side, 30, side, side + 30 };
 }
 
 ViewRect chatPolicyBarRectangle(double viewWidth)

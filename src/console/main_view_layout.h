@@ -29,13 +29,13 @@ struct ToolbarButtonFrames {
     ViewRect prefix;
 };
 
-ToolbarButtonFrames toolbarButtonFrames(const ViewRect& toolbar, bool pad);
+ToolbarButtonFrames toolbarButtonFrames(const ViewRect& toolbar);
 
 // 1.0 for size 1, larger for the settings' observation-board sizes 2 to 4.
-double boardSizingFactor(int largeObservedBoards, bool pad);
+double boardSizingFactor(int largeObservedBoards);
 
 ViewRect observationBoardRectangle(
-    double consoleWidth, double consoleHeight, int largeObservedBoards, bool pad);
+    double consoleWidth, double consoleHeight, int largeObservedBoards);
 
 ViewRect chatPolicyBarRectangle(double viewWidth);
 

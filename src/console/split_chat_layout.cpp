@@ -30,7 +30,7 @@ SplitChatLayout splitChatLayout(const SplitChatLayoutInput& in)
     const double half = (in.height - in.tabBarHeight - fixedRows) / 2 - 10;
     const double topHeight = in.showStatusBar ? half : half + 22;
     const double bottomHeight = in.showStatusBar ? half : half + 18;
-    layout.sideBySide = !in.channelListMode && in.pad && in.width > in.height;
+    layout.sideBySide = !in.channelListMode && in.width > in.height;
     if (in.channelListMode) {
         layout.topConsole = { 0, 30, w, in.height - in.tabBarHeight - fixedRows };
         layout.bottomConsole = { 0, bottomHeight + 40, w, bottomHeight };
@@ -47,7 +47,6 @@ SplitChatLayout splitChatLayout(const SplitChatLayoutInput& in)
     const double r2 = r1 + 31 + (in.showStatusBar ? 0 : 5);
     layout.band = { 0, in.showStatusBar ? r0 : r0 + 26, w, bandHeight };
     placeBandButtons(layout, w);
-    layout.statusLine = { 0, r1, w, rowHeight };
     layout.actionsButton = { 0, r1, 77, rowHeight };
     layout.prompt = { 0, r2, 77, rowHeight };
     layout.commandLine = { 79, r2, w - 139, rowHeight };

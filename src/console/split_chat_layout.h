@@ -1,6 +1,6 @@
 // Where the parts of the Channels / Split Chat tab go, from the tab view's size. The consoles
 // share the height left above the button band, prompt and command line (151 points); on a
-// tablet wider than tall the split consoles stand side by side. Without the status line the
+// screen wider than tall the split consoles stand side by side. Without the status line the
 // consoles grow and the rows below them move down.
 #pragma once
 
@@ -14,7 +14,6 @@ struct SplitChatLayoutInput {
     double tabBarHeight = 0;
     bool showStatusBar = true;
     bool channelListMode = true;
-    bool pad = true;
 };
 
 struct SplitChatLayout {
@@ -25,8 +24,6 @@ struct SplitChatLayout {
     platform::ViewRect prefixButton;
     platform::ViewRect topButton;
     platform::ViewRect boardButton;
-    // Only shown with the status line on.
-    platform::ViewRect statusLine;
     platform::ViewRect actionsButton;
     platform::ViewRect prompt;
     platform::ViewRect commandLine;

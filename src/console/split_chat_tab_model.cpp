@@ -113,14 +113,6 @@ void SplitChatTabModel::didDoubleTap(
     setPrefix(prefixForFocus(selector, channelListMode(), settings_.channelOnChannelsList()));
 }
 
-std::string SplitChatTabModel::statusText(
-    std::string_view topSelector, std::string_view bottomSelector, bool landscape) const
-{
-    if (!settings_.showStatusBar())
-        return {};
-    return focusStatusText({ bottomSelector, topSelector, channelListMode(), landscape });
-}
-
 bool SplitChatTabModel::joinedThisSession(std::string_view channel) const
 {
     return joined_.contains(channel);
@@ -148,7 +140,7 @@ bool SplitChatTabModel::actionsVisible() const
     return showsTournamentActions(settings_.channelOnChannelsList(), tournInfo_);
 }
 
-SplitChatTabModel::Appearance SplitChatTabModel::tabDidAppear()
+SplitChatTabModel::Appearance SplitChatTabModel::tabShown()
 {
     // Channels joined before the connection ended are not joined any more.
     if (!settings_.loggedOn())
@@ -168,7 +160,7 @@ SplitChatTabModel::Appearance SplitChatTabModel::tabDidAppear()
     return { bottomConsoleShown_, channelListMode() && settings_.channelOnChannelsList().empty() };
 }
 
-void SplitChatTabModel::tabDidDisappear()
+void SplitChatTabModel::tabHidden()
 {
     settings_.setSplitVisibleSelectedPrefix(prompt_);
 }

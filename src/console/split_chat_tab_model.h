@@ -65,16 +65,12 @@ public:
 
     // Builds the prefix sheet's entries: "Command", then up to five tells and shouts.
     const std::vector<std::string>& launchSendTextMenu();
-    const std::vector<std::string>& prefixArray() const { return prefixArray_; }
     void choosePrefix(std::size_t index);
 
     // A console changed its focus to `selector` ("dummy" only refreshes the focus line): the
     // settings keep both consoles' selectors and the prefix follows the focus.
     void didDoubleTap(
         std::string_view selector, std::string_view topSelector, std::string_view bottomSelector);
-    // The focus line; empty when the status line is switched off.
-    std::string statusText(
-        std::string_view topSelector, std::string_view bottomSelector, bool landscape) const;
 
     // A channel ("shout" or "0" to "399") chosen from the chooser or by a tournament join.
     // Anything else is ignored.
@@ -88,8 +84,8 @@ public:
         // Channel-list mode with no channel chosen yet.
         bool offerChooser = false;
     };
-    Appearance tabDidAppear();
-    void tabDidDisappear();
+    Appearance tabShown();
+    void tabHidden();
     bool bottomConsoleShown() const { return bottomConsoleShown_; }
 
 private:

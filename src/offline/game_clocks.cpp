@@ -69,7 +69,7 @@ namespace {
 
 double remainingMs(const OfflineGame& game, double now)
 {
-    return (game.runningClockMs / 1000.0f - (now - game.currentClockStartMs)) * 1000.0;
+    return (game.runningClockMs / 1000.0f - (now - game.clockStartSeconds)) * 1000.0;
 }
 
 void stopPlayerClock(OfflineGame& game, double now)
@@ -101,7 +101,7 @@ void startComputerClock(OfflineGame& game, double now)
 void tickClock(OfflineGame& game, double now)
 {
     const std::string text = clockText(std::to_string(static_cast<long long>(
-        std::trunc(game.runningClockMs / 1000.0f - (now - game.currentClockStartMs)))));
+        std::trunc(game.runningClockMs / 1000.0f - (now - game.clockStartSeconds)))));
     if (game.whiteClockRunning)
         game.whiteClock = text;
     else if (game.blackClockRunning)

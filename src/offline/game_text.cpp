@@ -9,7 +9,6 @@
 #include "rules/move_text.h"
 #include "rules/san_writer.h"
 
-#include "platform/device_idiom.h"
 #include "platform/documents_file.h"
 #include "platform/localized.h"
 #include "platform/system_log.h"
@@ -104,7 +103,7 @@ std::string pgnText(const OfflineGame& game, std::string_view date)
     std::string text;
     text += tag("Event",
         "Quorix " + std::string(game.ratingType()) + " " + std::string(levelName(game.maxDepth)));
-    text += tag("Site", platform::isPad() ? "iPad" : "iPhone");
+    text += tag("Site", "iPad");
     text += tag("Date", date);
     text += tag("Round", "-");
     text += tag("White", game.whiteName);

@@ -9,8 +9,6 @@
 #include "rules/move_text.h"
 #include "rules/san_writer.h"
 
-#include "platform/device_idiom.h"
-
 #include <algorithm>
 
 namespace corvane::offline {
@@ -303,13 +301,12 @@ void OfflineGame::runningClockUpdate(bool white, double ms, double nowSeconds)
     whiteClockRunning = white;
     blackClockRunning = !white;
     runningClockMs = static_cast<float>(ms);
-    currentClockStartMs = nowSeconds;
+    clockStartSeconds = nowSeconds;
 }
 
 void OfflineGame::setThinkingToPossibleBookMoves()
 {
-    const int limit = platform::isPad() || moveTop() > 0 ? 5 : 4;
-    thinkingLine = books_ ? bookCandidatesText(*books_, *this, limit) : std::string();
+    thinkingLine = books_ ? bookCandidatesText(*books_, *this, 5) : std::string();
     thinkingScore = thinkingLine.empty() ? "" : "Book:";
 }
 

@@ -41,7 +41,6 @@ public:
     // ---- Settings of the game, set by the new-game dialog before startNewGame ----
     Variant variant = Variant::Chess;
     bool playerWhite = true;
-    std::string colorChoice = "Rotate Color";
     std::string whiteName = "Player";
     std::string blackName = "Quorix";
     std::string whiteTitle;
@@ -49,7 +48,6 @@ public:
     // The level, 1 to 14: 1 to 7 untimed, 8 to 14 timed.
     int maxDepth = 1;
     static constexpr int maxDifficulties = 7;
-    int oldMaxDepth = -1;
     bool timedGame = false;
     int timeControl = 60;
     int timeControlMoves = 40;
@@ -76,7 +74,7 @@ public:
     bool whiteClockRunning = false;
     bool blackClockRunning = false;
     float runningClockMs = 0;
-    double currentClockStartMs = 0;
+    double clockStartSeconds = 0;
     // Milliseconds left to the side that made ply p, at index p (see game_clocks.h).
     std::vector<double> times;
 
@@ -132,7 +130,6 @@ public:
     // SAN as the game shows it: without check marks, a pinned rival still naming the origin.
     static rules::SanOptions displaySan() { return { false, true, ruleOptions() }; }
     std::string_view ratingType() const;
-    std::string_view playerColor() const { return playerWhite ? "White" : "Black"; }
     // "1" for a board in White's order, "0" for the turned board of a Black human.
     std::string_view flipType() const { return playerWhite ? "1" : "0"; }
 

@@ -1,7 +1,7 @@
 #include "offline/result_decision.h"
 
 #include "offline/offline_game.h"
-#include "rules/attacks.h"
+#include "rules/game_end.h"
 
 namespace corvane::offline {
 
@@ -10,20 +10,6 @@ std::string winText(bool playerWins, bool enginePlay)
     if (playerWins)
         return "Player Wins";
     return enginePlay ? "Quorix Wins" : "Player2 Wins";
-}
-
-LegalMovesState checkLegalMovesResult(const OfflineGame& game)
-{
-    if (!game.legalMoves().empty())
-        return LegalMovesState::someMove;
-    const rules::Position& position = game.position();
-    if (rules::findPiece(
-            position.board, rules::codeOf(chess::piece::whiteKing, position.whiteToMove))
-        == kNoSquare)
-        return LegalMovesState::someMove;
-    return rules::isInCheck(position.board, position.whiteToMove, position.variant)
-        ? LegalMovesState::checkmate
-        : LegalMovesState::stalemate;
 }
 
 std::string decideResult(const OfflineGame& game, bool opponentMoved)

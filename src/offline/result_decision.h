@@ -18,11 +18,6 @@ namespace corvane::offline {
 
 class OfflineGame;
 
-enum class LegalMovesState { someMove, checkmate, stalemate };
-
-// Whether the side to move has a legal move, is mated or is stalemated.
-LegalMovesState checkLegalMovesResult(const OfflineGame& game);
-
 // The result text when the shown position ends the game, else empty. `opponentMoved` is true
 // when the computer (or Player2) made the last ply.
 std::string decideResult(const OfflineGame& game, bool opponentMoved);

@@ -27,9 +27,7 @@ namespace {
     {
         if (game.openingCode().empty())
             return "Openings";
-        const std::string& name
-            = game.openingCodeFull().empty() ? game.openingCode() : game.openingCodeFull();
-        return std::string(text::firstCharacters(name, kNameLength));
+        return std::string(text::firstCharacters(game.openingCode(), kNameLength));
     }
 
     bool standardStart(const ExplorerGameState& game)
@@ -63,10 +61,10 @@ std::string explorerFen(const ExplorerPosition& position, int ply)
     return chess::fenText(fen);
 }
 
-std::string boardPgnRecord(const ExplorerGameState& game, bool pad, std::string_view date)
+std::string boardPgnRecord(const ExplorerGameState& game, std::string_view date)
 {
     const std::string name = openingName(game);
-    std::string record = tagLine("Event", "OpeningTree") + tagLine("Site", pad ? "iPad" : "iPhone")
+    std::string record = tagLine("Event", "OpeningTree") + tagLine("Site", "iPad")
         + tagLine("Date", date) + tagLine("Round", "-") + tagLine("White", name)
         + tagLine("Black", name) + tagLine("Result", "*");
     const int startPly = game.plyOnView() - game.scrollMoveTop();
@@ -85,12 +83,12 @@ std::string boardPgnRecord(const ExplorerGameState& game, bool pad, std::string_
 }
 
 BoardSave saveBoardToPgn(const ExplorerGameState& game, const std::filesystem::path& documents,
-    bool pad, std::string_view date, std::string* failure)
+    std::string_view date, std::string* failure)
 {
     if (game.scrollMoveTop() < 1)
         return BoardSave::NothingOnView;
     const std::string failed = platform::appendToDocumentFile(
-        documents / kUserGamesFileName, boardPgnRecord(game, pad, date) + "\r\n");
+        documents / kUserGamesFileName, boardPgnRecord(game, date) + "\r\n");
     if (failed.empty())
         return BoardSave::Saved;
     if (failure)

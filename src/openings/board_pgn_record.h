@@ -17,7 +17,7 @@ namespace corvane::openings {
 inline constexpr std::string_view kUserGamesFileName = "openings-user-games.pgn";
 
 // `date` as PGN writes it ("2024.05.17").
-std::string boardPgnRecord(const ExplorerGameState& game, bool pad, std::string_view date);
+std::string boardPgnRecord(const ExplorerGameState& game, std::string_view date);
 
 enum class BoardSave { NothingOnView, Saved, Failed };
 
@@ -25,7 +25,7 @@ enum class BoardSave { NothingOnView, Saved, Failed };
 // the start of the line is on view. A failure gives `failure`, when given, the sentence for the
 // user.
 BoardSave saveBoardToPgn(const ExplorerGameState& game, const std::filesystem::path& documents,
-    bool pad, std::string_view date, std::string* failure = nullptr);
+    std::string_view date, std::string* failure = nullptr);
 
 // The FEN of a position `ply` plies after move 1 began.
 std::string explorerFen(const ExplorerPosition& position, int ply);

@@ -1,8 +1,6 @@
-// What the book list shows of the book rows of the position on view. On the tablet layout (the
-// desktop's) each row is a line of six cells: the move label, the score, "Win: n", "Draw: n",
-// "Loss: n" and the colour of the user's mark; on the phone layout one text line
-// ("1 e4  W12k D5.3k L9.1k  .56") with the mark's colour beside it. A click on a row plays its
-// move, promoting to the piece its label ends with.
+// What the book list shows of the book rows of the position on view: each row is a line of six
+// cells, the move label, the score, "Win: n", "Draw: n", "Loss: n" and the colour of the user's
+// mark. A click on a row plays its move, promoting to the piece its label ends with.
 #pragma once
 
 #include "openings/book_row.h"

@@ -8,18 +8,18 @@
 
 namespace corvane::openings {
 
-ControlBarGeometry controlBarGeometry(int barHeight, bool pad)
+ControlBarGeometry controlBarGeometry(int barHeight)
 {
     ControlBarGeometry g;
-    g.controlHeight = std::min(pad ? 44 : 30, barHeight - 4);
+    g.controlHeight = std::min(44, barHeight - 4);
     g.controlY = (barHeight - g.controlHeight) / 2;
     // Note button x and width, mark square width and the three spacings.
-    const int n = pad ? 10 : 0;
-    const int b = pad ? 130 : 80;
-    const int s = pad ? 44 : 18;
-    const int afterSquares = pad ? 55 : 30;
-    const int between = pad ? 10 : 2;
-    const int beforeSquares = pad ? 175 : 85;
+    const int n = 10;
+    const int b = 130;
+    const int s = 44;
+    const int afterSquares = 55;
+    const int between = 10;
+    const int beforeSquares = 175;
     g.noteX = n;
     g.noteWidth = b;
     g.squareWidth = s;
@@ -29,7 +29,7 @@ ControlBarGeometry controlBarGeometry(int barHeight, bool pad)
         g.markX[i] = g.markX[i - 1] + s + between;
     g.setToTextX = g.markX[3] + s + between;
     g.chosenX = g.setToTextX + s + afterSquares;
-    g.fontSize = pad ? 20 : 12;
+    g.fontSize = 20;
     return g;
 }
 
@@ -52,7 +52,7 @@ void ControlBar::setCurrentMove(const MoveOnView& move)
     lastTo_ = move.to;
     lastMove_ = move.move.empty() ? std::string() : plyPrefix(move.ply) + move.move;
     hashKey_ = move.keyBefore;
-    preferedChoice_ = MoveMark::Gray;
+    preferredChoice_ = MoveMark::Gray;
     if (move.move.empty())
         return;
     // The book's label (SAN) or the one stored with the user's mark names the move better.
@@ -60,7 +60,7 @@ void ControlBar::setCurrentMove(const MoveOnView& move)
     for (const BookRow& row : found.rows) {
         if (row.from == lastFrom_ && row.to == lastTo_) {
             lastMove_ = row.move;
-            preferedChoice_ = row.color;
+            preferredChoice_ = row.color;
         }
     }
 }
@@ -75,7 +75,7 @@ bool ControlBar::mark(MoveMark color)
 {
     if (lastMove_.empty())
         return false;
-    preferedChoice_ = color;
+    preferredChoice_ = color;
     const UserStore stored
         = addUserMove(databases_.user(), hashKey_, lastFrom_, lastTo_, color, lastMove_);
     setStoreFailure(stored, "The mark could not be stored in the notes database");
@@ -113,9 +113,9 @@ void ControlBar::setStoreFailure(UserStore stored, std::string_view what)
         + (user.isOpen() ? user.lastError() : platform::localized("it is not open")) + ".";
 }
 
-std::string ControlBar::moveText(bool pad) const
+std::string ControlBar::moveText() const
 {
-    return (pad ? platform::localized("Move ") : std::string()) + lastMove_ + " ";
+    return platform::localized("Move ") + lastMove_ + " ";
 }
 
 std::string ControlBar::noteButtonTitle() const

@@ -31,7 +31,7 @@ struct ControlBarGeometry {
     int fontSize = 12;
 };
 
-ControlBarGeometry controlBarGeometry(int barHeight, bool pad);
+ControlBarGeometry controlBarGeometry(int barHeight);
 
 class ControlBar {
 public:
@@ -57,9 +57,9 @@ public:
 
     // The label of the move on view; empty when none.
     const std::string& lastMove() const { return lastMove_; }
-    MoveMark preferedChoice() const { return preferedChoice_; }
-    // "Move 1 e4 " on the tablet layout, "1 e4 " on the other.
-    std::string moveText(bool pad) const;
+    MoveMark preferredChoice() const { return preferredChoice_; }
+    // "Move 1 e4 ".
+    std::string moveText() const;
     const std::string& noteHashKey() const { return noteHashKey_; }
     const std::string& theNote() const { return theNote_; }
     bool isNote() const { return !theNote_.empty(); }
@@ -76,7 +76,7 @@ private:
     int lastFrom_ = -1;
     int lastTo_ = -1;
     std::string hashKey_;
-    MoveMark preferedChoice_ = MoveMark::Gray;
+    MoveMark preferredChoice_ = MoveMark::Gray;
     std::string noteHashKey_;
     std::string theNote_;
     std::string storeFailure_;

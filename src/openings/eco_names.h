@@ -10,9 +10,7 @@
 
 namespace corvane::openings {
 
-// The name of position `key`, empty when it has none. The short form (`full` false) is the
-// code alone on a phone layout or when `compact` asks for it, else code, blank and name; the
-// full form is always code, blank and name.
-std::string ecoName(const SqliteDatabase& eco, std::string_view key, bool compact, bool full);
+// The name of position `key`: code, blank and name; empty when it has none.
+std::string ecoName(const SqliteDatabase& eco, std::string_view key);
 
 } // namespace corvane::openings

@@ -57,20 +57,20 @@ EngineBridge::EngineBridge(settings::SharedSettings& settings, xboard::EngineFil
 EngineBridge::~EngineBridge()
 {
     // A host that goes while its own analysis runs leaves the engine idle, not searching on.
-    if (pollTimer_.isActive() && settings_.craftyAnalysisStarted()) {
+    if (pollTimer_.isActive() && settings_.analysisStarted()) {
         if (const std::string failure = xboard::appendLines(files_.input, { "exit" });
             !failure.empty())
             platform::systemLog("analysis: " + failure);
-        settings_.setCraftyAnalysisStarted(false);
+        settings_.setAnalysisStarted(false);
     }
     pollTimer_.stop();
 }
 
 void EngineBridge::startStopAnalysis()
 {
-    if (!settings_.craftyRunning() && !startEngine())
+    if (!settings_.engineRunning() && !startEngine())
         return;
-    if (settings_.craftyAnalysisStarted())
+    if (settings_.analysisStarted())
         stopAnalysis();
     else
         startAnalysis();
@@ -84,7 +84,7 @@ bool EngineBridge::startEngine()
             return false;
         }
     }
-    settings_.setCraftyRunning(true);
+    settings_.setEngineRunning(true);
     launcher_.launch(files_);
     return true;
 }
@@ -101,7 +101,7 @@ void EngineBridge::startAnalysis()
     over_ = false;
     show({});
     output_.reset();
-    settings_.setCraftyAnalysisStarted(true);
+    settings_.setAnalysisStarted(true);
     if (!append(batch(kGameSetUp, *position, "analyze")))
         return;
     if (const std::string failure = xboard::emptyFile(files_.output); !failure.empty()) {
@@ -117,9 +117,9 @@ void EngineBridge::startAnalysis()
 
 void EngineBridge::stopAnalysis()
 {
-    const bool running = settings_.craftyAnalysisStarted();
+    const bool running = settings_.analysisStarted();
     pollTimer_.stop();
-    settings_.setCraftyAnalysisStarted(false);
+    settings_.setAnalysisStarted(false);
     if (display_)
         display_->analysisStopped();
     if (running)
@@ -128,7 +128,7 @@ void EngineBridge::stopAnalysis()
 
 bool EngineBridge::updateForBoardChange(int mode, std::string_view text)
 {
-    if (!settings_.craftyAnalysisStarted())
+    if (!settings_.analysisStarted())
         return false;
     switch (static_cast<BoardChange>(mode)) {
     case BoardChange::stop:
@@ -188,7 +188,7 @@ void EngineBridge::fail(const std::string& failure)
 {
     platform::systemLog("analysis: " + failure);
     pollTimer_.stop();
-    settings_.setCraftyAnalysisStarted(false);
+    settings_.setAnalysisStarted(false);
     if (display_) {
         display_->showAnalysisText(failure);
         display_->analysisStopped();

@@ -1,6 +1,6 @@
 // One host's side of the dialogue with the analysis engine. The explorer and the Board tab each
 // have one; they share the process's one engine, its two files and the settings' two flags
-// (craftyRunning: the engine was started; craftyAnalysisStarted: an analysis runs), so either
+// (engineRunning: the engine was started; analysisStarted: an analysis runs), so either
 // host's start/stop stops an analysis the other started. The bridge starts the engine at the
 // first analysis request, appends whole command batches to the input file, polls the output file
 // every 0.4 seconds while its own analysis runs and hands each line's panel text to its display.
@@ -78,7 +78,7 @@ public:
     // One poll of the output file.
     void poll();
 
-    bool analysisRunning() const { return settings_.craftyAnalysisStarted(); }
+    bool analysisRunning() const { return settings_.analysisStarted(); }
     // The analysed position is checkmate or stalemate: there is no variation to play.
     bool positionOver() const { return over_; }
     const xboard::EngineFiles& files() const { return files_; }

@@ -29,10 +29,10 @@ bool analysisOffered(const session::GameState& shown, const session::OpenGames& 
 
 bool analysisOffered(const session::OpenGamesRegistry& registry)
 {
-    return registry.mygame() && analysisOffered(*registry.mygame(), registry.openGames());
+    return registry.shownGame() && analysisOffered(*registry.shownGame(), registry.openGames());
 }
 
-std::optional<std::string> craftyFen(const session::GameState& game, std::string_view side)
+std::optional<std::string> analysisFen(const session::GameState& game, std::string_view side)
 {
     if (!castlingField(game.whiteShort(), "K") || !castlingField(game.whiteLong(), "Q")
         || !castlingField(game.blackShort(), "k") || !castlingField(game.blackLong(), "q")
@@ -63,14 +63,14 @@ BoardTabBridge::BoardTabBridge(EngineBridge& bridge, platform::Dispatcher& dispa
 
 std::shared_ptr<session::GameState> BoardTabBridge::shownGame() const
 {
-    if (openGames_ && openGames_->mygame())
-        return openGames_->mygame();
+    if (openGames_ && openGames_->shownGame())
+        return openGames_->shownGame();
     return game_;
 }
 
-bool BoardTabBridge::craftyButtonShowing() const
+bool BoardTabBridge::engineButtonOffered() const
 {
-    if (openGames_ && openGames_->mygame())
+    if (openGames_ && openGames_->shownGame())
         return analysisOffered(*openGames_);
     return game_ && analysisOffered(*game_, { { {}, game_ } });
 }
@@ -78,11 +78,11 @@ bool BoardTabBridge::craftyButtonShowing() const
 bool BoardTabBridge::triggersAllowed() const
 {
     const auto game = shownGame();
-    return craftyButtonShowing() && panelShown_ && bridge_.analysisRunning()
+    return engineButtonOffered() && panelShown_ && bridge_.analysisRunning()
         && (game->sideToMove() == "W" || game->sideToMove() == "B") && game->wild() == 0;
 }
 
-void BoardTabBridge::updateCraftyWithPosition()
+void BoardTabBridge::updateEngineWithPosition()
 {
     if (!triggersAllowed())
         return;
@@ -92,7 +92,7 @@ void BoardTabBridge::updateCraftyWithPosition()
     });
 }
 
-void BoardTabBridge::updateCraftyWithMove()
+void BoardTabBridge::updateEngineWithMove()
 {
     if (!triggersAllowed())
         return;
@@ -101,7 +101,7 @@ void BoardTabBridge::updateCraftyWithMove()
         if (!self)
             return;
         BoardTabBridge& bridge = **self;
-        const std::string move = bridge.getCraftyMove();
+        const std::string move = bridge.lastMoveForEngine();
         if (move.empty())
             bridge.sendPosition();
         else
@@ -109,12 +109,12 @@ void BoardTabBridge::updateCraftyWithMove()
     });
 }
 
-std::string BoardTabBridge::getCraftyMove() const
+std::string BoardTabBridge::lastMoveForEngine() const
 {
     const auto game = shownGame();
-    if (!game || !game->craftyLastMove() || *game->craftyLastMove() == "none")
+    if (!game || !game->engineLastMove() || *game->engineLastMove() == "none")
         return {};
-    return *game->craftyLastMove();
+    return *game->engineLastMove();
 }
 
 void BoardTabBridge::sendPosition()
@@ -122,7 +122,7 @@ void BoardTabBridge::sendPosition()
     const auto game = shownGame();
     if (!game)
         return;
-    if (const auto fen = craftyFen(*game, game->sideToMove()))
+    if (const auto fen = analysisFen(*game, game->sideToMove()))
         bridge_.updateForBoardChange(static_cast<int>(BoardChange::position), *fen);
 }
 

@@ -1,5 +1,5 @@
 // The Board tab's side of the engine bridge: it analyses the server game the tab shows and hands
-// the engine that position as a FEN of all six fields. The Crafty button is offered for a game of
+// the engine that position as a FEN of all six fields. The Engine button is offered for a game of
 // normal chess that the user observes or examines (or no longer has a relation to) while no open
 // game is one the user plays. The triggers act only while the button is offered, the panel
 // shows, an analysis runs and the shown game is normal chess with a side to move; they queue
@@ -19,7 +19,7 @@
 namespace corvane::openings {
 
 bool analysisOffered(const session::GameState& shown, const session::OpenGames& games);
-// The same for the registry's current game, the one the Board tab shows; false without one.
+// The same for the registry's shown game, the one the Board tab shows; false without one.
 // The tab asks this before it has made its panel.
 bool analysisOffered(const session::OpenGamesRegistry& registry);
 
@@ -27,12 +27,12 @@ bool analysisOffered(const session::OpenGamesRegistry& registry);
 // and " w " for any other, the castling letters, the en-passant square and the record's two
 // move counters: "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1" for the start. None
 // when a castling or en-passant field of the record is not one a FEN may hold.
-std::optional<std::string> craftyFen(const session::GameState& game, std::string_view side);
+std::optional<std::string> analysisFen(const session::GameState& game, std::string_view side);
 
 class BoardTabBridge {
 public:
     // `openGames` is the session's registry of open games, or null: with it the bridge follows
-    // the game the tab shows (the registry's current game) and sees the games the user plays.
+    // the game the tab shows (the registry's shown game) and sees the games the user plays.
     BoardTabBridge(EngineBridge& bridge, platform::Dispatcher& dispatcher,
         const session::OpenGamesRegistry* openGames = nullptr);
     BoardTabBridge(const BoardTabBridge&) = delete;
@@ -40,24 +40,23 @@ public:
 
     // The game the tab shows when the registry has none (the game the panel was made with).
     void setGame(std::shared_ptr<session::GameState> game) { game_ = std::move(game); }
-    // The registry's current game when there is one, else the game set; may be null.
+    // The registry's shown game when there is one, else the game set; may be null.
     std::shared_ptr<session::GameState> shownGame() const;
 
     // The panel is on screen (the tab shows it in place of its console).
     void setPanelShown(bool shown) { panelShown_ = shown; }
-    bool panelShown() const { return panelShown_; }
 
-    // Whether the Crafty button is offered for the shown game, asked afresh each time: the tab
+    // Whether the Engine button is offered for the shown game, asked afresh each time: the tab
     // shows or hides its button by it, and returns to its console when it is hidden (which
     // stops a running analysis).
-    bool craftyButtonShowing() const;
+    bool engineButtonOffered() const;
 
     // The shown position goes to the engine (mode 3).
-    void updateCraftyWithPosition();
+    void updateEngineWithPosition();
     // The game's last move goes to the engine (mode 1), or the position when there is none.
-    void updateCraftyWithMove();
+    void updateEngineWithMove();
     // The game's last move for the engine, or the empty text.
-    std::string getCraftyMove() const;
+    std::string lastMoveForEngine() const;
 
 private:
     bool triggersAllowed() const;

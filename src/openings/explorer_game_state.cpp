@@ -5,7 +5,6 @@
 #include "openings/move_notation.h"
 #include "openings/opening_book.h"
 #include "openings/position_key.h"
-#include "platform/device_idiom.h"
 
 #include <algorithm>
 
@@ -211,15 +210,10 @@ void ExplorerGameState::updateOpeningNames(int replayed, const ExplorerPosition&
     // The first three plies name no opening of their own.
     if (replayed < 4 || scrollMoveTop_ <= 3) {
         openingCode_.clear();
-        openingCodeFull_.clear();
         return;
     }
-    const std::string key = positionKeyText(position);
-    const bool compact = pgnEntry_ >= 0 && !platform::isPad();
-    if (std::string name = ecoName(databases_.eco(), key, compact, false); !name.empty())
+    if (std::string name = ecoName(databases_.eco(), positionKeyText(position)); !name.empty())
         openingCode_ = std::move(name);
-    if (std::string name = ecoName(databases_.eco(), key, compact, true); !name.empty())
-        openingCodeFull_ = std::move(name);
 }
 
 void ExplorerGameState::populateBookRows()

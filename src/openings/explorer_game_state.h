@@ -107,9 +107,8 @@ public:
     // Book rows of the position on view; their labels, or "none" when the book has no row.
     const std::vector<BookRow>& bookRows() const { return bookRows_; }
     const std::string& myLines() const { return myLines_; }
-    // The ECO names of the deepest position from ply 4 on view that has one; empty up to ply 3.
+    // The ECO name of the deepest position from ply 4 on view that has one; empty up to ply 3.
     const std::string& openingCode() const { return openingCode_; }
-    const std::string& openingCodeFull() const { return openingCodeFull_; }
 
     // For the control bar: the move on view, the key of the position on view (its note) and,
     // while a PGN game is followed, that move as the game writes it.
@@ -120,12 +119,10 @@ public:
     const std::string& resultText() const { return resultText_; }
     const std::string& resultCode() const { return resultCode_; }
 
-    // The loaded PGN game: its index (-1 for none), its list entry, its tokens as written and
-    // its moves as coordinate texts.
+    // The loaded PGN game: its index (-1 for none), its list entry and its tokens as written.
     int pgnEntry() const { return pgnEntry_; }
     const std::string& pgnListing() const { return pgnListing_; }
     const std::vector<std::string>& realPgnMoveList() const { return realPgnMoveList_; }
-    const std::vector<std::string>& pgnMoveList() const { return pgnMoveList_; }
 
     bool toolbarShowing() const { return toolbarShowing_; }
     void setToolbarShowing(bool showing) { toolbarShowing_ = showing; }
@@ -160,7 +157,6 @@ private:
     std::vector<BookRow> bookRows_;
     std::string myLines_;
     std::string openingCode_;
-    std::string openingCodeFull_;
     MoveOnView moveOnView_;
     std::optional<PgnMoveOnView> pgnMoveOnView_;
     std::string resultText_;

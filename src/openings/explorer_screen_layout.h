@@ -1,8 +1,7 @@
 // Where the explorer screen puts its parts: the board on top, the book list (or the analysis
 // panel) at the bottom, the control bar between them while it is shown, the row of three buttons
 // ("DAZ Board", the control-bar button, "Actions") above the list, and the places of the note
-// editor and the PGN browser laid over it. The tablet ("pad") layout is the desktop's; the phone
-// layout serves every other idiom. Integer sizes are truncated toward zero.
+// editor and the PGN browser laid over it. Integer sizes are truncated toward zero.
 #pragma once
 
 #include "platform/view_rect.h"
@@ -14,16 +13,11 @@ struct ExplorerScreenSpace {
     double y = 0;
     int width = 0;
     int height = 0;
-    bool pad = true;
     bool toolbarShowing = false;
-    // A phone layout once seen taller than 800 points keeps the tall list height (the screen
-    // remembers it for its life).
-    bool foundTallPhone = false;
 };
 
 struct ExplorerScreenLayout {
     bool portrait = false;
-    bool foundTallPhone = false;
     int toolbarHeight = 0;
     int listHeight = 0;
     int buttonHeight = 0;

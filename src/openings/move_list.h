@@ -34,17 +34,6 @@ public:
     const ExplorerMove* begin() const { return moves_.data(); }
     const ExplorerMove* end() const { return moves_.data() + size_; }
 
-    // Keeps only the moves for which `keep` is true, in their order.
-    template <typename Keep> void retain(Keep keep)
-    {
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < size_; ++i) {
-            if (keep(moves_[i]))
-                moves_[kept++] = moves_[i];
-        }
-        size_ = kept;
-    }
-
 private:
     std::array<ExplorerMove, kCapacity> moves_ {};
     std::size_t size_ = 0;

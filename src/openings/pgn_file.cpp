@@ -1,7 +1,6 @@
 #include "openings/pgn_file.h"
 
 #include "openings/pgn_splitter.h"
-#include "platform/device_idiom.h"
 #include "text/utf8.h"
 
 namespace corvane::openings {
@@ -98,21 +97,18 @@ std::string PgnFile::gameEntry(int index, bool compact)
     const PgnGame* g = game(index);
     if (!g)
         return {};
-    const bool pad = platform::isPad();
-    const std::size_t length = pad ? 20 : (compact ? 12 : 18);
-    // Away from the tablet layout the labels have room for 14 characters of a name.
-    const auto label = [pad](std::string_view name) { return pad ? cut(name, 20) : cut(name, 14); };
+    constexpr std::size_t length = 20;
     std::string entry;
     for (const std::string& line : g->tags()) {
         const std::string_view name = tagLineName(line);
         if (name == "White") {
             const std::string player = tagLineValue(line);
             entry = cut(player, length);
-            whiteName_ = label(player);
+            whiteName_ = cut(player, length);
         } else if (name == "Black") {
             const std::string player = tagLineValue(line);
             entry += " - " + cut(player, length);
-            blackName_ = label(player);
+            blackName_ = cut(player, length);
         } else if (name == "Result") {
             std::string result = tagLineValue(line);
             if (startsWith(result, "1/2"))

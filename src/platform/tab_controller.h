@@ -9,10 +9,10 @@ class TabController {
 public:
     virtual ~TabController() = default;
 
-    virtual void tabWillAppear(bool) { }
-    virtual void tabDidAppear(bool) { }
-    virtual void tabWillDisappear(bool) { }
-    virtual void tabDidDisappear(bool) { }
+    virtual void tabAboutToShow(bool) { }
+    virtual void tabShown(bool) { }
+    virtual void tabAboutToHide(bool) { }
+    virtual void tabHidden(bool) { }
 };
 
 } // namespace corvane::platform

@@ -48,7 +48,7 @@ namespace {
         c.settings.setLastTeller(std::string(d.field(0)));
         const ChatLine line = personalTellLine(d, c.stamp());
         c.out.writeOut(line.text, line.type);
-        const auto& game = c.games.mygame();
+        const auto& game = c.games.shownGame();
         const bool fromPlayer
             = game && (d.field(0) == game->whiteName() || d.field(0) == game->blackName());
         if (d.field(3) == "0" || fromPlayer || c.settings.fullyLoggedOn())
@@ -92,7 +92,7 @@ namespace {
         const ChatLine line = gameMessageLine(d, c.stamp());
         const bool smallBoard
             = c.listeners.screen != nullptr && c.listeners.screen->smallBoardShown();
-        const auto& game = c.games.mygame();
+        const auto& game = c.games.shownGame();
         if (smallBoard && !(game && game->iamexamining()))
             c.out.writeOut(line.text, line.type);
         c.out.writeOutToGameConsole(line.text, line.type);

@@ -29,11 +29,11 @@ namespace {
     // (observing) and 40 (an isolated board).
     void onGameStarted(ParserContext& c, const Datagram& d)
     {
-        if (!c.games.mygame())
+        if (!c.games.shownGame())
             return;
         const bool wasPlaying = c.games.checkIfPlaying();
         if (d.number == kStartedObserving)
-            c.games.mygame()->setObservingGameNumber(std::string(d.field(0)));
+            c.games.shownGame()->setObservingGameNumber(std::string(d.field(0)));
         auto game = c.games.getAnOpenGameState(true, d.field(0));
         game->setGameStartedParms(d.field(3), d.field(4), d.field(10), d.field(5), d.field(12),
             d.field(13), d.field(15), d.field(16), d.number);
@@ -47,12 +47,12 @@ namespace {
         }
         // While the user plays, a newly observed game is registered but not shown.
         if (!wasPlaying) {
-            c.games.setMygame(game);
+            c.games.setShownGame(game);
             if (events(c) != nullptr)
                 events(c)->showGame(game);
         }
         if (events(c) != nullptr)
-            events(c)->gameStarted(c.games.mygame());
+            events(c)->gameStarted(c.games.shownGame());
         if (myOwnGame) {
             if (c.listeners.popups != nullptr)
                 c.listeners.popups->removeAllPopups();
@@ -71,7 +71,7 @@ namespace {
     // "\x19(16 GAME ... RESULT ...\x19)", "\x19(17 GAME\x19)", "\x19(19 GAME\x19)".
     void onGameEnded(ParserContext& c, const Datagram& d)
     {
-        const auto& current = c.games.mygame();
+        const auto& current = c.games.shownGame();
         if (d.number != kGameResult && current) {
             // The game observed beside the user's own has ended: the small boards that showed it
             // go back to the current game.
@@ -100,7 +100,7 @@ namespace {
         const bool askForPgn = userPlayed(c, *found) && found->relationToGame() != "-3";
         if (askForPgn)
             c.sender.send(logPgnCommand(c.settings.whoAmI()));
-        found->myGameEnded();
+        found->gameEnded();
         found->setClockRunning("0");
         found->setRelationToGame("-3");
         if (events(c) != nullptr)
@@ -129,7 +129,7 @@ namespace {
         auto game = c.games.getAnOpenGameState(false, d.field(0));
         if (!game) {
             game = c.games.getAnOpenGameState(true, d.field(0));
-            c.games.setMygame(game);
+            c.games.setShownGame(game);
             if (events(c) != nullptr)
                 events(c)->showGame(game);
         }
@@ -159,7 +159,8 @@ namespace {
         if (d.field(1) == "E") {
             game->setIamexamining(true);
             game->setRelationToGame("2");
-        } else if (d.field(1) == "X" && c.games.mygame() && c.games.mygame()->iamexamining()) {
+        } else if (d.field(1) == "X" && c.games.shownGame()
+            && c.games.shownGame()->iamexamining()) {
             game->setIamexamining(false);
             game->setRelationToGame("-3");
         }
@@ -183,7 +184,7 @@ namespace {
             || (d.field(1) == "W" && game->blackClockRunning());
         if (d.field(3) == "0" && otherClockRuns)
             return;
-        if (game == c.games.mygame())
+        if (game == c.games.shownGame())
             events(c)->clockChanged(d.field(3));
     }
 

@@ -19,7 +19,7 @@ namespace {
         // The Board tab's board starts the session on an empty record.
         if (c.listeners.screen != nullptr && c.listeners.screen->boardTabHasBoard()) {
             auto empty = std::make_shared<session::GameState>();
-            c.games.setMygame(empty);
+            c.games.setShownGame(empty);
             if (c.listeners.games != nullptr)
                 c.listeners.games->showGame(empty);
             c.games.openGamesCountChanged();

@@ -17,7 +17,7 @@ namespace {
 
     bool isCurrent(const ParserContext& c, const std::shared_ptr<session::GameState>& game)
     {
-        return game && game == c.games.mygame();
+        return game && game == c.games.shownGame();
     }
 
     // "<12> rnbqkbnr pppppppp ... B 4 1 1 1 1 0 7 WhiteUser BlackUser -1 2 12 39 39 119 122 1 ..."

@@ -36,14 +36,10 @@ std::vector<std::string> logOnSettingsCommands(const InterfaceInfo& info)
         "multi set style 12",
         "multi set bell 0",
         "multi Set-2 103 1",
+        "multi set-quietly interface Corvane Chess 1.0v on Mac Catalyst",
     };
-    if (info.pad)
-        lines.push_back("multi set-quietly interface Corvane Chess 1.0v on Mac Catalyst");
-    else
-        lines.push_back("multi set-quietly interface Corvane Chess v" + info.version
-            + info.languageTag + " on iPod/iPhone");
     if (info.sendILoggedOn)
-        lines.push_back(info.pad ? "iloggedonipad" : "iloggedonipod");
+        lines.push_back("iloggedonipad");
     return lines;
 }
 

@@ -19,9 +19,6 @@ std::string commandFromServer(std::string_view text);
 std::string logPgnCommand(std::string_view whoAmI);
 
 struct InterfaceInfo {
-    bool pad = true;
-    std::string version; // the application's short version, used on a phone
-    std::string languageTag; // the localized ".en", used on a phone
     bool sendILoggedOn = false;
 };
 

@@ -1,6 +1,5 @@
 #include "protocol/server_parser.h"
 
-#include "platform/device_idiom.h"
 #include "platform/system_log.h"
 #include "protocol/chat_handlers.h"
 #include "protocol/game_handlers.h"
@@ -21,7 +20,6 @@ ServerParser::ServerParser(settings::SharedSettings& settings, session::ChatLog&
     : sinks_(chatLog, gameChatLog)
     , context_ { settings, games_, sinks_, sender, {}, {}, {}, {}, {}, {}, {} }
 {
-    context_.interfaceInfo.pad = platform::isPad();
     registerLogOnHandlers(dispatcher_, context_);
     registerGameHandlers(dispatcher_, context_);
     registerChatHandlers(dispatcher_, context_);

@@ -159,12 +159,12 @@ void applyStyle12Line(session::GameState& game, const Style12Line& line, bool ch
     game.setHalfmoveClock(std::clamp(text::leadingInt(line.movesSinceCapture), 0, kMaxCounter));
     game.setFullmoveNumber(std::clamp(text::leadingInt(line.moveNumber), 1, kMaxCounter));
     game.setLastMove(line.lastMove);
-    game.setCraftyLastMove("none");
+    game.setEngineLastMove("none");
     if (line.lastMove != "none") {
         game.setLastMove(moveNumber + line.lastMove);
         if (session::GameStateListener* listener = game.listener())
             listener->lastMoveAnnounced(
-                game, session::GameState::getAccesssibleLastMove(game.lastMove()));
+                game, session::GameState::getAccessibleLastMove(game.lastMove()));
     }
 
     game.setFlipType(line.flip);

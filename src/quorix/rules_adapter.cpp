@@ -1,7 +1,5 @@
 #include "quorix/rules_adapter.h"
 
-#include "rules/move_text.h"
-
 namespace corvane::quorix {
 
 namespace {
@@ -112,13 +110,6 @@ GameHistory::Record historyRecordOf(const rules::Position& position, bool engine
         record[static_cast<std::size_t>(64 + k)] = order[k];
     record[70] = position.whiteToMove != engineIsWhite ? 1 : 0;
     return record;
-}
-
-std::optional<rules::Move> ruleMoveOf(
-    const rules::Position& position, const EngineMove& move, const rules::RuleOptions& options)
-{
-    return rules::moveFromCoordinates(
-        position, coordinateText(move, position.whiteToMove), options, true);
 }
 
 } // namespace corvane::quorix

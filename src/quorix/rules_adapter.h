@@ -1,17 +1,13 @@
 // The one door between a position of the rules core and the engine: the engine's arrays of a
 // core position (the engine playing the side to move, the display turned when it plays White,
-// as the offline game always handed it over), one record of the game's history, and an engine
-// move back as the core's legal move. The engine keeps its own fast internals behind it.
+// as the offline game always handed it over) and one record of the game's history; an engine
+// move comes back as coordinate text (engine_move.h). The engine keeps its own fast internals
+// behind it.
 #pragma once
 
-#include "quorix/engine_move.h"
 #include "quorix/game_history.h"
 #include "quorix/position.h"
-#include "rules/move.h"
 #include "rules/position.h"
-#include "rules/variant_rules.h"
-
-#include <optional>
 
 namespace corvane::quorix {
 
@@ -23,9 +19,5 @@ GamePosition gamePositionOf(const rules::Position& position);
 // One record of the game so far for the repetition test of an engine of the given colour: the
 // squares in its display order, the castle squares, and 1 when the engine's opponent is to move.
 GameHistory::Record historyRecordOf(const rules::Position& position, bool engineIsWhite);
-
-// The core's legal move for an engine move of the side to move, or none when the core refuses it.
-std::optional<rules::Move> ruleMoveOf(const rules::Position& position, const EngineMove& move,
-    const rules::RuleOptions& options = {});
 
 } // namespace corvane::quorix

@@ -1,7 +1,5 @@
 #include "seeks/find_game_panel_layout.h"
 
-#include "platform/device_idiom.h"
-
 namespace corvane::seeks {
 
 namespace {
@@ -15,12 +13,11 @@ namespace {
 
 FindGamePanelFrames findGamePanelFrames(const platform::ViewRect& bounds)
 {
-    const bool pad = platform::isPad();
     const double w = bounds.width;
     const double h = bounds.height;
-    const double button = pad ? 112 : 82;
-    const double stripWidth = pad ? 300 : 140;
-    const double stripHeight = pad ? 39 : 38;
+    const double button = 112;
+    const double stripWidth = 300;
+    const double stripHeight = 39;
     FindGamePanelFrames f;
     f.content = { bounds.x, bounds.y + 66, w, h - 66 };
     f.cancel = { w - button, 1, button, 44 };
@@ -33,7 +30,7 @@ FindGamePanelFrames findGamePanelFrames(const platform::ViewRect& bounds)
 SeekRowFrames seekRowFrames(SeekRow row, double panelWidth)
 {
     const double w = panelWidth;
-    const double controlWidth = platform::isPad() ? w / 3 : w / 2 - 20;
+    const double controlWidth = w / 3;
     SeekRowFrames f;
     if (row == SeekRow::Variant)
         f.control = { w / 3 + 10, 5, w / 2 + 10, 85 };
@@ -46,13 +43,13 @@ SeekRowFrames seekRowFrames(SeekRow row, double panelWidth)
 int seekRowHeight(SeekRow row)
 {
     if (isPicker(row))
-        return platform::isPad() ? 115 : 95;
-    return platform::isPad() ? 80 : 60;
+        return 115;
+    return 80;
 }
 
 int poolRowHeight()
 {
-    return platform::isPad() ? 65 : 60;
+    return 65;
 }
 
 } // namespace corvane::seeks

@@ -1,7 +1,6 @@
 // Frames of the find-a-game panel, in points of the panel's own space: the segment strip at the
 // top centre with Post at the left and Cancel at the right, the content (graph, form or pool list)
-// below them, and the rows of the seek form with their control and label. The tablet idiom has
-// larger buttons and rows.
+// below them, and the rows of the seek form with their control and label.
 #pragma once
 
 #include "platform/view_rect.h"

@@ -40,10 +40,9 @@ ListPanelFrames botsPanelFrames(double width, double height)
     return { tableFrom(46, width, height), cancelFrame(width), { 3, 1, 132, buttonHeight } };
 }
 
-ViewRect topGamesSegmentsFrame(double width, bool pad)
+ViewRect topGamesSegmentsFrame(double width)
 {
-    return pad ? ViewRect { width / 2 - 100, 1, 200, 39 }
-               : ViewRect { width / 2 - 100, 1, 150, 38 };
+    return { width / 2 - 100, 1, 200, 39 };
 }
 
 JoinBoxFrames joinBoxFrames(double panelWidth)
@@ -54,14 +53,14 @@ JoinBoxFrames joinBoxFrames(double panelWidth)
         { 0.65 * w, 0.75 * h, 0.33 * w, 0.2 * h } };
 }
 
-double listPanelRowHeight(bool pad)
+double listPanelRowHeight()
 {
-    return pad ? 80 : 60;
+    return 80;
 }
 
-double botsRowHeight(bool pad)
+double botsRowHeight()
 {
-    return pad ? 55 : 45;
+    return 55;
 }
 
 } // namespace corvane::seeks

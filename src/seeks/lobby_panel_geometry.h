@@ -19,7 +19,7 @@ ListPanelFrames tournamentPanelFrames(double width, double height);
 ListPanelFrames topGamesPanelFrames(double width, double height, bool guest);
 ListPanelFrames botsPanelFrames(double width, double height);
 
-ViewRect topGamesSegmentsFrame(double width, bool pad);
+ViewRect topGamesSegmentsFrame(double width);
 
 struct JoinBoxFrames {
     ViewRect box; // in the panel
@@ -31,7 +31,7 @@ struct JoinBoxFrames {
 JoinBoxFrames joinBoxFrames(double panelWidth);
 
 // Row heights of the tournaments and top-games lists, and of the Play Bots list.
-double listPanelRowHeight(bool pad);
-double botsRowHeight(bool pad);
+double listPanelRowHeight();
+double botsRowHeight();
 
 } // namespace corvane::seeks

@@ -7,7 +7,7 @@ namespace {
     // A fifth more, figured in single precision and cut toward zero as the graph always has.
     int blitzDiameter(const SeekGraphGeometry& geometry)
     {
-        if (geometry.pad && geometry.landscape)
+        if (geometry.landscape)
             return geometry.drawWidth;
         return geometry.drawWidth + static_cast<int>(static_cast<float>(geometry.drawWidth) * 0.2f);
     }
@@ -18,14 +18,7 @@ int drawnDiameter(const SeekGraphGeometry& geometry, int timeClass)
 {
     if (timeClass == session::Blitz)
         return blitzDiameter(geometry);
-    return geometry.drawWidth + (geometry.pad ? -3 : -1);
-}
-
-int hitDiameter(const SeekGraphGeometry& geometry, int timeClass)
-{
-    if (timeClass == session::Blitz)
-        return blitzDiameter(geometry);
-    return geometry.pad ? geometry.drawWidth - 3 : geometry.drawWidth;
+    return geometry.drawWidth - 3;
 }
 
 SeekDisc seekDisc(const SeekGraphGeometry& geometry, const session::SeekGraphData& store,

@@ -27,11 +27,9 @@ struct SeekDisc {
     int dotRadius = 0; // 0: rated, no dot
 };
 
-// The diameter a disc is drawn with in a region: larger in the crowded blitz region.
+// The diameter a disc is drawn with in a region, which is also the one the hit test allows around
+// a column's centre: larger in the crowded blitz region.
 int drawnDiameter(const SeekGraphGeometry& geometry, int timeClass);
-// The diameter the hit test allows around a column's centre; apart from blitz it differs from the
-// drawn one on the phone, as the graph has always answered touches.
-int hitDiameter(const SeekGraphGeometry& geometry, int timeClass);
 
 SeekDisc seekDisc(const SeekGraphGeometry& geometry, const session::SeekGraphData& store,
     const session::Seek& seek);

@@ -1,7 +1,5 @@
 #include "seeks/seek_graph_geometry.h"
 
-#include "platform/device_idiom.h"
-
 #include <algorithm>
 
 namespace corvane::seeks {
@@ -36,24 +34,20 @@ bool SeekGraphGeometry::usable() const
 }
 
 SeekGraphGeometry seekGraphGeometry(
-    int boundsWidth, int boundsHeight, const session::SeekGraphData& store, bool tallPhone)
+    int boundsWidth, int boundsHeight, const session::SeekGraphData& store)
 {
     SeekGraphGeometry g;
     g.laidOut = true;
-    g.pad = platform::isPad();
     g.landscape = boundsWidth > boundsHeight;
     g.boundsWidth = boundsWidth;
     g.bulletBaseX = 30;
     g.width = boundsWidth - g.bulletBaseX;
     g.height = boundsHeight - 50;
-    // The phone leaves room for its tab bar, except on the tall screen.
-    if (!g.pad && !tallPhone)
-        g.height -= 50;
     if (g.height < g.width)
         g.height += 50;
     g.blitzBaseX = g.width / 5 + 30;
     g.standardBaseX = 4 * g.width / 5;
-    g.baseHeightBottom = std::max(150, g.height - (g.pad ? 80 : 25));
+    g.baseHeightBottom = std::max(150, g.height - 80);
     g.baseHeightTop = 60;
     g.seekHeight = divided(g.baseHeightBottom - g.baseHeightTop, store.height());
     g.bulletSeekW = divided(g.blitzBaseX - g.bulletBaseX, store.bulletW());

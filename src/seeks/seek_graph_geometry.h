@@ -10,8 +10,7 @@ namespace corvane::seeks {
 
 struct SeekGraphGeometry {
     bool laidOut = false;
-    bool pad = false;
-    // Wider than high: the tablet then draws blitz discs at the basic size.
+    // Wider than high: blitz discs are then drawn at the basic size.
     bool landscape = false;
     int boundsWidth = 0;
     int width = 50; // usable width: bounds width - bulletBaseX
@@ -33,9 +32,8 @@ struct SeekGraphGeometry {
     bool usable() const;
 };
 
-// `tallPhone`: a phone whose screen is 568 points high keeps 50 more points of height.
 SeekGraphGeometry seekGraphGeometry(
-    int boundsWidth, int boundsHeight, const session::SeekGraphData& store, bool tallPhone);
+    int boundsWidth, int boundsHeight, const session::SeekGraphData& store);
 
 // The y of the middle of a rating label ("1000", "1500", ...): the line of the row its rating falls
 // in, on which the discs of that row sit.

@@ -32,7 +32,7 @@ session::SeekRecord seekAt(
         return nullptr;
 
     const int timeClass = regionAt(g, mx);
-    const int r = hitDiameter(g, timeClass) / 2;
+    const int r = drawnDiameter(g, timeClass) / 2;
     const int baseX = g.baseX(timeClass);
     const int columnWidth = g.columnWidth(timeClass);
     const int width = store.widthOf(timeClass);

@@ -9,19 +9,14 @@ SeekInfo seekInfoOf(const session::Seek* seek)
 {
     if (!seek)
         return {};
-    return { seek->seekText(), seek->seekTextLine1(), seek->seekTextLine2(), seek->col() };
+    return { seek->seekText(), seek->col() };
 }
 
-std::vector<std::string> infoLines(const SeekInfo& info, bool pad)
+std::vector<std::string> infoLines(const SeekInfo& info)
 {
-    std::vector<std::string> lines;
-    for (const std::string* line : pad
-            ? std::vector<const std::string*> { &info.seekText }
-            : std::vector<const std::string*> { &info.seekTextLine1, &info.seekTextLine2 }) {
-        if (!line->empty())
-            lines.push_back(*line);
-    }
-    return lines;
+    if (info.seekText.empty())
+        return {};
+    return { info.seekText };
 }
 
 std::string seekAccessibleName(const session::Seek& seek)

@@ -13,8 +13,6 @@ namespace corvane::seeks {
 
 struct SeekInfo {
     std::string seekText;
-    std::string seekTextLine1;
-    std::string seekTextLine2;
     platform::Color color { 255, 255, 255 };
 
     friend bool operator==(const SeekInfo&, const SeekInfo&) = default;
@@ -23,9 +21,8 @@ struct SeekInfo {
 // The info of a hit seek; null gives the empty info.
 SeekInfo seekInfoOf(const session::Seek* seek);
 
-// The lines shown: the whole description in one line on the tablet layout, two lines otherwise.
-// Empty lines are left out.
-std::vector<std::string> infoLines(const SeekInfo& info, bool pad);
+// The lines shown: the whole description in one line; none when it is empty.
+std::vector<std::string> infoLines(const SeekInfo& info);
 
 // Who seeks, the rating, the time control and the variant, e.g.
 // "bob(GM) 1500, 5 minutes 2 seconds, rated, Crazyhouse".

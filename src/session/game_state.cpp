@@ -255,7 +255,7 @@ void GameState::runningClockUpdate(
         whiteClockRunning_ = colour == "W";
         blackClockRunning_ = !whiteClockRunning_;
         runningClockMs_ = static_cast<float>(text::leadingDecimal(milliseconds));
-        currentClockStartMs_ = monotonicClockSeconds();
+        clockStartSeconds_ = monotonicClockSeconds();
         clockRunning_ = "1";
         return;
     }
@@ -267,12 +267,12 @@ void GameState::runningClockUpdate(
     clockRunning_ = "0";
 }
 
-void GameState::myGameEnded()
+void GameState::gameEnded()
 {
     iamexamining_ = false;
 }
 
-std::string GameState::getAccesssibleLastMove(std::string_view move)
+std::string GameState::getAccessibleLastMove(std::string_view move)
 {
     std::string spoken(move);
     replaceAll(spoken, "a", spokenWord("A File"));

@@ -101,8 +101,8 @@ public:
     void setBlackStrengthBracketed(std::string v) { blackStrengthBracketed_ = std::move(v); }
     const std::string& clockRunning() const { return clockRunning_; }
     void setClockRunning(std::string v) { clockRunning_ = std::move(v); }
-    double currentClockStartMs() const { return currentClockStartMs_; }
-    void setCurrentClockStartMs(double v) { currentClockStartMs_ = v; }
+    double clockStartSeconds() const { return clockStartSeconds_; }
+    void setClockStartSeconds(double v) { clockStartSeconds_ = v; }
     const std::string& flipType() const { return flipType_; }
     void setFlipType(std::string v) { flipType_ = std::move(v); }
     const std::string& increment() const { return increment_; }
@@ -147,8 +147,8 @@ public:
     const std::vector<std::string>& reverseMoveList() const { return reverseMoveList_; }
     void setReverseMoveList(std::vector<std::string> v) { reverseMoveList_ = std::move(v); }
     // Absent until the first style-12 line, which sets it to "none".
-    const std::optional<std::string>& craftyLastMove() const { return craftyLastMove_; }
-    void setCraftyLastMove(std::string v) { craftyLastMove_ = std::move(v); }
+    const std::optional<std::string>& engineLastMove() const { return engineLastMove_; }
+    void setEngineLastMove(std::string v) { engineLastMove_ = std::move(v); }
 
     // Style-12 board lines.
     void setEnpassantLastSquare(std::string_view side, std::string_view file);
@@ -170,8 +170,8 @@ public:
     void reloadMovesFromMoveList();
     void runningClockUpdate(
         std::string_view colour, std::string_view milliseconds, std::string_view running);
-    void myGameEnded();
-    static std::string getAccesssibleLastMove(std::string_view move);
+    void gameEnded();
+    static std::string getAccessibleLastMove(std::string_view move);
 
     // Game start, variant names and crazyhouse holdings.
     void setGameStartedParms(std::string_view wildNumber, std::string_view ratingType,
@@ -213,7 +213,7 @@ private:
     std::string blackStrength_;
     std::string blackStrengthBracketed_;
     std::string clockRunning_ = "0";
-    double currentClockStartMs_ = 0;
+    double clockStartSeconds_ = 0;
     std::string flipType_ = " ";
     std::string increment_ = " ";
     std::string initialTime_ = " ";
@@ -234,7 +234,7 @@ private:
     int32_t fullmoveNumber_ = 1;
     std::vector<std::string> moveList_;
     std::vector<std::string> reverseMoveList_;
-    std::optional<std::string> craftyLastMove_;
+    std::optional<std::string> engineLastMove_;
 };
 
 } // namespace corvane::session

@@ -1,4 +1,4 @@
-// What the open-games registry tells the screens: the current game changed hands (the Main View
+// What the open-games registry tells the screens: the shown game changed (the Main View
 // and the small boards follow it), and whether two or more games are open (the Board tab's next
 // and previous game buttons). The registry asks the screens nothing.
 #pragma once
@@ -12,8 +12,8 @@ class GameState;
 class OpenGamesListener {
 public:
     virtual ~OpenGamesListener() = default;
-    // The current game is now `game` (the Board tab shows it).
-    virtual void mygameHandedOn(const std::shared_ptr<GameState>& game) = 0;
+    // The shown game is now `game` (the Board tab shows it).
+    virtual void shownGameChanged(const std::shared_ptr<GameState>& game) = 0;
     // Shown and enabled with two or more open games, hidden otherwise.
     virtual void setNextPrevGameButtonsVisibleEnabled(bool visible) = 0;
 };

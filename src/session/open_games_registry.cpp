@@ -54,21 +54,21 @@ void OpenGamesRegistry::removeGameThatEnded()
         openGames_.erase(ended);
 }
 
-void OpenGamesRegistry::setMygame(std::shared_ptr<GameState> game)
+void OpenGamesRegistry::setShownGame(std::shared_ptr<GameState> game)
 {
-    if (game == mygame_)
+    if (game == shownGame_)
         return;
-    mygame_ = std::move(game);
+    shownGame_ = std::move(game);
     if (listener_)
-        listener_->mygameHandedOn(mygame_);
+        listener_->shownGameChanged(shownGame_);
 }
 
 bool OpenGamesRegistry::checkIfPlaying() const
 {
-    if (!mygame_)
+    if (!shownGame_)
         return false;
-    const std::string& relation = mygame_->relationToGame();
-    return (relation == "1" || relation == "-1") && mygame_->clockRunning() == "1";
+    const std::string& relation = shownGame_->relationToGame();
+    return (relation == "1" || relation == "-1") && shownGame_->clockRunning() == "1";
 }
 
 } // namespace corvane::session

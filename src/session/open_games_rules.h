@@ -22,7 +22,7 @@ bool playsWithClockRunning(const GameState* shown, const OpenGames& games, bool 
 // game is not open or nothing is. With one open game both directions give that game.
 std::shared_ptr<GameState> cycledGame(const OpenGames& games, const GameState& shown, bool forward);
 
-// What the small observation boards show: the current game, or while the user plays it, the
+// What the small observation boards show: the shown game, or while the user plays it, the
 // game the user last started to observe (so that a game watched during one's own shows).
 std::shared_ptr<GameState> smallBoardGame(
     const std::shared_ptr<GameState>& current, const OpenGames& games);

@@ -53,9 +53,10 @@ public:
     const std::string& wild() const { return wild_; }
     const std::string& formula() const { return formula_; }
     const std::string& manual() const { return manual_; }
-    // The whole description in one line (tablet layout); the phone shows the two lines.
+    // The whole description in one line: "<line 1> seeks <line 2>".
     const std::string& seekText() const { return seekText_; }
     double etime() const { return etime_; }
+    // Who seeks and the rating, which also names the seek's disc for a screen reader.
     const std::string& seekTextLine1() const { return seekTextLine1_; }
     const std::string& seekTextLine2() const { return seekTextLine2_; }
 

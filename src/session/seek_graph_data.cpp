@@ -1,6 +1,5 @@
 #include "session/seek_graph_data.h"
 
-#include "platform/device_idiom.h"
 #include "text/leading_number.h"
 
 #include <algorithm>
@@ -36,10 +35,6 @@ namespace {
 } // namespace
 
 SeekGraphData::SeekGraphData()
-    : bulletW_(platform::isPad() ? 4 : 3)
-    , blitzW_(platform::isPad() ? 7 : 6)
-    , standardW_(platform::isPad() ? 4 : 3)
-    , height_(platform::isPad() ? 13 : 11)
 {
     resetToStartCondition();
 }

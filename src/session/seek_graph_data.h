@@ -27,7 +27,7 @@ inline constexpr int kNoSpot = -1;
 
 class SeekGraphData {
 public:
-    // Grid sizes follow the device idiom at creation and never change.
+    // The grids are fixed: 4 bullet, 7 blitz and 4 standard columns of 13 rows.
     SeekGraphData();
     // One store for the process, shared by reference: a copy would leave its views behind.
     SeekGraphData(const SeekGraphData&) = delete;
@@ -75,10 +75,10 @@ private:
     void forget(std::vector<SeekRecord>::iterator found);
     void notify();
 
-    int bulletW_;
-    int blitzW_;
-    int standardW_;
-    int height_;
+    int bulletW_ = 4;
+    int blitzW_ = 7;
+    int standardW_ = 4;
+    int height_ = 13;
     SeekGrid bulletGrid_;
     SeekGrid blitzGrid_;
     SeekGrid standardGrid_;

@@ -1,4 +1,4 @@
-// Where a Settings row places its label and its control, in points within the row, by idiom.
+// Where a Settings row places its label and its control, in points within the row.
 // Switch rows keep their label and switch at fixed places; pickers and address fields take a
 // share of the row's width, so they follow the window.
 #pragma once

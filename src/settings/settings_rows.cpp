@@ -1,6 +1,5 @@
 #include "settings/settings_rows.h"
 
-#include "platform/device_idiom.h"
 #include "platform/localized.h"
 
 #include <array>
@@ -82,31 +81,6 @@ namespace {
     constexpr std::array<std::string_view, 4> observationBoardSizes { "Small", "Medium", "Large",
         "Super" };
 
-    struct Heights {
-        int pad;
-        int phone;
-    };
-
-    Heights heights(Id id)
-    {
-        switch (id) {
-        case Id::FontSize:
-        case Id::TimeStampChat:
-            return { 114, 52 };
-        case Id::LightSquareColor:
-        case Id::DarkSquareColor:
-            return { 82, 65 };
-        case Id::Pieces:
-        case Id::BoardColors:
-        case Id::BoardBackground:
-            return { 175, 165 };
-        case Id::ObservationBoardSize:
-            return { 145, 135 };
-        default:
-            return { 82, 46 };
-        }
-    }
-
 } // namespace
 
 std::span<const SettingsSection> settingsSections()
@@ -116,8 +90,6 @@ std::span<const SettingsSection> settingsSections()
 
 std::string rowLabel(const SettingsRow& row)
 {
-    if (row.id == Id::LogOnAlias && !platform::isPad())
-        return platform::localized("Send iloggedonipod to alias");
     return platform::localized(row.label);
 }
 
@@ -128,8 +100,19 @@ std::string fontSizeLabel(double fontSize)
 
 int rowHeight(SettingsRowId id)
 {
-    const Heights h = heights(id);
-    return platform::isPad() ? h.pad : h.phone;
+    switch (id) {
+    case Id::FontSize:
+    case Id::TimeStampChat:
+        return 114;
+    case Id::Pieces:
+    case Id::BoardColors:
+    case Id::BoardBackground:
+        return 175;
+    case Id::ObservationBoardSize:
+        return 145;
+    default:
+        return 82;
+    }
 }
 
 PickerChoices pickerChoices(SettingsRowId id)

@@ -1,7 +1,7 @@
 // The rows of the Settings tab: seven sections in a fixed order (Console, Playing, Board, Sound,
 // Observing, Help, Server), each row with the kind of control that edits it, its label and its
-// height by idiom. Titles and labels are English keys for the localized-string lookup unless a
-// flag says the text is shown as it stands.
+// height. Titles and labels are English keys for the localized-string lookup unless a flag says
+// the text is shown as it stands.
 #pragma once
 
 #include <span>
@@ -71,13 +71,12 @@ struct SettingsSection {
 
 std::span<const SettingsSection> settingsSections();
 
-// The label as shown, localized and, for the log-on alias row, chosen by idiom. The font row's
-// label follows the size: see fontSizeLabel().
+// The label as shown, localized. The font row's label follows the size: see fontSizeLabel().
 std::string rowLabel(const SettingsRow& row);
 // "font size is " and the size in whole points, the fraction cut off.
 std::string fontSizeLabel(double fontSize);
 
-// In points, for the current idiom.
+// In points.
 int rowHeight(SettingsRowId id);
 
 struct PickerChoices {

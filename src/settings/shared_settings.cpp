@@ -1,6 +1,5 @@
 #include "settings/shared_settings.h"
 
-#include "platform/device_idiom.h"
 #include "platform/localized.h"
 
 #include <array>
@@ -62,12 +61,10 @@ namespace {
 } // namespace
 
 SharedSettings::SharedSettings()
-    : fontSize_(platform::isPad() ? 22 : 18)
-    , mainSelectedPrefix_(platform::localized("Command"))
+    : mainSelectedPrefix_(platform::localized("Command"))
     , splitSelectedPrefix_(mainSelectedPrefix_)
     , mainVisibleSelectedPrefix_(mainSelectedPrefix_)
     , splitVisibleSelectedPrefix_(mainSelectedPrefix_)
-    , dragMove_(platform::isPad())
 {
     setLists();
     setBoardColors();

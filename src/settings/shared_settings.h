@@ -7,7 +7,6 @@
 #include "platform/color.h"
 #include "settings/seek_form_values.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -132,8 +131,6 @@ public:
     void setLastSearchType(std::string value) { lastSearchType_ = std::move(value); }
     const std::string& lastSearchName() const { return lastSearchName_; }
     void setLastSearchName(std::string value) { lastSearchName_ = std::move(value); }
-    bool otherServer() const { return otherServer_; }
-    void setOtherServer(bool value) { otherServer_ = value; }
 
     // Send prefixes and console focus (empty selector: all chat types).
     const std::string& mainSelectedPrefix() const { return mainSelectedPrefix_; }
@@ -181,23 +178,17 @@ public:
     bool enginePlay() const { return enginePlay_; }
     void setEnginePlay(bool value) { enginePlay_ = value; }
     bool showCoordinates() const { return showCoordinates_; }
-    void setShowCoordinates(bool value) { showCoordinates_ = value; }
     bool showLegalMoves() const { return showLegalMoves_; }
     void setShowLegalMoves(bool value) { showLegalMoves_ = value; }
     bool showThinking() const { return showThinking_; }
     void setShowThinking(bool value) { showThinking_ = value; }
     bool showBookMoves() const { return showBookMoves_; }
-    void setShowBookMoves(bool value) { showBookMoves_ = value; }
     bool announceEmpty() const { return announceEmpty_; }
-    void setAnnounceEmpty(bool value) { announceEmpty_ = value; }
     int openingStatsColorType() const { return openingStatsColorType_; }
-    void setOpeningStatsColorType(int value) { openingStatsColorType_ = value; }
-    bool craftyAnalysisStarted() const { return craftyAnalysisStarted_; }
-    void setCraftyAnalysisStarted(bool value) { craftyAnalysisStarted_ = value; }
-    bool craftyRunning() const { return craftyRunning_; }
-    void setCraftyRunning(bool value) { craftyRunning_ = value; }
-    std::uint64_t craftyStartTime() const { return craftyStartTime_; }
-    void setCraftyStartTime(std::uint64_t value) { craftyStartTime_ = value; }
+    bool analysisStarted() const { return analysisStarted_; }
+    void setAnalysisStarted(bool value) { analysisStarted_ = value; }
+    bool engineRunning() const { return engineRunning_; }
+    void setEngineRunning(bool value) { engineRunning_ = value; }
 
 private:
     void setLists();
@@ -205,7 +196,7 @@ private:
 
     std::vector<std::string> channels_;
     std::vector<std::string> commands_;
-    double fontSize_;
+    double fontSize_ = 22;
     bool agreedToEula_ = false;
     platform::Color lightSquareColor_ { 220, 240, 255, 255 };
     platform::Color darkSquareColor_ { 14, 114, 199, 255 };
@@ -223,13 +214,12 @@ private:
     std::string splitSelectedPrefix_;
     std::string mainVisibleSelectedPrefix_;
     std::string splitVisibleSelectedPrefix_;
-    bool dragMove_;
+    bool dragMove_ = true;
     int largeObservedBoards_ = 3;
     bool preMove_ = false;
     bool autoQueen_ = true;
-    bool craftyAnalysisStarted_ = false;
-    bool craftyRunning_ = false;
-    std::uint64_t craftyStartTime_ = 0;
+    bool analysisStarted_ = false;
+    bool engineRunning_ = false;
     bool havePlayed_ = false;
     std::string lastSearchType_;
     std::string lastSearchName_;
@@ -256,7 +246,6 @@ private:
     bool showBookMoves_ = false;
     bool announceEmpty_ = true;
     int openingStatsColorType_ = 0;
-    bool otherServer_ = false;
     bool guest_ = false;
     bool showPopups_ = true;
     bool tellsInGameConsole_ = false;

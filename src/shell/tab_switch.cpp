@@ -9,13 +9,13 @@ namespace {
         switch (index) {
         case mainViewIndex:
         case channelsIndex:
-            host.tabController(index).tabWillDisappear(true);
-            host.tabController(index).tabDidDisappear(true);
+            host.tabController(index).tabAboutToHide(true);
+            host.tabController(index).tabHidden(true);
             host.removeAllVisiblePopups();
             break;
         case boardIndex:
-            // The Board tab never gets tabWillDisappear: its overlays are torn down in "did".
-            host.tabController(index).tabDidDisappear(true);
+            // The Board tab never gets tabAboutToHide: its overlays are torn down in tabHidden.
+            host.tabController(index).tabHidden(true);
             host.removeAllVisiblePopups();
             break;
         default:
@@ -29,18 +29,18 @@ namespace {
         case reConnectIndex:
         case settingsIndex:
             host.removeBoardSubViews();
-            host.tabController(index).tabDidAppear(true);
+            host.tabController(index).tabShown(true);
             break;
         case mainViewIndex:
             host.removeBoardSubViews();
             host.refreshMainConsole();
-            host.tabController(index).tabWillAppear(true);
-            host.tabController(index).tabDidAppear(true);
+            host.tabController(index).tabAboutToShow(true);
+            host.tabController(index).tabShown(true);
             host.addAllPopups();
             break;
         case boardIndex:
             host.setUpBoard();
-            host.tabController(index).tabDidAppear(true);
+            host.tabController(index).tabShown(true);
             host.addAllPopups();
             break;
         case channelsIndex:
@@ -64,8 +64,8 @@ void showSplitTab(TabSwitchHost& host)
 {
     host.removeBoardSubViews();
     host.prepareSplitTab();
-    host.tabController(channelsIndex).tabWillAppear(true);
-    host.tabController(channelsIndex).tabDidAppear(true);
+    host.tabController(channelsIndex).tabAboutToShow(true);
+    host.tabController(channelsIndex).tabShown(true);
     host.addAllPopups();
 }
 

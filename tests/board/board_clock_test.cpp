@@ -22,7 +22,7 @@ namespace {
             session::GameState game;
             game.setWhiteClockRunning(true);
             game.setRunningClockMs(c.ms);
-            game.setCurrentClockStartMs(1000.0);
+            game.setClockStartSeconds(1000.0);
             const auto ticked = tickClock(game, 1000.0 + c.elapsed);
             ASSERT_TRUE(ticked) << c.name;
             EXPECT_TRUE(ticked->white) << c.name;
@@ -36,7 +36,7 @@ namespace {
         game.setWhiteClock("5:00");
         game.setBlackClockRunning(true);
         game.setRunningClockMs(30000);
-        game.setCurrentClockStartMs(10);
+        game.setClockStartSeconds(10);
         const auto ticked = tickClock(game, 20);
         ASSERT_TRUE(ticked);
         EXPECT_FALSE(ticked->white);

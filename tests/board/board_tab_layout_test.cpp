@@ -19,9 +19,8 @@ namespace {
             ViewRect expected;
         };
         const Case cases[] = {
-            { "phone 667 high", { 375, 667, false, 49 }, { 0, 20, 375, 647 } },
-            { "pad loses the tab bar as well", { 768, 667, true, 49 }, { 0, 30, 768, 588 } },
-            { "desktop", { 1440, 860, true, 0 }, { 0, 30, 1440, 830 } },
+            { "pad loses the tab bar as well", { 768, 667, 49 }, { 0, 30, 768, 588 } },
+            { "desktop", { 1440, 860, 0 }, { 0, 30, 1440, 830 } },
         };
         for (const auto& c : cases)
             EXPECT_EQ(boardFrame(c.tab), c.expected) << c.name;
@@ -34,26 +33,18 @@ namespace {
             ViewRect made;
             ViewRect expected;
         };
-        const TabSize landscape { 1024, 768, true, 0 };
-        const TabSize portrait { 768, 1024, true, 0 };
-        const TabSize phone { 375, 667, false, 0 };
+        const TabSize landscape { 1024, 768, 0 };
+        const TabSize portrait { 768, 1024, 0 };
         const Case cases[] = {
             { "top games, pad landscape", topGameViewRectangle(landscape), { 64, 76.8, 896, 512 } },
             { "top games, pad portrait", topGameViewRectangle(portrait), { 48, 204.8, 672, 512 } },
-            { "top games, phone without its tab bar", topGameViewRectangle(phone),
-                { 0, 30, 375, 637 } },
-            { "top games, phone above an 80-point bar",
-                topGameViewRectangle({ 375, 667, false, 80 }), { 0, 30, 375, 557 } },
             { "find a game, pad landscape", placeSeekViewRectangle(landscape),
                 { 32, 24.6, 896, 676.2 } },
             { "find a game, pad portrait", placeSeekViewRectangle(portrait),
                 { 24, 40.6, 672, 804.2 } },
             { "explorer", openingsRectangle(landscape, 49), { 0, 30, 1024, 689 } },
             { "play screen", quorixRectangle(landscape), { 0, 30, 1024, 738 } },
-            { "message box, pad", messageViewBounds({ 0, 30, 1024, 738 }, true),
-                { 357, 200, 320, 100 } },
-            { "message box, phone", messageViewBounds({ 0, 20, 375, 647 }, false),
-                { 62.5, 100, 260, 100 } },
+            { "message box, pad", messageViewBounds({ 0, 30, 1024, 738 }), { 357, 200, 320, 100 } },
         };
         for (const auto& c : cases) {
             EXPECT_DOUBLE_EQ(c.made.x, c.expected.x) << c.name;
@@ -66,7 +57,7 @@ namespace {
     BoardTabSpace wideDesktop()
     {
         BoardTabSpace s;
-        s.tab = { 1440, 860, true, 0 };
+        s.tab = { 1440, 860, 0 };
         s.boardWidth = 1440;
         s.boardHeight = 830;
         s.consoleArea = { 800, 200, 630, 300 };
@@ -95,7 +86,7 @@ namespace {
         if (gameButtons) {
             all.push_back({ "next", f.nextGame });
             all.push_back({ "previous", f.previousGame });
-            all.push_back({ "engine", f.crafty });
+            all.push_back({ "engine", f.engine });
         }
         if (arrows) {
             for (int i = 0; i < kArrowCount; ++i)
@@ -120,7 +111,7 @@ namespace {
         cases.push_back({ "buttons, arrows and notice", everything });
         // A 1024 x 768 screen's window: a column under 300 points wide, the lower name at 542.
         BoardTabSpace small = everything;
-        small.tab = { 922, 659, true, 0 };
+        small.tab = { 922, 659, 0 };
         small.boardWidth = 922;
         small.boardHeight = 629;
         small.consoleArea = { 629, 200, 283, 234 };
@@ -152,8 +143,8 @@ namespace {
         const double top = layOutBoardTab(s).console.y;
         s.buttonRow = true;
         const BoardTabFrames f = layOutBoardTab(s);
-        EXPECT_EQ(f.crafty, (ViewRect { 800, 200, 206.66666666666666, 25 }));
-        EXPECT_DOUBLE_EQ(f.previousGame.x, f.crafty.x + f.crafty.width + 5);
+        EXPECT_EQ(f.engine, (ViewRect { 800, 200, 206.66666666666666, 25 }));
+        EXPECT_DOUBLE_EQ(f.previousGame.x, f.engine.x + f.engine.width + 5);
         EXPECT_DOUBLE_EQ(f.nextGame.x + f.nextGame.width, 1430);
         EXPECT_DOUBLE_EQ(f.console.y, top + 31);
     }
@@ -186,7 +177,7 @@ namespace {
     TEST(BoardTabLayout, TallViewRowsTakeTheBottomOfTheConsolesPlace)
     {
         BoardTabSpace tall;
-        tall.tab = { 768, 1000, true, 0 };
+        tall.tab = { 768, 1000, 0 };
         tall.boardWidth = 768;
         tall.boardHeight = 970;
         tall.consoleArea = { 5, 760, 683, 200 };

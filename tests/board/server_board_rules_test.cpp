@@ -299,7 +299,7 @@ namespace {
         ToMoveForwarder forwarder(rules);
         parser.setListeners({ &forwarder, nullptr, nullptr, nullptr });
         const auto game = parser.games().getAnOpenGameState(true, "7");
-        parser.games().setMygame(game);
+        parser.games().setShownGame(game);
         game->setGameStartedParms("0", "Blitz", "1", "1", "1500", "1600", "", "", 15);
         parser.feed(
             "<12> rnbqkbnr pppppppp -------- -------- ----P--- -------- PPPP-PPP RNBQKBNR B 4 1 "

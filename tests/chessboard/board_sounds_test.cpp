@@ -18,7 +18,7 @@ namespace {
     {
         RecordingPlayer player;
         BoardSounds sounds(&player);
-        sounds.play("psuedoillegal");
+        sounds.play("pseudoillegal");
         sounds.play("nonsense");
         sounds.play("move");
         EXPECT_EQ(
@@ -30,7 +30,7 @@ namespace {
     TEST(BoardSounds, EveryFileIsAResource)
     {
         const std::filesystem::path sounds = std::filesystem::path(CORVANE_RESOURCES) / "sounds";
-        for (const char* name : { "move", "tell", "gamestart", "gameend", "psuedoillegal" })
+        for (const char* name : { "move", "tell", "gamestart", "gameend", "pseudoillegal" })
             EXPECT_TRUE(std::filesystem::is_regular_file(sounds / boardSoundFile(name))) << name;
     }
 

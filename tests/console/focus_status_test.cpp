@@ -5,40 +5,6 @@
 namespace corvane::console {
 namespace {
 
-    TEST(FocusStatus, DisplayNames)
-    {
-        EXPECT_EQ(getDisplayChatPrefix("game_history_bob_3"), "game_list");
-        EXPECT_EQ(getDisplayChatPrefix("server_text"), "non channel");
-        EXPECT_EQ(getDisplayChatPrefix("250"), "250");
-        EXPECT_EQ(getDisplayChatPrefix("tell"), "tell");
-    }
-
-    TEST(FocusStatus, LineByFocusModeAndOrientation)
-    {
-        const std::string tail = ". Double click in console to see all chat.";
-        struct Row {
-            const char* name;
-            FocusLineInput input;
-            std::string text;
-        };
-        const Row rows[] = {
-            { "nothing focused", { "", "", false, false },
-                "Double click on a type of text to focus in." },
-            { "both", { "server_text", "250", false, false },
-                "Focused on non channel and 250" + tail },
-            { "top, split, portrait", { "", "shout", false, false },
-                "Top focused on shout" + tail },
-            { "top, split, landscape", { "", "shout", false, true },
-                "Right focused on shout" + tail },
-            { "top, channel list", { "", "tell", true, true }, "Focused on tell" + tail },
-            { "bottom, portrait", { "game_list_x", "", false, false },
-                "Bottom focused on game_list" + tail },
-            { "bottom, landscape", { "notify", "", false, true }, "Left focused on notify" + tail },
-        };
-        for (const auto& row : rows)
-            EXPECT_EQ(focusStatusText(row.input), row.text) << row.name;
-    }
-
     TEST(FocusStatus, PrefixFollowsTheFocus)
     {
         struct Row {

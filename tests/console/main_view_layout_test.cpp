@@ -12,18 +12,14 @@ namespace {
             double width;
             double height;
             int size;
-            bool pad;
             ViewRect expected;
         };
         const Row rows[] = {
-            { "tablet, size 2", 1000, 700, 2, true, { 562.5, 30, 437.5, 467.5 } },
-            { "phone portrait, size 1", 375, 500, 1, false, { 145, 30, 225, 255 } },
-            { "phone portrait, size 3", 375, 500, 3, false, { 88.75, 30, 281.25, 311.25 } },
-            { "phone landscape ignores the size", 667, 300, 4, false, { 512, 30, 150, 180 } },
-            { "unknown size is size 1", 1000, 700, 9, true, { 650, 30, 350, 380 } },
+            { "size 2", 1000, 700, 2, { 562.5, 30, 437.5, 467.5 } },
+            { "unknown size is size 1", 1000, 700, 9, { 650, 30, 350, 380 } },
         };
         for (const auto& row : rows) {
-            const auto rect = observationBoardRectangle(row.width, row.height, row.size, row.pad);
+            const auto rect = observationBoardRectangle(row.width, row.height, row.size);
             EXPECT_NEAR(rect.x, row.expected.x, 1e-3) << row.name;
             EXPECT_EQ(rect.y, row.expected.y) << row.name;
             EXPECT_NEAR(rect.width, row.expected.width, 1e-3) << row.name;
@@ -48,11 +44,9 @@ namespace {
     TEST(MainViewLayout, ToolbarButtonsSitInsideTheBand)
     {
         const ViewRect band { 0, 474, 800, 44 };
-        const auto pad = toolbarButtonFrames(band, true);
-        EXPECT_EQ(pad.board, (ViewRect { 800.0 * 7 / 12, 476, 160, 40 }));
-        EXPECT_EQ(pad.prefix, (ViewRect { 200, 476, 133, 40 }));
-        const auto phone = toolbarButtonFrames(band, false);
-        EXPECT_EQ(phone.prefix, (ViewRect { 800.0 / 9 - 10, 478, 286, 36 }));
+        const auto frames = toolbarButtonFrames(band);
+        EXPECT_EQ(frames.board, (ViewRect { 800.0 * 7 / 12, 476, 160, 40 }));
+        EXPECT_EQ(frames.prefix, (ViewRect { 200, 476, 133, 40 }));
     }
 
 } // namespace

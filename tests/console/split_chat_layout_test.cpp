@@ -15,16 +15,14 @@ namespace {
             bool sideBySide;
         };
         const Row rows[] = {
-            { "split, tablet, portrait", { 768, 1024, 49, true, false, true }, { 0, 30, 768, 402 },
+            { "split, portrait", { 768, 1024, 49, true, false }, { 0, 30, 768, 402 },
                 { 0, 442, 768, 402 }, false },
-            { "split, status line off", { 768, 1024, 49, false, false, true }, { 0, 30, 768, 424 },
+            { "split, status line off", { 768, 1024, 49, false, false }, { 0, 30, 768, 424 },
                 { 0, 460, 768, 420 }, false },
-            { "split, tablet, landscape", { 1024, 768, 49, true, false, true },
-                { 517, 30, 507, 553 }, { 0, 30, 507, 553 }, true },
-            { "split, phone, landscape", { 1024, 768, 49, true, false, false },
-                { 0, 30, 1024, 274 }, { 0, 314, 1024, 274 }, false },
-            { "channel list, tablet, landscape", { 1024, 768, 49, true, true, true },
-                { 0, 30, 1024, 568 }, { 0, 314, 1024, 274 }, false },
+            { "split, landscape", { 1024, 768, 49, true, false }, { 517, 30, 507, 553 },
+                { 0, 30, 507, 553 }, true },
+            { "channel list, landscape", { 1024, 768, 49, true, true }, { 0, 30, 1024, 568 },
+                { 0, 314, 1024, 274 }, false },
         };
         for (const auto& row : rows) {
             const auto layout = splitChatLayout(row.input);
@@ -47,7 +45,7 @@ namespace {
             { "status line off", false, 875, 929 },
         };
         for (const auto& row : rows) {
-            const auto layout = splitChatLayout({ 768, 1024, 49, row.showStatusBar, false, true });
+            const auto layout = splitChatLayout({ 768, 1024, 49, row.showStatusBar, false });
             EXPECT_EQ(layout.band, (platform::ViewRect { 0, row.bandY, 768, 44 })) << row.name;
             EXPECT_EQ(layout.prefixButton, (platform::ViewRect { 128, row.bandY + 2, 128, 40 }))
                 << row.name;
@@ -55,7 +53,6 @@ namespace {
                 << row.name;
             EXPECT_EQ(layout.boardButton, (platform::ViewRect { 460.8, row.bandY + 2, 288, 40 }))
                 << row.name;
-            EXPECT_EQ(layout.statusLine, (platform::ViewRect { 0, 893, 768, 36 })) << row.name;
             EXPECT_EQ(layout.actionsButton, (platform::ViewRect { 0, 893, 77, 36 })) << row.name;
             EXPECT_EQ(layout.prompt, (platform::ViewRect { 0, row.promptY, 77, 36 })) << row.name;
             EXPECT_EQ(layout.commandLine, (platform::ViewRect { 79, row.promptY, 629, 36 }))
@@ -67,7 +64,7 @@ namespace {
 
     TEST(SplitChatLayout, BandButtonWidthsUseTheWholeWidthInPoints)
     {
-        const auto layout = splitChatLayout({ 1000.5, 1024, 49, true, false, true });
+        const auto layout = splitChatLayout({ 1000.5, 1024, 49, true, false });
         EXPECT_DOUBLE_EQ(layout.prefixButton.x, 1000.5 / 6);
         EXPECT_DOUBLE_EQ(layout.prefixButton.width, 166);
         EXPECT_DOUBLE_EQ(layout.topButton.x, 1000.5 / 2 - 83);

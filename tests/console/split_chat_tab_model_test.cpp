@@ -184,34 +184,26 @@ namespace {
         EXPECT_EQ(settings.topChatSelector(), "shout");
     }
 
-    TEST_F(SplitChatTabModelTest, StatusTextOnlyWithTheStatusLine)
-    {
-        EXPECT_EQ(model.statusText("tell", "", false),
-            "Focused on tell. Double click in console to see all chat.");
-        settings.setShowStatusBar(false);
-        EXPECT_EQ(model.statusText("tell", "", false), "");
-    }
-
     TEST_F(SplitChatTabModelTest, AppearingRestoresThePrefixAndSwitchesModes)
     {
         // Channel-list mode with nothing chosen offers the chooser.
-        auto appearance = model.tabDidAppear();
+        auto appearance = model.tabShown();
         EXPECT_FALSE(appearance.bottomConsoleShown);
         EXPECT_TRUE(appearance.offerChooser);
         EXPECT_EQ(model.prompt(), "Command");
 
         model.chooseChannel("250");
-        model.tabDidDisappear();
+        model.tabHidden();
         EXPECT_EQ(settings.splitVisibleSelectedPrefix(), "tell 250");
-        appearance = model.tabDidAppear();
+        appearance = model.tabShown();
         EXPECT_FALSE(appearance.offerChooser);
         EXPECT_EQ(model.prompt(), "tell 250");
         EXPECT_EQ(model.selectedPrefix(), "tell 250");
 
         // Switching to Split Chat mode brings the bottom console back with "Command".
-        model.tabDidDisappear();
+        model.tabHidden();
         settings.setUseChannelsList(false);
-        appearance = model.tabDidAppear();
+        appearance = model.tabShown();
         EXPECT_TRUE(appearance.bottomConsoleShown);
         EXPECT_FALSE(appearance.offerChooser);
         EXPECT_EQ(model.prompt(), "Command");
@@ -219,7 +211,7 @@ namespace {
 
         // And back: the bottom console leaves.
         settings.setUseChannelsList(true);
-        EXPECT_FALSE(model.tabDidAppear().bottomConsoleShown);
+        EXPECT_FALSE(model.tabShown().bottomConsoleShown);
     }
 
     TEST_F(SplitChatTabModelTest, TellerPrefixSurvivesLeavingTheTab)
@@ -227,8 +219,8 @@ namespace {
         settings.setLastTeller("bob");
         model.launchSendTextMenu();
         model.choosePrefix(1);
-        model.tabDidDisappear();
-        model.tabDidAppear();
+        model.tabHidden();
+        model.tabShown();
         EXPECT_EQ(model.prompt(), "bob");
         EXPECT_EQ(model.selectedPrefix(), "tell bob");
     }

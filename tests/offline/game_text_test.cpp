@@ -6,7 +6,6 @@
 #include "offline/ply.h"
 #include "offline/result_decision.h"
 #include "offline/support/game_setup.h"
-#include "platform/device_idiom.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +23,6 @@ namespace {
 
     TEST(GameText, SavedGameAsWritten)
     {
-        platform::setDeviceIdiom(platform::DeviceIdiom::Pad);
         OfflineGame game;
         ASSERT_TRUE(game.appendPly("e2e4"));
         ASSERT_TRUE(game.appendPly("e7e5"));
@@ -41,9 +39,6 @@ namespace {
             "1. e4 e5 \n"
             "{Quorix Wins}\n"
             "0-1\n");
-        platform::setDeviceIdiom(platform::DeviceIdiom::Phone);
-        EXPECT_NE(pgnText(game, "2026.12.15").find("[Site \"iPhone\"]"), std::string::npos);
-        platform::setDeviceIdiom(platform::DeviceIdiom::Pad);
     }
 
     TEST(GameText, Chess960GameOfABlackHuman)

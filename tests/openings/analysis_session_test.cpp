@@ -118,7 +118,7 @@ namespace {
             game->setBlackLong(right('q'));
             game->setHalfmoveClock(position->halfmoveClock);
             game->setFullmoveNumber(position->fullmoveNumber);
-            boardTab.updateCraftyWithMove();
+            boardTab.updateEngineWithMove();
             dispatcher.runAll();
         }
 
@@ -136,7 +136,7 @@ namespace {
         bridge_.startStopAnalysis();
 
         BoardTabHost host(settings_, files_, launcher_, display_);
-        ASSERT_TRUE(host.boardTab.craftyButtonShowing());
+        ASSERT_TRUE(host.boardTab.engineButtonOffered());
         host.bridge.startStopAnalysis();
         host.show("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b k - 4 11");
         EXPECT_NE(fileText(files_.input)

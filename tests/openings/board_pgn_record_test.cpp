@@ -30,7 +30,7 @@ namespace {
     TEST_F(BoardPgnRecordTest, SavedAfterThreePlies)
     {
         play(game, { "e2e4", "e7e5", "g1f3" });
-        ASSERT_EQ(saveBoardToPgn(game, documents.path(), true, "2024.05.17"), BoardSave::Saved);
+        ASSERT_EQ(saveBoardToPgn(game, documents.path(), "2024.05.17"), BoardSave::Saved);
         const std::string record = "[Event \"OpeningTree\"]\n[Site \"iPad\"]\n"
                                    "[Date \"2024.05.17\"]\n[Round \"-\"]\n[White \"Openings\"]\n"
                                    "[Black \"Openings\"]\n[Result \"*\"]\n"
@@ -38,7 +38,7 @@ namespace {
         EXPECT_EQ(fileText(documents.path() / "openings-user-games.pgn"), record);
         play(game, { "b8c6" });
         game.stepBack();
-        ASSERT_EQ(saveBoardToPgn(game, documents.path(), true, "2024.05.17"), BoardSave::Saved);
+        ASSERT_EQ(saveBoardToPgn(game, documents.path(), "2024.05.17"), BoardSave::Saved);
         EXPECT_EQ(fileText(documents.path() / "openings-user-games.pgn"), record + record);
     }
 
@@ -46,20 +46,18 @@ namespace {
     {
         play(game, { "e2e4" });
         game.stepToStart();
-        EXPECT_EQ(
-            saveBoardToPgn(game, documents.path(), true, "2024.05.17"), BoardSave::NothingOnView);
+        EXPECT_EQ(saveBoardToPgn(game, documents.path(), "2024.05.17"), BoardSave::NothingOnView);
         EXPECT_FALSE(std::filesystem::exists(documents.path() / "openings-user-games.pgn"));
         game.stepForward();
-        const std::string record = boardPgnRecord(game, false, "2024.05.17");
-        EXPECT_NE(record.find("[Site \"iPhone\"]\n"), std::string::npos);
+        const std::string record = boardPgnRecord(game, "2024.05.17");
         EXPECT_TRUE(record.ends_with("[Result \"*\"]\n1. e2e4 *\n")) << record;
     }
 
     TEST_F(BoardPgnRecordTest, FailedWriteIsReported)
     {
         play(game, { "e2e4" });
-        EXPECT_EQ(saveBoardToPgn(game, documents.path() / "missing", true, "2024.05.17"),
-            BoardSave::Failed);
+        EXPECT_EQ(
+            saveBoardToPgn(game, documents.path() / "missing", "2024.05.17"), BoardSave::Failed);
     }
 
     TEST_F(BoardPgnRecordTest, ALinkFifoOrFolderInTheFilesPlaceIsRefused)
@@ -69,8 +67,8 @@ namespace {
         for (const corvane::testing::Hostile kind : corvane::testing::kHostileEntries) {
             corvane::testing::HostileEntry entry(file, kind);
             std::string failure;
-            EXPECT_EQ(saveBoardToPgn(game, documents.path(), true, "2024.05.17", &failure),
-                BoardSave::Failed);
+            EXPECT_EQ(
+                saveBoardToPgn(game, documents.path(), "2024.05.17", &failure), BoardSave::Failed);
             EXPECT_NE(failure.find(file.string()), std::string::npos) << failure;
             EXPECT_TRUE(entry.untouched()) << corvane::testing::hostileName(kind);
         }
@@ -100,7 +98,7 @@ namespace {
                 SqliteDatabase::open(folder.path() / "eco.db", SqliteDatabase::Mode::ReadOnly), {});
             ExplorerGameState named(databases);
             play(named, { "e2e4", "e7e5", "g1f3", "b8c6" });
-            const std::string record = boardPgnRecord(named, true, "2024.05.17");
+            const std::string record = boardPgnRecord(named, "2024.05.17");
             EXPECT_NE(record.find(std::string("[White \"") + row.tag + "\"]\n[Black \"" + row.tag
                           + "\"]\n"),
                 std::string::npos)
@@ -116,7 +114,7 @@ namespace {
             testing::fenGame("4k3/8/8/8/8/8/4P3/4K3 b - - 0 20", "20... Kd7 21. e4 *"));
         ASSERT_TRUE(game.loadPgnGame(file, 0));
         game.stepToEnd();
-        ASSERT_EQ(saveBoardToPgn(game, documents.path(), true, "2024.05.17"), BoardSave::Saved);
+        ASSERT_EQ(saveBoardToPgn(game, documents.path(), "2024.05.17"), BoardSave::Saved);
 
         PgnFile saved;
         PgnFileCache cache;

@@ -11,24 +11,16 @@ namespace {
     using testing::play;
     using testing::square;
 
-    TEST(ControlBarGeometryTest, BothLayouts)
+    TEST(ControlBarGeometryTest, Layout)
     {
-        const ControlBarGeometry pad = controlBarGeometry(48, true);
-        EXPECT_EQ(pad.controlHeight, 44);
-        EXPECT_EQ(pad.controlY, 2);
-        EXPECT_EQ(pad.moveTextX, 150);
-        EXPECT_EQ(pad.markX, (std::array<int, 4> { 325, 379, 433, 487 }));
-        EXPECT_EQ(pad.setToTextX, 541);
-        EXPECT_EQ(pad.chosenX, 640);
-        EXPECT_EQ(pad.fontSize, 20);
-
-        const ControlBarGeometry phone = controlBarGeometry(32, false);
-        EXPECT_EQ(phone.controlHeight, 28);
-        EXPECT_EQ(phone.controlY, 2);
-        EXPECT_EQ(phone.moveTextX, 90);
-        EXPECT_EQ(phone.markX, (std::array<int, 4> { 167, 187, 207, 227 }));
-        EXPECT_EQ(phone.setToTextX, 247);
-        EXPECT_EQ(phone.chosenX, 295);
+        const ControlBarGeometry g = controlBarGeometry(48);
+        EXPECT_EQ(g.controlHeight, 44);
+        EXPECT_EQ(g.controlY, 2);
+        EXPECT_EQ(g.moveTextX, 150);
+        EXPECT_EQ(g.markX, (std::array<int, 4> { 325, 379, 433, 487 }));
+        EXPECT_EQ(g.setToTextX, 541);
+        EXPECT_EQ(g.chosenX, 640);
+        EXPECT_EQ(g.fontSize, 20);
     }
 
     class ControlBarTest : public ::testing::Test {
@@ -36,7 +28,7 @@ namespace {
         testing::ExplorerDatabases fixture;
         ExplorerGameState game { fixture.databases() };
         ControlBar bar { fixture.databases() };
-        const ControlBarGeometry geometry = controlBarGeometry(48, true);
+        const ControlBarGeometry geometry = controlBarGeometry(48);
     };
 
     TEST_F(ControlBarTest, StartPositionShowsOnlyTheNoteButton)
@@ -54,13 +46,13 @@ namespace {
         play(game, { "e2e4" });
         bar.follow(game);
         EXPECT_EQ(bar.lastMove(), "1 e4");
-        EXPECT_EQ(bar.moveText(true), "Move 1 e4 ");
-        EXPECT_EQ(bar.preferedChoice(), MoveMark::Gray);
+        EXPECT_EQ(bar.moveText(), "Move 1 e4 ");
+        EXPECT_EQ(bar.preferredChoice(), MoveMark::Gray);
         EXPECT_EQ(bar.noteHashKey(), testing::kAfterE4Key);
 
         ASSERT_EQ(bar.markAt(geometry, 340), MoveMark::Green);
         ASSERT_TRUE(bar.mark(MoveMark::Green));
-        EXPECT_EQ(bar.preferedChoice(), MoveMark::Green);
+        EXPECT_EQ(bar.preferredChoice(), MoveMark::Green);
         const auto marks = userMarks(fixture.databases().user(), testing::kStartKey);
         ASSERT_EQ(marks.size(), 1u);
         EXPECT_EQ(marks[0].from, square("e2"));
@@ -71,7 +63,7 @@ namespace {
         game.stepToStart();
         game.stepForward();
         bar.follow(game);
-        EXPECT_EQ(bar.preferedChoice(), MoveMark::Green);
+        EXPECT_EQ(bar.preferredChoice(), MoveMark::Green);
     }
 
     TEST_F(ControlBarTest, ClicksOnTheMarkSquares)

@@ -10,9 +10,9 @@ namespace {
 
     using testing::startGame;
 
-    TEST(CraftyFen, ThePositionHasAllSixFields)
+    TEST(AnalysisFen, ThePositionHasAllSixFields)
     {
-        EXPECT_EQ(craftyFen(*startGame(), "W"),
+        EXPECT_EQ(analysisFen(*startGame(), "W"),
             "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
         // Black's eleventh move, four plies after the last capture.
         auto game = startGame();
@@ -20,11 +20,11 @@ namespace {
             = chess::parseFen("r1bqkb1r/pppp1ppp/2n2n2/4p3/4P3/2N2N2/PPPP1PPP/R1BQKB1R")->board;
         game->setHalfmoveClock(4);
         game->setFullmoveNumber(11);
-        EXPECT_EQ(craftyFen(*game, "B"),
+        EXPECT_EQ(analysisFen(*game, "B"),
             "r1bqkb1r/pppp1ppp/2n2n2/4p3/4P3/2N2N2/PPPP1PPP/R1BQKB1R b KQkq - 4 11");
     }
 
-    TEST(CraftyFen, AGameShownWithBlackAtTheBottomGivesTheSamePosition)
+    TEST(AnalysisFen, AGameShownWithBlackAtTheBottomGivesTheSamePosition)
     {
         auto white = startGame();
         auto board = chess::parseFen("r3k2r/8/8/3pP3/8/8/8/R3K2R")->board;
@@ -35,11 +35,11 @@ namespace {
         black->board() = board;
         black->setFlipType("1");
         black->setEnpassantSquare("d6");
-        EXPECT_EQ(craftyFen(*white, "W"), "r3k2r/8/8/3pP3/8/8/8/R3K2R w KQkq d6 0 1");
-        EXPECT_EQ(craftyFen(*black, "W"), craftyFen(*white, "W"));
+        EXPECT_EQ(analysisFen(*white, "W"), "r3k2r/8/8/3pP3/8/8/8/R3K2R w KQkq d6 0 1");
+        EXPECT_EQ(analysisFen(*black, "W"), analysisFen(*white, "W"));
     }
 
-    TEST(CraftyFen, FieldsOfTheRecord)
+    TEST(AnalysisFen, FieldsOfTheRecord)
     {
         struct Case {
             const char* name;
@@ -63,7 +63,7 @@ namespace {
             game->setBlackShort(c.blackShort);
             game->setBlackLong(c.blackLong);
             game->setEnpassantSquare(c.enPassant);
-            const auto fen = craftyFen(*game, c.side);
+            const auto fen = analysisFen(*game, c.side);
             const std::string start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR";
             EXPECT_EQ(fen, c.tail ? std::optional(start + *c.tail) : std::nullopt) << c.name;
         }
@@ -116,7 +116,7 @@ namespace {
 
     TEST_F(BoardTabBridgeTest, ThePositionGoesToTheEngineFromTheMainQueue)
     {
-        boardTab_.updateCraftyWithPosition();
+        boardTab_.updateEngineWithPosition();
         EXPECT_EQ(input(), "");
         dispatcher_.runAll();
         EXPECT_EQ(input(),
@@ -126,18 +126,18 @@ namespace {
 
     TEST_F(BoardTabBridgeTest, AMoveUpdateSendsThePositionWhileTheRecordHasNoLastMove)
     {
-        game_->setCraftyLastMove("none");
+        game_->setEngineLastMove("none");
         game_->setSideToMove("B");
-        boardTab_.updateCraftyWithMove();
+        boardTab_.updateEngineWithMove();
         dispatcher_.runAll();
         EXPECT_EQ(input(),
             kRestart
                 + "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1\nanalyze\n");
 
         xboard::emptyFile(files.input);
-        game_->setCraftyLastMove("g8f6");
-        EXPECT_EQ(boardTab_.getCraftyMove(), "g8f6");
-        boardTab_.updateCraftyWithMove();
+        game_->setEngineLastMove("g8f6");
+        EXPECT_EQ(boardTab_.lastMoveForEngine(), "g8f6");
+        boardTab_.updateEngineWithMove();
         dispatcher_.runAll();
         EXPECT_EQ(input(), "g8f6\n");
     }
@@ -160,11 +160,11 @@ namespace {
             t.game_ = startGame();
             t.boardTab_.setGame(t.game_);
             t.boardTab_.setPanelShown(true);
-            settings.setCraftyAnalysisStarted(true);
+            settings.setAnalysisStarted(true);
             c.change(t);
             xboard::emptyFile(files.input);
-            boardTab_.updateCraftyWithPosition();
-            boardTab_.updateCraftyWithMove();
+            boardTab_.updateEngineWithPosition();
+            boardTab_.updateEngineWithMove();
             dispatcher_.runAll();
             EXPECT_EQ(input(), "") << c.name;
         }
@@ -176,25 +176,25 @@ namespace {
         BoardTabBridge followed(bridge_, dispatcher_, &registry);
         followed.setGame(game_);
         followed.setPanelShown(true);
-        EXPECT_TRUE(followed.craftyButtonShowing());
+        EXPECT_TRUE(followed.engineButtonOffered());
         EXPECT_FALSE(analysisOffered(registry));
 
         auto shown = startGame("2");
         shown->setSideToMove("B");
-        registry.setMygame(shown);
+        registry.setShownGame(shown);
         auto played = startGame("1");
         registry.setOpenGames({ { "3", shown }, { "4", played } });
         EXPECT_EQ(followed.shownGame(), shown);
-        EXPECT_FALSE(followed.craftyButtonShowing());
+        EXPECT_FALSE(followed.engineButtonOffered());
         EXPECT_FALSE(analysisOffered(registry));
-        followed.updateCraftyWithPosition();
+        followed.updateEngineWithPosition();
         dispatcher_.runAll();
         EXPECT_EQ(input(), "");
 
         played->setRelationToGame("-3");
-        EXPECT_TRUE(followed.craftyButtonShowing());
+        EXPECT_TRUE(followed.engineButtonOffered());
         EXPECT_TRUE(analysisOffered(registry));
-        followed.updateCraftyWithPosition();
+        followed.updateEngineWithPosition();
         dispatcher_.runAll();
         EXPECT_NE(
             input().find("setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1\n"),
@@ -207,7 +207,7 @@ namespace {
             BoardTabBridge shortLived(bridge_, dispatcher_);
             shortLived.setGame(game_);
             shortLived.setPanelShown(true);
-            shortLived.updateCraftyWithPosition();
+            shortLived.updateEngineWithPosition();
         }
         dispatcher_.runAll();
         EXPECT_EQ(input(), "");

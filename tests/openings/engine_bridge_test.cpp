@@ -32,8 +32,8 @@ namespace {
         EXPECT_EQ(launcher.launches, 1);
         EXPECT_EQ(launcher.launchedWith.input, folder.path() / "crafty_in.txt");
         EXPECT_EQ(launcher.launchedWith.output, folder.path() / "crafty_out.txt");
-        EXPECT_TRUE(settings.craftyRunning());
-        EXPECT_TRUE(settings.craftyAnalysisStarted());
+        EXPECT_TRUE(settings.engineRunning());
+        EXPECT_TRUE(settings.analysisStarted());
         EXPECT_EQ(input(), kStartBatch + "e2e4\ne7e5\nanalyze\n");
         EXPECT_EQ(fileText(files.output), "");
         EXPECT_EQ(display_.shown, (std::vector<std::string> { "Starting Analysis" }));
@@ -47,8 +47,8 @@ namespace {
         bridge_.startStopAnalysis();
         const std::string afterStop = input();
         EXPECT_EQ(afterStop, kStartBatch + "e2e4\ne7e5\nanalyze\nexit\n");
-        EXPECT_FALSE(settings.craftyAnalysisStarted());
-        EXPECT_TRUE(settings.craftyRunning());
+        EXPECT_FALSE(settings.analysisStarted());
+        EXPECT_TRUE(settings.engineRunning());
         EXPECT_FALSE(timer.isActive());
         EXPECT_EQ(display_.stops, 1);
 
@@ -110,7 +110,7 @@ namespace {
             { "an unknown mode", 4, "e2e4", false, "" },
         };
         for (const Case& c : cases) {
-            settings.setCraftyAnalysisStarted(true);
+            settings.setAnalysisStarted(true);
             xboard::emptyFile(files.input);
             EXPECT_EQ(bridge_.updateForBoardChange(c.mode, c.text), c.written) << c.name;
             EXPECT_EQ(input(), c.appended) << c.name;
@@ -132,8 +132,8 @@ namespace {
                 bridge_.startStopAnalysis();
                 ::testing::internal::GetCapturedStderr();
                 EXPECT_EQ(launcher.launches, 0) << hostileName(kind);
-                EXPECT_FALSE(settings.craftyRunning()) << hostileName(kind);
-                EXPECT_FALSE(settings.craftyAnalysisStarted()) << hostileName(kind);
+                EXPECT_FALSE(settings.engineRunning()) << hostileName(kind);
+                EXPECT_FALSE(settings.analysisStarted()) << hostileName(kind);
                 ASSERT_FALSE(display_.shown.empty()) << hostileName(kind);
                 EXPECT_NE(display_.shown.back().find(file->string()), std::string::npos)
                     << display_.shown.back();
@@ -153,15 +153,15 @@ namespace {
         };
         for (const auto& [file, next] : swaps) {
             for (const Hostile kind : { Hostile::LinkToFile, Hostile::Fifo }) {
-                if (!settings.craftyAnalysisStarted())
+                if (!settings.analysisStarted())
                     bridge_.startStopAnalysis();
-                ASSERT_TRUE(settings.craftyAnalysisStarted());
+                ASSERT_TRUE(settings.analysisStarted());
                 std::filesystem::remove(*file);
                 corvane::testing::HostileEntry entry(*file, kind);
                 ::testing::internal::CaptureStderr();
                 next();
                 ::testing::internal::GetCapturedStderr();
-                EXPECT_FALSE(settings.craftyAnalysisStarted()) << file->filename();
+                EXPECT_FALSE(settings.analysisStarted()) << file->filename();
                 EXPECT_FALSE(timer.isActive());
                 EXPECT_NE(display_.shown.back().find(file->string()), std::string::npos)
                     << display_.shown.back();
@@ -178,14 +178,14 @@ namespace {
         xboard::emptyFile(files.input);
         EXPECT_TRUE(bridge_.updateForBoardChange(0, ""));
         EXPECT_EQ(input(), "exit\n");
-        EXPECT_FALSE(settings.craftyAnalysisStarted());
+        EXPECT_FALSE(settings.analysisStarted());
     }
 
     TEST_F(EngineBridgeTest, ALineWithAMoveUnfitForTheEngineIsNotAnalysed)
     {
         line_.moves.push_back("e2e4\nquit");
         bridge_.startStopAnalysis();
-        EXPECT_FALSE(settings.craftyAnalysisStarted());
+        EXPECT_FALSE(settings.analysisStarted());
         EXPECT_EQ(input(), "");
         EXPECT_EQ(display_.stops, 1);
     }
@@ -275,7 +275,7 @@ namespace {
             EngineBridge other(settings, files, launcher, timer, AnalysisLabels {}, {});
             other.startStopAnalysis();
         }
-        EXPECT_FALSE(settings.craftyAnalysisStarted());
+        EXPECT_FALSE(settings.analysisStarted());
         EXPECT_EQ(input(), kStartBatch + "analyze\nexit\n");
     }
 

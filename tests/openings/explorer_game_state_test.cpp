@@ -231,7 +231,6 @@ namespace {
         EXPECT_EQ(game.openingCode(), "");
         play(game, { "b8c6", "f1b5" });
         EXPECT_EQ(game.openingCode(), "C44 King's pawn game");
-        EXPECT_EQ(game.openingCodeFull(), "C44 King's pawn game");
         game.stepBack();
         game.stepBack();
         EXPECT_EQ(game.openingCode(), "");

@@ -13,21 +13,15 @@ namespace {
             const char* name;
             ExplorerScreenSpace space;
             int listHeight;
-            bool tall;
         };
         const Row rows[] = {
-            { "tablet portrait with the bar", { 0, 0, 768, 1012, true, true, false }, 152, false },
-            { "tablet landscape", { 0, 0, 1024, 700, true, false, false }, 200, false },
-            { "tablet landscape with the bar", { 0, 0, 1024, 700, true, true, false }, 152, false },
-            { "phone", { 0, 0, 320, 568, false, false, false }, 120, false },
-            { "phone taller than 800", { 0, 0, 390, 844, false, false, false }, 249, true },
-            { "phone once seen tall", { 0, 0, 320, 568, false, false, true }, 168, true },
-            { "phone with the bar", { 0, 0, 320, 568, false, true, false }, 88, false },
+            { "tablet portrait with the bar", { 0, 0, 768, 1012, true }, 152 },
+            { "tablet landscape", { 0, 0, 1024, 700, false }, 200 },
+            { "tablet landscape with the bar", { 0, 0, 1024, 700, true }, 152 },
         };
         for (const Row& row : rows) {
             const ExplorerScreenLayout layout = layOutExplorerScreen(row.space);
             EXPECT_EQ(layout.listHeight, row.listHeight) << row.name;
-            EXPECT_EQ(layout.foundTallPhone, row.tall) << row.name;
             EXPECT_EQ(layout.list,
                 (ViewRect { 0, static_cast<double>(row.space.height - row.listHeight),
                     static_cast<double>(row.space.width), static_cast<double>(row.listHeight) }))
@@ -37,7 +31,7 @@ namespace {
 
     TEST(ExplorerScreenLayoutTest, TabletPortraitWithTheBar)
     {
-        const ExplorerScreenLayout layout = layOutExplorerScreen({ 0, 0, 768, 1012, true, true });
+        const ExplorerScreenLayout layout = layOutExplorerScreen({ 0, 0, 768, 1012, true });
         EXPECT_TRUE(layout.portrait);
         EXPECT_EQ(layout.board, (ViewRect { 0, 0, 768, 1012 - 152 - 45 - 48 - 50 }));
         EXPECT_EQ(layout.toolbar, (ViewRect { 0, 1012 - 48 - 152 - 45, 768, 48 }));
@@ -51,7 +45,7 @@ namespace {
 
     TEST(ExplorerScreenLayoutTest, TabletLandscape)
     {
-        const ExplorerScreenLayout layout = layOutExplorerScreen({ 0, 0, 1024, 700, true, false });
+        const ExplorerScreenLayout layout = layOutExplorerScreen({ 0, 0, 1024, 700, false });
         EXPECT_FALSE(layout.portrait);
         EXPECT_EQ(layout.board, (ViewRect { 0, 0, 1024, 450 }));
         EXPECT_EQ(layout.toolbar.height, 0);
@@ -59,17 +53,6 @@ namespace {
         EXPECT_EQ(layout.actionsButton, (ViewRect { 899, 455, 104, 44 }));
         EXPECT_EQ(layout.dazBoardButton, (ViewRect { 749, 455, 119, 44 }));
         EXPECT_EQ(layout.toolbarButton, (ViewRect { 499, 455, 220, 44 }));
-    }
-
-    TEST(ExplorerScreenLayoutTest, Phone)
-    {
-        const ExplorerScreenLayout layout = layOutExplorerScreen({ 0, 0, 320, 568, false, false });
-        EXPECT_EQ(layout.board, (ViewRect { 0, 0, 320, 568 - 120 - 22 - 50 }));
-        EXPECT_EQ(layout.dazBoardButton, (ViewRect { 2, 426, 77, 21 }));
-        EXPECT_EQ(layout.actionsButton, (ViewRect { 260, 426, 53, 21 }));
-        EXPECT_EQ(layout.toolbarButton, (ViewRect { 100, 426, 120, 21 }));
-        EXPECT_EQ(layout.noteEditor, (ViewRect { 0, 0, 320, 368 }));
-        EXPECT_EQ(layout.pgnBrowser, (ViewRect { 0, 0, 320, 568 }));
     }
 
 } // namespace

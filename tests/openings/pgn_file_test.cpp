@@ -1,7 +1,6 @@
 #include "openings/pgn_file.h"
 
 #include "openings/move_notation.h"
-#include "platform/device_idiom.h"
 
 #include <fstream>
 #include <functional>
@@ -18,10 +17,7 @@ namespace {
         return std::string((std::istreambuf_iterator<char>(stream)), {});
     }
 
-    class PgnFileTest : public ::testing::Test {
-    protected:
-        void TearDown() override { platform::setDeviceIdiom(platform::DeviceIdiom::Pad); }
-    };
+    class PgnFileTest : public ::testing::Test { };
 
     // Real-world PGN: clock comments, CRLF, multi-line comments with brackets, nested
     // variations, glyphs, a first tag other than Event, Latin-1 names, a game without tags, a
@@ -91,7 +87,6 @@ namespace {
             { "standard named as a variant", "[Variant \"Standard\"]\n1. e4 e5 *",
                 { { 2, "", "" } } },
         };
-        platform::setDeviceIdiom(platform::DeviceIdiom::Pad);
         for (const Row& row : rows) {
             PgnFile file;
             std::istringstream stream(row.text);
@@ -148,20 +143,15 @@ namespace {
                              "[Result \"1/2-1/2\"]\n1. e4 *\n");
         struct Row {
             const char* name;
-            platform::DeviceIdiom idiom;
             bool compact;
             const char* entry;
             const char* white;
         };
         const Row rows[] = {
-            { "tablet compact", platform::DeviceIdiom::Pad, true,
-                "Abcdefghijklmnopqrst - Short 1/2", "Abcdefghijklmnopqrst" },
-            { "phone compact", platform::DeviceIdiom::Phone, true, "Abcdefghijkl - Short 1/2",
-                "Abcdefghijklmn" },
-            { "not compact", platform::DeviceIdiom::Phone, false, "1/2", "Abcdefghijklmn" },
+            { "compact", true, "Abcdefghijklmnopqrst - Short 1/2", "Abcdefghijklmnopqrst" },
+            { "not compact", false, "1/2", "Abcdefghijklmnopqrst" },
         };
         for (const Row& row : rows) {
-            platform::setDeviceIdiom(row.idiom);
             EXPECT_EQ(file.gameEntry(0, row.compact), row.entry) << row.name;
             EXPECT_EQ(file.whiteName(), row.white) << row.name;
             EXPECT_EQ(file.blackName(), "Short") << row.name;
@@ -181,10 +171,9 @@ namespace {
             return text;
         };
         PgnFile file;
-        file.spliceIntoGames("[White \"" + repeated(16) + "\"]\n1. e4 *");
-        platform::setDeviceIdiom(platform::DeviceIdiom::Phone);
-        EXPECT_EQ(file.gameEntry(0, true), repeated(12));
-        EXPECT_EQ(file.whiteName(), repeated(14));
+        file.spliceIntoGames("[White \"" + repeated(24) + "\"]\n1. e4 *");
+        EXPECT_EQ(file.gameEntry(0, true), repeated(20));
+        EXPECT_EQ(file.whiteName(), repeated(20));
     }
 
     TEST_F(PgnFileTest, GameText)

@@ -31,20 +31,14 @@ namespace {
         EXPECT_EQ(guest.settings, level2SettingsLine());
     }
 
-    TEST(ServerCommands, LogOnSettingsByIdiomAndNotice)
+    TEST(ServerCommands, LogOnSettingsAndNotice)
     {
-        const std::vector<std::string> common = { "multi set-quietly prompt 0",
-            "multi set style 12", "multi set bell 0", "multi Set-2 103 1" };
-        auto pad = common;
-        pad.push_back("multi set-quietly interface Corvane Chess 1.0v on Mac Catalyst");
-        EXPECT_EQ(logOnSettingsCommands({ true, "2.3", ".en", false }), pad);
-        pad.push_back("iloggedonipad");
-        EXPECT_EQ(logOnSettingsCommands({ true, "2.3", ".en", true }), pad);
-
-        auto phone = common;
-        phone.push_back("multi set-quietly interface Corvane Chess v2.3.en on iPod/iPhone");
-        phone.push_back("iloggedonipod");
-        EXPECT_EQ(logOnSettingsCommands({ false, "2.3", ".en", true }), phone);
+        std::vector<std::string> lines = { "multi set-quietly prompt 0", "multi set style 12",
+            "multi set bell 0", "multi Set-2 103 1",
+            "multi set-quietly interface Corvane Chess 1.0v on Mac Catalyst" };
+        EXPECT_EQ(logOnSettingsCommands({ false }), lines);
+        lines.push_back("iloggedonipad");
+        EXPECT_EQ(logOnSettingsCommands({ true }), lines);
     }
 
     TEST(ServerCommands, BuiltLines)

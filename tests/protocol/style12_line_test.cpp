@@ -77,7 +77,7 @@ namespace {
         EXPECT_EQ(game.blackClock(), "2:02");
         EXPECT_EQ(game.moveNumber(), "1.");
         EXPECT_EQ(game.lastMove(), "1.e4");
-        EXPECT_EQ(game.craftyLastMove(), "none");
+        EXPECT_EQ(game.engineLastMove(), "none");
         EXPECT_EQ(game.flipType(), "0");
         EXPECT_EQ(announcements.spoken, std::vector<std::string> { "1.e4" });
     }
@@ -125,7 +125,7 @@ namespace {
             setStyle12Board(game, lineWith(row.fields), false);
             EXPECT_EQ(game.moveNumber(), row.moveNumber) << row.name;
             EXPECT_EQ(game.lastMove(), row.lastMove) << row.name;
-            EXPECT_EQ(game.craftyLastMove(), "none") << row.name;
+            EXPECT_EQ(game.engineLastMove(), "none") << row.name;
             EXPECT_EQ(announcements.spoken.size(), row.announcements) << row.name;
         }
     }

@@ -1,7 +1,6 @@
 #include "seeks/seek_disc.h"
 
 #include "seeks/support/seek_fixtures.h"
-#include "session/support/idiom_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +8,6 @@ namespace corvane::seeks {
 namespace {
 
     using platform::Color;
-    using platform::DeviceIdiom;
-    using session::testing::IdiomGuard;
     using testing::announcement;
 
     constexpr Color forestGreen { 34, 139, 34 };
@@ -21,33 +18,26 @@ namespace {
     {
         struct Case {
             const char* name;
-            DeviceIdiom idiom;
+            int boundsWidth, boundsHeight;
             testing::SeekTerms terms;
             int centreX, centreY, radius;
         };
         const Case cases[] = {
-            // Tablet 740 x 450: blitz column 2 of 56 points from 172, row 6 of 23 points up from
-            // 370; blitz discs keep the basic size in landscape.
-            { "tablet blitz", DeviceIdiom::Pad, { "1", "1500", "5", "0" }, 172 + 112 + 28,
-                370 - 23 * 6, 23 / 2 },
+            // 740 x 450: blitz column 2 of 56 points from 172, row 6 of 23 points up from 370;
+            // blitz discs keep the basic size in landscape.
+            { "blitz", 740, 450, { "1", "1500", "5", "0" }, 172 + 112 + 28, 370 - 23 * 6, 23 / 2 },
             // Bullet column 1 of 35 points from 30; other regions draw 3 points smaller.
-            { "tablet bullet", DeviceIdiom::Pad, { "2", "1000", "1", "0" }, 30 + 35 + 17,
-                370 - 23 * 3, 20 / 2 },
-            { "tablet standard", DeviceIdiom::Pad, { "3", "2000", "15", "0" }, 568 + 17,
-                370 - 23 * 8, 20 / 2 },
-            // Phone 740 x 450: rows of 28 points up from 375, columns of 47 (bullet) and 66
-            // (blitz), drawWidth 28;
-            // a fifth more in blitz, one point less elsewhere.
-            { "phone blitz", DeviceIdiom::Phone, { "4", "1500", "5", "0" }, 172 + 66 * 2 + 33,
-                375 - 28 * 5, (28 + 5) / 2 },
-            { "phone bullet", DeviceIdiom::Phone, { "5", "1500", "1", "0" }, 30 + 47 + 23,
-                375 - 28 * 5, 27 / 2 },
+            { "bullet", 740, 450, { "2", "1000", "1", "0" }, 30 + 35 + 17, 370 - 23 * 3, 20 / 2 },
+            { "standard", 740, 450, { "3", "2000", "15", "0" }, 568 + 17, 370 - 23 * 8, 20 / 2 },
+            // Portrait 600 x 900: blitz columns of 44 from 144, rows of 54 up from 770,
+            // drawWidth 28; blitz discs a fifth larger.
+            { "portrait blitz", 600, 900, { "4", "1500", "5", "0" }, 144 + 44 * 2 + 22,
+                770 - 54 * 6, (28 + 5) / 2 },
         };
         for (const auto& c : cases) {
-            IdiomGuard idiom(c.idiom);
             session::SeekGraphData store;
             store.addSeek(announcement(c.terms));
-            const auto geometry = seekGraphGeometry(740, 450, store, false);
+            const auto geometry = seekGraphGeometry(c.boundsWidth, c.boundsHeight, store);
             const auto discs = seekDiscs(geometry, store);
             ASSERT_EQ(discs.size(), 1u) << c.name;
             EXPECT_EQ(discs[0].seek, store.seekList()[0].get()) << c.name;
@@ -77,11 +67,10 @@ namespace {
             { "unrated computer crazyhouse", { "1", "1500", "5", "0", "23", "C", "u" }, blue,
                 deepPink, 5 * 23 / 12, 7 },
         };
-        IdiomGuard idiom(DeviceIdiom::Pad);
         for (const auto& c : cases) {
             session::SeekGraphData store;
             store.addSeek(announcement(c.terms));
-            const auto discs = seekDiscs(seekGraphGeometry(740, 450, store, false), store);
+            const auto discs = seekDiscs(seekGraphGeometry(740, 450, store), store);
             ASSERT_EQ(discs.size(), 1u) << c.name;
             EXPECT_EQ(discs[0].color, c.color) << c.name;
             EXPECT_EQ(discs[0].ring, c.ring) << c.name;
@@ -92,7 +81,6 @@ namespace {
 
     TEST(SeekDisc, DiscsSitOnTheLabelOfTheirRatingsRow)
     {
-        IdiomGuard idiom(DeviceIdiom::Pad);
         struct Case {
             const char* rating;
             int label;
@@ -103,7 +91,7 @@ namespace {
         for (const Case& c : cases) {
             session::SeekGraphData store;
             store.addSeek(announcement({ "1", c.rating, "5", "0" }));
-            const auto g = seekGraphGeometry(740, 450, store, false);
+            const auto g = seekGraphGeometry(740, 450, store);
             const auto discs = seekDiscs(g, store);
             ASSERT_EQ(discs.size(), 1u) << c.rating;
             EXPECT_EQ(discs[0].centreY, ratingLabelY(g, store, c.label)) << c.rating;
@@ -112,25 +100,23 @@ namespace {
 
     TEST(SeekDisc, DrawingOrderIsBulletBlitzStandardBySlot)
     {
-        IdiomGuard idiom(DeviceIdiom::Pad);
         session::SeekGraphData store;
         store.addSeek(announcement({ "std", "1500", "30", "0" }));
         store.addSeek(announcement({ "blitz-high", "2000", "5", "0" }));
         store.addSeek(announcement({ "blitz-low", "1000", "5", "0" }));
         store.addSeek(announcement({ "bullet", "1500", "1", "0" }));
         std::vector<std::string> order;
-        for (const auto& disc : seekDiscs(seekGraphGeometry(740, 450, store, false), store))
+        for (const auto& disc : seekDiscs(seekGraphGeometry(740, 450, store), store))
             order.push_back(disc.seek->index());
         EXPECT_EQ(order, (std::vector<std::string> { "bullet", "blitz-low", "blitz-high", "std" }));
     }
 
     TEST(SeekDisc, NothingIsDrawnWithoutRoom)
     {
-        IdiomGuard idiom(DeviceIdiom::Pad);
         session::SeekGraphData store;
         store.addSeek(announcement({ "1" }));
         EXPECT_TRUE(seekDiscs(SeekGraphGeometry {}, store).empty());
-        EXPECT_TRUE(seekDiscs(seekGraphGeometry(0, 0, store, false), store).empty());
+        EXPECT_TRUE(seekDiscs(seekGraphGeometry(0, 0, store), store).empty());
     }
 
 } // namespace

@@ -1,42 +1,27 @@
 #include "seeks/seek_graph_geometry.h"
 
-#include "session/support/idiom_guard.h"
-
 #include <gtest/gtest.h>
 
 namespace corvane::seeks {
 namespace {
 
-    using platform::DeviceIdiom;
-    using session::testing::IdiomGuard;
-
     TEST(SeekGraphGeometry, RegionsRowsAndDiscSizeFollowTheBounds)
     {
         struct Case {
             const char* name;
-            DeviceIdiom idiom;
             int boundsWidth, boundsHeight;
-            bool tall;
             int width, height, blitzBaseX, standardBaseX, baseHeightBottom, seekHeight;
             int bulletSeekW, blitzSeekW, standardSeekW, drawWidth;
         };
         const Case cases[] = {
             // The height, 400, is raised by 50 because it is less than the width.
-            { "tablet 740 x 450", DeviceIdiom::Pad, 740, 450, false, 710, 450, 172, 568, 370, 23,
-                35, 56, 35, 23 },
-            { "tablet portrait", DeviceIdiom::Pad, 600, 900, false, 570, 850, 144, 456, 770, 54, 28,
-                44, 28, 28 },
-            { "phone leaves room for its tab bar", DeviceIdiom::Phone, 375, 600, false, 345, 500,
-                99, 276, 475, 37, 23, 29, 23, 23 },
-            { "tall phone keeps it", DeviceIdiom::Phone, 320, 568, true, 290, 518, 88, 232, 493, 39,
-                19, 24, 19, 19 },
-            { "bottom line never above 150", DeviceIdiom::Pad, 400, 120, false, 370, 120, 104, 296,
-                150, 6, 18, 27, 18, 6 },
+            { "740 x 450", 740, 450, 710, 450, 172, 568, 370, 23, 35, 56, 35, 23 },
+            { "portrait", 600, 900, 570, 850, 144, 456, 770, 54, 28, 44, 28, 28 },
+            { "bottom line never above 150", 400, 120, 370, 120, 104, 296, 150, 6, 18, 27, 18, 6 },
         };
         for (const auto& c : cases) {
-            IdiomGuard idiom(c.idiom);
             const session::SeekGraphData store;
-            const auto g = seekGraphGeometry(c.boundsWidth, c.boundsHeight, store, c.tall);
+            const auto g = seekGraphGeometry(c.boundsWidth, c.boundsHeight, store);
             EXPECT_TRUE(g.laidOut) << c.name;
             EXPECT_EQ(g.width, c.width) << c.name;
             EXPECT_EQ(g.height, c.height) << c.name;
@@ -56,19 +41,17 @@ namespace {
 
     TEST(SeekGraphGeometry, NoRoomMeansNotUsable)
     {
-        IdiomGuard idiom(DeviceIdiom::Pad);
         const session::SeekGraphData store;
         EXPECT_FALSE(SeekGraphGeometry {}.usable()) << "before the first layout";
-        EXPECT_FALSE(seekGraphGeometry(0, 0, store, false).usable()) << "zero size";
-        EXPECT_FALSE(seekGraphGeometry(30, 400, store, false).usable()) << "no width";
-        EXPECT_FALSE(seekGraphGeometry(-200, -200, store, false).usable()) << "negative size";
+        EXPECT_FALSE(seekGraphGeometry(0, 0, store).usable()) << "zero size";
+        EXPECT_FALSE(seekGraphGeometry(30, 400, store).usable()) << "no width";
+        EXPECT_FALSE(seekGraphGeometry(-200, -200, store).usable()) << "negative size";
     }
 
     TEST(SeekGraphGeometry, RatingLabelsSitOnTheLinesOfTheirRows)
     {
-        IdiomGuard idiom(DeviceIdiom::Pad);
         const session::SeekGraphData store;
-        const auto g = seekGraphGeometry(740, 450, store, false);
+        const auto g = seekGraphGeometry(740, 450, store);
         // getHeightAt: 13 * 1000 / 2750 - 1 = 3; 13 * 2500 / 2750 - 1 = 10.
         EXPECT_EQ(ratingLabelY(g, store, 1000), 370 - 23 * 3);
         EXPECT_EQ(ratingLabelY(g, store, 2500), 370 - 23 * 10);

@@ -2,15 +2,12 @@
 
 #include "seeks/seek_disc.h"
 #include "seeks/support/seek_fixtures.h"
-#include "session/support/idiom_guard.h"
 
 #include <gtest/gtest.h>
 
 namespace corvane::seeks {
 namespace {
 
-    using platform::DeviceIdiom;
-    using session::testing::IdiomGuard;
     using testing::announcement;
 
     // Tablet 740 x 450: a blitz seek at (312, 232), hit radius 11; a bullet seek at (82, 301),
@@ -21,7 +18,7 @@ namespace {
         {
             store_.addSeek(announcement({ "blitz", "1500", "5", "0" }));
             store_.addSeek(announcement({ "bullet", "1000", "1", "0" }));
-            geometry_ = seekGraphGeometry(740, 450, store_, false);
+            geometry_ = seekGraphGeometry(740, 450, store_);
         }
 
         std::string hit(int x, int y) const
@@ -30,7 +27,6 @@ namespace {
             return seek ? seek->index() : "";
         }
 
-        IdiomGuard idiom_ { DeviceIdiom::Pad };
         session::SeekGraphData store_;
         SeekGraphGeometry geometry_;
     };
@@ -66,23 +62,22 @@ namespace {
             EXPECT_EQ(hit(c.x, c.y), c.hit) << c.name;
     }
 
-    // Phone 315 x 450: blitz from 87 in columns of 23, standard from 228 in columns of 19, discs
-    // of 19 (22 in blitz), so the first disc of either region reaches its left border. A point on
-    // the standard border is standard; one on the blitz border is standard too, where no disc
-    // reaches.
+    // Narrow 195 x 450: blitz from 63 in columns of 9, standard from 132 in columns of 8, discs
+    // of 9 in blitz and 5 elsewhere, so the first blitz disc reaches its region's left border. A
+    // point on the blitz border counts to standard, where no disc reaches; a point on the
+    // standard border is standard, whose first disc starts two points to its right.
     TEST(SeekHitTest, PointsExactlyOnTheRegionBorders)
     {
-        IdiomGuard idiom(DeviceIdiom::Phone);
         session::SeekGraphData store;
         store.addSeek(announcement({ "blitz", "1500", "3", "0" }));
         store.addSeek(announcement({ "standard", "1500", "15", "0" }));
-        const auto geometry = seekGraphGeometry(315, 450, store, false);
-        ASSERT_EQ(geometry.blitzBaseX, 87);
-        ASSERT_EQ(geometry.standardBaseX, 228);
+        const auto geometry = seekGraphGeometry(195, 450, store);
+        ASSERT_EQ(geometry.blitzBaseX, 63);
+        ASSERT_EQ(geometry.standardBaseX, 132);
         const auto discs = seekDiscs(geometry, store);
         ASSERT_EQ(discs.size(), 2u);
-        ASSERT_EQ(discs[0].centreX, 87 + 11) << "blitz column 0";
-        ASSERT_EQ(discs[1].centreX, 228 + 9) << "standard column 0";
+        ASSERT_EQ(discs[0].centreX, 63 + 4) << "blitz column 0";
+        ASSERT_EQ(discs[1].centreX, 132 + 4) << "standard column 0";
         const int y = discs[0].centreY;
         ASSERT_EQ(discs[1].centreY, y);
 
@@ -92,10 +87,10 @@ namespace {
             const char* hit;
         };
         const Case cases[] = {
-            { "on the standard border", 228, "standard" },
-            { "one left of the standard border", 227, "" },
-            { "on the blitz border", 87, "" },
-            { "one right of the blitz border", 88, "blitz" },
+            { "on the standard border", 132, "" },
+            { "first point of the standard disc", 134, "standard" },
+            { "on the blitz border", 63, "" },
+            { "one right of the blitz border", 64, "blitz" },
         };
         for (const auto& c : cases) {
             const auto seek = seekAt(geometry, store, c.x, y);
@@ -105,8 +100,8 @@ namespace {
 
     TEST_F(TabletHitTest, NothingIsHitBeforeTheFirstLayoutOrWithZeroSizes)
     {
-        for (const auto& geometry : { SeekGraphGeometry {}, seekGraphGeometry(0, 0, store_, false),
-                 seekGraphGeometry(30, 450, store_, false) }) {
+        for (const auto& geometry : { SeekGraphGeometry {}, seekGraphGeometry(0, 0, store_),
+                 seekGraphGeometry(30, 450, store_) }) {
             for (const auto& [x, y] : { std::pair { 312, 232 }, { 0, 0 }, { 82, 301 }, { 5, 150 } })
                 EXPECT_EQ(seekAt(geometry, store_, x, y), nullptr) << x << "," << y;
         }

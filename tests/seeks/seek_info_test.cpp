@@ -14,12 +14,8 @@ namespace {
         const session::Seek seek(announcement({ "7", "1500", "5", "2", "23" }));
         const SeekInfo info = seekInfoOf(&seek);
         EXPECT_EQ(info.seekText, "player7 1500 seeks Wild w23 5 2 rated ");
-        EXPECT_EQ(info.seekTextLine1, "player7 1500");
-        EXPECT_EQ(info.seekTextLine2, "Wild w23 5 2 rated ");
         EXPECT_EQ(info.color, (platform::Color { 255, 20, 147 }));
-        EXPECT_EQ(infoLines(info, true), (std::vector<std::string> { info.seekText }));
-        EXPECT_EQ(infoLines(info, false),
-            (std::vector<std::string> { info.seekTextLine1, info.seekTextLine2 }));
+        EXPECT_EQ(infoLines(info), (std::vector<std::string> { info.seekText }));
     }
 
     TEST(SeekInfo, NothingHitClearsTheTexts)
@@ -27,8 +23,7 @@ namespace {
         const SeekInfo info = seekInfoOf(nullptr);
         EXPECT_EQ(info, SeekInfo {});
         EXPECT_EQ(info.color, (platform::Color { 255, 255, 255 }));
-        EXPECT_TRUE(infoLines(info, true).empty());
-        EXPECT_TRUE(infoLines(info, false).empty());
+        EXPECT_TRUE(infoLines(info).empty());
     }
 
     TEST(SeekInfo, AccessibleNameSaysWhoRatingTimeControlAndVariant)

@@ -1,7 +1,6 @@
 #include "seeks/seek_rating_order.h"
 
 #include "seeks/support/seek_fixtures.h"
-#include "session/support/idiom_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +19,6 @@ namespace {
 
     TEST(SeekRatingOrder, LowestRatingFirstAcrossAllRegions)
     {
-        session::testing::IdiomGuard idiom(platform::DeviceIdiom::Pad);
         session::SeekGraphData store;
         store.addSeek(announcement({ "a", "1800", "30", "0" }));
         store.addSeek(announcement({ "b", "1200", "5", "0" }));
@@ -42,14 +40,13 @@ namespace {
 
     TEST(SeekRatingOrder, SeeksOffTheGraphAreNotWalked)
     {
-        session::testing::IdiomGuard idiom(platform::DeviceIdiom::Phone);
         session::SeekGraphData store;
-        // 13 bullet seeks at rating 0 fill every slot their search reaches; the 14th stays off.
-        for (int i = 1; i <= 14; ++i)
+        // 15 bullet seeks at rating 0 fill every slot their search reaches; the 16th stays off.
+        for (int i = 1; i <= 16; ++i)
             store.addSeek(announcement({ std::to_string(i), "0", "1", "0" }));
         const auto order = seeksInRatingOrder(store);
-        EXPECT_EQ(order.size(), 13u);
-        EXPECT_EQ(positionOf(order, "14"), -1);
+        EXPECT_EQ(order.size(), 15u);
+        EXPECT_EQ(positionOf(order, "16"), -1);
     }
 
 } // namespace

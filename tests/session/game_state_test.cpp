@@ -42,7 +42,7 @@ namespace {
         EXPECT_EQ(game.scrollBoard(), Board {});
         EXPECT_EQ(game.holdings(), Holdings {});
         EXPECT_FALSE(game.moveNumber().has_value());
-        EXPECT_FALSE(game.craftyLastMove().has_value());
+        EXPECT_FALSE(game.engineLastMove().has_value());
     }
 
     TEST(GameState, MoveDatagramsSetLastSquaresAndKeepPromotions)
@@ -219,8 +219,8 @@ namespace {
         EXPECT_FALSE(game.blackClockRunning());
         EXPECT_EQ(game.runningClockMs(), 59000.0f);
         EXPECT_EQ(game.clockRunning(), "1");
-        EXPECT_GE(game.currentClockStartMs(), before);
-        EXPECT_LE(game.currentClockStartMs(), monotonicClockSeconds());
+        EXPECT_GE(game.clockStartSeconds(), before);
+        EXPECT_LE(game.clockStartSeconds(), monotonicClockSeconds());
 
         game.runningClockUpdate("B", "1000", "0");
         EXPECT_TRUE(game.whiteClockRunning());
@@ -260,7 +260,7 @@ namespace {
             { "exd8=Q", "e takes d8= Queen" },
         };
         for (const Row& row : rows)
-            EXPECT_EQ(GameState::getAccesssibleLastMove(row.move), row.spoken) << row.move;
+            EXPECT_EQ(GameState::getAccessibleLastMove(row.move), row.spoken) << row.move;
     }
 
     TEST(GameState, GameStartSetsTheStartFields)
@@ -315,7 +315,7 @@ namespace {
     {
         GameState game;
         game.setIamexamining(true);
-        game.myGameEnded();
+        game.gameEnded();
         EXPECT_FALSE(game.iamexamining());
     }
 

@@ -13,7 +13,7 @@ namespace {
     struct FakeScreens : OpenGamesListener {
         std::vector<std::shared_ptr<GameState>> handedOn;
         std::vector<bool> buttons;
-        void mygameHandedOn(const std::shared_ptr<GameState>& game) override
+        void shownGameChanged(const std::shared_ptr<GameState>& game) override
         {
             handedOn.push_back(game);
         }
@@ -118,7 +118,7 @@ namespace {
             auto game = std::make_shared<GameState>();
             game->setRelationToGame(row.relation);
             game->setClockRunning(row.clock);
-            registry.setMygame(game);
+            registry.setShownGame(game);
             EXPECT_EQ(registry.checkIfPlaying(), row.playing) << row.name;
         }
         EXPECT_FALSE(OpenGamesRegistry().checkIfPlaying());
@@ -130,17 +130,17 @@ namespace {
         OpenGamesRegistry registry;
         registry.setListener(&screens);
         const auto kept = std::make_shared<GameState>();
-        registry.setMygame(kept);
-        EXPECT_EQ(registry.mygame(), kept);
+        registry.setShownGame(kept);
+        EXPECT_EQ(registry.shownGame(), kept);
         ASSERT_EQ(screens.handedOn.size(), 1u);
         EXPECT_EQ(screens.handedOn.back(), kept);
 
-        registry.setMygame(kept);
+        registry.setShownGame(kept);
         EXPECT_EQ(screens.handedOn.size(), 1u) << "the same game is not handed on again";
 
         const auto shown = std::make_shared<GameState>();
-        registry.setMygame(shown);
-        EXPECT_EQ(registry.mygame(), shown);
+        registry.setShownGame(shown);
+        EXPECT_EQ(registry.shownGame(), shown);
         EXPECT_EQ(screens.handedOn.back(), shown);
     }
 

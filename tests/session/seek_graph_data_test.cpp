@@ -1,16 +1,11 @@
 #include "session/seek_graph_data.h"
 
-#include "session/support/idiom_guard.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace corvane::session {
 namespace {
-
-    using platform::DeviceIdiom;
-    using testing::IdiomGuard;
 
     SeekAnnouncement seekOf(const std::string& index, const std::string& rating,
         const std::string& time, const std::string& inc)
@@ -61,62 +56,40 @@ namespace {
         void seekGraphChanged() override { ++changes; }
     };
 
-    TEST(SeekGraphData, GridSizesFollowTheDeviceIdiom)
+    TEST(SeekGraphData, GridSizesAreFixed)
     {
-        struct Case {
-            const char* name;
-            DeviceIdiom idiom;
-            int bulletW, blitzW, standardW, height;
-        };
-        const Case cases[] = {
-            { "tablet", DeviceIdiom::Pad, 4, 7, 4, 13 },
-            { "phone", DeviceIdiom::Phone, 3, 6, 3, 11 },
-        };
-        for (const auto& c : cases) {
-            IdiomGuard idiom(c.idiom);
-            const SeekGraphData store;
-            EXPECT_EQ(store.bulletW(), c.bulletW) << c.name;
-            EXPECT_EQ(store.blitzW(), c.blitzW) << c.name;
-            EXPECT_EQ(store.standardW(), c.standardW) << c.name;
-            EXPECT_EQ(store.height(), c.height) << c.name;
-            EXPECT_EQ(store.blitzGrid().size(), static_cast<std::size_t>(c.blitzW * (c.height + 1)))
-                << c.name;
-            EXPECT_TRUE(store.seekList().empty()) << c.name;
-            expectConsistent(store);
-        }
+        const SeekGraphData store;
+        EXPECT_EQ(store.bulletW(), 4);
+        EXPECT_EQ(store.blitzW(), 7);
+        EXPECT_EQ(store.standardW(), 4);
+        EXPECT_EQ(store.height(), 13);
+        EXPECT_EQ(store.blitzGrid().size(), static_cast<std::size_t>(7 * 14));
+        EXPECT_TRUE(store.seekList().empty());
+        expectConsistent(store);
     }
 
     TEST(SeekGraphData, RatingDecidesTheRow)
     {
         struct Case {
             const char* name;
-            DeviceIdiom idiom;
             const char* rating;
             int row;
         };
         const Case cases[] = {
-            { "tablet 1000", DeviceIdiom::Pad, "1000", 3 },
-            { "tablet 1500", DeviceIdiom::Pad, "1500", 6 },
-            { "tablet 2000", DeviceIdiom::Pad, "2000", 8 },
-            { "tablet 2500", DeviceIdiom::Pad, "2500", 10 },
-            { "tablet 2750", DeviceIdiom::Pad, "2750", 12 },
-            { "tablet 3500 is held below the top row", DeviceIdiom::Pad, "3500", 12 },
-            { "tablet 634 is still row 1", DeviceIdiom::Pad, "634", 1 },
-            { "tablet 635 is row 2", DeviceIdiom::Pad, "635", 2 },
-            { "phone 1000", DeviceIdiom::Phone, "1000", 3 },
-            { "phone 1500", DeviceIdiom::Phone, "1500", 5 },
-            { "phone 2000", DeviceIdiom::Phone, "2000", 7 },
-            { "phone 2500", DeviceIdiom::Phone, "2500", 9 },
-            { "phone 2750", DeviceIdiom::Phone, "2750", 10 },
-            { "phone 749 is still row 1", DeviceIdiom::Phone, "749", 1 },
-            { "phone 750 is row 2", DeviceIdiom::Phone, "750", 2 },
-            { "rating 0", DeviceIdiom::Phone, "0", 1 },
-            { "negative rating", DeviceIdiom::Phone, "-400", 1 },
-            { "no number", DeviceIdiom::Phone, "----", 1 },
-            { "huge number", DeviceIdiom::Phone, "99999999999", 10 },
+            { "1000", "1000", 3 },
+            { "1500", "1500", 6 },
+            { "2000", "2000", 8 },
+            { "2500", "2500", 10 },
+            { "2750", "2750", 12 },
+            { "3500 is held below the top row", "3500", 12 },
+            { "634 is still row 1", "634", 1 },
+            { "635 is row 2", "635", 2 },
+            { "rating 0", "0", 1 },
+            { "negative rating", "-400", 1 },
+            { "no number", "----", 1 },
+            { "huge number", "99999999999", 12 },
         };
         for (const auto& c : cases) {
-            IdiomGuard idiom(c.idiom);
             SeekGraphData store;
             store.addSeek(seekOf("1", c.rating, "15", "0")); // standard column 0
             ASSERT_EQ(store.seekList().size(), 1u) << c.name;
@@ -131,42 +104,33 @@ namespace {
     {
         struct Case {
             const char* name;
-            DeviceIdiom idiom;
             const char* time;
             const char* inc;
             int timeClass;
             int column;
         };
         const Case cases[] = {
-            { "1 0 bullet", DeviceIdiom::Phone, "1", "0", Bullet, 1 },
-            { "0 0 bullet", DeviceIdiom::Phone, "0", "0", Bullet, 1 },
-            { "2 0 bullet phone", DeviceIdiom::Phone, "2", "0", Bullet, 2 },
-            { "2 0 bullet tablet", DeviceIdiom::Pad, "2", "0", Bullet, 2 },
-            { "0 4 bullet tablet", DeviceIdiom::Pad, "0", "4", Bullet, 3 },
-            { "0 4 bullet phone", DeviceIdiom::Phone, "0", "4", Bullet, 2 },
-            { "3 0 blitz", DeviceIdiom::Phone, "3", "0", Blitz, 0 },
-            { "3 2 blitz", DeviceIdiom::Phone, "3", "2", Blitz, 1 },
-            { "5 0 blitz", DeviceIdiom::Phone, "5", "0", Blitz, 2 },
-            { "5 2 blitz", DeviceIdiom::Phone, "5", "2", Blitz, 3 },
-            { "5 2 blitz tablet", DeviceIdiom::Pad, "5", "2", Blitz, 3 },
-            { "10 0 blitz", DeviceIdiom::Phone, "10", "0", Blitz, 4 },
-            { "11 0 blitz phone", DeviceIdiom::Phone, "11", "0", Blitz, 4 },
-            { "11 0 blitz tablet", DeviceIdiom::Pad, "11", "0", Blitz, 4 },
-            { "12 0 blitz phone", DeviceIdiom::Phone, "12", "0", Blitz, 5 },
-            { "12 0 blitz tablet", DeviceIdiom::Pad, "12", "0", Blitz, 5 },
-            { "13 0 blitz phone", DeviceIdiom::Phone, "13", "0", Blitz, 5 },
-            { "13 0 blitz tablet", DeviceIdiom::Pad, "13", "0", Blitz, 6 },
-            { "14 1 blitz tablet", DeviceIdiom::Pad, "14", "1", Blitz, 6 },
-            { "15 0 standard", DeviceIdiom::Phone, "15", "0", Standard, 0 },
-            { "20 0 standard", DeviceIdiom::Phone, "20", "0", Standard, 1 },
-            { "27 0 standard", DeviceIdiom::Pad, "27", "0", Standard, 2 },
-            { "45 0 standard tablet", DeviceIdiom::Pad, "45", "0", Standard, 3 },
-            { "45 0 standard phone", DeviceIdiom::Phone, "45", "0", Standard, 2 },
-            { "absurd time", DeviceIdiom::Phone, "2147483647", "2147483647", Standard, 2 },
-            { "absurd negative time", DeviceIdiom::Phone, "-2147483648", "-2147483648", Bullet, 0 },
+            { "1 0 bullet", "1", "0", Bullet, 1 },
+            { "0 0 bullet", "0", "0", Bullet, 1 },
+            { "2 0 bullet", "2", "0", Bullet, 2 },
+            { "0 4 bullet", "0", "4", Bullet, 3 },
+            { "3 0 blitz", "3", "0", Blitz, 0 },
+            { "3 2 blitz", "3", "2", Blitz, 1 },
+            { "5 0 blitz", "5", "0", Blitz, 2 },
+            { "5 2 blitz", "5", "2", Blitz, 3 },
+            { "10 0 blitz", "10", "0", Blitz, 4 },
+            { "11 0 blitz", "11", "0", Blitz, 4 },
+            { "12 0 blitz", "12", "0", Blitz, 5 },
+            { "13 0 blitz", "13", "0", Blitz, 6 },
+            { "14 1 blitz", "14", "1", Blitz, 6 },
+            { "15 0 standard", "15", "0", Standard, 0 },
+            { "20 0 standard", "20", "0", Standard, 1 },
+            { "27 0 standard", "27", "0", Standard, 2 },
+            { "45 0 standard", "45", "0", Standard, 3 },
+            { "absurd time", "2147483647", "2147483647", Standard, 3 },
+            { "absurd negative time", "-2147483648", "-2147483648", Bullet, 0 },
         };
         for (const auto& c : cases) {
-            IdiomGuard idiom(c.idiom);
             SeekGraphData store;
             store.addSeek(seekOf("1", "1500", c.time, c.inc));
             const auto& seek = store.seekList().front();
@@ -176,9 +140,8 @@ namespace {
         }
     }
 
-    class PhoneSeekGraphData : public ::testing::Test {
+    class SeekGraphDataTest : public ::testing::Test {
     protected:
-        IdiomGuard idiom_ { DeviceIdiom::Phone };
         SeekGraphData store_;
 
         // The (column, row) of a seek, by index.
@@ -195,44 +158,44 @@ namespace {
         }
     };
 
-    // Blitz 5 0 is column 2 of the phone's six; ratings 1500 to 1749 all start in row 5.
-    TEST_F(PhoneSeekGraphData, CollisionsGoUpForHigherRatingsAndDownOtherwise)
+    // Blitz 5 0 is column 2 of seven; ratings 1481 to 1692 all start in row 6.
+    TEST_F(SeekGraphDataTest, CollisionsGoUpForHigherRatingsAndDownOtherwise)
     {
         store_.addSeek(seekOf("a", "1600", "5", "0"));
         store_.addSeek(seekOf("higher", "1650", "5", "0"));
         store_.addSeek(seekOf("equal", "1600", "5", "0"));
         store_.addSeek(seekOf("lower", "1550", "5", "0"));
-        EXPECT_EQ(placeOf("a"), std::make_pair(2, 5));
-        EXPECT_EQ(placeOf("higher"), std::make_pair(2, 6));
-        EXPECT_EQ(placeOf("equal"), std::make_pair(2, 4));
-        // "lower" finds "a" (1600) in row 5, goes down to row 3, and the column is re-ordered.
-        EXPECT_EQ(placeOf("lower"), std::make_pair(2, 3));
+        EXPECT_EQ(placeOf("a"), std::make_pair(2, 6));
+        EXPECT_EQ(placeOf("higher"), std::make_pair(2, 7));
+        EXPECT_EQ(placeOf("equal"), std::make_pair(2, 5));
+        // "lower" finds "a" (1600) in row 6, goes down to row 4, and the column is re-ordered.
+        EXPECT_EQ(placeOf("lower"), std::make_pair(2, 4));
         expectConsistent(store_);
     }
 
-    TEST_F(PhoneSeekGraphData, ColumnIsReorderedByRatingAfterPlacement)
+    TEST_F(SeekGraphDataTest, ColumnIsReorderedByRatingAfterPlacement)
     {
         store_.addSeek(seekOf("a", "1500", "5", "0"));
-        store_.addSeek(seekOf("b", "1740", "5", "0")); // above a, row 6
-        store_.addSeek(seekOf("c", "1745", "5", "0")); // row 7
-        store_.addSeek(seekOf("d", "1520", "5", "0")); // lands in row 8, then sorts below b and c
-        EXPECT_EQ(placeOf("a"), std::make_pair(2, 5));
-        EXPECT_EQ(placeOf("d"), std::make_pair(2, 6));
-        EXPECT_EQ(placeOf("b"), std::make_pair(2, 7));
-        EXPECT_EQ(placeOf("c"), std::make_pair(2, 8));
+        store_.addSeek(seekOf("b", "1680", "5", "0")); // above a, row 7
+        store_.addSeek(seekOf("c", "1690", "5", "0")); // row 8
+        store_.addSeek(seekOf("d", "1520", "5", "0")); // lands in row 9, then sorts below b and c
+        EXPECT_EQ(placeOf("a"), std::make_pair(2, 6));
+        EXPECT_EQ(placeOf("d"), std::make_pair(2, 7));
+        EXPECT_EQ(placeOf("b"), std::make_pair(2, 8));
+        EXPECT_EQ(placeOf("c"), std::make_pair(2, 9));
         expectConsistent(store_);
     }
 
-    TEST_F(PhoneSeekGraphData, HigherRatingWithNoRoomAboveGoesBelowAndSorts)
+    TEST_F(SeekGraphDataTest, HigherRatingWithNoRoomAboveGoesBelowAndSorts)
     {
         store_.addSeek(seekOf("a", "2800", "5", "0")); // top usable row
         store_.addSeek(seekOf("b", "2900", "5", "0"));
-        EXPECT_EQ(placeOf("a"), std::make_pair(2, 9));
-        EXPECT_EQ(placeOf("b"), std::make_pair(2, 10));
+        EXPECT_EQ(placeOf("a"), std::make_pair(2, 11));
+        EXPECT_EQ(placeOf("b"), std::make_pair(2, 12));
         expectConsistent(store_);
     }
 
-    TEST_F(PhoneSeekGraphData, FullColumnPathContinuesInTheNextColumn)
+    TEST_F(SeekGraphDataTest, FullColumnPathContinuesInTheNextColumn)
     {
         // Rating 0 starts in row 1; the second goes down to row 0; the third finds no room in its
         // column and continues in column 3, one row above its starting row.
@@ -247,42 +210,42 @@ namespace {
         expectConsistent(store_);
     }
 
-    TEST_F(PhoneSeekGraphData, LastColumnWrapsIntoTheFirstColumnOfTheNextRow)
+    TEST_F(SeekGraphDataTest, LastColumnWrapsIntoTheFirstColumnOfTheNextRow)
     {
-        // Blitz 13 0 is the last column (5) on the phone.
+        // Blitz 13 0 is the last column (6).
         store_.addSeek(seekOf("a", "0", "13", "0"));
         store_.addSeek(seekOf("b", "0", "13", "0"));
         store_.addSeek(seekOf("c", "0", "13", "0"));
-        EXPECT_EQ(placeOf("a"), std::make_pair(5, 1));
-        EXPECT_EQ(placeOf("b"), std::make_pair(5, 0));
+        EXPECT_EQ(placeOf("a"), std::make_pair(6, 1));
+        EXPECT_EQ(placeOf("b"), std::make_pair(6, 0));
         EXPECT_EQ(placeOf("c"), std::make_pair(0, 3));
         expectConsistent(store_);
     }
 
-    TEST_F(PhoneSeekGraphData, SeekWithNoFreeSlotStaysListedOffTheGraph)
+    TEST_F(SeekGraphDataTest, SeekWithNoFreeSlotStaysListedOffTheGraph)
     {
-        // Bullet 1 0 at rating 0 starts in column 1 row 1 of three columns. Its search paths
-        // reach column 1 row 0 and column 2 rows 0 and 2-10: 12 slots. The 13th seek takes the
+        // Bullet 1 0 at rating 0 starts in column 1 row 1 of four columns. Its search paths
+        // reach column 1 row 0 and column 2 rows 0 and 2-12: 14 slots. The 15th seek takes the
         // empty slot 0; the later ones find no slot and never take another seek's.
-        for (int i = 1; i <= 15; ++i)
+        for (int i = 1; i <= 17; ++i)
             store_.addSeek(seekOf(std::to_string(i), "0", "1", "0"));
-        ASSERT_EQ(store_.seekList().size(), 15u);
-        EXPECT_EQ(store_.bulletGrid()[0]->index(), "13");
-        EXPECT_EQ(store_.seekList()[13]->gridSpot(), kNoSpot);
-        EXPECT_EQ(store_.seekList()[14]->gridSpot(), kNoSpot);
+        ASSERT_EQ(store_.seekList().size(), 17u);
+        EXPECT_EQ(store_.bulletGrid()[0]->index(), "15");
+        EXPECT_EQ(store_.seekList()[15]->gridSpot(), kNoSpot);
+        EXPECT_EQ(store_.seekList()[16]->gridSpot(), kNoSpot);
         expectConsistent(store_);
 
-        store_.removeSeek("15");
-        EXPECT_EQ(store_.seekList().size(), 14u);
+        store_.removeSeek("17");
+        EXPECT_EQ(store_.seekList().size(), 16u);
         ASSERT_NE(store_.bulletGrid()[0], nullptr) << "another seek's slot was emptied";
-        EXPECT_EQ(store_.bulletGrid()[0]->index(), "13");
+        EXPECT_EQ(store_.bulletGrid()[0]->index(), "15");
 
-        store_.removeSeek("13");
+        store_.removeSeek("15");
         EXPECT_EQ(store_.bulletGrid()[0], nullptr);
         expectConsistent(store_);
     }
 
-    TEST_F(PhoneSeekGraphData, ReannouncedIndexReplacesTheOldRecord)
+    TEST_F(SeekGraphDataTest, ReannouncedIndexReplacesTheOldRecord)
     {
         CountingListener listener;
         store_.addListener(&listener);
@@ -293,7 +256,7 @@ namespace {
         EXPECT_EQ(listener.changes, 3);
         ASSERT_EQ(store_.seekList().size(), 2u);
         EXPECT_EQ(store_.blitzGrid()[oldSpot], nullptr) << "the old terms left the graph";
-        EXPECT_EQ(placeOf("7", Bullet), std::make_pair(1, 4));
+        EXPECT_EQ(placeOf("7", Bullet), std::make_pair(1, 5));
         expectConsistent(store_);
 
         store_.removeSeek("7");
@@ -311,7 +274,7 @@ namespace {
         store_.removeListener(&listener);
     }
 
-    TEST_F(PhoneSeekGraphData, EveryListenerIsToldUntilItLeaves)
+    TEST_F(SeekGraphDataTest, EveryListenerIsToldUntilItLeaves)
     {
         CountingListener first;
         CountingListener second;
@@ -343,7 +306,7 @@ namespace {
         store_.removeListener(&remover);
     }
 
-    TEST_F(PhoneSeekGraphData, ResetEmptiesEveryGridAndTheList)
+    TEST_F(SeekGraphDataTest, ResetEmptiesEveryGridAndTheList)
     {
         store_.addSeek(seekOf("1", "1500", "1", "0"));
         store_.addSeek(seekOf("2", "1500", "5", "0"));
@@ -356,19 +319,19 @@ namespace {
         EXPECT_TRUE(store_.seekList().empty());
         for (int timeClass : { Bullet, Blitz, Standard }) {
             const SeekGrid& grid = store_.gridOf(timeClass);
-            EXPECT_EQ(grid.size(), static_cast<std::size_t>(store_.widthOf(timeClass) * 12));
+            EXPECT_EQ(grid.size(), static_cast<std::size_t>(store_.widthOf(timeClass) * 14));
             for (const auto& slot : grid)
                 EXPECT_EQ(slot, nullptr);
         }
     }
 
-    TEST_F(PhoneSeekGraphData, GetSpotRejectsUnknownClassesAndSlotsOutsideTheGrid)
+    TEST_F(SeekGraphDataTest, GetSpotRejectsUnknownClassesAndSlotsOutsideTheGrid)
     {
         EXPECT_EQ(store_.getSpot(1, 1, 3, 1500), kNoSpot);
         EXPECT_EQ(store_.getSpot(1, 1, -1, 1500), kNoSpot);
         EXPECT_EQ(store_.getSpot(2, 40, Blitz, 1500), 0);
         EXPECT_EQ(store_.getSpot(-3, 0, Blitz, 1500), 0);
-        EXPECT_EQ(store_.getSpot(2, 5, Blitz, 1500), 32);
+        EXPECT_EQ(store_.getSpot(2, 5, Blitz, 1500), 37);
 
         // Blitz 3 0 at rating 0: the first starts in row 1, the second goes down to slot 0.
         store_.addSeek(seekOf("a", "0", "3", "0"));
@@ -381,20 +344,17 @@ namespace {
     {
         struct Case {
             const char* name;
-            DeviceIdiom idiom;
             int rating;
             int row;
         };
         const Case cases[] = {
-            { "phone 1500", DeviceIdiom::Phone, 1500, 5 },
-            { "phone 0", DeviceIdiom::Phone, 0, -1 },
-            { "tablet 2750", DeviceIdiom::Pad, 2750, 12 },
-            { "tablet 1000", DeviceIdiom::Pad, 1000, 3 },
+            { "1500", 1500, 6 },
+            { "0", 0, -1 },
+            { "2750", 2750, 12 },
+            { "1000", 1000, 3 },
         };
-        for (const auto& c : cases) {
-            IdiomGuard idiom(c.idiom);
+        for (const auto& c : cases)
             EXPECT_EQ(SeekGraphData().getHeightAt(c.rating), c.row) << c.name;
-        }
     }
 
 } // namespace

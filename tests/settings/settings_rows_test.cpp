@@ -2,9 +2,6 @@
 // written out literally.
 #include "settings/settings_rows.h"
 
-#include "platform/device_idiom.h"
-#include "session/support/idiom_guard.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,8 +9,6 @@
 
 namespace corvane::settings {
 namespace {
-
-    using session::testing::IdiomGuard;
 
     TEST(SettingsRows, SevenSectionsInOrderWithTheirLabels)
     {
@@ -51,13 +46,6 @@ namespace {
         EXPECT_FALSE(sections[4].localizedTitle) << "Observing is shown as it stands";
     }
 
-    TEST(SettingsRows, TheAliasRowNamesTheIdiomsLine)
-    {
-        const SettingsRow& alias = settingsSections()[5].rows[0];
-        IdiomGuard phone(platform::DeviceIdiom::Phone);
-        EXPECT_EQ(rowLabel(alias), "Send iloggedonipod to alias");
-    }
-
     TEST(SettingsRows, FontLabelCutsTheFractionOff)
     {
         EXPECT_EQ(fontSizeLabel(18.7), "font size is 18");
@@ -65,36 +53,29 @@ namespace {
         EXPECT_EQ(fontSizeLabel(7), "font size is 7");
     }
 
-    TEST(SettingsRows, HeightsByIdiom)
+    TEST(SettingsRows, Heights)
     {
         using Id = SettingsRowId;
         struct Row {
             const char* name;
             Id id;
-            int pad;
-            int phone;
+            int height;
         };
         const Row rows[] = {
-            { "font", Id::FontSize, 114, 52 },
-            { "timestamp has the font row's height", Id::TimeStampChat, 114, 52 },
-            { "light square", Id::LightSquareColor, 82, 65 },
-            { "dark square", Id::DarkSquareColor, 82, 65 },
-            { "pieces", Id::Pieces, 175, 165 },
-            { "board colours", Id::BoardColors, 175, 165 },
-            { "background", Id::BoardBackground, 175, 165 },
-            { "observation size", Id::ObservationBoardSize, 145, 135 },
-            { "switch", Id::LockChat, 82, 46 },
-            { "privacy", Id::PrivacyPolicy, 82, 46 },
-            { "server", Id::ServerMainPort, 82, 46 },
+            { "font", Id::FontSize, 114 },
+            { "timestamp has the font row's height", Id::TimeStampChat, 114 },
+            { "light square", Id::LightSquareColor, 82 },
+            { "dark square", Id::DarkSquareColor, 82 },
+            { "pieces", Id::Pieces, 175 },
+            { "board colours", Id::BoardColors, 175 },
+            { "background", Id::BoardBackground, 175 },
+            { "observation size", Id::ObservationBoardSize, 145 },
+            { "switch", Id::LockChat, 82 },
+            { "privacy", Id::PrivacyPolicy, 82 },
+            { "server", Id::ServerMainPort, 82 },
         };
-        for (const auto& row : rows) {
-            {
-                IdiomGuard pad(platform::DeviceIdiom::Pad);
-                EXPECT_EQ(rowHeight(row.id), row.pad) << row.name;
-            }
-            IdiomGuard phone(platform::DeviceIdiom::Phone);
-            EXPECT_EQ(rowHeight(row.id), row.phone) << row.name;
-        }
+        for (const auto& row : rows)
+            EXPECT_EQ(rowHeight(row.id), row.height) << row.name;
     }
 
     TEST(SettingsRows, PickerChoicesAndTheValuesTheyStandFor)

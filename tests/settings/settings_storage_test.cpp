@@ -22,8 +22,7 @@ namespace {
         void (SharedSettings::*set)(bool);
     };
 
-    // Every stored flag with its default on the desktop, which is the tablet idiom (drag moves
-    // on, 22-point console font).
+    // Every stored flag with its default (drag moves on, 22-point console font).
     const FlagKey flagKeys[] = {
         { "GameSounds", true, &SharedSettings::gameSounds, &SharedSettings::setGameSounds },
         { "agreetoeula", false, &SharedSettings::agreedToEula, &SharedSettings::setAgreedToEula },

@@ -1,50 +1,14 @@
 #include "settings/shared_settings.h"
 
-#include "platform/device_idiom.h"
-
 #include <gtest/gtest.h>
 
 namespace corvane::settings {
 namespace {
 
-    class IdiomGuard {
-    public:
-        explicit IdiomGuard(platform::DeviceIdiom idiom)
-            : saved_(platform::deviceIdiom())
-        {
-            platform::setDeviceIdiom(idiom);
-        }
-        ~IdiomGuard() { platform::setDeviceIdiom(saved_); }
-
-    private:
-        platform::DeviceIdiom saved_;
-    };
-
-    TEST(SharedSettings, FontSizeAndDragMovesFollowTheIdiom)
-    {
-        struct Row {
-            const char* name;
-            platform::DeviceIdiom idiom;
-            double fontSize;
-            bool dragMove;
-        };
-        const Row rows[] = {
-            { "tablet", platform::DeviceIdiom::Pad, 22, true },
-            { "phone", platform::DeviceIdiom::Phone, 18, false },
-        };
-        for (const auto& row : rows) {
-            IdiomGuard idiom(row.idiom);
-            const SharedSettings settings;
-            EXPECT_EQ(settings.fontSize(), row.fontSize) << row.name;
-            EXPECT_EQ(settings.dragMove(), row.dragMove) << row.name;
-        }
-    }
-
-    // Every field of the settings table with its built-in default on the desktop (the tablet
-    // idiom), written out literally so that a wrong default fails here.
+    // Every field of the settings table with its built-in default, written out literally so that
+    // a wrong default fails here.
     TEST(SharedSettings, StartsWithTheBuiltInDefaults)
     {
-        IdiomGuard idiom(platform::DeviceIdiom::Pad);
         const SharedSettings s;
         struct Flag {
             const char* name;
@@ -62,9 +26,9 @@ namespace {
             { "sendILoggedOn", s.sendILoggedOn(), false },
             { "saveNamePass", s.saveNamePass(), true },
             { "lockScreen", s.lockScreen(), true },
-            { "craftyAnalysisStarted", s.craftyAnalysisStarted(), false },
+            { "analysisStarted", s.analysisStarted(), false },
             { "enginePlay", s.enginePlay(), true },
-            { "craftyRunning", s.craftyRunning(), false },
+            { "engineRunning", s.engineRunning(), false },
             { "showControlBar", s.showControlBar(), false },
             { "havePlayed", s.havePlayed(), false },
             { "receivingNotify", s.receivingNotify(), true },
@@ -75,7 +39,6 @@ namespace {
             { "showThinking", s.showThinking(), false },
             { "showBookMoves", s.showBookMoves(), false },
             { "announceEmpty", s.announceEmpty(), true },
-            { "otherServer", s.otherServer(), false },
             { "guest", s.guest(), false },
             { "showPopups", s.showPopups(), true },
             { "tellsInGameConsole", s.tellsInGameConsole(), false },
@@ -108,7 +71,6 @@ namespace {
             { "maxPieces", double(SharedSettings::maxPieces()), 9 },
             { "boardLookingAt", double(s.boardLookingAt()), 0 },
             { "largeObservedBoards", double(s.largeObservedBoards()), 3 },
-            { "craftyStartTime", double(s.craftyStartTime()), 0 },
             { "topGamesTab", double(s.topGamesTab()), 0 },
             { "openingStatsColorType", double(s.openingStatsColorType()), 0 },
         };

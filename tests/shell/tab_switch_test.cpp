@@ -19,10 +19,10 @@ public:
         , calls_(calls)
     {
     }
-    void tabWillAppear(bool animated) override { record("willAppear", animated); }
-    void tabDidAppear(bool animated) override { record("didAppear", animated); }
-    void tabWillDisappear(bool animated) override { record("willDisappear", animated); }
-    void tabDidDisappear(bool animated) override { record("didDisappear", animated); }
+    void tabAboutToShow(bool animated) override { record("aboutToShow", animated); }
+    void tabShown(bool animated) override { record("shown", animated); }
+    void tabAboutToHide(bool animated) override { record("aboutToHide", animated); }
+    void tabHidden(bool animated) override { record("hidden", animated); }
 
 private:
     void record(const char* call, bool animated)
@@ -70,35 +70,34 @@ TEST(TabSwitch, MakesTheCallsOfTheTabLeftThenOfTheTabEntered)
     };
     const Case cases[] = {
         { "first switch after launch leaves nothing", noTab, mainViewIndex,
-            { "removeBoardSubViews", "refreshMainConsole", "1.willAppear", "1.didAppear",
+            { "removeBoardSubViews", "refreshMainConsole", "1.aboutToShow", "1.shown",
                 "addAllPopups" } },
         { "leaving Re-Connect makes no call", reConnectIndex, settingsIndex,
-            { "removeBoardSubViews", "4.didAppear" } },
+            { "removeBoardSubViews", "4.shown" } },
         { "leaving Settings makes no call", settingsIndex, reConnectIndex,
-            { "removeBoardSubViews", "0.didAppear" } },
-        { "leaving the Board makes only didDisappear", boardIndex, settingsIndex,
-            { "3.didDisappear", "removeAllVisiblePopups", "removeBoardSubViews", "4.didAppear" } },
+            { "removeBoardSubViews", "0.shown" } },
+        { "leaving the Board makes only hidden", boardIndex, settingsIndex,
+            { "3.hidden", "removeAllVisiblePopups", "removeBoardSubViews", "4.shown" } },
         { "leaving the Main View for the Board", mainViewIndex, boardIndex,
-            { "1.willDisappear", "1.didDisappear", "removeAllVisiblePopups", "setUpBoard",
-                "3.didAppear", "addAllPopups" } },
-        { "entering Channels goes through setupSplitTabToAppear", reConnectIndex, channelsIndex,
-            { "setupSplitTabToAppear", "removeBoardSubViews", "prepareSplitTab", "2.willAppear",
-                "2.didAppear", "addAllPopups" } },
-        { "leaving Channels", channelsIndex, reConnectIndex,
-            { "2.willDisappear", "2.didDisappear", "removeAllVisiblePopups", "removeBoardSubViews",
-                "0.didAppear" } },
-        { "selecting the Main View again", mainViewIndex, mainViewIndex,
-            { "1.willDisappear", "1.didDisappear", "removeAllVisiblePopups", "removeBoardSubViews",
-                "refreshMainConsole", "1.willAppear", "1.didAppear", "addAllPopups" } },
-        { "selecting the Board again", boardIndex, boardIndex,
-            { "3.didDisappear", "removeAllVisiblePopups", "setUpBoard", "3.didAppear",
+            { "1.aboutToHide", "1.hidden", "removeAllVisiblePopups", "setUpBoard", "3.shown",
                 "addAllPopups" } },
+        { "entering Channels goes through setupSplitTabToAppear", reConnectIndex, channelsIndex,
+            { "setupSplitTabToAppear", "removeBoardSubViews", "prepareSplitTab", "2.aboutToShow",
+                "2.shown", "addAllPopups" } },
+        { "leaving Channels", channelsIndex, reConnectIndex,
+            { "2.aboutToHide", "2.hidden", "removeAllVisiblePopups", "removeBoardSubViews",
+                "0.shown" } },
+        { "selecting the Main View again", mainViewIndex, mainViewIndex,
+            { "1.aboutToHide", "1.hidden", "removeAllVisiblePopups", "removeBoardSubViews",
+                "refreshMainConsole", "1.aboutToShow", "1.shown", "addAllPopups" } },
+        { "selecting the Board again", boardIndex, boardIndex,
+            { "3.hidden", "removeAllVisiblePopups", "setUpBoard", "3.shown", "addAllPopups" } },
         { "selecting Channels again", channelsIndex, channelsIndex,
-            { "2.willDisappear", "2.didDisappear", "removeAllVisiblePopups",
-                "setupSplitTabToAppear", "removeBoardSubViews", "prepareSplitTab", "2.willAppear",
-                "2.didAppear", "addAllPopups" } },
+            { "2.aboutToHide", "2.hidden", "removeAllVisiblePopups", "setupSplitTabToAppear",
+                "removeBoardSubViews", "prepareSplitTab", "2.aboutToShow", "2.shown",
+                "addAllPopups" } },
         { "selecting Settings again", settingsIndex, settingsIndex,
-            { "removeBoardSubViews", "4.didAppear" } },
+            { "removeBoardSubViews", "4.shown" } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,7 +5,6 @@
 #include "chessboard/square_names.h"
 #include "chessboard/ui/board_keyboard.h"
 #include "console/typed_line.h"
-#include "platform/device_idiom.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/menu_item_description.h"
@@ -46,14 +45,14 @@ BoardTab::BoardTab(BoardTabServices services, BoardTabHooks hooks, QWidget* pare
     : QWidget(parent)
     , services_(services)
     , hooks_(std::move(hooks))
-    , mysquares_(new ServerBoardView(ServerBoardView::Mode::BoardTab, services.settings,
+    , boardView_(new ServerBoardView(ServerBoardView::Mode::BoardTab, services.settings,
           services.sender, services.sounds, services.images, this))
     , overlays_(*this,
           { services.settings, services.sender, services.gameList, services.gameChatLog,
               hooks_.lobby, hooks_.panels, [this] { showControlsAsTheyStand(); } })
 {
     setWindowTitle(localizedText("Board"));
-    mysquares_->setOnBoardTouched([this] { overlays_.dissmissSendBox(); });
+    boardView_->setOnBoardTouched([this] { overlays_.dismissSendBox(); });
     buildControls();
     // The explorer and the play screen outlive a rebuild of the tab, unless the user plays.
     if (amPlaying(true))
@@ -81,9 +80,9 @@ void BoardTab::buildControls()
     nextGame_->setAccessibleDescription(localizedText("Shows the next open game"));
     prevGame_ = button(QStringLiteral("Previous"), &BoardTab::clickedPrevGame);
     prevGame_->setAccessibleDescription(localizedText("Shows the previous open game"));
-    craftyButton_ = button(localizedText("Engine"), &BoardTab::clickedCraftyButton);
-    craftyButton_->setAccessibleDescription(localizedText("Engine analysis of the game"));
-    for (QPushButton* hidden : { nextGame_, prevGame_, craftyButton_ })
+    engineButton_ = button(localizedText("Engine"), &BoardTab::clickedEngineButton);
+    engineButton_->setAccessibleDescription(localizedText("Engine analysis of the game"));
+    for (QPushButton* hidden : { nextGame_, prevGame_, engineButton_ })
         hidden->hide();
 
     console_ = hooks_.makeConsole(this);
@@ -123,7 +122,7 @@ void BoardTab::buildControls()
 
     // The keyboard reads the tab as the eye does: the board, the game buttons, the console with its
     // notice and the arrows, the line to type and its buttons, then the two menus.
-    std::vector<QWidget*> order { mysquares_, prevGame_, nextGame_, craftyButton_, console(),
+    std::vector<QWidget*> order { boardView_, prevGame_, nextGame_, engineButton_, console(),
         chatPolicyNotice() };
     order.insert(order.end(), arrows_.begin(), arrows_.end());
     order.push_back(typingField_);
@@ -143,9 +142,8 @@ void BoardTab::resizeEvent(QResizeEvent* event)
 
 void BoardTab::setUpLayout()
 {
-    const TabSize tab { static_cast<double>(width()), static_cast<double>(height()),
-        platform::isPad(), 0 };
-    mysquares_->setGeometry(toQRect(boardFrame(tab)));
+    const TabSize tab { static_cast<double>(width()), static_cast<double>(height()), 0 };
+    boardView_->setGeometry(toQRect(boardFrame(tab)));
     setConsoleBounds();
     overlays_.layOut();
 }
@@ -153,18 +151,17 @@ void BoardTab::setUpLayout()
 void BoardTab::setConsoleBounds()
 {
     BoardTabSpace space;
-    space.tab
-        = { static_cast<double>(width()), static_cast<double>(height()), platform::isPad(), 0 };
+    space.tab = { static_cast<double>(width()), static_cast<double>(height()), 0 };
     const platform::ViewRect board = boardFrame(space.tab);
     space.boardWidth = board.width;
     space.boardHeight = board.height;
-    space.consoleArea = mysquares_->setConsoleBounds(
+    space.consoleArea = boardView_->setConsoleBounds(
         static_cast<int>(board.width), static_cast<int>(board.height));
-    space.vertical = mysquares_->vertical();
+    space.vertical = boardView_->vertical();
     if (!space.vertical)
-        space.lowerTextTop = mysquares_->lowerPlayerTop(
+        space.lowerTextTop = boardView_->lowerPlayerTop(
             static_cast<int>(board.width), static_cast<int>(board.height));
-    space.buttonRow = !nextGame_->isHidden() || craftyButtonShowing_;
+    space.buttonRow = !nextGame_->isHidden() || engineButtonShown_;
     const bool arrowsShown = arrowsStep();
     space.arrowRow = arrowsShown;
     for (QPushButton* seek : quickSeeks_) {
@@ -179,10 +176,10 @@ void BoardTab::setConsoleBounds()
     const QRect consoleFrame = inTab(f.console, board);
     console()->setGeometry(consoleFrame);
     chatPolicyNotice()->setGeometry(inTab(f.notice, board));
-    if (craftyAnalysisView_) {
-        if (QWidget* panel = craftyAnalysisView_->widget())
+    if (analysisPanel_) {
+        if (QWidget* panel = analysisPanel_->widget())
             panel->setGeometry(consoleFrame);
-        craftyAnalysisView_->layoutPanel();
+        analysisPanel_->layoutPanel();
     }
     for (std::size_t i = 0; i < arrows_.size(); ++i) {
         arrows_[i]->setGeometry(inTab(f.arrows[i], board));
@@ -190,7 +187,7 @@ void BoardTab::setConsoleBounds()
     }
     nextGame_->setGeometry(inTab(f.nextGame, board));
     prevGame_->setGeometry(inTab(f.previousGame, board));
-    craftyButton_->setGeometry(inTab(f.crafty, board));
+    engineButton_->setGeometry(inTab(f.engine, board));
     boardButton_->setGeometry(inTab(f.actions, board));
     exploreButton_->setGeometry(inTab(f.options, board));
     typingField_->setGeometry(inTab(f.typingField, board));
@@ -210,13 +207,13 @@ void BoardTab::setConsoleBackground()
 bool BoardTab::arrowsStep() const
 {
     // With the split board the board draws arrows of its own in their place.
-    const auto game = mysquares_->mygame();
+    const auto game = boardView_->shownGame();
     return game && arrowsStepGame(*game) && !services_.settings.splitBoard();
 }
 
 void BoardTab::gameChanged()
 {
-    setCraftyButtonState();
+    updateEngineButton();
 }
 
 void BoardTab::redrawConsole()
@@ -235,20 +232,20 @@ void BoardTab::chatPolicyChanged()
 
 void BoardTab::setUpBoard()
 {
-    auto game = mysquares_->mygame();
-    if (!game && services_.openGames.mygame()) {
-        game = services_.openGames.mygame();
-        mysquares_->setMygame(game);
+    auto game = boardView_->shownGame();
+    if (!game && services_.openGames.shownGame()) {
+        game = services_.openGames.shownGame();
+        boardView_->setShownGame(game);
     }
     // Without a connection the shown clock stands, whatever the record last heard.
     const bool connected = hooks_.connected && hooks_.connected();
     const bool clockRuns = game && connected && game->clockRunning() != "0";
     if (game)
-        mysquares_->startStopClock(clockRuns ? "1" : "0");
-    mysquares_->setBackground();
+        boardView_->startStopClock(clockRuns ? "1" : "0");
+    boardView_->setBackground();
     console_->setFontSize(static_cast<int>(services_.settings.fontSize()));
     setConsoleBackground();
-    mysquares_->redraw();
+    boardView_->redraw();
     redrawConsole();
     // A running game of the user's own takes the tab back from the explorer and the play screen.
     if (clockRuns && session::isPlayedGame(*game) && game->clockRunning() == "1") {
@@ -258,10 +255,10 @@ void BoardTab::setUpBoard()
     gameChanged();
 }
 
-void BoardTab::tabDidAppear(bool)
+void BoardTab::tabShown(bool)
 {
     showControlsAsTheyStand();
-    mysquares_->redraw();
+    boardView_->redraw();
     redrawConsole();
     const int lookingAt = services_.settings.boardLookingAt();
     if (overlays_.openingsView() && lookingAt == lookingAtExplorer)
@@ -269,7 +266,7 @@ void BoardTab::tabDidAppear(bool)
     else if (overlays_.quorixView() && lookingAt == lookingAtPlayScreen)
         overlays_.quorixView()->panelAppeared();
     else if (focusWidget() == nullptr)
-        mysquares_->setFocus(Qt::OtherFocusReason);
+        boardView_->setFocus(Qt::OtherFocusReason);
 }
 
 void BoardTab::showControlsAsTheyStand()
@@ -278,13 +275,13 @@ void BoardTab::showControlsAsTheyStand()
     const bool member = !services_.settings.guest() && services_.settings.fullyLoggedOn();
     help_->setVisible(member);
     videos_->setVisible(member);
-    craftyButton_->setVisible(craftyButtonShowing_);
-    console()->setVisible(!craftyAnalysisView_);
+    engineButton_->setVisible(engineButtonShown_);
+    console()->setVisible(!analysisPanel_);
     setNextPrevGameButtonsVisibleEnabled(services_.openGames.openGames().size() >= 2);
     chatPolicyChanged();
 }
 
-void BoardTab::tabDidDisappear(bool)
+void BoardTab::tabHidden(bool)
 {
     const int lookingAt = services_.settings.boardLookingAt();
     if (overlays_.openingsView() && lookingAt == lookingAtExplorer)
@@ -325,13 +322,13 @@ void BoardTab::setNextPrevGameButtonsVisibleEnabled(bool visible)
 
 bool BoardTab::amPlaying(bool anyGame)
 {
-    const auto game = mysquares_->mygame();
+    const auto game = boardView_->shownGame();
     if (!session::playsWithClockRunning(game.get(), services_.openGames.openGames(), anyGame))
         return false;
     if (hooks_.connected && hooks_.connected())
         return true;
     // The connection is gone: the clock shown stops and the menus offer what idle users get.
-    mysquares_->startStopClock("0");
+    boardView_->startStopClock("0");
     return false;
 }
 
@@ -339,22 +336,22 @@ bool BoardTab::amPlaying(bool anyGame)
 
 void BoardTab::getNextOpenGame(bool forward)
 {
-    const auto shown = mysquares_->mygame();
+    const auto shown = boardView_->shownGame();
     if (!shown)
         return;
     const auto next = session::cycledGame(services_.openGames.openGames(), *shown, forward);
     if (!next)
         return;
-    mysquares_->setMygame(next);
+    boardView_->setShownGame(next);
     if (hooks_.showsGame)
         hooks_.showsGame(next);
-    mysquares_->redraw();
+    boardView_->redraw();
     setConsoleBounds();
 }
 
 void BoardTab::clickedNextGame()
 {
-    if (mysquares_->promotionShown())
+    if (boardView_->promotionShown())
         return;
     getNextOpenGame(true);
     showAfterCycling();
@@ -362,7 +359,7 @@ void BoardTab::clickedNextGame()
 
 void BoardTab::clickedPrevGame()
 {
-    if (mysquares_->promotionShown())
+    if (boardView_->promotionShown())
         return;
     getNextOpenGame(false);
     showAfterCycling();
@@ -370,12 +367,12 @@ void BoardTab::clickedPrevGame()
 
 void BoardTab::showAfterCycling()
 {
-    if (const auto game = mysquares_->mygame())
-        mysquares_->startStopClock(game->clockRunning() == "0" ? "0" : "1");
+    if (const auto game = boardView_->shownGame())
+        boardView_->startStopClock(game->clockRunning() == "0" ? "0" : "1");
     resetTabToConsole();
-    setCraftyButtonState();
-    mysquares_->setBackground();
-    mysquares_->redraw();
+    updateEngineButton();
+    boardView_->setBackground();
+    boardView_->redraw();
 }
 
 // The typed line and the buttons ------------------------------------------------------------
@@ -389,7 +386,7 @@ void BoardTab::inputDidEnd()
         showNetworkAlert();
         return;
     }
-    const auto game = mysquares_->mygame();
+    const auto game = boardView_->shownGame();
     if (console::echoesTypedLine(line, game && game->iamexamining()))
         services_.gameChatLog.addChat(typed + "\n", session::chat_type::typedText);
     typingField_->clear();
@@ -419,11 +416,11 @@ void BoardTab::showNetworkAlert()
 
 void BoardTab::arrowClicked(int arrow)
 {
-    if (mysquares_->promotionShown())
+    if (boardView_->promotionShown())
         return;
     // The board sends the examine steps (and says so when they cannot go out) or scrolls the
     // observed game back and forth.
-    mysquares_->arrowClicked(arrow);
+    boardView_->arrowClicked(arrow);
 }
 
 void BoardTab::clearChatAction()
@@ -440,30 +437,30 @@ void BoardTab::doClearChat()
 
 // Engine analysis ---------------------------------------------------------------------------
 
-void BoardTab::setCraftyButtonState()
+void BoardTab::updateEngineButton()
 {
-    const auto game = mysquares_->mygame();
-    craftyButtonShowing_ = hooks_.panels.makeAnalysis
+    const auto game = boardView_->shownGame();
+    engineButtonShown_ = hooks_.panels.makeAnalysis
         && session::offersAnalysis(game.get(), services_.openGames.openGames());
-    craftyButton_->setVisible(craftyButtonShowing_);
-    if (!craftyButtonShowing_)
+    engineButton_->setVisible(engineButtonShown_);
+    if (!engineButtonShown_)
         resetTabToConsole();
     setConsoleBounds();
 }
 
-void BoardTab::clickedCraftyButton()
+void BoardTab::clickedEngineButton()
 {
-    if (craftyAnalysisView_) {
+    if (analysisPanel_) {
         resetTabToConsole();
         return;
     }
-    const auto game = mysquares_->mygame();
+    const auto game = boardView_->shownGame();
     if (!hooks_.panels.makeAnalysis || !game)
         return;
-    craftyAnalysisView_ = hooks_.panels.makeAnalysis(this, game);
-    QWidget* panel = craftyAnalysisView_ ? craftyAnalysisView_->widget() : nullptr;
+    analysisPanel_ = hooks_.panels.makeAnalysis(this, game);
+    QWidget* panel = analysisPanel_ ? analysisPanel_->widget() : nullptr;
     if (panel == nullptr) {
-        craftyAnalysisView_.reset();
+        analysisPanel_.reset();
         return;
     }
     panel->setGeometry(console()->geometry());
@@ -471,19 +468,19 @@ void BoardTab::clickedCraftyButton()
     panel->raise();
     console()->hide();
     chatPolicyNotice()->hide();
-    craftyAnalysisView_->panelAppeared();
-    craftyButton_->setText(QStringLiteral("Console"));
-    setTabOrder(craftyButton_, panel);
+    analysisPanel_->panelAppeared();
+    engineButton_->setText(QStringLiteral("Console"));
+    setTabOrder(engineButton_, panel);
 }
 
 void BoardTab::resetTabToConsole()
 {
     console()->show();
     chatPolicyChanged();
-    craftyButton_->setText(localizedText("Engine"));
-    if (!craftyAnalysisView_)
+    engineButton_->setText(localizedText("Engine"));
+    if (!analysisPanel_)
         return;
-    const std::unique_ptr<BoardTabPanel> panel = std::move(craftyAnalysisView_);
+    const std::unique_ptr<BoardTabPanel> panel = std::move(analysisPanel_);
     panel->panelDisappeared();
     if (QWidget* screen = panel->widget()) {
         screen->hide();
@@ -503,7 +500,7 @@ void BoardTab::clickedOptionsButton()
     if (menuButtonsBlocked())
         return;
     overlays_.closeForMenu();
-    const auto game = mysquares_->mygame();
+    const auto game = boardView_->shownGame();
     const BoardActionsState state = boardActionsState(amPlaying(false), game.get());
     showMenu(boardButton_, localizedText("Board Actions"),
         boardActionsItems(state, services_.settings.guest()));
@@ -529,7 +526,7 @@ void BoardTab::keyPressEvent(QKeyEvent* event)
 {
     // The arrow keys the board leaves alone while it draws no arrows of its own.
     if (const chessboard::ui::BoardKey key = chessboard::ui::boardKeyOf(*event);
-        key.action == chessboard::ui::BoardKeyAction::Arrow && focusWidget() == mysquares_) {
+        key.action == chessboard::ui::BoardKeyAction::Arrow && focusWidget() == boardView_) {
         arrowClicked(key.arrow);
         event->accept();
         return;
@@ -585,7 +582,7 @@ void BoardTab::menuItemChosen(BoardMenuAction action)
     using protocol::BoardCommand;
     const auto send
         = [this](BoardCommand command) { sendChecked(protocol::boardCommand(command)); };
-    const auto game = mysquares_->mygame();
+    const auto game = boardView_->shownGame();
     switch (action) {
     case Action::TellOpponent:
     case Action::TellLastOpponent:

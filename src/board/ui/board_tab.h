@@ -82,18 +82,18 @@ public:
     BoardTab(BoardTabServices services, BoardTabHooks hooks, QWidget* parent = nullptr);
     ~BoardTab() override;
 
-    // Each time the tab is selected, before tabDidAppear: the board takes the current game when it
+    // Each time the tab is selected, before tabShown: the board takes the current game when it
     // has none, its clock follows the game (stopped without a connection) and its background the
     // settings; a game the user plays with its clock running closes the explorer and play screen.
     void setUpBoard();
-    void tabDidAppear(bool) override;
-    void tabDidDisappear(bool) override;
+    void tabShown(bool) override;
+    void tabHidden(bool) override;
     // The user moved to the Re-Connect, Main View or Settings tab.
     void removeBoardSubViews() { overlays_.removeBoardSubViews(); }
     // A file was copied into the documents folder: the explorer shows the PGN files.
     void loadPgnView();
 
-    // The shown game changed or moved: the game buttons, the Crafty button and the console's place
+    // The shown game changed or moved: the game buttons, the Engine button and the console's place
     // follow it.
     void gameChanged();
     void redrawConsole();
@@ -119,23 +119,23 @@ public:
     void quickSeek(int minutes);
     // The four arrows (1 to the start, 2 one move back, 3 one move forward, 4 to the end).
     void arrowClicked(int arrow);
-    void clickedCraftyButton();
+    void clickedEngineButton();
     void resetTabToConsole();
     void clearChatAction();
     void doClearChat();
 
-    ServerBoardView* mysquares() const { return mysquares_; }
+    ServerBoardView* boardView() const { return boardView_; }
     QWidget* console() const { return console_->console(); }
     QWidget* chatPolicyNotice() const { return console_->chatPolicyNotice(); }
     BoardTabConsole* consoleScreens() const { return console_.get(); }
-    BoardTabPanel* craftyAnalysisView() const { return craftyAnalysisView_.get(); }
+    BoardTabPanel* analysisPanel() const { return analysisPanel_.get(); }
     BoardTabOverlays& overlays() { return overlays_; }
     QLineEdit* typingField() const { return typingField_; }
     QPushButton* boardButton() const { return boardButton_; }
     QPushButton* exploreButton() const { return exploreButton_; }
     QPushButton* nextGame() const { return nextGame_; }
     QPushButton* prevGame() const { return prevGame_; }
-    QPushButton* craftyButton() const { return craftyButton_; }
+    QPushButton* engineButton() const { return engineButton_; }
     QPushButton* quickSeekButton(int index) const { return quickSeeks_.at(index); }
     QPushButton* arrowButton(int arrow) const { return arrows_.at(arrow - 1); }
     QPushButton* clearChatButton() const { return clearChat_; }
@@ -154,7 +154,7 @@ private:
     void showControlsAsTheyStand();
     void setUpLayout();
     void setConsoleBounds();
-    void setCraftyButtonState();
+    void updateEngineButton();
     void setConsoleBackground();
     void getNextOpenGame(bool forward);
     void showAfterCycling();
@@ -171,22 +171,22 @@ private:
 
     BoardTabServices services_;
     BoardTabHooks hooks_;
-    ServerBoardView* mysquares_;
+    ServerBoardView* boardView_;
     std::unique_ptr<BoardTabConsole> console_;
     QLineEdit* typingField_ = nullptr;
     QPushButton* boardButton_ = nullptr;
     QPushButton* exploreButton_ = nullptr;
     QPushButton* nextGame_ = nullptr;
     QPushButton* prevGame_ = nullptr;
-    QPushButton* craftyButton_ = nullptr;
+    QPushButton* engineButton_ = nullptr;
     std::array<QPushButton*, kQuickSeekCount> quickSeeks_ {};
     std::array<QPushButton*, kArrowCount> arrows_ {};
     QPushButton* clearChat_ = nullptr;
     QPushButton* help_ = nullptr;
     QPushButton* videos_ = nullptr;
-    std::unique_ptr<BoardTabPanel> craftyAnalysisView_;
+    std::unique_ptr<BoardTabPanel> analysisPanel_;
     QPointer<QMenu> activeMenu_;
-    bool craftyButtonShowing_ = false;
+    bool engineButtonShown_ = false;
     BoardTabOverlays overlays_;
 };
 

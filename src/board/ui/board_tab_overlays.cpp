@@ -1,6 +1,5 @@
 #include "board/ui/board_tab_overlays.h"
 
-#include "platform/device_idiom.h"
 #include "platform/qt/qt_rect.h"
 #include "platform/qt/screen_cover.h"
 #include "protocol/board_tab_commands.h"
@@ -56,8 +55,7 @@ BoardTabOverlays::BoardTabOverlays(QWidget& tab, Services services)
 
 TabSize BoardTabOverlays::tabSize() const
 {
-    return { static_cast<double>(tab_.width()), static_cast<double>(tab_.height()),
-        platform::isPad(), 0 };
+    return { static_cast<double>(tab_.width()), static_cast<double>(tab_.height()), 0 };
 }
 
 void BoardTabOverlays::place(QWidget* screen, const platform::ViewRect& frame)
@@ -173,12 +171,12 @@ void BoardTabOverlays::addMessageView(protocol::GameMessageKind kind)
 {
     closeSlot(messageView_);
     auto* box = new GameMessageBox(kind, services_.sender, services_.echoLog, &tab_);
-    box->setOnClose([this] { dissmissSendBox(); });
+    box->setOnClose([this] { dismissSendBox(); });
     messageView_ = box;
     present(box);
 }
 
-void BoardTabOverlays::dissmissSendBox()
+void BoardTabOverlays::dismissSendBox()
 {
     closeSlot(messageView_);
 }
@@ -289,7 +287,7 @@ void BoardTabOverlays::removeVideosView()
 
 void BoardTabOverlays::closeForMenu()
 {
-    dissmissSendBox();
+    dismissSendBox();
     removeTopGamesView({});
     removeTournamentJoinView();
     removeVideosView();
@@ -308,7 +306,7 @@ void BoardTabOverlays::layOut()
 {
     const TabSize tab = tabSize();
     const platform::ViewRect lists = topGameViewRectangle(tab);
-    place(messageView_, messageViewBounds(boardFrame(tab), tab.pad));
+    place(messageView_, messageViewBounds(boardFrame(tab)));
     for (QWidget* panel :
         { static_cast<QWidget*>(topGamesView_), static_cast<QWidget*>(playBotsView_),
             static_cast<QWidget*>(dazGameViewClass_), static_cast<QWidget*>(tournamentJoinView_) })

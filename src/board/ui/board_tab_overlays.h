@@ -61,7 +61,7 @@ public:
     void addGameListView(const std::string& request);
     void removeDAZGameListView();
     void addMessageView(protocol::GameMessageKind kind);
-    void dissmissSendBox();
+    void dismissSendBox();
     // False when the shell gave no factory.
     bool addOpeningsView(bool pgnBrowser);
     void dismissOpeningsView();

@@ -1,7 +1,6 @@
 #include "board/ui/game_message_box.h"
 
 #include "console/typed_line.h"
-#include "platform/device_idiom.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "session/chat_type.h"
@@ -25,7 +24,6 @@ GameMessageBox::GameMessageBox(protocol::GameMessageKind kind, protocol::Command
     , inputBox_(new QLineEdit(this))
     , sendButton_(new QPushButton(localizedText("Send"), this))
 {
-    const bool pad = platform::isPad();
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -34,13 +32,13 @@ GameMessageBox::GameMessageBox(protocol::GameMessageKind kind, protocol::Command
     setAccessibleName(promptText_->text());
 
     promptText_->setGeometry(2, 10, 250, 39);
-    inputBox_->setGeometry(5, 51, pad ? 260 : 200, 44);
+    inputBox_->setGeometry(5, 51, 260, 44);
     QFont large = inputBox_->font();
     large.setPixelSize(24);
     inputBox_->setFont(large);
     inputBox_->setAccessibleName(promptText_->text());
     promptText_->setBuddy(inputBox_);
-    sendButton_->setGeometry(pad ? 269 : 209, 51, 46, 44);
+    sendButton_->setGeometry(269, 51, 46, 44);
     sendButton_->setAutoDefault(true);
 
     connect(inputBox_, &QLineEdit::returnPressed, this, &GameMessageBox::clickedSendButton);

@@ -36,9 +36,9 @@ ServerBoardView::ServerBoardView(Mode mode, settings::SharedSettings& settings,
 
 ServerBoardView::~ServerBoardView() = default;
 
-void ServerBoardView::setMygame(std::shared_ptr<session::GameState> game)
+void ServerBoardView::setShownGame(std::shared_ptr<session::GameState> game)
 {
-    if (game != mygame()) {
+    if (game != shownGame()) {
         rules_.setGame(game);
         scenery_.setGame(std::move(game));
         view_.dropShownMove();
@@ -72,8 +72,8 @@ void ServerBoardView::setBackground()
     // The Board tab's board shows the two wood choices as textures over its whole area.
     if (mode_ == Mode::BoardTab && chessboard::isTextureBackground(choice)) {
         setBackgroundFill(choice, std::nullopt);
-    } else if (const auto colour = chessboard::backgroundColor(
-                   choice, mygame() && !mygame()->gameResult().empty(), mode_ == Mode::Small)) {
+    } else if (const auto colour = chessboard::backgroundColor(choice,
+                   shownGame() && !shownGame()->gameResult().empty(), mode_ == Mode::Small)) {
         setBackgroundFill(0, QColor(colour->red, colour->green, colour->blue, colour->alpha));
     }
 }
@@ -88,9 +88,9 @@ void ServerBoardView::startStopClock(std::string_view running)
 
 void ServerBoardView::tick()
 {
-    if (!mygame())
+    if (!shownGame())
         return;
-    if (const auto ticked = tickClock(*mygame(), session::monotonicClockSeconds())) {
+    if (const auto ticked = tickClock(*shownGame(), session::monotonicClockSeconds())) {
         view_.setTickedClock(ticked->white, ticked->text);
         redrawBoard();
     }
@@ -98,9 +98,9 @@ void ServerBoardView::tick()
 
 ClockTexts ServerBoardView::shownClocks() const
 {
-    if (!mygame())
+    if (!shownGame())
         return {};
-    return view_.clockTexts(*mygame());
+    return view_.clockTexts(*shownGame());
 }
 
 void ServerBoardView::gameEnded()

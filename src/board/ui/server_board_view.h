@@ -43,8 +43,8 @@ public:
 
     // The game shown. Another game closes the promotion picker, drops the selection and any
     // move not yet confirmed; the view redraws.
-    void setMygame(std::shared_ptr<session::GameState> game);
-    const std::shared_ptr<session::GameState>& mygame() const { return rules_.game(); }
+    void setShownGame(std::shared_ptr<session::GameState> game);
+    const std::shared_ptr<session::GameState>& shownGame() const { return rules_.game(); }
 
     // The server changed the shown game (a board line, a move, holdings): a move shown before
     // now stands or is replaced. `transition` fades the new position in over 0.15 s.

@@ -2,7 +2,6 @@
 
 #include "connection/log_on_form.h"
 #include "connection/saved_credentials.h"
-#include "platform/device_idiom.h"
 #include "platform/qt/keychain_credential_store.h"
 #include "platform/qt/localized_text.h"
 
@@ -32,7 +31,7 @@ namespace {
         auto* button = new QRadioButton(title, parent);
         QFont bold = button->font();
         bold.setBold(true);
-        bold.setPointSize(platform::isPad() ? 16 : 12);
+        bold.setPointSize(16);
         button->setFont(bold);
         return button;
     }
@@ -135,7 +134,7 @@ bool LogOnTab::queen() const
     return alternateSegment_->isChecked();
 }
 
-void LogOnTab::tabDidAppear(bool)
+void LogOnTab::tabShown(bool)
 {
     nameButton_->clearFocus();
     passwordButton_->clearFocus();

@@ -51,7 +51,7 @@ public:
     void setCredentialStore(std::unique_ptr<platform::CredentialStore> store);
 
     // Fills in the saved name and password when saving is on and both are usable.
-    void tabDidAppear(bool) override;
+    void tabShown(bool) override;
 
     void connectAction();
     void connectGuestAction();
@@ -64,7 +64,6 @@ public:
     QPushButton* connectToDAZ() const { return connectToDAZ_; }
     QPushButton* connectAsGuest() const { return connectAsGuest_; }
     QCheckBox* passSwitch() const { return passSwitch_; }
-    QRadioButton* plainSegment() const { return plainSegment_; }
     QRadioButton* alternateSegment() const { return alternateSegment_; }
     bool queen() const;
 

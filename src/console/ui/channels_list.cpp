@@ -2,7 +2,6 @@
 
 #include "console/channel_choice.h"
 #include "console/ui/row_toggles.h"
-#include "platform/device_idiom.h"
 #include "platform/qt/localized_text.h"
 #include "settings/shared_settings.h"
 
@@ -67,15 +66,9 @@ ChannelsList::ChannelsList(
 void ChannelsList::reloadRows()
 {
     myTable_->clear();
-    const int rowHeight = platform::isPad() ? 55 : 45;
     for (const auto& text : mySettings_.channels()) {
         auto* item = new QListWidgetItem(QString::fromStdString(text), myTable_);
-        item->setSizeHint(QSize(0, rowHeight));
-        if (!platform::isPad()) {
-            QFont font = item->font();
-            font.setPixelSize(16);
-            item->setFont(font);
-        }
+        item->setSizeHint(QSize(0, 55));
     }
 }
 

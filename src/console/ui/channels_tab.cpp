@@ -15,7 +15,6 @@
 #include "console/ui/popup_controller.h"
 #include "console/ui/prompt_fit.h"
 #include "console/ui/top_console_chooser.h"
-#include "platform/device_idiom.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/menu_popup.h"
@@ -108,7 +107,6 @@ bool ChannelsTab::loadView()
         return true;
     if (mySettings_ == nullptr || chatColors_ == nullptr || chatLog_ == nullptr)
         return false;
-    const bool pad = platform::isPad();
     model_ = std::make_unique<SplitChatTabModel>(*mySettings_, *chatColors_, *chatLog_, sender_);
     model_->setListener(this);
     model_->setSession(session_);
@@ -117,7 +115,7 @@ bool ChannelsTab::loadView()
 
     sendTextPrompt_ = new QLabel(this);
     QFont promptFont = sendTextPrompt_->font();
-    promptFont.setPixelSize(pad ? 15 : 12);
+    promptFont.setPixelSize(15);
     sendTextPrompt_->setFont(promptFont);
     sendTextPrompt_->setStyleSheet(QStringLiteral("color: black"));
     inputBox_ = new QLineEdit(this);
@@ -131,13 +129,6 @@ bool ChannelsTab::loadView()
     mybottomconsoleview_ = new ConsoleView(sender_, this);
     setUpConsole(mybottomconsoleview_);
     mybottomconsoleview_->setSplitConsole(splitBottom);
-    if (!pad) {
-        statusBarLabel_ = new QLabel(this);
-        statusBarLabel_->setAlignment(Qt::AlignCenter);
-        QFont statusFont = statusBarLabel_->font();
-        statusFont.setPixelSize(12);
-        statusBarLabel_->setFont(statusFont);
-    }
     mytopconsoleview_ = new ConsoleView(sender_, this);
     setUpConsole(mytopconsoleview_);
     mytopconsoleview_->setSplitConsole(mySettings_->useChannelsList() ? channelListTop : splitTop);
@@ -169,8 +160,6 @@ void ChannelsTab::showControls()
         localizedText(channelList ? "Channel console" : "Top console"));
     mybottomconsoleview_->setAccessibleName(localizedText("Bottom console"));
     actionsButton_->setVisible(model_->actionsVisible());
-    if (statusBarLabel_ != nullptr)
-        statusBarLabel_->setVisible(mySettings_->showStatusBar());
 }
 
 void ChannelsTab::setReadingOrder()
@@ -200,12 +189,11 @@ void ChannelsTab::setUpConsole(ConsoleView* console)
 
 void ChannelsTab::createToolbar()
 {
-    const bool pad = platform::isPad();
     observationBoard_ = bandButton(this);
-    observationBoard_->setText(localizedText(pad ? "Observe Board" : "Board"));
+    observationBoard_->setText(localizedText("Observe Board"));
     customchat_ = bandButton(this);
     chatPrefix_ = bandButton(this);
-    chatPrefix_->setText(pad ? localizedText("Send Prefix") : QStringLiteral("Prefix"));
+    chatPrefix_->setText(localizedText("Send Prefix"));
     connect(observationBoard_, &QPushButton::pressed, this, &ChannelsTab::showActionSheet);
     connect(customchat_, &QPushButton::pressed, this, &ChannelsTab::setTopChannels);
     connect(chatPrefix_, &QPushButton::pressed, this, &ChannelsTab::launchSendTextMenu);
@@ -222,7 +210,6 @@ void ChannelsTab::animateRotation()
 {
     customchat_->setText(
         mySettings_->useChannelsList() ? localizedText("List") : QStringLiteral("Top"));
-    refreshStatusLine();
     viewWillLayoutSubviews();
 }
 
@@ -233,16 +220,12 @@ void ChannelsTab::viewWillLayoutSubviews()
     // The page of a tab ends above the tab bar, so no tab bar height is taken off here.
     const auto layout
         = splitChatLayout({ static_cast<double>(width()), static_cast<double>(height()), 0,
-            mySettings_->showStatusBar(), mySettings_->useChannelsList(), platform::isPad() });
+            mySettings_->showStatusBar(), mySettings_->useChannelsList() });
     mybottomconsoleview_->setGeometry(toQRect(layout.bottomConsole));
     mytopconsoleview_->setGeometry(toQRect(layout.topConsole));
     chatPrefix_->setGeometry(toQRect(layout.prefixButton));
     customchat_->setGeometry(toQRect(layout.topButton));
     observationBoard_->setGeometry(toQRect(layout.boardButton));
-    if (statusBarLabel_ != nullptr) {
-        statusBarLabel_->setGeometry(toQRect(layout.statusLine));
-        statusBarLabel_->setVisible(mySettings_->showStatusBar());
-    }
     actionsButton_->setGeometry(toQRect(layout.actionsButton));
     placePromptAndBox(
         sendTextPrompt_, inputBox_, toQRect(layout.prompt), toQRect(layout.commandLine));
@@ -257,7 +240,7 @@ void ChannelsTab::redrawConsoles()
 {
     for (ConsoleView* console : { mytopconsoleview_, mybottomconsoleview_ }) {
         if (console != nullptr)
-            console->setNeedsDisplay();
+            console->scheduleRebuild();
     }
 }
 
@@ -269,15 +252,7 @@ void ChannelsTab::refreshPrompt()
     viewWillLayoutSubviews();
 }
 
-void ChannelsTab::refreshStatusLine()
-{
-    if (statusBarLabel_ == nullptr)
-        return;
-    statusBarLabel_->setText(fromStd(model_->statusText(mytopconsoleview_->chatSelector(),
-        mybottomconsoleview_->chatSelector(), width() > height())));
-}
-
-void ChannelsTab::tabWillAppear(bool)
+void ChannelsTab::tabAboutToShow(bool)
 {
     if (!loadView())
         return;
@@ -286,7 +261,7 @@ void ChannelsTab::tabWillAppear(bool)
     animateRotation();
 }
 
-void ChannelsTab::tabDidAppear(bool)
+void ChannelsTab::tabShown(bool)
 {
     if (!loadView())
         return;
@@ -296,7 +271,7 @@ void ChannelsTab::tabDidAppear(bool)
         removeChannelsList({});
     mybottomconsoleview_->setChatSelector(mySettings_->bottomChatSelector());
     mytopconsoleview_->setChatSelector(mySettings_->topChatSelector());
-    const auto appearance = model_->tabDidAppear();
+    const auto appearance = model_->tabShown();
     showControls();
     mybottomconsoleview_->setVisible(appearance.bottomConsoleShown);
     mytopconsoleview_->setSplitConsole(channelList ? channelListTop : splitTop);
@@ -311,13 +286,11 @@ void ChannelsTab::tabDidAppear(bool)
     }
 }
 
-void ChannelsTab::tabWillDisappear(bool) { }
-
-void ChannelsTab::tabDidDisappear(bool)
+void ChannelsTab::tabHidden(bool)
 {
     if (!model_)
         return;
-    model_->tabDidDisappear();
+    model_->tabHidden();
     inputBox_->clearFocus();
 }
 
@@ -376,8 +349,6 @@ void ChannelsTab::launchSendTextMenu()
         popupQuery_->addAction(platform::qt::menuText(fromStd(entries[i])), this,
             [this, index = static_cast<int>(i)] { choosePrefix(index); });
     }
-    if (!platform::isPad())
-        popupQuery_->addAction(localizedText("Cancel"));
     platform::qt::popUpMenu(
         *popupQuery_, chatPrefix_->mapToGlobal(QPoint(0, chatPrefix_->height())));
 }
@@ -396,19 +367,17 @@ void ChannelsTab::didDoubleTap(const std::string& chatSelector)
         return;
     model_->didDoubleTap(
         chatSelector, mytopconsoleview_->chatSelector(), mybottomconsoleview_->chatSelector());
-    refreshStatusLine();
     refreshPrompt();
 }
 
 void ChannelsTab::placeBoard()
 {
     const bool landscape = width() > height();
-    const float factor = getBoardSizingFactor(
-        mySettings_ ? mySettings_->largeObservedBoards() : 1, platform::isPad(), landscape);
+    const float factor
+        = getBoardSizingFactor(mySettings_ ? mySettings_->largeObservedBoards() : 1, landscape);
     if (!splitTabSquares_)
         return;
-    splitTabSquares_->setGeometry(
-        toQRect(getBoardRectangle(width(), height(), platform::isPad(), factor)));
+    splitTabSquares_->setGeometry(toQRect(getBoardRectangle(width(), height(), factor)));
     splitTabSquares_->update();
 }
 
@@ -427,7 +396,7 @@ void ChannelsTab::addBoard(int fade, const std::string& hint)
     splitTabSquares_->show();
     splitTabSquares_->raise();
     placeBoard();
-    observationBoard_->setText(localizedText(platform::isPad() ? "Remove Board" : "-Board"));
+    observationBoard_->setText(localizedText("Remove Board"));
     mySettings_->setSplitBoardShowing(true);
     if (fade != 0)
         fadeIn(splitTabSquares_);
@@ -450,7 +419,7 @@ void ChannelsTab::removeBoard()
     splitTabSquares_->hide();
     splitTabSquares_->setGraphicsEffect(nullptr);
     if (observationBoard_ != nullptr)
-        observationBoard_->setText(localizedText(platform::isPad() ? "Observe Board" : "Board"));
+        observationBoard_->setText(localizedText("Observe Board"));
     if (mySettings_ != nullptr)
         mySettings_->setSplitBoardShowing(false);
     ++boardAppearance_;

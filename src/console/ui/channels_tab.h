@@ -98,10 +98,9 @@ public:
     // Both consoles read the log again.
     void redrawConsoles() override;
 
-    void tabWillAppear(bool animated) override;
-    void tabDidAppear(bool animated) override;
-    void tabWillDisappear(bool animated) override;
-    void tabDidDisappear(bool animated) override;
+    void tabAboutToShow(bool animated) override;
+    void tabShown(bool animated) override;
+    void tabHidden(bool animated) override;
 
     void didDoubleTap(const std::string& chatSelector) override;
     void addBoard(int fade, const std::string& hint) override;
@@ -135,7 +134,6 @@ public:
     QPushButton* customchat() const { return customchat_; }
     QPushButton* observationBoard() const { return observationBoard_; }
     QPushButton* actionsButton() const { return actionsButton_; }
-    QLabel* statusBarLabel() const { return statusBarLabel_; }
     ChannelsList* myChannelsList() const { return myChannelsList_; }
     TopConsoleChooser* topConsoleChooser() const { return topConsoleChooser_; }
     QMenu* popupQuery() const { return popupQuery_; }
@@ -155,7 +153,6 @@ private:
     void viewWillLayoutSubviews();
     void animateRotation();
     void refreshPrompt();
-    void refreshStatusLine();
     void placeBoard();
     bool examining() const;
 
@@ -178,7 +175,6 @@ private:
     QLabel* sendTextPrompt_ = nullptr;
     QLineEdit* inputBox_ = nullptr;
     QPushButton* sendButton_ = nullptr;
-    QLabel* statusBarLabel_ = nullptr;
     QPushButton* chatPrefix_ = nullptr;
     QPushButton* customchat_ = nullptr;
     QPushButton* observationBoard_ = nullptr;

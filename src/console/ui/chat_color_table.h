@@ -32,7 +32,6 @@ public:
     ChatColorTable(session::ChatLog* chatLog, std::vector<std::string> choicesArray,
         console::ChatColors* chatColors, QColorDialog* mycolorchooser, QWidget* parent = nullptr);
 
-    int rowSelected() const { return rowSelected_; }
     QTableWidget* table() const { return table_; }
     QColorDialog* colorChooser() const { return mycolorchooser_; }
 

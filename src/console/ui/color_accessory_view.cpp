@@ -1,7 +1,5 @@
 #include "console/ui/color_accessory_view.h"
 
-#include "platform/device_idiom.h"
-
 #include <QPainter>
 
 namespace corvane::console::ui {
@@ -20,7 +18,7 @@ void ColorAccessoryView::setSwatch(const platform::Color& color)
 
 QSize ColorAccessoryView::sizeHint() const
 {
-    return QSize(platform::isPad() ? 160 : 80, 40);
+    return QSize(160, 40);
 }
 
 void ColorAccessoryView::paintEvent(QPaintEvent*)

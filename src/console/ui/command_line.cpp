@@ -3,7 +3,6 @@
 #include "console/send_prefix_menu.h"
 #include "console/typed_line.h"
 #include "console/ui/prompt_fit.h"
-#include "platform/device_idiom.h"
 #include "platform/localized.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/qt_rect.h"
@@ -36,7 +35,7 @@ CommandLine::CommandLine(QWidget* view, settings::SharedSettings& settings,
     , selectedPrefix_(platform::localized("Command"))
 {
     QFont promptFont = sendTextPrompt_->font();
-    promptFont.setPointSize(platform::isPad() ? 15 : 12);
+    promptFont.setPointSize(15);
     sendTextPrompt_->setFont(promptFont);
     sendTextPrompt_->setBuddy(inputBox_);
     connect(sendButton_, &QPushButton::pressed, this, &CommandLine::sendText);

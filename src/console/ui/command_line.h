@@ -54,7 +54,6 @@ public:
     // The "Send Prefix" button: the menu of prefixes, built afresh from the chat log.
     void launchSendTextMenu();
     void choosePrefix(std::size_t index);
-    const std::vector<std::string>& prefixArray() const { return prefixArray_; }
     QMessageBox* popupQuery() const { return popupQuery_; }
 
     QLabel* sendTextPrompt() const { return sendTextPrompt_; }

@@ -160,7 +160,7 @@ void ConsoleView::setBlockReportDelegate(ChatPolicyLauncher* delegate)
 {
     menu_.setBlockReportDelegate(delegate);
 }
-void ConsoleView::setNeedsDisplay()
+void ConsoleView::scheduleRebuild()
 {
     dirty_ = true;
     if (!frameTimer_->isActive())
@@ -581,7 +581,7 @@ void ConsoleView::handleTap(QPointF point)
     const auto announcement = rows_.handleDoubleTap(type);
     if (!announcement.empty())
         announceConsoleFocus(this, QString::fromStdString(announcement));
-    setNeedsDisplay();
+    scheduleRebuild();
 }
 
 std::optional<int> ConsoleView::rowForLongPress(QPointF point) const
@@ -632,7 +632,7 @@ void ConsoleView::handlePinch(QPointF point)
     ensureBuilt();
     const auto row = rowForLongPress(point);
     if (row && menu_.pinch(rowType(*row), rowText(*row)))
-        setNeedsDisplay();
+        scheduleRebuild();
 }
 
 void ConsoleView::showMenu(const std::vector<MenuItem>& items, QPointF point, bool offerRemoval)
@@ -646,7 +646,7 @@ void ConsoleView::showMenu(const std::vector<MenuItem>& items, QPointF point, bo
         item->setEnabled(menu_.canPerformAction(action));
         connect(item, &QAction::triggered, this, [this, action] {
             menu_.perform(action);
-            setNeedsDisplay();
+            scheduleRebuild();
         });
     };
     for (const auto& item : items)
@@ -659,11 +659,11 @@ void ConsoleView::showMenu(const std::vector<MenuItem>& items, QPointF point, bo
     // Rows about what the menu acts on turn light grey while it is open.
     connect(menu, &QMenu::aboutToHide, this, [this] {
         menuShown_ = false;
-        setNeedsDisplay();
+        scheduleRebuild();
     });
     menuShown_ = true;
     activeMenu_ = menu;
-    setNeedsDisplay();
+    scheduleRebuild();
     const QPointF viewportPoint = point - QPointF(0, verticalScrollBar()->value());
     platform::qt::popUpMenu(*menu, viewport()->mapToGlobal(viewportPoint.toPoint()));
 }

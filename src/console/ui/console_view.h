@@ -59,14 +59,11 @@ public:
     void setBlockReportDelegate(ChatPolicyLauncher* delegate);
     void setInputBox(QWidget* inputBox) { inputBox_ = inputBox; }
     void setGestures(int gestures) { gestures_ = gestures; }
-    // Kept for the owner; the drawing does not read it.
-    void setUserColor(const platform::Color& color) { userColor_ = color; }
-    const platform::Color& userColor() const { return userColor_; }
     // Where web links go; the default hands them to the desktop's browser.
     void setLinkOpener(std::function<void(const QUrl&)> opener) { linkOpener_ = std::move(opener); }
 
     // The log changed: rebuild the rows and repaint, at the next screen frame.
-    void setNeedsDisplay();
+    void scheduleRebuild();
     // Rebuilds the rows now; true when it followed the newest line to the bottom.
     bool buildFrames();
     // How many times the rows were rebuilt so far.
@@ -88,7 +85,6 @@ public:
     void focusOnElement(int element);
     bool detectIfScrolledup() const;
     QMenu* activeMenu() const { return activeMenu_; }
-    const ConsoleMenu& menuModel() const { return menu_; }
 
     // The gestures at a point in the content's coordinates.
     void handleTap(QPointF point);
@@ -135,7 +131,6 @@ private:
     std::size_t characterIndex(int row, QPointF point) const;
     void showMenu(const std::vector<MenuItem>& items, QPointF point, bool offerRemoval);
     void openLink(const std::string& link);
-    void pinchAt(QPointF point);
     int firstRowOf(int element) const;
     void moveCurrentElement(int element);
 
@@ -164,7 +159,6 @@ private:
     QTimer* holdTimer_ = nullptr;
     QPointF pressPoint_;
     std::function<void(const QUrl&)> linkOpener_;
-    platform::Color userColor_;
 };
 
 // Only web pages are opened from chat: http or https with a host.

@@ -8,7 +8,6 @@
 #include "console/ui/command_line.h"
 #include "console/ui/console_view.h"
 #include "console/ui/fade_in.h"
-#include "platform/device_idiom.h"
 #include "platform/localized.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/qt_rect.h"
@@ -49,7 +48,7 @@ void MainViewTab::loadView()
 
     statusBarLabel_ = new QLabel(this);
     QFont statusFont = statusBarLabel_->font();
-    statusFont.setPointSize(platform::isPad() ? 14 : 12);
+    statusFont.setPointSize(14);
     statusBarLabel_->setFont(statusFont);
     statusBarLabel_->setAlignment(Qt::AlignCenter);
 
@@ -79,8 +78,7 @@ void MainViewTab::loadView()
 
 void MainViewTab::createToolbar()
 {
-    observationBoard_ = new QPushButton(
-        platform::isPad() ? localizedText("Observe Board") : localizedText("+Board"), this);
+    observationBoard_ = new QPushButton(localizedText("Observe Board"), this);
     connect(observationBoard_, &QPushButton::pressed, this, &MainViewTab::showHideBoard);
     chatPrefix_ = new QPushButton(localizedText("Send Prefix"), this);
     connect(chatPrefix_, &QPushButton::pressed, commandLine_, &CommandLine::launchSendTextMenu);
@@ -113,7 +111,7 @@ void MainViewTab::animateRotation()
 
 void MainViewTab::setButtonBarBounds()
 {
-    const auto frames = toolbarButtonFrames(layout_.toolbar, platform::isPad());
+    const auto frames = toolbarButtonFrames(layout_.toolbar);
     observationBoard_->setGeometry(toQRect(frames.board));
     chatPrefix_->setGeometry(toQRect(frames.prefix));
 }
@@ -121,12 +119,12 @@ void MainViewTab::setButtonBarBounds()
 void MainViewTab::redrawConsole()
 {
     if (myconsoleview_)
-        myconsoleview_->setNeedsDisplay();
+        myconsoleview_->scheduleRebuild();
 }
 
 // Tab calls ---------------------------------------------------------------------------------
 
-void MainViewTab::tabWillAppear(bool)
+void MainViewTab::tabAboutToShow(bool)
 {
     setReadingOrder();
     animateRotation();
@@ -143,7 +141,7 @@ void MainViewTab::setReadingOrder()
     setTabOrder(chatPrefix_, observationBoard_);
 }
 
-void MainViewTab::tabDidAppear(bool)
+void MainViewTab::tabShown(bool)
 {
     myconsoleview_->setDisallowedChatType(
         settings_.useChannelsList() ? settings_.channelOnChannelsList() : std::string());
@@ -158,7 +156,7 @@ void MainViewTab::tabDidAppear(bool)
     updateEulaViewHidden();
 }
 
-void MainViewTab::tabDidDisappear(bool)
+void MainViewTab::tabHidden(bool)
 {
     commandLine_->rememberPrompt();
 }
@@ -201,8 +199,8 @@ std::string MainViewTab::getDisplayChatPrefix() const
 
 ViewRect MainViewTab::getBoardRectangle() const
 {
-    return observationBoardRectangle(layout_.mainConsole.width, layout_.mainConsole.height,
-        settings_.largeObservedBoards(), platform::isPad());
+    return observationBoardRectangle(
+        layout_.mainConsole.width, layout_.mainConsole.height, settings_.largeObservedBoards());
 }
 
 void MainViewTab::showHideBoard()
@@ -226,8 +224,7 @@ void MainViewTab::addBoard(int fade, const std::string& hint)
     observationSlot_->raise();
     chatPolicyBar_->raise();
     animateRotation();
-    observationBoard_->setText(
-        platform::isPad() ? localizedText("Remove Board") : localizedText("-Board"));
+    observationBoard_->setText(localizedText("Remove Board"));
     if (fade)
         fadeIn(observationSlot_);
     // The hint is told once per run, and only by a request that has one.
@@ -245,8 +242,7 @@ void MainViewTab::removeBoard()
         return;
     delete observationSlot_.data();
     animateRotation();
-    observationBoard_->setText(
-        platform::isPad() ? localizedText("Observe Board") : localizedText("+Board"));
+    observationBoard_->setText(localizedText("Observe Board"));
 }
 
 // Chat policy -------------------------------------------------------------------------------

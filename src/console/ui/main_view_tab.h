@@ -64,9 +64,9 @@ public:
         protocol::CommandSender& sender, Hooks hooks, QWidget* parent = nullptr);
     ~MainViewTab() override;
 
-    void tabWillAppear(bool) override;
-    void tabDidAppear(bool) override;
-    void tabDidDisappear(bool) override;
+    void tabAboutToShow(bool) override;
+    void tabShown(bool) override;
+    void tabHidden(bool) override;
 
     // The console reads the chat log again.
     void redrawConsole();

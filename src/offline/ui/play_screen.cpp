@@ -5,7 +5,6 @@
 #include "offline/ui/offline_board_view.h"
 #include "offline/ui/rules_panel.h"
 
-#include "platform/device_idiom.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/menu_popup.h"
@@ -32,10 +31,7 @@ namespace {
             .count();
     }
 
-    int buttonRowHeight()
-    {
-        return platform::isPad() ? 44 : 34;
-    }
+    constexpr int kButtonRowHeight = 44;
 
     QPushButton* makeButton(const char* title, QWidget* parent)
     {
@@ -117,7 +113,7 @@ void PlayScreen::layoutPanel()
 {
     const int w = width();
     const int h = height();
-    const int row = buttonRowHeight();
+    const int row = kButtonRowHeight;
     // The desktop has no status bar: the board starts under the button row.
     const int top = row + 15;
     board_->setGeometry(0, top, w, std::max(h - top, 0));

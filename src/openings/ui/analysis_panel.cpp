@@ -1,7 +1,6 @@
 #include "openings/ui/analysis_panel.h"
 
 #include "openings/analysis_move_now.h"
-#include "platform/device_idiom.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,14 +14,8 @@ namespace {
     const QString kStartAnalysis = QStringLiteral("Start Analysis");
 
     // Button width and height of the explorer's form.
-    int buttonWidth()
-    {
-        return platform::isPad() ? 105 : 110;
-    }
-    int buttonHeight()
-    {
-        return platform::isPad() ? 44 : 30;
-    }
+    constexpr int kButtonWidth = 105;
+    constexpr int kButtonHeight = 44;
 
 } // namespace
 
@@ -35,8 +28,7 @@ AnalysisPanel::AnalysisPanel(const AnalysisServices& services, AnalysisLabels la
           *services.launcher, pollTimer_, std::move(labels), line_)
     , analysisButton_(new QPushButton(kStopAnalysis, this))
     , analysisLabel_(new QLabel(QStringLiteral("Analysis Engine"), this))
-    , moveButton_(new QPushButton(
-          platform::isPad() ? QStringLiteral("Move Now") : QStringLiteral("Move"), this))
+    , moveButton_(new QPushButton(QStringLiteral("Move Now"), this))
     , textView_(new QPlainTextEdit(this))
 {
     bridge_.setDisplay(this);
@@ -50,7 +42,7 @@ AnalysisPanel::AnalysisPanel(const AnalysisServices& services, AnalysisLabels la
 
     textView_->setReadOnly(true);
     textView_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    textView_->setFont(QFont(QStringLiteral("Arial"), platform::isPad() ? 20 : 14));
+    textView_->setFont(QFont(QStringLiteral("Arial"), 20));
     textView_->setAccessibleName(QStringLiteral("Engine analysis"));
     textView_->setFrameShape(QFrame::NoFrame);
 
@@ -101,7 +93,7 @@ void AnalysisPanel::stopAnalysis()
     bridge_.stopAnalysis();
 }
 
-bool AnalysisPanel::updateCraftyForBoardChange(int mode, std::string_view text)
+bool AnalysisPanel::updateEngineForBoardChange(int mode, std::string_view text)
 {
     return bridge_.updateForBoardChange(mode, text);
 }
@@ -112,31 +104,31 @@ void AnalysisPanel::setGame(std::shared_ptr<session::GameState> game)
         boardTab_->setGame(std::move(game));
 }
 
-bool AnalysisPanel::setCraftyButtonState() const
+bool AnalysisPanel::engineButtonOffered() const
 {
-    return boardTab_ && boardTab_->craftyButtonShowing();
+    return boardTab_ && boardTab_->engineButtonOffered();
 }
 
-void AnalysisPanel::updateCraftyWithPosition()
+void AnalysisPanel::updateEngineWithPosition()
 {
     if (boardTab_)
-        boardTab_->updateCraftyWithPosition();
+        boardTab_->updateEngineWithPosition();
 }
 
-void AnalysisPanel::updateCraftyWithMove()
+void AnalysisPanel::updateEngineWithMove()
 {
     if (boardTab_)
-        boardTab_->updateCraftyWithMove();
+        boardTab_->updateEngineWithMove();
 }
 
 void AnalysisPanel::panelAppeared()
 {
     if (!boardTab_)
         return;
-    if (!settings_.craftyAnalysisStarted())
+    if (!settings_.analysisStarted())
         bridge_.startStopAnalysis();
     boardTab_->setPanelShown(true);
-    boardTab_->updateCraftyWithPosition();
+    boardTab_->updateEngineWithPosition();
 }
 
 void AnalysisPanel::panelDisappeared()
@@ -144,7 +136,7 @@ void AnalysisPanel::panelDisappeared()
     if (!boardTab_)
         return;
     boardTab_->setPanelShown(false);
-    if (settings_.craftyAnalysisStarted())
+    if (settings_.analysisStarted())
         bridge_.startStopAnalysis();
 }
 
@@ -162,8 +154,8 @@ void AnalysisPanel::layoutPanel()
         textView_->setGeometry(0, 0, w, h);
         return;
     }
-    const int buttonW = buttonWidth();
-    const int buttonH = buttonHeight();
+    const int buttonW = kButtonWidth;
+    const int buttonH = kButtonHeight;
     const int a = w - buttonW - 10;
     analysisLabel_->setGeometry(7, 0, buttonW, buttonH);
     moveButton_->setGeometry(buttonW + 7, 0, buttonW + (a - 2 * buttonW) / 2, buttonH);
@@ -174,7 +166,7 @@ void AnalysisPanel::layoutPanel()
 void AnalysisPanel::clickedAnalysisButton()
 {
     bridge_.startStopAnalysis();
-    const bool running = settings_.craftyAnalysisStarted();
+    const bool running = settings_.analysisStarted();
     analysisButton_->setText(running ? kStopAnalysis : kStartAnalysis);
     moveButton_->setVisible(running);
 }

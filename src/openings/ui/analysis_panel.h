@@ -71,20 +71,20 @@ public:
     void stopAnalysis();
     // Mode 0 stop, 1 one move, 2 the line again, 3 the position of a FEN (the explorer sends
     // 0 to 2 when its board changes); nothing unless an analysis runs.
-    bool updateCraftyForBoardChange(int mode, std::string_view text);
+    bool updateEngineForBoardChange(int mode, std::string_view text);
 
     // ---- The Board tab (the presenter calls these; they do nothing in the explorer's form) ----
     // The game analysed while the registry has no current game.
     void setGame(std::shared_ptr<session::GameState> game);
-    // Whether the Crafty button is offered for the shown game; when it is not, the tab hides the
+    // Whether the Engine button is offered for the shown game; when it is not, the tab hides the
     // button and returns to its console (openings::analysisOffered answers the same without a
     // panel).
-    bool setCraftyButtonState() const;
-    void updateCraftyWithPosition();
+    bool engineButtonOffered() const;
+    void updateEngineWithPosition();
     // After each server update of the shown game that the user does not play.
-    void updateCraftyWithMove();
+    void updateEngineWithMove();
 
-    // The Board tab shows the panel (its Crafty button): an analysis starts unless one runs,
+    // The Board tab shows the panel (its Engine button): an analysis starts unless one runs,
     // and the shown position goes to the engine.
     void panelAppeared();
     // The tab returns to its console or is left: a running analysis stops.

@@ -1,7 +1,6 @@
 #include "openings/ui/book_list_view.h"
 
 #include "openings/book_list.h"
-#include "platform/device_idiom.h"
 #include "platform/localized.h"
 #include "platform/qt/localized_text.h"
 
@@ -12,16 +11,14 @@ namespace corvane::openings::ui {
 
 namespace {
 
-    constexpr int kPadRowHeight = 45;
-    constexpr int kPhoneRowHeight = 31;
+    constexpr int kRowHeight = 45;
 
     QColor toQColor(const platform::Color& c)
     {
         return QColor(c.red, c.green, c.blue, c.alpha);
     }
 
-    // Draws a book row from the game state's rows: six cells, each an eighth of the list's
-    // width, on the tablet layout; the row's text and the mark's swatch on the phone layout.
+    // Draws a book row from the game state's rows: six cells, each an eighth of the list's width.
     class BookRowDelegate : public QStyledItemDelegate {
     public:
         BookRowDelegate(
@@ -42,10 +39,7 @@ namespace {
                 return;
             const BookRow& book = game_.bookRows()[row];
             painter->setPen(Qt::black);
-            if (platform::isPad())
-                paintCells(painter, option.rect, book);
-            else
-                paintLine(painter, option.rect, book, index.data().toString());
+            paintCells(painter, option.rect, book);
             // The row the keyboard is on, and the one chosen last.
             if (option.state & (QStyle::State_Selected | QStyle::State_HasFocus)) {
                 painter->setPen(QPen(option.palette.highlight().color(), 2));
@@ -69,17 +63,6 @@ namespace {
                 painter->drawText(
                     box.adjusted(4, 0, -2, 0), alignment, QString::fromStdString(cells[k].text));
             }
-        }
-
-        void paintLine(
-            QPainter* painter, const QRect& rect, const BookRow& book, const QString& text) const
-        {
-            QFont courier(QStringLiteral("Courier"));
-            courier.setPixelSize(16);
-            painter->setFont(courier);
-            painter->drawText(rect.adjusted(8, 0, -40, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
-            if (const auto mark = markColor(book.color))
-                painter->fillRect(QRect(rect.right() - 30, rect.y() + 5, 18, 21), toQColor(*mark));
         }
 
         const ExplorerGameState& game_;
@@ -125,7 +108,7 @@ void BookListView::reload()
         for (std::size_t i = 0; i < texts.size(); ++i)
             rows.push_back({ texts[i], {}, bookRowSpokenText(game_.bookRows()[i]) });
     }
-    table_->setRows(rows, platform::isPad() ? kPadRowHeight : kPhoneRowHeight);
+    table_->setRows(rows, kRowHeight);
     // A new position's list starts at its first row.
     if (!rows.empty())
         table_->setCurrentIndex(table_->model()->index(0, 0));
@@ -144,10 +127,7 @@ void BookListView::chooseRow(int row)
 void BookListView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (platform::isPad())
-        table_->setGeometry(width() / 16, 0, width() * 7 / 8, height());
-    else
-        table_->setGeometry(rect());
+    table_->setGeometry(width() / 16, 0, width() * 7 / 8, height());
 }
 
 } // namespace corvane::openings::ui

@@ -1,7 +1,6 @@
 // The book list under the explorer's board: the book moves of the position on view with their
-// score, wins, draws and losses and the user's marks (six cells a row on the tablet layout, one
-// line and a colour swatch on the phone layout). Clicking a row, or Return on it, plays its move
-// on the board. While the user plays a server game the list stays empty.
+// score, wins, draws and losses and the user's marks (six cells a row). Clicking a row, or Return
+// on it, plays its move on the board. While the user plays a server game the list stays empty.
 #pragma once
 
 #include "openings/explorer_game_state.h"

@@ -1,7 +1,6 @@
 #include "openings/ui/control_bar_view.h"
 
 #include "openings/book_list.h"
-#include "platform/device_idiom.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 
@@ -82,7 +81,7 @@ void ControlBarView::refresh()
 
 ControlBarGeometry ControlBarView::barGeometry() const
 {
-    return controlBarGeometry(height(), platform::isPad());
+    return controlBarGeometry(height());
 }
 
 QRect ControlBarView::markRect(int k) const
@@ -109,14 +108,14 @@ void ControlBarView::paintEvent(QPaintEvent*)
     for (int k = 0; k < 4; ++k)
         painter.fillRect(markRect(k), markColour(kMarks[static_cast<std::size_t>(k)]));
     painter.fillRect(QRect(g.chosenX, g.controlY, g.squareWidth, g.controlHeight),
-        markColour(bar_.preferedChoice()));
+        markColour(bar_.preferredChoice()));
     QFont courier(QStringLiteral("Courier"));
     courier.setPixelSize(g.fontSize);
     painter.setFont(courier);
     painter.setPen(Qt::black);
     const double y = (height() - g.fontSize) * 0.5;
-    painter.drawText(QPointF(g.moveTextX, y + g.fontSize * 0.8),
-        QString::fromStdString(bar_.moveText(platform::isPad())));
+    painter.drawText(
+        QPointF(g.moveTextX, y + g.fontSize * 0.8), QString::fromStdString(bar_.moveText()));
     painter.drawText(QPointF(g.setToTextX, y + g.fontSize * 0.8), localizedText("Set To "));
     if (hasFocus()) {
         painter.setPen(QPen(palette().highlight().color(), 3));
@@ -163,9 +162,9 @@ void ControlBarView::keyPressEvent(QKeyEvent* event)
 QString ControlBarView::elementName(int index) const
 {
     if (index == 0)
-        return QString::fromStdString(bar_.moveText(true));
+        return QString::fromStdString(bar_.moveText());
     if (index == kChosenElement)
-        return localizedText("Set To ") + markName(bar_.preferedChoice());
+        return localizedText("Set To ") + markName(bar_.preferredChoice());
     return markName(kMarks[static_cast<std::size_t>(index - kFirstMarkElement)]);
 }
 

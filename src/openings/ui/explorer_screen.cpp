@@ -10,7 +10,6 @@
 #include "openings/ui/explorer_board_view.h"
 #include "openings/ui/note_editor.h"
 #include "openings/ui/pgn_browser_view.h"
-#include "platform/device_idiom.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/menu_popup.h"
@@ -135,16 +134,13 @@ ExplorerScreenLayout ExplorerScreen::layout() const
     ExplorerScreenSpace space;
     space.width = width();
     space.height = height();
-    space.pad = platform::isPad();
     space.toolbarShowing = game_.toolbarShowing();
-    space.foundTallPhone = foundTallPhone_;
     return layOutExplorerScreen(space);
 }
 
 void ExplorerScreen::layoutPanel()
 {
     const ExplorerScreenLayout where = layout();
-    foundTallPhone_ = where.foundTallPhone;
     board_->setPortrait(where.portrait);
     board_->setGeometry(toQRect(where.board));
     bookList_->setGeometry(toQRect(where.list));
@@ -222,9 +218,6 @@ std::vector<QString> ExplorerScreen::actionTitles() const
         QStringLiteral("About Save Board") };
     if (game_.pgnEntry() != -1)
         titles.push_back(QStringLiteral("Show Game Data"));
-    // A phone's action sheet has its own way out; a menu closes with Escape.
-    if (!platform::isPad())
-        titles.push_back(QStringLiteral("Cancel"));
     return titles;
 }
 
@@ -292,7 +285,7 @@ void ExplorerScreen::saveBoardToPgn()
 {
     std::string failure;
     const BoardSave saved = openings::saveBoardToPgn(
-        game_, services_.folders.documents, platform::isPad(), chess::todayPgnDate(), &failure);
+        game_, services_.folders.documents, chess::todayPgnDate(), &failure);
     if (saved == BoardSave::Failed)
         platform::qt::showAlert(this, localizedText("Save Board to PGN"),
             localizedText("The line could not be saved to openings-user-games.pgn.") + "\n\n"

@@ -78,7 +78,6 @@ public:
     NoteEditor* noteEditor() const { return noteView_; }
     PgnBrowserView* pgnBrowser() const { return pgnView_; }
     QWidget* analysisPanel() const { return analysisView_; }
-    QPushButton* actionButton() const { return actionButton_; }
     QPushButton* toolbarButton() const { return showToolbarButton_; }
     QPushButton* dazBoardButton() const { return dazBoardButton_; }
     QMenu* actionsMenu() const { return actionsMenu_; }
@@ -101,7 +100,6 @@ private:
     ControlBar controlBarState_;
     std::function<void()> close_;
     bool isPlaying_;
-    bool foundTallPhone_ = false;
 
     ExplorerBoardView* board_;
     BookListView* bookList_;

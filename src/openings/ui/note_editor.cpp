@@ -1,7 +1,6 @@
 #include "openings/ui/note_editor.h"
 
 #include "openings/ui/overlay_focus.h"
-#include "platform/device_idiom.h"
 #include "platform/qt/localized_text.h"
 
 #include <QKeyEvent>
@@ -31,9 +30,9 @@ NoteEditor::NoteEditor(
     }
     connect(cancelButton_, &QPushButton::clicked, this, [this] { clickedCancelButton(); });
 
-    // Notes read in Arial 20 on the tablet layout and never smaller than 16.
-    QFont font = platform::isPad() ? QFont(QStringLiteral("Arial")) : textView_->font();
-    font.setPixelSize(platform::isPad() ? 20 : 16);
+    // Notes read in Arial 20.
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(20);
     textView_->setFont(font);
     textView_->setPlainText(QString::fromStdString(text));
     textView_->setReadOnly(readOnly);
@@ -64,8 +63,8 @@ void NoteEditor::clickedCancelButton()
 void NoteEditor::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const int buttonWidth = platform::isPad() ? 80 : 55;
-    const int buttonHeight = platform::isPad() ? 44 : 30;
+    const int buttonWidth = 80;
+    const int buttonHeight = 44;
     if (doneButton_)
         doneButton_->setGeometry(0, 0, buttonWidth, buttonHeight);
     cancelButton_->setGeometry(width() - buttonWidth - 10, 0, buttonWidth, buttonHeight);

@@ -1,7 +1,6 @@
 #include "openings/ui/pgn_browser_view.h"
 
 #include "openings/ui/overlay_focus.h"
-#include "platform/device_idiom.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "platform/system_log.h"
@@ -72,7 +71,7 @@ namespace {
             style->drawControl(QStyle::CE_ItemViewItem, &row, painter, view);
             painter->save();
             QFont title = option.font;
-            title.setPixelSize(platform::isPad() ? 20 : 18);
+            title.setPixelSize(20);
             QFont small = option.font;
             small.setPixelSize(14);
             const int titleHeight = QFontMetrics(title).height();
@@ -143,7 +142,7 @@ void PgnBrowserView::showState()
     for (int row = 0; row < browser_.rowCount(); ++row)
         rows.push_back(
             { browser_.rowTitle(row), browser_.rowDetail(row), browser_.rowSpoken(row) });
-    table_->setRows(rows, games ? kGameRowHeight : (platform::isPad() ? 48 : 44));
+    table_->setRows(rows, games ? kGameRowHeight : 48);
     table_->setAccessibleName(localizedText(games ? "Games" : "PGN files"));
     const QString note = QString::fromStdString(browser_.listNote());
     note_->setText(note);

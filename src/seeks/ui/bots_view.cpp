@@ -1,6 +1,5 @@
 #include "seeks/ui/bots_view.h"
 
-#include "platform/device_idiom.h"
 #include "platform/qt/localized_text.h"
 #include "seeks/lobby_panel_geometry.h"
 #include "seeks/ui/lobby_row_list.h"
@@ -17,8 +16,7 @@ PlayBotsView::PlayBotsView(bool guest, protocol::CommandSender& sender, QWidget*
     std::vector<std::string> texts;
     for (const auto& row : rows_)
         texts.push_back(row.text);
-    const bool pad = platform::isPad();
-    myTable()->setRows(texts, static_cast<int>(botsRowHeight(pad)), !pad);
+    myTable()->setRows(texts, static_cast<int>(botsRowHeight()));
     myTable()->setOnActivate([this](int row) { tableViewDidSelectRow(row); });
     QTimer::singleShot(500, this, &PlayBotsView::enableTouch);
 }

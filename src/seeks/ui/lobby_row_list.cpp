@@ -24,7 +24,7 @@ LobbyRowList::LobbyRowList(QWidget* parent)
         [this](const QModelIndex& index) { activateRow(index.row()); });
 }
 
-void LobbyRowList::setRows(const std::vector<std::string>& texts, int rowHeight, bool smallFont)
+void LobbyRowList::setRows(const std::vector<std::string>& texts, int rowHeight)
 {
     const int current = currentIndex().row();
     if (model() != rows_)
@@ -34,11 +34,6 @@ void LobbyRowList::setRows(const std::vector<std::string>& texts, int rowHeight,
         // Rows hold server text: a control character shows as a stand-in, never acts.
         auto* item = new QStandardItem(QString::fromStdString(text::visibleText(text)));
         item->setSizeHint(QSize(0, rowHeight));
-        if (smallFont) {
-            QFont font = item->font();
-            font.setPixelSize(16);
-            item->setFont(font);
-        }
         rows_->appendRow(item);
     }
     // A reload keeps the keyboard where it was.

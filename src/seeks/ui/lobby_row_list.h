@@ -20,8 +20,8 @@ class LobbyRowList : public QListView {
 public:
     explicit LobbyRowList(QWidget* parent = nullptr);
 
-    // Plain rows of the given height; texts wrap by words. `smallFont` uses a 16-pixel font.
-    void setRows(const std::vector<std::string>& texts, int rowHeight, bool smallFont);
+    // Plain rows of the given height; texts wrap by words.
+    void setRows(const std::vector<std::string>& texts, int rowHeight);
     void setOnActivate(std::function<void(int row)> activate) { activate_ = std::move(activate); }
     // The sentence under the rows; empty for none.
     void setNote(const std::string& note);

@@ -48,8 +48,8 @@ namespace {
     {
         const SeekGraphGeometry& g = scene.geometry;
         painter.setPen(Qt::black);
-        drawTextAt(painter, g.pad ? 125 : 10, 16,
-            localizedText("Click for info/right-click - release - selects."));
+        drawTextAt(
+            painter, 125, 16, localizedText("Click for info/right-click - release - selects."));
         painter.fillRect(QRect(g.blitzBaseX, 0, 1, g.baseHeightBottom), Qt::black);
         painter.fillRect(QRect(g.standardBaseX, 0, 1, g.baseHeightBottom), Qt::black);
         drawTextAt(painter, 0, 30, localizedText("Rating"));
@@ -80,9 +80,9 @@ namespace {
     void drawInfo(QPainter& painter, const SeekGraphScene& scene)
     {
         const SeekGraphGeometry& g = scene.geometry;
-        const auto lines = infoLines(scene.info, g.pad);
+        const auto lines = infoLines(scene.info);
         painter.setPen(toQColor(scene.info.color));
-        painter.setFont(courier(g.pad ? 18 : 12));
+        painter.setFont(courier(18));
         int y = g.baseHeightBottom + 35;
         for (const auto& line : lines) {
             drawTextAt(painter, 10, y, QString::fromStdString(line));
@@ -95,7 +95,7 @@ namespace {
 void paintSeekGraph(QPainter& painter, const SeekGraphScene& scene)
 {
     const SeekGraphGeometry& g = scene.geometry;
-    painter.setFont(courier(g.pad ? 16 : 12));
+    painter.setFont(courier(16));
     drawAxes(painter, scene);
 
     painter.setRenderHint(QPainter::Antialiasing, true);

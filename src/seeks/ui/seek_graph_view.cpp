@@ -1,6 +1,5 @@
 #include "seeks/ui/seek_graph_view.h"
 
-#include "platform/device_idiom.h"
 #include "platform/qt/item_list_accessible.h"
 #include "platform/qt/localized_text.h"
 #include "protocol/seek_commands.h"
@@ -14,7 +13,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QStyleHints>
 
 namespace corvane::seeks::ui {
@@ -216,13 +214,7 @@ void SeekGraphView::seekGraphChanged()
 
 void SeekGraphView::layOut()
 {
-    geometry_ = seekGraphGeometry(width(), height(), store_, isTall());
-}
-
-// The phone layout keeps 50 more points on the tall phone screen.
-bool SeekGraphView::isTall() const
-{
-    return !platform::isPad() && screen() && screen()->size().height() == 568;
+    geometry_ = seekGraphGeometry(width(), height(), store_);
 }
 
 void SeekGraphView::touchBegan(QPoint point)

@@ -62,7 +62,6 @@ protected:
 private:
     void seekGraphChanged() override;
     void layOut();
-    bool isTall() const;
     void touchBegan(QPoint point);
     void longTouchEnded(QPoint point);
 

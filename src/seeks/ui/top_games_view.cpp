@@ -1,6 +1,5 @@
 #include "seeks/ui/top_games_view.h"
 
-#include "platform/device_idiom.h"
 #include "platform/localized.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/qt_rect.h"
@@ -69,9 +68,8 @@ void TopGamesView::reload()
     titleLabel()->setText(title);
     setAccessibleName(title);
     myTable()->setAccessibleName(title);
-    const bool pad = platform::isPad();
-    myTable()->setRows(rowTexts(segmentRows(events_, viewSelected_)),
-        static_cast<int>(listPanelRowHeight(pad)), !pad);
+    myTable()->setRows(
+        rowTexts(segmentRows(events_, viewSelected_)), static_cast<int>(listPanelRowHeight()));
     myTable()->setNote(segmentNote(events_, viewSelected_));
 }
 
@@ -79,8 +77,7 @@ void TopGamesView::layoutPanel()
 {
     const auto frames = topGamesPanelFrames(width(), height(), guest_);
     placeParts(frames.table, frames.cancel, frames.title);
-    choiceSegment_->setGeometry(
-        platform::qt::toQRect(topGamesSegmentsFrame(width(), platform::isPad())));
+    choiceSegment_->setGeometry(platform::qt::toQRect(topGamesSegmentsFrame(width())));
 }
 
 void TopGamesView::tableViewDidSelectRow(int row)

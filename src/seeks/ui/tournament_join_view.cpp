@@ -1,6 +1,5 @@
 #include "seeks/ui/tournament_join_view.h"
 
-#include "platform/device_idiom.h"
 #include "platform/qt/localized_text.h"
 #include "seeks/lobby_panel_geometry.h"
 #include "seeks/site_link.h"
@@ -26,9 +25,7 @@ TournamentJoinView::TournamentJoinView(const session::TournamentList& tournament
 
 void TournamentJoinView::reload()
 {
-    const bool pad = platform::isPad();
-    myTable()->setRows(
-        tournamentRows(tournaments_), static_cast<int>(listPanelRowHeight(pad)), !pad);
+    myTable()->setRows(tournamentRows(tournaments_), static_cast<int>(listPanelRowHeight()));
     myTable()->setNote(tournamentsNote(tournaments_));
 }
 

@@ -6,10 +6,9 @@
 
 namespace corvane::seeks::ui {
 
-VideoListModel::VideoListModel(VideoThumbnailCache& cache, bool showThumbnails, QObject* parent)
+VideoListModel::VideoListModel(VideoThumbnailCache& cache, QObject* parent)
     : QAbstractListModel(parent)
     , cache_(cache)
-    , showThumbnails_(showThumbnails)
 {
 }
 
@@ -59,8 +58,8 @@ QVariant VideoListModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole)
         return QString::fromStdString(text::visibleText(record.title));
     if (role == Qt::SizeHintRole)
-        return QSize(0, showThumbnails_ ? kThumbnailSize.height() + 8 : 32);
-    if (role != Qt::DecorationRole || !showThumbnails_)
+        return QSize(0, kThumbnailSize.height() + 8);
+    if (role != Qt::DecorationRole)
         return {};
     const QImage image = record.imageLink.empty() ? QImage() : cache_.find(record.imageLink);
     if (!image.isNull())

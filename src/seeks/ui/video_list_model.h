@@ -1,7 +1,7 @@
-// The rows of the video list: one per video of the feed, with its title and, on the tablet
-// idiom, its thumbnail. Each row shows the thumbnail of its own record: from the cache, or, once
-// its fetch arrived, stored there. A row drawn without one asks for it through `needThumbnail`.
-// The list is replaced and changed on the main thread only.
+// The rows of the video list: one per video of the feed, with its title and its thumbnail. Each row
+// shows the thumbnail of its own record: from the cache, or, once its fetch arrived, stored there.
+// A row drawn without one asks for it through `needThumbnail`. The list is replaced and changed on
+// the main thread only.
 #pragma once
 
 #include "seeks/ui/video_thumbnail_cache.h"
@@ -21,7 +21,7 @@ inline constexpr QSize kThumbnailSize(120, 68);
 class VideoListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    VideoListModel(VideoThumbnailCache& cache, bool showThumbnails, QObject* parent = nullptr);
+    explicit VideoListModel(VideoThumbnailCache& cache, QObject* parent = nullptr);
 
     void setNeedThumbnail(std::function<void(int row)> need) { needThumbnail_ = std::move(need); }
 
@@ -38,7 +38,6 @@ public:
 
 private:
     VideoThumbnailCache& cache_;
-    bool showThumbnails_;
     std::vector<VideoInfo> videos_;
     std::function<void(int)> needThumbnail_;
 };

@@ -1,6 +1,5 @@
 #include "seeks/ui/video_list_view.h"
 
-#include "platform/device_idiom.h"
 #include "platform/qt/localized_text.h"
 #include "platform/system_log.h"
 #include "seeks/site_link.h"
@@ -45,7 +44,7 @@ VideoListView::VideoListView(const VideoListServices& services, bool isGuest, QW
     , dispatcher_(services.dispatcher)
     , site_(services.network, services.siteHost, services.makeTimer)
     , loader_(site_, services.dispatcher)
-    , model_(new VideoListModel(services.thumbnails, platform::isPad(), this))
+    , model_(new VideoListModel(services.thumbnails, this))
     , pages_(new QStackedWidget(this))
     , table_(new LobbyRowList)
     , topLabel_(new QLabel(localizedText("DAZ Videos")))

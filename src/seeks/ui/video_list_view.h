@@ -1,8 +1,8 @@
-// The video list screen: the videos of the site's feed, one row each with its title and (on the
-// tablet idiom) its thumbnail; a click plays the full video for members and the preview for
-// guests, who also see a note at the bottom. The feed is read once, when the screen is built;
-// thumbnails are fetched for rows as they are drawn and kept in the process-wide cache. Only
-// https addresses on the site are fetched or played, and no video address reaches the log whole.
+// The video list screen: the videos of the site's feed, one row each with its title and its
+// thumbnail; a click plays the full video for members and the preview for guests, who also see a
+// note at the bottom. The feed is read once, when the screen is built; thumbnails are fetched for
+// rows as they are drawn and kept in the process-wide cache. Only https addresses on the site are
+// fetched or played, and no video address reaches the log whole.
 //
 // The host builds it with the services below, presents it, and closes it when asked ("Done" or
 // Escape).

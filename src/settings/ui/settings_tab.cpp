@@ -2,7 +2,6 @@
 
 #include "settings/ui/picker_list.h"
 
-#include "platform/device_idiom.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "settings/settings_editor.h"
@@ -72,10 +71,8 @@ namespace {
         // Only the privacy row shows that it was pressed; the colour row just opens its screen.
         const bool privacy = id == SettingsRowId::PrivacyPolicy;
         button->setProperty("highlights", privacy);
-        const int indent = platform::isPad() ? 130 : 9;
-        button->setStyleSheet(privacy
-                ? QStringLiteral("text-align: left; padding-left: %1px;").arg(indent)
-                : QStringLiteral("text-align: center;"));
+        button->setStyleSheet(privacy ? QStringLiteral("text-align: left; padding-left: 130px;")
+                                      : QStringLiteral("text-align: center;"));
         button->setFocusPolicy(Qt::StrongFocus);
         return button;
     }
@@ -98,7 +95,7 @@ namespace {
         auto* line = new QFrame(holder);
         line->setObjectName(QStringLiteral("rowSeparator"));
         auto* layout = new QHBoxLayout(holder);
-        layout->setContentsMargins(platform::isPad() ? 130 : 9, 0, 0, 0);
+        layout->setContentsMargins(130, 0, 0, 0);
         layout->addWidget(line);
         return holder;
     }
@@ -232,7 +229,7 @@ QWidget* SettingsTab::control(SettingsRowId id) const
     return view ? view->control() : nullptr;
 }
 
-void SettingsTab::tabDidAppear(bool)
+void SettingsTab::tabShown(bool)
 {
     editor_->reload();
     refreshRows();
@@ -354,7 +351,7 @@ void SettingsTab::addressEdited(SettingsRowId id, QLineEdit* field)
 
 int SettingsTab::tabBarHeight() const
 {
-    return platform::isPad() ? 49 : 45;
+    return 49;
 }
 
 void SettingsTab::resizeEvent(QResizeEvent* event)

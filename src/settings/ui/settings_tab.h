@@ -43,7 +43,7 @@ public:
         SettingsTabHooks hooks, QWidget* parent = nullptr);
     ~SettingsTab() override;
 
-    void tabDidAppear(bool animated) override;
+    void tabShown(bool animated) override;
 
     // How a web page is opened; the desktop's browser unless replaced.
     void setLinkOpener(std::function<void(const QUrl&)> opener) { linkOpener_ = std::move(opener); }

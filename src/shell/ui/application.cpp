@@ -11,7 +11,6 @@
 #include "console/ui/chat_policy_launch.h"
 #include "console/ui/main_view_tab.h"
 #include "console/ui/popup_controller.h"
-#include "platform/device_idiom.h"
 #include "platform/localized.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/dbus_screen_saver_inhibitor.h"
@@ -119,7 +118,7 @@ void Application::buildConnection()
     popups_->setMySettings(&settings_);
 
     protocol::ServerParser& parser = connection_->parser();
-    parser.games().setMygame(initialGame_);
+    parser.games().setShownGame(initialGame_);
     parser.games().setGameStateListener(presenter_.get());
     presenter_->setOpenGames(&parser.games());
     parser.sinks().setSoundPlayer(sounds_.get());
@@ -132,7 +131,6 @@ void Application::buildConnection()
     context.stores.tournInfo = &tournamentBot_;
     context.stores.boardGameList = &gameList_;
     context.folders = folders_;
-    context.interfaceInfo.pad = platform::isPad();
     context.registrationPage = "https://" + connection::ServerHosts(defaults_).webHost();
 }
 
@@ -208,7 +206,7 @@ void Application::buildWindow()
                     channels->setFontSize(static_cast<int>(settings_.fontSize()));
                     if (auto* squares
                         = qobject_cast<board::ui::ServerBoardView*>(channels->splitTabSquares())) {
-                        squares->setMygame(smallBoardGame());
+                        squares->setShownGame(smallBoardGame());
                         squares->setBackground();
                     }
                 },
@@ -266,7 +264,7 @@ board::ui::BoardTab* Application::buildBoardTab()
             .connected = [this] { return connection_->connected(); },
             .showsGame =
                 [this](const std::shared_ptr<session::GameState>& game) {
-                    connection_->parser().games().setMygame(game);
+                    connection_->parser().games().setShownGame(game);
                 },
             .lobby = std::move(screens),
             .panels = panelFactories_->panels(),
@@ -293,7 +291,7 @@ void Application::openSiteLink(const std::string& url) const
 std::shared_ptr<session::GameState> Application::smallBoardGame()
 {
     const auto& games = connection_->parser().games();
-    return session::smallBoardGame(games.mygame(), games.openGames());
+    return session::smallBoardGame(games.shownGame(), games.openGames());
 }
 
 QWidget* Application::makeSmallBoard(QWidget* parent)
@@ -301,14 +299,14 @@ QWidget* Application::makeSmallBoard(QWidget* parent)
     // Small boards take no moves and leave the sounds to the presenter.
     auto* board = new board::ui::ServerBoardView(board::ui::ServerBoardView::Mode::Small, settings_,
         *connection_, nullptr, *images_, parent);
-    board->setMygame(smallBoardGame());
+    board->setShownGame(smallBoardGame());
     return board;
 }
 
 session::GameState& Application::currentGame()
 {
     // The session's current game is the one the Board tab shows.
-    const auto& game = connection_->parser().games().mygame();
+    const auto& game = connection_->parser().games().shownGame();
     return game ? *game : *initialGame_;
 }
 
@@ -322,10 +320,9 @@ void Application::didHitConnect(
     popups_->removeAllPopups();
     resetForConnect(
         { &settings_, &currentGame(), &seeks_, &events_, &tournaments_, &tournamentBot_ });
-    mainView()->tabWillAppear(true);
-    mainView()->tabDidAppear(true);
-    connection_->parser().context().interfaceInfo
-        = { platform::isPad(), "1.0", platform::localized(".en"), settings_.sendILoggedOn() };
+    mainView()->tabAboutToShow(true);
+    mainView()->tabShown(true);
+    connection_->parser().context().interfaceInfo = { settings_.sendILoggedOn() };
     const auto host = connection::chooseHost(name, alternate, connection::ServerHosts(defaults_));
     if (connection::ServerHosts::isPlaceholder(host.endpoint.host)) {
         tellNoServerAddress(host);

@@ -49,7 +49,7 @@ QWidget* BoardTabConsoleScreens::chatPolicyNotice() const
 
 void BoardTabConsoleScreens::redraw()
 {
-    console_->setNeedsDisplay();
+    console_->scheduleRebuild();
 }
 
 void BoardTabConsoleScreens::setFontSize(int points)

@@ -64,7 +64,7 @@ openings::ui::ExplorerServices& BoardTabPanelFactories::explorerServices()
         .analysisLineChanged =
             [](QWidget* panel, int mode, const std::string& move) {
                 if (auto* analysis = qobject_cast<openings::ui::AnalysisPanel*>(panel))
-                    analysis->updateCraftyForBoardChange(mode, move);
+                    analysis->updateEngineForBoardChange(mode, move);
             },
     });
     return *explorerServices_;
@@ -77,7 +77,7 @@ std::unique_ptr<board::ui::BoardTabPanel> BoardTabPanelFactories::makeExplorer(
     // While the user plays a server game the explorer only browses PGN files.
     const auto& games = services_.openGames;
     const bool playing
-        = session::playsWithClockRunning(games.mygame().get(), games.openGames(), true);
+        = session::playsWithClockRunning(games.shownGame().get(), games.openGames(), true);
     const auto file = pgnBrowser ? std::exchange(pendingPgnFile_, {}) : std::filesystem::path {};
     return asBoardTabPanel(openings::ui::makeExplorerScreen(
         services, parent, std::move(close), pgnBrowser, playing, file));

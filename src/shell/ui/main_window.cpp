@@ -114,7 +114,7 @@ void MainWindow::show()
     window_->show();
     window_->activateWindow();
     if (mainTabBarController_->currentIndex() == reConnectIndex)
-        tabs_.logOn->tabDidAppear(true);
+        tabs_.logOn->tabShown(true);
 }
 
 void MainWindow::addTab(QWidget* tab)
@@ -136,9 +136,8 @@ void MainWindow::styleTabBar()
     tabBarItemFont_.setPixelSize(18);
     QTabBar* bar = mainTabBarController_->tabBar();
     bar->setFont(tabBarItemFont_);
-    // The title sits off the tab's centre by the offset of the device: up 5, or down 2 on the
-    // notched phone.
-    const int offset = IsiPhoneX() ? 2 : -5;
+    // The title sits 5 points above the tab's centre.
+    const int offset = -5;
     const int padding = 6;
     bar->setStyleSheet(QStringLiteral("QTabBar::tab { padding: %1px 18px %2px 18px; }")
                            .arg(std::max(0, padding + offset))
@@ -172,7 +171,7 @@ void MainWindow::bringBoardTabForward()
     lastSelectedTab_ = getCurrentTab();
     selectTab(boardIndex);
     setUpBoard();
-    tabs_.board->tabDidAppear(true);
+    tabs_.board->tabShown(true);
 }
 
 void MainWindow::applicationHandleOpenURL(const QUrl& url)

@@ -90,10 +90,6 @@ public:
     void applicationHandleOpenURL(const QUrl& url);
     void openFile(const std::filesystem::path& file);
 
-    // The desktop never reports the notched phone, so tab titles sit 5 points higher.
-    static bool IsiPhoneX() { return false; }
-    static int getStatusBarHeight() { return IsiPhoneX() ? 30 : 20; }
-
     QMainWindow* window() const { return window_.get(); }
     QTabWidget* mainTabBarController() const { return mainTabBarController_; }
     const Tabs& tabs() const { return tabs_; }

@@ -78,7 +78,7 @@ bool Presenter::boardTabHasBoard() const
 
 board::ui::ServerBoardView* Presenter::tabBoard() const
 {
-    return window_ != nullptr ? window_->tabs().board->mysquares() : nullptr;
+    return window_ != nullptr ? window_->tabs().board->boardView() : nullptr;
 }
 
 std::vector<board::ui::ServerBoardView*> Presenter::smallBoards() const
@@ -98,7 +98,7 @@ openings::ui::AnalysisPanel* Presenter::analysisPanel() const
 {
     if (window_ == nullptr)
         return nullptr;
-    const auto* panel = window_->tabs().board->craftyAnalysisView();
+    const auto* panel = window_->tabs().board->analysisPanel();
     return panel != nullptr ? qobject_cast<openings::ui::AnalysisPanel*>(panel->widget()) : nullptr;
 }
 
@@ -106,7 +106,7 @@ void Presenter::refreshSmallBoards(const std::shared_ptr<session::GameState>& ga
 {
     for (auto* board : smallBoards()) {
         if (game)
-            board->setMygame(game);
+            board->setShownGame(game);
         board->setBackground();
         board->redraw();
     }
@@ -119,13 +119,13 @@ std::shared_ptr<session::GameState> Presenter::smallBoardGame(
                                  : current;
 }
 
-void Presenter::mygameHandedOn(const std::shared_ptr<session::GameState>& game)
+void Presenter::shownGameChanged(const std::shared_ptr<session::GameState>& game)
 {
     // Only a different game is handed over.
     const auto shown = smallBoardGame(game);
     for (auto* board : smallBoards()) {
-        if (shown && board->mygame() != shown)
-            board->setMygame(shown);
+        if (shown && board->shownGame() != shown)
+            board->setShownGame(shown);
     }
 }
 
@@ -146,11 +146,11 @@ void Presenter::showGame(const std::shared_ptr<session::GameState>& game)
 {
     if (window_ == nullptr)
         return;
-    tabBoard()->setMygame(game);
+    tabBoard()->setShownGame(game);
     window_->tabs().board->gameChanged();
     // A running analysis follows the newly shown game.
     if (auto* analysis = analysisPanel())
-        analysis->updateCraftyWithPosition();
+        analysis->updateEngineWithPosition();
 }
 
 void Presenter::gameStarted(const std::shared_ptr<session::GameState>& current)
@@ -193,7 +193,7 @@ void Presenter::gameEnded(bool current)
     if (window_ == nullptr)
         return;
     for (auto* board : smallBoards()) {
-        if (current && board->mygame() == tabBoard()->mygame())
+        if (current && board->shownGame() == tabBoard()->shownGame())
             board->gameEnded();
         else
             board->redraw();
@@ -221,7 +221,7 @@ void Presenter::clockChanged(std::string_view running)
         return;
     tabBoard()->startStopClock(running);
     for (auto* board : smallBoards()) {
-        if (board->mygame() == tabBoard()->mygame())
+        if (board->shownGame() == tabBoard()->shownGame())
             board->startStopClock(running);
     }
 }
@@ -233,7 +233,7 @@ void Presenter::currentGameUpdated(bool current, bool transition)
     for (auto* board : smallBoards()) {
         if (current)
             board->gameUpdated(transition);
-        else if (board->mygame() != tabBoard()->mygame())
+        else if (board->shownGame() != tabBoard()->shownGame())
             board->gameUpdated(false);
         else
             board->redraw();
@@ -259,7 +259,7 @@ void Presenter::positionChanged(bool current, bool analysable)
     // Moves of a game the user does not play fade in.
     currentGameUpdated(current, analysable);
     if (auto* analysis = analysisPanel(); analysis != nullptr && current && analysable)
-        analysis->updateCraftyWithMove();
+        analysis->updateEngineWithMove();
     if (shown(boardIndex) && settings_.gameSounds() && current)
         playMoveSound();
     // An observed game's moves are heard while its small board is on screen.
@@ -288,7 +288,7 @@ void Presenter::moveRefused()
 
 void Presenter::lastMoveAnnounced(const session::GameState& game, const std::string& spoken)
 {
-    if (window_ == nullptr || !shown(boardIndex) || tabBoard()->mygame().get() != &game)
+    if (window_ == nullptr || !shown(boardIndex) || tabBoard()->shownGame().get() != &game)
         return;
     platform::qt::announceToScreenReader(tabBoard(), QString::fromStdString(spoken));
 }
@@ -347,9 +347,9 @@ void Presenter::logOnRefused()
     window_->selectTab(reConnectIndex);
     // The Main View's disappear calls are made here, so the next switch makes none.
     window_->setLastSelectedTab(reConnectIndex);
-    tabs.mainView->tabWillDisappear(true);
-    tabs.mainView->tabDidDisappear(true);
-    tabs.logOn->tabDidAppear(true);
+    tabs.mainView->tabAboutToHide(true);
+    tabs.mainView->tabHidden(true);
+    tabs.logOn->tabShown(true);
 }
 
 void Presenter::networkUnavailable()

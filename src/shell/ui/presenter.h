@@ -2,8 +2,8 @@
 // into redraws, sounds and tab changes according to what is on screen. When the Main View is
 // shown its console redraws after chat enters the main log; when the Channels tab is shown, its
 // consoles do; the Board tab's console follows the game chat log. Every board follows the games:
-// the Board tab's board shows the current game and the small boards of the Main View and the
-// Channels tab show it too; the Board tab's open lists reload when their stores change. It also
+// the Board tab's board shows the registry's shown game and the small boards of the Main View and
+// the Channels tab show it too; the Board tab's open lists reload when their stores change. It also
 // answers the parser's one question about the screen. Main thread only.
 #pragma once
 
@@ -75,9 +75,9 @@ public:
     void positionChanged(bool current, bool analysable) override;
     void holdingsChanged() override;
     void moveRefused() override;
-    // The registry's current game, handed on to the small boards; the game buttons follow the
+    // The registry's shown game, handed on to the small boards; the game buttons follow the
     // number of open games.
-    void mygameHandedOn(const std::shared_ptr<session::GameState>& game) override;
+    void shownGameChanged(const std::shared_ptr<session::GameState>& game) override;
     void setNextPrevGameButtonsVisibleEnabled(bool visible) override;
     // A move of the game on the Board tab's board, spoken to a screen reader.
     void lastMoveAnnounced(const session::GameState& game, const std::string& spoken) override;

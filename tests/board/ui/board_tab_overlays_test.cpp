@@ -125,16 +125,16 @@ namespace {
         tab->show();
         QApplication::setActiveWindow(tab.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(tab.get()));
-        tab->mysquares()->setFocus();
+        tab->boardView()->setFocus();
         overlays().addMessageView(protocol::GameMessageKind::Whisper);
         ASSERT_NE(overlays().messageView(), nullptr);
         EXPECT_TRUE(overlays().messageView()->isAncestorOf(QApplication::focusWidget()));
 
         // A second screen opened over the first still hands the keyboard back to the board.
         overlays().addGameListView("history");
-        overlays().dissmissSendBox();
+        overlays().dismissSendBox();
         overlays().removeDAZGameListView();
-        EXPECT_EQ(QApplication::focusWidget(), tab->mysquares());
+        EXPECT_EQ(QApplication::focusWidget(), tab->boardView());
 
         // A control the screen covers cannot take the keyboard from it.
         overlays().addTopGamesView();

@@ -115,11 +115,11 @@ namespace {
     {
         const auto game = openGame("7", "1", "1");
         show(game);
-        tab->mysquares()->startStopClock("1");
+        tab->boardView()->startStopClock("1");
         connected = false;
         openActions();
         EXPECT_TRUE(menuTitles().contains("Examine Mode"));
-        EXPECT_FALSE(tab->mysquares()->clockTicking());
+        EXPECT_FALSE(tab->boardView()->clockTicking());
         EXPECT_EQ(game->clockRunning(), "1") << "the record keeps what the server said";
     }
 
@@ -172,8 +172,8 @@ namespace {
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
         } keys[] = {
-            { "Menu key on the board", tab->mysquares(), Qt::Key_Menu, Qt::NoModifier },
-            { "Shift+F10 on the board", tab->mysquares(), Qt::Key_F10, Qt::ShiftModifier },
+            { "Menu key on the board", tab->boardView(), Qt::Key_Menu, Qt::NoModifier },
+            { "Shift+F10 on the board", tab->boardView(), Qt::Key_F10, Qt::ShiftModifier },
             { "Shift+F10 on a button", tab->clearChatButton(), Qt::Key_F10, Qt::ShiftModifier },
         };
         for (const auto& row : keys) {
@@ -200,12 +200,12 @@ namespace {
         EXPECT_FALSE(tab->nextGame()->isHidden());
         show(g2);
         tab->clickedNextGame();
-        EXPECT_EQ(tab->mysquares()->mygame(), g3);
+        EXPECT_EQ(tab->boardView()->shownGame(), g3);
         tab->clickedNextGame();
-        EXPECT_EQ(tab->mysquares()->mygame(), g1);
+        EXPECT_EQ(tab->boardView()->shownGame(), g1);
         tab->clickedPrevGame();
-        EXPECT_EQ(tab->mysquares()->mygame(), g3);
-        EXPECT_EQ(registry.mygame(), g3) << "the shown game becomes the current game";
+        EXPECT_EQ(tab->boardView()->shownGame(), g3);
+        EXPECT_EQ(registry.shownGame(), g3) << "the shown game becomes the current game";
     }
 
     TEST_F(BoardTabTest, GameButtonsShowFromTwoOpenGamesAndMoveTheConsoleDown)
@@ -276,9 +276,9 @@ namespace {
         EXPECT_EQ(sender.lines, steps) << "the buttons";
 
         sender.lines.clear();
-        tab->mysquares()->setFocus();
+        tab->boardView()->setFocus();
         for (const auto key : { Qt::Key_Home, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End })
-            QTest::keyClick(tab->mysquares(), key);
+            QTest::keyClick(tab->boardView(), key);
         EXPECT_EQ(sender.lines, steps) << "the keys";
 
         sender.lines.clear();
@@ -336,27 +336,27 @@ namespace {
         EXPECT_EQ(alerts, 1) << "one alert stands for every line that did not go out";
     }
 
-    TEST_F(BoardTabTest, CraftyButtonOffersAnalysisOfChessTheUserDoesNotPlay)
+    TEST_F(BoardTabTest, EngineButtonOffersAnalysisOfChessTheUserDoesNotPlay)
     {
         show(openGame("5", "0"));
-        EXPECT_FALSE(tab->craftyButton()->isHidden());
-        tab->clickedCraftyButton();
+        EXPECT_FALSE(tab->engineButton()->isHidden());
+        tab->clickedEngineButton();
         ASSERT_FALSE(analysis.isNull());
         EXPECT_EQ(analysis->appeared, 1);
         EXPECT_TRUE(tab->console()->isHidden());
         EXPECT_EQ(analysis->geometry(), tab->console()->geometry());
-        EXPECT_EQ(tab->craftyButton()->text(), "Console");
+        EXPECT_EQ(tab->engineButton()->text(), "Console");
 
         // Changing the game returns the tab to its console and stops the analysis.
         openGame("6", "0");
         tab->clickedNextGame();
         EXPECT_FALSE(tab->console()->isHidden());
-        EXPECT_EQ(tab->craftyAnalysisView(), nullptr);
-        EXPECT_EQ(tab->craftyButton()->text(), "Engine");
+        EXPECT_EQ(tab->analysisPanel(), nullptr);
+        EXPECT_EQ(tab->engineButton()->text(), "Engine");
 
         openGame("8", "-1", "1");
         tab->gameChanged();
-        EXPECT_TRUE(tab->craftyButton()->isHidden()) << "not while the user plays";
+        EXPECT_TRUE(tab->engineButton()->isHidden()) << "not while the user plays";
     }
 
     TEST_F(BoardTabTest, LeavingTheTabStopsThePlayScreenAndClosesTheGameList)
@@ -366,7 +366,7 @@ namespace {
         ASSERT_FALSE(playScreen.isNull());
         EXPECT_EQ(settings.boardLookingAt(), 2);
         tab->overlays().addGameListView("history");
-        tab->tabDidDisappear(true);
+        tab->tabHidden(true);
         EXPECT_EQ(playScreen->disappeared, 1);
         EXPECT_EQ(tab->overlays().dazGameViewClass(), nullptr);
         EXPECT_NE(tab->overlays().quorixView(), nullptr) << "the play screen stays";
@@ -398,14 +398,14 @@ namespace {
 
     TEST_F(BoardTabTest, HelpAndVideosShowForMembersOnceLoggedOn)
     {
-        tab->tabDidAppear(true);
+        tab->tabShown(true);
         EXPECT_TRUE(tab->helpButton()->isHidden());
         settings.setFullyLoggedOn(true);
-        tab->tabDidAppear(true);
+        tab->tabShown(true);
         EXPECT_FALSE(tab->helpButton()->isHidden());
         EXPECT_FALSE(tab->videosButton()->isHidden());
         settings.setGuest(true);
-        tab->tabDidAppear(true);
+        tab->tabShown(true);
         EXPECT_TRUE(tab->videosButton()->isHidden());
     }
 
@@ -414,15 +414,15 @@ namespace {
         settings.setFullyLoggedOn(true);
         openGame("1", "0");
         show(openGame("2", "0"));
-        tab->tabDidAppear(true);
+        tab->tabShown(true);
         tab->show();
         QApplication::setActiveWindow(tab.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(tab.get()));
         EXPECT_EQ(corvane::testing::controlsWithWrongNames(tab.get()), QStringList());
         EXPECT_FALSE(corvane::testing::accessibleName(tab->console()).isEmpty());
-        EXPECT_FALSE(corvane::testing::accessibleName(tab->mysquares()).isEmpty());
+        EXPECT_FALSE(corvane::testing::accessibleName(tab->boardView()).isEmpty());
 
-        tab->mysquares()->setFocus();
+        tab->boardView()->setFocus();
         QStringList reached;
         for (int i = 0; i < 20; ++i) {
             QWidget* focused = QApplication::focusWidget();

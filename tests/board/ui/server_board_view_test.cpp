@@ -93,7 +93,7 @@ namespace {
         auto view = makeView();
         auto game = gameAt(kRuyLopezLine, "-1", "0");
         game->setLastFromTo("f1b5");
-        view->setMygame(game);
+        view->setShownGame(game);
         view->setBackground();
         const QImage image = view->grab().toImage();
 
@@ -135,7 +135,7 @@ namespace {
     TEST_F(ServerBoardViewTest, EachSetDrawsAllTwelvePiecesOnTheBoard)
     {
         auto view = makeView();
-        view->setMygame(startGame());
+        view->setShownGame(startGame());
         for (int set = 1; set <= 9; ++set) {
             settings.setPieceType(set);
             const QImage image = view->grab().toImage();
@@ -151,7 +151,7 @@ namespace {
     TEST_F(ServerBoardViewTest, ScreenReadersFindSeventyFourElements)
     {
         auto view = makeView();
-        view->setMygame(startGame());
+        view->setShownGame(startGame());
         QAccessibleInterface* board = QAccessible::queryAccessibleInterface(view.get());
         ASSERT_NE(board, nullptr);
         ASSERT_EQ(board->childCount(), 74);
@@ -170,13 +170,13 @@ namespace {
     TEST_F(ServerBoardViewTest, TheMouseMovesClickAndClickOrByDragging)
     {
         auto view = makeView();
-        view->setMygame(startGame());
+        view->setShownGame(startGame());
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(52));
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(36));
         EXPECT_EQ(sender.lines, Lines { "multi e2e4" });
 
         settings.setDragMove(true);
-        view->setMygame(startGame());
+        view->setShownGame(startGame());
         QTest::mousePress(view.get(), Qt::LeftButton, {}, centreOf(51));
         QTest::mouseMove(view.get(), centreOf(43));
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, centreOf(35));
@@ -187,7 +187,7 @@ namespace {
     TEST_F(ServerBoardViewTest, TheKeyboardAloneSendsTheSameLine)
     {
         auto view = makeView();
-        view->setMygame(startGame());
+        view->setShownGame(startGame());
         view->show();
         QApplication::setActiveWindow(view.get());
         view->setFocus();
@@ -206,7 +206,7 @@ namespace {
     TEST_F(ServerBoardViewTest, ScreenReaderActionsMoveAsClicksDo)
     {
         auto view = makeView();
-        view->setMygame(startGame("1", "1"));
+        view->setShownGame(startGame("1", "1"));
         QAccessibleInterface* board = QAccessible::queryAccessibleInterface(view.get());
         for (const int element : { 15, 31 }) {
             QAccessibleActionInterface* action = board->child(element)->actionInterface();
@@ -223,7 +223,7 @@ namespace {
         settings.setAutoQueen(false);
         settings.setPieceType(settings::SharedSettings::uscf_pieces());
         auto view = makeView();
-        view->setMygame(gameAt(kPromotionLine, "1", "0"));
+        view->setShownGame(gameAt(kPromotionLine, "1", "0"));
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(12));
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(4));
         PromotionPicker* picker = view->promotionPicker();
@@ -274,14 +274,14 @@ namespace {
     {
         settings.setAutoQueen(false);
         auto view = makeView();
-        view->setMygame(gameAt(kPromotionLine, "1", "0"));
+        view->setShownGame(gameAt(kPromotionLine, "1", "0"));
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(12));
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(4));
         view->gameEnded();
         EXPECT_FALSE(view->promotionShown());
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(12));
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(4));
-        view->setMygame(startGame());
+        view->setShownGame(startGame());
         EXPECT_FALSE(view->promotionShown());
         EXPECT_EQ(view->promotionPicker(), nullptr);
     }
@@ -290,7 +290,7 @@ namespace {
     {
         auto view = makeView();
         auto game = startGame();
-        view->setMygame(game);
+        view->setShownGame(game);
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(52));
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(36));
         EXPECT_GT(piecePixels(view->grab().toImage(), 36, light()).differing, 0)
@@ -307,8 +307,8 @@ namespace {
         game->setWhiteClockRunning(true);
         game->setRunningClockMs(65400);
         // 65.4 s started 4.6 s ago: one minute left for the next 0.8 s.
-        game->setCurrentClockStartMs(session::monotonicClockSeconds() - 4.6);
-        view->setMygame(game);
+        game->setClockStartSeconds(session::monotonicClockSeconds() - 4.6);
+        view->setShownGame(game);
         view->startStopClock("1");
         view->startStopClock("1");
         EXPECT_TRUE(view->clockTicking());
@@ -327,7 +327,7 @@ namespace {
         auto game = startGame("0");
         for (const char* played : { "e2e4", "e7e5" })
             game->setLastFromTo(played);
-        view->setMygame(game);
+        view->setShownGame(game);
         QTest::keyClick(view.get(), Qt::Key_Home);
         EXPECT_EQ(game->scrollMoveTop(), 0);
         QTest::keyClick(view.get(), Qt::Key_PageDown);
@@ -341,7 +341,7 @@ namespace {
     {
         auto view = makeView(ServerBoardView::Mode::Small);
         view->resize(300, 330);
-        view->setMygame(startGame());
+        view->setShownGame(startGame());
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(30, 60));
         QTest::keyClick(view.get(), Qt::Key_Space);
         EXPECT_EQ(view->from(), -1);

@@ -7,7 +7,6 @@
 #include "console/ui/channels_list.h"
 #include "console/ui/console_view.h"
 #include "console/ui/top_console_chooser.h"
-#include "session/support/idiom_guard.h"
 #include "session/tournament_bot_info.h"
 #include "support/recording_sender.h"
 
@@ -62,14 +61,14 @@ namespace {
 
         void appear()
         {
-            tab.tabWillAppear(true);
-            tab.tabDidAppear(true);
+            tab.tabAboutToShow(true);
+            tab.tabShown(true);
         }
 
         void leave()
         {
-            tab.tabWillDisappear(true);
-            tab.tabDidDisappear(true);
+            tab.tabAboutToHide(true);
+            tab.tabHidden(true);
         }
 
         // A row of the channel chooser once its touch delay is over.
@@ -148,7 +147,7 @@ namespace {
         EXPECT_FALSE(tab.chatPrefix()->isHidden());
         EXPECT_EQ(tab.customchat()->text(), "Top");
         EXPECT_EQ(tab.sendTextPrompt()->text(), "Command");
-        const auto layout = splitChatLayout({ 768, 1000, 0, true, false, true });
+        const auto layout = splitChatLayout({ 768, 1000, 0, true, false });
         EXPECT_EQ(tab.mytopconsoleview()->geometry(), toQRect(layout.topConsole));
         EXPECT_EQ(tab.mybottomconsoleview()->geometry(), toQRect(layout.bottomConsole));
         leave();
@@ -262,37 +261,6 @@ namespace {
         QTest::mouseClick(tab.sendButton(), Qt::LeftButton);
         EXPECT_EQ(socket.writes, std::vector<std::string> { "\n" });
         EXPECT_EQ(log.total(), 0);
-    }
-
-    TEST(ChannelsTabPhone, StatusLineAndShortTitles)
-    {
-        const session::testing::IdiomGuard phone(platform::DeviceIdiom::Phone);
-        test::ConsoleFixture objects;
-        objects.settings.setUseChannelsList(false);
-        corvane::testing::RecordingSender sender;
-        ChannelsTab tab { sender };
-        tab.setMySettings(&objects.settings);
-        tab.setChatColors(&objects.manager);
-        tab.setChatLog(&objects.log);
-        ChannelsTab::ShellHooks hooks;
-        hooks.makeSmallBoard = [](QWidget* parent) { return new QWidget(parent); };
-        tab.setShellHooks(hooks);
-        tab.resize(400, 800);
-        tab.tabWillAppear(true);
-        tab.tabDidAppear(true);
-        ASSERT_NE(tab.statusBarLabel(), nullptr);
-        EXPECT_EQ(tab.statusBarLabel()->text(), "Double click on a type of text to focus in.");
-        EXPECT_EQ(tab.chatPrefix()->text(), "Prefix");
-        EXPECT_EQ(tab.observationBoard()->text(), "Board");
-
-        tab.mytopconsoleview()->setChatSelector("shout");
-        tab.didDoubleTap("shout");
-        EXPECT_EQ(tab.statusBarLabel()->text(),
-            "Top focused on shout. Double click in console to see all chat.");
-        EXPECT_EQ(tab.sendTextPrompt()->text(), "shout");
-
-        tab.showActionSheet();
-        EXPECT_EQ(tab.observationBoard()->text(), "-Board");
     }
 
 } // namespace

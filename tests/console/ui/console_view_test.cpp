@@ -211,7 +211,7 @@ namespace {
         const int before = view.rebuildCount();
         for (int i = 0; i < 1000; ++i) {
             log.addChat("tell " + std::to_string(i) + "\n", "tell");
-            view.setNeedsDisplay();
+            view.scheduleRebuild();
         }
         EXPECT_EQ(view.rebuildCount(), before) << "nothing is rebuilt before the frame";
         EXPECT_TRUE(QTest::qWaitFor([&] { return view.rebuildCount() > before; }));

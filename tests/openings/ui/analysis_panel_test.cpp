@@ -2,7 +2,6 @@
 
 #include "chess/fen.h"
 #include "openings/support/engine_bridge_fakes.h"
-#include "platform/device_idiom.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -24,8 +23,6 @@ namespace {
 
     class AnalysisPanelTest : public ::testing::Test {
     protected:
-        AnalysisPanelTest() { platform::setDeviceIdiom(platform::DeviceIdiom::Pad); }
-
         AnalysisServices services()
         {
             return { &settings_, folder_.path().toStdString(), &launcher_, &dispatcher_ };
@@ -47,7 +44,7 @@ namespace {
         std::unique_ptr<AnalysisPanel> boardPanel(
             std::shared_ptr<session::GameState> shown, std::shared_ptr<session::GameState> made)
         {
-            registry_.setMygame(shown);
+            registry_.setShownGame(shown);
             registry_.setOpenGames({ { "5", shown } });
             AnalysisServices withGames = services();
             withGames.openGames = &registry_;
@@ -96,16 +93,6 @@ namespace {
         EXPECT_EQ(panel->textView()->geometry(), QRect(0, 46, 600, 254));
         EXPECT_TRUE(panel->textView()->isReadOnly());
         EXPECT_EQ(panel->textView()->font().pointSize(), 20);
-    }
-
-    TEST_F(AnalysisPanelTest, ThePhoneIdiomHasSmallerButtonsAndText)
-    {
-        platform::setDeviceIdiom(platform::DeviceIdiom::Phone);
-        const auto panel = explorerPanel();
-        EXPECT_EQ(panel->moveButton()->text(), "Move");
-        EXPECT_EQ(panel->analysisButton()->geometry(), QRect(480, 0, 110, 30));
-        EXPECT_EQ(panel->textView()->font().pointSize(), 14);
-        platform::setDeviceIdiom(platform::DeviceIdiom::Pad);
     }
 
     TEST_F(AnalysisPanelTest, TheAnalysisButtonStopsAndRestartsTheAnalysis)
@@ -174,7 +161,7 @@ namespace {
         press(panel->moveButton());
         EXPECT_EQ(played_, (std::vector<std::string> { "b8c6" }));
         EXPECT_EQ(panel->textView()->toPlainText(), "Made Move: Nc6");
-        EXPECT_FALSE(settings_.craftyAnalysisStarted());
+        EXPECT_FALSE(settings_.analysisStarted());
         EXPECT_EQ(panel->analysisButton()->text(), "Start Analysis");
     }
 
@@ -184,7 +171,7 @@ namespace {
         panel->startStopAnalysis();
         press(panel->moveButton());
         EXPECT_TRUE(played_.empty());
-        EXPECT_TRUE(settings_.craftyAnalysisStarted());
+        EXPECT_TRUE(settings_.analysisStarted());
 
         panel->textView()->setPlainText("Depth: 9      Score: +0.20\ne4 e5");
         panel->stopAnalysis();
@@ -199,7 +186,7 @@ namespace {
         panel->textView()->setPlainText("Depth: 9      Score: +0.20\nNf6 e5");
         press(panel->moveButton());
         EXPECT_TRUE(played_.empty());
-        EXPECT_FALSE(settings_.craftyAnalysisStarted());
+        EXPECT_FALSE(settings_.analysisStarted());
         EXPECT_EQ(panel->textView()->toPlainText(), "Depth: 9      Score: +0.20\nNf6 e5");
     }
 
@@ -230,7 +217,7 @@ namespace {
             game->setWhiteLong("");
             game->setBlackShort("");
             game->setBlackLong("");
-            panel->updateCraftyWithMove();
+            panel->updateEngineWithMove();
             dispatcher_.runAll();
             EXPECT_EQ(panel->textView()->toPlainText(), c.said) << c.name;
             // A line the engine wrote of the position before is polled after the position.
@@ -260,7 +247,7 @@ namespace {
         EXPECT_TRUE(panel->analysisLabel()->isHidden());
         EXPECT_EQ(panel->textView()->geometry(), QRect(0, 0, 400, 200));
 
-        ASSERT_TRUE(panel->setCraftyButtonState());
+        ASSERT_TRUE(panel->engineButtonOffered());
         panel->panelAppeared();
         dispatcher_.runAll();
         EXPECT_EQ(input(),
@@ -268,10 +255,10 @@ namespace {
                 + "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\nanalyze\n");
 
         panel->panelDisappeared();
-        EXPECT_FALSE(settings_.craftyAnalysisStarted());
+        EXPECT_FALSE(settings_.analysisStarted());
         const std::string text = input();
         EXPECT_EQ(text.substr(text.size() - 5), "exit\n");
-        panel->updateCraftyWithMove();
+        panel->updateEngineWithMove();
         dispatcher_.runAll();
         EXPECT_EQ(input(), text);
     }

@@ -67,10 +67,10 @@ Session::Session(std::filesystem::path documents)
     parser.setListeners({ &screens, &screens, &screens, &screens });
     parser.games().setListener(&screens);
     // The board shows an empty record until a game is shown, as the window starts.
-    parser.games().setMygame(screens.boardGame);
+    parser.games().setShownGame(screens.boardGame);
     c.stores = { &seekStore, &events, &tournaments, &tournInfo, &boardGameList };
     c.folders.documents = std::move(documents);
-    c.interfaceInfo = { true, "1.0", "en", false };
+    c.interfaceInfo = { false };
     c.registrationPage = "https://www.example.com/register";
     c.clock = [] {
         std::tm t {};

@@ -71,7 +71,7 @@ public:
     void removeChallengeByName(std::string_view challenger) override;
     void removeQsuggest(std::string_view index) override;
     void removeAllPopups() override { popups.clear(); }
-    void mygameHandedOn(const std::shared_ptr<session::GameState>&) override { }
+    void shownGameChanged(const std::shared_ptr<session::GameState>&) override { }
     void setNextPrevGameButtonsVisibleEnabled(bool) override { }
     void play(std::string_view soundName) override { sounds.emplace_back(soundName); }
 };

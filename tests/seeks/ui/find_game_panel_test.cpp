@@ -4,7 +4,6 @@
 #include "seeks/ui/pool_list_view.h"
 #include "seeks/ui/seek_form_view.h"
 #include "seeks/ui/seek_graph_view.h"
-#include "session/support/idiom_guard.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -23,7 +22,6 @@
 namespace corvane::seeks::ui {
 namespace {
 
-    using session::testing::IdiomGuard;
     using testing::RecordingSender;
     using Lines = std::vector<std::string>;
 
@@ -47,7 +45,6 @@ namespace {
             emit picker->activated(row);
         }
 
-        IdiomGuard idiom_ { platform::DeviceIdiom::Pad };
         session::SeekGraphData store_;
         settings::SharedSettings settings_;
         RecordingSender sender_;

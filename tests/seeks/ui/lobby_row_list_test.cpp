@@ -12,7 +12,7 @@ namespace {
         LobbyRowListTest()
         {
             list.resize(300, 300);
-            list.setRows({ "first", "second", "third" }, 45, true);
+            list.setRows({ "first", "second", "third" }, 45);
             list.setOnActivate([this](int row) { activated.push_back(row); });
             list.show();
             list.setFocus();
@@ -51,7 +51,7 @@ namespace {
     TEST_F(LobbyRowListTest, AReloadKeepsTheCurrentRow)
     {
         list.setCurrentIndex(list.model()->index(1, 0));
-        list.setRows({ "first", "second", "third", "fourth" }, 45, true);
+        list.setRows({ "first", "second", "third", "fourth" }, 45);
         EXPECT_EQ(list.currentIndex().row(), 1);
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&list);
         EXPECT_EQ(table->childCount(), 4);

@@ -4,7 +4,6 @@
 #include "seeks/seek_info.h"
 #include "seeks/support/seek_fixtures.h"
 #include "session/chat_log.h"
-#include "session/support/idiom_guard.h"
 #include "settings/shared_settings.h"
 
 #include <QAccessible>
@@ -17,7 +16,6 @@
 namespace corvane::seeks::ui {
 namespace {
 
-    using session::testing::IdiomGuard;
     using testing::announcement;
     using testing::RecordingSender;
     using Lines = std::vector<std::string>;
@@ -27,7 +25,7 @@ namespace {
         return "\x19(" + content + "\x19)";
     }
 
-    // The graph shown at 740 x 450 on the tablet idiom, over a store that the real parser fills.
+    // The graph shown at 740 x 450, over a store that the real parser fills.
     class SeekGraphViewTest : public ::testing::Test {
     protected:
         SeekGraphViewTest()
@@ -55,7 +53,6 @@ namespace {
             QTest::mouseRelease(&view_, Qt::RightButton, {}, at);
         }
 
-        IdiomGuard idiom_ { platform::DeviceIdiom::Pad };
         settings::SharedSettings settings_;
         session::ChatLog chatLog_;
         session::ChatLog gameChatLog_;
@@ -127,7 +124,7 @@ namespace {
 
         QTest::keyClick(&view_, Qt::Key_Up);
         EXPECT_EQ(view_.focusedIndex(), "12");
-        EXPECT_EQ(view_.info().seekTextLine1, "player12 1200");
+        EXPECT_EQ(view_.info().seekText.substr(0, 20), "player12 1200 seeks ");
         QTest::keyClick(&view_, Qt::Key_Right);
         EXPECT_EQ(view_.focusedIndex(), "18");
         QTest::keyClick(&view_, Qt::Key_Return);

@@ -1,6 +1,5 @@
 #include "seeks/ui/video_list_view.h"
 
-#include "platform/device_idiom.h"
 #include "seeks/support/fetch_fakes.h"
 #include "seeks/ui/lobby_row_list.h"
 #include "seeks/ui/support/panel_test_support.h"
@@ -51,8 +50,6 @@ namespace {
     }
 
     struct VideoListViewTest : ::testing::Test {
-        VideoListViewTest() { platform::setDeviceIdiom(platform::DeviceIdiom::Pad); }
-
         std::unique_ptr<VideoListView> open(bool guest)
         {
             // Nothing is played for real: that would reach out to the site.

@@ -128,7 +128,7 @@ namespace {
         EXPECT_EQ(stored("fontSize"), 18);
         EXPECT_DOUBLE_EQ(settings.fontSize(), 18.7);
 
-        tab->tabDidAppear(true);
+        tab->tabShown(true);
         EXPECT_EQ(settings.fontSize(), 18) << "the stored size is read back when shown again";
         EXPECT_EQ(control<FontSizeSlider>(Id::FontSize)->value(), 180);
     }
@@ -193,7 +193,7 @@ namespace {
     TEST_F(SettingsTabTest, AGuestTurningLockChatOnSeesItReturnToOff)
     {
         settings.setGuest(true);
-        tab->tabDidAppear(true);
+        tab->tabShown(true);
         auto* lock = control<QCheckBox>(Id::LockChat);
         EXPECT_FALSE(lock->isChecked());
         actions(lock)->doAction(QAccessibleActionInterface::toggleAction());
@@ -289,7 +289,7 @@ namespace {
         defaults.setInteger("pieceType", 9);
         defaults.setInteger("lockScreen", 2);
         defaults.setValue("ServerMainPort", "8443");
-        tab->tabDidAppear(true);
+        tab->tabShown(true);
         EXPECT_EQ(control<QListWidget>(Id::Pieces)->currentRow(), 8);
         EXPECT_TRUE(control<QCheckBox>(Id::DisableScreenLocking)->isChecked());
         EXPECT_TRUE(screenSaver.inhibited());

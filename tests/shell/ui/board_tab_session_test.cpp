@@ -91,7 +91,7 @@ namespace {
         }
 
         board::ui::BoardTab* tab() const { return app_->boardTab(); }
-        ServerBoardView* tabBoard() const { return tab()->mysquares(); }
+        ServerBoardView* tabBoard() const { return tab()->boardView(); }
         ServerBoardView* mainViewBoard() const
         {
             return qobject_cast<ServerBoardView*>(app_->mainView()->observationSlot());
@@ -99,8 +99,8 @@ namespace {
 
         static bool shows(ServerBoardView* view, const std::string& game, int square, int piece)
         {
-            return view != nullptr && view->mygame() && view->mygame()->gameNumber() == game
-                && view->mygame()->board()[square] == piece;
+            return view != nullptr && view->shownGame() && view->shownGame()->gameNumber() == game
+                && view->shownGame()->board()[square] == piece;
         }
 
         static QPoint centre(ServerBoardView* view, int square)
@@ -141,21 +141,22 @@ namespace {
         app_->mainView()->commandLine()->inputDidEnd();
 
         ASSERT_TRUE(QTest::qWaitFor([&] { return shows(mainViewBoard(), "12", e5, 7); }, 10000));
-        EXPECT_EQ(mainViewBoard()->mygame()->board()[e4], 1);
-        EXPECT_EQ(mainViewBoard()->mygame()->moveTop(), 2);
+        EXPECT_EQ(mainViewBoard()->shownGame()->board()[e4], 1);
+        EXPECT_EQ(mainViewBoard()->shownGame()->moveTop(), 2);
         EXPECT_TRUE(mainViewBoard()->isVisible());
-        EXPECT_EQ(tabBoard()->mygame(), mainViewBoard()->mygame()) << "one record, two boards";
+        EXPECT_EQ(tabBoard()->shownGame(), mainViewBoard()->shownGame())
+            << "one record, two boards";
 
         app_->mainTabBarController()->setCurrentIndex(3);
         EXPECT_TRUE(tabBoard()->isVisible());
         EXPECT_TRUE(shows(tabBoard(), "12", e5, 7));
         EXPECT_TRUE(tabBoard()->clockTicking());
 
-        // The engine follows the observed game: the Crafty button starts it on the position
+        // The engine follows the observed game: the Engine button starts it on the position
         // shown, and the next move reaches it as a board.
-        ASSERT_TRUE(tab()->craftyButton()->isVisible());
-        tab()->craftyButton()->click();
-        ASSERT_NE(tab()->craftyAnalysisView(), nullptr);
+        ASSERT_TRUE(tab()->engineButton()->isVisible());
+        tab()->engineButton()->click();
+        ASSERT_NE(tab()->analysisPanel(), nullptr);
         const auto engineInput = [&] {
             std::ifstream in(root_ / "documents" / "crafty_in.txt");
             return std::string(std::istreambuf_iterator<char>(in), {});
@@ -176,7 +177,7 @@ namespace {
         // A mating move: the panel says so instead of showing the line of the position before.
         type("finger dave");
         const auto* panel
-            = qobject_cast<openings::ui::AnalysisPanel*>(tab()->craftyAnalysisView()->widget());
+            = qobject_cast<openings::ui::AnalysisPanel*>(tab()->analysisPanel()->widget());
         ASSERT_NE(panel, nullptr);
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return panel->textView()->toPlainText() == "Checkmate"; }, 10000))
@@ -245,7 +246,7 @@ namespace {
                  Qt::Key_Up, Qt::Key_Up, Qt::Key_Left, Qt::Key_Space })
             QTest::keyClick(tabBoard(), key);
         ASSERT_TRUE(QTest::qWaitFor([&] { return serverHad("multi g1f3"); }, 10000));
-        const chess::Board& shown = tabBoard()->viewState().shownBoard(*tabBoard()->mygame());
+        const chess::Board& shown = tabBoard()->viewState().shownBoard(*tabBoard()->shownGame());
         EXPECT_EQ(shown[f3], 2) << "shown before the server answers";
         EXPECT_EQ(shown[g1], 0);
 
@@ -253,7 +254,7 @@ namespace {
         QTest::mousePress(app_->mainView()->observationBoard(), Qt::LeftButton);
         type("observe 12");
         ASSERT_TRUE(QTest::qWaitFor([&] { return shows(mainViewBoard(), "12", d4, 1); }, 10000));
-        EXPECT_EQ(tabBoard()->mygame()->gameNumber(), g7);
+        EXPECT_EQ(tabBoard()->shownGame()->gameNumber(), g7);
         EXPECT_TRUE(tab()->nextGame()->isVisible()) << "two games are open";
 
         // Resign from the "Board Actions" menu; the result shows and the PGN is logged.
@@ -268,7 +269,7 @@ namespace {
         std::stringstream logged;
         logged << std::ifstream(pgn).rdbuf();
         EXPECT_NE(logged.str().find("1. e4 e5 2. Nf3 0-1"), std::string::npos);
-        EXPECT_EQ(tabBoard()->mygame()->gameResult(), "bob resigns");
+        EXPECT_EQ(tabBoard()->shownGame()->gameResult(), "bob resigns");
         EXPECT_FALSE(tabBoard()->clockTicking());
         EXPECT_TRUE(consoleShows(
             qobject_cast<console::ui::ConsoleView*>(tab()->console()), "bob resigns} 0-1"));
@@ -357,7 +358,7 @@ namespace {
         type("observe 12");
         ASSERT_TRUE(QTest::qWaitFor([&] { return shows(tabBoard(), "12", 18, 8); }, 10000));
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return tabBoard()->mygame()->holdings()[0] == 2; }, 5000));
+            QTest::qWaitFor([&] { return tabBoard()->shownGame()->holdings()[0] == 2; }, 5000));
         tabBoard()->setFocus();
         QTest::keyClick(tabBoard(), Qt::Key_Up);
         // The new position fades in over the old one.

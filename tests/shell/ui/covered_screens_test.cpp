@@ -141,7 +141,7 @@ namespace {
                 [&] { return overlays.topGamesView(); }, [&] { overlays.removeTopGamesView({}); } },
             { "message box",
                 [&] { overlays.addMessageView(protocol::GameMessageKind::TellOpponent); },
-                [&] { return overlays.messageView(); }, [&] { overlays.dissmissSendBox(); } },
+                [&] { return overlays.messageView(); }, [&] { overlays.dismissSendBox(); } },
             { "help", [&] { overlays.showHelp(); }, [&] { return overlays.helpView(); },
                 [&] { overlays.removeHelp(); } },
             { "videos", [&] { overlays.showVideos(); }, [&] { return overlays.videosView(); },
@@ -154,7 +154,7 @@ namespace {
                 [&] { overlays.dismissQuorixView(); } },
         };
         for (const Screen& screen : screens) {
-            tab()->mysquares()->setFocus();
+            tab()->boardView()->setFocus();
             const std::set<QWidget*> before = reachable(tab());
             ASSERT_TRUE(before.count(tab()->quickSeekButton(0)));
             screen.open();

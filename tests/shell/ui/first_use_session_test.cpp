@@ -226,7 +226,7 @@ namespace {
         log.addChat("bob tells you: hi\n", "tell");
         app_->mySettings()->setAgreedToEula(true);
         ConsoleView* console = app_->mainView()->myconsoleview();
-        console->setNeedsDisplay();
+        console->scheduleRebuild();
         console->setFocus();
         console->buildFrames();
         ASSERT_EQ(console->accessibleRows().size(), 2u);

@@ -292,7 +292,7 @@ namespace {
         launch();
         credentials_->write("Username", "bob");
         credentials_->write("Password", "secret");
-        form()->tabDidAppear(true);
+        form()->tabShown(true);
         ASSERT_TRUE(QTest::qWaitFor([&] { return form()->nameButton()->text() == "bob"; }, 2000));
         EXPECT_EQ(form()->passwordButton()->text(), "secret");
         EXPECT_EQ(form()->passwordButton()->echoMode(), QLineEdit::Password);

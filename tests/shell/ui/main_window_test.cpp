@@ -119,7 +119,6 @@ TEST_F(AppDelegateTest, LaunchShowsTheFiveTabsWithReConnectFirstAndTheBarAtTheBo
     EXPECT_TRUE(
         QStringList({ "Arial", "Liberation Sans" }).contains(QFontInfo(tabBar()->font()).family()))
         << QFontInfo(tabBar()->font()).family().toStdString();
-    EXPECT_EQ(MainWindow::getStatusBarHeight(), 20);
     EXPECT_NE(delegate_->mySettings(), nullptr);
     EXPECT_NE(delegate_->chatLog(), nullptr);
 }

@@ -151,7 +151,7 @@ namespace {
 
         bool boardShows(const std::string& game) const
         {
-            const auto shown = app_->boardTab()->mysquares()->mygame();
+            const auto shown = app_->boardTab()->boardView()->shownGame();
             return shown && shown->gameNumber() == game;
         }
 

@@ -42,7 +42,7 @@ namespace {
         ServerBoard(settings::SharedSettings& settings, chessboard::ui::BoardImageCache& images)
             : view_(board::ui::ServerBoardView::Mode::BoardTab, settings, sender_, nullptr, images)
         {
-            view_.setMygame(board::testing::startGame());
+            view_.setShownGame(board::testing::startGame());
         }
         chessboard::ui::BoardView& view() override { return view_; }
         Moves moves() const override

@@ -153,9 +153,9 @@ namespace {
         EXPECT_EQ(board->mode(), board::ui::ServerBoardView::Mode::Small);
         auto game = std::make_shared<session::GameState>();
         listeners.games->boardsChanged(game);
-        EXPECT_EQ(board->mygame(), game);
+        EXPECT_EQ(board->shownGame(), game);
         listeners.games->boardsChanged(nullptr);
-        EXPECT_EQ(board->mygame(), game) << "no game keeps the one shown";
+        EXPECT_EQ(board->shownGame(), game) << "no game keeps the one shown";
 
         channels()->removeBoard();
         EXPECT_FALSE(listeners.screen->smallBoardShown());

@@ -109,7 +109,8 @@ BoardTabFixture::BoardTabFixture()
         ui::BoardTabHooks { .popupShowing = [this] { return popupShowing; },
             .connected = [this] { return connected; },
             .showsGame
-            = [this](const std::shared_ptr<session::GameState>& game) { registry.setMygame(game); },
+            = [this](
+                  const std::shared_ptr<session::GameState>& game) { registry.setShownGame(game); },
             .lobby = std::move(lobby),
             .panels = std::move(panels),
             .makeConsole =
@@ -144,8 +145,8 @@ std::shared_ptr<session::GameState> BoardTabFixture::openGame(
 
 void BoardTabFixture::show(const std::shared_ptr<session::GameState>& game)
 {
-    tab->mysquares()->setMygame(game);
-    registry.setMygame(game);
+    tab->boardView()->setShownGame(game);
+    registry.setShownGame(game);
     tab->gameChanged();
 }
 

@@ -55,7 +55,7 @@ private:
 
 // What the presenter passes on of the registry's news: the tab's game buttons.
 struct GameButtonsListener : session::OpenGamesListener {
-    void mygameHandedOn(const std::shared_ptr<session::GameState>&) override { }
+    void shownGameChanged(const std::shared_ptr<session::GameState>&) override { }
     void setNextPrevGameButtonsVisibleEnabled(bool visible) override
     {
         tab->setNextPrevGameButtonsVisibleEnabled(visible);

@@ -1,7 +1,6 @@
 #include "openings/ui/support/explorer_screen_ui_fixture.h"
 
 #include "openings/explorer_board_geometry.h"
-#include "platform/device_idiom.h"
 
 #include <QPoint>
 
@@ -9,7 +8,6 @@ namespace corvane::openings::testing {
 
 ExplorerUiTest::ExplorerUiTest()
 {
-    platform::setDeviceIdiom(platform::DeviceIdiom::Pad);
     settings.setBoardBackground(1);
     settings.setBoardColorType(1);
     settings.setDragMove(false);
