@@ -1,6 +1,8 @@
 #include "offline/game_text.h"
 
 #include "chess/pgn_date.h"
+#include "chess/pgn_lines.h"
+#include "chess/variant.h"
 
 #include "offline/offline_game.h"
 #include "offline/ply.h"
@@ -27,33 +29,12 @@ namespace {
         return "[" + std::string(name) + " \"" + std::string(value) + "\"]\n";
     }
 
-    std::string_view variantTag(Variant variant)
-    {
-        switch (variant) {
-        case Variant::Crazyhouse:
-            return "Crazyhouse";
-        case Variant::Atomic:
-            return "Atomic";
-        case Variant::ThreeChecks:
-            return "Three checks";
-        case Variant::Losers:
-            return "Loser's chess";
-        case Variant::Giveaway:
-            return "Giveaway";
-        case Variant::Chess960:
-            return "Chess960";
-        case Variant::Chess:
-            break;
-        }
-        return {};
-    }
-
     // The plies in SAN, each written from the position before it (pieces dropped, exploded or
     // castled in Chess960 stand where the game has them).
     std::vector<std::string> sanPlies(const OfflineGame& game)
     {
         rules::Position position = rules::startPosition(game.variant, game.startBoard());
-        const rules::SanOptions options { false, false, OfflineGame::ruleOptions() };
+        const rules::SanOptions options { true, false, OfflineGame::ruleOptions() };
         std::vector<std::string> plies;
         for (const std::string& real : game.realMoveList()) {
             const auto move = rules::moveFromCoordinates(position, real, options.rules, false);
@@ -113,16 +94,20 @@ std::string pgnText(const OfflineGame& game, std::string_view date)
         text += tag("SetUp", "1");
         text += tag("FEN", game.getFRFen());
     }
-    if (const std::string_view variant = variantTag(game.variant); !variant.empty())
+    if (const std::string_view variant = chess::pgnVariantName(game.variant); !variant.empty())
         text += tag("Variant", variant);
     text += "\n";
     const std::vector<std::string> plies = sanPlies(game);
+    std::string movetext;
     for (std::size_t i = 0; i < plies.size(); ++i) {
+        if (i > 0)
+            movetext += ' ';
         if (i % 2 == 0)
-            text += std::to_string(i / 2 + 1) + ". ";
-        text += plies[i] + " ";
+            movetext += std::to_string(i / 2 + 1) + ". ";
+        movetext += plies[i];
     }
-    text += "\n{" + game.gameNumber + "}\n";
+    text += chess::pgnLines(movetext);
+    text += "{" + game.gameNumber + "}\n";
     text += std::string(resultText(game.resultCode)) + "\n";
     return text;
 }
@@ -140,6 +125,12 @@ bool saveToPgn(
     if (failure)
         *failure = failed;
     return false;
+}
+
+std::string savedGameSentence(const std::filesystem::path& documents)
+{
+    return platform::localized("Game saved as ") + std::string(kSavedGamesFile)
+        + platform::localized(" in ") + documents.string() + ".";
 }
 
 std::string spokenLastMove(std::string_view lastMove)

@@ -22,8 +22,8 @@ std::string_view resultText(std::string_view resultCode);
 
 // The PGN text of the game as other programs read it: tags (Event, Site, Date, Round, White,
 // Black, Result, SetUp and FEN for Chess960, Variant for all but chess), an empty line, the
-// plies in SAN with move numbers, the result text as a comment and the result. `date` is
-// "yyyy.MM.dd".
+// plies in SAN with move numbers and check marks in lines under 80 columns, the result text as
+// a comment and the result. `date` is "yyyy.MM.dd".
 std::string pgnText(const OfflineGame& game, std::string_view date);
 
 // Appends the PGN of a game of two or more plies and a CR LF to the saved-games file in
@@ -32,6 +32,10 @@ std::string pgnText(const OfflineGame& game, std::string_view date);
 // user).
 bool saveToPgn(const OfflineGame& game, const std::filesystem::path& documents,
     std::string* failure = nullptr);
+
+// What the play screen says once a finished game is saved: "Game saved as
+// zivududoza-quorixchess-saved.pgn in /home/ann/Documents."
+std::string savedGameSentence(const std::filesystem::path& documents);
 
 // The words a screen reader says for a last-move text: "12.. Nxa4" gives
 // "12 ... Knight  takes  A File 4" (spacing as the replacements leave it).

@@ -146,13 +146,22 @@ bool PlayLoop::endGame(std::string_view resultText, std::string_view resultCode)
 void PlayLoop::gameEnded()
 {
     startStopClock(false);
-    if (std::string failure; !saveToPgn(game_, services_.documents, &failure) && !failure.empty())
+    std::string saved;
+    if (std::string failure; saveToPgn(game_, services_.documents, &failure)) {
+        saved = savedGameSentence(services_.documents);
+        listener_.gameSaved(saved);
+    } else if (!failure.empty()) {
         listener_.saveFailed(failure);
+    }
     releaseHashTable();
     playSound("gameend");
     const std::string move = spokenMove();
-    const std::string result = platform::localized(game_.gameNumber);
-    listener_.announce(move.empty() ? result : move + ". " + result);
+    std::string said = platform::localized(game_.gameNumber);
+    if (!move.empty())
+        said = move + ". " + said;
+    if (!saved.empty())
+        said += ". " + saved;
+    listener_.announce(said);
     listener_.gameChanged();
 }
 

@@ -35,6 +35,9 @@ public:
     virtual void gameChanged() = 0;
     // A move was made (or the game ended): the screen reader says this.
     virtual void announce(const std::string& text) = 0;
+    // The finished game was saved: the sentence that says where and under which name (also
+    // said with the result, once).
+    virtual void gameSaved(const std::string& sentence) = 0;
     // The finished game could not be saved: the sentence that says what failed and where.
     virtual void saveFailed(const std::string& failure) = 0;
 };

@@ -1,6 +1,8 @@
 #include "openings/board_pgn_record.h"
 
 #include "chess/fen.h"
+#include "chess/pgn_lines.h"
+#include "openings/move_notation.h"
 #include "platform/documents_file.h"
 #include "platform/localized.h"
 #include "text/utf8.h"
@@ -71,15 +73,21 @@ std::string boardPgnRecord(const ExplorerGameState& game, std::string_view date)
     if (!standardStart(game))
         record
             += tagLine("SetUp", "1") + tagLine("FEN", explorerFen(game.startPosition(), startPly));
+    std::string movetext;
+    ExplorerPosition position = game.startPosition();
     for (int i = 0; i < game.scrollMoveTop(); ++i) {
+        const auto move = parseCoordinateText(game.moveList()[static_cast<std::size_t>(i)]);
+        if (!move || !position.isLegal(*move))
+            break;
         const int ply = startPly + i;
         if (ply % 2 == 0)
-            record += std::to_string(ply / 2 + 1) + ". ";
+            movetext += std::to_string(ply / 2 + 1) + ". ";
         else if (i == 0)
-            record += std::to_string(ply / 2 + 1) + "... ";
-        record += game.moveList()[static_cast<std::size_t>(i)] + " ";
+            movetext += std::to_string(ply / 2 + 1) + "... ";
+        movetext += sanText(position, *move) + " ";
+        position.play(*move);
     }
-    return record + "*\n";
+    return record + "\n" + chess::pgnLines(movetext + "*");
 }
 
 BoardSave saveBoardToPgn(const ExplorerGameState& game, const std::filesystem::path& documents,

@@ -35,6 +35,10 @@ std::optional<ExplorerResult> explorerResult(const std::vector<ExplorerPosition>
     case rules::EndKind::repetition:
         return ExplorerResult { "Draw/Rep", "2" };
     case rules::EndKind::fiftyMoves:
+        // The explorer declares it at the hundredth ply only: a game set up past it (a FEN
+        // counting more) is not ended again at every move.
+        if (position.halfmoveClock != 100)
+            break;
         return ExplorerResult { "Draw/50", "2" };
     case rules::EndKind::none:
         break;

@@ -22,8 +22,7 @@ struct ExplorerResult {
 // when White mated, "Player2 Wins" when Black did), material ("Draw/Mat" after a White move,
 // "Draw/Material" after a Black one), repetition ("Draw/Rep": the position, with the same side to
 // move and the same castling rights and en-passant chance, stands in the line a third time) and
-// fifty moves
-// ("Draw/50").
+// fifty moves ("Draw/50": at exactly 100 plies without a pawn move or capture).
 std::optional<ExplorerResult> explorerResult(const std::vector<ExplorerPosition>& line);
 
 // The position stands in the line a third time.

@@ -91,7 +91,7 @@ int PgnBrowser::rowCount() const
 {
     switch (mode_) {
     case Mode::FileList:
-        return files_.empty() ? 0 : static_cast<int>(files_.size()) + 1;
+        return static_cast<int>(files_.size());
     case Mode::GameList:
         return static_cast<int>(file_.gameCount());
     case Mode::Information:
@@ -106,18 +106,30 @@ std::string PgnBrowser::informationLine() const
         + platform::localized("/ folder to save PGN.");
 }
 
+std::string PgnBrowser::caption() const
+{
+    return mode_ == Mode::FileList ? informationLine() : listNote();
+}
+
 std::string PgnBrowser::rowTitle(int row)
 {
     if (row < 0 || row >= rowCount())
         return {};
     if (mode_ == Mode::GameList) {
         const std::string variant = file_.game(row)->variant();
-        return file_.gameEntry(row, true) + (variant.empty() ? "" : " (" + variant + ")");
+        std::string entry = file_.gameEntry(row, true);
+        // Without players a row would be blank, or the bare result of every other game.
+        if (file_.whiteName().empty() && file_.blackName().empty())
+            entry = joined({ gameNumber(row), file_.game(row)->tagValue("Result") }, ", ");
+        return entry + (variant.empty() ? "" : " (" + variant + ")");
     }
-    if (row == 0)
-        return informationLine();
-    const std::filesystem::path& path = files_[static_cast<std::size_t>(row - 1)];
+    const std::filesystem::path& path = files_[static_cast<std::size_t>(row)];
     return path.stem().string() + "." + lowerCase(path.extension().string().substr(1));
+}
+
+std::string PgnBrowser::gameNumber(int row) const
+{
+    return platform::localized("Game ") + std::to_string(row + 1);
 }
 
 std::string PgnBrowser::rowDetail(int row) const
@@ -132,7 +144,9 @@ std::string PgnBrowser::rowSpoken(int row)
     const PgnGame* game = mode_ == Mode::GameList ? file_.game(row) : nullptr;
     if (!game)
         return rowTitle(row);
-    const std::string players = joined({ game->tagValue("White"), game->tagValue("Black") }, " - ");
+    std::string players = joined({ game->tagValue("White"), game->tagValue("Black") }, " - ");
+    if (players.empty())
+        players = gameNumber(row);
     return joined(
         { game->tagValue("Event"), players, game->tagValue("Result"), game->variant() }, ", ");
 }
@@ -157,7 +171,7 @@ std::string PgnBrowser::refusal(int row) const
 
 bool PgnBrowser::rowDeletable(int row) const
 {
-    return mode_ == Mode::FileList && row >= 1 && row < rowCount();
+    return mode_ == Mode::FileList && row >= 0 && row < rowCount();
 }
 
 bool PgnBrowser::showsEditButton() const
@@ -169,7 +183,7 @@ bool PgnBrowser::openRow(int row)
 {
     if (!rowDeletable(row))
         return false;
-    openFile(files_[static_cast<std::size_t>(row - 1)]);
+    openFile(files_[static_cast<std::size_t>(row)]);
     return true;
 }
 
@@ -209,9 +223,9 @@ bool PgnBrowser::deleteRow(int row)
 {
     if (!rowDeletable(row))
         return false;
-    const std::filesystem::path path = files_[static_cast<std::size_t>(row - 1)];
+    const std::filesystem::path path = files_[static_cast<std::size_t>(row)];
     cache_.forget(path);
-    files_.erase(files_.begin() + (row - 1));
+    files_.erase(files_.begin() + row);
     std::error_code error;
     std::filesystem::remove(path, error);
     return true;

@@ -1,10 +1,10 @@
-// The PGN browser's state: the list of PGN files of the documents folder (an information row
-// first, naming the folder), the games of one opened file, or an information page (when there
-// is no file, or while the user plays a server game). It opens files through the process-wide
-// cache into the explorer's PgnFile, installs the six sample files, deletes files of the
-// listing and says how to mail the open file. The information row is never opened or deleted,
-// and only files of the listing inside the documents folder are deleted. A game of another
-// variant is listed with its variant and not handed to the explorer, which plays chess only.
+// The PGN browser's state: the list of PGN files of the documents folder under a caption that
+// names the folder, the games of one opened file, or an information page (when there is no file,
+// or while the user plays a server game). It opens files through the process-wide cache into
+// the explorer's PgnFile, installs the six sample files, deletes files of the listing and says
+// how to mail the open file. Only files of the listing inside the documents folder are deleted.
+// A game of another variant is listed with its variant and not handed to the explorer, which
+// plays chess only.
 #pragma once
 
 #include "openings/pgn_file.h"
@@ -29,15 +29,19 @@ public:
     Page page() const { return page_; }
 
     int rowCount() const;
-    // File list: the information line, or a file's name with its extension in lower case
-    // ("Games.PGN" shows as "Games.pgn"). Game list: the game's players and result, and the
-    // variant in brackets for a game of another variant than chess.
+    // The sentence over the list: the information line over the files, the list note over the
+    // games.
+    std::string caption() const;
+    // File list: a file's name with its extension in lower case ("Games.PGN" shows as
+    // "Games.pgn"). Game list: the game's players and result ("Game 12, 1-0" for a game without
+    // players), and the variant in brackets for a game of another variant than chess.
     std::string rowTitle(int row);
     // Game list: the game's event and date; empty in the file list.
     std::string rowDetail(int row) const;
     // What a screen reader reads of a row, as one entry. Game list: the event, the players, the
     // result and the variant where the row shows one, each said once ("Wijk aan Zee, Carlsen -
-    // Giri, 1/2-1/2"). File list: the title.
+    // Giri, 1/2-1/2"; the game's number instead of players it has none of). File list: the
+    // title.
     std::string rowSpoken(int row);
     // Game list of a file with more games than the list keeps: "The first 5,001 of 100,000
     // games are listed."; empty otherwise.
@@ -55,7 +59,7 @@ public:
     // "Back" in the game list, else "Cancel".
     bool cancelGoesBack() const { return mode_ == Mode::GameList; }
 
-    // A file row opens that file's game list; none for the information row.
+    // A file row opens that file's game list.
     bool openRow(int row);
     // Opens any file, such as one handed to the program.
     void openFile(const std::filesystem::path& path);
@@ -64,7 +68,7 @@ public:
     // Copies the samples missing from the documents folder and reads the list again. The
     // failure sentence for the user when a sample could not be copied, else empty.
     std::string installSamples();
-    // Deletes the file of a row; false for the information row or a row outside the list.
+    // Deletes the file of a row; false for a row outside the list.
     bool deleteRow(int row);
 
     const std::filesystem::path& currentPath() const { return currentPath_; }
@@ -74,6 +78,8 @@ public:
     std::string informationLine() const;
 
 private:
+    // "Game 12" for row 11.
+    std::string gameNumber(int row) const;
     // 0 without files, 1 with only the program's own files, 2 with any other.
     int readForFiles();
     // Reads the list again and shows it (the no-files page when it is empty); readForFiles's

@@ -1,6 +1,7 @@
 #include "openings/pgn_game.h"
 
 #include "chess/fen.h"
+#include "chess/variant.h"
 #include "openings/move_notation.h"
 #include "openings/pgn_movetext.h"
 
@@ -15,20 +16,20 @@ namespace {
         return c == ' ' || c == '\t';
     }
 
-    char lowerCase(char c)
+    // Games this program saved before it wrote a Variant tag name their variant only in their
+    // event: "Quorix " + the menu name + " " + the level ("Quorix Atomic Easy").
+    chess::Variant savedVariant(std::string_view event)
     {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-
-    bool sameLetters(std::string_view a, std::string_view b)
-    {
-        if (a.size() != b.size())
-            return false;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            if (lowerCase(a[i]) != lowerCase(b[i]))
-                return false;
+        constexpr std::string_view quorix = "Quorix ";
+        if (event.substr(0, quorix.size()) != quorix)
+            return chess::Variant::Chess;
+        event.remove_prefix(quorix.size());
+        for (const chess::VariantInfo& info : chess::kVariants) {
+            if (event.size() > info.name.size() && event.substr(0, info.name.size()) == info.name
+                && event[info.name.size()] == ' ')
+                return info.variant;
         }
-        return true;
+        return chess::Variant::Chess;
     }
 
 } // namespace
@@ -83,12 +84,13 @@ std::string PgnGame::tagValue(std::string_view name) const
 
 std::string PgnGame::variant() const
 {
-    std::string name = tagValue("Variant");
-    for (const std::string_view chess : { "", "Standard", "Chess", "Normal", "From Position" }) {
-        if (sameLetters(name, chess))
-            return {};
-    }
-    return name;
+    const std::string name = tagValue("Variant");
+    if (name.empty())
+        return std::string(chess::pgnVariantName(savedVariant(tagValue("Event"))));
+    const auto known = chess::variantFromPgnName(name);
+    if (!known)
+        return name;
+    return std::string(chess::pgnVariantName(*known));
 }
 
 std::string PgnGame::startFen() const

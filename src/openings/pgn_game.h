@@ -3,7 +3,8 @@
 // game's [FEN] position when it has one (unless [SetUp "0"] says otherwise), else from the
 // standard start; it stops at the first token that is not a legal move there, at the caller's
 // ply limit, or after kMaxPlies. Tokens and replay are made once and kept. A game of another
-// variant (its [Variant] tag names one) is not replayed: its moves are not moves of chess.
+// variant is not replayed: its moves are not moves of chess. Its [Variant] tag names it; games
+// this program saved before it wrote that tag name it in their event ("Quorix Atomic Easy").
 #pragma once
 
 #include "openings/explorer_position.h"
@@ -28,8 +29,11 @@ public:
     // The value of the first tag of that name, unescaped; empty when there is none.
     std::string tagValue(std::string_view name) const;
 
-    // The variant the game is of as its [Variant] tag names it ("Crazyhouse", "Chess960");
-    // empty for normal chess (no tag, or "Standard", "Chess", "Normal", "From Position").
+    // The variant the game is of, by the name other programs give it ("Crazyhouse", "Chess960",
+    // "Three-check" also for a tag "Three checks"); a tag of a variant this program does not
+    // know comes back as written. Empty for normal chess (no tag, or "Standard", "Chess",
+    // "Normal", "From Position"). Without a tag, the variant of an event "Quorix <variant>
+    // <level>".
     std::string variant() const;
 
     // The position the game starts from; none for another variant's game and when its FEN

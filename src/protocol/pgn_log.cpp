@@ -1,5 +1,6 @@
 #include "protocol/pgn_log.h"
 
+#include "chess/pgn_lines.h"
 #include "platform/documents_file.h"
 #include "platform/system_log.h"
 #include "protocol/guest_names.h"
@@ -55,11 +56,11 @@ PgnLogEntry pgnLogEntry(const Datagram& d, std::string_view whoAmI, bool guest)
         if (contains(field, "TrainingBot") || contains(field, "ProblemBot")
             || contains(field, "TacticalTrainer"))
             botGame = true;
-        text.append(field);
-        text.append("\r\n");
+        // The names are replaced before the line is measured.
+        const std::string line
+            = guest ? replaceWholeWord(field, whoAmI, getGuestUser(whoAmI)) : std::string(field);
+        text += chess::pgnLines(line, "\r\n");
     }
-    if (guest)
-        text = replaceWholeWord(text, whoAmI, getGuestUser(whoAmI));
     std::string fileName;
     if (!userGame)
         fileName = "zivududoza-user-saved.pgn";

@@ -2,6 +2,7 @@
 
 #include "chess/fen.h"
 #include "rules/attacks.h"
+#include "rules/game_end.h"
 #include "rules/make_move.h"
 #include "rules/move_generation.h"
 #include "rules/move_text.h"
@@ -37,12 +38,23 @@ namespace {
         return square;
     }
 
+    // "+" for a check; "#" for a move that wins by it: a mate, or in the variants with check a
+    // win of their own (an exploded king, the third check). Giveaway has no check, and in
+    // loser's chess a mated side wins, so neither marks a move "#".
     std::string checkMark(const Position& position, const Move& move, const SanOptions& options)
     {
         const Position after = playedOn(position, move);
-        if (!isInCheck(after.board, after.whiteToMove, after.variant))
+        const bool check = isInCheck(after.board, after.whiteToMove, after.variant);
+        const VariantRules variant = rulesOf(after.variant);
+        if (!check && !variant.explosions)
             return {};
-        return legalMoves(after, options.rules).empty() ? "#" : "+";
+        const GameEnd end
+            = decideEnd(after, legalMoves(after, options.rules), false, options.rules);
+        const bool moverWins = (end.kind == EndKind::checkmate || end.kind == EndKind::variantWin)
+            && end.whiteWins == position.whiteToMove;
+        if (moverWins && variant.attacksCount)
+            return "#";
+        return check ? "+" : "";
     }
 
 } // namespace

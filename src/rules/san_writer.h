@@ -1,6 +1,7 @@
 // Standard algebraic notation of moves of the rules core: "e4", "Nbd2", "exd5", "O-O", "e8=Q",
-// "N@f3", with "+" or "#" when the move checks or mates. A piece's origin is named (its file,
-// else its rank, else both) only when another man of its kind could go to the same square.
+// "N@f3", with "+" when the move checks and "#" when it mates or wins by a variant's own rule
+// that check belongs to (an exploded king, the third check). A piece's origin is named (its
+// file, else its rank, else both) only when another man of its kind could go to the same square.
 #pragma once
 
 #include "rules/move.h"

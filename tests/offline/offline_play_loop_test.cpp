@@ -49,11 +49,16 @@ namespace {
         EXPECT_FALSE(setup.loop.computerBusy());
         EXPECT_NE(setup.game.resultCode, "*");
         const std::string saved = setup.savedGames();
-        EXPECT_NE(saved.find("[Variant \"Three checks\"]"), std::string::npos) << saved;
+        EXPECT_NE(saved.find("[Variant \"Three-check\"]"), std::string::npos) << saved;
         EXPECT_NE(saved.find("{" + setup.game.gameNumber + "}"), std::string::npos) << saved;
+        // Where it went is shown and said once, with the result.
+        const std::string where = "Game saved as zivududoza-quorixchess-saved.pgn in "
+            + setup.folder.path().string() + ".";
+        EXPECT_EQ(setup.saves, (std::vector<std::string> { where }));
         // One sentence per ply, the last one with the result.
         ASSERT_EQ(static_cast<int>(setup.said.size()), setup.game.moveTop());
         EXPECT_NE(setup.said.back().find(setup.game.gameNumber), std::string::npos);
+        EXPECT_TRUE(setup.said.back().ends_with(where)) << setup.said.back();
         // Untimed: the human's moves sound, the computer's do not.
         EXPECT_EQ(count(setup.sounds.played, "move_hit_hurt.wav"), (setup.game.moveTop() + 1) / 2);
         EXPECT_EQ(setup.sounds.played.back(), "ios_game_end.wav");

@@ -33,13 +33,31 @@ namespace {
         ASSERT_EQ(saveBoardToPgn(game, documents.path(), "2024.05.17"), BoardSave::Saved);
         const std::string record = "[Event \"OpeningTree\"]\n[Site \"iPad\"]\n"
                                    "[Date \"2024.05.17\"]\n[Round \"-\"]\n[White \"Openings\"]\n"
-                                   "[Black \"Openings\"]\n[Result \"*\"]\n"
-                                   "1. e2e4 e7e5 2. g1f3 *\n\r\n";
+                                   "[Black \"Openings\"]\n[Result \"*\"]\n\n"
+                                   "1. e4 e5 2. Nf3 *\n\r\n";
         EXPECT_EQ(fileText(documents.path() / "openings-user-games.pgn"), record);
         play(game, { "b8c6" });
         game.stepBack();
         ASSERT_EQ(saveBoardToPgn(game, documents.path(), "2024.05.17"), BoardSave::Saved);
         EXPECT_EQ(fileText(documents.path() / "openings-user-games.pgn"), record + record);
+    }
+
+    // Export format: SAN with check marks, lines under 80 columns (the Opera Game, to its mate).
+    TEST_F(BoardPgnRecordTest, MovesInLinesWithTheirMarks)
+    {
+        play(game,
+            { "e2e4", "e7e5", "g1f3", "d7d6", "d2d4", "c8g4", "d4e5", "g4f3", "d1f3", "d6e5",
+                "f1c4", "g8f6", "f3b3", "d8e7", "b1c3", "c7c6", "c1g5", "b7b5", "c3b5", "c6b5",
+                "c4b5", "b8d7", "e1c1", "a8d8", "d1d7", "d8d7", "h1d1", "e7e6", "b5d7", "f6d7",
+                "b3b8", "d7b8", "d1d8" });
+        EXPECT_TRUE(boardPgnRecord(game, "2024.05.17")
+                        .ends_with("[Result \"*\"]\n\n"
+                                   "1. e4 e5 2. Nf3 d6 3. d4 Bg4 4. dxe5 Bxf3 5. Qxf3 dxe5 6. Bc4 "
+                                   "Nf6 7. Qb3 Qe7\n"
+                                   "8. Nc3 c6 9. Bg5 b5 10. Nxb5 cxb5 11. Bxb5+ Nbd7 12. O-O-O Rd8 "
+                                   "13. Rxd7 Rxd7\n"
+                                   "14. Rd1 Qe6 15. Bxd7+ Nxd7 16. Qb8+ Nxb8 17. Rd8# *\n"))
+            << boardPgnRecord(game, "2024.05.17");
     }
 
     TEST_F(BoardPgnRecordTest, NothingToSaveAtTheStart)
@@ -50,7 +68,7 @@ namespace {
         EXPECT_FALSE(std::filesystem::exists(documents.path() / "openings-user-games.pgn"));
         game.stepForward();
         const std::string record = boardPgnRecord(game, "2024.05.17");
-        EXPECT_TRUE(record.ends_with("[Result \"*\"]\n1. e2e4 *\n")) << record;
+        EXPECT_TRUE(record.ends_with("[Result \"*\"]\n\n1. e4 *\n")) << record;
     }
 
     TEST_F(BoardPgnRecordTest, FailedWriteIsReported)

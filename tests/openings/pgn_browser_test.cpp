@@ -72,21 +72,21 @@ namespace {
         write("openings-user-games.pgn");
         write("zivududoza-games.pgn");
         PgnBrowser b = browser();
+        EXPECT_EQ(b.caption(), infoLine());
         EXPECT_EQ(titles(b),
-            (std::vector<std::string> {
-                infoLine(), "openings-user-games.pgn", "zivududoza-games.pgn" }));
+            (std::vector<std::string> { "openings-user-games.pgn", "zivududoza-games.pgn" }));
         ASSERT_TRUE(b.showsGetButton());
         EXPECT_TRUE(b.showsEditButton());
 
         b.installSamples();
-        EXPECT_EQ(b.rowCount(), 3 + 6);
+        EXPECT_EQ(b.rowCount(), 2 + 6);
         for (const SamplePgnFile& sample : kSamplePgnFiles)
             EXPECT_TRUE(std::filesystem::exists(documents.path() / sample.fileName))
                 << sample.fileName;
         EXPECT_TRUE(b.showsGetButton()) << "until a file is opened";
         EXPECT_TRUE(installSamplePgnFiles(CORVANE_RESOURCES, documents.path()).empty());
 
-        ASSERT_TRUE(b.openRow(1));
+        ASSERT_TRUE(b.openRow(0));
         EXPECT_FALSE(b.showsGetButton());
         ASSERT_TRUE(b.back());
         EXPECT_FALSE(b.showsGetButton()) << "the user's files are listed now";
@@ -101,15 +101,16 @@ namespace {
         PgnBrowser b = browser();
         EXPECT_EQ(b.mode(), Mode::FileList);
         EXPECT_FALSE(b.showsGetButton());
-        EXPECT_EQ(titles(b), (std::vector<std::string> { infoLine(), "Club.pgn", "GAMES.pgn" }));
+        EXPECT_EQ(titles(b), (std::vector<std::string> { "Club.pgn", "GAMES.pgn" }));
     }
 
     TEST_F(PgnBrowserTest, GameListAndBack)
     {
         write("Games.pgn", std::string(kOneGame) + "\n" + kOneGame);
         PgnBrowser b = browser();
-        ASSERT_TRUE(b.openRow(1));
+        ASSERT_TRUE(b.openRow(0));
         EXPECT_EQ(b.mode(), Mode::GameList);
+        EXPECT_EQ(b.caption(), "");
         EXPECT_TRUE(b.cancelGoesBack());
         EXPECT_TRUE(b.showsMailButton());
         EXPECT_FALSE(b.showsEditButton());
@@ -170,36 +171,92 @@ namespace {
             "This game's variant is Crazyhouse; the explorer shows normal chess only.");
     }
 
-    TEST_F(PgnBrowserTest, InformationRowIsNeitherOpenedNorDeleted)
+    // Saves written before the Variant tag name their variant in the event only: listed and
+    // refused as tagged games are, where a replay as chess would stop at a Chess960 castle or
+    // leave atomic's exploded men standing.
+    TEST_F(PgnBrowserTest, OldSavesOfOtherVariantsListedWithTheirVariant)
+    {
+        const auto old = [](const char* variant, const char* extraTag, const char* moves) {
+            return std::string("[Event \"Quorix ") + variant
+                + " Easy\"]\n[Site \"iPad\"]\n[Date \"2025.03.04\"]\n[Round \"-\"]\n"
+                  "[White \"Player\"]\n[Black \"Quorix\"]\n[Result \"0-1\"]\n"
+                + extraTag + "\n" + moves + " \n{Quorix Wins}\n0-1\n\r\n";
+        };
+        write(std::string(offline::kSavedGamesFile),
+            old("Chess", "", "1. e2e4 e7e5 2. g1f3 b8c6")
+                + old("Chess960",
+                    "[Fen \"bbqnnrkr/pppppppp/8/8/8/8/PPPPPPPP/BBQNNRKR w KQkq - 0\"]\n",
+                    "1. d1c3 d8c6 2. o-o-o o-o-o")
+                + old("Atomic", "", "1. e2e4 d7d5 2. e4d5 d8d5"));
+        PgnBrowser b = browser();
+        b.openFile(documents.path() / offline::kSavedGamesFile);
+        ASSERT_EQ(b.rowCount(), 3);
+        EXPECT_EQ(titles(b),
+            (std::vector<std::string> { "Player - Quorix 0-1 (Atomic)",
+                "Player - Quorix 0-1 (Chess960)", "Player - Quorix 0-1" }));
+        EXPECT_EQ(
+            b.refusal(0), "This game's variant is Atomic; the explorer shows normal chess only.");
+        EXPECT_FALSE(b.refusal(1).empty());
+        EXPECT_TRUE(b.refusal(2).empty());
+        file.replay(2, 500);
+        EXPECT_EQ(file.game(2)->plies().size(), 4u);
+    }
+
+    // The folder's sentence is the list's caption, not a row to open or delete.
+    TEST_F(PgnBrowserTest, InformationLineIsTheCaption)
     {
         write("Games.pgn");
         PgnBrowser b = browser();
-        EXPECT_FALSE(b.openRow(0));
+        EXPECT_EQ(b.caption(), infoLine());
+        EXPECT_EQ(titles(b), (std::vector<std::string> { "Games.pgn" }));
+        EXPECT_FALSE(b.openRow(1));
+        EXPECT_FALSE(b.deleteRow(1));
+        EXPECT_FALSE(b.openRow(-1));
         EXPECT_EQ(b.mode(), Mode::FileList);
-        EXPECT_FALSE(b.rowDeletable(0));
-        EXPECT_FALSE(b.deleteRow(0));
-        EXPECT_EQ(b.rowCount(), 2);
+        EXPECT_EQ(b.rowCount(), 1);
+    }
+
+    // Games without players are named by their number, so that no row is blank and a file of
+    // bare results does not read "1-0" row after row.
+    TEST_F(PgnBrowserTest, GamesWithoutPlayersAreNumbered)
+    {
+        write("Bare.pgn",
+            "1. e4 e5 *\n\n"
+            "[Event \"Blitz\"]\n[Result \"1-0\"]\n\n1. d4 d5 1-0\n\n"
+            "[Event \"Blitz\"]\n[Result \"1/2-1/2\"]\n\n1. c4 c5 1/2-1/2\n\n"
+            "[Event \"Blitz\"]\n[White \"Ann\"]\n[Result \"0-1\"]\n\n1. f4 e5 0-1\n\n"
+            "[Event \"Blitz\"]\n[Variant \"Atomic\"]\n\n1. Nf3 *\n");
+        PgnBrowser b = browser();
+        ASSERT_TRUE(b.openRow(0));
+        EXPECT_EQ(titles(b),
+            (std::vector<std::string> {
+                "Game 1", "Game 2, 1-0", "Game 3, 1/2-1/2", "Ann 0-1", "Game 5 (Atomic)" }));
+        const std::vector<std::string> spoken { "Game 1", "Blitz, Game 2, 1-0",
+            "Blitz, Game 3, 1/2-1/2", "Blitz, Ann, 0-1", "Blitz, Game 5, Atomic" };
+        for (int row = 0; row < b.rowCount(); ++row)
+            EXPECT_EQ(b.rowSpoken(row), spoken[static_cast<std::size_t>(row)]);
     }
 
     TEST_F(PgnBrowserTest, DeletingFiles)
     {
         write("Games.pgn");
         PgnBrowser b = browser();
-        ASSERT_TRUE(b.openRow(1));
+        ASSERT_TRUE(b.openRow(0));
         EXPECT_TRUE(cache.holds(documents.path() / "Games.pgn"));
         b.back();
-        ASSERT_TRUE(b.deleteRow(1));
+        ASSERT_TRUE(b.deleteRow(0));
         EXPECT_FALSE(std::filesystem::exists(documents.path() / "Games.pgn"));
         EXPECT_FALSE(cache.holds(documents.path() / "Games.pgn"));
-        // The information row stays; with nothing left to delete, Edit goes.
+        // The caption stays; with nothing left to delete, Edit goes.
         EXPECT_EQ(b.rowCount(), 0);
+        EXPECT_EQ(b.caption(), infoLine());
         EXPECT_FALSE(b.showsEditButton());
-        EXPECT_FALSE(b.deleteRow(1));
+        EXPECT_FALSE(b.deleteRow(0));
 
         // Written again, the file is read afresh.
         write("Games.pgn", std::string(kOneGame) + "\n" + kOneGame);
         PgnBrowser again = browser();
-        ASSERT_TRUE(again.openRow(1));
+        ASSERT_TRUE(again.openRow(0));
         EXPECT_EQ(again.rowCount(), 2);
     }
 
@@ -218,7 +275,7 @@ namespace {
     {
         write("Binary.pgn", std::string("[Event \"x\"]\n1. e4 \xff\xfe *\n"));
         PgnBrowser b = browser();
-        ASSERT_TRUE(b.openRow(1));
+        ASSERT_TRUE(b.openRow(0));
         EXPECT_EQ(b.mode(), Mode::GameList);
     }
 

@@ -31,6 +31,8 @@ namespace {
             { "suffixes", "1. e4! e5?? 2. Qh5?! Nc6 3. Bc4 Nf6?? 4. Qxf7# 1-0",
                 { "e2e4", "e7e5", "d1h5", "b8c6", "f1c4", "g8f6", "h5f7" } },
             { "unknown token", "1. e4 -- 2. d4 *", { "e2e4" } },
+            { "en passant marked", "1. e4 d5 2. e5 f5 3. exf6 e.p. Nxf6 *",
+                { "e2e4", "d7d5", "e4e5", "f7f5", "e5f6", "g8f6" } },
         };
         for (const Row& row : rows) {
             PgnGame game({}, row.movetext);
@@ -74,6 +76,45 @@ namespace {
         ASSERT_EQ(game.plies().size(), 2u);
         EXPECT_EQ(game.promotionCode(0), chess::piece::whiteKnight);
         EXPECT_EQ(game.promotionCode(1), chess::piece::blackRook);
+    }
+
+    TEST(PgnGame, VariantByTagOrByTheEventOfAnOldSave)
+    {
+        struct Row {
+            const char* name;
+            std::vector<std::string> tags;
+            const char* variant;
+        };
+        const Row rows[] = {
+            { "no tags", {}, "" },
+            { "standard", { "[Variant \"Standard\"]" }, "" },
+            { "three-check", { "[Variant \"Three-check\"]" }, "Three-check" },
+            { "three checks as saved before", { "[Variant \"Three checks\"]" }, "Three-check" },
+            { "losers in small letters", { "[Variant \"losers\"]" }, "Losers" },
+            { "loser's chess as saved before", { "[Variant \"Loser's chess\"]" }, "Losers" },
+            { "unknown variant as written", { "[Variant \"Suicide\"]" }, "Suicide" },
+            { "old atomic save", { "[Event \"Quorix Atomic Easy\"]" }, "Atomic" },
+            { "old Chess960 save",
+                { "[Event \"Quorix Chess960 40 moves 5 min\"]",
+                    "[Fen \"bbqnnrkr/pppppppp/8/8/8/8/PPPPPPPP/BBQNNRKR w KQkq - 0\"]" },
+                "Chess960" },
+            { "old three checks save", { "[Event \"Quorix Three Checks Strong\"]" },
+                "Three-check" },
+            { "old loser's save", { "[Event \"Quorix Loser's Normal\"]" }, "Losers" },
+            { "old chess save", { "[Event \"Quorix Chess Easy\"]" }, "" },
+            { "a tag outweighs the event",
+                { "[Event \"Quorix Atomic Easy\"]", "[Variant \"Chess\"]" }, "" },
+            { "event of another program", { "[Event \"Atomic Open\"]" }, "" },
+            { "event with a longer word", { "[Event \"Quorix Atomically\"]" }, "" },
+        };
+        for (const Row& row : rows)
+            EXPECT_EQ(PgnGame(row.tags, "1. e2e4 e7e5 *").variant(), row.variant) << row.name;
+
+        // An old atomic save is not replayed as chess, where its captures would leave exploded
+        // men standing.
+        PgnGame atomic({ "[Event \"Quorix Atomic Easy\"]" }, "1. e2e4 d7d5 2. e4d5 d8d5 *");
+        EXPECT_FALSE(atomic.startPosition());
+        EXPECT_TRUE(replayed(atomic).empty());
     }
 
     TEST(PgnGame, TagValues)

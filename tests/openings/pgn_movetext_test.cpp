@@ -44,6 +44,8 @@ namespace {
             { "escape line", "1. e4\n% hidden 1... e6\n1... c5", { "e4", "c5" } },
             { "carriage returns", "1. e4\r\ne5\r\n2. Nf3", { "e4", "e5", "Nf3" } },
             { "separate dots", "1. e4 1. ... e5", { "e4", "e5" } },
+            // Old notation marks an en-passant capture after it.
+            { "en passant marker", "3. exf6 e.p. Nxf6 4. dxe6 e.p.", { "exf6", "Nxf6", "dxe6" } },
             { "empty", "", {} },
         };
         for (const Row& row : rows)

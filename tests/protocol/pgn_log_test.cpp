@@ -12,17 +12,17 @@
 namespace corvane::protocol {
 namespace {
 
-    Datagram pgn(std::vector<std::string_view> fields)
+    Datagram pgn(const std::vector<std::string>& fields)
     {
         Datagram d;
         d.number = 86;
-        d.fields = std::move(fields);
+        d.fields.assign(fields.begin(), fields.end());
         return d;
     }
 
     struct Case {
         const char* name;
-        std::vector<std::string_view> fields;
+        std::vector<std::string> fields;
         std::string whoAmI;
         bool guest;
         std::string fileName;
@@ -52,6 +52,21 @@ namespace {
             { "handle that is not a safe file name", { "[White \"../x y\"]" }, "../x y", false,
                 "zivududoza-___x_y.pgn", "[White \"../x y\"]\r\n" },
             { "no fields", {}, "me", false, "zivududoza-user-saved.pgn", "" },
+            // PGN keeps lines under 80 columns; a tag pair stays whole.
+            { "long movetext line broken at blanks",
+                { "[Event \"" + std::string(90, 'e') + "\"]",
+                    "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5 7. Bb3 d6 8. c3 "
+                    "O-O 9. h3 Nb8 10. d4 Nbd7 1-0" },
+                "me", false, "zivududoza-user-saved.pgn",
+                "[Event \"" + std::string(90, 'e')
+                    + "\"]\r\n"
+                      "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5 7. Bb3 d6 8. "
+                      "c3"
+                      "\r\nO-O 9. h3 Nb8 10. d4 Nbd7 1-0\r\n" },
+            // The anonymous name is longer than the guest's: the line is measured after it.
+            { "guest's line measured with the name replaced",
+                { std::string(70, 'x') + " guest1 y" }, "guest1", true, "zivududoza-user-saved.pgn",
+                std::string(70, 'x') + "\r\nCorvaneUser1 y\r\n" },
         };
         for (const Case& c : cases) {
             const PgnLogEntry entry = pgnLogEntry(pgn(c.fields), c.whoAmI, c.guest);

@@ -12,6 +12,7 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -60,12 +61,14 @@ PlayScreen::PlayScreen(PlayScreenParts parts, std::function<void()> close, QWidg
     , gameButton_(makeButton("Game", this))
     , rulesButton_(makeButton("Rules", this))
     , serverBoardButton_(makeButton("DAZ Board", this))
+    , status_(new QLabel(this))
 {
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setAccessibleName(localizedText("Play Quorix"));
+    status_->hide();
     board_->setOnMoveChosen([this](const LegalMove& move, std::string_view promotion) {
         loop_.playerMove(move, promotion);
     });
@@ -114,9 +117,17 @@ void PlayScreen::layoutPanel()
     const int w = width();
     const int h = height();
     const int row = kButtonRowHeight;
-    // The desktop has no status bar: the board starts under the button row.
+    // The desktop has no status bar: the board starts under the button row, and the status
+    // line, while it shows, takes one line under the board.
     const int top = row + 15;
-    board_->setGeometry(0, top, w, std::max(h - top, 0));
+    constexpr int kStatusMargin = 8;
+    const int statusHeight
+        = status_->isVisibleTo(this) ? status_->fontMetrics().height() + 2 * kStatusMargin : 0;
+    board_->setGeometry(0, top, w, std::max(h - top - statusHeight, 0));
+    const int statusWidth = std::max(w - 2 * kStatusMargin, 0);
+    status_->setGeometry(kStatusMargin, h - statusHeight, statusWidth, statusHeight);
+    // One line: a narrow window cuts the folder's end, never the file's name before it.
+    status_->setText(status_->fontMetrics().elidedText(statusText_, Qt::ElideRight, statusWidth));
     // Each button at least as wide as its title needs.
     const auto fitted = [](QPushButton* button, int width) {
         return std::max(width, button->fontMetrics().horizontalAdvance(button->text()) + 24);
@@ -269,6 +280,7 @@ void PlayScreen::newGameChosen(const NewGameChoices& choices)
     board_->redraw();
     loop_.playSound("gamestart");
     actions_.newGameStarted();
+    updateStatus();
     board_->redraw();
 }
 
@@ -277,6 +289,7 @@ void PlayScreen::rematch()
     board_->dismissPromotion();
     if (actions_.rematch())
         board_->resetInput();
+    updateStatus();
     board_->redraw();
 }
 
@@ -284,6 +297,7 @@ void PlayScreen::retractMove()
 {
     if (actions_.retractMove())
         board_->resetInput();
+    updateStatus();
     board_->redraw();
 }
 
@@ -341,7 +355,28 @@ void PlayScreen::panelOpened(bool open)
 
 void PlayScreen::gameChanged()
 {
+    updateStatus();
     board_->redraw();
+}
+
+void PlayScreen::updateStatus()
+{
+    if (statusText_.isEmpty() || !parts_.game.gameNumber.empty())
+        return;
+    statusText_.clear();
+    status_->setAccessibleName({});
+    status_->hide();
+    layoutPanel();
+}
+
+void PlayScreen::gameSaved(const std::string& sentence)
+{
+    // Said once, with the result, by the loop's announcement; shown here while the game is.
+    statusText_ = QString::fromStdString(sentence);
+    status_->setAccessibleName(statusText_);
+    status_->setToolTip(statusText_);
+    status_->show();
+    layoutPanel();
 }
 
 void PlayScreen::announce(const std::string& text)

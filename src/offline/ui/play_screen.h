@@ -6,7 +6,8 @@
 // a page takes the board's place under the three buttons. What either covers is hidden from the
 // keyboard, the mouse and screen readers while it shows.
 // The game itself outlives the screen: closing and reopening it continues the game, and a
-// computer move stopped when the screen went away starts again when it is back.
+// computer move stopped when the screen went away starts again when it is back. Under the board
+// a one-line status says where a finished game was saved, while that game is shown.
 #pragma once
 
 #include "offline/game_actions.h"
@@ -28,6 +29,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QMenu;
 class QPushButton;
 
@@ -80,6 +82,8 @@ public:
     QPushButton* gameButton() const { return gameButton_; }
     QPushButton* rulesButton() const { return rulesButton_; }
     QPushButton* serverBoardButton() const { return serverBoardButton_; }
+    // The status line under the board; hidden while it has nothing to say.
+    QLabel* statusLine() const { return status_; }
     PlayLoop& playLoop() { return loop_; }
 
 protected:
@@ -90,7 +94,10 @@ protected:
 private:
     void gameChanged() override;
     void announce(const std::string& text) override;
+    void gameSaved(const std::string& sentence) override;
     void saveFailed(const std::string& failure) override;
+    // The status goes with the finished game it speaks of.
+    void updateStatus();
 
     void showActions();
     void openPage(std::string_view pageName);
@@ -109,6 +116,8 @@ private:
     QPushButton* gameButton_;
     QPushButton* rulesButton_;
     QPushButton* serverBoardButton_;
+    QLabel* status_;
+    QString statusText_;
     QPointer<NewGameDialog> dialog_;
     QPointer<RulesPanel> rules_;
     QPointer<QMenu> menu_;

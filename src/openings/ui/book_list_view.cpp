@@ -2,6 +2,7 @@
 
 #include "openings/book_list.h"
 #include "platform/localized.h"
+#include "platform/qt/list_note.h"
 #include "platform/qt/localized_text.h"
 
 #include <QPainter>
@@ -109,10 +110,20 @@ void BookListView::reload()
             rows.push_back({ texts[i], {}, bookRowSpokenText(game_.bookRows()[i]) });
     }
     table_->setRows(rows, kRowHeight);
+    platform::qt::setListNote(*table_, QString::fromStdString(rows.empty() ? whyEmpty() : ""));
     // A new position's list starts at its first row.
     if (!rows.empty())
         table_->setCurrentIndex(table_->model()->index(0, 0));
     table_->scrollToTop();
+}
+
+std::string BookListView::whyEmpty() const
+{
+    if (isPlaying_)
+        return platform::localized("Book moves are not shown while you play a server game.");
+    if (!game_.resultText().empty())
+        return platform::localized("The game has ended: there are no moves to play.");
+    return platform::localized("The opening book has no moves for this position.");
 }
 
 void BookListView::chooseRow(int row)

@@ -1,6 +1,8 @@
 // The book list under the explorer's board: the book moves of the position on view with their
 // score, wins, draws and losses and the user's marks (six cells a row). Clicking a row, or Return
-// on it, plays its move on the board. While the user plays a server game the list stays empty.
+// on it, plays its move on the board. While the user plays a server game the list stays empty. An
+// empty list says why in a sentence: a server game is played, the game has ended, or the book
+// has no moves for the position (a game followed beyond the book's depth).
 #pragma once
 
 #include "openings/explorer_game_state.h"
@@ -33,6 +35,7 @@ protected:
 
 private:
     void chooseRow(int row);
+    std::string whyEmpty() const;
 
     const ExplorerGameState& game_;
     RowList* table_;

@@ -121,6 +121,9 @@ PgnBrowserView::PgnBrowserView(
     page_->setAccessibleName(localizedText("Information"));
     page_->setOpenLinks(false);
     note_->setWordWrap(true);
+    // The caption names the list for screen readers too.
+    note_->setBuddy(table_);
+    note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     note_->hide();
     connect(cancelButton_, &QPushButton::clicked, this, [this] { clickedCancelButton(); });
     connect(getButton_, &QPushButton::clicked, this, [this] { clickedGetButton(); });
@@ -144,9 +147,9 @@ void PgnBrowserView::showState()
             { browser_.rowTitle(row), browser_.rowDetail(row), browser_.rowSpoken(row) });
     table_->setRows(rows, games ? kGameRowHeight : 48);
     table_->setAccessibleName(localizedText(games ? "Games" : "PGN files"));
-    const QString note = QString::fromStdString(browser_.listNote());
+    const QString note = QString::fromStdString(browser_.caption());
     note_->setText(note);
-    note_->setVisible(!note.isEmpty());
+    note_->setVisible(list && !note.isEmpty());
     table_->setAccessibleDescription(note);
     if (!list)
         page_->setHtml(QString::fromStdString(pgnBrowserPageHtml(browser_.page())));
@@ -161,8 +164,7 @@ void PgnBrowserView::showState()
     mailButton_->setVisible(browser_.showsMailButton());
     layOut();
     if (list && table_->rowCount() > 0 && !table_->currentIndex().isValid())
-        table_->setCurrentIndex(
-            table_->model()->index(games ? 0 : std::min(1, table_->rowCount() - 1), 0));
+        table_->setCurrentIndex(table_->model()->index(0, 0));
 }
 
 void PgnBrowserView::layOut()
@@ -172,7 +174,7 @@ void PgnBrowserView::layOut()
     getButton_->setGeometry(w / 2 - 56, 1, 112, 44);
     editButton_->setGeometry(w - 150, 1, 142, 44);
     mailButton_->setGeometry(w - 150, 1, 142, 44);
-    // The note, when there is one, stands between the buttons and the list.
+    // The caption, when there is one, stands between the buttons and the list.
     constexpr int kMargin = 8;
     const int noteHeight
         = note_->isVisibleTo(this) ? note_->heightForWidth(w - 2 * kMargin) + kMargin : 0;

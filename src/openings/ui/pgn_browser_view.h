@@ -4,7 +4,9 @@
 // files be deleted, and "Mail Games" opens a new mail with the file attached where the desktop
 // can (xdg-email). Choosing a game hands its index in the explorer's PgnFile to the owner; a
 // game of another variant is not handed on, and an alert says the explorer plays chess only.
-// A game row reads as one entry to a screen reader, and a game list opens on its first game.
+// A game row reads as one entry to a screen reader, and a list opens on its first row. Over the
+// files a caption names the folder they are in; over a game list that keeps fewer games than its
+// file holds, a caption says so.
 #pragma once
 
 #include "openings/pgn_browser.h"
@@ -41,7 +43,7 @@ public:
     const PgnBrowser& browser() const { return browser_; }
     RowList* table() const { return table_; }
     QTextBrowser* page() const { return page_; }
-    // The sentence over a game list that keeps fewer games than its file holds.
+    // The caption over the list.
     QLabel* note() const { return note_; }
     QPushButton* cancelButton() const { return cancelButton_; }
     QPushButton* editButton() const { return editButton_; }

@@ -1,6 +1,7 @@
 #include "openings/ui/row_list.h"
 
 #include "platform/qt/item_view_accessible.h"
+#include "platform/qt/list_note.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/menu_popup.h"
 
@@ -138,6 +139,12 @@ QRect RowList::deleteBox(const QRect& rowRect)
 {
     constexpr int kWidth = 90;
     return QRect(rowRect.right() - kWidth - 4, rowRect.top() + 4, kWidth, rowRect.height() - 8);
+}
+
+void RowList::paintEvent(QPaintEvent* event)
+{
+    QListView::paintEvent(event);
+    platform::qt::paintListNote(*this);
 }
 
 void RowList::keyPressEvent(QKeyEvent* event)

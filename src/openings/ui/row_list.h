@@ -3,7 +3,8 @@
 // reader asks for its press action; the arrow keys only move between rows. Rows may offer to be
 // deleted: in editing mode a "Delete" box stands at each such row's right end, and the Delete
 // key, the row's context menu (right-click, Shift+F10, the Menu key) and a screen reader's
-// "Delete" action delete it at any time. Rows are texts; a delegate may draw them otherwise.
+// "Delete" action delete it at any time. Rows are texts; a delegate may draw them otherwise. A
+// sentence may stand under the rows (why there are none), as list notes do.
 #pragma once
 
 #include <QListView>
@@ -49,6 +50,7 @@ public:
     static constexpr int detailRole = Qt::UserRole + 1;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -74,6 +74,7 @@ public:
 
     void gameChanged() override { ++changes; }
     void announce(const std::string& text) override { said.push_back(text); }
+    void gameSaved(const std::string& sentence) override { saves.push_back(sentence); }
     void saveFailed(const std::string& failure) override { failures.push_back(failure); }
 
     // Runs the search and its finishing step, letting `searchSeconds` pass during the search
@@ -92,6 +93,7 @@ public:
     std::shared_ptr<EngineEntry> engine = seededEngine();
     PlayLoop loop;
     std::vector<std::string> said;
+    std::vector<std::string> saves;
     std::vector<std::string> failures;
     int changes = 0;
 };

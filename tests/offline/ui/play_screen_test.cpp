@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -195,9 +196,14 @@ namespace {
             expectLastMoveSpoken("the human's move");
         }
         ASSERT_FALSE(setup.game.gameNumber.empty()) << "no result within 120 plies";
-        EXPECT_TRUE(board()->accessibleDescription().endsWith(
-            QString::fromStdString(setup.game.gameNumber)));
-        EXPECT_NE(savedGames().find("[Variant \"Three checks\"]"), std::string::npos);
+        // The result, then where the game was saved.
+        const QString said = board()->accessibleDescription();
+        EXPECT_TRUE(
+            said.contains(QString::fromStdString(setup.game.gameNumber) + ". Game saved as "))
+            << said.toStdString();
+        EXPECT_TRUE(said.endsWith(
+            QString::fromStdString(" in " + setup.savedGames().parent_path().string() + ".")));
+        EXPECT_NE(savedGames().find("[Variant \"Three-check\"]"), std::string::npos);
     }
 
     TEST_F(PlayScreenTest, TheWindowAnswersWhileTheComputerThinks)
@@ -234,6 +240,25 @@ namespace {
         EXPECT_EQ(setup.game.resultCode, "1");
         const std::string saved = savedGames();
         EXPECT_NE(saved.find("{Player Resigns}\n0-1"), std::string::npos) << saved;
+
+        // Where it went: one line under the board, said once with the result.
+        const QString where = QString::fromStdString("Game saved as " + std::string(kSavedGamesFile)
+            + " in " + setup.savedGames().parent_path().string() + ".");
+        QLabel* status = screen->statusLine();
+        ASSERT_TRUE(status->isVisible());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name), where);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(status)->role(), QAccessible::StaticText);
+        EXPECT_TRUE(board()->accessibleDescription().endsWith(where))
+            << board()->accessibleDescription().toStdString();
+        EXPECT_LE(board()->geometry().bottom(), status->geometry().top());
+        EXPECT_LE(status->geometry().right(), screen->width());
+        EXPECT_EQ(status->geometry().bottom(), screen->height() - 1);
+        EXPECT_GE(status->height(), status->fontMetrics().height());
+
+        // A new game has nothing saved yet: the board takes the line back.
+        screen->rematch();
+        EXPECT_FALSE(status->isVisible());
+        EXPECT_EQ(board()->geometry().bottom(), screen->height() - 1);
     }
 
     TEST_F(PlayScreenTest, TwoPlayersShareTheBoard)

@@ -1,7 +1,9 @@
 #include "openings/ui/explorer_screen.h"
 
+#include "chess/board.h"
 #include "chess/pgn_date.h"
 #include "openings/board_pgn_record.h"
+#include "openings/support/fixture_databases.h"
 #include "openings/ui/book_list_view.h"
 #include "openings/ui/control_bar_view.h"
 #include "openings/ui/explorer_board_view.h"
@@ -68,7 +70,7 @@ namespace {
         EXPECT_EQ(fileText(documents.path() / "openings-user-games.pgn"),
             "[Event \"OpeningTree\"]\n[Site \"iPad\"]\n[Date \"" + chess::todayPgnDate()
                 + "\"]\n[Round \"-\"]\n[White \"Openings\"]\n[Black \"Openings\"]\n"
-                  "[Result \"*\"]\n1. e2e4 e7e5 2. g1f3 *\n\r\n");
+                  "[Result \"*\"]\n\n1. e4 e5 2. Nf3 *\n\r\n");
     }
 
     TEST_F(ExplorerScreenTest, ActionsMenuItems)
@@ -121,6 +123,63 @@ namespace {
         row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         EXPECT_EQ(game.moveList(), (std::vector<std::string> { "e2e4", "e7e5" }));
         EXPECT_EQ(sounds.played.size(), 2u);
+    }
+
+    // A move from the book list is the move made: a promotion picker left open on the board
+    // closes, and the pawn stays where it stood.
+    TEST_F(ExplorerScreenTest, BookMoveClosesAnOpenPromotionPicker)
+    {
+        PgnFile file;
+        file.spliceIntoGames(testing::fenGame("7k/4P3/8/8/8/8/8/4K3 w - - 0 1"));
+        {
+            // The book knows the position before the game is loaded and its rows are read.
+            ExplorerGameState lookUp(fixture.databases());
+            ASSERT_TRUE(lookUp.loadPgnGame(file, 0));
+            testing::writeBook(fixture.folder() / "book.db",
+                { { lookUp.keyOnView(), square("e1"), square("d1"), "Kd1", 3, 2, 1 } });
+        }
+        ASSERT_TRUE(game.loadPgnGame(file, 0));
+        auto screen = makeScreen();
+        RowList* table = screen->bookList()->table();
+        ASSERT_EQ(table->rowCount(), 1);
+
+        ExplorerBoardView* board = screen->board();
+        board->setFocus();
+        for (int step = 0; step < 5; ++step)
+            QTest::keyClick(board, Qt::Key_Up);
+        QTest::keyClick(board, Qt::Key_Space);
+        QTest::keyClick(board, Qt::Key_Up);
+        QTest::keyClick(board, Qt::Key_Space);
+        ASSERT_TRUE(board->promotionShown());
+
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(0, 0));
+        QTest::keyClick(table, Qt::Key_Return);
+        EXPECT_FALSE(board->promotionShown());
+        EXPECT_EQ(game.moveList(), (std::vector<std::string> { "e1d1" }));
+        EXPECT_EQ(game.board()[static_cast<std::size_t>(square("e7"))], chess::piece::whitePawn);
+    }
+
+    // An empty book list says why, to the eye and to screen readers.
+    TEST_F(ExplorerScreenTest, EmptyBookListSaysWhy)
+    {
+        const auto said = [](BookListView* list) {
+            return QAccessible::queryAccessibleInterface(list->table())
+                ->text(QAccessible::Description);
+        };
+        auto screen = makeScreen();
+        EXPECT_EQ(said(screen->bookList()), "");
+        testing::play(game, { "e2e4", "e7e5" });
+        screen->bookList()->reload();
+        ASSERT_EQ(screen->bookList()->table()->rowCount(), 0);
+        EXPECT_EQ(said(screen->bookList()), "The opening book has no moves for this position.");
+        testing::play(game, { "d1h5", "b8c6", "f1c4", "g8f6", "h5f7" });
+        screen->bookList()->reload();
+        EXPECT_EQ(said(screen->bookList()), "The game has ended: there are no moves to play.");
+
+        auto playing = makeScreen(false, true);
+        EXPECT_EQ(
+            said(playing->bookList()), "Book moves are not shown while you play a server game.");
     }
 
     TEST_F(ExplorerScreenTest, ControlBarMarksAndNotes)

@@ -64,22 +64,18 @@ namespace {
         EXPECT_EQ(view->getButton()->geometry(), QRect(244, 1, 112, 44));
         view->getButton()->click();
         RowList* table = view->table();
-        EXPECT_EQ(table->rowCount(), 2 + 6);
+        EXPECT_EQ(table->rowCount(), 1 + 6);
 
         view->editButton()->click();
         EXPECT_EQ(view->editButton()->text(), "Done");
         table->setFocus();
-        table->setCurrentIndex(table->model()->index(1, 0));
+        table->setCurrentIndex(table->model()->index(0, 0));
         const std::string first = view->browser().files().front().filename().string();
         QTest::keyClick(table, Qt::Key_Delete);
         EXPECT_FALSE(std::filesystem::exists(documents.path() / first));
-        EXPECT_EQ(table->rowCount(), 1 + 6);
-        // The information row is neither deleted nor opened.
-        table->setCurrentIndex(table->model()->index(0, 0));
-        QTest::keyClick(table, Qt::Key_Delete);
-        view->editButton()->click();
+        EXPECT_EQ(table->rowCount(), 6);
+        // While editing, Return opens nothing.
         QTest::keyClick(table, Qt::Key_Return);
-        EXPECT_EQ(table->rowCount(), 1 + 6);
         EXPECT_EQ(view->browser().mode(), PgnBrowser::Mode::FileList);
     }
 
@@ -88,11 +84,18 @@ namespace {
         write("Games.PGN");
         auto view = makeView();
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view->table());
-        ASSERT_EQ(list->childCount(), 2);
-        EXPECT_EQ(list->child(1)->text(QAccessible::Name), "Games.pgn");
-        EXPECT_FALSE(list->child(0)->actionInterface()->actionNames().contains("Delete"));
-        EXPECT_TRUE(list->child(1)->actionInterface()->actionNames().contains("Delete"));
-        list->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        // The folder's sentence is the list's caption, not a row that reads like a file.
+        const QString caption = QString::fromStdString(view->browser().informationLine());
+        ASSERT_EQ(list->childCount(), 1);
+        EXPECT_EQ(list->child(0)->text(QAccessible::Name), "Games.pgn");
+        EXPECT_TRUE(list->child(0)->actionInterface()->actionNames().contains("Delete"));
+        EXPECT_EQ(list->text(QAccessible::Name), "PGN files");
+        EXPECT_EQ(list->text(QAccessible::Description), caption);
+        EXPECT_TRUE(view->note()->isVisible());
+        EXPECT_EQ(view->note()->text(), caption);
+        EXPECT_EQ(view->note()->buddy(), view->table());
+        EXPECT_LT(view->note()->geometry().bottom(), view->table()->geometry().top());
+        list->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         EXPECT_EQ(view->browser().mode(), PgnBrowser::Mode::GameList);
         EXPECT_TRUE(view->mailButton()->isVisible());
         EXPECT_FALSE(view->editButton()->isVisible());
@@ -122,12 +125,12 @@ namespace {
         view->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
         QAccessibleInterface* files = QAccessible::queryAccessibleInterface(view->table());
-        files->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        files->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view->table());
         EXPECT_EQ(list->text(QAccessible::Name), "Games");
         const QString spoken[] = {
-            "Club, *",
+            "Club, Game 1, *",
             "Wijk aan Zee, Carlsen, Magnus - Giri, 1/2-1/2",
             "Blitz, A - B, 1-0, Crazyhouse",
             "Nobody Else",
@@ -171,7 +174,7 @@ namespace {
 
         // Back in the file list, and in a file read again from the cache.
         view->clickedCancelButton();
-        EXPECT_TRUE(view->note()->isHidden());
+        EXPECT_EQ(view->note()->text(), QString::fromStdString(view->browser().informationLine()));
         QTest::keyClick(view->table(), Qt::Key_Return);
         EXPECT_EQ(view->note()->text(), said);
     }
@@ -182,7 +185,7 @@ namespace {
         auto view = makeView();
         view->editButton()->click();
         RowList* table = view->table();
-        const QRect row = table->visualRect(table->model()->index(1, 0));
+        const QRect row = table->visualRect(table->model()->index(0, 0));
         // A click beside the box opens nothing while editing.
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row.topLeft() + QPoint(10, 10));
         EXPECT_EQ(view->browser().mode(), PgnBrowser::Mode::FileList);
