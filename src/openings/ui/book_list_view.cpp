@@ -121,7 +121,8 @@ std::string BookListView::whyEmpty() const
 {
     if (isPlaying_)
         return platform::localized("Book moves are not shown while you play a server game.");
-    if (!game_.resultText().empty())
+    // Stepping onto a mate or a stalemate shows no result, but no move can follow it either.
+    if (!game_.resultText().empty() || game_.legalMoves().empty())
         return platform::localized("The game has ended: there are no moves to play.");
     return platform::localized("The opening book has no moves for this position.");
 }

@@ -30,24 +30,24 @@ namespace {
         return QStandardPaths::findExecutable(QString::fromStdString(mailGamesCommand({}).program));
     }
 
-    // A file row, or a game row with its event and date under the players; while editing, a
-    // "Delete" box at the right end of a row that can be deleted.
+    // A file row, or a game row with its event and date, when it has them, under the players;
+    // while editing, a "Delete" box at the right end of a row that can be deleted.
     class PgnRowDelegate : public QStyledItemDelegate {
     public:
-        explicit PgnRowDelegate(RowList* list)
+        PgnRowDelegate(RowList* list, std::function<bool()> gameRows)
             : QStyledItemDelegate(list)
             , list_(list)
+            , gameRows_(std::move(gameRows))
         {
         }
 
         void paint(QPainter* painter, const QStyleOptionViewItem& option,
             const QModelIndex& index) const override
         {
-            const QString detail = index.data(RowList::detailRole).toString();
-            if (detail.isEmpty()) {
-                QStyledItemDelegate::paint(painter, option, index);
+            if (gameRows_()) {
+                paintGame(painter, option, index, index.data(RowList::detailRole).toString());
             } else {
-                paintGame(painter, option, index, detail);
+                QStyledItemDelegate::paint(painter, option, index);
             }
             if (list_->editing() && list_->rowDeletable(index.row())) {
                 const QRect box = RowList::deleteBox(option.rect);
@@ -75,10 +75,10 @@ namespace {
             QFont small = option.font;
             small.setPixelSize(14);
             const int titleHeight = QFontMetrics(title).height();
-            const int detailHeight = QFontMetrics(small).height();
-            constexpr int kGap = 2;
+            const int detailHeight = detail.isEmpty() ? 0 : QFontMetrics(small).height();
+            const int gap = detail.isEmpty() ? 0 : 2;
             const QRect text = option.rect.adjusted(12, 0, -12, 0);
-            const int top = text.top() + (text.height() - titleHeight - kGap - detailHeight) / 2;
+            const int top = text.top() + (text.height() - titleHeight - gap - detailHeight) / 2;
             painter->setPen(option.palette.color(option.state & QStyle::State_Selected
                     ? QPalette::HighlightedText
                     : QPalette::Text));
@@ -89,7 +89,7 @@ namespace {
                     index.data(Qt::DisplayRole).toString(), Qt::ElideRight, text.width()));
             painter->setFont(small);
             painter->drawText(
-                QRect(text.left(), top + titleHeight + kGap, text.width(), detailHeight),
+                QRect(text.left(), top + titleHeight + gap, text.width(), detailHeight),
                 Qt::AlignLeft | Qt::AlignVCenter,
                 QFontMetrics(small).elidedText(detail, Qt::ElideRight, text.width()));
             painter->setPen(option.palette.color(QPalette::Mid));
@@ -98,6 +98,7 @@ namespace {
         }
 
         RowList* list_;
+        std::function<bool()> gameRows_;
     };
 
 } // namespace
@@ -116,7 +117,8 @@ PgnBrowserView::PgnBrowserView(
 {
     setAccessibleName(localizedText("PGN files"));
     setAutoFillBackground(true);
-    table_->setItemDelegate(new PgnRowDelegate(table_));
+    table_->setItemDelegate(new PgnRowDelegate(
+        table_, [this] { return browser_.mode() == PgnBrowser::Mode::GameList; }));
     table_->setAccessibleName(localizedText("PGN files"));
     page_->setAccessibleName(localizedText("Information"));
     page_->setOpenLinks(false);

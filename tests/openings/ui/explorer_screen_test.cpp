@@ -176,6 +176,12 @@ namespace {
         testing::play(game, { "d1h5", "b8c6", "f1c4", "g8f6", "h5f7" });
         screen->bookList()->reload();
         EXPECT_EQ(said(screen->bookList()), "The game has ended: there are no moves to play.");
+        // Stepped onto again, the mate shows no result, and still no move follows it.
+        game.stepBack();
+        game.stepForward();
+        ASSERT_EQ(game.resultText(), "");
+        screen->bookList()->reload();
+        EXPECT_EQ(said(screen->bookList()), "The game has ended: there are no moves to play.");
 
         auto playing = makeScreen(false, true);
         EXPECT_EQ(
