@@ -244,7 +244,9 @@ namespace {
         shown->setHoldings({ 0, 0, 0, 0, 0, 0, 2, 0, 0, 0 });
         move(107, 42);
         EXPECT_EQ(sender.lines.back(), "multi n@f6");
-        EXPECT_EQ(drawn()[42], chess::piece::blackKnight);
+        // The shown position is the right way up: the knight stands on f6 itself.
+        EXPECT_EQ(drawn()[static_cast<std::size_t>(*chess::squareFromName("f6"))],
+            chess::piece::blackKnight);
     }
 
     TEST_F(ServerBoardRulesTest, PremovesAreStoredNotSent)
