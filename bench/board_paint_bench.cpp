@@ -39,16 +39,14 @@ int main(int argc, char** argv)
     NoConnection sender;
     corvane::chessboard::ui::BoardImageCache images(CORVANE_RESOURCES);
     auto game = std::make_shared<corvane::session::GameState>();
-    {
-        corvane::session::GameStart start;
-        start.variant = corvane::protocol::serverVariant("0");
-        start.ratingType = "Blitz";
-        start.rated = true;
-        start.whiteRating = "1500";
-        start.blackRating = "1600";
-        start.blackTitles = "GM";
-        game->startGame(start);
-    }
+    corvane::session::GameStart start;
+    start.variant = corvane::protocol::serverVariant("0");
+    start.ratingType = "Blitz";
+    start.rated = true;
+    start.whiteRating = "1500";
+    start.blackRating = "1600";
+    start.blackTitles = "GM";
+    game->startGame(start);
     corvane::protocol::applyStyle12Line(*game,
         *corvane::protocol::parseStyle12Line(
             "<12> r-bqkbnr pppp-ppp --n----- -B--p--- ----P--- -----N-- PPPP-PPP RNBQK--R B -1 1 "
