@@ -58,8 +58,8 @@ namespace {
             c.games.shownGame()->setObservingGameNumber(std::string(d.field(0)));
         auto game = c.games.getAnOpenGameState(true, d.field(0));
         game->startGame(gameStart(d));
-        const bool myOwnGame = d.number == kGameStarted && d.field(10) == "1";
-        if (myOwnGame) {
+        const bool userPlays = d.number == kGameStarted && d.field(10) == "1";
+        if (userPlays) {
             if (c.settings.gameSounds())
                 c.out.playSound("gamestart");
             c.settings.setHavePlayed(true);
@@ -74,7 +74,7 @@ namespace {
         }
         if (events(c) != nullptr)
             events(c)->gameStarted(c.games.shownGame());
-        if (myOwnGame) {
+        if (userPlays) {
             if (c.listeners.popups != nullptr)
                 c.listeners.popups->removeAllPopups();
             if (events(c) != nullptr)
