@@ -6,6 +6,8 @@
 #include "board/ui/server_board_view.h"
 #include "chessboard/ui/board_image_cache.h"
 #include "protocol/command_sender.h"
+#include "protocol/server_move_text.h"
+#include "protocol/server_variants.h"
 #include "protocol/style12_line.h"
 #include "session/game_state.h"
 #include "settings/shared_settings.h"
@@ -37,12 +39,20 @@ int main(int argc, char** argv)
     NoConnection sender;
     corvane::chessboard::ui::BoardImageCache images(CORVANE_RESOURCES);
     auto game = std::make_shared<corvane::session::GameState>();
-    game->setGameStartedParms("0", "Blitz", "1", "1", "1500", "1600", "", "GM", 15);
-    corvane::protocol::setStyle12Board(*game,
-        "<12> r-bqkbnr pppp-ppp --n----- -B--p--- ----P--- -----N-- PPPP-PPP RNBQK--R B -1 1 1 1 "
-        "1 3 7 WhiteUser BlackUser -1 5 0 39 39 300 300 3 B/f1-b5 (0:02) Bb5 0\n",
+    corvane::session::GameStart start;
+    start.variant = corvane::protocol::serverVariant("0");
+    start.ratingType = "Blitz";
+    start.rated = true;
+    start.whiteRating = "1500";
+    start.blackRating = "1600";
+    start.blackTitles = "GM";
+    game->startGame(start);
+    corvane::protocol::applyStyle12Line(*game,
+        *corvane::protocol::parseStyle12Line(
+            "<12> r-bqkbnr pppp-ppp --n----- -B--p--- ----P--- -----N-- PPPP-PPP RNBQK--R B -1 1 "
+            "1 1 1 3 7 WhiteUser BlackUser -1 5 0 39 39 300 300 3 B/f1-b5 (0:02) Bb5 0\n"),
         false);
-    game->setLastFromTo("f1b5");
+    corvane::protocol::recordMove(*game, "f1b5");
 
     corvane::board::ui::ServerBoardView view(
         corvane::board::ui::ServerBoardView::Mode::BoardTab, settings, sender, nullptr, images);

@@ -17,8 +17,8 @@ std::optional<TickedClock> tickClock(const session::GameState& game, double nowS
     if (!game.whiteClockRunning() && !game.blackClockRunning())
         return std::nullopt;
     return TickedClock { game.whiteClockRunning(),
-        session::GameState::getClockFromSeconds(std::to_string(
-            shownClockSeconds(game.runningClockMs(), game.clockStartSeconds(), nowSeconds))) };
+        session::clockText(
+            shownClockSeconds(game.runningClockMs(), game.clockStartSeconds(), nowSeconds)) };
 }
 
 } // namespace corvane::board

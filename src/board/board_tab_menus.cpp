@@ -35,7 +35,7 @@ BoardActionsState boardActionsState(bool playing, const session::GameState* show
         return BoardActionsState::Idle;
     if (shown->iamexamining())
         return BoardActionsState::Examining;
-    if (shown->relationToGame() == "-2" || shown->relationToGame() == "0")
+    if (session::isObserving(shown->relation()))
         return BoardActionsState::Observing;
     return BoardActionsState::Idle;
 }

@@ -4,11 +4,19 @@
 
 #include "session/game_state.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace corvane::board {
 
-// "#" + game number without its spaces, time, increment, rated flag and category.
+// A side's material as the lines show it ("39"), and bracketed ("[39]"); empty before the first
+// board line.
+std::string materialText(std::optional<int32_t> material);
+std::string bracketedMaterial(std::optional<int32_t> material);
+
+// "#" + game number without its spaces, time, increment, rated flag ("r" or "u") and category;
+// a blank for the time and increment before the first board line.
 std::string gameLine(const session::GameState& game);
 // Both strengths joined by " - " and one space, then " " and the last move once there is one.
 std::string materialLine(const session::GameState& game);

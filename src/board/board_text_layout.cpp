@@ -14,7 +14,7 @@ namespace {
         const std::string& name;
         const std::string& title;
         const std::string& rating;
-        const std::string& bracketed;
+        std::string bracketed;
         const std::string& clock;
         bool black;
     };
@@ -22,13 +22,13 @@ namespace {
     Player white(const session::GameState& game, const ClockTexts& clocks)
     {
         return { game.whiteName(), game.whiteTitle(), game.whiteELO(),
-            game.whiteStrengthBracketed(), clocks.white, false };
+            bracketedMaterial(game.whiteMaterial()), clocks.white, false };
     }
 
     Player black(const session::GameState& game, const ClockTexts& clocks)
     {
         return { game.blackName(), game.blackTitle(), game.blackELO(),
-            game.blackStrengthBracketed(), clocks.black, true };
+            bracketedMaterial(game.blackMaterial()), clocks.black, true };
     }
 
     // Black stands at the top unless the board is flipped.
@@ -83,8 +83,8 @@ namespace {
         const int clockSize = 36;
 
         std::string line = gameLine(game);
-        if (game.lastMove() != "none")
-            line += "   " + game.lastMove();
+        if (game.lastMoveText() != "none")
+            line += "   " + game.lastMoveText();
         texts.push_back(placed(std::move(line), x, gameY, textSize, TextSlot::GameLine, 250, 25));
 
         const Player top = topPlayer(game, clocks);

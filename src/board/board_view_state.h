@@ -24,11 +24,11 @@ struct Premove {
 
 class BoardViewState {
 public:
-    // The position drawn: the user's unconfirmed move over the record's board, or the record's.
+    // The position drawn, the right way up: the user's unconfirmed move over the record's board,
+    // or the record's.
     const chess::Board& shownBoard(const session::GameState& game) const;
     // The user's move is shown on the board until the server confirms or refuses it.
     void showMove(const chess::Board& board) { shownBoard_ = board; }
-    bool showsMove() const { return shownBoard_.has_value(); }
     // The server sent a new position, refused the move, or another game is shown.
     void dropShownMove() { shownBoard_.reset(); }
 

@@ -9,18 +9,20 @@ bool isCrazyhouse(const session::GameState& game)
 
 bool isScrollBackVariant(const session::GameState& game)
 {
-    const int32_t wild = game.wild();
-    return wild == 0 || wild == 17 || wild == 25 || wild == 26;
+    using chess::Variant;
+    const session::ServerVariant& variant = game.variant();
+    return variant.is(Variant::Chess) || variant.is(Variant::Losers)
+        || variant.is(Variant::ThreeChecks) || variant.is(Variant::Giveaway);
 }
 
 bool isObservedGame(const session::GameState& game)
 {
-    return game.relationToGame() == "0" || game.relationToGame() == "-2";
+    return session::isObserving(game.relation());
 }
 
 bool isSposition(const session::GameState& game)
 {
-    return game.relationToGame() == "-3";
+    return game.relation() == session::Relation::IsolatedPosition;
 }
 
 bool arrowsStepGame(const session::GameState& game)
@@ -31,7 +33,7 @@ bool arrowsStepGame(const session::GameState& game)
 
 bool isFlipped(const session::GameState& game)
 {
-    return game.flipType() == "1";
+    return game.shownFlipped();
 }
 
 } // namespace corvane::board

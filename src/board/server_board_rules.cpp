@@ -9,7 +9,6 @@ namespace corvane::board {
 
 namespace {
 
-    using chess::kNoSquare;
     using chessboard::holdingsPiece;
     using chessboard::isBoardSquare;
     using chessboard::isHoldingsSquare;
@@ -23,11 +22,11 @@ namespace {
             || (rules::isBlackPiece(a) && rules::isBlackPiece(b));
     }
 
-    // Two kings, crazyhouse, bughouse and shatranj onward: the board's generators do not know
-    // their rules, so only the own-colour test applies.
-    bool generatorsKnowVariant(int32_t wild)
+    // The record's squares are the right way up; the board's squares are as drawn, turned when
+    // Black is shown at the bottom.
+    int realSquare(int displaySquare, bool flipped)
     {
-        return wild != 9 && wild != 23 && wild != 24 && wild < 28;
+        return flipped ? 63 - displaySquare : displaySquare;
     }
 
     bool onLastRow(int square)
@@ -56,7 +55,12 @@ ServerBoardRules::ServerBoardRules(const settings::SharedSettings& settings,
 
 bool ServerBoardRules::premoving() const
 {
-    return game_->relationToGame() == "-1";
+    return game_->relation() == session::Relation::PlayingOpponentToMove;
+}
+
+int ServerBoardRules::real(int displaySquare) const
+{
+    return realSquare(displaySquare, isFlipped(*game_));
 }
 
 const chess::Board& ServerBoardRules::shownBoard() const
@@ -68,8 +72,10 @@ bool ServerBoardRules::takesMoves() const
 {
     if (!game_)
         return false;
-    const std::string& relation = game_->relationToGame();
-    return relation == "1" || relation == "2" || (relation == "-1" && settings_.preMove());
+    using session::Relation;
+    const Relation relation = game_->relation();
+    return relation == Relation::PlayingUserToMove || relation == Relation::Examining
+        || (relation == Relation::PlayingOpponentToMove && settings_.preMove());
 }
 
 bool ServerBoardRules::pickUp(int square)
@@ -82,7 +88,7 @@ bool ServerBoardRules::pickUp(int square)
         return false;
     }
     if (isBoardSquare(square))
-        return shownBoard()[static_cast<std::size_t>(square)] != piece::empty;
+        return shownBoard()[static_cast<std::size_t>(real(square))] != piece::empty;
     if (isHoldingsSquare(square))
         return game.holdings()[static_cast<std::size_t>(square - kHoldingsBase - 1)] > 0;
     return false;
@@ -109,11 +115,12 @@ void ServerBoardRules::makeMove(int from, int to, std::string_view promotion)
     // server's next board line.
     if (!premoving() && promotion.empty()) {
         chess::Board board = shownBoard();
+        const auto target = static_cast<std::size_t>(real(to));
         if (isHoldingsSquare(from)) {
-            board[static_cast<std::size_t>(to)] = holdingsPiece(from);
+            board[target] = holdingsPiece(from);
         } else {
-            board[static_cast<std::size_t>(to)] = board[static_cast<std::size_t>(from)];
-            board[static_cast<std::size_t>(from)] = piece::empty;
+            board[target] = board[static_cast<std::size_t>(real(from))];
+            board[static_cast<std::size_t>(real(from))] = piece::empty;
         }
         view_.showMove(board);
     }
@@ -122,33 +129,35 @@ void ServerBoardRules::makeMove(int from, int to, std::string_view promotion)
 
 chessboard::PromotionChoices ServerBoardRules::promotionChoices(int from, int) const
 {
-    const bool black = shownBoard()[static_cast<std::size_t>(from)] == piece::blackPawn;
+    const bool black = shownBoard()[static_cast<std::size_t>(real(from))] == piece::blackPawn;
     return chessboard::PromotionChoices(game_->ratingType(), black);
 }
 
 bool ServerBoardRules::asksForPromotion(int from, int to) const
 {
-    const int32_t moving = shownBoard()[static_cast<std::size_t>(from)];
+    const int32_t moving = shownBoard()[static_cast<std::size_t>(real(from))];
     if (!onLastRow(to) || (moving != piece::whitePawn && moving != piece::blackPawn))
         return false;
     // Loser's and giveaway players may want a piece other than the queen.
-    const int32_t wild = game_->wild();
-    return !settings_.autoQueen() || wild == 17 || wild == 26;
+    const session::ServerVariant& variant = game_->variant();
+    return !settings_.autoQueen() || variant.is(chess::Variant::Losers)
+        || variant.is(chess::Variant::Giveaway);
 }
 
 bool ServerBoardRules::checkIfPseudoLegal(int from, int to)
 {
     const chess::Board& board = shownBoard();
-    const int32_t moving = board[static_cast<std::size_t>(from)];
-    const int32_t target = board[static_cast<std::size_t>(to)];
+    const int32_t moving = board[static_cast<std::size_t>(real(from))];
+    const int32_t target = board[static_cast<std::size_t>(real(to))];
     const bool premove = premoving();
     bool accepted = false;
     if (!premove && sameColour(moving, target))
         accepted = false;
-    else if (premove || !generatorsKnowVariant(game_->wild()))
+    // Where the board cannot tell the variant's moves, only the own-colour test applies.
+    else if (premove || !game_->variant().movesCheckable)
         accepted = true;
     else
-        accepted = checkLegality(from, to);
+        accepted = checkLegality(real(from), real(to));
     if (!accepted && settings_.gameSounds())
         sounds_.play("pseudoillegal");
     return accepted;
@@ -156,24 +165,18 @@ bool ServerBoardRules::checkIfPseudoLegal(int from, int to)
 
 bool ServerBoardRules::checkLegality(int from, int to) const
 {
-    const session::GameState& game = *game_;
-    // The rules core reads the board the right way up; a flipped board is stored reversed.
-    const bool flipped = isFlipped(game);
+    // The men of the shown board move as in chess; the server judges the rest.
     rules::Position position;
     position.board = shownBoard();
-    if (flipped)
-        chess::flipBoard(position.board);
-    const int realFrom = flipped ? 63 - from : from;
-    const int realTo = flipped ? 63 - to : to;
-    const int32_t code = position.board[static_cast<std::size_t>(realFrom)];
+    const int32_t code = position.board[static_cast<std::size_t>(from)];
     // Kings (castling included) are left to the server.
     if (rules::kindOf(code) == piece::whiteKing)
         return true;
     position.whiteToMove = rules::isWhitePiece(code);
-    position.enPassant = chess::squareFromName(game.enpassantSquare()).value_or(kNoSquare);
+    position.enPassant = game_->position().enPassant;
     const rules::RuleOptions serverDecides { .pseudoLegal = true };
     for (const rules::Move& move : rules::legalMoves(position, serverDecides)) {
-        if (move.from == realFrom && move.to == realTo)
+        if (move.from == from && move.to == to)
             return true;
     }
     return false;
@@ -181,12 +184,10 @@ bool ServerBoardRules::checkLegality(int from, int to) const
 
 void ServerBoardRules::sendMove(int from, int to, std::string_view suffix)
 {
-    // The command names the real squares; a flipped board is stored reversed.
-    const bool flipped = isFlipped(*game_);
-    const int realTo = flipped ? 63 - to : to;
+    // The command names the real squares.
     const std::string command = isHoldingsSquare(from)
-        ? protocol::dropCommand(holdingsPiece(from), realTo)
-        : protocol::moveCommand(flipped ? 63 - from : from, realTo, suffix);
+        ? protocol::dropCommand(holdingsPiece(from), real(to))
+        : protocol::moveCommand(real(from), real(to), suffix);
     if (command.empty())
         return;
     if (premoving()) {

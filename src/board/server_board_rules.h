@@ -44,8 +44,11 @@ public:
 
 private:
     bool premoving() const;
+    // The record's square under a square of the board as drawn.
+    int real(int displaySquare) const;
     const chess::Board& shownBoard() const;
     bool checkIfPseudoLegal(int from, int to);
+    // Squares the right way up.
     bool checkLegality(int from, int to) const;
     bool asksForPromotion(int from, int to) const;
     void sendMove(int from, int to, std::string_view suffix);

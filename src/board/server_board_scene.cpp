@@ -19,7 +19,8 @@ namespace {
     using chessboard::ScenePiece;
     using chessboard::SceneSquare;
 
-    // The last move is numbered as on an unflipped board; -1 matches no square.
+    // The record's squares are the right way up; a drawn square shows the one turned with the
+    // board (the same turn maps both ways). -1 matches no square.
     int displaySquareOf(int32_t square, bool flipped)
     {
         if (square == chess::kNoSquare)
@@ -48,7 +49,7 @@ namespace {
             square.fill = i == input.from ? kSelectedSquare
                 : (row + column) % 2 == 0 ? light
                                           : dark;
-            square.piece = shown[static_cast<std::size_t>(i)];
+            square.piece = shown[static_cast<std::size_t>(displaySquareOf(i, flipped))];
             square.heldBack = !scrolledBack && i == input.from && input.dragging
                 && settings.dragMove() && square.piece > chess::piece::empty;
             square.lastMoveFrame = i == lastFrom || i == lastTo;
@@ -83,7 +84,7 @@ namespace {
         const platform::Color light = input.settings->currentLightSquareColor();
         const platform::Color dark = input.settings->currentDarkSquareColor();
         // Until the first board line names an orientation, Black's pieces stand in the lower half.
-        const bool swapped = game.flipType() != "0";
+        const bool swapped = !game.hasBoardLine() || game.shownFlipped();
         for (int k = 0; k < kHoldingsCells; ++k) {
             SceneHolding cell;
             cell.rect = scene.layout.geometry.holdingsCell(k);

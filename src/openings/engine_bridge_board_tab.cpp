@@ -1,26 +1,9 @@
 #include "openings/engine_bridge_board_tab.h"
 
-#include "chess/fen.h"
+#include "rules/position_fen.h"
 #include "session/open_games_rules.h"
 
 namespace corvane::openings {
-
-namespace {
-
-    // A castling field of the record holds its one letter or nothing.
-    bool castlingField(std::string_view field, std::string_view letter)
-    {
-        return field.empty() || field == letter;
-    }
-
-    // The square a pawn passed on its double step: rank 3 or 6.
-    bool enPassantField(std::string_view field)
-    {
-        return field.empty()
-            || (chess::squareFromName(field) && (field[1] == '3' || field[1] == '6'));
-    }
-
-} // namespace
 
 bool analysisOffered(const session::GameState& shown, const session::OpenGames& games)
 {
@@ -32,24 +15,13 @@ bool analysisOffered(const session::OpenGamesRegistry& registry)
     return registry.shownGame() && analysisOffered(*registry.shownGame(), registry.openGames());
 }
 
-std::optional<std::string> analysisFen(const session::GameState& game, std::string_view side)
+std::string analysisFen(const session::GameState& game)
 {
-    if (!castlingField(game.whiteShort(), "K") || !castlingField(game.whiteLong(), "Q")
-        || !castlingField(game.blackShort(), "k") || !castlingField(game.blackLong(), "q")
-        || !enPassantField(game.enpassantSquare()))
-        return std::nullopt;
-    chess::Board board = game.board();
-    if (game.flipType() == "1")
-        chess::flipBoard(board);
-    std::string castling
-        = game.whiteShort() + game.whiteLong() + game.blackShort() + game.blackLong();
-    if (castling.empty())
-        castling = "-";
-    const std::string& enPassant = game.enpassantSquare();
-    // The move number lets the engine number its variations from the game's own move.
-    return chess::placementText(board) + (side == "B" ? " b " : " w ") + castling + " "
-        + (enPassant.empty() ? "-" : enPassant) + " " + std::to_string(game.halfmoveClock()) + " "
-        + std::to_string(game.fullmoveNumber());
+    // The engine plays chess: a variant's hands or counters have no place in its FEN. The move
+    // number lets the engine number its variations from the game's own move.
+    rules::Position position = game.position();
+    position.variant = chess::Variant::Chess;
+    return rules::fenText(position);
 }
 
 BoardTabBridge::BoardTabBridge(EngineBridge& bridge, platform::Dispatcher& dispatcher,
@@ -78,8 +50,8 @@ bool BoardTabBridge::engineButtonOffered() const
 bool BoardTabBridge::triggersAllowed() const
 {
     const auto game = shownGame();
-    return engineButtonOffered() && panelShown_ && bridge_.analysisRunning()
-        && (game->sideToMove() == "W" || game->sideToMove() == "B") && game->wild() == 0;
+    return engineButtonOffered() && panelShown_ && bridge_.analysisRunning() && game->hasBoardLine()
+        && game->variant().is(chess::Variant::Chess);
 }
 
 void BoardTabBridge::updateEngineWithPosition()
@@ -122,8 +94,7 @@ void BoardTabBridge::sendPosition()
     const auto game = shownGame();
     if (!game)
         return;
-    if (const auto fen = analysisFen(*game, game->sideToMove()))
-        bridge_.updateForBoardChange(static_cast<int>(BoardChange::position), *fen);
+    bridge_.updateForBoardChange(static_cast<int>(BoardChange::position), analysisFen(*game));
 }
 
 } // namespace corvane::openings

@@ -23,11 +23,10 @@ bool analysisOffered(const session::GameState& shown, const session::OpenGames& 
 // The tab asks this before it has made its panel.
 bool analysisOffered(const session::OpenGamesRegistry& registry);
 
-// The game's position with its board read in normal orientation, " b " for the side text "B"
-// and " w " for any other, the castling letters, the en-passant square and the record's two
-// move counters: "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1" for the start. None
-// when a castling or en-passant field of the record is not one a FEN may hold.
-std::optional<std::string> analysisFen(const session::GameState& game, std::string_view side);
+// The record's position as a chess FEN, with the side to move, castling rights, en-passant
+// square and the two move counters the server sent: "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR
+// w KQkq - 0 1" for the start.
+std::string analysisFen(const session::GameState& game);
 
 class BoardTabBridge {
 public:

@@ -38,8 +38,9 @@ public:
     // A style-12 line moved a game; `current` when it is the game the boards show, `analysable`
     // when that game is not the user's own (the engine may follow it).
     virtual void positionChanged(bool current, bool analysable) = 0;
-    // Crazyhouse holdings changed.
-    virtual void holdingsChanged() = 0;
+    // A holdings line changed a game's pieces in hand; `current` when it is the game the boards
+    // show. The position is not touched: a move the user just made stays shown.
+    virtual void holdingsChanged(bool current) = 0;
     // The server refused the user's last move: the board shows the position it last sent.
     virtual void moveRefused() = 0;
 };

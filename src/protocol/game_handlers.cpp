@@ -1,5 +1,7 @@
 #include "protocol/game_handlers.h"
 
+#include "protocol/server_move_text.h"
+#include "protocol/server_variants.h"
 #include "text/leading_number.h"
 
 namespace corvane::protocol {
@@ -25,6 +27,26 @@ namespace {
         return c.listeners.games;
     }
 
+    // The start fields of a game datagram: wild number 3, category 4, rated 5, played 10,
+    // ratings 12 and 13, titles 15 and 16.
+    session::GameStart gameStart(const Datagram& d)
+    {
+        session::GameStart start;
+        start.variant = serverVariant(d.field(3));
+        start.ratingType = std::string(d.field(4));
+        // The server files every variant under a general category; the boards show the variant.
+        if (start.ratingType == "Wild" || start.ratingType == "Loser's")
+            start.ratingType = std::string(variantNameForWildNumber(d.field(3)));
+        start.rated = d.field(5) == "1";
+        // Datagram 18 announces a game the user starts to observe, never one the user examines.
+        start.examining = d.number != kStartedObserving && d.field(10) == "0";
+        start.whiteRating = std::string(d.field(12));
+        start.blackRating = std::string(d.field(13));
+        start.whiteTitles = std::string(d.field(15));
+        start.blackTitles = std::string(d.field(16));
+        return start;
+    }
+
     // "\x19(15 GAME WHITE BLACK WILD TYPE RATED ... PLAYED ...\x19)" and the same shape for 18
     // (observing) and 40 (an isolated board).
     void onGameStarted(ParserContext& c, const Datagram& d)
@@ -35,8 +57,7 @@ namespace {
         if (d.number == kStartedObserving)
             c.games.shownGame()->setObservingGameNumber(std::string(d.field(0)));
         auto game = c.games.getAnOpenGameState(true, d.field(0));
-        game->setGameStartedParms(d.field(3), d.field(4), d.field(10), d.field(5), d.field(12),
-            d.field(13), d.field(15), d.field(16), d.number);
+        game->startGame(gameStart(d));
         const bool userPlays = d.number == kGameStarted && d.field(10) == "1";
         if (userPlays) {
             if (c.settings.gameSounds())
@@ -96,13 +117,14 @@ namespace {
         if (!found)
             return;
         // The PGN is asked for once per game, judged by the ended game's own record: a game
-        // already marked ended ("-3") was asked for when it ended.
-        const bool askForPgn = userPlayed(c, *found) && found->relationToGame() != "-3";
+        // already marked ended (no relation left) was asked for when it ended.
+        const bool askForPgn
+            = userPlayed(c, *found) && found->relation() != session::Relation::IsolatedPosition;
         if (askForPgn)
             c.sender.send(logPgnCommand(c.settings.whoAmI()));
         found->gameEnded();
-        found->setClockRunning("0");
-        found->setRelationToGame("-3");
+        found->setClockRunning(false);
+        found->setRelation(session::Relation::IsolatedPosition);
         if (events(c) != nullptr)
             events(c)->gameEnded(found == current);
         if (askForPgn && c.settings.gameSounds() && found == current)
@@ -120,7 +142,7 @@ namespace {
     void onMove(ParserContext& c, const Datagram& d)
     {
         if (auto game = c.games.getAnOpenGameState(false, d.field(0)))
-            game->setLastFromTo(d.field(1));
+            recordMove(*game, d.field(1));
     }
 
     // "\x19(25 GAME X MOVE MOVE ...\x19)": the whole move list replaces the record's.
@@ -133,12 +155,9 @@ namespace {
             if (events(c) != nullptr)
                 events(c)->showGame(game);
         }
-        game->setMoveList({});
-        game->setReverseMoveList({});
-        game->setMoveTop(0);
-        game->setScrollMoveTop(0);
+        game->clearMoveList();
         for (std::size_t k = 2; k < d.count() && d.field(k).size() >= 4; ++k)
-            game->addToMoveList(d.field(k));
+            game->addToMoveList(keptMoveText(d.field(k)));
     }
 
     // "\x19(42 GAME MOVE REASON\x19)": the server refused the user's move.
@@ -158,25 +177,28 @@ namespace {
             return;
         if (d.field(1) == "E") {
             game->setIamexamining(true);
-            game->setRelationToGame("2");
+            game->setRelation(session::Relation::Examining);
         } else if (d.field(1) == "X" && c.games.shownGame()
             && c.games.shownGame()->iamexamining()) {
             game->setIamexamining(false);
-            game->setRelationToGame("-3");
+            game->setRelation(session::Relation::IsolatedPosition);
         }
         if (events(c) != nullptr)
             events(c)->examiningChanged();
     }
 
     // "\x19(56 GAME W|B MILLISECONDS RUNNING\x19)". Applied to the registered record even before
-    // its first style-12 line has given it its number.
+    // its first style-12 line has given it its number; a side other than W or B names no clock.
     void onClock(ParserContext& c, const Datagram& d)
     {
+        if (d.field(1) != "W" && d.field(1) != "B")
+            return;
         auto game = c.games.getAnOpenGameState(false, d.field(0));
         if (game) {
             if (c.games.checkIfPlaying() && d.field(0) == "-1")
                 return;
-            game->runningClockUpdate(d.field(1), d.field(2), d.field(3));
+            game->runningClockUpdate(
+                d.field(1) == "W", text::leadingDecimal(d.field(2)), d.field(3) != "0");
         }
         if (!game || events(c) == nullptr)
             return;

@@ -23,28 +23,28 @@ namespace {
     // "<12> rnbqkbnr pppppppp ... B 4 1 1 1 1 0 7 WhiteUser BlackUser -1 2 12 39 39 119 122 1 ..."
     void onStyle12(ParserContext& c, std::string_view line)
     {
-        const auto parsed = parseStyle12Line(line);
+        const std::optional<Style12Line> parsed = parseStyle12Line(line);
         const auto game = parsed ? c.games.getAnOpenGameState(false, parsed->gameNumber) : nullptr;
         if (game)
-            setStyle12Board(*game, line, c.games.checkIfPlaying());
+            applyStyle12Line(*game, *parsed, c.games.checkIfPlaying());
         if (c.listeners.games == nullptr)
             return;
         // A premove the board keeps for this game goes out now, before the board redraws.
-        if (game && game->relationToGame() == "1")
+        if (game && game->relation() == session::Relation::PlayingUserToMove)
             c.listeners.games->userToMove(game);
         const bool current = isCurrent(c, game);
-        const bool analysable
-            = current && game->relationToGame() != "1" && game->relationToGame() != "-1";
+        const bool analysable = current && !session::isPlaying(game->relation());
         c.listeners.games->positionChanged(current, analysable);
     }
 
     // "<b1> game 6 white [PPN] black [QR]": the holdings of the game the line names.
     void onHoldings(ParserContext& c, std::string_view line)
     {
-        if (auto game = c.games.getAnOpenGameState(false, text::wordAt(line, 2)))
+        const auto game = c.games.getAnOpenGameState(false, text::wordAt(line, 2));
+        if (game)
             setCrazyBoard(*game, line);
         if (c.listeners.games != nullptr)
-            c.listeners.games->holdingsChanged();
+            c.listeners.games->holdingsChanged(isCurrent(c, game));
     }
 
     void onOtherLine(ParserContext& c, std::string_view line)

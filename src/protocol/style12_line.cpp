@@ -1,5 +1,6 @@
 #include "protocol/style12_line.h"
 
+#include "protocol/server_move_text.h"
 #include "session/game_state.h"
 #include "session/game_state_listener.h"
 #include "text/leading_number.h"
@@ -11,6 +12,9 @@
 namespace corvane::protocol {
 
 namespace {
+
+    using chess::kNoSquare;
+    using session::Relation;
 
     constexpr std::string_view kMarker = "<12> ";
     // The board takes positions 5..75 (eight ranks of eight characters, each followed by a space);
@@ -32,7 +36,7 @@ namespace {
         GameNumber,
         WhiteName,
         BlackName,
-        Relation,
+        RelationCode,
         InitialTime,
         Increment,
         WhiteStrength,
@@ -57,29 +61,63 @@ namespace {
         return true;
     }
 
-    // "1" grants the right, "0" takes it away, anything else leaves the field as it was.
-    std::string castlingField(
-        std::string_view flag, std::string_view letter, const std::string& old)
+    CastlingFlag castlingFlag(std::string_view flag)
     {
         if (flag == "1")
-            return std::string(letter);
+            return CastlingFlag::Grant;
         if (flag == "0")
-            return {};
-        return old;
+            return CastlingFlag::TakeAway;
+        return CastlingFlag::Keep;
+    }
+
+    // The double step passed over rank 3 (White's, Black to move) or rank 6; a file outside 0..7
+    // ("-1" for none) names no square.
+    int32_t enPassantSquare(std::string_view file, bool whiteToMove)
+    {
+        if (file.size() != 1 || file[0] < '0' || file[0] > '7')
+            return kNoSquare;
+        const int32_t row = whiteToMove ? 2 : 5;
+        return 8 * row + (file[0] - '0');
     }
 
     // "1." after White's first move (Black to move), "11.." after Black's eleventh.
-    std::string moveNumberPrefix(std::string_view side, std::string_view number)
+    std::string moveNumberPrefix(bool whiteToMove, int64_t number)
     {
-        const int64_t n = text::leadingInt(number);
-        if (side == "B")
-            return std::to_string(n) + ".";
-        if (side == "W")
-            return std::to_string(n - 1) + "..";
-        return std::to_string(n - 1) + ".";
+        return whiteToMove ? std::to_string(number - 1) + ".." : std::to_string(number) + ".";
+    }
+
+    // The right a flag of the line leaves: the standard king and rook squares, or none.
+    void applyCastlingFlag(
+        rules::CastlingRights& rights, CastlingFlag flag, bool white, bool kingSide)
+    {
+        if (flag == CastlingFlag::Keep)
+            return;
+        const int32_t row = white ? 56 : 0;
+        const int32_t side = white ? 0 : 1;
+        rights.rook[side][kingSide ? 0 : 1]
+            = flag == CastlingFlag::Grant ? row + (kingSide ? 7 : 0) : kNoSquare;
+        const bool any = rights.has(white, true) || rights.has(white, false);
+        rights.king[side] = any ? row + 4 : kNoSquare;
     }
 
 } // namespace
+
+std::optional<Relation> relationOfCode(std::string_view code)
+{
+    constexpr std::pair<std::string_view, Relation> kCodes[] {
+        { "-3", Relation::IsolatedPosition },
+        { "-2", Relation::ObservingExamined },
+        { "-1", Relation::PlayingOpponentToMove },
+        { "0", Relation::Observing },
+        { "1", Relation::PlayingUserToMove },
+        { "2", Relation::Examining },
+    };
+    for (const auto& [text, relation] : kCodes) {
+        if (text == code)
+            return relation;
+    }
+    return std::nullopt;
+}
 
 std::optional<Style12Line> parseStyle12Line(std::string_view line)
 {
@@ -88,37 +126,48 @@ std::optional<Style12Line> parseStyle12Line(std::string_view line)
     const std::vector<std::string_view> fields
         = text::spaceSeparatedWords(line.substr(kFieldsStart));
     // Fields after the orientation (the server may add some) are not read.
-    if (fields.size() < kFieldCount || fields[Flip].empty())
+    if (fields.size() < kFieldCount)
+        return std::nullopt;
+    const std::string_view side = fields[SideToMove];
+    const std::string_view flip = fields[Flip].substr(0, 1);
+    const std::optional<Relation> relation = relationOfCode(fields[RelationCode]);
+    if ((side != "W" && side != "B") || (flip != "0" && flip != "1") || !relation)
         return std::nullopt;
 
     Style12Line parsed;
+    rules::Position& position = parsed.position;
     for (std::size_t rank = 0; rank < 8; ++rank) {
         for (std::size_t file = 0; file < 8; ++file)
-            parsed.board[8 * rank + file]
+            position.board[8 * rank + file]
                 = chess::pieceFromCharacter(line[kBoardStart + 9 * rank + file]);
     }
-    auto text = [&fields](Field field) { return std::string(fields[field]); };
-    parsed.sideToMove = text(SideToMove);
-    parsed.doublePushFile = text(DoublePushFile);
-    parsed.whiteCastleShort = text(WhiteCastleShort);
-    parsed.whiteCastleLong = text(WhiteCastleLong);
-    parsed.blackCastleShort = text(BlackCastleShort);
-    parsed.blackCastleLong = text(BlackCastleLong);
-    parsed.movesSinceCapture = text(MovesSinceCapture);
-    parsed.gameNumber = text(GameNumber);
-    parsed.whiteName = text(WhiteName);
-    parsed.blackName = text(BlackName);
-    parsed.relation = text(Relation);
-    parsed.initialTime = text(InitialTime);
-    parsed.increment = text(Increment);
-    parsed.whiteStrength = text(WhiteStrength);
-    parsed.blackStrength = text(BlackStrength);
-    parsed.whiteSeconds = text(WhiteSeconds);
-    parsed.blackSeconds = text(BlackSeconds);
-    parsed.moveNumber = text(MoveNumber);
-    parsed.lastMove = text(LastMove);
-    // The orientation is one character.
-    parsed.flip = std::string(fields[Flip].substr(0, 1));
+    position.whiteToMove = side == "W";
+    position.enPassant = enPassantSquare(fields[DoublePushFile], position.whiteToMove);
+    const int moveNumber = text::leadingInt(fields[MoveNumber]);
+    position.halfmoveClock
+        = std::clamp(text::leadingInt(fields[MovesSinceCapture]), 0, kMaxCounter);
+    position.fullmoveNumber = std::clamp(moveNumber, 1, kMaxCounter);
+    parsed.castling
+        = { castlingFlag(fields[WhiteCastleShort]), castlingFlag(fields[WhiteCastleLong]),
+              castlingFlag(fields[BlackCastleShort]), castlingFlag(fields[BlackCastleLong]) };
+
+    parsed.gameNumber = std::string(fields[GameNumber]);
+    parsed.whiteName = std::string(fields[WhiteName]);
+    parsed.blackName = std::string(fields[BlackName]);
+    parsed.relation = *relation;
+    parsed.initialMinutes = text::leadingInt(fields[InitialTime]);
+    parsed.incrementSeconds = text::leadingInt(fields[Increment]);
+    parsed.whiteMaterial = text::leadingInt(fields[WhiteStrength]);
+    parsed.blackMaterial = text::leadingInt(fields[BlackStrength]);
+    parsed.whiteSeconds = text::leadingInt(fields[WhiteSeconds]);
+    parsed.blackSeconds = text::leadingInt(fields[BlackSeconds]);
+
+    const std::string_view lastMove = fields[LastMove];
+    parsed.lastMoveText = lastMove == "none"
+        ? std::string(lastMove)
+        : moveNumberPrefix(position.whiteToMove, moveNumber) + std::string(lastMove);
+    parsed.lastMove = verboseMove(fields[LongLastMove], !position.whiteToMove);
+    parsed.shownFlipped = flip == "1";
     return parsed;
 }
 
@@ -130,52 +179,36 @@ void applyStyle12Line(session::GameState& game, const Style12Line& line, bool ch
     if (checkFlag && numbered && line.gameNumber != game.gameNumber())
         return;
 
-    game.board() = line.board;
-    game.setSideToMove(line.sideToMove);
-    game.setEnpassantLastSquare(line.sideToMove, line.doublePushFile);
-    game.setWhiteShort(castlingField(line.whiteCastleShort, "K", game.whiteShort()));
-    game.setWhiteLong(castlingField(line.whiteCastleLong, "Q", game.whiteLong()));
-    game.setBlackShort(castlingField(line.blackCastleShort, "k", game.blackShort()));
-    game.setBlackLong(castlingField(line.blackCastleLong, "q", game.blackLong()));
+    // The hands come with the holdings line and the variant with the game's start.
+    rules::Position position = line.position;
+    position.variant = game.position().variant;
+    position.hands = game.position().hands;
+    position.castling = game.position().castling;
+    for (const bool white : { true, false }) {
+        for (const bool kingSide : { true, false })
+            applyCastlingFlag(position.castling,
+                line.castling[(white ? 0 : 2) + (kingSide ? 0 : 1)], white, kingSide);
+    }
+    game.setPosition(position);
+    game.setShownFlipped(line.shownFlipped);
+    game.setHasBoardLine(true);
     game.setGameNumber(line.gameNumber);
     game.setWhiteName(line.whiteName);
     game.setBlackName(line.blackName);
-    game.setRelationToGame(line.relation);
-    if (line.relation == "2")
+    game.setRelation(line.relation);
+    if (line.relation == Relation::Examining)
         game.setIamexamining(true);
-    game.setInitialTime(line.initialTime);
-    game.setIncrement(line.increment);
-    game.setWhiteStrength(line.whiteStrength);
-    game.setWhiteStrengthBracketed("[" + line.whiteStrength + "]");
-    game.setBlackStrength(line.blackStrength);
-    game.setBlackStrengthBracketed("[" + line.blackStrength + "]");
-    game.setWhiteClockSeconds(line.whiteSeconds);
-    game.setWhiteClock(session::GameState::getClockFromSeconds(line.whiteSeconds));
-    game.setBlackClockSeconds(line.blackSeconds);
-    game.setBlackClock(session::GameState::getClockFromSeconds(line.blackSeconds));
-
-    const std::string moveNumber = moveNumberPrefix(line.sideToMove, line.moveNumber);
-    game.setMoveNumber(moveNumber);
-    game.setHalfmoveClock(std::clamp(text::leadingInt(line.movesSinceCapture), 0, kMaxCounter));
-    game.setFullmoveNumber(std::clamp(text::leadingInt(line.moveNumber), 1, kMaxCounter));
+    game.setTimeControl(line.initialMinutes, line.incrementSeconds);
+    game.setMaterial(line.whiteMaterial, line.blackMaterial);
+    game.setClockSeconds(line.whiteSeconds, line.blackSeconds);
     game.setLastMove(line.lastMove);
+    game.setLastMoveText(line.lastMoveText);
     game.setEngineLastMove("none");
-    if (line.lastMove != "none") {
-        game.setLastMove(moveNumber + line.lastMove);
+    if (line.lastMoveText != "none") {
         if (session::GameStateListener* listener = game.listener())
             listener->lastMoveAnnounced(
-                game, session::GameState::getAccessibleLastMove(game.lastMove()));
+                game, session::GameState::getAccessibleLastMove(game.lastMoveText()));
     }
-
-    game.setFlipType(line.flip);
-    if (line.flip == "1")
-        session::GameState::flipBoard(game.board());
-}
-
-void setStyle12Board(session::GameState& game, std::string_view line, bool checkFlag)
-{
-    if (const std::optional<Style12Line> parsed = parseStyle12Line(line))
-        applyStyle12Line(game, *parsed, checkFlag);
 }
 
 } // namespace corvane::protocol

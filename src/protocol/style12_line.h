@@ -1,12 +1,15 @@
 // A style-12 board line: "<12>", the eight ranks (rank 8 first, one space after each) and 22
 // space-separated fields (side to move, double-push file, castling, game number, names, relation,
-// time control, material, clocks, move number, last move, orientation). The line is read whole
-// before anything is applied, so a truncated line or a line of another game leaves a record as it
-// was.
+// time control, material, clocks, move number, verbose and short last move, orientation). The
+// line is read once, whole, into typed fields before anything is applied, so a truncated line or
+// a line of another game leaves a record as it was.
 #pragma once
 
-#include "chess/board.h"
+#include "rules/move.h"
+#include "rules/position.h"
+#include "session/game_relation.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,46 +20,49 @@ class GameState;
 
 namespace corvane::protocol {
 
-using chess::Board;
-using chess::kNoSquare;
-namespace piece = chess::piece;
+// One castling flag of the line: "1" grants the right, "0" takes it away, any other text leaves
+// the record's right as it was.
+enum class CastlingFlag { Keep, Grant, TakeAway };
 
-// The fields as the server wrote them; the board is in normal orientation.
 struct Style12Line {
-    Board board {};
-    std::string sideToMove;
-    std::string doublePushFile;
-    std::string whiteCastleShort;
-    std::string whiteCastleLong;
-    std::string blackCastleShort;
-    std::string blackCastleLong;
-    std::string movesSinceCapture;
+    // The right way up whatever the orientation; the castling rights and the hands are the
+    // record's to merge (see castling below and the holdings line), the variant the game's.
+    rules::Position position;
+    // White's king side, White's queen side, Black's king side, Black's queen side.
+    std::array<CastlingFlag, 4> castling {};
     std::string gameNumber;
     std::string whiteName;
     std::string blackName;
-    std::string relation;
-    std::string initialTime;
-    std::string increment;
-    std::string whiteStrength;
-    std::string blackStrength;
-    std::string whiteSeconds;
-    std::string blackSeconds;
-    std::string moveNumber;
-    std::string lastMove;
-    std::string flip;
+    session::Relation relation = session::Relation::IsolatedPosition;
+    // Minutes and increment seconds of the time control; material of each side; clock seconds.
+    int32_t initialMinutes = 0;
+    int32_t incrementSeconds = 0;
+    int32_t whiteMaterial = 0;
+    int32_t blackMaterial = 0;
+    int32_t whiteSeconds = 0;
+    int32_t blackSeconds = 0;
+    // The last move as the boards show it, numbered ("12.Nf3", "11..e5"), or "none".
+    std::string lastMoveText;
+    // The same move typed, from the verbose field; none before the first move.
+    std::optional<rules::Move> lastMove;
+    // The server asks to show Black at the bottom.
+    bool shownFlipped = false;
 };
 
-// None for a line without the "<12> " marker, with a misplaced rank separator, or ending before
-// the orientation field. A trailing newline (and carriage return) is allowed.
+// The server's relation codes: "-3" isolated position, "-2" observing an examined game, "-1" and
+// "1" playing with the opponent or the user to move, "0" observing, "2" examining; none for any
+// other text.
+std::optional<session::Relation> relationOfCode(std::string_view code);
+
+// None for a line without the "<12> " marker, with a misplaced rank separator, ending before the
+// orientation field, or whose side to move, relation or orientation is no code the server uses.
+// Numbers are read by their leading digits (a field without one counts as 0); the move counters
+// are held within 0..9999 and 1..9999. A trailing newline (and carriage return) is allowed.
 std::optional<Style12Line> parseStyle12Line(std::string_view line);
 
 // Applies a read line to a record. With checkFlag set (the user plays the current game with its
 // clock running) a line whose game number differs from the record's is refused whole; a record
 // that has no number yet takes the line.
 void applyStyle12Line(session::GameState& game, const Style12Line& line, bool checkFlag);
-
-// Reads and applies a line; a truncated or malformed line is dropped whole rather than applied
-// in part.
-void setStyle12Board(session::GameState& game, std::string_view line, bool checkFlag);
 
 } // namespace corvane::protocol

@@ -1,10 +1,6 @@
 #include "session/game_state.h"
 
-#include "chess/move_text.h"
-
-#include "chess/server_variants.h"
 #include "platform/localized.h"
-#include "text/leading_number.h"
 #include "text/trimmed_text.h"
 
 #include <algorithm>
@@ -14,11 +10,6 @@
 namespace corvane::session {
 
 namespace {
-
-    bool isOneOf(std::string_view text, std::initializer_list<std::string_view> choices)
-    {
-        return std::find(choices.begin(), choices.end(), text) != choices.end();
-    }
 
     // Every occurrence of `from` in `text` becomes `to`; the inserted text is not searched again.
     void replaceAll(std::string& text, std::string_view from, std::string_view to)
@@ -59,6 +50,16 @@ namespace {
         return square >= 0 && square < 64;
     }
 
+    bool isDroppedPieceLetter(char letter)
+    {
+        return letter == 'P' || letter == 'N' || letter == 'B' || letter == 'R' || letter == 'Q';
+    }
+
+    std::string clockTextOr(std::optional<int32_t> seconds)
+    {
+        return seconds ? clockText(*seconds) : " ";
+    }
+
 } // namespace
 
 double monotonicClockSeconds()
@@ -67,74 +68,76 @@ double monotonicClockSeconds()
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+std::string clockText(int64_t seconds)
+{
+    const int64_t minutes = std::llabs(seconds / 60);
+    const int64_t rest = std::llabs(seconds % 60);
+    return (seconds < 0 ? "-" : "") + std::to_string(minutes) + ":" + (rest < 10 ? "0" : "")
+        + std::to_string(rest);
+}
+
 GameState::GameState()
-    : board_(chess::standardStartPosition())
+    : position_(rules::standardStart(chess::Variant::Chess))
     , whiteName_(platform::localized("no game"))
 {
-    initializeCrazyHoldings();
+    // No right is known before a board line grants it.
+    position_.castling = {};
 }
 
-// Style-12 board lines.
-
-void GameState::setEnpassantLastSquare(std::string_view, std::string_view file)
+void GameState::setVariant(const ServerVariant& variant)
 {
-    if (file.size() != 1 || file[0] < '0' || file[0] > '7') {
-        enpassantSquare_.clear();
-        return;
-    }
-    // The pawn that advanced two squares belongs to the side not to move; the rank follows the
-    // stored side, which the style-12 reader sets just before.
-    enpassantSquare_ = std::string(1, static_cast<char>('a' + (file[0] - '0')))
-        + (sideToMove_ == "B" ? "3" : "6");
+    variant_ = variant;
+    position_.variant = variant.core.value_or(chess::Variant::Chess);
 }
 
-std::optional<std::string> GameState::getNameFromString(std::string_view text, std::size_t start)
+void GameState::setClockSeconds(int32_t white, int32_t black)
 {
-    if (start >= text.size())
-        return std::nullopt;
-    const std::size_t end = text.find_first_of(" \n", start + 1);
-    if (end == std::string_view::npos)
-        return std::nullopt;
-    std::string_view word = text.substr(start, end - start);
-    const std::size_t first = word.find_first_not_of(" \n");
-    if (first == std::string_view::npos)
-        return std::string();
-    word = word.substr(first, word.find_last_not_of(" \n") - first + 1);
-    return std::string(word);
+    whiteSeconds_ = white;
+    blackSeconds_ = black;
 }
 
-int32_t GameState::stringToPiece(std::string_view character)
+std::string GameState::whiteClock() const
 {
-    return character.size() == 1 ? chess::pieceFromCharacter(character[0]) : piece::empty;
+    return clockTextOr(whiteSeconds_);
 }
 
-std::string GameState::getClockFromSeconds(std::string_view seconds)
+std::string GameState::blackClock() const
 {
-    const int64_t total = text::leadingInt(seconds);
-    const int64_t minutes = std::llabs(total / 60);
-    const int64_t rest = std::llabs(total % 60);
-    return (total < 0 ? "-" : "") + std::to_string(minutes) + ":" + (rest < 10 ? "0" : "")
-        + std::to_string(rest);
+    return clockTextOr(blackSeconds_);
+}
+
+void GameState::setTimeControl(int32_t minutes, int32_t increment)
+{
+    initialMinutes_ = minutes;
+    incrementSeconds_ = increment;
+}
+
+void GameState::setMaterial(int32_t white, int32_t black)
+{
+    whiteMaterial_ = white;
+    blackMaterial_ = black;
 }
 
 // Moves, scroll-back and clocks.
 
-void GameState::setLastFromTo(std::string_view move)
+void GameState::setLastMoveSquares(int32_t from, int32_t to)
 {
-    if (move.size() < 4)
-        return;
-    lastFrom_
-        = move[1] == '@' ? kNoSquare : getColumn(move.substr(0, 1)) + 8 * getRow(move.substr(1, 1));
-    lastTo_ = getColumn(move.substr(2, 1)) + 8 * getRow(move.substr(3, 1));
-    addToMoveList(move);
+    lastFrom_ = from;
+    lastTo_ = to;
 }
 
-void GameState::addToMoveList(std::string_view move)
+void GameState::clearMoveList()
 {
-    std::string kept = chess::keptMoveText(move);
-    if (kept.empty())
+    moveList_.clear();
+    moveTop_ = 0;
+    scrollMoveTop_ = 0;
+}
+
+void GameState::addToMoveList(std::string move)
+{
+    if (move.empty())
         return;
-    moveList_.push_back(std::move(kept));
+    moveList_.push_back(std::move(move));
     // A viewer at the live end stays there; one stepping back stays where it was.
     if (scrollMoveTop_ == moveTop_)
         ++scrollMoveTop_;
@@ -154,26 +157,13 @@ void GameState::takeBackMoves(int32_t count)
     }
 }
 
-int32_t GameState::getColumn(std::string_view file)
-{
-    return chess::columnOfFile(file);
-}
-
-int32_t GameState::getRow(std::string_view rank)
-{
-    return chess::rowOfRank(rank);
-}
-
 int32_t GameState::getSquareFromMove(std::string_view text) const
 {
     if (text.empty())
         return 0;
-    if (text.size() >= 2 && text[1] == '@'
-        && isOneOf(text.substr(0, 1), { "P", "N", "B", "R", "Q" })) {
-        // A drop: minus the dropped piece's code, the side told by who made the last move.
-        const int32_t code = chess::pieceFromCharacter(text[0]);
-        return -(moveTop_ % 2 == 0 ? code : code + piece::blackOffset);
-    }
+    // A drop has no from square and is not replayed.
+    if (text.size() >= 2 && text[1] == '@' && isDroppedPieceLetter(text[0]))
+        return kNoSquare;
     return chess::columnOfFile(text.substr(0, 1)) + 8 * chess::rowOfRank(text.substr(1));
 }
 
@@ -192,7 +182,7 @@ void GameState::makeMove(std::string_view move)
 void GameState::makeAPhysicalMove(Board& board, int32_t from, int32_t to, int32_t promotionPiece)
 {
     using namespace piece;
-    // Drops (negative from) are not applied.
+    // Drops are not applied.
     if (!isOnBoard(from) || !isOnBoard(to))
         return;
     const int32_t moving = board[from];
@@ -228,43 +218,30 @@ void GameState::makeAPhysicalMove(Board& board, int32_t from, int32_t to, int32_
         board[to >= 32 ? to - 8 : to + 8] = empty;
 }
 
-void GameState::flipBoard(Board& board)
-{
-    chess::flipBoard(board);
-}
-
 void GameState::loadScrollBoard()
 {
     scrollBoard_ = chess::standardStartPosition();
-    reloadMovesFromMoveList();
-    if (flipType_ == "1")
-        flipBoard(scrollBoard_);
-}
-
-void GameState::reloadMovesFromMoveList()
-{
     const int32_t count = std::min<int32_t>(scrollMoveTop_, static_cast<int32_t>(moveList_.size()));
     for (int32_t i = 0; i < count; ++i)
         makeMove(moveList_[i]);
 }
 
-void GameState::runningClockUpdate(
-    std::string_view colour, std::string_view milliseconds, std::string_view running)
+void GameState::runningClockUpdate(bool white, double milliseconds, bool running)
 {
-    if (running != "0") {
-        whiteClockRunning_ = colour == "W";
-        blackClockRunning_ = !whiteClockRunning_;
-        runningClockMs_ = static_cast<float>(text::leadingDecimal(milliseconds));
+    if (running) {
+        whiteClockRunning_ = white;
+        blackClockRunning_ = !white;
+        runningClockMs_ = static_cast<float>(milliseconds);
         clockStartSeconds_ = monotonicClockSeconds();
-        clockRunning_ = "1";
+        clockRunning_ = true;
         return;
     }
     // A stop for the clock that is already stopped changes nothing.
-    if ((colour == "B" && whiteClockRunning_) || (colour == "W" && blackClockRunning_))
+    if ((!white && whiteClockRunning_) || (white && blackClockRunning_))
         return;
     whiteClockRunning_ = false;
     blackClockRunning_ = false;
-    clockRunning_ = "0";
+    clockRunning_ = false;
 }
 
 void GameState::gameEnded()
@@ -303,40 +280,20 @@ std::string GameState::getAccessibleLastMove(std::string_view move)
     return text::singleSpaced(spoken);
 }
 
-// Game start, variant names and crazyhouse holdings.
-
-void GameState::setGameStartedParms(std::string_view wildNumber, std::string_view ratingType,
-    std::string_view playedFlag, std::string_view ratedFlag, std::string_view whiteRating,
-    std::string_view blackRating, std::string_view whiteTitles, std::string_view blackTitles,
-    int32_t datagramNumber)
+void GameState::startGame(const GameStart& start)
 {
-    // Datagram 18 announces a game the user starts to observe, never one the user examines.
-    constexpr int32_t kObservationStarted = 18;
     gameResult_.clear();
-    whiteTitle_ = whiteTitles;
-    blackTitle_ = blackTitles;
-    whiteELO_ = whiteRating;
-    blackELO_ = blackRating;
-    ratingType_ = ratingType;
-    // The server files every variant under a general category; the boards show the variant.
-    if (ratingType_ == "Wild" || ratingType_ == "Loser's")
-        ratingType_ = getWildType(wildNumber);
-    wild_ = text::leadingInt(wildNumber);
-    rated_ = ratedFlag == "1" ? "r" : "u";
-    iamexamining_ = datagramNumber != kObservationStarted && playedFlag == "0";
+    whiteTitle_ = start.whiteTitles;
+    blackTitle_ = start.blackTitles;
+    whiteELO_ = start.whiteRating;
+    blackELO_ = start.blackRating;
+    ratingType_ = start.ratingType;
+    setVariant(start.variant);
+    rated_ = start.rated;
+    iamexamining_ = start.examining;
     lastTo_ = kNoSquare;
     lastFrom_ = kNoSquare;
-    initializeCrazyHoldings();
-}
-
-std::string GameState::getWildType(std::string_view wildNumber)
-{
-    return std::string(chess::variantNameForWildNumber(wildNumber));
-}
-
-void GameState::initializeCrazyHoldings()
-{
-    holdings_.fill(0);
+    position_.hands = {};
 }
 
 } // namespace corvane::session

@@ -8,9 +8,6 @@ namespace corvane::session {
 
 namespace {
 
-    // The server's code for a game that ended or to which the user has no relation.
-    constexpr std::string_view kNoRelation = "-3";
-
     OpenGames::iterator findGame(OpenGames& games, std::string_view gameNumber)
     {
         return std::find_if(games.begin(), games.end(),
@@ -48,7 +45,7 @@ void OpenGamesRegistry::openGamesCountChanged()
 void OpenGamesRegistry::removeGameThatEnded()
 {
     auto ended = std::find_if(openGames_.begin(), openGames_.end(), [](const OpenGame& open) {
-        return open.game && open.game->relationToGame() == kNoRelation;
+        return open.game && open.game->relation() == Relation::IsolatedPosition;
     });
     if (ended != openGames_.end())
         openGames_.erase(ended);
@@ -67,8 +64,7 @@ bool OpenGamesRegistry::checkIfPlaying() const
 {
     if (!shownGame_)
         return false;
-    const std::string& relation = shownGame_->relationToGame();
-    return (relation == "1" || relation == "-1") && shownGame_->clockRunning() == "1";
+    return isPlaying(shownGame_->relation()) && shownGame_->clockRunning();
 }
 
 } // namespace corvane::session

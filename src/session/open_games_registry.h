@@ -1,6 +1,6 @@
 // The open games: one GameState per server game number, in the order the games were registered,
 // and the shown game (the one the Board tab shows). Records are shared with the views; a record
-// leaves the registry only when replaced under its number or, once ended (relation "-3"), at a
+// leaves the registry only when replaced under its number or, once ended (no relation left), at a
 // later registration, one ended record per registration. The parser owns one registry for the run;
 // the parser and the Board tab set the shown game, and the listener hears of each change.
 #pragma once

@@ -6,7 +6,7 @@ namespace corvane::session {
 
 bool isPlayedGame(const GameState& game)
 {
-    return game.relationToGame() == "1" || game.relationToGame() == "-1";
+    return isPlaying(game.relation());
 }
 
 bool playsWithClockRunning(const GameState* shown, const OpenGames& games, bool anyGame)
@@ -14,7 +14,7 @@ bool playsWithClockRunning(const GameState* shown, const OpenGames& games, bool 
     if (shown == nullptr)
         return false;
     const auto running
-        = [](const GameState& game) { return isPlayedGame(game) && game.clockRunning() == "1"; };
+        = [](const GameState& game) { return isPlayedGame(game) && game.clockRunning(); };
     if (anyGame) {
         const bool found = std::any_of(games.begin(), games.end(),
             [&](const OpenGame& open) { return open.game && running(*open.game); });
@@ -48,10 +48,8 @@ std::shared_ptr<GameState> smallBoardGame(
 
 bool offersAnalysis(const GameState* shown, const OpenGames& games)
 {
-    if (shown == nullptr || shown->wild() != 0)
-        return false;
-    const std::string& relation = shown->relationToGame();
-    if (relation != "0" && relation != "-2" && relation != "-3" && relation != "2")
+    if (shown == nullptr || !shown->variant().is(chess::Variant::Chess)
+        || isPlaying(shown->relation()))
         return false;
     return std::none_of(games.begin(), games.end(),
         [](const OpenGame& open) { return open.game && isPlayedGame(*open.game); });

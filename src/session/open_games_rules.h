@@ -1,5 +1,5 @@
-// What the screens ask of the open server games: whether the user is playing (a game of relation
-// "1" or "-1" whose clock runs), which game the Board tab's Next and Previous show, which game the
+// What the screens ask of the open server games: whether the user is playing (a played game whose
+// clock runs), which game the Board tab's Next and Previous show, which game the
 // small boards show, and whether the shown game may be analysed by the engine. Plain functions
 // over the records and the registry's list, in the registry's order.
 #pragma once

@@ -22,10 +22,10 @@ void resetForConnect(const ConnectionState& state)
         }
     }
     if (auto* game = state.game) {
-        game->setClockRunning("0");
+        game->setClockRunning(false);
         game->setObservingGameNumber("");
         game->setIamexamining(false);
-        game->setRelationToGame("-3");
+        game->setRelation(session::Relation::IsolatedPosition);
     }
     if (state.seeks)
         state.seeks->resetToStartCondition();

@@ -1,6 +1,8 @@
 #include "board/board_accessibility.h"
 
 #include "board/support/board_fixtures.h"
+#include "protocol/server_move_text.h"
+#include "protocol/server_variants.h"
 
 #include <gtest/gtest.h>
 
@@ -66,9 +68,9 @@ namespace {
     TEST_F(BoardAccessibilityTest, SquaresDescribeTheScrollBackBoard)
     {
         auto game = startGame("0");
-        game->setLastFromTo("e2e4");
-        game->board()[36] = chess::piece::whitePawn;
-        game->board()[52] = chess::piece::empty;
+        protocol::recordMove(*game, "e2e4");
+        game->position().board[36] = chess::piece::whitePawn;
+        game->position().board[52] = chess::piece::empty;
         game->setScrollMoveTop(0);
         game->loadScrollBoard();
         const auto e = elements(game);
@@ -90,7 +92,7 @@ namespace {
         EXPECT_EQ(e[73].name, "Forward All");
 
         auto crazyhouse = startGame("0");
-        crazyhouse->setWild(23);
+        crazyhouse->setVariant(protocol::serverVariant("23"));
         e = elements(crazyhouse, 1600, 700);
         EXPECT_FALSE(e[70].shown) << "observed crazyhouse games do not step";
     }

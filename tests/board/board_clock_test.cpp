@@ -33,7 +33,7 @@ namespace {
     TEST(BoardClock, OnlyTheRunningSideChanges)
     {
         session::GameState game;
-        game.setWhiteClock("5:00");
+        game.setClockSeconds(300, 0);
         game.setBlackClockRunning(true);
         game.setRunningClockMs(30000);
         game.setClockStartSeconds(10);
@@ -47,7 +47,7 @@ namespace {
     TEST(BoardClock, NothingChangesWhileExaminingOrStopped)
     {
         session::GameState game;
-        game.setBlackClock("3:00");
+        game.setClockSeconds(0, 180);
         EXPECT_FALSE(tickClock(game, 100));
         game.setBlackClockRunning(true);
         game.setIamexamining(true);

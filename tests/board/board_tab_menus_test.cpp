@@ -1,4 +1,5 @@
 #include "board/board_tab_menus.h"
+#include "protocol/style12_line.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ namespace {
     session::GameState gameWith(const std::string& relation, bool examining = false)
     {
         session::GameState game;
-        game.setRelationToGame(relation);
+        game.setRelation(protocol::relationOfCode(relation).value());
         game.setIamexamining(examining);
         return game;
     }

@@ -15,7 +15,7 @@ namespace {
         game->setGameNumber(" 7");
         EXPECT_EQ(gameLine(*game), "#7 5 0 r Blitz");
         EXPECT_EQ(materialLine(*game), "39 - 39 ");
-        game->setLastMove("1. e4");
+        game->setLastMoveText("1. e4");
         EXPECT_EQ(materialLine(*game), "39 - 39  1. e4");
     }
 

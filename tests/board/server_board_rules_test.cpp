@@ -4,7 +4,9 @@
 #include "board/support/recording_sender.h"
 #include "chessboard/board_input.h"
 #include "protocol/game_events_listener.h"
+#include "protocol/server_move_text.h"
 #include "protocol/server_parser.h"
+#include "protocol/server_variants.h"
 #include "session/chat_log.h"
 
 #include <gtest/gtest.h>
@@ -126,10 +128,14 @@ namespace {
                     return flipped ? 63 - real : real;
                 };
                 show(startGame("1", flip));
-                shown->board().fill(chess::piece::empty);
-                shown->board()[static_cast<std::size_t>(shownAt("e5"))] = chess::piece::whitePawn;
-                shown->board()[static_cast<std::size_t>(shownAt("f5"))] = chess::piece::blackPawn;
-                shown->setEnpassantSquare(square);
+                // The record holds the real squares; the board is touched where it draws them.
+                rules::Position& position = shown->position();
+                position.board.fill(chess::piece::empty);
+                position.board[static_cast<std::size_t>(*chess::squareFromName("e5"))]
+                    = chess::piece::whitePawn;
+                position.board[static_cast<std::size_t>(*chess::squareFromName("f5"))]
+                    = chess::piece::blackPawn;
+                position.enPassant = chess::squareFromName(square).value_or(chess::kNoSquare);
                 sender.lines.clear();
                 move(shownAt("e5"), shownAt("f6"));
                 EXPECT_EQ(sender.lines.size(), *square ? 1u : 0u) << flip << " '" << square << "'";
@@ -141,7 +147,7 @@ namespace {
     {
         for (const int32_t wild : { 9, 23, 24, 28, 40 }) {
             show(startGame());
-            shown->setWild(wild);
+            shown->setVariant(protocol::serverVariant(std::to_string(wild)));
             sender.lines.clear();
             move(52, 20);
             EXPECT_EQ(sender.lines, Lines { "multi e2e6" }) << wild;
@@ -176,7 +182,7 @@ namespace {
         settings.setAutoQueen(true);
         for (const int32_t wild : { 17, 26 }) {
             show(gameAt(kPromotionLine, "1", "0"));
-            shown->setWild(wild);
+            shown->setVariant(protocol::serverVariant(std::to_string(wild)));
             move(12, 4);
             ASSERT_TRUE(input.promotionShown()) << wild;
             input.promotionChosen(wild == 26 ? "=K" : "=R");
@@ -222,8 +228,8 @@ namespace {
     {
         show(startGame("1", "0"));
         shown->setRatingType("Crazyhouse");
-        shown->setWild(23);
-        shown->board()[36] = chess::piece::empty;
+        shown->setVariant(protocol::serverVariant("23"));
+        shown->position().board[36] = chess::piece::empty;
         shown->setHoldings({ 1, 0, 0, 0, 0, 0, 2, 0, 0, 0 });
         input.tap({ 0, 102 });
         EXPECT_EQ(input.from(), kNoSquare) << "no knight in hand";
@@ -234,11 +240,13 @@ namespace {
         // Black at the bottom drops a knight on f6 (display square 63 - 21).
         show(startGame("1", "1"));
         shown->setRatingType("Crazyhouse");
-        shown->setWild(23);
+        shown->setVariant(protocol::serverVariant("23"));
         shown->setHoldings({ 0, 0, 0, 0, 0, 0, 2, 0, 0, 0 });
         move(107, 42);
         EXPECT_EQ(sender.lines.back(), "multi n@f6");
-        EXPECT_EQ(drawn()[42], chess::piece::blackKnight);
+        // The shown position is the right way up: the knight stands on f6 itself.
+        EXPECT_EQ(drawn()[static_cast<std::size_t>(*chess::squareFromName("f6"))],
+            chess::piece::blackKnight);
     }
 
     TEST_F(ServerBoardRulesTest, PremovesAreStoredNotSent)
@@ -284,7 +292,7 @@ namespace {
             rules.userToMove(*game);
         }
         void positionChanged(bool, bool) override { }
-        void holdingsChanged() override { }
+        void holdingsChanged(bool) override { }
         void moveRefused() override { }
 
         ServerBoardRules& rules;
@@ -300,7 +308,15 @@ namespace {
         parser.setListeners({ &forwarder, nullptr, nullptr, nullptr });
         const auto game = parser.games().getAnOpenGameState(true, "7");
         parser.games().setShownGame(game);
-        game->setGameStartedParms("0", "Blitz", "1", "1", "1500", "1600", "", "", 15);
+        {
+            session::GameStart start;
+            start.variant = protocol::serverVariant("0");
+            start.ratingType = "Blitz";
+            start.rated = true;
+            start.whiteRating = "1500";
+            start.blackRating = "1600";
+            game->startGame(start);
+        }
         parser.feed(
             "<12> rnbqkbnr pppppppp -------- -------- ----P--- -------- PPPP-PPP RNBQKBNR B 4 1 "
             "1 1 1 0 7 WhiteUser BlackUser -1 5 0 39 39 300 300 1 P/e2-e4 (0:00) e4 0\n");
@@ -378,7 +394,7 @@ namespace {
     {
         show(startGame("0"));
         for (const char* played : { "e2e4", "e7e5", "g1f3" })
-            shown->setLastFromTo(played);
+            protocol::recordMove(*shown, played);
         ASSERT_EQ(shown->moveTop(), 3);
         input.arrowClicked(2);
         EXPECT_EQ(shown->scrollMoveTop(), 2);
@@ -395,8 +411,8 @@ namespace {
         EXPECT_TRUE(sender.lines.empty());
 
         show(startGame("0"));
-        shown->setWild(23);
-        shown->setLastFromTo("e2e4");
+        shown->setVariant(protocol::serverVariant("23"));
+        protocol::recordMove(*shown, "e2e4");
         input.arrowClicked(1);
         EXPECT_EQ(shown->scrollMoveTop(), 1) << "crazyhouse games do not scroll back";
     }

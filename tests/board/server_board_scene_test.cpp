@@ -2,6 +2,8 @@
 
 #include "board/support/board_fixtures.h"
 #include "chessboard/board_colors.h"
+#include "protocol/server_move_text.h"
+#include "protocol/server_variants.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +68,7 @@ namespace {
     TEST_F(BoardSceneTest, LastMoveAndPremoveFrames)
     {
         auto game = startGame("-1", "1");
-        game->setLastFrom(52);
-        game->setLastTo(36);
+        game->setLastMoveSquares(52, 36);
         BoardViewState view;
         input.view = &view;
         ServerBoardScene s = scene(game);
@@ -109,8 +110,8 @@ namespace {
     {
         auto game = startGame("0");
         for (const char* played : { "e2e4", "e7e5" })
-            game->setLastFromTo(played);
-        game->board()[36] = chess::piece::whitePawn;
+            protocol::recordMove(*game, played);
+        game->position().board[36] = chess::piece::whitePawn;
         game->setScrollMoveTop(1);
         game->loadScrollBoard();
         const ServerBoardScene s = scene(game);
@@ -156,7 +157,7 @@ namespace {
         EXPECT_EQ(s.holdings[2].fill, settings.currentDarkSquareColor());
         EXPECT_EQ(s.holdings[9].piece, chess::piece::blackQueen);
 
-        game->setFlipType(" ");
+        game->setHasBoardLine(false);
         s = scene(game);
         EXPECT_EQ(s.holdings[0].holdingsSquare, 106) << "before a board line Black is below";
     }
@@ -200,7 +201,7 @@ namespace {
     TEST_F(BoardSceneTest, TextUnderATallBoard)
     {
         auto game = startGame("1", "1");
-        game->setLastMove("1. e4");
+        game->setLastMoveText("1. e4");
         const ServerBoardScene s = scene(game, 768, 1024);
         EXPECT_TRUE(s.layout.vertical);
         auto t = texts(s);

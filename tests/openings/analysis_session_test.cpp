@@ -8,6 +8,7 @@
 #include "openings/engine_bridge_board_tab.h"
 #include "openings/support/engine_bridge_fakes.h"
 #include "openings/support/fixture_databases.h"
+#include "rules/position_fen.h"
 #include "xboard/stand_in_engine.h"
 
 #include <gtest/gtest.h>
@@ -93,9 +94,9 @@ namespace {
             : bridge(settings, files, launcher, timer, openings::AnalysisLabels {}, {})
         {
             bridge.setDisplay(&display);
-            game->setRelationToGame("0");
-            game->setWild(0);
-            game->setFlipType("0");
+            game->setRelation(session::Relation::Observing);
+            game->setVariant({ chess::Variant::Chess, true });
+            game->setHasBoardLine(true);
             boardTab.setGame(game);
             boardTab.setPanelShown(true);
         }
@@ -104,20 +105,9 @@ namespace {
         // to the engine as a server update would send it.
         void show(const std::string& fen)
         {
-            const auto position = chess::parseFen(fen);
+            const auto position = rules::readFen(fen);
             ASSERT_TRUE(position) << fen;
-            const auto right = [&](char letter) {
-                return position->castling.find(letter) != std::string::npos ? std::string(1, letter)
-                                                                            : std::string();
-            };
-            game->board() = position->board;
-            game->setSideToMove(position->whiteToMove ? "W" : "B");
-            game->setWhiteShort(right('K'));
-            game->setWhiteLong(right('Q'));
-            game->setBlackShort(right('k'));
-            game->setBlackLong(right('q'));
-            game->setHalfmoveClock(position->halfmoveClock);
-            game->setFullmoveNumber(position->fullmoveNumber);
+            game->setPosition(*position);
             boardTab.updateEngineWithMove();
             dispatcher.runAll();
         }

@@ -1,7 +1,7 @@
 #include "openings/engine_bridge_board_tab.h"
 
-#include "chess/fen.h"
 #include "openings/support/engine_bridge_fakes.h"
+#include "rules/position_fen.h"
 
 #include <gtest/gtest.h>
 
@@ -12,85 +12,97 @@ namespace {
 
     TEST(AnalysisFen, ThePositionHasAllSixFields)
     {
-        EXPECT_EQ(analysisFen(*startGame(), "W"),
-            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+        EXPECT_EQ(
+            analysisFen(*startGame()), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
         // Black's eleventh move, four plies after the last capture.
         auto game = startGame();
-        game->board()
-            = chess::parseFen("r1bqkb1r/pppp1ppp/2n2n2/4p3/4P3/2N2N2/PPPP1PPP/R1BQKB1R")->board;
-        game->setHalfmoveClock(4);
-        game->setFullmoveNumber(11);
-        EXPECT_EQ(analysisFen(*game, "B"),
+        game->position().board
+            = rules::readFen("r1bqkb1r/pppp1ppp/2n2n2/4p3/4P3/2N2N2/PPPP1PPP/R1BQKB1R w - - 0 1")
+                  ->board;
+        game->position().whiteToMove = false;
+        game->position().halfmoveClock = 4;
+        game->position().fullmoveNumber = 11;
+        EXPECT_EQ(analysisFen(*game),
             "r1bqkb1r/pppp1ppp/2n2n2/4p3/4P3/2N2N2/PPPP1PPP/R1BQKB1R b KQkq - 4 11");
     }
 
     TEST(AnalysisFen, AGameShownWithBlackAtTheBottomGivesTheSamePosition)
     {
+        const auto position = rules::readFen("r3k2r/8/8/3pP3/8/8/8/R3K2R w KQkq d6 0 1");
+        ASSERT_TRUE(position);
         auto white = startGame();
-        auto board = chess::parseFen("r3k2r/8/8/3pP3/8/8/8/R3K2R")->board;
-        white->board() = board;
-        white->setEnpassantSquare("d6");
+        white->setPosition(*position);
         auto black = startGame();
-        chess::flipBoard(board);
-        black->board() = board;
-        black->setFlipType("1");
-        black->setEnpassantSquare("d6");
-        EXPECT_EQ(analysisFen(*white, "W"), "r3k2r/8/8/3pP3/8/8/8/R3K2R w KQkq d6 0 1");
-        EXPECT_EQ(analysisFen(*black, "W"), analysisFen(*white, "W"));
+        black->setPosition(*position);
+        black->setShownFlipped(true);
+        EXPECT_EQ(analysisFen(*white), "r3k2r/8/8/3pP3/8/8/8/R3K2R w KQkq d6 0 1");
+        EXPECT_EQ(analysisFen(*black), analysisFen(*white));
     }
 
     TEST(AnalysisFen, FieldsOfTheRecord)
     {
         struct Case {
             const char* name;
-            std::string whiteShort, whiteLong, blackShort, blackLong, enPassant, side;
-            std::optional<std::string> tail;
+            std::array<bool, 4> rights;
+            const char* enPassant;
+            bool whiteToMove;
+            std::string tail;
         };
         const Case cases[] = {
-            { "no castling and no en passant", "", "", "", "", "", "B", " b - - 0 1" },
-            { "some castling", "K", "", "", "q", "e3", "B", " b Kq e3 0 1" },
-            { "any other side text is White", "K", "Q", "k", "q", "", "?", " w KQkq - 0 1" },
-            { "a castling field with another letter", "Q", "", "", "", "", "W", std::nullopt },
-            { "a castling field with a line feed", "K\n", "", "", "", "", "W", std::nullopt },
-            { "an en-passant square off its rank", "", "", "", "", "e4", "W", std::nullopt },
-            { "an en-passant field that is no square", "", "", "", "", "e3 quit", "W",
-                std::nullopt },
+            { "no castling and no en passant", { false, false, false, false }, "", false,
+                " b - - 0 1" },
+            { "some castling", { true, false, false, true }, "e3", false, " b Kq e3 0 1" },
+            { "every right, White to move", { true, true, true, true }, "", true, " w KQkq - 0 1" },
         };
         for (const Case& c : cases) {
             auto game = startGame();
-            game->setWhiteShort(c.whiteShort);
-            game->setWhiteLong(c.whiteLong);
-            game->setBlackShort(c.blackShort);
-            game->setBlackLong(c.blackLong);
-            game->setEnpassantSquare(c.enPassant);
-            const auto fen = analysisFen(*game, c.side);
-            const std::string start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR";
-            EXPECT_EQ(fen, c.tail ? std::optional(start + *c.tail) : std::nullopt) << c.name;
+            rules::CastlingRights& rights = game->position().castling;
+            for (int i = 0; i < 4; ++i) {
+                if (!c.rights[static_cast<std::size_t>(i)])
+                    rights.rook[static_cast<std::size_t>(i / 2)][static_cast<std::size_t>(i % 2)]
+                        = chess::kNoSquare;
+            }
+            game->position().enPassant
+                = chess::squareFromName(c.enPassant).value_or(chess::kNoSquare);
+            game->position().whiteToMove = c.whiteToMove;
+            EXPECT_EQ(analysisFen(*game), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR" + c.tail)
+                << c.name;
         }
     }
 
     TEST(AnalysisOffered, ForChessTheUserWatchesWhileNoGameIsPlayed)
     {
+        using session::Relation;
         struct Case {
             const char* name;
-            std::string relation;
-            int wild;
-            std::string otherRelation;
+            Relation relation;
+            session::ServerVariant variant;
+            Relation otherRelation;
             bool offered;
         };
         const Case cases[] = {
-            { "observing", "0", 0, "0", true },
-            { "observing an examined game", "-2", 0, "0", true },
-            { "no relation", "-3", 0, "-3", true },
-            { "examining", "2", 0, "0", true },
-            { "playing, to move", "1", 0, "0", false },
-            { "playing, opponent to move", "-1", 0, "0", false },
-            { "a variant", "0", 23, "0", false },
-            { "observing while another game is played", "0", 0, "-1", false },
+            { "observing", Relation::Observing, { chess::Variant::Chess, true },
+                Relation::Observing, true },
+            { "observing an examined game", Relation::ObservingExamined,
+                { chess::Variant::Chess, true }, Relation::Observing, true },
+            { "no relation", Relation::IsolatedPosition, { chess::Variant::Chess, true },
+                Relation::IsolatedPosition, true },
+            { "examining", Relation::Examining, { chess::Variant::Chess, true },
+                Relation::Observing, true },
+            { "playing, to move", Relation::PlayingUserToMove, { chess::Variant::Chess, true },
+                Relation::Observing, false },
+            { "playing, opponent to move", Relation::PlayingOpponentToMove,
+                { chess::Variant::Chess, true }, Relation::Observing, false },
+            { "a variant", Relation::Observing, { chess::Variant::Crazyhouse, false },
+                Relation::Observing, false },
+            { "a shuffle", Relation::Observing, { std::nullopt, true }, Relation::Observing,
+                false },
+            { "observing while another game is played", Relation::Observing,
+                { chess::Variant::Chess, true }, Relation::PlayingOpponentToMove, false },
         };
         for (const Case& c : cases) {
             auto shown = startGame(c.relation);
-            shown->setWild(c.wild);
+            shown->setVariant(c.variant);
             const session::OpenGames games { { "1", shown }, { "2", startGame(c.otherRelation) } };
             EXPECT_EQ(analysisOffered(*shown, games), c.offered) << c.name;
         }
@@ -127,7 +139,7 @@ namespace {
     TEST_F(BoardTabBridgeTest, AMoveUpdateSendsThePositionWhileTheRecordHasNoLastMove)
     {
         game_->setEngineLastMove("none");
-        game_->setSideToMove("B");
+        game_->position().whiteToMove = false;
         boardTab_.updateEngineWithMove();
         dispatcher_.runAll();
         EXPECT_EQ(input(),
@@ -150,10 +162,14 @@ namespace {
         };
         const Case cases[] = {
             { "the panel is hidden", [](auto& t) { t.boardTab_.setPanelShown(false); } },
-            { "the user plays the game", [](auto& t) { t.game_->setRelationToGame("-1"); } },
+            { "the user plays the game",
+                [](auto& t) { t.game_->setRelation(session::Relation::PlayingOpponentToMove); } },
             { "no analysis runs", [](auto& t) { t.bridge_.stopAnalysis(); } },
-            { "no side to move", [](auto& t) { t.game_->setSideToMove(" "); } },
-            { "a variant", [](auto& t) { t.game_->setWild(1); } },
+            { "no board line yet", [](auto& t) { t.game_->setHasBoardLine(false); } },
+            { "a variant",
+                [](auto& t) {
+                    t.game_->setVariant({ std::nullopt, true });
+                } },
         };
         for (const Case& c : cases) {
             BoardTabBridgeTest& t = *this;
@@ -179,10 +195,10 @@ namespace {
         EXPECT_TRUE(followed.engineButtonOffered());
         EXPECT_FALSE(analysisOffered(registry));
 
-        auto shown = startGame("2");
-        shown->setSideToMove("B");
+        auto shown = startGame(session::Relation::Examining);
+        shown->position().whiteToMove = false;
         registry.setShownGame(shown);
-        auto played = startGame("1");
+        auto played = startGame(session::Relation::PlayingUserToMove);
         registry.setOpenGames({ { "3", shown }, { "4", played } });
         EXPECT_EQ(followed.shownGame(), shown);
         EXPECT_FALSE(followed.engineButtonOffered());
@@ -191,7 +207,7 @@ namespace {
         dispatcher_.runAll();
         EXPECT_EQ(input(), "");
 
-        played->setRelationToGame("-3");
+        played->setRelation(session::Relation::IsolatedPosition);
         EXPECT_TRUE(followed.engineButtonOffered());
         EXPECT_TRUE(analysisOffered(registry));
         followed.updateEngineWithPosition();

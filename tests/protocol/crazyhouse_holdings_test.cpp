@@ -48,7 +48,7 @@ namespace {
         EXPECT_EQ(game.holdings(), (session::Holdings { 2, 1, 0, 0, 0, 0, 0, 0, 1, 1 }));
         parseCrazyHoldings(game, "[", "[QR]");
         EXPECT_EQ(game.holdings(), (session::Holdings { 2, 1, 0, 0, 0, 0, 0, 0, 1, 1 }));
-        game.initializeCrazyHoldings();
+        game.startGame({});
         EXPECT_EQ(game.holdings(), session::Holdings {});
     }
 

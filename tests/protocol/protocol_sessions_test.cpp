@@ -228,8 +228,8 @@ namespace {
             ASSERT_TRUE(game);
             EXPECT_EQ(game->moveList(), (std::vector<std::string> { "e2e4" }));
             EXPECT_EQ(game->gameResult(), "opponent resigns");
-            EXPECT_EQ(game->relationToGame(), "-3");
-            EXPECT_EQ(game->clockRunning(), "0");
+            EXPECT_EQ(game->relation(), session::Relation::IsolatedPosition);
+            EXPECT_FALSE(game->clockRunning());
             EXPECT_EQ(game->whiteName(), "tester");
             EXPECT_EQ(game->ratingType(), "Blitz");
             EXPECT_EQ(

@@ -85,7 +85,7 @@ namespace {
         auto observed = session.parser.games().getAnOpenGameState(false, "9");
         ASSERT_TRUE(observed);
         EXPECT_TRUE(observed->blackClockRunning());
-        EXPECT_EQ(observed->clockRunning(), "1");
+        EXPECT_TRUE(observed->clockRunning());
     }
 
     TEST_F(ParserTest, GameObservedDuringTheUsersGameGetsItsBoardLines)
@@ -99,7 +99,7 @@ namespace {
         ASSERT_TRUE(nine);
         EXPECT_EQ(nine->gameNumber(), "9");
         EXPECT_EQ(nine->whiteName(), "a");
-        EXPECT_EQ(nine->relationToGame(), "0");
+        EXPECT_EQ(nine->relation(), session::Relation::Observing);
         // The user's own game keeps its record.
         const auto seven = session.parser.games().getAnOpenGameState(false, "7");
         EXPECT_EQ(seven->gameNumber(), "7");

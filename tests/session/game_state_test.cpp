@@ -31,45 +31,23 @@ namespace {
         EXPECT_EQ(game.gameNumber(), " ");
         EXPECT_EQ(game.whiteClock(), " ");
         EXPECT_EQ(game.blackClock(), " ");
-        EXPECT_EQ(game.relationToGame(), "-3");
-        EXPECT_EQ(game.clockRunning(), "0");
-        EXPECT_EQ(game.flipType(), " ");
-        EXPECT_EQ(game.wild(), 30);
+        EXPECT_EQ(game.relation(), Relation::IsolatedPosition);
+        EXPECT_FALSE(game.clockRunning());
+        EXPECT_FALSE(game.shownFlipped());
+        EXPECT_FALSE(game.hasBoardLine());
+        EXPECT_EQ(game.variant(), ServerVariant {});
+        EXPECT_EQ(game.lastMoveText(), " ");
+        EXPECT_FALSE(game.lastMove().has_value());
+        EXPECT_FALSE(game.initialMinutes().has_value());
+        EXPECT_FALSE(game.rated().has_value());
         EXPECT_EQ(game.lastFrom(), kNoSquare);
         EXPECT_EQ(game.board(), chess::standardStartPosition());
         EXPECT_EQ(game.board()[0], blackRook);
         EXPECT_EQ(game.board()[60], whiteKing);
         EXPECT_EQ(game.scrollBoard(), Board {});
         EXPECT_EQ(game.holdings(), Holdings {});
-        EXPECT_FALSE(game.moveNumber().has_value());
+        EXPECT_EQ(game.position().castling, rules::CastlingRights {});
         EXPECT_FALSE(game.engineLastMove().has_value());
-    }
-
-    TEST(GameState, MoveDatagramsSetLastSquaresAndKeepPromotions)
-    {
-        struct Row {
-            const char* move;
-            int32_t lastFrom;
-            int32_t lastTo;
-            std::vector<std::string> moveList;
-        };
-        const Row rows[] {
-            { "e2e4", 52, 36, { "e2e4" } },
-            { "N@f3", kNoSquare, 45, { "N@f3" } },
-            { "e7e8=N", 12, 4, { "e7e8=N" } },
-            { "g7g8=Qx", 14, 6, { "g7g8=Q" } },
-            { "e7e8n", 12, 4, { "e7e8" } },
-            { "e2", kNoSquare, kNoSquare, {} },
-            { "", kNoSquare, kNoSquare, {} },
-        };
-        for (const Row& row : rows) {
-            GameState game;
-            game.setLastFromTo(row.move);
-            EXPECT_EQ(game.lastFrom(), row.lastFrom) << row.move;
-            EXPECT_EQ(game.lastTo(), row.lastTo) << row.move;
-            EXPECT_EQ(game.moveList(), row.moveList) << row.move;
-            EXPECT_EQ(game.moveTop(), static_cast<int32_t>(row.moveList.size())) << row.move;
-        }
     }
 
     TEST(GameState, NewMovesKeepAViewerWhereItWas)
@@ -112,24 +90,6 @@ namespace {
             EXPECT_EQ(game.moveList().size(), static_cast<std::size_t>(row.moveTop)) << row.name;
             EXPECT_EQ(game.scrollMoveTop(), row.scrollAfter) << row.name;
         }
-    }
-
-    TEST(GameState, SquaresAndDropsFromMoveText)
-    {
-        GameState game;
-        EXPECT_EQ(game.getSquareFromMove("e2"), 52);
-        EXPECT_EQ(game.getSquareFromMove("a8"), 0);
-        EXPECT_EQ(game.getSquareFromMove("h1"), 63);
-        EXPECT_EQ(game.getSquareFromMove("z9"), 0);
-        EXPECT_EQ(game.getSquareFromMove(""), 0);
-        EXPECT_EQ(game.getSquareFromMove("N@"), -whiteKnight);
-        EXPECT_EQ(game.getSquareFromMove("K@"), 0);
-        game.addToMoveList("e2e4");
-        EXPECT_EQ(game.getSquareFromMove("Q@"), -blackQueen);
-        EXPECT_EQ(GameState::getColumn("h"), 7);
-        EXPECT_EQ(GameState::getColumn("hh"), 0);
-        EXPECT_EQ(GameState::getRow("1"), 7);
-        EXPECT_EQ(GameState::getRow("9"), 0);
     }
 
     TEST(GameState, PhysicalMovesCastleTakeEnPassantAndPromote)
@@ -205,42 +165,52 @@ namespace {
         EXPECT_EQ(game.scrollBoard()[at("f7")], empty);
         EXPECT_EQ(game.scrollBoard()[at("c6")], empty);
 
-        game.setFlipType("1");
+        // The orientation is the boards' business: the scroll board stays the right way up.
+        game.setShownFlipped(true);
         game.loadScrollBoard();
-        EXPECT_EQ(game.scrollBoard()[63 - at("g8")], whiteKnight);
+        EXPECT_EQ(game.scrollBoard()[at("g8")], whiteKnight);
     }
 
     TEST(GameState, ClockStartsAndStops)
     {
         GameState game;
         const double before = monotonicClockSeconds();
-        game.runningClockUpdate("W", "59000", "1");
+        game.runningClockUpdate(true, 59000, true);
         EXPECT_TRUE(game.whiteClockRunning());
         EXPECT_FALSE(game.blackClockRunning());
         EXPECT_EQ(game.runningClockMs(), 59000.0f);
-        EXPECT_EQ(game.clockRunning(), "1");
+        EXPECT_TRUE(game.clockRunning());
         EXPECT_GE(game.clockStartSeconds(), before);
         EXPECT_LE(game.clockStartSeconds(), monotonicClockSeconds());
 
-        game.runningClockUpdate("B", "1000", "0");
+        game.runningClockUpdate(false, 1000, false);
         EXPECT_TRUE(game.whiteClockRunning());
-        EXPECT_EQ(game.clockRunning(), "1");
+        EXPECT_TRUE(game.clockRunning());
 
-        game.runningClockUpdate("W", "1000", "0");
+        game.runningClockUpdate(true, 1000, false);
         EXPECT_FALSE(game.whiteClockRunning());
         EXPECT_FALSE(game.blackClockRunning());
-        EXPECT_EQ(game.clockRunning(), "0");
+        EXPECT_FALSE(game.clockRunning());
 
-        game.runningClockUpdate("x", "1500.5", "1");
+        game.runningClockUpdate(false, 1500.5, true);
         EXPECT_TRUE(game.blackClockRunning());
         EXPECT_EQ(game.runningClockMs(), 1500.5f);
 
-        game.runningClockUpdate("W", "", "0");
+        game.runningClockUpdate(true, 0, false);
         EXPECT_TRUE(game.blackClockRunning());
-        game.runningClockUpdate("B", "", "0");
-        game.setClockRunning("1");
-        game.runningClockUpdate("B", "", "0");
-        EXPECT_EQ(game.clockRunning(), "0");
+        game.runningClockUpdate(false, 0, false);
+        game.setClockRunning(true);
+        game.runningClockUpdate(false, 0, false);
+        EXPECT_FALSE(game.clockRunning());
+    }
+
+    TEST(GameState, ClockTextsBeforeAndAfterTheServerTellsThem)
+    {
+        GameState game;
+        EXPECT_EQ(game.whiteClock(), " ");
+        game.setClockSeconds(119, -5);
+        EXPECT_EQ(game.whiteClock(), "1:59");
+        EXPECT_EQ(game.blackClock(), "-0:05");
     }
 
     TEST(GameState, SpokenLastMove)
@@ -265,50 +235,47 @@ namespace {
 
     TEST(GameState, GameStartSetsTheStartFields)
     {
-        struct Row {
-            const char* name;
-            const char* wild;
-            const char* ratingType;
-            const char* played;
-            const char* rated;
-            int32_t datagram;
-            const char* ratingTypeAfter;
-            int32_t wildAfter;
-            const char* ratedAfter;
-            bool examining;
-        };
-        const Row rows[] {
-            { "crazyhouse", "23", "Wild", "1", "1", 15, "zhouse", 23, "r", false },
-            { "loser's", "17", "Loser's", "1", "0", 15, "Loser's", 17, "u", false },
-            { "plain blitz", "0", "Blitz", "1", "x", 15, "Blitz", 0, "u", false },
-            { "unknown wild", "99", "Wild", "1", "1", 15, "Wild", 99, "r", false },
-            { "leading zero", "023", "Wild", "1", "1", 15, "Wild", 23, "r", false },
-            { "examined game", "0", "Blitz", "0", "0", 15, "Blitz", 0, "u", true },
-            { "isolated board", "0", "Blitz", "0", "0", 40, "Blitz", 0, "u", true },
-            { "observed", "0", "Blitz", "0", "0", 18, "Blitz", 0, "u", false },
-            { "non-numeric wild", "w", "Wild", "1", "1", 15, "Wild", 0, "r", false },
-        };
-        for (const Row& row : rows) {
-            GameState game;
-            game.setGameResult("1-0");
-            game.setLastFromTo("e2e4");
-            game.holdings()[3] = 2;
-            game.setIamexamining(true);
-            game.setGameStartedParms(row.wild, row.ratingType, row.played, row.rated, "1500",
-                "1600", "GM", "C", row.datagram);
-            EXPECT_EQ(game.ratingType(), row.ratingTypeAfter) << row.name;
-            EXPECT_EQ(game.wild(), row.wildAfter) << row.name;
-            EXPECT_EQ(game.rated(), row.ratedAfter) << row.name;
-            EXPECT_EQ(game.iamexamining(), row.examining) << row.name;
-            EXPECT_EQ(game.whiteELO() + game.blackELO() + game.whiteTitle() + game.blackTitle(),
-                "15001600GMC")
-                << row.name;
-            EXPECT_EQ(game.gameResult(), "") << row.name;
-            EXPECT_EQ(game.lastFrom(), kNoSquare) << row.name;
-            EXPECT_EQ(game.lastTo(), kNoSquare) << row.name;
-            EXPECT_EQ(game.holdings(), Holdings {}) << row.name;
-            EXPECT_EQ(game.moveList().size(), 1u) << row.name;
+        GameState game;
+        game.setGameResult("1-0");
+        game.setLastMoveSquares(at("e2"), at("e4"));
+        game.addToMoveList("e2e4");
+        game.holdings()[3] = 2;
+        game.setIamexamining(true);
+        const ServerVariant crazyhouse { chess::Variant::Crazyhouse, false };
+        {
+            session::GameStart start;
+            start.variant = crazyhouse;
+            start.ratingType = "zhouse";
+            start.rated = true;
+            start.examining = false;
+            start.whiteRating = "1500";
+            start.blackRating = "1600";
+            start.whiteTitles = "GM";
+            start.blackTitles = "C";
+            game.startGame(start);
         }
+        EXPECT_EQ(game.ratingType(), "zhouse");
+        EXPECT_EQ(game.variant(), crazyhouse);
+        EXPECT_EQ(game.position().variant, chess::Variant::Crazyhouse);
+        EXPECT_EQ(game.rated(), true);
+        EXPECT_FALSE(game.iamexamining());
+        EXPECT_EQ(game.whiteELO() + game.blackELO() + game.whiteTitle() + game.blackTitle(),
+            "15001600GMC");
+        EXPECT_EQ(game.gameResult(), "");
+        EXPECT_EQ(game.lastFrom(), kNoSquare);
+        EXPECT_EQ(game.lastTo(), kNoSquare);
+        EXPECT_EQ(game.holdings(), Holdings {});
+        EXPECT_EQ(game.moveList().size(), 1u);
+
+        // A wild the rules core does not know leaves the position's variant plain chess.
+        {
+            session::GameStart start;
+            start.variant = { std::nullopt, true };
+            start.examining = true;
+            game.startGame(start);
+        }
+        EXPECT_EQ(game.position().variant, chess::Variant::Chess);
+        EXPECT_TRUE(game.iamexamining());
     }
 
     TEST(GameState, EndingAGameStopsExamining)

@@ -10,6 +10,8 @@
 namespace corvane::session {
 namespace {
 
+    using session::Relation;
+
     struct FakeScreens : OpenGamesListener {
         std::vector<std::shared_ptr<GameState>> handedOn;
         std::vector<bool> buttons;
@@ -35,23 +37,23 @@ namespace {
     {
         OpenGamesRegistry registry;
         const std::shared_ptr<GameState> first = registry.getAnOpenGameState(true, "7");
-        first->setRelationToGame("0");
+        first->setRelation(session::Relation::Observing);
         const std::shared_ptr<GameState> second = registry.getAnOpenGameState(true, "7");
         EXPECT_NE(first, second);
         EXPECT_EQ(registry.getAnOpenGameState(false, "7"), second);
         EXPECT_EQ(numbers(registry), std::vector<std::string> { "7" });
     }
 
-    // Records below are given relation "0" where they must survive: a new record's "-3" marks it
-    // as one the next registration may drop.
+    // Records below are given a relation where they must survive: a new record's missing relation
+    // marks it as one the next registration may drop.
     TEST(OpenGamesRegistry, EachCreationDropsAtMostOneEndedRecord)
     {
         OpenGamesRegistry registry;
         for (const char* number : { "1", "2", "3" })
-            registry.getAnOpenGameState(true, number)->setRelationToGame("0");
+            registry.getAnOpenGameState(true, number)->setRelation(session::Relation::Observing);
         for (const OpenGame& open : registry.openGames())
-            open.game->setRelationToGame("-3");
-        registry.getAnOpenGameState(true, "4")->setRelationToGame("0");
+            open.game->setRelation(session::Relation::IsolatedPosition);
+        registry.getAnOpenGameState(true, "4")->setRelation(session::Relation::Observing);
         EXPECT_EQ(numbers(registry), (std::vector<std::string> { "2", "3", "4" }));
         registry.getAnOpenGameState(true, "5");
         EXPECT_EQ(numbers(registry), (std::vector<std::string> { "3", "4", "5" }));
@@ -60,7 +62,7 @@ namespace {
     TEST(OpenGamesRegistry, LookupsNeverCreate)
     {
         OpenGamesRegistry registry;
-        registry.getAnOpenGameState(true, "7")->setRelationToGame("-3");
+        registry.getAnOpenGameState(true, "7")->setRelation(session::Relation::IsolatedPosition);
         EXPECT_EQ(registry.getAnOpenGameState(false, ""), nullptr);
         EXPECT_EQ(registry.getAnOpenGameState(false, "8"), nullptr);
         EXPECT_NE(registry.getAnOpenGameState(false, "7"), nullptr);
@@ -74,8 +76,8 @@ namespace {
         FakeScreens screens;
         OpenGamesRegistry registry;
         registry.setListener(&screens);
-        registry.getAnOpenGameState(true, "1")->setRelationToGame("0");
-        registry.getAnOpenGameState(true, "2")->setRelationToGame("0");
+        registry.getAnOpenGameState(true, "1")->setRelation(session::Relation::Observing);
+        registry.getAnOpenGameState(true, "2")->setRelation(session::Relation::Observing);
         registry.getAnOpenGameState(true, "2");
         registry.getAnOpenGameState(false, "1");
         EXPECT_EQ(screens.buttons, (std::vector<bool> { false, true, true }));
@@ -101,22 +103,22 @@ namespace {
     {
         struct Row {
             const char* name;
-            const char* relation;
-            const char* clock;
+            Relation relation;
+            bool clock;
             bool playing;
         };
         const Row rows[] {
-            { "to move", "1", "1", true },
-            { "waiting", "-1", "1", true },
-            { "clock stopped", "1", "0", false },
-            { "observed", "0", "1", false },
-            { "examined", "2", "1", false },
-            { "ended", "-3", "1", false },
+            { "to move", Relation::PlayingUserToMove, true, true },
+            { "waiting", Relation::PlayingOpponentToMove, true, true },
+            { "clock stopped", Relation::PlayingUserToMove, false, false },
+            { "observed", Relation::Observing, true, false },
+            { "examined", Relation::Examining, true, false },
+            { "ended", Relation::IsolatedPosition, true, false },
         };
         for (const Row& row : rows) {
             OpenGamesRegistry registry;
             auto game = std::make_shared<GameState>();
-            game->setRelationToGame(row.relation);
+            game->setRelation(row.relation);
             game->setClockRunning(row.clock);
             registry.setShownGame(game);
             EXPECT_EQ(registry.checkIfPlaying(), row.playing) << row.name;

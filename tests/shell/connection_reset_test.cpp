@@ -12,8 +12,8 @@ namespace {
         settings.setFullyLoggedOn(true);
         settings.setLastTeller("bob");
         session::GameState game;
-        game.setClockRunning("1");
-        game.setRelationToGame("1");
+        game.setClockRunning(true);
+        game.setRelation(session::Relation::PlayingUserToMove);
         session::TournamentBotInfo bot;
         bot.tomatoBot = "Tomato";
         bot.tomatoChannel = "46";
@@ -23,8 +23,8 @@ namespace {
         EXPECT_FALSE(settings.loggedOn());
         EXPECT_FALSE(settings.fullyLoggedOn());
         EXPECT_EQ(settings.lastTeller(), "");
-        EXPECT_EQ(game.clockRunning(), "0");
-        EXPECT_EQ(game.relationToGame(), "-3");
+        EXPECT_FALSE(game.clockRunning());
+        EXPECT_EQ(game.relation(), session::Relation::IsolatedPosition);
         EXPECT_EQ(bot.tomatoBot, "");
         EXPECT_EQ(bot.tomatoChannel, "");
     }

@@ -239,7 +239,7 @@ void BoardTab::setUpBoard()
     }
     // Without a connection the shown clock stands, whatever the record last heard.
     const bool connected = hooks_.connected && hooks_.connected();
-    const bool clockRuns = game && connected && game->clockRunning() != "0";
+    const bool clockRuns = game && connected && game->clockRunning();
     if (game)
         boardView_->startStopClock(clockRuns ? "1" : "0");
     boardView_->setBackground();
@@ -248,7 +248,7 @@ void BoardTab::setUpBoard()
     boardView_->redraw();
     redrawConsole();
     // A running game of the user's own takes the tab back from the explorer and the play screen.
-    if (clockRuns && session::isPlayedGame(*game) && game->clockRunning() == "1") {
+    if (clockRuns && session::isPlayedGame(*game)) {
         overlays_.dismissOpeningsView();
         overlays_.dismissQuorixView();
     }
@@ -368,7 +368,7 @@ void BoardTab::clickedPrevGame()
 void BoardTab::showAfterCycling()
 {
     if (const auto game = boardView_->shownGame())
-        boardView_->startStopClock(game->clockRunning() == "0" ? "0" : "1");
+        boardView_->startStopClock(game->clockRunning() ? "1" : "0");
     resetTabToConsole();
     updateEngineButton();
     boardView_->setBackground();

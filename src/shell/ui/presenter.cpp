@@ -271,11 +271,21 @@ void Presenter::positionChanged(bool current, bool analysable)
         playMoveSound();
 }
 
-void Presenter::holdingsChanged()
+void Presenter::holdingsChanged(bool current)
 {
     if (window_ == nullptr)
         return;
-    currentGameUpdated(true, false);
+    // The boards redraw the hands only: the user's move shown before the server's board line
+    // stays, whichever game the line names.
+    for (auto* board : smallBoards()) {
+        board->redraw();
+        if (current && board->shownGame() == tabBoard()->shownGame())
+            platform::qt::notifyElementsChanged(board);
+    }
+    tabBoard()->redraw();
+    if (current)
+        platform::qt::notifyElementsChanged(tabBoard());
+    window_->tabs().board->gameChanged();
     if (shown(boardIndex) && settings_.gameSounds())
         playMoveSound();
 }

@@ -73,7 +73,7 @@ public:
     void clockChanged(std::string_view running) override;
     void userToMove(const std::shared_ptr<session::GameState>& game) override;
     void positionChanged(bool current, bool analysable) override;
-    void holdingsChanged() override;
+    void holdingsChanged(bool current) override;
     void moveRefused() override;
     // The registry's shown game, handed on to the small boards; the game buttons follow the
     // number of open games.

@@ -1,5 +1,6 @@
 #include "board/support/board_fixtures.h"
 
+#include "protocol/server_variants.h"
 #include "protocol/style12_line.h"
 
 namespace corvane::board::testing {
@@ -37,8 +38,19 @@ std::shared_ptr<session::GameState> gameAt(
     const std::string& line, const std::string& relation, const std::string& flip)
 {
     auto game = std::make_shared<session::GameState>();
-    game->setGameStartedParms("0", "Blitz", "1", "1", "1500", "1600", "", "GM", 15);
-    protocol::setStyle12Board(*game, withRelationAndFlip(line, relation, flip), false);
+    {
+        session::GameStart start;
+        start.variant = protocol::serverVariant("0");
+        start.ratingType = "Blitz";
+        start.rated = true;
+        start.whiteRating = "1500";
+        start.blackRating = "1600";
+        start.blackTitles = "GM";
+        game->startGame(start);
+    }
+    const auto parsed = protocol::parseStyle12Line(withRelationAndFlip(line, relation, flip));
+    if (parsed)
+        protocol::applyStyle12Line(*game, *parsed, false);
     game->setIamexamining(relation == "2");
     game->setMoveTop(0);
     game->setScrollMoveTop(0);

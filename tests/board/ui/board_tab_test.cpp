@@ -1,6 +1,8 @@
 #include "board/ui/board_tab.h"
 
 #include "board/ui/support/board_tab_fixture.h"
+#include "protocol/server_move_text.h"
+#include "protocol/server_variants.h"
 #include "session/chat_type.h"
 #include "support/accessible_names.h"
 
@@ -120,7 +122,7 @@ namespace {
         openActions();
         EXPECT_TRUE(menuTitles().contains("Examine Mode"));
         EXPECT_FALSE(tab->boardView()->clockTicking());
-        EXPECT_EQ(game->clockRunning(), "1") << "the record keeps what the server said";
+        EXPECT_TRUE(game->clockRunning()) << "the record keeps what the server said";
     }
 
     TEST_F(BoardTabTest, OfflineTheServerItemsShowDisabledAndSayWhy)
@@ -309,7 +311,7 @@ namespace {
         }
         EXPECT_TRUE(sender.lines.empty());
 
-        game->setWild(23);
+        game->setVariant(protocol::serverVariant("23"));
         tab->gameChanged();
         EXPECT_TRUE(tab->arrowButton(1)->isHidden()) << "crazyhouse cannot be scrolled back";
         show(openGame("7", "1", "1"));

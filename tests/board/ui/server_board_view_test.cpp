@@ -5,6 +5,8 @@
 #include "chessboard/piece_images.h"
 #include "chessboard/ui/board_image_cache.h"
 #include "chessboard/ui/promotion_picker.h"
+#include "protocol/server_move_text.h"
+#include "protocol/server_variants.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -92,7 +94,7 @@ namespace {
     {
         auto view = makeView();
         auto game = gameAt(kRuyLopezLine, "-1", "0");
-        game->setLastFromTo("f1b5");
+        protocol::recordMove(*game, "f1b5");
         view->setShownGame(game);
         view->setBackground();
         const QImage image = view->grab().toImage();
@@ -326,7 +328,7 @@ namespace {
         view->resize(1600, 700);
         auto game = startGame("0");
         for (const char* played : { "e2e4", "e7e5" })
-            game->setLastFromTo(played);
+            protocol::recordMove(*game, played);
         view->setShownGame(game);
         QTest::keyClick(view.get(), Qt::Key_Home);
         EXPECT_EQ(game->scrollMoveTop(), 0);

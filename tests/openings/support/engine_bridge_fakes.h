@@ -8,6 +8,7 @@
 #include "openings/support/fixture_databases.h"
 #include "platform/dispatch.h"
 #include "platform/timer.h"
+#include "rules/position.h"
 #include "session/game_state.h"
 
 #include <chrono>
@@ -98,17 +99,14 @@ inline void appendText(const std::filesystem::path& file, const std::string& tex
 
 // A game at the start position with every castling right, White to move, shown with White at
 // the bottom.
-inline std::shared_ptr<session::GameState> startGame(std::string relation = "0")
+inline std::shared_ptr<session::GameState> startGame(
+    session::Relation relation = session::Relation::Observing)
 {
     auto game = std::make_shared<session::GameState>();
-    game->setRelationToGame(std::move(relation));
-    game->setWild(0);
-    game->setSideToMove("W");
-    game->setFlipType("0");
-    game->setWhiteShort("K");
-    game->setWhiteLong("Q");
-    game->setBlackShort("k");
-    game->setBlackLong("q");
+    game->setRelation(relation);
+    game->setVariant({ chess::Variant::Chess, true });
+    game->setPosition(rules::standardStart(chess::Variant::Chess));
+    game->setHasBoardLine(true);
     return game;
 }
 

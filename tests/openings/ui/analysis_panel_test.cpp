@@ -2,6 +2,7 @@
 
 #include "chess/fen.h"
 #include "openings/support/engine_bridge_fakes.h"
+#include "rules/position_fen.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -207,16 +208,11 @@ namespace {
             QString said;
         };
         const Case cases[] = {
-            { "White is mated", "6k1/5ppp/8/8/8/8/5PPP/3r2K1", "W", "Checkmate" },
-            { "Black is stalemated", "7k/5Q2/6K1/8/8/8/8/8", "B", "Stalemate" },
+            { "White is mated", "6k1/5ppp/8/8/8/8/5PPP/3r2K1", "w", "Checkmate" },
+            { "Black is stalemated", "7k/5Q2/6K1/8/8/8/8/8", "b", "Stalemate" },
         };
         for (const Case& c : cases) {
-            game->board() = chess::parseFen(c.placement)->board;
-            game->setSideToMove(c.side);
-            game->setWhiteShort("");
-            game->setWhiteLong("");
-            game->setBlackShort("");
-            game->setBlackLong("");
+            game->setPosition(*rules::readFen(c.placement + " " + c.side + " - - 0 1"));
             panel->updateEngineWithMove();
             dispatcher_.runAll();
             EXPECT_EQ(panel->textView()->toPlainText(), c.said) << c.name;
@@ -240,7 +236,8 @@ namespace {
 
     TEST_F(AnalysisPanelTest, TheBoardTabsFormIsTheTextAloneAndFollowsTheShownGame)
     {
-        const auto panel = boardPanel(testing::startGame(), testing::startGame("-3"));
+        const auto panel = boardPanel(
+            testing::startGame(), testing::startGame(session::Relation::IsolatedPosition));
         EXPECT_TRUE(panel->useWithDAZBoard());
         EXPECT_TRUE(panel->analysisButton()->isHidden());
         EXPECT_TRUE(panel->moveButton()->isHidden());

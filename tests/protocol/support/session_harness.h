@@ -46,6 +46,8 @@ public:
     std::vector<protocol::PopupRequest> popups;
     std::vector<std::string> events;
     std::vector<std::string> sounds;
+    // One entry per holdings line: whether it named the shown game.
+    std::vector<bool> holdingsLines;
 
     bool gameListOverlayOpen() const override { return gameListOverlay; }
     bool smallBoardShown() const override { return false; }
@@ -63,7 +65,7 @@ public:
         events.push_back("userToMove " + game->gameNumber());
     }
     void positionChanged(bool, bool) override { }
-    void holdingsChanged() override { }
+    void holdingsChanged(bool current) override { holdingsLines.push_back(current); }
     void moveRefused() override { events.push_back("moveRefused"); }
     void loggedOn() override { events.push_back("loggedOn"); }
     void logOnRefused() override { events.push_back("logOnRefused"); }

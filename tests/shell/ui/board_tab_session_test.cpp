@@ -204,7 +204,8 @@ namespace {
                 + board(kAfterE4, "B 4", g7, "bob", "alice", "-1", "178 180", "1 P/e2-e4")),
             send(dg("24 7 e7e5 0 0") + dg("56 7 W 178000 1") + "\n"
                 + board(kAfterE5, "W 4", g7, "bob", "alice", "1", "178 177", "2 P/e7-e5")),
-            expect("multi g1f3"),
+            expect("multi g1f3"), send("<b1> game 7 white [P] black []\n"),
+            expect("finger holdings"),
             send(dg("24 7 g1f3 0 0") + dg("56 7 B 177000 1") + "\n"
                 + board(kAfterNf3, "B -1", g7, "bob", "alice", "-1", "176 177", "2 N/g1-f3")),
             expect("observe 12"),
@@ -249,6 +250,14 @@ namespace {
         const chess::Board& shown = tabBoard()->viewState().shownBoard(*tabBoard()->shownGame());
         EXPECT_EQ(shown[f3], 2) << "shown before the server answers";
         EXPECT_EQ(shown[g1], 0);
+        // A holdings line before the server's board line leaves the move shown.
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return tabBoard()->shownGame()->holdings()[0] == 1; }, 10000));
+        const chess::Board& afterHoldings
+            = tabBoard()->viewState().shownBoard(*tabBoard()->shownGame());
+        EXPECT_EQ(afterHoldings[f3], 2) << "the move stays shown after a holdings line";
+        EXPECT_EQ(afterHoldings[g1], 0);
+        type("finger holdings");
 
         // Another game observed meanwhile goes to the small board; the Board tab keeps ours.
         QTest::mousePress(app_->mainView()->observationBoard(), Qt::LeftButton);

@@ -1,4 +1,6 @@
 #include "board/ui/support/board_tab_fixture.h"
+#include "protocol/server_variants.h"
+#include "protocol/style12_line.h"
 
 #include <QAction>
 
@@ -136,9 +138,9 @@ std::shared_ptr<session::GameState> BoardTabFixture::openGame(
 {
     auto game = registry.getAnOpenGameState(true, number);
     game->setGameNumber(number);
-    game->setRelationToGame(relation);
-    game->setClockRunning(clock);
-    game->setWild(0);
+    game->setRelation(protocol::relationOfCode(relation).value());
+    game->setClockRunning(clock == "1");
+    game->setVariant(protocol::serverVariant("0"));
     game->setIamexamining(relation == "2");
     return game;
 }

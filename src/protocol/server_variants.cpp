@@ -1,9 +1,11 @@
-#include "chess/server_variants.h"
+#include "protocol/server_variants.h"
+
+#include "text/leading_number.h"
 
 #include <array>
 #include <utility>
 
-namespace corvane::chess {
+namespace corvane::protocol {
 
 namespace {
 
@@ -39,6 +41,21 @@ namespace {
         { "28", "Shatranj" },
     } };
 
+    constexpr int kTwoKings = 9;
+    constexpr int kCrazyhouse = 23;
+    constexpr int kBughouse = 24;
+    // Shatranj and every later wild move their men by rules of their own.
+    constexpr int kFirstUncheckable = 28;
+
+    std::optional<chess::Variant> coreVariant(int wild)
+    {
+        for (const chess::VariantInfo& info : chess::kVariants) {
+            if (text::leadingInt(info.wildNumber) == wild)
+                return info.variant;
+        }
+        return std::nullopt;
+    }
+
 } // namespace
 
 std::string_view variantNameForWildNumber(std::string_view wildNumber)
@@ -50,4 +67,12 @@ std::string_view variantNameForWildNumber(std::string_view wildNumber)
     return "Wild";
 }
 
-} // namespace corvane::chess
+session::ServerVariant serverVariant(std::string_view wildNumber)
+{
+    const int wild = text::leadingInt(wildNumber);
+    const bool checkable
+        = wild != kTwoKings && wild != kCrazyhouse && wild != kBughouse && wild < kFirstUncheckable;
+    return { coreVariant(wild), checkable };
+}
+
+} // namespace corvane::protocol
