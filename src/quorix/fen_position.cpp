@@ -41,7 +41,7 @@ namespace {
 
 } // namespace
 
-std::optional<GamePosition> parseFen(std::string_view fen)
+std::optional<GamePosition> parseFen(std::string_view fen, Variant variant)
 {
     GamePosition out;
     int white[64] = {}; // White's order: 0 = a8
@@ -165,7 +165,11 @@ std::optional<GamePosition> parseFen(std::string_view fen)
             } else if (lower >= 'a' && lower <= 'h') {
                 file = lower - 'a';
             }
-            if (file >= 0 && n < 2 && white[rankBase + file] == rook)
+            // Outside Chess960 castling knows only the king on the e-file and the rooks in the
+            // corners: a right naming other squares is dropped, as the rules core drops it.
+            const bool standard = kingFile == 4 && (file == 0 || file == 7);
+            if (file >= 0 && n < 2 && white[rankBase + file] == rook
+                && (variant == Variant::chess960 || standard))
                 rookFiles[n++] = file;
         }
         if (n == 0)
@@ -183,9 +187,9 @@ std::optional<GamePosition> parseFen(std::string_view fen)
     return out;
 }
 
-bool loadFenPosition(Position& pos, std::string_view fen)
+bool loadFenPosition(Position& pos, std::string_view fen, Variant variant)
 {
-    std::optional<GamePosition> position = parseFen(fen);
+    std::optional<GamePosition> position = parseFen(fen, variant);
     if (!position)
         return false;
     pos.setUp(*position);

@@ -43,7 +43,7 @@ void QuorixEngine::setPosition(const GamePosition& position)
 
 bool QuorixEngine::setPosition(std::string_view fen)
 {
-    return loadFenPosition(root_, fen);
+    return loadFenPosition(root_, fen, variant_);
 }
 
 void QuorixEngine::setHistory(GameHistory history)
