@@ -96,6 +96,11 @@ void QuorixEngine::stop()
     search_->stopAll();
 }
 
+bool QuorixEngine::stopped(SearchTicket ticket) const
+{
+    return search_->stopped(ticket);
+}
+
 std::uint64_t QuorixEngine::drawSeed() const
 {
     return seed_ ? seed_ : static_cast<std::uint64_t>(std::time(nullptr));

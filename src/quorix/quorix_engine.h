@@ -78,6 +78,8 @@ public:
     void stop(SearchTicket ticket);
     // Ends the running search and every one numbered so far. Any thread.
     void stop();
+    // Whether a stop has reached the search with this ticket. Any thread.
+    bool stopped(SearchTicket ticket) const;
 
 private:
     std::uint64_t drawSeed() const;
