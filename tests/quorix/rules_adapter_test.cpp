@@ -2,6 +2,7 @@
 
 #include "chess/fen.h"
 #include "quorix/perft.h"
+#include "rules/attacks.h"
 #include "rules/make_move.h"
 #include "rules/move_generation.h"
 #include "rules/move_text.h"
@@ -72,14 +73,24 @@ namespace {
         return texts;
     }
 
-    bool isKingsDoubleStep(const rules::Position& position, const std::string& text)
+    // The known difference: the engine's atomic castling looks at no attack, so it may list a
+    // castle whose king starts on, passes or lands on an attacked square, which the core refuses.
+    bool isAtomicCastleThroughAttack(const rules::Position& position, const std::string& text)
     {
         const auto from = chess::squareFromName(std::string_view(text).substr(0, 2));
         const auto to = chess::squareFromName(std::string_view(text).substr(2, 2));
-        return text.size() == 4 && from && to
-            && rules::kindOf(position.board[static_cast<std::size_t>(*from)])
-            == chess::piece::whiteKing
-            && (*to - *from == 2 || *from - *to == 2);
+        if (position.variant != chess::Variant::Atomic || text.size() != 4 || !from || !to
+            || rules::kindOf(position.board[static_cast<std::size_t>(*from)])
+                != chess::piece::whiteKing
+            || (*to - *from != 2 && *from - *to != 2))
+            return false;
+        const int32_t step = *to > *from ? 1 : -1;
+        for (int32_t square = *from;; square += step) {
+            if (rules::isSquareAttacked(position.board, square, !position.whiteToMove, false))
+                return true;
+            if (square == *to)
+                return false;
+        }
     }
 
     // A Chess960 start: bishops on squares of both colours, the king between the rooks.
@@ -142,10 +153,7 @@ namespace {
                     std::set_difference(engine.begin(), engine.end(), core.begin(), core.end(),
                         std::inserter(engineOnly, engineOnly.end()));
                     for (const std::string& m : engineOnly) {
-                        const bool atomicCastleThroughAttack
-                            = info.variant == chess::Variant::Atomic
-                            && isKingsDoubleStep(position, m);
-                        if (!atomicCastleThroughAttack)
+                        if (!isAtomicCastleThroughAttack(position, m))
                             only += " engine:" + m;
                     }
                     Texts coreOnly;
