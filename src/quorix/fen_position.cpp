@@ -2,6 +2,7 @@
 #include "quorix/fen_position.h"
 
 #include <cctype>
+#include <charconv>
 #include <string>
 
 namespace corvane::quorix {
@@ -16,12 +17,10 @@ namespace {
     }
 
     // Three-check counters: "2+3" gives the checks each side has still to give (3 - checks
-    // given), "+1+0" the checks given so far. A field without "+" is not about checks; false for
-    // one with "+" that is not a pair of counters from 0 to 3.
+    // given), "+1+0" the checks given so far; false for a field that is not a pair of counters
+    // from 0 to 3.
     bool readCheckCounters(const std::string& field, GamePosition& out)
     {
-        if (field.find('+') == std::string::npos)
-            return true;
         auto digit = [&](std::size_t at) {
             return at < field.size() && field[at] >= '0' && field[at] <= '3' ? field[at] - '0' : -1;
         };
@@ -98,9 +97,19 @@ std::optional<GamePosition> parseFen(std::string_view fen, Variant variant)
     field(ep);
     if (side != "w" && side != "b")
         return std::nullopt;
-    for (std::string extra; field(extra), !extra.empty();)
-        if (!readCheckCounters(extra, out))
+    // The rules core's rule: check counters may stand in any later field; the first two other
+    // fields are the move counters, numbers, and whatever follows them is not read.
+    int moveCounters = 0;
+    for (std::string extra; field(extra), !extra.empty();) {
+        if (readCheckCounters(extra, out))
+            continue;
+        int value = 0;
+        const auto [end, error] = std::from_chars(extra.data(), extra.data() + extra.size(), value);
+        const bool number
+            = error == std::errc {} && end == extra.data() + extra.size() && value >= 0;
+        if (++moveCounters <= 2 && !number)
             return std::nullopt;
+    }
     out.engineIsWhite = side == "w";
     // The human plays the other side; a Black human sees the board turned.
     const bool rotated = out.engineIsWhite;

@@ -5,7 +5,8 @@
 // for the king on the e-file and a corner rook), a crazyhouse hand
 // in brackets after the placement, "~" after a crazyhouse piece that was a pawn, and three-check
 // counters as checks still to give ("1+2") after the en-passant field or as checks given
-// ("+2+1") at the end.
+// ("+2+1") at the end; the fields are read by the rules core's rule (position_fen.h), so a
+// word after the move counters that counts no checks is not read.
 #pragma once
 
 #include "quorix/position.h"

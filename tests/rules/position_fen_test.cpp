@@ -28,6 +28,14 @@ namespace {
             ASSERT_TRUE(position) << row.name;
             EXPECT_EQ(fenText(*position), row.fen) << row.name;
         }
+        // Counters count 0 to 3 checks: larger ones are no counters, and a word where the move
+        // counters stand must be a number; after the move counters nothing else is read.
+        for (const char* counters : { "4+3", "3+9", "9+9", "+4+0 0 1" })
+            EXPECT_FALSE(
+                readFen(std::string("4k3/8/8/8/8/8/8/4K3 w - - ") + counters, Variant::ThreeChecks))
+                << counters;
+        EXPECT_EQ(readFen("4k3/8/8/8/8/8/8/4K3 w - - 0 9 +4+0", Variant::ThreeChecks)->checksGiven,
+            (std::array<int32_t, 2> { 0, 0 }));
         // Checks given may be written at the end, as some programs write them.
         EXPECT_EQ(readFen("4k3/8/8/8/8/8/8/4K3 w - - 0 9 +2+0", Variant::ThreeChecks)->checksGiven,
             (std::array<int32_t, 2> { 2, 0 }));
