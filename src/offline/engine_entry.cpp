@@ -156,7 +156,9 @@ EngineReply EngineEntry::computeMove(
             return reply;
         }
     }
-    if (game.resetQuorixHash) {
+    // A computation stopped before it starts does not wait for a new table; the next one makes
+    // it.
+    if (game.resetQuorixHash && !engine_.stopped(ticket)) {
         engine_.setHashSize(level < 5 ? 1 : game.userHashMultiple);
         reply.hashTableMade = true;
     }

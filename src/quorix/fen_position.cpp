@@ -2,6 +2,7 @@
 #include "quorix/fen_position.h"
 
 #include <cctype>
+#include <charconv>
 #include <string>
 
 namespace corvane::quorix {
@@ -16,12 +17,10 @@ namespace {
     }
 
     // Three-check counters: "2+3" gives the checks each side has still to give (3 - checks
-    // given), "+1+0" the checks given so far. A field without "+" is not about checks; false for
-    // one with "+" that is not a pair of counters from 0 to 3.
+    // given), "+1+0" the checks given so far; false for a field that is not a pair of counters
+    // from 0 to 3.
     bool readCheckCounters(const std::string& field, GamePosition& out)
     {
-        if (field.find('+') == std::string::npos)
-            return true;
         auto digit = [&](std::size_t at) {
             return at < field.size() && field[at] >= '0' && field[at] <= '3' ? field[at] - '0' : -1;
         };
@@ -41,7 +40,7 @@ namespace {
 
 } // namespace
 
-std::optional<GamePosition> parseFen(std::string_view fen)
+std::optional<GamePosition> parseFen(std::string_view fen, Variant variant)
 {
     GamePosition out;
     int white[64] = {}; // White's order: 0 = a8
@@ -98,9 +97,19 @@ std::optional<GamePosition> parseFen(std::string_view fen)
     field(ep);
     if (side != "w" && side != "b")
         return std::nullopt;
-    for (std::string extra; field(extra), !extra.empty();)
-        if (!readCheckCounters(extra, out))
+    // The rules core's rule: check counters may stand in any later field; the first two other
+    // fields are the move counters, numbers, and whatever follows them is not read.
+    int moveCounters = 0;
+    for (std::string extra; field(extra), !extra.empty();) {
+        if (readCheckCounters(extra, out))
+            continue;
+        int value = 0;
+        const auto [end, error] = std::from_chars(extra.data(), extra.data() + extra.size(), value);
+        const bool number
+            = error == std::errc {} && end == extra.data() + extra.size() && value >= 0;
+        if (++moveCounters <= 2 && !number)
             return std::nullopt;
+    }
     out.engineIsWhite = side == "w";
     // The human plays the other side; a Black human sees the board turned.
     const bool rotated = out.engineIsWhite;
@@ -165,7 +174,11 @@ std::optional<GamePosition> parseFen(std::string_view fen)
             } else if (lower >= 'a' && lower <= 'h') {
                 file = lower - 'a';
             }
-            if (file >= 0 && n < 2 && white[rankBase + file] == rook)
+            // Outside Chess960 castling knows only the king on the e-file and the rooks in the
+            // corners: a right naming other squares is dropped, as the rules core drops it.
+            const bool standard = kingFile == 4 && (file == 0 || file == 7);
+            if (file >= 0 && n < 2 && white[rankBase + file] == rook
+                && (variant == Variant::chess960 || standard))
                 rookFiles[n++] = file;
         }
         if (n == 0)
@@ -183,9 +196,9 @@ std::optional<GamePosition> parseFen(std::string_view fen)
     return out;
 }
 
-bool loadFenPosition(Position& pos, std::string_view fen)
+bool loadFenPosition(Position& pos, std::string_view fen, Variant variant)
 {
-    std::optional<GamePosition> position = parseFen(fen);
+    std::optional<GamePosition> position = parseFen(fen, variant);
     if (!position)
         return false;
     pos.setUp(*position);

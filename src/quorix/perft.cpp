@@ -120,6 +120,18 @@ namespace {
                 failure = what + " after " + line(ply);
         }
 
+        // Losers ends when a side has its king alone, giveaway when a side has no men.
+        bool gameOverByMen() const
+        {
+            int men[2] = {};
+            for (int s = 1; s <= 64; ++s) {
+                const int code = pos_.board[s];
+                if (code != 0 && !(losers_ && (code == 6 || code == 12)))
+                    ++men[code <= 6 ? 0 : 1];
+            }
+            return men[0] == 0 || men[1] == 0;
+        }
+
         bool kingsAdjacent() const
         {
             int k = pos_.findPiece(6);
@@ -210,6 +222,8 @@ namespace {
         std::uint64_t giveawayNode(int ply, int depth, const int* marks, std::uint64_t key,
             int epFlag, const PerftDivide& divide)
         {
+            if (gameOverByMen())
+                return 0;
             const bool engine = ply % 2 == 1;
             MoveList& list = lists_[ply];
             generateGiveawayMoves<losers_>(pos_, scratch_, list, engine, marks);

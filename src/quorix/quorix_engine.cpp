@@ -43,7 +43,7 @@ void QuorixEngine::setPosition(const GamePosition& position)
 
 bool QuorixEngine::setPosition(std::string_view fen)
 {
-    return loadFenPosition(root_, fen);
+    return loadFenPosition(root_, fen, variant_);
 }
 
 void QuorixEngine::setHistory(GameHistory history)
@@ -94,6 +94,11 @@ void QuorixEngine::stop(SearchTicket ticket)
 void QuorixEngine::stop()
 {
     search_->stopAll();
+}
+
+bool QuorixEngine::stopped(SearchTicket ticket) const
+{
+    return search_->stopped(ticket);
 }
 
 std::uint64_t QuorixEngine::drawSeed() const

@@ -52,7 +52,9 @@ public:
     void setSeed(std::uint64_t seed) { seed_ = seed; }
 
     void setPosition(const GamePosition& position);
-    // The engine plays the side to move; false (and the position unchanged) for a bad text.
+    // A FEN text read as a position of the engine's variant (set that first), for the engine's
+    // tests and benchmark: the engine plays the side to move; false (and the position unchanged)
+    // for a bad text.
     bool setPosition(std::string_view fen);
     // The game so far, for the repetition test of root moves.
     void setHistory(GameHistory history);
@@ -76,6 +78,8 @@ public:
     void stop(SearchTicket ticket);
     // Ends the running search and every one numbered so far. Any thread.
     void stop();
+    // Whether a stop has reached the search with this ticket. Any thread.
+    bool stopped(SearchTicket ticket) const;
 
 private:
     std::uint64_t drawSeed() const;

@@ -43,6 +43,7 @@ public:
     SearchTicket reserveTicket() { return tickets.next(); }
     void stop(SearchTicket ticket) { tickets.stop(ticket); }
     void stopAll() { tickets.stopAll(); }
+    bool stopped(SearchTicket ticket) const { return tickets.stopped(ticket); }
     // Stops the running search (from the node observer).
     void stop() { abortFlag.store(1, std::memory_order_relaxed); }
     void setNodeObserver(NodeObserver observer, void* context, int interval);

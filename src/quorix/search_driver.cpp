@@ -49,8 +49,11 @@ SearchResult Search::run(const Position& root, Variant variant, const SearchLimi
 
     // Set-up.
     SearchResult out;
-    keys.fill(keySeed);
     out.diagnostic = table.allocated() ? nullptr : kOutOfMemory;
+    // Stopped before it started: no iteration, and no time spent emptying the table.
+    if (tickets.stopped(runningTicket))
+        return out;
+    keys.fill(keySeed);
     std::memset(recaptureCounts, 0, sizeof recaptureCounts);
     pos = root;
     phase = GamePhase {};

@@ -10,8 +10,12 @@ namespace corvane::quorix {
 
 namespace {
 
+    // Two pawns, eight knights, the first man on eight rays and eight kings (boards built by
+    // hand may hold several).
+    constexpr int kMaxAttackers = 26;
+
     // Lists the captures onto `square` by the side that does not own the piece standing there.
-    int collectAttackers(const Position& pos, int square, int fromList[24])
+    int collectAttackers(const Position& pos, int square, int fromList[kMaxAttackers])
     {
         const int* b = pos.board;
         const bool engineOwns = isEnginePiece(b[square]);
@@ -64,29 +68,44 @@ namespace {
 
 } // namespace
 
-int staticExchange(Position& pos, int square, int guard)
+int staticExchange(Position& pos, int square)
 {
-    int attackers[24];
-    int n = collectAttackers(pos, square, attackers);
-    int standing = pos.board[square];
-    if (n > 0 && (standing == 6 || standing == 12))
-        return 7500;
-    // Each exchange removes a man, so the recursion is at most 32 deep; the guard is belt and
-    // braces for positions built by hand.
-    if (guard > 32)
-        return 0;
-    int best = 0;
-    for (int k = 0; k < n; ++k) {
-        int f = attackers[k];
-        int taken = pos.board[square];
-        pos.board[square] = pos.board[f];
-        pos.board[f] = 0;
-        if (taken)
-            best = std::max(best, kExchangeValue[taken] - staticExchange(pos, square, guard + 1));
-        pos.board[f] = pos.board[square];
-        pos.board[square] = taken;
+    // Each capture removes a man, so there are at most 32 of them.
+    constexpr int kMaxCaptures = 32;
+    int gain[kMaxCaptures];
+    int fromSquare[kMaxCaptures];
+    int takenCode[kMaxCaptures];
+    int depth = 0, made = 0;
+    while (depth < kMaxCaptures) {
+        int attackers[kMaxAttackers];
+        const int n = collectAttackers(pos, square, attackers);
+        if (n == 0)
+            break;
+        const int standing = pos.board[square];
+        gain[depth++] = kExchangeValue[standing];
+        // A king that can be taken ends the exchange.
+        if (standing == 6 || standing == 12)
+            break;
+        int from = attackers[0];
+        for (int k = 1; k < n; ++k) {
+            if (kExchangeValue[pos.board[attackers[k]]] < kExchangeValue[pos.board[from]])
+                from = attackers[k];
+        }
+        fromSquare[made] = from;
+        takenCode[made++] = standing;
+        pos.board[square] = pos.board[from];
+        pos.board[from] = 0;
     }
-    return best;
+    while (made > 0) {
+        --made;
+        pos.board[fromSquare[made]] = pos.board[square];
+        pos.board[square] = takenCode[made];
+    }
+    // Back from the last capture: each side stops taking where going on would lose.
+    int value = 0;
+    for (int d = depth - 1; d >= 0; --d)
+        value = std::max(0, gain[d] - value);
+    return value;
 }
 
 } // namespace corvane::quorix

@@ -415,6 +415,17 @@ bool variantGameOver(const Position& position)
             || findPiece(position.board, blackKing) == kNoSquare;
     case Variant::ThreeChecks:
         return position.checksGiven[0] >= 3 || position.checksGiven[1] >= 3;
+    case Variant::Losers:
+    case Variant::Giveaway: {
+        // Loser's counts the men besides the king, giveaway every man.
+        const bool losers = position.variant == Variant::Losers;
+        int32_t men[2] = {};
+        for (const int32_t code : position.board) {
+            if (isPiece(code) && !(losers && kindOf(code) == whiteKing))
+                ++men[isWhitePiece(code) ? 0 : 1];
+        }
+        return men[0] == 0 || men[1] == 0;
+    }
     default:
         return false;
     }

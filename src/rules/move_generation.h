@@ -3,7 +3,8 @@
 // attacked (or, in atomic, exploded), and compulsory captures. Entries come in square order
 // (a8 first), each man's moves in a fixed direction order, a king's castles after its steps,
 // drops last; a pawn reaching its last rank gives one entry per piece it may become. A position
-// whose game a variant rule has already ended (an exploded king, a third check) has none.
+// whose game a variant rule has already ended (an exploded king, a third check, a loser's king
+// alone, a giveaway side without men) has none.
 #pragma once
 
 #include "rules/move.h"
@@ -25,8 +26,8 @@ void legalMovesTo(const Position& position, int32_t to, int32_t kind, MoveList& 
 // The move is in the legal list (promotion piece included).
 bool isLegal(const Position& position, const Move& move, const RuleOptions& options = {});
 
-// The game is already over by a variant's own rule: an exploded king (atomic) or a third check
-// given (three checks).
+// The game is already over by a variant's own rule: an exploded king (atomic), a third check
+// given (three checks), a side with its king alone (loser's) or without men (giveaway).
 bool variantGameOver(const Position& position);
 
 } // namespace corvane::rules

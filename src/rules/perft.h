@@ -1,6 +1,6 @@
 // Counts the lines of play from a position with the core's legal moves and its make and unmake:
 // the regression signature of both. A position whose game a variant rule has ended (an
-// exploded king, a third check) has no moves, so no line goes on past it.
+// exploded king, a third check, a loser's bare king) has no moves, so no line goes on past it.
 #pragma once
 
 #include "rules/position.h"

@@ -2,6 +2,7 @@
 
 #include "chess/fen.h"
 #include "rules/attacks.h"
+#include "rules/men_count.h"
 #include "rules/variant_rules.h"
 
 #include <cctype>
@@ -243,7 +244,7 @@ std::string menProblem(const Position& position)
         if (kindOf(board[column]) == whitePawn || kindOf(board[56 + column]) == whitePawn)
             return "a pawn stands on the first or last rank";
     }
-    return {};
+    return menCountProblem(position);
 }
 
 std::string validityProblem(const Position& position)

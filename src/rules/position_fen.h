@@ -22,12 +22,13 @@ std::optional<Position> readFen(std::string_view text, Variant variant = Variant
 std::string fenText(const Position& position);
 
 // Why the men cannot stand so in a game of the variant, or empty: a side without its one king
-// (giveaway has no such rule), or a pawn on the first or last rank.
+// (giveaway has no such rule), a pawn on the first or last rank, or more men than promotions
+// can give (men_count.h).
 std::string menProblem(const Position& position);
 
 // Why the position cannot arise in a game of its variant, or empty when it can: a side without
-// its one king (giveaway has no such rule), a pawn on the first or last rank, or the side that
-// has just moved left in check.
+// its one king (giveaway has no such rule), a pawn on the first or last rank, more men than
+// promotions can give, or the side that has just moved left in check.
 std::string validityProblem(const Position& position);
 
 } // namespace corvane::rules

@@ -1,5 +1,6 @@
 #include "xboard/xboard_engine.h"
 
+#include "quorix/rules_adapter.h"
 #include "xboard/thinking_line.h"
 #include "xboard/xboard_command.h"
 
@@ -86,8 +87,9 @@ void XboardEngine::changePosition(const AnalysisPosition& changed)
 
 void XboardEngine::startSearch()
 {
-    if (!engine_.setPosition(position_.fenText()))
-        return;
+    // The core position goes to the engine as the offline game's does: one door, and the core's
+    // checks are the ones that let it in.
+    engine_.setPosition(quorix::gamePositionOf(position_.position()));
     stopping_ = false;
     searchDone_ = false;
     search_ = std::thread([this, root = position_] {

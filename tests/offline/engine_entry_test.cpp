@@ -95,8 +95,10 @@ namespace {
         const EngineReply stopped = entry.computeMove(game, 10, stale);
         EXPECT_EQ(stopped.status, EngineReply::Status::noMove);
         EXPECT_TRUE(stopped.thinkingScore.starts_with("Depth: 0,")) << stopped.thinkingScore;
+        EXPECT_FALSE(stopped.hashTableMade) << "it does not wait for a new table";
         const EngineReply reply = entry.computeMove(game, 1, next);
         EXPECT_EQ(reply.status, EngineReply::Status::move);
+        EXPECT_TRUE(reply.hashTableMade);
         EXPECT_TRUE(reply.thinkingScore.starts_with("Depth: 1,")) << reply.thinkingScore;
     }
 

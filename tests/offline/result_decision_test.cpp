@@ -48,7 +48,7 @@ namespace {
             { "three checks", Variant::ThreeChecks, "4k3/8/8/8/8/8/8/3QK3",
                 { "d1d7", "e8f8", "d7d8", "f8g7", "d8e7" }, true, true, "Player Wins", "0" },
             { "loser's: the computer left with a bare king wins", Variant::Losers,
-                "4k3/8/8/8/8/8/3q4/3QK3", { "d1d2", "e8e7" }, true, true, "Quorix Wins", "1" },
+                "4k3/8/8/8/8/8/3q4/3QK3", { "d1d2" }, true, true, "Quorix Wins", "1" },
             { "loser's: taking the last piece hands over the win", Variant::Losers,
                 "q3k3/8/8/8/8/8/8/R3K3", { "a1a8" }, true, true, "Quorix Wins", "1" },
             { "giveaway: the mover gave everything away", Variant::Giveaway, "8/8/8/8/8/8/3p4/4K3",

@@ -45,7 +45,7 @@ namespace {
     {
         const ConsistencyRow& row = GetParam();
         Position pos;
-        ASSERT_TRUE(loadFenPosition(pos, row.fen));
+        ASSERT_TRUE(loadFenPosition(pos, row.fen, row.variant));
         int before[65];
         std::copy(pos.board, pos.board + 65, before);
         PerftResult result = perft(pos, row.variant, row.depth, true);

@@ -1,6 +1,7 @@
 // FEN texts to the game's view: refused texts, the turned board, check counters, castling and
 // the marks of promoted crazyhouse pieces.
 #include "quorix/fen_position.h"
+#include "rules/position_fen.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,10 @@ namespace {
             "4k3/8/8/8/8/8/8/4K3",
             "4k3/8/8/8/8/8/8/4K3 w - - 4+4 0 1",
             "4k3/8/8/8/8/8/8/4K3 w - - 0+9 0 1",
-            "4k3/8/8/8/8/8/8/4K3 w - - 0 1 +4+0",
-            "4k3/8/8/8/8/8/8/4K3 w - - 0 1 +1+2+3",
+            "4k3/8/8/8/8/8/8/4K3 w - - 9+9 0 1",
+            "4k3/8/8/8/8/8/8/4K3 w - - +4+0 0 1",
+            "4k3/8/8/8/8/8/8/4K3 w - - 0 +1+2+3",
+            "4k3/8/8/8/8/8/8/4K3 w - - x 1",
             "4k3/8/8/8/8/8/P~7/4K3[] w - - 0 1", // only a piece that was a pawn is marked
             "4k3/8/8/8/8/8/8/~3K3[] w - - 0 1",
             "4k3/8/8/8/8/8/8/4K~3[] w - - 0 1",
@@ -91,12 +94,34 @@ namespace {
             { "still_to_give", "4k3/8/8/8/8/8/8/4K3 w - - 3+1 0 1", 0, 2 },
             { "still_to_give_without_clocks", "4k3/8/8/8/8/8/8/4K3 w - - 1+2", 2, 1 },
             { "given_at_the_end", "4k3/8/8/8/8/8/8/4K3 w - - 0 1 +2+1", 2, 1 },
+            // As the rules core reads it: after the move counters a word that counts no checks
+            // is not read.
+            { "no_counters_after_the_move_counters", "4k3/8/8/8/8/8/8/4K3 w - - 0 1 +4+0", 0, 0 },
         };
         for (const Row& row : rows) {
             auto position = parseFen(row.fen);
             ASSERT_TRUE(position) << row.name;
             EXPECT_EQ(position->whiteChecks, row.whiteChecks) << row.name;
             EXPECT_EQ(position->blackChecks, row.blackChecks) << row.name;
+        }
+    }
+
+    // One rule for the check fields: the engine's reader takes and refuses what the rules core
+    // does, with the same counters.
+    TEST(ParseFen, CheckFieldsAreReadAsTheRulesCoreReadsThem)
+    {
+        const char* fields[] = { "", "3+3", "0+0", "1+2", "4+3", "3+9", "9+9", "+4+0 0 1",
+            "0 1 +2+1", "0 1 +4+0", "0 1 +1+2+3", "0 1 9+9", "0 9 +9+9 x", "x 1", "0 +1+2+3",
+            "-1 1", "2147483648 1", "2147483647 1" };
+        for (const char* field : fields) {
+            const std::string fen = std::string("4k3/8/8/8/8/8/8/4K3 w - - ") + field;
+            const auto core = rules::readFen(fen, chess::Variant::ThreeChecks);
+            const auto engine = parseFen(fen, Variant::threeCheck);
+            ASSERT_EQ(engine.has_value(), core.has_value()) << fen;
+            if (core) {
+                EXPECT_EQ(engine->whiteChecks, core->checksGiven[0]) << fen;
+                EXPECT_EQ(engine->blackChecks, core->checksGiven[1]) << fen;
+            }
         }
     }
 

@@ -54,6 +54,16 @@ namespace {
             "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R[Nn] b KQkq - 0 1", 2, 5860 },
         { "chess960_black_d3", Variant::chess960,
             "bqnb1rkr/pp3ppp/3ppn2/2p5/5P2/P2P4/NPP1P1PP/BQ1BNRKR b HFhf - 2 9", 3, 14033 },
+        // A loser's king alone has won, and a giveaway side without men: no line goes on.
+        { "losers_bare_king_d1", Variant::losers, "4k3/8/8/8/8/8/8/r3K3 w - - 0 1", 1, 0 },
+        { "losers_capture_bares_a_king_d1", Variant::losers, "4k3/8/8/8/8/8/3r3P/4K3 w - - 0 1", 1,
+            1 },
+        { "losers_capture_bares_a_king_d2", Variant::losers, "4k3/8/8/8/8/8/3r3P/4K3 w - - 0 1", 2,
+            0 },
+        { "giveaway_side_without_men_d1", Variant::giveaway, "8/8/8/8/8/8/8/r7 b - - 0 1", 1, 0 },
+        // A file letter outside Chess960 names no right when the king is off the e-file.
+        { "crazyhouse_file_letter_right_d3", Variant::crazyhouse,
+            "k7/8/8/8/8/8/8/qR4K1[] w B - 0 1", 3, 2057 },
     };
 
     class PerftTable : public ::testing::TestWithParam<PerftRow> { };
@@ -62,7 +72,7 @@ namespace {
     {
         const PerftRow& row = GetParam();
         Position pos;
-        ASSERT_TRUE(loadFenPosition(pos, row.fen));
+        ASSERT_TRUE(loadFenPosition(pos, row.fen, row.variant));
         PerftResult result = perft(pos, row.variant, row.depth, false);
         if (result.nodes != row.expected) {
             perft(pos, row.variant, row.depth, false, [](const std::string& move, std::uint64_t n) {

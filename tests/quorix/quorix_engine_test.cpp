@@ -49,22 +49,50 @@ namespace {
         EXPECT_EQ(reports, 1);
     }
 
+    // Sixty-two queens and two kings: every capture has a long exchange behind it, and the
+    // exchange's cost must not grow with it, or the search would not come back to its stop.
+    constexpr const char* kQueens
+        = "qqqqqqqk/qqqqqqqq/qqqqqqqq/qqqqqqqq/QQQQQQQQ/QQQQQQQQ/QQQQQQQQ/KQQQQQQQ w - - 0 1";
+
     TEST(QuorixEngine, StopFromAnotherThreadEndsAnOpenEndedSearch)
     {
-        auto engine = engineFor(Variant::chess, kStart);
-        std::atomic<int> iterations { 0 };
-        SearchResult result;
-        std::thread searching([&] {
-            result = engine->search(SearchLimits::untilStopped(),
-                [&iterations](const SearchProgress&) { ++iterations; });
-        });
-        while (iterations.load() < 1)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        engine->stop();
-        searching.join();
-        EXPECT_EQ(result.outcome, EngineOutcome::move);
-        EXPECT_GE(result.last.depth, 1);
-        EXPECT_LT(result.last.depth, kMaxDepthLimit - 1);
+        struct Row {
+            const char* name;
+            Variant variant;
+            const char* fen;
+            // The queens' first iteration is long: the stop comes in the middle of it.
+            bool waitForAnIteration;
+        };
+        const Row rows[] = {
+            { "start", Variant::chess, kStart, true },
+            { "chess_queens", Variant::chess, kQueens, false },
+            { "chess960_queens", Variant::chess960, kQueens, false },
+            { "three_check_queens", Variant::threeCheck, kQueens, false },
+            { "crazyhouse_queens", Variant::crazyhouse, kQueens, false },
+        };
+        for (const Row& row : rows) {
+            auto engine = engineFor(row.variant, row.fen);
+            std::atomic<int> iterations { 0 };
+            SearchResult result;
+            const SearchTicket ticket = engine->reserveSearch();
+            std::thread searching([&] {
+                result = engine->search(ticket, SearchLimits::untilStopped(),
+                    [&iterations](const SearchProgress&) { ++iterations; });
+            });
+            if (row.waitForAnIteration) {
+                while (iterations.load() < 1)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            engine->stop(ticket);
+            searching.join();
+            EXPECT_LT(result.last.depth, kMaxDepthLimit - 1) << row.name;
+            if (row.waitForAnIteration) {
+                EXPECT_EQ(result.outcome, EngineOutcome::move) << row.name;
+                EXPECT_GE(result.last.depth, 1) << row.name;
+            }
+        }
     }
 
     // A stop addressed to a search that has not started yet (queued behind another, or not yet

@@ -57,6 +57,30 @@ namespace {
         EXPECT_TRUE(has(moves, "e3f4"));
     }
 
+    // An en-passant capture empties two squares: the short way for men off the king's lines
+    // must neither lose the capture nor let through one that opens a line to the king.
+    TEST(MoveGeneration, EnPassantCapturesAndTheKingsLines)
+    {
+        struct Row {
+            const char* name;
+            const char* fen;
+            const char* capture;
+            bool legal;
+        };
+        const Row rows[] = {
+            { "white pawn off the king's lines", "4k3/8/8/3pP3/8/8/8/7K w - d6 0 1", "e5d6", true },
+            { "black pawn off the king's lines", "k7/8/8/8/3pP3/8/8/4K3 b - e3 0 1", "d4e3", true },
+            { "pawn on the king's file", "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "e5d6", true },
+            { "both pawns leave the king's rank", "8/8/8/K2pP2r/8/8/8/4k3 w - d6 0 1", "e5d6",
+                false },
+            { "the taken pawn leaves the king's diagonal", "8/8/4b3/3pP3/8/8/K7/7k w - d6 0 1",
+                "e5d6", false },
+            { "taking the checking pawn", "8/8/8/3pP3/4K3/8/8/7k w - d6 0 1", "e5d6", true },
+        };
+        for (const Row& row : rows)
+            EXPECT_EQ(has(texts(fen(row.fen)), row.capture), row.legal) << row.name;
+    }
+
     TEST(MoveGeneration, PinsAndAttackedSquaresDependOnTheVariant)
     {
         // The e2 knight is pinned by the e8 rook; d2 is covered by the b4 bishop.
@@ -186,6 +210,18 @@ namespace {
             = played(fen("4k3/3p4/8/8/8/8/8/3QK3 w - - 0 1", Variant::Atomic), { "d1d7" });
         EXPECT_TRUE(variantGameOver(blast));
         EXPECT_TRUE(legalMoves(blast).empty());
+    }
+
+    // En passant explodes around the square the capturing pawn reaches (d6), not around the
+    // taken pawn's square (d5): the knight on c7 goes, the one on d4 stays.
+    TEST(MoveGeneration, AtomicEnPassantExplodesAroundTheTargetSquare)
+    {
+        const Position after
+            = played(fen("4k3/2n5/8/3pP3/3N4/8/8/4K3 w - d6 0 1", Variant::Atomic), { "e5d6" });
+        for (const char* square : { "c7", "d6", "d5", "e5" })
+            EXPECT_EQ(after.board[*chess::squareFromName(square)], chess::piece::empty) << square;
+        EXPECT_EQ(after.board[*chess::squareFromName("d4")], chess::piece::whiteKnight);
+        EXPECT_EQ(after.board[*chess::squareFromName("e8")], chess::piece::blackKing);
     }
 
     // The positions of a few random games of every variant, from start positions that reach

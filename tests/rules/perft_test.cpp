@@ -42,6 +42,16 @@ namespace {
         { "loser's", Variant::Losers, kStart, 4, 152'955 },
         { "atomic", Variant::Atomic, kStart, 4, 197'326 },
         { "atomic without check", Variant::Atomic, kStart, 3, 8'902, { false, true } },
+        // A loser's king alone has won: nothing goes on, whoever is to move.
+        { "loser's bare king", Variant::Losers, "4k3/8/8/8/8/8/8/r3K3 w - - 0 1", 1, 0 },
+        { "loser's capture that bares a king", Variant::Losers, "4k3/8/8/8/8/8/3r3P/4K3 w - - 0 1",
+            2, 0 },
+        { "loser's capture that bares a king, its count", Variant::Losers,
+            "4k3/8/8/8/8/8/3r3P/4K3 w - - 0 1", 1, 1 },
+        { "giveaway side without men", Variant::Giveaway, "8/8/8/8/8/8/8/r7 b - - 0 1", 1, 0 },
+        // A file letter outside Chess960 names no right here: the king is not on the e-file.
+        { "crazyhouse file-letter right", Variant::Crazyhouse, "k7/8/8/8/8/8/8/qR4K1 w B - 0 1", 3,
+            2'057 },
     };
 
     TEST(RulesPerft, ReferenceCounts)

@@ -28,6 +28,14 @@ namespace {
             ASSERT_TRUE(position) << row.name;
             EXPECT_EQ(fenText(*position), row.fen) << row.name;
         }
+        // Counters count 0 to 3 checks: larger ones are no counters, and a word where the move
+        // counters stand must be a number; after the move counters nothing else is read.
+        for (const char* counters : { "4+3", "3+9", "9+9", "+4+0 0 1" })
+            EXPECT_FALSE(
+                readFen(std::string("4k3/8/8/8/8/8/8/4K3 w - - ") + counters, Variant::ThreeChecks))
+                << counters;
+        EXPECT_EQ(readFen("4k3/8/8/8/8/8/8/4K3 w - - 0 9 +4+0", Variant::ThreeChecks)->checksGiven,
+            (std::array<int32_t, 2> { 0, 0 }));
         // Checks given may be written at the end, as some programs write them.
         EXPECT_EQ(readFen("4k3/8/8/8/8/8/8/4K3 w - - 0 9 +2+0", Variant::ThreeChecks)->checksGiven,
             (std::array<int32_t, 2> { 2, 0 }));
@@ -59,6 +67,38 @@ namespace {
             { "4k3/8/8/8/8/8/8/4R1K1 w - - 0 1", Variant::Chess,
                 "Black is in check with White to move" },
             { "4k3/8/8/8/8/8/8/4r1K1 w - - 0 1", Variant::Chess, "" },
+            // Thirty queens: no game gets there.
+            { "qqqqqqqk/qqqqqqqq/8/8/8/8/QQQQQQQQ/KQQQQQQQ w - - 0 1", Variant::Chess,
+                "White has more promoted men than pawns gone" },
+            { "qqqqqqqk/qqqqqqqq/8/8/8/8/QQQQQQQQ/KQQQQQQQ w - - 0 1", Variant::ThreeChecks,
+                "White has more promoted men than pawns gone" },
+            { "kqqqqqqq/qqq5/8/8/8/8/8/7K w - - 0 1", Variant::Chess960,
+                "Black has more promoted men than pawns gone" },
+            { "4k3/pppppppp/p7/8/8/8/8/4K3 w - - 0 1", Variant::Chess,
+                "Black has more than 8 pawns" },
+            // Nine queens and eight pawns gone: every promotion made.
+            { "kqqqqqqq/qq6/8/8/8/8/QQ6/KQQQQQQQ w - - 0 1", Variant::Chess, "" },
+            { "kqqqqqqq/qq6/8/8/8/8/QQP5/KQQQQQQQ w - - 0 1", Variant::Chess,
+                "White has more promoted men than pawns gone" },
+            { "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", Variant::Chess, "" },
+            { "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPP1/RNBQKBNN w Qkq - 0 1", Variant::Chess, "" },
+            { "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNN w Qkq - 0 1", Variant::Chess,
+                "White has more promoted men than pawns gone" },
+            // Giveaway: a pawn may become a king, and no king is needed.
+            { "k7/8/8/8/8/8/1PPPPPPP/KK6 w - - 0 1", Variant::Giveaway, "" },
+            { "k7/8/8/8/8/8/PPPPPPPP/KK6 w - - 0 1", Variant::Giveaway,
+                "White has more promoted men than pawns gone" },
+            { "qqqqqqqq/qqqqqqqq/8/8/8/8/QQQQQQQQ/QQQQQQQQ w - - 0 1", Variant::Giveaway,
+                "White has more promoted men than pawns gone" },
+            { "4k3/8/8/8/8/QQQQQQQQ/PPPPPPPP/RNBQKBNR w - - 0 1", Variant::Chess,
+                "White has more than 16 men" },
+            // Crazyhouse: men change sides, so the two sides and their hands count together.
+            { "4k3/8/8/8/8/8/8/4K3[QQRRRRBBBBNNNNPPPPPPPPPPPPPPPP] w - - 0 1", Variant::Crazyhouse,
+                "" },
+            { "4k3/8/8/8/8/8/8/4K3[QQRRRRBBBBNNNNPPPPPPPPPPPPPPPPq] w - - 0 1", Variant::Crazyhouse,
+                "the two sides have more than 32 men" },
+            { "4k3/8/8/8/8/8/8/Q~3K3[QQRRRBBBBNNNNPPPPPPPPPPPPPPPP] w - - 0 1", Variant::Crazyhouse,
+                "the two sides have more promoted men than pawns gone" },
         };
         for (const Row& row : rows)
             EXPECT_EQ(validityProblem(*readFen(row.fen, row.variant)), row.problem) << row.fen;

@@ -98,6 +98,11 @@ namespace {
                 "tellusererror Illegal position: White has more than one king" },
             { "setboard 4k3/8/8/8/8/8/8/4R1K1 w - - 0 1",
                 "tellusererror Illegal position: Black is in check with White to move" },
+            { "setboard qqqqqqqk/qqqqqqqq/qqqqqqqq/qqqqqqqq/QQQQQQQQ/QQQQQQQQ/QQQQQQQQ/KQQQQQQQ w "
+              "- - 0 1",
+                "tellusererror Illegal position: White has more than 16 men" },
+            { "setboard qqqqqqqk/qqqqqqqq/8/8/8/8/QQQQQQQQ/KQQQQQQQ w - - 0 1",
+                "tellusererror Illegal position: White has more promoted men than pawns gone" },
         };
         for (const auto& [line, answer] : rows) {
             const std::size_t before = out_.count();
@@ -108,6 +113,24 @@ namespace {
                 "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1")
                 << "the start stays";
         }
+    }
+
+    // A board full of queens, which no game reaches, is refused before any search; eighteen
+    // queens, which a game can reach, give every capture a long exchange, and the analysis still
+    // ends at "exit"; the start is then analysed at once.
+    TEST_F(XboardEngineTest, AnalysisOfAQueenPackedPositionEndsAtExit)
+    {
+        send({ "new", "force",
+            "setboard qqqqqqqk/qqqqqqqq/qqqqqqqq/qqqqqqqq/QQQQQQQQ/QQQQQQQQ/QQQQQQQQ/KQQQQQQQ w - "
+            "- 0 1",
+            "analyze", "exit" });
+        send({ "setboard kqqqqqqq/qq6/8/8/8/8/QQ6/KQQQQQQQ w - - 0 1", "analyze" });
+        EXPECT_TRUE(engine_.analysing());
+        send({ "exit", "new", "analyze" });
+        const std::size_t afterStart = out_.count();
+        EXPECT_TRUE(out_.waitFor(thinkingLineStarting("1. "), afterStart));
+        send({ "exit" });
+        EXPECT_FALSE(engine_.analysing());
     }
 
     TEST_F(XboardEngineTest, AMatedSideHasNothingToPostAndStillLeavesAnalyzeMode)

@@ -16,7 +16,7 @@ std::unique_ptr<QuorixEngine> engineFor(Variant variant, const GamePosition& pos
 
 std::unique_ptr<QuorixEngine> engineFor(Variant variant, const char* fen)
 {
-    return engineFor(variant, parseFen(fen).value());
+    return engineFor(variant, parseFen(fen, variant).value());
 }
 
 PreparedSearch prepareSearch(Variant variant, const GamePosition& position, int depthLimit)
@@ -32,7 +32,7 @@ PreparedSearch prepareSearch(Variant variant, const GamePosition& position, int 
 
 PreparedSearch prepareSearch(Variant variant, const char* fen, int depthLimit)
 {
-    return prepareSearch(variant, parseFen(fen).value(), depthLimit);
+    return prepareSearch(variant, parseFen(fen, variant).value(), depthLimit);
 }
 
 SearchRun PreparedSearch::run()
