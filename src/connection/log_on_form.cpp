@@ -1,6 +1,7 @@
 #include "connection/log_on_form.h"
 
 #include "platform/localized.h"
+#include "protocol/send_line.h"
 #include "text/utf8.h"
 
 namespace corvane::connection {
@@ -14,6 +15,9 @@ std::optional<std::string> logOnFormWarning(std::string_view name, std::string_v
     // The server allows 15 characters; the form has always let 16 through, "#" included.
     if (text::characterCount(name) >= 17)
         return platform::localized("Name is no more than 15 characters");
+    // A longer line would be cut on its way out, and the server would refuse what is left.
+    if (password.size() > protocol::kMaxLineBytes)
+        return platform::localized("Password is no more than 999 bytes");
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 // The checks of the log-on form before a member connects, in their order: a name, a password,
-// and a name shorter than 17 characters (a leading "#" counts). Each failure is a warning text.
+// a name shorter than 17 characters (a leading "#" counts) and a password that fits in one line
+// to the server (999 bytes). Each failure is a warning text.
 #pragma once
 
 #include <optional>

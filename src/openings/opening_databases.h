@@ -29,14 +29,14 @@ std::filesystem::path openingsResource(
 
 class OpeningDatabases {
 public:
-    // Opens all three; a database that cannot be opened stays closed and its look-ups give
-    // nothing. A damaged user database is kept aside and a fresh one started
-    // (user_database_file.h).
+    // Opens all three; a database that cannot be opened, or is damaged or cut short, stays
+    // closed and its look-ups give nothing, and the user is told. A damaged user database is kept
+    // aside and a fresh one started (user_database_file.h).
     void open(const platform::Folders& folders);
     void close();
 
-    // What the user is to be told once about the user database (it was damaged and kept aside,
-    // or it cannot be had); empty otherwise. Taking it empties it.
+    // What the user is to be told once: a book or the names missing or damaged, the user
+    // database damaged and kept aside or not to be had; empty otherwise. Taking it empties it.
     std::string takeNotice();
 
     const SqliteDatabase& book() const { return book_; }

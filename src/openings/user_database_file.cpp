@@ -4,6 +4,8 @@
 #include "platform/localized.h"
 #include "platform/system_log.h"
 
+#include <algorithm>
+#include <iterator>
 #include <system_error>
 
 namespace corvane::openings {
@@ -27,7 +29,8 @@ namespace {
             platform::systemLog("user database made without template: " + failure);
     }
 
-    // "iosuserdb-damaged.db", else "iosuserdb-damaged-2.db" and on; empty when all are taken.
+    // "iosuserdb-damaged.db", else "iosuserdb-damaged-2.db" and on, with no companion of that
+    // name either; empty when all are taken.
     std::filesystem::path asideName(const std::filesystem::path& file)
     {
         const std::string stem = file.stem().string() + "-damaged";
@@ -35,7 +38,10 @@ namespace {
             const auto name = file.parent_path()
                 / (stem + (n == 1 ? std::string() : "-" + std::to_string(n))
                     + file.extension().string());
-            if (!present(name))
+            const bool taken = present(name)
+                || std::any_of(std::begin(kCompanions), std::end(kCompanions),
+                    [&](const char* companion) { return present(name.string() + companion); });
+            if (!taken)
                 return name;
         }
         return {};
@@ -52,8 +58,15 @@ namespace {
             return error.message();
         for (const char* companion : kCompanions) {
             const auto beside = file.string() + companion;
-            if (present(beside))
-                std::filesystem::rename(beside, aside.string() + companion, error);
+            if (!present(beside))
+                continue;
+            std::filesystem::rename(beside, aside.string() + companion, error);
+            // One that cannot go along must not stay to be played into the new database.
+            if (error) {
+                platform::systemLog(
+                    "removed " + beside + ", which could not be kept aside: " + error.message());
+                std::filesystem::remove_all(beside, error);
+            }
         }
         return {};
     }
@@ -88,8 +101,11 @@ UserDatabaseOpening openUserDatabase(
     const auto status = std::filesystem::symlink_status(file, error);
     if (!std::filesystem::exists(status))
         makeFromTemplate(file, templateFile);
-    // SQLite would follow a link, wait on a FIFO or fail on a folder: each counts as damaged.
-    bool sound = !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
+    // SQLite would follow a link, write through a hard link to a file elsewhere, wait on a FIFO
+    // or fail on a folder: each counts as damaged.
+    bool sound = !std::filesystem::exists(status)
+        || (std::filesystem::is_regular_file(status)
+            && std::filesystem::hard_link_count(file, error) == 1);
     if (sound) {
         opening.database = SqliteDatabase::open(file, Mode::ReadWriteCreate);
         // The file is outside input: its views and triggers get no say in what runs.

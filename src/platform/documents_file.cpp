@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -60,6 +62,54 @@ namespace {
         return S_ISDIR(mode) ? localized("it is a folder") : localized("it is not a regular file");
     }
 
+    // A second name of the file (a hard link) may stand outside the folder: writing here would
+    // change that file too, so such a file is refused like a symbolic link.
+    std::string refusal(const struct stat& status, DocumentFile::Links links)
+    {
+        if (!S_ISREG(status.st_mode))
+            return reasonOfType(status.st_mode);
+        if (links == DocumentFile::Links::Refuse && status.st_nlink != 1)
+            return localized("it has another name elsewhere (a hard link), which is not written "
+                             "through");
+        return {};
+    }
+
+    std::string sentence(bool writing, const std::filesystem::path& path, std::string_view reason)
+    {
+        return localized(writing ? "Could not write" : "Could not read") + " " + path.string()
+            + ": " + std::string(reason) + ".";
+    }
+
+    // Why a copy may not be given `target`'s name: something already stands there (a copy never
+    // replaces anything), or the name is longer than the folder takes.
+    std::string takenTargetReason(const std::filesystem::path& target)
+    {
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(target, error)))
+            return sentence(true, target, reasonOfError(EEXIST));
+        const long longest = ::pathconf(target.parent_path().c_str(), _PC_NAME_MAX);
+        if (target.filename().string().size()
+            > static_cast<std::size_t>(longest > 0 ? longest : 255))
+            return sentence(true, target, reasonOfError(ENAMETOOLONG));
+        return {};
+    }
+
+    // Gives the whole copy its name, never replacing a file that appeared meanwhile; a file
+    // system without an exclusive rename gets a new link and loses the temporary one.
+    std::string giveFinalName(
+        const std::filesystem::path& partial, const std::filesystem::path& target)
+    {
+        if (::renameat2(AT_FDCWD, partial.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+            return {};
+        if (errno == EINVAL || errno == ENOSYS) {
+            if (::link(partial.c_str(), target.c_str()) == 0) {
+                ::unlink(partial.c_str());
+                return {};
+            }
+        }
+        return sentence(true, target, reasonOfError(errno));
+    }
+
 } // namespace
 
 DocumentFile::~DocumentFile()
@@ -72,6 +122,7 @@ DocumentFile::DocumentFile(DocumentFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1))
     , path_(std::move(other.path_))
     , writing_(other.writing_)
+    , appending_(other.appending_)
     , failure_(std::move(other.failure_))
 {
 }
@@ -84,6 +135,7 @@ DocumentFile& DocumentFile::operator=(DocumentFile&& other) noexcept
         fd_ = std::exchange(other.fd_, -1);
         path_ = std::move(other.path_);
         writing_ = other.writing_;
+        appending_ = other.appending_;
         failure_ = std::move(other.failure_);
     }
     return *this;
@@ -91,8 +143,14 @@ DocumentFile& DocumentFile::operator=(DocumentFile&& other) noexcept
 
 DocumentFile DocumentFile::open(const std::filesystem::path& path, Access access, Links links)
 {
+    return openShownAs(path, path, access, links);
+}
+
+DocumentFile DocumentFile::openShownAs(const std::filesystem::path& path,
+    const std::filesystem::path& shown, Access access, Links links)
+{
     DocumentFile file;
-    file.path_ = path;
+    file.path_ = shown;
     file.writing_ = access != Access::Read;
     int fd;
     do
@@ -103,21 +161,58 @@ DocumentFile DocumentFile::open(const std::filesystem::path& path, Access access
         return file;
     }
     struct stat status { };
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(fd, &status) != 0) {
+        const int error = errno;
         ::close(fd);
-        file.fail(reasonOfType(status.st_mode));
+        file.fail(reasonOfError(error));
+        return file;
+    }
+    if (const std::string refused = refusal(status, access == Access::Read ? links : Links::Refuse);
+        !refused.empty()) {
+        ::close(fd);
+        file.fail(refused);
         return file;
     }
     file.fd_ = fd;
+    file.appending_ = access == Access::Append;
     if (access == Access::Empty && ::ftruncate(fd, 0) != 0)
         file.fail(reasonOfError(errno));
     return file;
 }
 
+std::pair<DocumentFile, std::filesystem::path> DocumentFile::openPartialCopy(
+    const std::filesystem::path& target)
+{
+    // Hidden and without ".pgn", so a copy cut short is never listed or read as a file of games.
+    std::random_device random;
+    std::filesystem::path partial;
+    DocumentFile file;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char name[32];
+        std::snprintf(name, sizeof name, ".corvane-copy-%08x", random());
+        partial = target.parent_path() / name;
+        // The user is told about the file they asked for, not the temporary one.
+        file = openShownAs(partial, target, Access::Create, Links::Refuse);
+        std::error_code error;
+        if (file.isOpen()
+            || !std::filesystem::exists(std::filesystem::symlink_status(partial, error)))
+            break;
+    }
+    return { std::move(file), partial };
+}
+
+bool DocumentFile::sync()
+{
+    if (fd_ >= 0 && ::fsync(fd_) != 0 && errno != EINVAL) {
+        fail(reasonOfError(errno));
+        return false;
+    }
+    return fd_ >= 0;
+}
+
 void DocumentFile::fail(std::string_view reason)
 {
-    failure_ = localized(writing_ ? "Could not write" : "Could not read") + " " + path_.string()
-        + ": " + std::string(reason) + ".";
+    failure_ = sentence(writing_, path_, reason);
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;
@@ -128,17 +223,29 @@ bool DocumentFile::write(std::string_view text)
 {
     if (fd_ < 0)
         return false;
+    // An append that does not go in whole is taken back, so the file never ends in a fragment
+    // that the next append would follow.
+    const std::int64_t before = appending_ ? size() : -1;
     while (!text.empty()) {
         const ssize_t n = ::write(fd_, text.data(), text.size());
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            fail(n < 0 ? reasonOfError(errno) : reasonOfError(ENOSPC));
+            const int error = n < 0 ? errno : ENOSPC;
+            undoAppend(before);
+            fail(reasonOfError(error));
             return false;
         }
         text.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
+}
+
+void DocumentFile::undoAppend(std::int64_t before)
+{
+    // Only ever shortens: a file emptied meanwhile by its reader must not grow a hole.
+    if (before >= 0 && size() > before)
+        while (::ftruncate(fd_, static_cast<off_t>(before)) != 0 && errno == EINTR) { }
 }
 
 std::string DocumentFile::read(std::int64_t offset, std::size_t count)
@@ -219,7 +326,11 @@ std::string copyIntoDocuments(
         = DocumentFile::open(source, DocumentFile::Access::Read, DocumentFile::Links::Follow);
     if (!from.isOpen())
         return from.failure();
-    DocumentFile to = DocumentFile::open(target, DocumentFile::Access::Create);
+    // A name the target's own checks would refuse is refused before any copying.
+    if (const std::string refused = takenTargetReason(target); !refused.empty())
+        return refused;
+
+    auto [to, partial] = DocumentFile::openPartialCopy(target);
     if (!to.isOpen())
         return to.failure();
     constexpr std::size_t kChunk = 1 << 16;
@@ -232,11 +343,15 @@ std::string copyIntoDocuments(
             break;
         at += static_cast<std::int64_t>(chunk.size());
     }
+    if (from.failure().empty() && to.failure().empty())
+        to.sync();
     to.close();
-    const std::string failure = !from.failure().empty() ? from.failure() : to.failure();
+    std::string failure = !from.failure().empty() ? from.failure() : to.failure();
+    if (failure.empty())
+        failure = giveFinalName(partial, target);
     if (!failure.empty()) {
         std::error_code ignored;
-        std::filesystem::remove(target, ignored);
+        std::filesystem::remove(partial, ignored);
     }
     return failure;
 }

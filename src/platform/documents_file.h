@@ -1,9 +1,11 @@
 // A file of the user's documents folder, opened so that it can neither lead out of the folder
-// nor stall the program: a symbolic link in the file's place is not followed (reading may
-// follow one the user put there on purpose), anything but a regular file (a folder, a FIFO, a
-// device) is refused, and no open waits (a FIFO without a writer would block for ever). Every
-// file the program writes into the folder goes through here. A refusal or a failed write comes
-// with a sentence for the user that names the file and says why.
+// nor stall the program: a symbolic link in the file's place is not followed and a file with a
+// second name (a hard link) is refused alike (reading may follow either when the user put it
+// there on purpose), anything but a regular file (a folder, a FIFO, a device) is refused, and
+// no open waits (a FIFO without a writer would block for ever). An append that fails is taken
+// back; a copy is made under a temporary name and given its own when whole. Every file the
+// program writes into the folder goes through here. A refusal or a failed write comes with a
+// sentence for the user that names the file and says why.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace corvane::platform {
 
@@ -31,7 +34,7 @@ public:
     DocumentFile(const DocumentFile&) = delete;
     DocumentFile& operator=(const DocumentFile&) = delete;
 
-    // Links are followed only when reading with Links::Follow.
+    // Symbolic and hard links are accepted only when reading with Links::Follow.
     static DocumentFile open(
         const std::filesystem::path& path, Access access, Links links = Links::Refuse);
 
@@ -40,6 +43,7 @@ public:
     const std::string& failure() const { return failure_; }
 
     // Writes all of `text` (at the end, in Append); false, with failure(), when it could not.
+    // A failed append leaves the file as it was before it.
     bool write(std::string_view text);
     // Up to `count` bytes from `offset`; fewer at the end of the file, none on failure.
     std::string read(std::int64_t offset, std::size_t count);
@@ -48,12 +52,25 @@ public:
     // False, with failure(), when closing reported a lost write.
     bool close();
 
+    // Makes the file's data durable; false, with failure(), when it could not.
+    bool sync();
+
 private:
+    friend std::string copyIntoDocuments(
+        const std::filesystem::path& source, const std::filesystem::path& target);
+
+    static DocumentFile openShownAs(const std::filesystem::path& path,
+        const std::filesystem::path& shown, Access access, Links links);
+    // A new hidden file beside `target` for a copy to be made in; failures name `target`.
+    static std::pair<DocumentFile, std::filesystem::path> openPartialCopy(
+        const std::filesystem::path& target);
     void fail(std::string_view reason);
+    void undoAppend(std::int64_t before);
 
     int fd_ = -1;
     std::filesystem::path path_;
     bool writing_ = false;
+    bool appending_ = false;
     std::string failure_;
 };
 
@@ -82,8 +99,10 @@ std::string appendToDocumentFile(const std::filesystem::path& path, std::string_
 // Empties the file, making it when missing. The failure sentence, or empty.
 std::string emptyDocumentFile(const std::filesystem::path& path);
 
-// Copies `source` (a regular file, through a link too) to `target`, which must not exist yet; a
-// partial copy is removed. The failure sentence, or empty.
+// Copies `source` (a regular file, through a link too) to `target`, which must not exist yet:
+// the copy is made under a hidden temporary name in the same folder and renamed when whole,
+// never replacing a file that appeared meanwhile; a partial copy is removed. The failure
+// sentence, or empty.
 std::string copyIntoDocuments(
     const std::filesystem::path& source, const std::filesystem::path& target);
 

@@ -22,6 +22,22 @@ void UserDefaults::setInteger(std::string_view key, long long value)
     setValue(key, std::to_string(value));
 }
 
+void UserDefaults::setStorageFailureListener(std::function<void(const std::string&)> listener)
+{
+    storageFailureListener_ = std::move(listener);
+    if (storageFailureListener_ && !storageFailure_.empty())
+        storageFailureListener_(storageFailure_);
+}
+
+void UserDefaults::reportStorage(const std::string& failure)
+{
+    // A failure is told once, not at every change that fails the same way.
+    const bool fresh = !failure.empty() && storageFailure_.empty();
+    storageFailure_ = failure;
+    if (fresh && storageFailureListener_)
+        storageFailureListener_(failure);
+}
+
 std::optional<std::string> MemoryUserDefaults::value(std::string_view key) const
 {
     const auto it = values_.find(key);

@@ -49,7 +49,8 @@ bool hasRequiredChatFields(const Datagram& d)
     static const std::array<Required, 10> table { {
         { 26, 5, { 1 } },
         { 28, 4, { 0, 1 } },
-        { 31, 4, { 0 } },
+        // A tell cut for its length may have lost its kind; it reads as an ordinary tell.
+        { 31, 3, { 0 } },
         { 32, 4, { 0 } },
         { 64, 1, { 0 } },
         { 65, 1, { 0 } },

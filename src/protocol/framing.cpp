@@ -1,6 +1,7 @@
 #include "protocol/framing.h"
 
 #include "platform/system_log.h"
+#include "protocol/tokenizer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -191,6 +192,10 @@ void StreamFramer::emitCutFrame(FrameSink& sink)
 {
     platform::systemLog("server stream: datagram too long, cut");
     held_.resize(2 + kMaxFrameContent);
+    // A cut inside a quoted or grouped field closes it, so the kept part still reads as the
+    // datagram it began, with its last field cut short.
+    const std::string closer(closerOfOpenField(std::string_view(held_).substr(2)));
+    held_ += closer;
     held_.push_back(kFrameMarker);
     held_.push_back(')');
     sink.onFrame(held_);

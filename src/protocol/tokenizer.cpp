@@ -25,15 +25,68 @@ namespace {
         return n;
     }
 
-    TokenStatus closeAt(std::string_view content, std::size_t& pos, char closer,
-        std::vector<std::string_view>& fields, TokenStatus missing)
+    // How a field scan ended: whole, or inside a field that `closer` would have ended.
+    struct Scan {
+        TokenStatus status = TokenStatus::Ok;
+        std::string_view closer;
+    };
+
+    bool closeAt(std::string_view content, std::size_t& pos, char closer,
+        std::vector<std::string_view>& fields)
     {
         const std::size_t end = content.find(closer, pos);
         if (end == std::string_view::npos)
-            return missing;
+            return false;
         fields.push_back(content.substr(pos, end - pos));
         pos = end + 1;
-        return TokenStatus::Ok;
+        return true;
+    }
+
+    Scan scanFields(std::string_view content, std::vector<std::string_view>& fields)
+    {
+        std::size_t pos = content.find(' ');
+        if (pos == std::string_view::npos)
+            return {};
+        ++pos;
+        // The first field starts right after the first space, so two spaces give an empty field.
+        bool first = true;
+        while (pos < content.size() || first) {
+            if (!first) {
+                while (pos < content.size() && content[pos] == ' ')
+                    ++pos;
+                if (pos >= content.size())
+                    break;
+            }
+            first = false;
+            const char c = pos < content.size() ? content[pos] : ' ';
+            const char next = pos + 1 < content.size() ? content[pos + 1] : '\0';
+            if (c == kFrameMarker && next == '{') {
+                pos += 2;
+                if (!closeAt(content, pos, kFrameMarker, fields))
+                    return { TokenStatus::Malformed, "\x19}" };
+                ++pos; // the byte after the closing marker, normally "}"
+            } else if (c == kFrameMarker && next == '(') {
+                pos += 2;
+                if (!closeAt(content, pos, kFrameMarker, fields))
+                    return { TokenStatus::Dropped, "\x19)" };
+                ++pos;
+            } else if (c == '{') {
+                ++pos;
+                if (!closeAt(content, pos, '}', fields))
+                    return { TokenStatus::Malformed, "}" };
+            } else if (c == '(') {
+                ++pos;
+                if (!closeAt(content, pos, ')', fields))
+                    return { TokenStatus::Malformed, ")" };
+            } else {
+                std::size_t end = content.find(' ', pos);
+                if (end == std::string_view::npos)
+                    end = content.size();
+                fields.push_back(content.substr(pos, end - pos));
+                pos = end;
+            }
+        }
+        return {};
     }
 
 } // namespace
@@ -48,51 +101,16 @@ TokenStatus tokenizeDatagram(std::string_view frame, Datagram& out)
 
     const std::string_view content = frame.substr(2, frame.size() - 4);
     out.number = readNumber(content);
+    const Scan scan = scanFields(content, out.fields);
+    if (scan.status != TokenStatus::Ok)
+        out.fields.clear();
+    return scan.status;
+}
 
-    std::size_t pos = content.find(' ');
-    if (pos == std::string_view::npos)
-        return TokenStatus::Ok;
-    ++pos;
-    // The first field starts right after the first space, so two spaces give an empty field.
-    bool first = true;
-    while (pos < content.size() || first) {
-        if (!first) {
-            while (pos < content.size() && content[pos] == ' ')
-                ++pos;
-            if (pos >= content.size())
-                break;
-        }
-        first = false;
-        const char c = pos < content.size() ? content[pos] : ' ';
-        const char next = pos + 1 < content.size() ? content[pos + 1] : '\0';
-        TokenStatus status = TokenStatus::Ok;
-        if (c == kFrameMarker && next == '{') {
-            pos += 2;
-            status = closeAt(content, pos, kFrameMarker, out.fields, TokenStatus::Malformed);
-            ++pos; // the byte after the closing marker, normally "}"
-        } else if (c == kFrameMarker && next == '(') {
-            pos += 2;
-            status = closeAt(content, pos, kFrameMarker, out.fields, TokenStatus::Dropped);
-            ++pos;
-        } else if (c == '{') {
-            ++pos;
-            status = closeAt(content, pos, '}', out.fields, TokenStatus::Malformed);
-        } else if (c == '(') {
-            ++pos;
-            status = closeAt(content, pos, ')', out.fields, TokenStatus::Malformed);
-        } else {
-            std::size_t end = content.find(' ', pos);
-            if (end == std::string_view::npos)
-                end = content.size();
-            out.fields.push_back(content.substr(pos, end - pos));
-            pos = end;
-        }
-        if (status != TokenStatus::Ok) {
-            out.fields.clear();
-            return status;
-        }
-    }
-    return TokenStatus::Ok;
+std::string_view closerOfOpenField(std::string_view content)
+{
+    std::vector<std::string_view> fields;
+    return scanFields(content, fields).closer;
 }
 
 } // namespace corvane::protocol

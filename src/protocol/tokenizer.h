@@ -23,4 +23,8 @@ enum class TokenStatus {
 // meaningful only for Ok. The fields view `frame`.
 TokenStatus tokenizeDatagram(std::string_view frame, Datagram& out);
 
+// What ends the field left open at the end of a datagram's content (the frame without its
+// markers), such as "\x19}" for a quoted field; empty when every field is closed.
+std::string_view closerOfOpenField(std::string_view content);
+
 } // namespace corvane::protocol

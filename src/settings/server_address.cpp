@@ -3,6 +3,7 @@
 #include "platform/localized.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <array>
 #include <charconv>
 
@@ -11,6 +12,7 @@ namespace corvane::settings {
 namespace {
 
     constexpr std::size_t longestHostName = 253;
+    constexpr std::size_t longestLabel = 63;
 
     constexpr std::array<ServerAddressSetting, 6> settings { {
         { "ServerPlainDomain", "daz.example", false },
@@ -21,10 +23,34 @@ namespace {
         { "ServerSecondaryPort", "5000", true },
     } };
 
+    bool isDigit(char c)
+    {
+        return c >= '0' && c <= '9';
+    }
+
     bool isBlankOrControl(char c)
     {
         const auto byte = static_cast<unsigned char>(c);
         return byte <= ' ' || byte == 0x7f;
+    }
+
+    // Host names are made of letters, digits and hyphens, in parts between dots.
+    bool isHostNameCharacter(char c)
+    {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isDigit(c) || c == '-'
+            || c == '.';
+    }
+
+    bool isIpv4Literal(std::string_view text)
+    {
+        in_addr address {};
+        return ::inet_pton(AF_INET, std::string(text).c_str(), &address) == 1;
+    }
+
+    bool isIpv6Literal(std::string_view text)
+    {
+        in6_addr address {};
+        return ::inet_pton(AF_INET6, std::string(text).c_str(), &address) == 1;
     }
 
     std::string_view withoutSurroundingBlanks(std::string_view text)
@@ -64,6 +90,27 @@ std::optional<ServerAddressRefusal> hostNameRefusal(std::string_view name)
         return ServerAddressRefusal::HostWithBlankOrControl;
     if (name.size() > longestHostName)
         return ServerAddressRefusal::HostTooLong;
+    if (isIpv6Literal(name))
+        return std::nullopt;
+    if (name.find(':') != std::string_view::npos)
+        return ServerAddressRefusal::HostWithPort;
+    if (!std::all_of(name.begin(), name.end(), isHostNameCharacter))
+        return ServerAddressRefusal::HostWithOtherCharacter;
+    // One final dot names the same host.
+    const std::string_view labels = name.ends_with('.') ? name.substr(0, name.size() - 1) : name;
+    bool allDigits = true;
+    for (std::size_t start = 0; start <= labels.size();) {
+        const std::size_t dot = std::min(labels.find('.', start), labels.size());
+        const std::string_view label = labels.substr(start, dot - start);
+        if (label.empty() || label.size() > longestLabel || label.front() == '-'
+            || label.back() == '-')
+            return ServerAddressRefusal::HostWithBadPart;
+        allDigits = allDigits && std::all_of(label.begin(), label.end(), isDigit);
+        start = dot + 1;
+    }
+    // No top-level domain is all digits: such a name is meant as an address.
+    if (allDigits && !isIpv4Literal(labels))
+        return ServerAddressRefusal::BadAddress;
     return std::nullopt;
 }
 
@@ -75,6 +122,19 @@ std::optional<std::uint16_t> portNumber(std::string_view text)
     if (text.empty() || ec != std::errc() || ptr != end || value < 1 || value > 65535)
         return std::nullopt;
     return static_cast<std::uint16_t>(value);
+}
+
+std::optional<ServerAddressRefusal> storedValueRefusal(
+    const platform::UserDefaults& defaults, std::string_view key)
+{
+    const auto setting = std::find_if(settings.begin(), settings.end(),
+        [key](const ServerAddressSetting& s) { return s.key == key; });
+    const auto stored = defaults.value(key);
+    if (setting == settings.end() || !stored)
+        return std::nullopt;
+    if (setting->isPort)
+        return portNumber(*stored) ? std::nullopt : std::optional(ServerAddressRefusal::BadPort);
+    return hostNameRefusal(*stored);
 }
 
 std::string serverAddressText(const platform::UserDefaults& defaults, ServerAddressField field)
@@ -117,6 +177,18 @@ std::string refusalText(ServerAddressRefusal refusal)
         return platform::localized("A host name cannot contain blanks or control characters.");
     case ServerAddressRefusal::HostTooLong:
         return platform::localized("A host name cannot be longer than 253 characters.");
+    case ServerAddressRefusal::HostWithPort:
+        return platform::localized(
+            "A host name cannot hold a port or a colon: enter the port in its own field.");
+    case ServerAddressRefusal::HostWithOtherCharacter:
+        return platform::localized("A host name holds only the letters A to Z, digits, hyphens "
+                                   "and dots, or is an IP address.");
+    case ServerAddressRefusal::HostWithBadPart:
+        return platform::localized(
+            "A host name is made of parts between single dots, each of 1 to 63 letters, digits "
+            "or hyphens, neither beginning nor ending with a hyphen.");
+    case ServerAddressRefusal::BadAddress:
+        return platform::localized("An IP address is four numbers from 0 to 255 between dots.");
     case ServerAddressRefusal::BadPort:
         break;
     }

@@ -36,13 +36,25 @@ enum class ServerAddressRefusal {
     EmptyHost,
     HostWithBlankOrControl,
     HostTooLong,
+    HostWithPort, // "host:5000"
+    HostWithOtherCharacter, // a slash, a percent sign, anything but letters, digits, "-" and "."
+    HostWithBadPart, // "..", "-flag", a part of more than 63 characters
+    BadAddress, // all numbers but no IPv4 address, such as "1.2.3.256"
     BadPort,
 };
 
-// A host name goes to the resolver as it stands, so it must be one word of printable characters.
+// A host name goes to the resolver as it stands, so it must be a host name (parts of letters,
+// digits and hyphens between dots, not beginning or ending with a hyphen, one final dot
+// allowed) or an IPv4 or IPv6 address; anything else (a path, a port glued on, an option,
+// format text, characters beyond ASCII) is refused with its reason.
 std::optional<ServerAddressRefusal> hostNameRefusal(std::string_view name);
 // The whole text is a port from 1 to 65535.
 std::optional<std::uint16_t> portNumber(std::string_view text);
+
+// Why the value stored under `key` (one of the address settings) is not used; nothing when it
+// is usable or missing.
+std::optional<ServerAddressRefusal> storedValueRefusal(
+    const platform::UserDefaults& defaults, std::string_view key);
 
 // What the next connect uses: the host name or the port as text (as an edit field shows it),
 // and a port field's number.

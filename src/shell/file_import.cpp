@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <system_error>
+#include <unistd.h>
 
 namespace corvane::shell {
 
@@ -61,6 +62,10 @@ std::variant<std::filesystem::path, FileImportFailure> importFile(
     const auto target = freeImportName(documents, source);
     if (!target)
         return FileImportFailure { FileImportError::NoFreeName, source.filename().string() };
+    // Shortening would make a name the user never chose, and may make it collide.
+    const long longest = ::pathconf(documents.c_str(), _PC_NAME_MAX);
+    if (target->filename().string().size() > static_cast<std::size_t>(longest > 0 ? longest : 255))
+        return FileImportFailure { FileImportError::NameTooLong, target->filename().string() };
 
     // The copy is made new, so a file that appeared since the name was chosen is never
     // overwritten; a link as source is followed, so the copy is the file.

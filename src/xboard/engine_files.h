@@ -17,12 +17,13 @@ struct EngineFiles {
     static EngineFiles inFolder(const std::filesystem::path& documents);
 };
 
-// Both write only a regular file in the folder, never through a link (platform/documents_file.h).
+// Both write only a regular file of one name in the folder, never through a symbolic or hard
+// link (platform/documents_file.h).
 // Empties the file, making it when missing; the failure sentence for the user, or empty.
 std::string emptyFile(const std::filesystem::path& file);
 
 // Appends the lines, each followed by "\n", in one write; the failure sentence for the user
-// (with nothing written when the file was refused), or empty.
+// (with nothing written when the file was refused or the write failed), or empty.
 std::string appendLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
 } // namespace corvane::xboard

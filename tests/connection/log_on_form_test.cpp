@@ -7,6 +7,9 @@
 namespace corvane::connection {
 namespace {
 
+    const std::string kLongest(999, 'p');
+    const std::string kTooLong = kLongest + "x";
+
     TEST(LogOnForm, ChecksInOrder)
     {
         struct Row {
@@ -22,6 +25,9 @@ namespace {
             { "seventeen characters", "abcdefghijklmnopq", "pw",
                 "Name is no more than 15 characters" },
             { "hash counts", "#bcdefghijklmnopq", "pw", "Name is no more than 15 characters" },
+            { "password of 999 bytes", "bob", kLongest.c_str(), std::nullopt },
+            { "password of 1000 bytes", "bob", kTooLong.c_str(),
+                "Password is no more than 999 bytes" },
         };
         for (const auto& row : rows)
             EXPECT_EQ(logOnFormWarning(row.user, row.password), row.warning) << row.name;

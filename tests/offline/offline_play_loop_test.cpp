@@ -5,9 +5,12 @@
 #include "offline/offline_game.h"
 #include "offline/support/game_setup.h"
 #include "offline/support/play_loop_setup.h"
+#include "support/full_disk.h"
 #include "support/hostile_entries.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace corvane::offline {
 namespace {
@@ -133,6 +136,28 @@ namespace {
             EXPECT_NE(setup.failures[0].find(file.string()), std::string::npos)
                 << setup.failures[0];
         }
+    }
+
+    // A disk that fills while a finished game is saved: the screen is told, and the file is as
+    // it was before, so the next game saved follows the last whole one.
+    TEST(PlayLoop, ASaveOnAFullDiskLeavesTheFileAsItWas)
+    {
+        LoopSetup setup;
+        const auto file = setup.folder.path() / kSavedGamesFile;
+        const std::string before = "[Event \"earlier\"]\n\n1. e4 *\n\n";
+        std::ofstream(file, std::ios::binary) << before;
+        newGame(setup, Variant::Chess, true, false);
+        {
+            corvane::testing::FullDisk disk(file, 40);
+            ::testing::internal::CaptureStderr();
+            for (const char* ply : { "f2f3", "e7e5", "g2g4", "d8h4" })
+                setup.loop.playerMove(*setup.game.findLegalMove(ply), "");
+            ::testing::internal::GetCapturedStderr();
+        }
+        EXPECT_EQ(setup.game.gameNumber, "Player2 Wins");
+        ASSERT_EQ(setup.failures.size(), 1u);
+        EXPECT_NE(setup.failures[0].find(file.string()), std::string::npos) << setup.failures[0];
+        EXPECT_EQ(setup.savedGames(), before);
     }
 
     TEST(PlayLoop, MovingFromAnEarlierPositionDropsTheLaterPlies)

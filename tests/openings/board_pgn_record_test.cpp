@@ -2,6 +2,7 @@
 
 #include "openings/pgn_file_cache.h"
 #include "openings/support/explorer_screen_fixture.h"
+#include "support/full_disk.h"
 #include "support/hostile_entries.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,26 @@ namespace {
             EXPECT_NE(failure.find(file.string()), std::string::npos) << failure;
             EXPECT_TRUE(entry.untouched()) << corvane::testing::hostileName(kind);
         }
+    }
+
+    // 40 bytes of room: the save fails and says so, the file is as it was before it, and the
+    // next save follows the last whole record, not a fragment.
+    TEST_F(BoardPgnRecordTest, ASaveOnAFullDiskLeavesTheFileAsItWas)
+    {
+        play(game, { "e2e4", "e7e5" });
+        const auto file = documents.path() / kUserGamesFileName;
+        ASSERT_EQ(saveBoardToPgn(game, documents.path(), "2024.05.17"), BoardSave::Saved);
+        const std::string before = fileText(file);
+        {
+            corvane::testing::FullDisk disk(file, 40);
+            std::string failure;
+            EXPECT_EQ(
+                saveBoardToPgn(game, documents.path(), "2024.05.17", &failure), BoardSave::Failed);
+            EXPECT_NE(failure.find(file.string()), std::string::npos) << failure;
+        }
+        EXPECT_EQ(fileText(file), before);
+        ASSERT_EQ(saveBoardToPgn(game, documents.path(), "2024.05.17"), BoardSave::Saved);
+        EXPECT_EQ(fileText(file), before + before);
     }
 
     TEST_F(BoardPgnRecordTest, OpeningNameStandsForBothPlayers)

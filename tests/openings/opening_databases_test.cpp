@@ -83,6 +83,50 @@ namespace {
         EXPECT_EQ(userNote(databases.user(), kStart), "kept");
     }
 
+    // A book or the names that cannot be read is told with the file and what the user will
+    // miss, not left to show as a position without moves or names.
+    TEST_F(OpeningDatabasesTest, AMissingOrDamagedBookOrNamesFileIsTold)
+    {
+        struct Row {
+            const char* name;
+            std::string_view file;
+            enum { Garbage, CutShort, Folder } damage;
+            const char* told;
+        };
+        const Row rows[] = {
+            { "damaged book", kBookFileName, Row::Garbage, "no book moves" },
+            { "book cut short", kBookFileName, Row::CutShort, "no book moves" },
+            { "damaged names", kEcoFileName, Row::Garbage, "not named" },
+            { "a folder in the names' place", kEcoFileName, Row::Folder, "not named" },
+        };
+        for (const Row& row : rows) {
+            const auto file = openings() / row.file;
+            const auto saved = file.string() + ".saved";
+            std::filesystem::copy_file(file, saved);
+            if (row.damage == Row::CutShort) {
+                std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1024);
+            } else {
+                std::filesystem::remove(file);
+                if (row.damage == Row::Folder)
+                    std::filesystem::create_directory(file);
+                else
+                    std::ofstream(file, std::ios::binary) << std::string(4096, 'x');
+            }
+            ::testing::internal::CaptureStderr();
+            OpeningDatabases databases;
+            databases.open(folders_);
+            ::testing::internal::GetCapturedStderr();
+            const std::string notice = databases.takeNotice();
+            EXPECT_NE(notice.find(file.string()), std::string::npos) << row.name << ": " << notice;
+            EXPECT_NE(notice.find(row.told), std::string::npos) << row.name << ": " << notice;
+            EXPECT_EQ(databases.book().isOpen(), row.file != kBookFileName) << row.name;
+            EXPECT_EQ(databases.eco().isOpen(), row.file != kEcoFileName) << row.name;
+            databases.close();
+            std::filesystem::remove_all(file);
+            std::filesystem::rename(saved, file);
+        }
+    }
+
     std::string bytesOf(const std::filesystem::path& file)
     {
         std::ifstream stream(file, std::ios::binary);
@@ -117,6 +161,13 @@ namespace {
                     SqliteDatabase::open(file, SqliteDatabase::Mode::ReadWriteCreate)
                         .execute("CREATE TABLE NOTE12345 (a, b)");
                 } },
+            { "fails its quick check",
+                [&] {
+                    auto user = SqliteDatabase::open(file, SqliteDatabase::Mode::ReadWriteCreate);
+                    user.execute("PRAGMA ignore_check_constraints = ON");
+                    user.execute("CREATE TABLE counts (n CHECK (n > 0))");
+                    user.execute("INSERT INTO counts VALUES (-1)");
+                } },
             { "folder", [&] { std::filesystem::create_directory(file); } },
         };
         for (const auto& [name, damage] : damages) {
@@ -147,13 +198,41 @@ namespace {
         }
     }
 
-    // A link, a FIFO or a dangling link in the database's place is set aside, never opened: the
-    // place it leads to is untouched.
+    // The damaged file's journal, write-ahead log and shared memory go aside with it: left
+    // beside the fresh database, SQLite would play them into it.
+    TEST_F(OpeningDatabasesTest, TheDamagedFilesCompanionsGoAsideWithIt)
+    {
+        const auto file = documents_.path() / kUserFileName;
+        const auto aside = documents_.path() / "iosuserdb-damaged.db";
+        const char* companions[] = { "-journal", "-wal", "-shm" };
+        std::filesystem::create_directory(file);
+        for (const char* companion : companions)
+            std::ofstream(file.string() + companion, std::ios::binary) << companion << " bytes";
+        // A stale companion of an older damaged file moves the new one to the next free name.
+        std::ofstream(aside.string() + "-wal", std::ios::binary) << "older";
+        ::testing::internal::CaptureStderr();
+        OpeningDatabases databases;
+        databases.open(folders_);
+        ::testing::internal::GetCapturedStderr();
+        const auto second = documents_.path() / "iosuserdb-damaged-2.db";
+        EXPECT_NE(databases.takeNotice().find(second.filename().string()), std::string::npos);
+        EXPECT_EQ(addUserNote(databases.user(), kStart, "after"), UserStore::Added);
+        EXPECT_EQ(userNote(databases.user(), kStart), "after");
+        for (const char* companion : companions) {
+            EXPECT_FALSE(std::filesystem::exists(file.string() + companion)) << companion;
+            EXPECT_EQ(bytesOf(second.string() + companion), std::string(companion) + " bytes");
+        }
+        EXPECT_EQ(bytesOf(aside.string() + "-wal"), "older");
+    }
+
+    // A link, a hard link, a FIFO or a dangling link in the database's place is set aside, never
+    // opened: the place it leads to is untouched.
     TEST_F(OpeningDatabasesTest, AnythingButARegularFileInTheUserDatabasesPlaceIsSetAside)
     {
         const auto file = documents_.path() / kUserFileName;
-        for (const corvane::testing::Hostile kind : { corvane::testing::Hostile::LinkToFile,
-                 corvane::testing::Hostile::DanglingLink, corvane::testing::Hostile::Fifo }) {
+        for (const corvane::testing::Hostile kind :
+            { corvane::testing::Hostile::LinkToFile, corvane::testing::Hostile::HardLink,
+                corvane::testing::Hostile::DanglingLink, corvane::testing::Hostile::Fifo }) {
             corvane::testing::HostileEntry entry(file, kind);
             ::testing::internal::CaptureStderr();
             OpeningDatabases databases;

@@ -1,5 +1,6 @@
 #include "platform/documents_file.h"
 
+#include "support/full_disk.h"
 #include "support/hostile_entries.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,63 @@ namespace {
         }
     }
 
+    // A disk that fills during an append: the append is taken back whole, whether the file was
+    // opened for one append or is kept open for many, and the next append follows the old end.
+    TEST_F(DocumentFileTest, AFailedAppendLeavesTheFileAsItWas)
+    {
+        const std::string before(1000, 'a');
+        std::ofstream(file(), std::ios::binary) << before;
+        const std::string record = "[Event \"OpeningTree\"]\n[Site \"iPad\"]\n[Date \"2024\"]\n";
+        {
+            testing::FullDisk disk(file(), 40);
+            const std::string failure = appendToDocumentFile(file(), record + record);
+            EXPECT_NE(failure.find(file().string()), std::string::npos) << failure;
+            EXPECT_EQ(contents(), before);
+
+            DocumentFile kept = DocumentFile::open(file(), Access::Append);
+            EXPECT_TRUE(kept.write(std::string(30, 'b')));
+            EXPECT_FALSE(kept.write(std::string(30, 'c')));
+            EXPECT_NE(kept.failure().find(file().string()), std::string::npos);
+            EXPECT_EQ(contents(), before + std::string(30, 'b'));
+        }
+        EXPECT_EQ(appendToDocumentFile(file(), record), "");
+        EXPECT_EQ(contents(), before + std::string(30, 'b') + record);
+    }
+
+    // A copy cut short, by a full disk or an interruption, never stands under the target's name,
+    // and a temporary copy left behind is neither listed as PGN nor in the way of the next copy.
+    TEST_F(DocumentFileTest, ACopyIsMadeUnderATemporaryNameAndRenamedWhenWhole)
+    {
+        const auto source = folder_ / "source" / "big.pgn";
+        std::filesystem::create_directories(source.parent_path());
+        std::ofstream(source, std::ios::binary) << std::string(200000, 'g');
+        const auto target = folder_ / "big.pgn";
+        {
+            testing::FullDisk disk(target, 100000);
+            const std::string failure = copyIntoDocuments(source, target);
+            EXPECT_NE(failure.find(target.string()), std::string::npos) << failure;
+        }
+        EXPECT_FALSE(std::filesystem::exists(target));
+        std::vector<std::filesystem::path> left;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_))
+            left.push_back(entry.path());
+        EXPECT_EQ(left, std::vector { source.parent_path() });
+
+        // An interrupted copy's leftover stays hidden and out of the way.
+        std::ofstream(folder_ / ".corvane-copy-00000000", std::ios::binary) << "partial";
+        EXPECT_EQ(copyIntoDocuments(source, target), "");
+        EXPECT_EQ(std::filesystem::file_size(target), 200000u);
+        EXPECT_EQ(std::filesystem::hard_link_count(target), 1u);
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == "source" || name == "big.pgn" || name.starts_with(".")) << name;
+        }
+
+        const std::string longName(252, 'n');
+        const std::string tooLong = copyIntoDocuments(source, folder_ / (longName + ".pgn"));
+        EXPECT_NE(tooLong.find(longName), std::string::npos) << tooLong;
+    }
+
     TEST_F(DocumentFileTest, ReadingRefusesFifosAndFollowsLinksOnlyWhenAsked)
     {
         for (const testing::Hostile kind : testing::kHostileEntries) {
@@ -87,8 +145,9 @@ namespace {
             EXPECT_FALSE(refused.failure().empty()) << testing::hostileName(kind);
             DocumentFile followed
                 = DocumentFile::open(file(), Access::Read, DocumentFile::Links::Follow);
-            EXPECT_EQ(followed.isOpen(), kind == testing::Hostile::LinkToFile)
-                << testing::hostileName(kind);
+            const bool leadsToFile
+                = kind == testing::Hostile::LinkToFile || kind == testing::Hostile::HardLink;
+            EXPECT_EQ(followed.isOpen(), leadsToFile) << testing::hostileName(kind);
             if (followed.isOpen())
                 EXPECT_EQ(followed.read(0, 100), HostileEntry::kOutsideText);
         }

@@ -72,7 +72,9 @@ namespace {
             { "tell with empty text", dg(31, { "a", "", "", "1" }), true },
             { "tell without fields", dg(31, {}), false },
             { "tell without a teller", dg(31, { "", "", "hi", "1" }), false },
-            { "tell without its kind", dg(31, { "a", "", "hi" }), false },
+            // A tell cut for its length loses its kind and is still a tell.
+            { "tell cut before its kind", dg(31, { "a", "", "hi" }), true },
+            { "tell without its text", dg(31, { "a", "" }), false },
             { "channel tell with only a channel", dg(28, { "99999999999" }), false },
             { "channel tell without a speaker", dg(28, { "250", "", "", "hi" }), false },
             { "channel tell", dg(28, { "250", "a", "", "hi" }), true },

@@ -1,5 +1,7 @@
 #include "protocol/framing.h"
 
+#include "protocol/tokenizer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -126,6 +128,51 @@ namespace {
         EXPECT_EQ(frameBytewise(frame(content(keep + 7)) + "x\n"),
             (std::vector<std::string> { "F:" + frame(content(keep)) }))
             << "bytewise";
+    }
+
+    // A cut that falls inside a field closes it, so the kept part reads as the datagram it
+    // began: its fields up to the cut one, that one cut short. A cut between fields or just
+    // after a quoted field's closing marker adds nothing.
+    TEST(StreamFramer, ACutInsideAFieldClosesIt)
+    {
+        const std::size_t keep = StreamFramer::kMaxFrameContent;
+        struct CutCase {
+            const char* name;
+            std::string opener;
+            std::string closer; // the closer the cut frame ends its last field with
+        };
+        const CutCase cases[] = {
+            { "quoted", Y + "{", Y + "}" },
+            { "marker-parenthesised", Y + "(", Y + ")" },
+            { "braced", "{", "}" },
+            { "parenthesised", "(", ")" },
+            { "plain word", "", "" },
+        };
+        for (const CutCase& c : cases) {
+            const std::string head = "31 bob {} " + c.opener;
+            const std::string kept = head + std::string(keep - head.size(), 'x');
+            // The server's own closer of a "\x19(" field would end the frame for the framer.
+            const std::string sent = c.closer == Y + ")" ? "" : c.closer;
+            for (const std::string& tail :
+                { std::string(30000, 'x') + sent + " 1", std::string(1, 'x') + sent }) {
+                const std::string input = Y + "(" + kept + tail + Y + ")after\n";
+                const std::vector<std::string> expected
+                    = { "F:" + Y + "(" + kept + c.closer + Y + ")", "L:after" };
+                EXPECT_EQ(frameWhole(input), expected) << c.name;
+                EXPECT_EQ(frameBytewise(input), expected) << c.name << " (bytewise)";
+                const std::string cutFrame = expected[0].substr(2);
+                Datagram datagram;
+                ASSERT_EQ(tokenizeDatagram(cutFrame, datagram), TokenStatus::Ok) << c.name;
+                ASSERT_EQ(datagram.count(), 3u) << c.name;
+                EXPECT_EQ(datagram.field(2), std::string(keep - head.size(), 'x')) << c.name;
+            }
+        }
+        // The cut falls right after a quoted field's closing marker: that field is whole.
+        const std::string closedAtCut
+            = "31 bob {} " + Y + "{" + std::string(keep - 12 - 1, 'x') + Y;
+        ASSERT_EQ(closedAtCut.size(), keep);
+        EXPECT_EQ(frameWhole(Y + "(" + closedAtCut + "} 1" + std::string(9000, 'z') + Y + ")"),
+            (std::vector<std::string> { "F:" + Y + "(" + closedAtCut + Y + ")" }));
     }
 
     TEST(StreamFramer, HoldsNoMoreThanItsLimitAndResetForgetsAHalfFrame)

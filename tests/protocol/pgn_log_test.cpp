@@ -1,6 +1,7 @@
 #include "protocol/pgn_log.h"
 
 #include "protocol/server_parser.h"
+#include "support/full_disk.h"
 #include "support/hostile_entries.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,40 @@ namespace {
     struct DiscardSender : CommandSender {
         bool send(std::string_view) override { return true; }
     };
+
+    // A disk that fills while a finished game is logged: the console says which file failed,
+    // and the log is as it was, so the next game follows the last whole one.
+    TEST(PgnLog, ALogOnAFullDiskIsLeftAsItWasAndSaidInTheConsole)
+    {
+        const auto dir = std::filesystem::temp_directory_path()
+            / ("corvane_pgn_full_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        const auto log = dir / "zivududoza-user-saved.pgn";
+        const std::string before = "[Event \"earlier\"]\r\n1. e4 *\r\n";
+        std::ofstream(log, std::ios::binary) << before;
+        settings::SharedSettings settings;
+        session::ChatLog chatLog;
+        session::ChatLog gameChatLog;
+        DiscardSender sender;
+        ServerParser parser(settings, chatLog, gameChatLog, sender);
+        parser.context().folders.documents = dir;
+        const std::string game
+            = "\x19(86 {[Event \"" + std::string(200, 'x') + "\"]} {1. e4 *}\x19)";
+        {
+            corvane::testing::FullDisk disk(log, 40);
+            ::testing::internal::CaptureStderr();
+            parser.feed(game);
+            ::testing::internal::GetCapturedStderr();
+        }
+        std::ifstream in(log, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str(), before);
+        ASSERT_EQ(chatLog.total(), 1);
+        EXPECT_NE(chatLog.getChatAt(0).find(log.string()), std::string::npos)
+            << chatLog.getChatAt(0);
+        std::filesystem::remove_all(dir);
+    }
 
     // A link, a FIFO or a folder in the log's place: the game is not written there, nothing
     // elsewhere changes, and the main console says which file failed.

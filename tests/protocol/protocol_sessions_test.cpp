@@ -1,6 +1,7 @@
 // Scripted sessions: each script is played through the fake server in whole chunks and one byte
 // per write, and fed straight to the parser one byte at a time; all three must give the same
 // chat logs, records and lines sent, and those must be the expected ones.
+#include "protocol/framing.h"
 #include "protocol/logon_lines.h"
 #include "protocol/support/session_harness.h"
 
@@ -53,6 +54,7 @@ namespace {
         std::vector<std::string> commands;
     };
 
+    // A script of the test data, or one a test wrote (an absolute path).
     std::unique_ptr<SessionRun> play(const char* name, Mode mode, const LogOn& logOn,
         const std::function<void(Session&)>& prepare = {})
     {
@@ -61,11 +63,12 @@ namespace {
         Session& s = *run->session;
         if (prepare)
             prepare(s);
+        const std::string path = std::filesystem::path(name).is_absolute() ? name : script(name);
         if (mode == Mode::DirectOneByte) {
-            s.feedBytewise(script(name));
+            s.feedBytewise(path);
             run->commands = s.sent;
         } else {
-            s.runThroughServer(script(name), mode == Mode::ServerOneByte ? 1 : 4096, logOn);
+            s.runThroughServer(path, mode == Mode::ServerOneByte ? 1 : 4096, logOn);
             EXPECT_GE(s.sent.size(), 3u);
             run->commands.assign(
                 s.sent.begin() + std::min<std::size_t>(3, s.sent.size()), s.sent.end());
@@ -215,6 +218,41 @@ namespace {
             EXPECT_EQ(sshout, game.end());
             EXPECT_EQ(
                 std::count(s.screens.sounds.begin(), s.screens.sounds.end(), "ios_tell.wav"), 2);
+        });
+    }
+
+    // 50 KB tells are cut to their first content bytes wherever the cut falls, in a quoted,
+    // braced or plain text field, and each still reaches the console as a tell, its text cut
+    // short; the stream goes on after them.
+    TEST(ChatSession, OverLongTellsAreShownCutAsTells)
+    {
+        const std::size_t keep = protocol::StreamFramer::kMaxFrameContent;
+        const std::string text(50000, 'x');
+        TempFolder folder;
+        const auto path = folder.path() / "long_tells.txt";
+        std::ofstream(path, std::ios::binary)
+            << "< secret\n> ^Y(0 tester {}^Y)\n> bell set to 0.\n"
+            << "> ^Y(31 friend {} ^Y{" << text << "^Y} 1^Y)\n"
+            << "> ^Y(31 friend {} {" << text << "} 1^Y)\n"
+            << "> ^Y(31 friend {} " << text << " 1^Y)\n"
+            << "> after the tells\n";
+        playEveryWay(path.c_str(), kMember, [&](SessionRun& r) {
+            auto log = r.session->mainLog();
+            ASSERT_EQ(log.size(), 7u);
+            log.erase(log.begin(), log.begin() + 3); // the bell echo and the welcome texts
+            const std::string quotedHead = "31 friend {} \x19{";
+            const std::string plainHead = "31 friend {} ";
+            const std::vector<LogEntry> expected {
+                { "2:05:09 friend tells you: " + text.substr(0, keep - quotedHead.size()) + "\n",
+                    "tell" },
+                { "2:05:09 friend tells you: " + text.substr(0, keep - plainHead.size() - 1)
+                        + "\n",
+                    "tell" },
+                { "2:05:09 friend tells you: " + text.substr(0, keep - plainHead.size()) + "\n",
+                    "tell" },
+                { "after the tells\n", "server_text" },
+            };
+            EXPECT_EQ(log, expected);
         });
     }
 

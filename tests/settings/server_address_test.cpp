@@ -49,7 +49,8 @@ namespace {
             // What the field reads afterwards; the earlier value when refused.
             const char* stored;
         };
-        const std::string longest(253, 'a');
+        const std::string label(63, 'a');
+        const std::string longest = label + "." + label + "." + label + "." + label.substr(2);
         const Row rows[] = {
             { "host", Field::MainHost, "chess.test.example", std::nullopt, "chess.test.example" },
             { "address as host", Field::PlainDomain, "127.0.0.1", std::nullopt, "127.0.0.1" },
@@ -65,6 +66,24 @@ namespace {
             { "delete inside", Field::MainHost, "bad\x7fhost", Refusal::HostWithBlankOrControl,
                 "earlier.example" },
             { "host too long", Field::MainHost, longest + "a", Refusal::HostTooLong,
+                "earlier.example" },
+            { "final dot", Field::MainHost, "chess.example.", std::nullopt, "chess.example." },
+            { "IPv6 address", Field::MainHost, "::1", std::nullopt, "::1" },
+            { "port glued on", Field::MainHost, "127.0.0.1:5000", Refusal::HostWithPort,
+                "earlier.example" },
+            { "path", Field::MainHost, "/etc/passwd", Refusal::HostWithOtherCharacter,
+                "earlier.example" },
+            { "format text", Field::MainHost, "%s%n", Refusal::HostWithOtherCharacter,
+                "earlier.example" },
+            { "right-to-left override", Field::MainHost, "evil\u202e.example",
+                Refusal::HostWithOtherCharacter, "earlier.example" },
+            { "dots alone", Field::MainHost, "..", Refusal::HostWithBadPart, "earlier.example" },
+            { "option", Field::MainHost, "-flag", Refusal::HostWithBadPart, "earlier.example" },
+            { "empty part", Field::MainHost, "a..example", Refusal::HostWithBadPart,
+                "earlier.example" },
+            { "part too long", Field::MainHost, label + "a.example", Refusal::HostWithBadPart,
+                "earlier.example" },
+            { "numbers past an address", Field::MainHost, "1.2.3.256", Refusal::BadAddress,
                 "earlier.example" },
             { "lowest port", Field::MainPort, "1", std::nullopt, "1" },
             { "highest port", Field::MainPort, "65535", std::nullopt, "65535" },
@@ -90,9 +109,18 @@ namespace {
     {
         platform::MemoryUserDefaults defaults;
         defaults.setValue("ServerPlainDomain", "two words");
+        defaults.setValue("ServerMainHost", "-flag.example");
         defaults.setValue("ServerPlainPort", "70000");
         defaults.setValue("ServerSecondaryPort", "5002");
         EXPECT_EQ(serverAddressText(defaults, Field::PlainDomain), "daz.example");
+        EXPECT_EQ(serverAddressText(defaults, Field::MainHost), "main.daz.example");
+        // Why each is not used, for telling the user.
+        EXPECT_EQ(
+            storedValueRefusal(defaults, "ServerPlainDomain"), Refusal::HostWithBlankOrControl);
+        EXPECT_EQ(storedValueRefusal(defaults, "ServerMainHost"), Refusal::HostWithBadPart);
+        EXPECT_EQ(storedValueRefusal(defaults, "ServerPlainPort"), Refusal::BadPort);
+        EXPECT_EQ(storedValueRefusal(defaults, "ServerSecondaryPort"), std::nullopt);
+        EXPECT_EQ(storedValueRefusal(defaults, "ServerSecondaryHost"), std::nullopt);
         EXPECT_EQ(serverPort(defaults, Field::PlainPort), 5000);
         EXPECT_EQ(serverPort(defaults, Field::SecondaryPort), 5002);
     }
@@ -100,7 +128,8 @@ namespace {
     TEST(ServerAddress, EveryRefusalHasWords)
     {
         for (const auto refusal : { Refusal::EmptyHost, Refusal::HostWithBlankOrControl,
-                 Refusal::HostTooLong, Refusal::BadPort })
+                 Refusal::HostTooLong, Refusal::HostWithPort, Refusal::HostWithOtherCharacter,
+                 Refusal::HostWithBadPart, Refusal::BadAddress, Refusal::BadPort })
             EXPECT_FALSE(refusalText(refusal).empty());
     }
 

@@ -1,5 +1,7 @@
 #include "shell/file_import.h"
 
+#include "support/full_disk.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -159,8 +161,11 @@ TEST_F(FileImport, FailuresLeaveNoFileBehind)
     const auto source = opened("Game.pgn");
     const auto pipe = root_ / "opened" / "pipe.pgn";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const std::string longest(251, 'n');
     const Case cases[] = {
         { "missing source", root_ / "opened" / "gone.pgn", documents(), FileImportError::NotAFile },
+        { "name too long once .pgn is added", opened(longest + ".txt"), documents(),
+            FileImportError::NameTooLong },
         { "folder as source", root_ / "opened", documents(), FileImportError::NotAFile },
         { "FIFO as source, never waited on", pipe, documents(), FileImportError::NotAFile },
         { "documents folder missing", source, root_ / "nowhere", FileImportError::CopyFailed },
@@ -173,6 +178,38 @@ TEST_F(FileImport, FailuresLeaveNoFileBehind)
         EXPECT_TRUE(fs::is_empty(documents()));
     }
     EXPECT_TRUE(fs::exists(source));
+}
+
+// A name that fits only without its number is refused too, not shortened to fit.
+TEST_F(FileImport, ANameTooLongForTheFolderIsRefusedNotShortened)
+{
+    const std::string longest(251, 'n');
+    const auto first = importFile(opened(longest + ".pgn"), documents());
+    ASSERT_TRUE(std::holds_alternative<fs::path>(first));
+    EXPECT_EQ(std::get<fs::path>(first).filename(), longest + ".pgn");
+    const auto second = importFile(opened(longest + ".PGN"), documents());
+    ASSERT_TRUE(std::holds_alternative<FileImportFailure>(second));
+    EXPECT_EQ(std::get<FileImportFailure>(second).error, FileImportError::NameTooLong);
+    EXPECT_EQ(std::get<FileImportFailure>(second).detail, longest + "-1.pgn");
+    EXPECT_EQ(std::distance(fs::directory_iterator(documents()), fs::directory_iterator()), 1);
+}
+
+// A copy cut short (here by a full disk) leaves nothing under the final name, or anywhere in
+// the folder, so the next start cannot take a part for the import.
+TEST_F(FileImport, ACopyCutShortLeavesNoPartBehind)
+{
+    const auto source = opened("Big.pgn", std::string(300000, 'g'));
+    {
+        corvane::testing::FullDisk disk(documents() / "Big.pgn", 100000);
+        const auto result = importFile(source, documents());
+        ASSERT_TRUE(std::holds_alternative<FileImportFailure>(result));
+        EXPECT_EQ(std::get<FileImportFailure>(result).error, FileImportError::CopyFailed);
+        EXPECT_NE(std::get<FileImportFailure>(result).detail.find("Big.pgn"), std::string::npos);
+    }
+    EXPECT_TRUE(fs::is_empty(documents()));
+    const auto again = importFile(source, documents());
+    ASSERT_TRUE(std::holds_alternative<fs::path>(again));
+    EXPECT_EQ(fs::file_size(std::get<fs::path>(again)), 300000u);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-// What a hostile documents folder may hold where the program writes a file: a symbolic link to a
-// file elsewhere (which must stay as it was), a dangling link (which must not make a file
-// elsewhere), a FIFO (whose open must not wait for a writer) and a folder. Each entry is made on
-// construction and removed, with the place it leads to, on destruction.
+// What a hostile documents folder may hold where the program writes a file: a symbolic link or a
+// hard link to a file elsewhere (which must stay as it was), a dangling link (which must not make
+// a file elsewhere), a FIFO (whose open must not wait for a writer) and a folder. Each entry is
+// made on construction and removed, with the place it leads to, on destruction.
 #pragma once
 
 #include <array>
@@ -14,9 +14,9 @@
 
 namespace corvane::testing {
 
-enum class Hostile { LinkToFile, DanglingLink, Fifo, Folder };
+enum class Hostile { LinkToFile, HardLink, DanglingLink, Fifo, Folder };
 
-inline constexpr std::array<Hostile, 4> kHostileEntries { Hostile::LinkToFile,
+inline constexpr std::array<Hostile, 5> kHostileEntries { Hostile::LinkToFile, Hostile::HardLink,
     Hostile::DanglingLink, Hostile::Fifo, Hostile::Folder };
 
 inline const char* hostileName(Hostile kind)
@@ -24,6 +24,8 @@ inline const char* hostileName(Hostile kind)
     switch (kind) {
     case Hostile::LinkToFile:
         return "link to a file elsewhere";
+    case Hostile::HardLink:
+        return "hard link to a file elsewhere";
     case Hostile::DanglingLink:
         return "dangling link";
     case Hostile::Fifo:
@@ -49,6 +51,10 @@ public:
         switch (kind) {
         case Hostile::LinkToFile:
             std::filesystem::create_symlink(outside(), at_);
+            break;
+        case Hostile::HardLink:
+            // The temporary folder and the documents folder of the tests share a file system.
+            std::filesystem::create_hard_link(outside(), at_);
             break;
         case Hostile::DanglingLink:
             std::filesystem::create_symlink(elsewhere_ / "made.txt", at_);
@@ -79,7 +85,9 @@ public:
         const auto status = std::filesystem::symlink_status(at_, error);
         const bool same = kind_ == Hostile::Fifo ? std::filesystem::is_fifo(status)
             : kind_ == Hostile::Folder           ? std::filesystem::is_directory(status)
-                                                 : std::filesystem::is_symlink(status);
+            : kind_ == Hostile::HardLink         ? std::filesystem::is_regular_file(status)
+                && std::filesystem::hard_link_count(at_, error) == 2
+                                         : std::filesystem::is_symlink(status);
         return same && text == kOutsideText
             && !std::filesystem::exists(elsewhere_ / "made.txt", error);
     }

@@ -119,11 +119,11 @@ ExplorerScreen::ExplorerScreen(const ExplorerServices& services, std::function<v
     board_->setFocus(Qt::OtherFocusReason);
     if (showPgnBrowser || isPlaying)
         displayPgnView(isPlaying);
-    // A damaged notes database kept aside at start-up is told once, over the first explorer.
+    // A damaged database found at start-up is told once, over the first explorer.
     if (const std::string notice = services_.databases.takeNotice(); !notice.empty())
         QTimer::singleShot(0, this, [this, notice] {
             platform::qt::showAlert(
-                this, localizedText("Notes database"), QString::fromStdString(notice));
+                this, localizedText("Openings Databases"), QString::fromStdString(notice));
         });
 }
 

@@ -1,6 +1,7 @@
 // The user's stored preferences kept by QSettings. The desktop build uses the per-user settings
 // file; CORVANE_SETTINGS_FILE, or the constructor taking a path, selects another INI file, which
-// is how tests and a hand-pointed client keep away from the real one.
+// is how tests and a hand-pointed client keep away from the real one. A file that cannot take
+// changes (a folder, read-only, a full disk) is reported at start and after each synchronize.
 #pragma once
 
 #include "platform/user_defaults.h"
@@ -26,6 +27,9 @@ public:
     QString fileName() const { return settings_->fileName(); }
 
 private:
+    // Reports whether the file takes changes (UserDefaults::setStorageFailureListener).
+    void checkStorage();
+
     std::unique_ptr<QSettings> settings_;
 };
 

@@ -23,6 +23,7 @@
 #include "seeks/site_link.h"
 #include "seeks/ui/feed_network_fetcher.h"
 #include "session/open_games_rules.h"
+#include "settings/server_address.h"
 #include "settings/ui/settings_tab.h"
 #include "shell/connection_reset.h"
 #include "shell/file_import.h"
@@ -53,6 +54,10 @@ namespace {
         case FileImportError::NoFreeName:
             return localizedText("The documents folder already holds a file of this name and all "
                                  "its numbered copies. Nothing was imported.");
+        case FileImportError::NameTooLong:
+            return localizedText("The file's name is too long for the documents folder once "
+                                 "\".pgn\" is added. Give the file a shorter name and open it "
+                                 "again. Nothing was imported.");
         case FileImportError::CopyFailed:
             break;
         }
@@ -78,6 +83,7 @@ Application::~Application()
 {
     // The tabs hold the connection and the stores: the window goes first, and nothing reports to
     // a presenter whose window is gone.
+    defaults_.setStorageFailureListener(nullptr);
     chatLog_.setListener(nullptr);
     gameChatLog_.setListener(nullptr);
     events_.setListener(nullptr);
@@ -103,6 +109,11 @@ bool Application::applicationDidFinishLaunching()
     buildConnection();
     buildWindow();
     window_->show();
+    // Settings that cannot be stored are told in the window, not lost without a word.
+    defaults_.setStorageFailureListener([this](const std::string& failure) {
+        platform::qt::showAlert(window_->window(), localizedText("Settings Not Saved"),
+            QString::fromStdString(failure));
+    });
     return true;
 }
 
@@ -339,14 +350,23 @@ void Application::tellNoServerAddress(const connection::HostChoice& host)
     const std::string file = defaults_.location();
     const QString where
         = file.empty() ? localizedText("the settings file") : QString::fromStdString(file);
+    const auto key = [](std::string_view name) {
+        return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    };
+    // A stored host the connect could not use is named with its fault, not taken for none.
+    if (const auto refusal = settings::storedValueRefusal(defaults_, host.hostKey)) {
+        platform::qt::showAlert(window_->tabs().mainView, localizedText("No Server Address"),
+            localizedText("The server address stored as %1 in %2 cannot be used: %3 Set it in "
+                          "the Server section of the Settings tab, then connect again.")
+                .arg(key(host.hostKey), where,
+                    QString::fromStdString(settings::refusalText(*refusal))));
+        return;
+    }
     platform::qt::showAlert(window_->tabs().mainView, localizedText("No Server Address"),
         localizedText(
             "No chess server address is set. Set it in the Server section of the Settings "
             "tab, or set %1 and %2 in the [General] section of %3, then connect again.")
-            .arg(
-                QString::fromUtf8(host.hostKey.data(), static_cast<qsizetype>(host.hostKey.size())),
-                QString::fromUtf8(host.portKey.data(), static_cast<qsizetype>(host.portKey.size())),
-                where));
+            .arg(key(host.hostKey), key(host.portKey), where));
 }
 
 std::string Application::plainDomainTitle() const

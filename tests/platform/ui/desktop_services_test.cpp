@@ -8,6 +8,7 @@
 #include "platform/qt/qt_user_defaults.h"
 
 #include "platform/localized.h"
+#include "support/full_disk.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -83,6 +84,42 @@ TEST(QtUserDefaults, ValuesSurviveAReopenOfTheSettingsFile)
     EXPECT_EQ(reopened.value("text with/slash and blanks"), "é \"quoted\"");
     EXPECT_EQ(reopened.value("removed"), std::nullopt);
     EXPECT_EQ(reopened.value("never stored"), std::nullopt);
+}
+
+// A settings file that cannot take changes is told, once, with the file and the reason: a folder
+// in its place at once, a full disk at the write that fails.
+TEST(QtUserDefaults, ASettingsFileThatCannotBeWrittenIsTold)
+{
+    TemporaryFolder folder;
+    {
+        const auto file = folder.path() / "folder.ini";
+        fs::create_directory(file);
+        qt::QtUserDefaults defaults(file);
+        std::vector<std::string> told;
+        defaults.setStorageFailureListener([&](const std::string& text) { told.push_back(text); });
+        defaults.setValue("fontSize", "22");
+        defaults.synchronize();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find(file.string()), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find("it is a folder"), std::string::npos) << told[0];
+    }
+    {
+        const auto file = folder.path() / "full.ini";
+        qt::QtUserDefaults defaults(file);
+        defaults.setValue("fontSize", "22");
+        defaults.synchronize();
+        std::vector<std::string> told;
+        defaults.setStorageFailureListener([&](const std::string& text) { told.push_back(text); });
+        EXPECT_TRUE(told.empty());
+        corvane::testing::FullDisk disk(file, 10);
+        defaults.setValue("ServerMainHost", std::string(200, 'h'));
+        defaults.synchronize();
+        defaults.setValue("ServerMainPort", "5000");
+        defaults.synchronize();
+        ASSERT_EQ(told.size(), 1u) << "told once";
+        EXPECT_NE(told[0].find(file.string()), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find("will be lost"), std::string::npos) << told[0];
+    }
 }
 
 TEST(QtUserDefaults, SettingsFileCanBeChosenByTheEnvironment)

@@ -380,6 +380,44 @@ namespace {
         EXPECT_FALSE(app_->connection().connected());
     }
 
+    // Settings that cannot be stored are told over the window, once while they stay so.
+    TEST_F(FirstUseTest, SettingsThatCannotBeStoredAreToldInTheWindow)
+    {
+        launch();
+        const std::string failure = "Could not write /home/u/.config/Corvane/Corvane Chess.ini: "
+                                    "it is a folder. Changes to the settings will be lost when "
+                                    "the program ends.";
+        defaults_.reportStorageFailure(failure);
+        QMessageBox* alert = testing::shownAlert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->windowTitle(), "Settings Not Saved");
+        EXPECT_EQ(alert->text().toStdString(), failure);
+        alert->close();
+        QCoreApplication::processEvents();
+        defaults_.reportStorageFailure(failure);
+        EXPECT_EQ(testing::shownAlert(), nullptr) << "told once";
+    }
+
+    // A stored host the connect cannot use is not taken for a missing one: the alert names the
+    // setting and what is wrong with it, and nothing is connected.
+    TEST_F(FirstUseTest, AStoredHostThatCannotBeUsedIsNamedWithItsFault)
+    {
+        defaults_.setValue(connection::ServerHosts::plainDomainKey, "127.0.0.1:5000");
+        launch();
+        auto* form = app_->logOnTab();
+        form->nameButton()->setText("bob");
+        form->passwordButton()->setText("secret");
+        form->connectToDAZ()->click();
+
+        QMessageBox* alert = testing::shownAlert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->windowTitle(), "No Server Address");
+        const std::string text = alert->text().toStdString();
+        EXPECT_NE(text.find("ServerPlainDomain"), std::string::npos) << text;
+        EXPECT_NE(text.find("enter the port in its own field"), std::string::npos) << text;
+        EXPECT_FALSE(app_->connection().connected());
+    }
+
     TEST_F(FirstUseTest, EveryWayALogOnEndsEarlyLeavesAConsoleLine)
     {
         QTcpServer silent;
