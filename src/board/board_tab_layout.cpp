@@ -1,6 +1,7 @@
 #include "board/board_tab_layout.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace corvane::board {
@@ -14,10 +15,8 @@ namespace {
     // Rows of the arrows, the typing line and its buttons.
     constexpr double kRow = 32;
     constexpr double kRowGap = 6;
-    // How far the rows may shrink to leave the console room.
+    // A row of buttons still tall enough for their titles.
     constexpr double kMinRow = 26;
-    // Three rows of chat.
-    constexpr double kMinConsole = 60;
     constexpr double kCellGap = 5;
 
     constexpr double kButtonHeight = 45;
@@ -72,7 +71,7 @@ namespace {
     }
 
     // The notice takes the top of the console's place.
-    void placeNotice(const BoardTabSpace& s, BoardTabFrames& f)
+    void placeNotice(const BoardTabSpace& s, BoardTabFrames& f, double gap)
     {
         if (s.noticeHeight <= 0) {
             f.notice = { f.console.x, f.console.y, 0, 0 };
@@ -80,7 +79,7 @@ namespace {
         }
         const double height = std::min(s.noticeHeight, f.console.height);
         f.notice = { f.console.x, f.console.y, f.console.width, height };
-        const double taken = std::min(height + kRowGap, f.console.height);
+        const double taken = std::min(height + gap, f.console.height);
         f.console.y += taken;
         f.console.height -= taken;
     }
@@ -113,43 +112,79 @@ namespace {
         splitRow(*second, std::array<ViewRect*, 2> { seeks[3], seeks[4] });
     }
 
-    // A wide view: the column beside the board, from the game buttons down to the lower
-    // player's line; the rows stand from the bottom up and the console takes what they leave.
+    // How the column's rows give way, loosest first, until the console has what it needs: rows
+    // and gaps get lower, then the arrows move beside the typing line.
+    struct RowFit {
+        double row;
+        double gap;
+        bool arrowsBesideTyping;
+    };
+    constexpr RowFit kRowFits[] = {
+        { kRow, kRowGap, false },
+        { 28, 5, false },
+        { 28, 5, true },
+        { kMinRow, 4, true },
+        { 24, 3, true },
+    };
+
+    // The four arrows at the left of the typing line's row, the line in the rest.
+    void placeArrowsBesideTyping(const BoardTabSpace& s, const ViewRect& row, BoardTabFrames& f)
+    {
+        const double arrow = std::max(s.arrowWidth, row.height);
+        for (std::size_t i = 0; i < f.arrows.size(); ++i)
+            f.arrows[i]
+                = { row.x + static_cast<double>(i) * (arrow + kCellGap), row.y, arrow, row.height };
+        const double typingX = row.x + kArrowCount * (arrow + kCellGap);
+        f.typingField = { typingX, row.y, std::max(row.x + row.width - typingX, 0.0), row.height };
+    }
+
+    // A wide view: the column beside the board, from under the upper player's clock down to the
+    // lower player's line. The game buttons stand at the top, the notice under them; the rows
+    // stand from the bottom up and the console takes what they leave.
     void layOutBeside(const BoardTabSpace& s, BoardTabFrames& f)
     {
         const ConsoleArea& area = s.consoleArea;
         const double x = area.x;
         const double w = area.width;
-        const double bottom = (s.lowerTextTop > 0 ? s.lowerTextTop : s.boardHeight) - kRowGap;
-        const double top = area.y + (s.buttonRow ? kButtonRow + kRowGap : 0);
+        const double bottom = s.lowerTextTop > 0 ? s.lowerTextTop : s.boardHeight;
+        const double columnTop = s.upperTextBottom > 0 ? s.upperTextBottom + kRowGap : area.y;
         const int seekRows = seeksFitOneRow(s, w) ? 1 : 2;
-        // Typing line, quick seeks, "Clear Chat" and the menu buttons, and the arrows.
-        const int rows = 3 + seekRows + (s.arrowRow ? 1 : 0);
-        const double room
-            = std::max(bottom - top - (s.noticeHeight > 0 ? s.noticeHeight + kRowGap : 0), 0.0);
-        // Rows get lower, down to a line of text, before the console gets shorter than three
-        // rows of chat.
-        double rowHeight = kRow;
-        if (room - rows * (kRow + kRowGap) < kMinConsole)
-            rowHeight = std::clamp((room - kMinConsole) / rows - kRowGap, kMinRow, kRow);
-        const auto row = [&](int fromBottom) {
-            return ViewRect { x, bottom - fromBottom * (rowHeight + kRowGap) + kRowGap, w,
-                rowHeight };
-        };
-        splitRow(row(1), std::array<ViewRect*, 2> { &f.options, &f.actions });
-        splitRow(row(2), std::array<ViewRect*, 3> { &f.clearChat, &f.help, &f.videos });
-        const ViewRect secondSeekRow = row(3);
-        placeQuickSeeks(row(2 + seekRows), seekRows == 2 ? &secondSeekRow : nullptr, f);
-        f.typingField = row(3 + seekRows);
-        double consoleBottom = f.typingField.y - kRowGap;
-        if (s.arrowRow) {
-            placeArrows(row(4 + seekRows), f);
-            consoleBottom = f.arrows[0].y - kRowGap;
-        } else {
-            placeArrows({ x, f.typingField.y, w, 0 }, f);
+        for (const RowFit& fit : kRowFits) {
+            const bool arrowsOwnRow = s.arrowRow && !fit.arrowsBesideTyping;
+            // "Options" and "Actions", "Clear Chat" and its neighbours, the quick seeks, the
+            // typing line and the arrows.
+            const int rows = 3 + seekRows + (arrowsOwnRow ? 1 : 0);
+            const double top = columnTop + (s.buttonRow ? kButtonRow + fit.gap : 0);
+            const double notice = s.noticeHeight > 0 ? s.noticeHeight + fit.gap : 0;
+            const double console = bottom - top - notice - rows * (fit.row + fit.gap);
+            const bool last = &fit == &kRowFits[std::size(kRowFits) - 1];
+            if (console < s.minConsoleHeight && !last)
+                continue;
+            const auto row = [&](int fromBottom) {
+                return ViewRect { x, bottom - fromBottom * (fit.row + fit.gap), w, fit.row };
+            };
+            splitRow(ViewRect { x, columnTop, w, kButtonRow },
+                std::array<ViewRect*, 3> { &f.engine, &f.previousGame, &f.nextGame });
+            splitRow(row(1), std::array<ViewRect*, 2> { &f.options, &f.actions });
+            splitRow(row(2), std::array<ViewRect*, 3> { &f.clearChat, &f.help, &f.videos });
+            const ViewRect secondSeekRow = row(3);
+            placeQuickSeeks(row(2 + seekRows), seekRows == 2 ? &secondSeekRow : nullptr, f);
+            const ViewRect typing = row(3 + seekRows);
+            double consoleBottom = typing.y - fit.gap;
+            if (arrowsOwnRow) {
+                f.typingField = typing;
+                placeArrows(row(4 + seekRows), f);
+                consoleBottom = f.arrows[0].y - fit.gap;
+            } else if (s.arrowRow) {
+                placeArrowsBesideTyping(s, typing, f);
+            } else {
+                f.typingField = typing;
+                placeArrows({ x, typing.y, w, 0 }, f);
+            }
+            f.console = { x, top, w, std::max(consoleBottom - top, 0.0) };
+            placeNotice(s, f, fit.gap);
+            return;
         }
-        f.console = { x, top, w, std::max(consoleBottom - top, 0.0) };
-        placeNotice(s, f);
     }
 
     // A row beside Actions and Options stops short of them.
@@ -203,13 +238,13 @@ ViewRect boardFrame(const TabSize& tab)
 BoardTabFrames layOutBoardTab(const BoardTabSpace& space)
 {
     BoardTabFrames frames;
-    placeGameButtons(space, frames);
     if (space.vertical) {
+        placeGameButtons(space, frames);
         placeConsole(space, frames);
         frames.actions = actionButtonFrame(space);
         frames.options = exploreButtonFrame(space);
         placeRowsUnder(space, frames);
-        placeNotice(space, frames);
+        placeNotice(space, frames, kRowGap);
     } else {
         layOutBeside(space, frames);
     }
