@@ -197,29 +197,61 @@ namespace {
         return row;
     }
 
-    // A tall view: the console gives up its bottom to the arrows and the rows.
+    // Eight buttons in one row: the five quick seeks, "Clear Chat", "Help" and "Videos".
+    bool buttonsFitOneRow(const BoardTabSpace& s, double width)
+    {
+        const double cell = (width - kCellGap * 7) / 8;
+        return cell >= s.quickSeekWidth && cell >= s.chatButtonWidth;
+    }
+
+    // A tall view: the console gives up its bottom to the arrows and the rows, which get lower
+    // and share rows before the console gets less than it needs.
     void placeRowsUnder(const BoardTabSpace& s, BoardTabFrames& f)
     {
-        const int seekRows = seeksFitOneRow(s, f.console.width - 80) ? 1 : 2;
-        const int lineRows = 2 + seekRows;
-        const double rowsHeight = lineRows * (kRow + kRowGap);
-        const double arrowsHeight = s.arrowRow ? kRow + kRowGap : 0;
-        f.console.height = std::max(f.console.height - rowsHeight - arrowsHeight, 0.0);
-        // A console too short for the rows leaves them its place; they still end on the view.
-        const double lowest = s.boardHeight - 4 - rowsHeight - arrowsHeight + kRowGap;
-        double top = std::min(f.console.y + f.console.height + kRowGap, lowest);
-        f.console.height = std::max(top - kRowGap - f.console.y, 0.0);
-        placeArrows(
-            clearOfTheMenuButtons({ f.console.x, top, f.console.width, s.arrowRow ? kRow : 0 }, f),
-            f);
-        top += arrowsHeight;
-        std::vector<ViewRect> rows;
-        for (int i = 0; i < lineRows; ++i)
-            rows.push_back(clearOfTheMenuButtons(
-                { f.console.x, top + i * (kRow + kRowGap), f.console.width, kRow }, f));
-        f.typingField = rows[0];
-        placeQuickSeeks(rows[1], seekRows == 2 ? &rows[2] : nullptr, f);
-        splitRow(rows.back(), std::array<ViewRect*, 3> { &f.clearChat, &f.help, &f.videos });
+        const ViewRect area = f.console;
+        const double rowWidth = area.width - 80;
+        const double notice = s.noticeHeight > 0 ? s.noticeHeight + kRowGap : 0;
+        for (const RowFit& fit : kRowFits) {
+            const bool last = &fit == &kRowFits[std::size(kRowFits) - 1];
+            const bool arrowsOwnRow = s.arrowRow && !fit.arrowsBesideTyping;
+            const bool sharedRow = fit.arrowsBesideTyping && buttonsFitOneRow(s, rowWidth);
+            const int seekRows = sharedRow ? 0 : (seeksFitOneRow(s, rowWidth) ? 1 : 2);
+            const int rowCount = 1 + (sharedRow ? 1 : seekRows + 1) + (arrowsOwnRow ? 1 : 0);
+            const double rowsHeight = rowCount * (fit.row + fit.gap);
+            if (area.height - rowsHeight - notice < s.minConsoleHeight && !last)
+                continue;
+            f.console.height = std::max(area.height - rowsHeight, 0.0);
+            // A console too short for the rows leaves them its place; they still end on the view.
+            const double lowest = s.boardHeight - 4 - rowsHeight + fit.gap;
+            const double top = std::min(f.console.y + f.console.height + fit.gap, lowest);
+            f.console.height = std::max(top - fit.gap - f.console.y, 0.0);
+            std::vector<ViewRect> rows;
+            for (int i = 0; i < rowCount; ++i)
+                rows.push_back(clearOfTheMenuButtons(
+                    { area.x, top + i * (fit.row + fit.gap), area.width, fit.row }, f));
+            std::size_t next = 0;
+            if (arrowsOwnRow)
+                placeArrows(rows[next++], f);
+            const ViewRect typing = rows[next++];
+            if (s.arrowRow && !arrowsOwnRow) {
+                placeArrowsBesideTyping(s, typing, f);
+            } else {
+                f.typingField = typing;
+                if (!s.arrowRow)
+                    placeArrows({ typing.x, typing.y, typing.width, 0 }, f);
+            }
+            if (sharedRow) {
+                auto& q = f.quickSeeks;
+                splitRow(rows[next],
+                    std::array<ViewRect*, 8> {
+                        &q[0], &q[1], &q[2], &q[3], &q[4], &f.clearChat, &f.help, &f.videos });
+                return;
+            }
+            placeQuickSeeks(rows[next], seekRows == 2 ? &rows[next + 1] : nullptr, f);
+            next += static_cast<std::size_t>(seekRows);
+            splitRow(rows[next], std::array<ViewRect*, 3> { &f.clearChat, &f.help, &f.videos });
+            return;
+        }
     }
 
     bool landscape(const TabSize& tab)

@@ -67,8 +67,9 @@ struct BoardTabSpace {
     // What the console and the engine panel in its place need: three lines of chat, or the
     // engine's score line and two lines of its variation, whichever is more.
     double minConsoleHeight = 0;
-    // The narrowest an arrow button may be for its title.
+    // The narrowest an arrow button may be for its title, and "Clear Chat", "Help" or "Videos".
     double arrowWidth = 0;
+    double chatButtonWidth = 0;
     // The width the longest quick-seek title needs; a row too narrow for five such buttons
     // takes them in two rows. 0: any width will do.
     double quickSeekWidth = 0;
@@ -83,7 +84,8 @@ struct BoardTabSpace {
 // the console takes what the rows leave, and where that is less than it needs the rows get lower
 // and the arrows join the typing line's row. A hidden notice or button row leaves no gap. In a
 // tall view the arrows and the rows take the bottom of the console's place, clear of Actions and
-// Options.
+// Options; there too they get lower and share rows (the arrows with the typing line, the quick
+// seeks with "Clear Chat", "Help" and "Videos") before the console is too short.
 BoardTabFrames layOutBoardTab(const BoardTabSpace& space);
 
 // The panels over the board: top games, bots, tournaments and game lists; the find-a-game panel;

@@ -52,7 +52,7 @@ BoardTab::BoardTab(BoardTabServices services, BoardTabHooks hooks, QWidget* pare
           services.sender, services.sounds, services.images, this))
     , overlays_(*this,
           { services.settings, services.sender, services.gameList, services.gameChatLog,
-              hooks_.lobby, hooks_.panels, [this] { showControlsAsTheyStand(); } })
+              hooks_.lobby, hooks_.panels, [this] { showControlsAsTheyStand(); }, boardView_ })
 {
     setWindowTitle(localizedText("Board"));
     boardView_->setOnBoardTouched([this] { overlays_.dismissSendBox(); });
@@ -173,6 +173,10 @@ void BoardTab::setConsoleBounds()
     for (QPushButton* arrow : arrows_) {
         const int needed = arrow->fontMetrics().horizontalAdvance(arrow->text()) + 16;
         space.arrowWidth = std::max(space.arrowWidth, static_cast<double>(needed));
+    }
+    for (QPushButton* chat : { clearChat_, help_, videos_ }) {
+        const int needed = chat->fontMetrics().horizontalAdvance(chat->text()) + 16;
+        space.chatButtonWidth = std::max(space.chatButtonWidth, static_cast<double>(needed));
     }
     space.buttonRow = !nextGame_->isHidden() || engineButtonShown_;
     const bool arrowsShown = arrowsStep();
