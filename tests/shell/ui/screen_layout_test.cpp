@@ -303,7 +303,7 @@ namespace {
                 return;
             const std::string where = std::string(GetParam().name) + ", " + screenName;
             const double rowHeight
-                = console::rowGeometry(static_cast<int>(app_->mySettings()->fontSize())).rowHeight;
+                = console::rowGeometry(static_cast<int>(app_->settings()->fontSize())).rowHeight;
             if (tab.console()->isVisible())
                 EXPECT_GE(tab.console()->height(), 3 * rowHeight + 15)
                     << where << ": the console is " << tab.console()->height() << " high";
@@ -394,13 +394,13 @@ namespace {
         checkConsoleLines("Board tab observing with engine", *tab);
         tab->resetTabToConsole();
         // A member whose chat is locked sees the chat-policy notice over the console.
-        app_->mySettings()->setLockChat(true);
+        app_->settings()->setLockChat(true);
         tab->chatPolicyChanged();
         ASSERT_TRUE(tab->chatPolicyNotice()->isVisible());
         checkLayout("Board tab member with chat-policy bar", tab);
         checkConsoleLines("Board tab member with chat-policy bar", *tab);
         const int noticeTop = tab->chatPolicyNotice()->y();
-        app_->mySettings()->setLockChat(false);
+        app_->settings()->setLockChat(false);
         tab->consoleScreens()->updateChatPolicyNotice();
         // The console moves up into the notice's place (its rows may loosen by a few points).
         EXPECT_LE(tab->console()->y(), noticeTop + 6) << "the notice leaves no gap";
