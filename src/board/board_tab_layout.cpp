@@ -1,6 +1,7 @@
 #include "board/board_tab_layout.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace corvane::board {
@@ -14,10 +15,8 @@ namespace {
     // Rows of the arrows, the typing line and its buttons.
     constexpr double kRow = 32;
     constexpr double kRowGap = 6;
-    // How far the rows may shrink to leave the console room.
+    // A row of buttons still tall enough for their titles.
     constexpr double kMinRow = 26;
-    // Three rows of chat.
-    constexpr double kMinConsole = 60;
     constexpr double kCellGap = 5;
 
     constexpr double kButtonHeight = 45;
@@ -72,7 +71,7 @@ namespace {
     }
 
     // The notice takes the top of the console's place.
-    void placeNotice(const BoardTabSpace& s, BoardTabFrames& f)
+    void placeNotice(const BoardTabSpace& s, BoardTabFrames& f, double gap)
     {
         if (s.noticeHeight <= 0) {
             f.notice = { f.console.x, f.console.y, 0, 0 };
@@ -80,7 +79,7 @@ namespace {
         }
         const double height = std::min(s.noticeHeight, f.console.height);
         f.notice = { f.console.x, f.console.y, f.console.width, height };
-        const double taken = std::min(height + kRowGap, f.console.height);
+        const double taken = std::min(height + gap, f.console.height);
         f.console.y += taken;
         f.console.height -= taken;
     }
@@ -113,43 +112,79 @@ namespace {
         splitRow(*second, std::array<ViewRect*, 2> { seeks[3], seeks[4] });
     }
 
-    // A wide view: the column beside the board, from the game buttons down to the lower
-    // player's line; the rows stand from the bottom up and the console takes what they leave.
+    // How the column's rows give way, loosest first, until the console has what it needs: rows
+    // and gaps get lower, then the arrows move beside the typing line.
+    struct RowFit {
+        double row;
+        double gap;
+        bool arrowsBesideTyping;
+    };
+    constexpr RowFit kRowFits[] = {
+        { kRow, kRowGap, false },
+        { 28, 5, false },
+        { 28, 5, true },
+        { kMinRow, 4, true },
+        { 24, 3, true },
+    };
+
+    // The four arrows at the left of the typing line's row, the line in the rest.
+    void placeArrowsBesideTyping(const BoardTabSpace& s, const ViewRect& row, BoardTabFrames& f)
+    {
+        const double arrow = std::max(s.arrowWidth, row.height);
+        for (std::size_t i = 0; i < f.arrows.size(); ++i)
+            f.arrows[i]
+                = { row.x + static_cast<double>(i) * (arrow + kCellGap), row.y, arrow, row.height };
+        const double typingX = row.x + kArrowCount * (arrow + kCellGap);
+        f.typingField = { typingX, row.y, std::max(row.x + row.width - typingX, 0.0), row.height };
+    }
+
+    // A wide view: the column beside the board, from under the upper player's clock down to the
+    // lower player's line. The game buttons stand at the top, the notice under them; the rows
+    // stand from the bottom up and the console takes what they leave.
     void layOutBeside(const BoardTabSpace& s, BoardTabFrames& f)
     {
         const ConsoleArea& area = s.consoleArea;
         const double x = area.x;
         const double w = area.width;
-        const double bottom = (s.lowerTextTop > 0 ? s.lowerTextTop : s.boardHeight) - kRowGap;
-        const double top = area.y + (s.buttonRow ? kButtonRow + kRowGap : 0);
+        const double bottom = s.lowerTextTop > 0 ? s.lowerTextTop : s.boardHeight;
+        const double columnTop = s.upperTextBottom > 0 ? s.upperTextBottom + kRowGap : area.y;
         const int seekRows = seeksFitOneRow(s, w) ? 1 : 2;
-        // Typing line, quick seeks, "Clear Chat" and the menu buttons, and the arrows.
-        const int rows = 3 + seekRows + (s.arrowRow ? 1 : 0);
-        const double room
-            = std::max(bottom - top - (s.noticeHeight > 0 ? s.noticeHeight + kRowGap : 0), 0.0);
-        // Rows get lower, down to a line of text, before the console gets shorter than three
-        // rows of chat.
-        double rowHeight = kRow;
-        if (room - rows * (kRow + kRowGap) < kMinConsole)
-            rowHeight = std::clamp((room - kMinConsole) / rows - kRowGap, kMinRow, kRow);
-        const auto row = [&](int fromBottom) {
-            return ViewRect { x, bottom - fromBottom * (rowHeight + kRowGap) + kRowGap, w,
-                rowHeight };
-        };
-        splitRow(row(1), std::array<ViewRect*, 2> { &f.options, &f.actions });
-        splitRow(row(2), std::array<ViewRect*, 3> { &f.clearChat, &f.help, &f.videos });
-        const ViewRect secondSeekRow = row(3);
-        placeQuickSeeks(row(2 + seekRows), seekRows == 2 ? &secondSeekRow : nullptr, f);
-        f.typingField = row(3 + seekRows);
-        double consoleBottom = f.typingField.y - kRowGap;
-        if (s.arrowRow) {
-            placeArrows(row(4 + seekRows), f);
-            consoleBottom = f.arrows[0].y - kRowGap;
-        } else {
-            placeArrows({ x, f.typingField.y, w, 0 }, f);
+        for (const RowFit& fit : kRowFits) {
+            const bool arrowsOwnRow = s.arrowRow && !fit.arrowsBesideTyping;
+            // "Options" and "Actions", "Clear Chat" and its neighbours, the quick seeks, the
+            // typing line and the arrows.
+            const int rows = 3 + seekRows + (arrowsOwnRow ? 1 : 0);
+            const double top = columnTop + (s.buttonRow ? kButtonRow + fit.gap : 0);
+            const double notice = s.noticeHeight > 0 ? s.noticeHeight + fit.gap : 0;
+            const double console = bottom - top - notice - rows * (fit.row + fit.gap);
+            const bool last = &fit == &kRowFits[std::size(kRowFits) - 1];
+            if (console < s.minConsoleHeight && !last)
+                continue;
+            const auto row = [&](int fromBottom) {
+                return ViewRect { x, bottom - fromBottom * (fit.row + fit.gap), w, fit.row };
+            };
+            splitRow(ViewRect { x, columnTop, w, kButtonRow },
+                std::array<ViewRect*, 3> { &f.engine, &f.previousGame, &f.nextGame });
+            splitRow(row(1), std::array<ViewRect*, 2> { &f.options, &f.actions });
+            splitRow(row(2), std::array<ViewRect*, 3> { &f.clearChat, &f.help, &f.videos });
+            const ViewRect secondSeekRow = row(3);
+            placeQuickSeeks(row(2 + seekRows), seekRows == 2 ? &secondSeekRow : nullptr, f);
+            const ViewRect typing = row(3 + seekRows);
+            double consoleBottom = typing.y - fit.gap;
+            if (arrowsOwnRow) {
+                f.typingField = typing;
+                placeArrows(row(4 + seekRows), f);
+                consoleBottom = f.arrows[0].y - fit.gap;
+            } else if (s.arrowRow) {
+                placeArrowsBesideTyping(s, typing, f);
+            } else {
+                f.typingField = typing;
+                placeArrows({ x, typing.y, w, 0 }, f);
+            }
+            f.console = { x, top, w, std::max(consoleBottom - top, 0.0) };
+            placeNotice(s, f, fit.gap);
+            return;
         }
-        f.console = { x, top, w, std::max(consoleBottom - top, 0.0) };
-        placeNotice(s, f);
     }
 
     // A row beside Actions and Options stops short of them.
@@ -162,29 +197,61 @@ namespace {
         return row;
     }
 
-    // A tall view: the console gives up its bottom to the arrows and the rows.
+    // Eight buttons in one row: the five quick seeks, "Clear Chat", "Help" and "Videos".
+    bool buttonsFitOneRow(const BoardTabSpace& s, double width)
+    {
+        const double cell = (width - kCellGap * 7) / 8;
+        return cell >= s.quickSeekWidth && cell >= s.chatButtonWidth;
+    }
+
+    // A tall view: the console gives up its bottom to the arrows and the rows, which get lower
+    // and share rows before the console gets less than it needs.
     void placeRowsUnder(const BoardTabSpace& s, BoardTabFrames& f)
     {
-        const int seekRows = seeksFitOneRow(s, f.console.width - 80) ? 1 : 2;
-        const int lineRows = 2 + seekRows;
-        const double rowsHeight = lineRows * (kRow + kRowGap);
-        const double arrowsHeight = s.arrowRow ? kRow + kRowGap : 0;
-        f.console.height = std::max(f.console.height - rowsHeight - arrowsHeight, 0.0);
-        // A console too short for the rows leaves them its place; they still end on the view.
-        const double lowest = s.boardHeight - 4 - rowsHeight - arrowsHeight + kRowGap;
-        double top = std::min(f.console.y + f.console.height + kRowGap, lowest);
-        f.console.height = std::max(top - kRowGap - f.console.y, 0.0);
-        placeArrows(
-            clearOfTheMenuButtons({ f.console.x, top, f.console.width, s.arrowRow ? kRow : 0 }, f),
-            f);
-        top += arrowsHeight;
-        std::vector<ViewRect> rows;
-        for (int i = 0; i < lineRows; ++i)
-            rows.push_back(clearOfTheMenuButtons(
-                { f.console.x, top + i * (kRow + kRowGap), f.console.width, kRow }, f));
-        f.typingField = rows[0];
-        placeQuickSeeks(rows[1], seekRows == 2 ? &rows[2] : nullptr, f);
-        splitRow(rows.back(), std::array<ViewRect*, 3> { &f.clearChat, &f.help, &f.videos });
+        const ViewRect area = f.console;
+        const double rowWidth = area.width - 80;
+        const double notice = s.noticeHeight > 0 ? s.noticeHeight + kRowGap : 0;
+        for (const RowFit& fit : kRowFits) {
+            const bool last = &fit == &kRowFits[std::size(kRowFits) - 1];
+            const bool arrowsOwnRow = s.arrowRow && !fit.arrowsBesideTyping;
+            const bool sharedRow = fit.arrowsBesideTyping && buttonsFitOneRow(s, rowWidth);
+            const int seekRows = sharedRow ? 0 : (seeksFitOneRow(s, rowWidth) ? 1 : 2);
+            const int rowCount = 1 + (sharedRow ? 1 : seekRows + 1) + (arrowsOwnRow ? 1 : 0);
+            const double rowsHeight = rowCount * (fit.row + fit.gap);
+            if (area.height - rowsHeight - notice < s.minConsoleHeight && !last)
+                continue;
+            f.console.height = std::max(area.height - rowsHeight, 0.0);
+            // A console too short for the rows leaves them its place; they still end on the view.
+            const double lowest = s.boardHeight - 4 - rowsHeight + fit.gap;
+            const double top = std::min(f.console.y + f.console.height + fit.gap, lowest);
+            f.console.height = std::max(top - fit.gap - f.console.y, 0.0);
+            std::vector<ViewRect> rows;
+            for (int i = 0; i < rowCount; ++i)
+                rows.push_back(clearOfTheMenuButtons(
+                    { area.x, top + i * (fit.row + fit.gap), area.width, fit.row }, f));
+            std::size_t next = 0;
+            if (arrowsOwnRow)
+                placeArrows(rows[next++], f);
+            const ViewRect typing = rows[next++];
+            if (s.arrowRow && !arrowsOwnRow) {
+                placeArrowsBesideTyping(s, typing, f);
+            } else {
+                f.typingField = typing;
+                if (!s.arrowRow)
+                    placeArrows({ typing.x, typing.y, typing.width, 0 }, f);
+            }
+            if (sharedRow) {
+                auto& q = f.quickSeeks;
+                splitRow(rows[next],
+                    std::array<ViewRect*, 8> {
+                        &q[0], &q[1], &q[2], &q[3], &q[4], &f.clearChat, &f.help, &f.videos });
+                return;
+            }
+            placeQuickSeeks(rows[next], seekRows == 2 ? &rows[next + 1] : nullptr, f);
+            next += static_cast<std::size_t>(seekRows);
+            splitRow(rows[next], std::array<ViewRect*, 3> { &f.clearChat, &f.help, &f.videos });
+            return;
+        }
     }
 
     bool landscape(const TabSize& tab)
@@ -203,13 +270,13 @@ ViewRect boardFrame(const TabSize& tab)
 BoardTabFrames layOutBoardTab(const BoardTabSpace& space)
 {
     BoardTabFrames frames;
-    placeGameButtons(space, frames);
     if (space.vertical) {
+        placeGameButtons(space, frames);
         placeConsole(space, frames);
         frames.actions = actionButtonFrame(space);
         frames.options = exploreButtonFrame(space);
         placeRowsUnder(space, frames);
-        placeNotice(space, frames);
+        placeNotice(space, frames, kRowGap);
     } else {
         layOutBeside(space, frames);
     }

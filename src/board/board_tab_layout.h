@@ -61,6 +61,15 @@ struct BoardTabSpace {
     // Where the lower player's line starts beside the board (a wide view); everything beside
     // the board stops above it. 0: the bottom of the board view.
     double lowerTextTop = 0;
+    // Where the upper player's clock ends beside the board (a wide view); the column starts
+    // under it. 0: at the console area's top.
+    double upperTextBottom = 0;
+    // What the console and the engine panel in its place need: three lines of chat, or the
+    // engine's score line and two lines of its variation, whichever is more.
+    double minConsoleHeight = 0;
+    // The narrowest an arrow button may be for its title, and "Clear Chat", "Help" or "Videos".
+    double arrowWidth = 0;
+    double chatButtonWidth = 0;
     // The width the longest quick-seek title needs; a row too narrow for five such buttons
     // takes them in two rows. 0: any width will do.
     double quickSeekWidth = 0;
@@ -72,8 +81,11 @@ struct BoardTabSpace {
 // stands in the column beside the board between the upper player's lines and the lower
 // player's: from the top the game buttons, the notice, the console, the arrows, the typing line,
 // the quick seeks, "Clear Chat", "Help" and "Videos", and "Options" and "Actions" at the bottom;
-// the console takes what the rows leave. In a tall view the arrows and the rows take the bottom of
-// the console's place, clear of Actions and Options.
+// the console takes what the rows leave, and where that is less than it needs the rows get lower
+// and the arrows join the typing line's row. A hidden notice or button row leaves no gap. In a
+// tall view the arrows and the rows take the bottom of the console's place, clear of Actions and
+// Options; there too they get lower and share rows (the arrows with the typing line, the quick
+// seeks with "Clear Chat", "Help" and "Videos") before the console is too short.
 BoardTabFrames layOutBoardTab(const BoardTabSpace& space);
 
 // The panels over the board: top games, bots, tournaments and game lists; the find-a-game panel;

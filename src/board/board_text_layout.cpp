@@ -43,6 +43,9 @@ namespace {
     }
 
     constexpr int kBesideClockSize = 48;
+    // The upper player's line, and the clock's frame under it.
+    constexpr double kUpperNameTop = 80;
+    constexpr double kBesideClockFrame = 50;
 
     PlacedText placed(std::string text, double x, double y, int size, TextSlot slot,
         double frameWidth, double frameHeight)
@@ -61,10 +64,10 @@ namespace {
         texts.push_back(placed(materialLine(game), x, 40, 24, TextSlot::LastMove, 250, 25));
         const Player top = topPlayer(game, clocks);
         const Player bottom = bottomPlayer(game, clocks);
-        texts.push_back(placed(besidePlayerLine(top.name, top.title, top.rating), x, 80, 24,
-            TextSlot::TopName, 200, 25));
-        texts.push_back(
-            placed(top.clock, x + 20, 80 + halfSquare, clockSize, TextSlot::TopClock, 200, 50));
+        texts.push_back(placed(besidePlayerLine(top.name, top.title, top.rating), x, kUpperNameTop,
+            24, TextSlot::TopName, 200, 25));
+        texts.push_back(placed(top.clock, x + 20, kUpperNameTop + halfSquare, clockSize,
+            TextSlot::TopClock, 200, kBesideClockFrame));
         texts.push_back(placed(besidePlayerLine(bottom.name, bottom.title, bottom.rating), x,
             lowerY, 24, TextSlot::BottomName, 200, 25));
         texts.push_back(placed(
@@ -108,6 +111,11 @@ double lowerPlayerTop(const BoardGeometry& g, int height)
 {
     const int halfSquare = g.squareY / 2;
     return std::min<double>(7 * g.squareY + 20 + g.boardY, height - halfSquare - kBesideClockSize);
+}
+
+double upperPlayerBottom(const BoardGeometry& g)
+{
+    return kUpperNameTop + g.squareY / 2 + kBesideClockFrame;
 }
 
 TextLayout boardTabText(const session::GameState& game, const BoardGeometry& geometry,

@@ -51,6 +51,8 @@ TextLayout boardTabText(const session::GameState& game, const BoardGeometry& geo
 // Where the lower player's line starts when the text stands beside the board: level with the
 // last row, raised as far as needed to keep the clock inside a board that fills the height.
 double lowerPlayerTop(const BoardGeometry& geometry, int height);
+// Where the upper player's clock ends when the text stands beside the board.
+double upperPlayerBottom(const BoardGeometry& geometry);
 
 // The info line and the two player lines of a small board.
 std::vector<PlacedText> smallBoardText(

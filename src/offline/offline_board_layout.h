@@ -1,12 +1,15 @@
 // Where the offline board stands inside its view: the square size, the board's corner, the
-// crazyhouse holdings column, the side area of a wide view (its arrow row) and the four arrows
-// that step through the game. Recomputed from the sizes on every draw and read by the hit tests
-// between draws. A host wider than it is high gets the wide layout (text beside the board); any
-// other host the tall one (text above and under it). Squares are never smaller than one point.
+// crazyhouse holdings column, the side area of a wide view with its column of text rows, and the
+// four arrows that step through the game. Recomputed from the sizes on every draw and read by the
+// hit tests between draws. A host wider than it is high gets the wide layout (text beside the
+// board); any other host the tall one (text above and under it). Squares are never smaller than
+// one point, and no text row, arrow or the holdings column stands over another.
 #pragma once
 
 #include "chessboard/board_geometry.h"
 #include "platform/view_rect.h"
+
+#include <array>
 
 namespace corvane::offline {
 
@@ -18,6 +21,30 @@ struct OfflineSpace {
     int parentHeight = 0;
     bool crazyhouse = false;
     bool showCoordinates = false;
+};
+
+// The rows of a wide view's text column, top to bottom; the arrow row stands between the upper
+// block (down to the ratings) and the lower player's name.
+enum class WideRow {
+    GameLine,
+    LastMove,
+    TopName,
+    TopClock,
+    Result,
+    TopRating,
+    BottomRating,
+    BottomName,
+    BottomClock,
+    ThinkingScore,
+    ThinkingLine
+};
+inline constexpr std::size_t kWideRowCount = 11;
+
+// One row: its top edge, the height its text takes and the text's size in points.
+struct TextRow {
+    double y = 0;
+    double height = 0;
+    int fontSize = 24;
 };
 
 struct OfflineBoardLayout {
@@ -33,7 +60,12 @@ struct OfflineBoardLayout {
     float consoleX = 0;
     float consoleY = 0;
     int consoleHeight = 0;
+    // A wide view's text column: its left edge, width and rows.
+    double columnX = 0;
+    double columnWidth = 0;
+    std::array<TextRow, kWideRowCount> rows {};
 
+    const TextRow& row(WideRow which) const { return rows[static_cast<std::size_t>(which)]; }
     // The top of the arrow row, and the left edge of arrow 1 to 4 (0 for any other number).
     float arrowTop() const;
     float arrowLeft(int arrow) const;
@@ -41,10 +73,17 @@ struct OfflineBoardLayout {
     platform::ViewRect arrowRect(int arrow) const;
 };
 
+inline constexpr int kArrowHeight = 40;
+
 OfflineBoardLayout layOutOfflineBoard(const OfflineSpace& space);
 
 // 1 to 4 for the arrow under (x, y), 0 for none. The left fifth of each arrow does not count, so
 // that neighbouring arrows, which overlap, each keep a part of their own.
 int arrowAt(const OfflineBoardLayout& layout, double x, double y);
+
+// The width a line of `characters` takes in "Courier" (or the monospaced font in its place) at
+// `fontSize` points, and the largest size up to `fontSize` at which it fits `width`.
+double courierWidth(std::size_t characters, int fontSize);
+int courierSizeToFit(std::size_t characters, int fontSize, double width);
 
 } // namespace corvane::offline

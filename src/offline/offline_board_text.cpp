@@ -11,6 +11,7 @@ namespace corvane::offline {
 namespace {
 
     constexpr int kFiles = 8;
+    constexpr int kSmallestVariation = 11;
 
     // The player's at the bottom; the opponent's at the top.
     struct Side {
@@ -68,35 +69,32 @@ namespace {
 
     void wideTexts(const OfflineGame& game, const OfflineBoardLayout& layout, TextList& out)
     {
-        const chessboard::BoardGeometry& g = layout.geometry;
-        const int columns = game.variant == Variant::Crazyhouse ? 9 : kFiles;
-        const double x = g.boardX + columns * g.squareX + 8;
-        const double bottomY = 6 * g.squareY + 40 + g.boardY;
-        const double clockDrop = g.squareY / 2;
-        const int clockSize = 48;
+        const double x = layout.columnX;
         const Side top = sideOf(game, !game.playerWhite);
         const Side bottom = sideOf(game, game.playerWhite);
-
-        out.add(materialAndVariant(game), x, 10, 24, TextKey::GameString, frameAt(x, 10, 150, 25));
-        const std::string last = game.lastMove().empty() ? "" : " " + game.lastMove();
-        out.add(last, x, 40, 24, TextKey::LastMove, frameAt(x, 40, 150, 25));
-        out.add(nameWithTitle(top), x, 80, 24, TextKey::TopName, frameAt(x, 80, 150, 25));
-        out.add(top.clock, x + 20, 80 + clockDrop, clockSize, TextKey::TopClock,
-            frameAt(x + 20, 80 + clockDrop, 150, clockSize));
-        out.add(nameWithTitle(bottom), x, bottomY, 24, TextKey::BottomName,
-            frameAt(x, bottomY, 150, 25));
-        out.add(bottom.clock, x + 20, bottomY + clockDrop, clockSize, TextKey::BottomClock,
-            frameAt(x + 20, bottomY + clockDrop, 150, clockSize));
-        out.add(game.gameNumber, x + 20, 2.5 * g.squareY, 36);
-        out.add(top.rating, x, 3.5 * g.squareY, 24);
-        out.add(bottom.rating, x, 4.2 * g.squareY, 24);
-        // Under the lower clock, which reaches past 7.5 squares when the squares are small.
-        const double clockFoot = bottomY + clockDrop + clockSize + 4;
-        const double scoreY = std::max(7.5 * g.squareY + 10 + g.boardY, clockFoot);
-        out.add(
-            game.thinkingScore, x, scoreY, 17, TextKey::ThinkingScore, frameAt(x, scoreY, 150, 18));
-        const double lineY = scoreY + 0.28 * g.squareY;
-        out.add(game.thinkingLine, x, lineY, 14, TextKey::ThinkingLine, frameAt(x, lineY, 150, 20));
+        // Each text in its row of the column, smaller where it is too long for the column.
+        const auto add = [&](std::string text, WideRow which, double indent, TextKey key) {
+            const TextRow& row = layout.row(which);
+            const double width = std::max(layout.columnWidth - indent, 0.0);
+            int size = courierSizeToFit(text.size(), row.fontSize, width);
+            // A long variation keeps a readable size; the view's edge cuts what is left over.
+            if (which == WideRow::ThinkingLine)
+                size = std::max(size, std::min(row.fontSize, kSmallestVariation));
+            out.add(std::move(text), x + indent, row.y, size, key,
+                frameAt(x + indent, row.y, width, row.height));
+        };
+        add(materialAndVariant(game), WideRow::GameLine, 0, TextKey::GameString);
+        add(game.lastMove().empty() ? "" : " " + game.lastMove(), WideRow::LastMove, 0,
+            TextKey::LastMove);
+        add(nameWithTitle(top), WideRow::TopName, 0, TextKey::TopName);
+        add(top.clock, WideRow::TopClock, 20, TextKey::TopClock);
+        add(game.gameNumber, WideRow::Result, 20, TextKey::None);
+        add(top.rating, WideRow::TopRating, 0, TextKey::None);
+        add(bottom.rating, WideRow::BottomRating, 0, TextKey::None);
+        add(nameWithTitle(bottom), WideRow::BottomName, 0, TextKey::BottomName);
+        add(bottom.clock, WideRow::BottomClock, 20, TextKey::BottomClock);
+        add(game.thinkingScore, WideRow::ThinkingScore, 0, TextKey::ThinkingScore);
+        add(game.thinkingLine, WideRow::ThinkingLine, 0, TextKey::ThinkingLine);
     }
 
     void tallTexts(const OfflineGame& game, const OfflineBoardLayout& layout, TextList& out)
@@ -105,7 +103,8 @@ namespace {
         const double left = g.boardX + 15;
         const double gameY = 10;
         const double clockX = left + 375 + 120;
-        const double topY = 40;
+        // Under the game line, whose letters reach 39.
+        const double topY = 44;
         const double bottomY
             = kFiles * g.squareY + 10 + g.boardY + layout.examineOffset + layout.coordinateDim;
         const int textSize = 24;
@@ -131,13 +130,13 @@ namespace {
             frameAt(left, bottomY, 250, 25));
         out.add(bottom.clock, clockX, bottomY - 6, clockSize, TextKey::BottomClock,
             frameAt(clockX, bottomY - 6, 250, 25));
-        const double scoreX = 160;
-        const double scoreY = bottomY + 5;
-        out.add(game.thinkingScore, scoreX, scoreY, 18, TextKey::ThinkingScore,
-            frameAt(scoreX, scoreY, 150, 18));
-        const double lineY = bottomY + 5 + 0.28 * g.squareY;
-        out.add(
-            game.thinkingLine, 10, lineY, 18, TextKey::ThinkingLine, frameAt(10, lineY, 150, 20));
+        // The engine's two lines under the lower player's line and clock.
+        const double scoreY = bottomY + 42;
+        out.add(game.thinkingScore, left, scoreY, 18, TextKey::ThinkingScore,
+            frameAt(left, scoreY, 250, 22));
+        const double lineY = scoreY + 25;
+        out.add(game.thinkingLine, left, lineY, 18, TextKey::ThinkingLine,
+            frameAt(left, lineY, 250, 22));
     }
 
     void coordinateLabels(const OfflineGame& game, const OfflineBoardLayout& layout, TextList& out)

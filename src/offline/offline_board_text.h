@@ -2,8 +2,9 @@
 // tall one): the game line with the result, material and variant, the last move, each player's
 // name with title and check count and clock (the human at the bottom), the result, the engine's
 // score and principal variation, and with coordinates on the rank and file labels. The same
-// texts are drawn whatever the state of the game; only their contents change. Each text a
-// screen reader finds carries the key of its element and the frame that element takes.
+// texts are drawn whatever the state of the game; only their contents change. Beside the board
+// each text stands in its row of the layout's column, smaller where it is too long for the
+// column. Each text a screen reader finds carries the key of its element and the frame it takes.
 #pragma once
 
 #include "offline/offline_board_layout.h"

@@ -13,13 +13,16 @@ namespace {
         return 48;
     }
 
-    // The list takes a share of the height that was fixed for the tablet's screen.
+    // The list takes a share of the height that was fixed for the tablet's screen. A wide view
+    // lower than the tablet's gives the board half of what it lacks, down to a list of 150.
     int listHeight(const ExplorerScreenSpace& space, int toolbar)
     {
         const double height = space.height;
         if (space.height > space.width)
             return static_cast<int>(height / 1012.0 * 200.0) - toolbar;
-        return 200 - toolbar;
+        constexpr int kTabletHeight = 700;
+        const int lacking = std::max(kTabletHeight - space.height, 0);
+        return std::max(200 - lacking / 2, 150) - toolbar;
     }
 
     void placeButtons(const ExplorerScreenSpace& space, ExplorerScreenLayout& layout)

@@ -96,6 +96,10 @@ namespace {
         return all;
     }
 
+    // The console's three lines of chat at the default size, which also hold the engine's score
+    // line and two lines of its variation.
+    constexpr double kConsoleNeeds = 3 * 27.5 + 19;
+
     TEST(BoardTabLayout, BesideTheBoardNothingCoversAnotherOrThePlayersLines)
     {
         struct Case {
@@ -109,32 +113,73 @@ namespace {
         everything.arrowRow = true;
         everything.noticeHeight = 40;
         cases.push_back({ "buttons, arrows and notice", everything });
-        // A 1024 x 768 screen's window: a column under 300 points wide, the lower name at 542.
+        // A 1024 x 768 screen's window: a column under 300 points wide, the upper clock ending
+        // at 169 and the lower name at 542.
         BoardTabSpace small = everything;
         small.tab = { 922, 659, 0 };
         small.boardWidth = 922;
         small.boardHeight = 629;
         small.consoleArea = { 629, 200, 283, 234 };
+        small.upperTextBottom = 169;
         small.lowerTextTop = 542;
+        small.quickSeekWidth = 52;
         cases.push_back({ "1024 x 768 screen", small });
-        for (const Case& c : cases) {
-            const BoardTabSpace& s = c.space;
+        BoardTabSpace smallObserving = small;
+        smallObserving.noticeHeight = 0;
+        cases.push_back({ "1024 x 768 screen, engine panel", smallObserving });
+        // The smallest window.
+        BoardTabSpace minimum = small;
+        minimum.tab = { 878, 585, 0 };
+        minimum.boardWidth = 878;
+        minimum.boardHeight = 555;
+        minimum.consoleArea = { 557, 200, 311, 207 };
+        minimum.upperTextBottom = 164;
+        minimum.lowerTextTop = 473;
+        cases.push_back({ "minimum window", minimum });
+        BoardTabSpace minimumObserving = minimum;
+        minimumObserving.noticeHeight = 0;
+        cases.push_back({ "minimum window, engine panel", minimumObserving });
+        for (Case& c : cases) {
+            BoardTabSpace& s = c.space;
+            s.minConsoleHeight = kConsoleNeeds;
+            s.arrowWidth = 36;
             const BoardTabFrames f = layOutBoardTab(s);
             const auto all = parts(f, s.arrowRow, s.buttonRow);
+            const double top = s.upperTextBottom > 0 ? s.upperTextBottom : s.consoleArea.y;
             for (std::size_t i = 0; i < all.size(); ++i) {
                 const ViewRect& r = all[i].second;
                 EXPECT_GE(r.x, s.consoleArea.x) << c.name << ": " << all[i].first;
                 EXPECT_LE(r.x + r.width, s.consoleArea.x + s.consoleArea.width)
                     << c.name << ": " << all[i].first;
-                EXPECT_GE(r.y, s.consoleArea.y) << c.name << ": " << all[i].first;
+                EXPECT_GE(r.y, top) << c.name << ": " << all[i].first;
                 EXPECT_LE(r.y + r.height, s.lowerTextTop) << c.name << ": " << all[i].first;
                 for (std::size_t j = i + 1; j < all.size(); ++j)
                     EXPECT_FALSE(overlap(r, all[j].second))
                         << c.name << ": " << all[i].first << " and " << all[j].first;
             }
-            EXPECT_GE(f.console.height, 60) << c.name << ": three rows of chat";
+            EXPECT_GE(f.console.height, kConsoleNeeds)
+                << c.name << ": three lines of chat, or the engine's score and two lines";
             EXPECT_GE(f.quickSeeks[3].width, s.quickSeekWidth) << c.name;
+            EXPECT_GE(f.typingField.width, 100) << c.name;
         }
+    }
+
+    TEST(BoardTabLayout, AHiddenNoticeOrButtonRowLeavesNoGap)
+    {
+        BoardTabSpace s = wideDesktop();
+        s.upperTextBottom = 180;
+        const BoardTabFrames bare = layOutBoardTab(s);
+        EXPECT_DOUBLE_EQ(bare.console.y, 186) << "right under the upper clock";
+        s.noticeHeight = 40;
+        s.buttonRow = true;
+        const BoardTabFrames full = layOutBoardTab(s);
+        EXPECT_DOUBLE_EQ(full.notice.y, full.engine.y + full.engine.height + 6);
+        EXPECT_DOUBLE_EQ(full.console.y, full.notice.y + 40 + 6);
+        EXPECT_DOUBLE_EQ(
+            full.console.y + full.console.height, bare.console.y + bare.console.height);
+        s.noticeHeight = 0;
+        s.buttonRow = false;
+        EXPECT_EQ(layOutBoardTab(s).console, bare.console) << "the notice and buttons went";
     }
 
     TEST(BoardTabLayout, GameButtonsShareTheirRowAndTheConsoleStandsUnderThem)
@@ -162,16 +207,23 @@ namespace {
         EXPECT_GE(f.quickSeeks[4].width, 130);
     }
 
-    TEST(BoardTabLayout, RowsGetLowerBeforeTheConsoleGetsShorterThanThreeLines)
+    TEST(BoardTabLayout, RowsGetLowerAndTheArrowsJoinTheTypingLineBeforeTheConsoleIsTooShort)
     {
         BoardTabSpace s = wideDesktop();
-        EXPECT_DOUBLE_EQ(layOutBoardTab(s).typingField.height, 32);
-        s.lowerTextTop = 430;
+        s.minConsoleHeight = kConsoleNeeds;
+        s.arrowWidth = 36;
         s.arrowRow = true;
+        const BoardTabFrames roomy = layOutBoardTab(s);
+        EXPECT_DOUBLE_EQ(roomy.typingField.height, 32);
+        EXPECT_GT(roomy.typingField.y, roomy.arrows[0].y) << "the arrows have a row of their own";
+        s.lowerTextTop = 450;
         const BoardTabFrames f = layOutBoardTab(s);
         EXPECT_LT(f.typingField.height, 32);
-        EXPECT_GE(f.typingField.height, 26);
-        EXPECT_LE(f.actions.y + f.actions.height, 430);
+        EXPECT_GE(f.typingField.height, 24);
+        EXPECT_DOUBLE_EQ(f.arrows[3].y, f.typingField.y);
+        EXPECT_LT(f.arrows[3].x + f.arrows[3].width, f.typingField.x);
+        EXPECT_GE(f.console.height, kConsoleNeeds);
+        EXPECT_LE(f.actions.y + f.actions.height, 450);
     }
 
     TEST(BoardTabLayout, TallViewRowsTakeTheBottomOfTheConsolesPlace)

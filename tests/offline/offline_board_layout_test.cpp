@@ -28,8 +28,9 @@ namespace {
         const LayoutRow rows[] = {
             { "tall, chess", space(768, 989, 768, 1024), 100, 84, 84, 48, 68, 100, true },
             { "wide desktop", space(1024, 641, 1024, 700), 0, 72, 72, 0, 52, 86, false },
-            // A square host takes the wide size rule but the tall text layout.
-            { "square host", space(600, 600, 600, 600), 0, 67, 67, 0, 48, 80, true },
+            // A square host takes the tall text layout, and squares small enough for the rows
+            // under the board.
+            { "square host", space(600, 600, 600, 600), 0, 53, 53, 0, 48, 63, true },
             // The holdings column is centred with the board.
             { "tall, crazyhouse", space(700, 941, 700, 1000, true), 100, 77, 77, 3, 63, 92, true },
         };
@@ -63,13 +64,27 @@ namespace {
         EXPECT_EQ(layout.arrowRect(2).height, 40);
     }
 
-    TEST(OfflineBoardLayout, ArrowsBesideAWideBoard)
+    TEST(OfflineBoardLayout, ArrowsBesideAWideBoardStandOverTheLowerName)
     {
         const OfflineBoardLayout layout = layOutOfflineBoard(space(1024, 641, 1024, 700));
-        // The side area starts right of the board, 200 points down, three squares high.
+        // The side area starts right of the board and ends over the arrow row, which ends over
+        // the lower player's name.
         EXPECT_FLOAT_EQ(layout.consoleX, 8 * 72 + 5);
-        EXPECT_FLOAT_EQ(layout.arrowTop(), 200 + 3 * 72 + 5);
+        EXPECT_DOUBLE_EQ(layout.columnX, 8 * 72 + 8);
+        const double nameTop = layout.row(WideRow::BottomName).y;
+        EXPECT_DOUBLE_EQ(nameTop, 6 * 72 + 40) << "where the board's seventh rank ends";
+        EXPECT_FLOAT_EQ(layout.arrowTop() + kArrowHeight + 5, static_cast<float>(nameTop));
         EXPECT_FLOAT_EQ(layout.arrowLeft(3), static_cast<float>(581 + 2 * 86 * 0.7));
+    }
+
+    TEST(OfflineBoardLayout, ALowWideViewTakesSmallerTextBeforeRowsMeet)
+    {
+        const OfflineBoardLayout roomy = layOutOfflineBoard(space(1024, 641, 1024, 700));
+        EXPECT_EQ(roomy.row(WideRow::TopClock).fontSize, 48);
+        const OfflineBoardLayout low = layOutOfflineBoard(space(700, 330, 700, 390));
+        EXPECT_LT(low.row(WideRow::TopClock).fontSize, 48);
+        const TextRow& last = low.row(WideRow::ThinkingLine);
+        EXPECT_LE(last.y + last.height, 330);
     }
 
     TEST(OfflineBoardLayout, CoordinatesPushTheArrowsDown)

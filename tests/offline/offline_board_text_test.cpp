@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 namespace corvane::offline {
 namespace {
 
@@ -42,8 +46,8 @@ namespace {
         const auto texts = offlineBoardTexts(game, tall());
         const double bottom = 8 * 84 + 10 + 100 + 40 + 30;
         expectAt(texts, TextKey::GameString, 63, 10, 24, "game line");
-        expectAt(texts, TextKey::TopName, 63, 40, 24, "Black's line");
-        expectAt(texts, TextKey::TopClock, 558, 35, 36, "Black's clock");
+        expectAt(texts, TextKey::TopName, 63, 44, 24, "Black's line");
+        expectAt(texts, TextKey::TopClock, 558, 39, 36, "Black's clock");
         expectAt(texts, TextKey::BottomName, 63, bottom, 24, "White's line");
         expectAt(texts, TextKey::BottomClock, 558, bottom - 6, 36, "White's clock");
         EXPECT_EQ(textOf(texts, TextKey::TopName)->text, "Quorix(C) ");
@@ -89,30 +93,99 @@ namespace {
         ASSERT_NE(textOf(texts, TextKey::LastMove), nullptr);
         EXPECT_EQ(textOf(texts, TextKey::LastMove)->text, "");
         expectAt(
-            texts, TextKey::TopClock, x + 20, 80 + layout.geometry.squareY / 2, 48, "top clock");
+            texts, TextKey::TopClock, x + 20, layout.row(WideRow::TopClock).y, 48, "top clock");
     }
 
-    // The engine's score and line stay clear of the lower clock at every wide size and variant.
-    TEST(OfflineBoardText, WideThinkingTextStaysUnderTheLowerClock)
+    // What the board draws, each where its letters, shape or cells take room.
+    struct Drawn {
+        std::string name;
+        platform::ViewRect rect;
+    };
+
+    std::vector<Drawn> drawnParts(const OfflineGame& game, const OfflineBoardLayout& layout)
+    {
+        std::vector<Drawn> parts;
+        for (const OfflineText& text : offlineBoardTexts(game, layout)) {
+            if (!text.drawn || text.text.empty())
+                continue;
+            parts.push_back({ "\"" + text.text + "\"",
+                { text.x, text.y, courierWidth(text.text.size(), text.fontSize),
+                    std::ceil(text.fontSize * 1.15) } });
+        }
+        for (int arrow = 1; arrow <= 4; ++arrow) {
+            // The glyph takes the arrow's box but for its left fifth and right tenth.
+            const platform::ViewRect box = layout.arrowRect(arrow);
+            parts.push_back({ "arrow " + std::to_string(arrow),
+                { box.x + 0.2 * box.width, box.y, 0.7 * box.width, box.height } });
+        }
+        const chessboard::BoardGeometry& g = layout.geometry;
+        parts.push_back({ "board",
+            { static_cast<double>(g.left()), static_cast<double>(g.boardY), 8.0 * g.squareX,
+                8.0 * g.squareY } });
+        if (game.variant == Variant::Crazyhouse) {
+            const platform::ViewRect top = g.holdingsCell(9);
+            const platform::ViewRect bottom = g.holdingsCell(0);
+            parts.push_back(
+                { "holdings", { top.x, top.y, top.width, bottom.y + bottom.height - top.y } });
+        }
+        return parts;
+    }
+
+    bool overlap(const platform::ViewRect& a, const platform::ViewRect& b)
+    {
+        // Neighbouring arrows meet at an edge that single precision may put a hair apart.
+        constexpr double hair = 0.01;
+        return a.x + hair < b.x + b.width && b.x + hair < a.x + a.width
+            && a.y + hair < b.y + b.height && b.y + hair < a.y + a.height;
+    }
+
+    // A finished game with every text filled: each text, arrow, the board and the holdings
+    // stand apart and inside the view, in both variant layouts, wide and tall, from the
+    // smallest window up.
+    TEST(OfflineBoardText, NothingDrawnCoversAnother)
     {
         struct Case {
-            Variant variant;
-            int width;
-            int height;
+            const char* name;
+            OfflineSpace space;
         };
-        for (const Case c :
-            { Case { Variant::Crazyhouse, 1024, 641 }, Case { Variant::Chess, 1024, 641 },
-                Case { Variant::Crazyhouse, 880, 520 }, Case { Variant::Chess, 1440, 800 } }) {
-            OfflineGame game;
-            game.variant = c.variant;
-            game.startNewGame([](std::uint32_t) { return 0u; });
-            const auto texts = offlineBoardTexts(game,
-                layOutOfflineBoard({ c.width, c.height, c.width, c.height + 59,
-                    c.variant == Variant::Crazyhouse, false }));
-            const OfflineText* clock = textOf(texts, TextKey::BottomClock);
-            const OfflineText* score = textOf(texts, TextKey::ThinkingScore);
-            ASSERT_TRUE(clock && score);
-            EXPECT_GE(score->y, clock->frame.y + clock->frame.height) << c.width << "x" << c.height;
+        const Case cases[] = {
+            { "minimum window", { 878, 496, 878, 555 } },
+            { "1024 x 768 screen", { 920, 567, 920, 626 } },
+            { "1440 x 900 screen", { 1294, 686, 1294, 745 } },
+            { "wide window", { 1898, 596, 1898, 655 } },
+            { "tall window", { 958, 1017, 958, 1076 } },
+            { "low wide view", { 700, 330, 700, 390 } },
+            { "with coordinates", { 920, 567, 920, 626, false, true } },
+        };
+        for (const Case& c : cases) {
+            for (const Variant variant : { Variant::Chess, Variant::Crazyhouse }) {
+                OfflineGame game;
+                game.variant = variant;
+                game.startNewGame([](std::uint32_t) { return 0u; });
+                ASSERT_EQ(playReal(game, { "e2e4", "e7e5", "g1f3" }), 3);
+                game.gameNumber = "Player2 Wins";
+                game.whiteELO = "1500";
+                game.blackELO = "1250";
+                game.whiteClock = "10:00";
+                game.blackClock = "9:58";
+                game.thinkingScore = "Depth: 7 Score: -1.45 Time: 3.2";
+                game.thinkingLine = "1... Nc6 2. Bb5 a6 3. Ba4 Nf6";
+                OfflineSpace space = c.space;
+                space.crazyhouse = variant == Variant::Crazyhouse;
+                const OfflineBoardLayout layout = layOutOfflineBoard(space);
+                const std::string where
+                    = std::string(c.name) + (space.crazyhouse ? ", crazyhouse" : ", chess");
+                const auto parts = drawnParts(game, layout);
+                for (std::size_t i = 0; i < parts.size(); ++i) {
+                    const platform::ViewRect& r = parts[i].rect;
+                    EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= space.width
+                        && r.y + r.height <= space.height)
+                        << where << ": " << parts[i].name << " leaves the view";
+                    for (std::size_t j = i + 1; j < parts.size(); ++j)
+                        EXPECT_FALSE(overlap(r, parts[j].rect))
+                            << where << ": " << parts[i].name << " and " << parts[j].name;
+                }
+            }
         }
     }
 

@@ -18,6 +18,11 @@ namespace {
             { "tablet portrait with the bar", { 0, 0, 768, 1012, true }, 152 },
             { "tablet landscape", { 0, 0, 1024, 700, false }, 200 },
             { "tablet landscape with the bar", { 0, 0, 1024, 700, true }, 152 },
+            // A window on a 1024 x 768 screen, and the smallest window: the board gets part of
+            // the list's height.
+            { "1024 x 768 screen", { 0, 0, 920, 626, false }, 163 },
+            { "smallest window", { 0, 0, 878, 557, false }, 150 },
+            { "smallest window with the bar", { 0, 0, 878, 557, true }, 102 },
         };
         for (const Row& row : rows) {
             const ExplorerScreenLayout layout = layOutExplorerScreen(row.space);

@@ -4,6 +4,7 @@
 #include "board/game_kind.h"
 #include "chessboard/square_names.h"
 #include "chessboard/ui/board_keyboard.h"
+#include "console/console_geometry.h"
 #include "console/typed_line.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
@@ -18,7 +19,9 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include <system_error>
 
@@ -49,7 +52,7 @@ BoardTab::BoardTab(BoardTabServices services, BoardTabHooks hooks, QWidget* pare
           services.sender, services.sounds, services.images, this))
     , overlays_(*this,
           { services.settings, services.sender, services.gameList, services.gameChatLog,
-              hooks_.lobby, hooks_.panels, [this] { showControlsAsTheyStand(); } })
+              hooks_.lobby, hooks_.panels, [this] { showControlsAsTheyStand(); }, boardView_ })
 {
     setWindowTitle(localizedText("Board"));
     boardView_->setOnBoardTouched([this] { overlays_.dismissSendBox(); });
@@ -130,6 +133,8 @@ void BoardTab::buildControls()
     order.insert(order.end(), { clearChat_, help_, videos_, exploreButton_, boardButton_ });
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
+    // The notice goes when the user agrees, and the console takes its place back.
+    chatPolicyNotice()->installEventFilter(this);
 }
 
 // Layout ------------------------------------------------------------------------------------
@@ -158,15 +163,27 @@ void BoardTab::setConsoleBounds()
     space.consoleArea = boardView_->setConsoleBounds(
         static_cast<int>(board.width), static_cast<int>(board.height));
     space.vertical = boardView_->vertical();
-    if (!space.vertical)
+    if (!space.vertical) {
         space.lowerTextTop = boardView_->lowerPlayerTop(
             static_cast<int>(board.width), static_cast<int>(board.height));
+        space.upperTextBottom = boardView_->upperPlayerBottom(
+            static_cast<int>(board.width), static_cast<int>(board.height));
+    }
+    space.minConsoleHeight = consoleNeeds();
+    for (QPushButton* arrow : arrows_) {
+        const int needed = arrow->fontMetrics().horizontalAdvance(arrow->text()) + 16;
+        space.arrowWidth = std::max(space.arrowWidth, static_cast<double>(needed));
+    }
+    for (QPushButton* chat : { clearChat_, help_, videos_ }) {
+        const int needed = chat->fontMetrics().horizontalAdvance(chat->text()) + 16;
+        space.chatButtonWidth = std::max(space.chatButtonWidth, static_cast<double>(needed));
+    }
     space.buttonRow = !nextGame_->isHidden() || engineButtonShown_;
     const bool arrowsShown = arrowsStep();
     space.arrowRow = arrowsShown;
     for (QPushButton* seek : quickSeeks_) {
-        // The title and the button's frame and margins on both sides.
-        const int needed = seek->fontMetrics().horizontalAdvance(seek->text()) + 16;
+        // The title with a little room on both sides: five fit one row of a narrow column.
+        const int needed = seek->fontMetrics().horizontalAdvance(seek->text()) + 10;
         space.quickSeekWidth = std::max(space.quickSeekWidth, static_cast<double>(needed));
     }
     if (!chatPolicyNotice()->isHidden())
@@ -196,6 +213,31 @@ void BoardTab::setConsoleBounds()
     clearChat_->setGeometry(inTab(f.clearChat, board));
     help_->setGeometry(inTab(f.help, board));
     videos_->setGeometry(inTab(f.videos, board));
+}
+
+double BoardTab::consoleNeeds() const
+{
+    // The game console's top margin and last-line padding, and its frame.
+    constexpr double kConsoleMargins = 19;
+    const double rowHeight
+        = console::rowGeometry(static_cast<int>(services_.settings.fontSize())).rowHeight;
+    double needs = 3 * rowHeight + kConsoleMargins;
+    // The engine's score line and two lines of its variation.
+    const QWidget* panel = analysisPanel_ ? analysisPanel_->widget() : nullptr;
+    if (const auto* text = panel ? panel->findChild<QPlainTextEdit*>() : nullptr) {
+        const double margins = 2 * text->document()->documentMargin() + 2 * text->frameWidth();
+        needs = std::max(needs, 3.0 * text->fontMetrics().lineSpacing() + margins);
+    }
+    return needs;
+}
+
+bool BoardTab::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool shownOrHidden
+        = event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent;
+    if (watched == chatPolicyNotice() && shownOrHidden)
+        setConsoleBounds();
+    return QWidget::eventFilter(watched, event);
 }
 
 void BoardTab::setConsoleBackground()
@@ -463,11 +505,12 @@ void BoardTab::clickedEngineButton()
         analysisPanel_.reset();
         return;
     }
-    panel->setGeometry(console()->geometry());
     panel->show();
     panel->raise();
     console()->hide();
     chatPolicyNotice()->hide();
+    // The panel takes the console's place, and the notice's, with what it needs.
+    setConsoleBounds();
     analysisPanel_->panelAppeared();
     engineButton_->setText(QStringLiteral("Console"));
     setTabOrder(engineButton_, panel);

@@ -146,6 +146,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -154,6 +155,8 @@ private:
     void showControlsAsTheyStand();
     void setUpLayout();
     void setConsoleBounds();
+    // The height the console, or the engine panel in its place, needs to be read.
+    double consoleNeeds() const;
     void updateEngineButton();
     void setConsoleBackground();
     void getNextOpenGame(bool forward);

@@ -1,5 +1,6 @@
 #include "board/ui/board_tab_overlays.h"
 
+#include "board/ui/game_message_box_layer.h"
 #include "platform/qt/qt_rect.h"
 #include "platform/qt/screen_cover.h"
 #include "protocol/board_tab_commands.h"
@@ -169,16 +170,22 @@ void BoardTabOverlays::removeDAZGameListView()
 
 void BoardTabOverlays::addMessageView(protocol::GameMessageKind kind)
 {
-    closeSlot(messageView_);
-    auto* box = new GameMessageBox(kind, services_.sender, services_.echoLog, &tab_);
+    dismissSendBox();
+    auto* layer = new GameMessageBoxLayer(services_.board, &tab_);
+    auto* box = new GameMessageBox(kind, services_.sender, services_.echoLog, layer);
     box->setOnClose([this] { dismissSendBox(); });
+    // A touch of the board beside the box closes it.
+    layer->setOnTouched([this] { dismissSendBox(); });
+    layer->setFocusProxy(box);
     messageView_ = box;
-    present(box);
+    messageLayer_ = layer;
+    present(layer);
 }
 
 void BoardTabOverlays::dismissSendBox()
 {
-    closeSlot(messageView_);
+    messageView_ = nullptr;
+    closeSlot(messageLayer_);
 }
 
 bool BoardTabOverlays::addOpeningsView(bool pgnBrowser)
@@ -249,7 +256,7 @@ bool BoardTabOverlays::isScreen(QWidget* widget) const
     for (QWidget* screen :
         { static_cast<QWidget*>(placeASeekView_), static_cast<QWidget*>(playBotsView_),
             static_cast<QWidget*>(tournamentJoinView_), static_cast<QWidget*>(topGamesView_),
-            static_cast<QWidget*>(dazGameViewClass_), static_cast<QWidget*>(messageView_),
+            static_cast<QWidget*>(dazGameViewClass_), static_cast<QWidget*>(messageLayer_),
             static_cast<QWidget*>(helpView_), static_cast<QWidget*>(videosView_) }) {
         if (screen != nullptr && (screen == widget || screen->isAncestorOf(widget)))
             return true;
@@ -306,6 +313,8 @@ void BoardTabOverlays::layOut()
 {
     const TabSize tab = tabSize();
     const platform::ViewRect lists = topGameViewRectangle(tab);
+    // The layer fills the tab, so the box stands where it would on the tab itself.
+    place(messageLayer_, { 0, 0, tab.width, tab.height });
     place(messageView_, messageViewBounds(boardFrame(tab)));
     for (QWidget* panel :
         { static_cast<QWidget*>(topGamesView_), static_cast<QWidget*>(playBotsView_),

@@ -43,6 +43,8 @@ public:
         BoardTabPanels panels;
         // A screen went: the tab's controls show as its state says.
         std::function<void()> uncovered;
+        // The board view, which shows dimmed under the message box.
+        QWidget* board = nullptr;
     };
 
     BoardTabOverlays(QWidget& tab, Services services);
@@ -111,6 +113,8 @@ private:
     QPointer<QWidget> topGamesView_;
     QPointer<GameListOverlay> dazGameViewClass_;
     QPointer<GameMessageBox> messageView_;
+    // The box's layer, the screen shown for it.
+    QPointer<QWidget> messageLayer_;
     std::unique_ptr<BoardTabPanel> openingsView_;
     std::unique_ptr<BoardTabPanel> quorixView_;
     QPointer<QWidget> helpView_;

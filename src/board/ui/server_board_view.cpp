@@ -142,6 +142,11 @@ double ServerBoardView::lowerPlayerTop(int width, int height) const
     return board::lowerPlayerTop(setOffsets(boardSpace(input)), height);
 }
 
+double ServerBoardView::upperPlayerBottom(int width, int height) const
+{
+    return board::upperPlayerBottom(setOffsets(boardSpace(sceneInput(width, height))));
+}
+
 bool ServerBoardView::vertical() const
 {
     return layOutBoard(scenery_.sceneInput(request())).vertical;

@@ -71,6 +71,8 @@ public:
     ConsoleArea setConsoleBounds(int width, int height) const;
     // Where the lower player's line starts beside a board of that size.
     double lowerPlayerTop(int width, int height) const;
+    // Where the upper player's clock ends beside a board of that size.
+    double upperPlayerBottom(int width, int height) const;
     // The text and arrows stand under the board (as at the last layout).
     bool vertical() const;
     // The picked-up square, or -1.

@@ -61,7 +61,9 @@ AnalysisPanel::AnalysisPanel(
 {
     boardTab_ = std::make_unique<BoardTabBridge>(bridge_, *services.dispatcher, services.openGames);
     boardTab_->setGame(std::move(game));
-    // The Board tab's form is the text alone.
+    // The Board tab's form is the text alone, in the smaller size that lets its narrow place
+    // show the score line and two lines of the variation.
+    textView_->setFont(QFont(QStringLiteral("Arial"), 14));
     analysisButton_->hide();
     analysisLabel_->hide();
     moveButton_->hide();

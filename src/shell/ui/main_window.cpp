@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
@@ -32,8 +33,8 @@ MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks ho
     , window_(std::make_unique<QMainWindow>())
 {
     window_->setWindowTitle(QStringLiteral("Corvane Chess"));
-    window_->setMinimumSize(minimumSize());
     placeWindow();
+    fitToScreen();
     auto* quit = new QAction(window_.get());
     // Spelt out: the desktop's own quit binding is not known on every platform theme.
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -55,7 +56,16 @@ MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks ho
     for (QWidget* tab : std::initializer_list<QWidget*> {
              tabs_.logOn, tabs_.mainView, tabs_.channels, tabs_.board, tabs_.settings })
         addTab(tab);
-    window_->setCentralWidget(tabWidget_);
+    // Below the designed minimum (a small screen) the tabs keep their size and scroll, so that
+    // every control can still be reached; the scroll area brings a focused control into sight.
+    tabWidget_->setMinimumSize(minimumSize());
+    auto* scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    // Only the controls inside take the keyboard.
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(tabWidget_);
+    window_->setCentralWidget(scroller);
     popups_.setTabBar(tabWidget_);
     selectingInCode_ = false;
 
@@ -100,6 +110,29 @@ void MainWindow::placeWindow()
     window_->resize(size);
 }
 
+void MainWindow::fitToScreen()
+{
+    const QScreen* screen = window_->screen();
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect room = screen->availableGeometry();
+    // The title bar and borders, once the window has them.
+    const QSize frame = window_->frameGeometry().size() - window_->size();
+    const QSize space = (room.size() - frame).expandedTo(QSize(1, 1));
+    window_->setMinimumSize(minimumSize().boundedTo(space));
+    window_->resize(window_->size().boundedTo(space));
+    // The whole window on the screen, its title bar first.
+    const QRect outer = window_->frameGeometry();
+    const int x = std::clamp(
+        outer.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width()));
+    const int y = std::clamp(
+        outer.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
+    if (x != outer.x() || y != outer.y())
+        window_->move(x, y);
+}
+
 void MainWindow::saveGeometry()
 {
     if (hooks_.geometryStore == nullptr)
@@ -112,6 +145,7 @@ void MainWindow::show()
 {
     lastSelectedTab_ = noTab;
     window_->show();
+    fitToScreen();
     window_->activateWindow();
     if (tabWidget_->currentIndex() == reConnectIndex)
         tabs_.logOn->tabShown(true);

@@ -2,8 +2,9 @@
 // tab bar at the bottom), which tab is shown, and what each tab is told when the user moves
 // between them. Files the desktop opens with the program arrive here as file-open events and
 // are handed to the importer. The window opens where it was left (else at a size that fits the
-// screen), can be resized down to the smallest size at which every screen still fits, and Ctrl+Q
-// quits. Main thread only.
+// screen), never larger than the screen's free area, and can be resized down to the smallest
+// size at which every screen still fits; on a screen smaller than that the tabs keep that size
+// and scroll. Ctrl+Q quits. Main thread only.
 #pragma once
 
 #include "platform/user_defaults.h"
@@ -62,7 +63,7 @@ public:
     };
 
     // The smallest window in which every screen shows its names, clocks, rows and controls
-    // uncovered; it fits a 1024 x 768 screen.
+    // uncovered; it fits a 1024 x 768 screen. A smaller screen's window scrolls its tabs.
     static QSize minimumSize() { return { 880, 620 }; }
 
     // The stored key of the window's place and size.
@@ -101,6 +102,8 @@ private:
     void addTab(QWidget* tab);
     void styleTabBar();
     void placeWindow();
+    // Shrinks and moves the window into the screen's free area.
+    void fitToScreen();
     void saveGeometry();
 
     platform::TabController& tabController(int index) override;

@@ -2,7 +2,9 @@
 
 #include "board/ui/support/board_tab_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -39,6 +41,51 @@ namespace {
         tab->resize(1000, 1200);
         EXPECT_EQ(overlays().topGamesView()->geometry(), QRect(62, 240, 875, 600));
         EXPECT_TRUE(overlays().messageView()->isVisibleTo(tab.get()));
+    }
+
+    // "Tell opponent" while the user's clock runs: the board, the names and the clocks stay in
+    // sight under the box, dimmed, while the board itself is out of the keyboard's and the
+    // reader's reach.
+    TEST_F(BoardTabOverlaysTest, TheMessageBoxKeepsTheBoardInSight)
+    {
+        show(openGame("7", "1", "1"));
+        tab->resize(1024, 700);
+        tab->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tab.get()));
+        const QImage before = tab->grab().toImage();
+        overlays().addMessageView(protocol::GameMessageKind::TellOpponent);
+        QApplication::processEvents();
+        const QImage after = tab->grab().toImage();
+
+        EXPECT_FALSE(tab->boardView()->isVisible());
+        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(tab->boardView());
+        ASSERT_NE(board, nullptr);
+        EXPECT_TRUE(board->state().invisible);
+        EXPECT_EQ(overlays().messageView()->geometry().size(), QSize(320, 100));
+
+        // Two squares of the board, as they were but paler.
+        const QPoint board0 = tab->boardView()->geometry().topLeft();
+        int differing = 0;
+        for (const QPoint at : { board0 + QPoint(100, 20), board0 + QPoint(30, 100) }) {
+            const QColor was = before.pixelColor(at);
+            const QColor is = after.pixelColor(at);
+            EXPECT_NE(is, QColor(Qt::white)) << at.x() << "," << at.y();
+            for (const auto& [old, now] : { std::pair { was.red(), is.red() },
+                     std::pair { was.green(), is.green() }, std::pair { was.blue(), is.blue() } })
+                EXPECT_NEAR(now, old + (255 - old) * 90 / 255, 3) << at.x() << "," << at.y();
+        }
+        for (int y = 0; y < after.height(); y += 7) {
+            for (int x = 0; x < 900; x += 7)
+                differing += after.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
+        }
+        EXPECT_GT(differing, 1000) << "the board drew something to dim";
+
+        // A click beside the box is a touch of the board: the box goes.
+        QTest::mouseClick(
+            overlays().messageView()->parentWidget(), Qt::LeftButton, {}, board0 + QPoint(50, 50));
+        QApplication::processEvents();
+        EXPECT_EQ(overlays().messageView(), nullptr);
+        EXPECT_TRUE(tab->boardView()->isVisible());
     }
 
     TEST_F(BoardTabOverlaysTest, FindAGameLeavesTheStoredRatedPreferenceAlone)

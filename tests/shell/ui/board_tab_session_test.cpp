@@ -334,6 +334,7 @@ namespace {
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return serverHad("multi +censor troll"); }, 10000));
 
+        const int noticeTop = tab()->chatPolicyNotice()->y();
         screens->agreeToEulaAction();
         auto* agree = tab()->findChild<console::ui::AgreeDialog*>();
         ASSERT_NE(agree, nullptr);
@@ -343,6 +344,7 @@ namespace {
         }
         EXPECT_FALSE(app_->settings()->lockChat());
         EXPECT_FALSE(tab()->chatPolicyNotice()->isVisible());
+        EXPECT_EQ(tab()->console()->y(), noticeTop) << "the console takes the notice's place back";
 
         type("finger tomato");
         finish("finger tomato");

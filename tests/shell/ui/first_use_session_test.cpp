@@ -15,6 +15,7 @@
 #include "session/chat_log.h"
 #include "session/tournament_bot_info.h"
 #include "settings/shared_settings.h"
+#include "shell/ui/main_window.h"
 #include "shell/ui/support/running_window_fixture.h"
 #include "support/local_network.h"
 
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTcpServer>
@@ -282,9 +284,9 @@ namespace {
         launch();
         clickTab(2);
         auto* tab = channels();
-        const std::vector<QWidget*> splitOrder { tab->bottomConsole(),
-            tab->topConsole(), tab->inputBox(), tab->sendButton(), tab->chatPrefix(),
-            tab->customchat(), tab->observationBoard() };
+        const std::vector<QWidget*> splitOrder { tab->bottomConsole(), tab->topConsole(),
+            tab->inputBox(), tab->sendButton(), tab->chatPrefix(), tab->customchat(),
+            tab->observationBoard() };
         splitOrder.front()->setFocus();
         for (std::size_t i = 1; i < splitOrder.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -320,8 +322,7 @@ namespace {
         EXPECT_EQ(row->text(QAccessible::Name), "bob tells you: hi");
         EXPECT_EQ(row->text(QAccessible::Description), "");
         clickTab(2);
-        for (ConsoleView* split :
-            { channels()->topConsole(), channels()->bottomConsole() })
+        for (ConsoleView* split : { channels()->topConsole(), channels()->bottomConsole() })
             EXPECT_FALSE(
                 QAccessible::queryAccessibleInterface(split)->text(QAccessible::Name).isEmpty());
 
@@ -469,16 +470,40 @@ namespace {
         start();
         QMainWindow* window = app_->window();
         const QRect room = window->screen()->availableGeometry();
-        // A screen smaller than the window's minimum gets the minimum.
-        EXPECT_LE(window->width(), std::max(room.width(), window->minimumWidth()));
-        EXPECT_LE(window->height(), std::max(room.height(), window->minimumHeight()));
-        EXPECT_LE(window->minimumWidth(), window->width()) << "the window can be made smaller";
+        // Never larger than the screen, also where the screen is smaller than the designed
+        // minimum (the offscreen screen is 800 x 600): the tabs keep that size and scroll.
+        EXPECT_TRUE(room.contains(window->frameGeometry()));
+        EXPECT_LE(window->minimumWidth(), room.width());
+        EXPECT_LE(window->minimumHeight(), room.height());
+        QWidget* tabs = app_->tabWidget();
+        EXPECT_GE(tabs->width(), shell::ui::MainWindow::minimumSize().width());
+        EXPECT_GE(tabs->height(), shell::ui::MainWindow::minimumSize().height());
+        auto* scroller = qobject_cast<QScrollArea*>(window->centralWidget());
+        ASSERT_NE(scroller, nullptr);
+        if (room.width() < tabs->width()) {
+            // A control past the screen's edge comes into sight when it takes the keyboard.
+            QPushButton* farRight = nullptr;
+            for (auto* button : app_->logOnTab()->findChildren<QPushButton*>()) {
+                if (button->isVisible()
+                    && (farRight == nullptr
+                        || button->mapTo(tabs, QPoint(button->width(), 0)).x()
+                            > farRight->mapTo(tabs, QPoint(farRight->width(), 0)).x()))
+                    farRight = button;
+            }
+            ASSERT_NE(farRight, nullptr);
+            scroller->ensureWidgetVisible(farRight);
+            const QRect seen(
+                scroller->viewport()->mapToGlobal(QPoint(0, 0)), scroller->viewport()->size());
+            EXPECT_TRUE(seen.contains(QRect(farRight->mapToGlobal(QPoint(0, 0)), farRight->size())))
+                << farRight->text().toStdString();
+        }
 
-        window->resize(900, 640);
+        window->resize(room.width() - 40, room.height() - 40);
+        const QSize left = window->size();
         app_.reset();
         ASSERT_TRUE(defaults_.value("WindowGeometry"));
         start();
-        EXPECT_EQ(app_->window()->size(), QSize(900, 640));
+        EXPECT_EQ(app_->window()->size(), left);
 
         QAction* quit = nullptr;
         for (QAction* action : app_->window()->actions()) {

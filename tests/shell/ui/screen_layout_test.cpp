@@ -2,15 +2,24 @@
 // and an eye find (controls, lists, the board's squares, names and clocks) lies inside the window,
 // no part covers another, and every button's title reads in full. Screens: the log-on tab, the
 // Board tab observing a game, playing White and playing Black against the scripted server, the
-// play screen with its Rules page, the explorer with its control bar and its analysis in place of
-// the book list, and the PGN browser. With CORVANE_SCREENSHOTS naming a folder, each screen is
-// also saved there as a picture.
+// play screen with a finished game in chess and in crazyhouse (where every text, arrow and the
+// holdings column the board draws is checked too) and with its Rules page, the explorer with its
+// control bar and its analysis in place of the book list, and the PGN browser; the Board tab's
+// console and engine panel read three lines observing, with the engine on and under the chat-policy
+// notice, and the message box leaves the board in sight. With CORVANE_SCREENSHOTS naming a folder,
+// each screen is also saved there as a picture.
 #include "shell/ui/application.h"
 
 #include "board/ui/board_tab.h"
 #include "board/ui/server_board_view.h"
+#include "console/console_geometry.h"
+#include "offline/offline_board_text.h"
+#include "offline/offline_game.h"
+#include "offline/ui/offline_board_view.h"
 #include "offline/ui/play_screen.h"
 #include "openings/ui/explorer_screen.h"
+#include "openings/ui/pgn_browser_view.h"
+#include "openings/ui/row_list.h"
 #include "platform/qt/fonts.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/support/running_window_fixture.h"
@@ -21,6 +30,7 @@
 #include <QDir>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -28,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -212,10 +223,109 @@ namespace {
             file.replace(QLatin1Char(' '), QLatin1Char('-'));
             shot.save(folder + QLatin1Char('/') + file);
         }
+
+        // What the offline board draws, where its ink, shape or cells lie: every text in the
+        // board's own font, the four arrows, the squares and the holdings column; each inside
+        // the board and apart from every other.
+        void checkDrawnOnThePlayScreen(const std::string& screenName, offline::ui::PlayScreen& play)
+        {
+            const std::string where = std::string(GetParam().name) + ", " + screenName;
+            offline::ui::OfflineBoardView* view = play.boardView();
+            const offline::OfflineBoardLayout layout = view->layout();
+            const offline::OfflineGame& game = play.playLoop().game();
+            std::vector<std::pair<std::string, QRect>> parts;
+            for (const offline::OfflineText& text : offline::offlineBoardTexts(game, layout)) {
+                if (!text.drawn || text.text.empty())
+                    continue;
+                QFont courier(QStringLiteral("Courier"));
+                courier.setPixelSize(std::max(text.fontSize, 1));
+                const QFontMetrics metrics(courier);
+                QRect ink = metrics.tightBoundingRect(QString::fromStdString(text.text));
+                ink.translate(
+                    static_cast<int>(text.x), static_cast<int>(text.y) + metrics.ascent());
+                if (!ink.isEmpty())
+                    parts.push_back({ "\"" + text.text + "\"", ink });
+            }
+            for (int arrow = 1; arrow <= 4; ++arrow) {
+                const platform::ViewRect box = layout.arrowRect(arrow);
+                parts.push_back({ "arrow " + std::to_string(arrow),
+                    QRect(static_cast<int>(box.x + 0.2 * box.width) + 1, static_cast<int>(box.y),
+                        static_cast<int>(0.7 * box.width) - 1, static_cast<int>(box.height)) });
+            }
+            const chessboard::BoardGeometry& g = layout.geometry;
+            parts.push_back({ "squares", QRect(g.left(), g.boardY, 8 * g.squareX, 8 * g.squareY) });
+            if (game.variant == offline::Variant::Crazyhouse) {
+                const platform::ViewRect top = g.holdingsCell(9);
+                const platform::ViewRect bottom = g.holdingsCell(0);
+                parts.push_back({ "holdings",
+                    QRect(static_cast<int>(top.x), static_cast<int>(top.y),
+                        static_cast<int>(top.width),
+                        static_cast<int>(bottom.y + bottom.height - top.y)) });
+            }
+            ASSERT_GE(parts.size(), 12u) << where;
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                EXPECT_TRUE(view->rect().contains(parts[i].second))
+                    << where << ": " << parts[i].first << " leaves the board "
+                    << rectText(parts[i].second);
+                for (std::size_t j = i + 1; j < parts.size(); ++j)
+                    EXPECT_FALSE(parts[i].second.intersects(parts[j].second))
+                        << where << ": " << parts[i].first << " and " << parts[j].first
+                        << " overlap: " << rectText(parts[i].second) << " "
+                        << rectText(parts[j].second);
+            }
+        }
+
+        // A finished game of `variant` on the play screen, with the engine's lines and ratings.
+        void finishOfflineGame(offline::ui::PlayScreen& play, offline::Variant variant)
+        {
+            offline::OfflineGame& game = play.playLoop().game();
+            game.variant = variant;
+            game.setPlayers(true, true);
+            game.startNewGame([](std::uint32_t) { return 0u; });
+            for (const char* ply : { "e2e4", "e7e5", "g1f3" })
+                ASSERT_TRUE(game.appendPly(ply));
+            game.blackELO = "1250";
+            game.whiteELO = "1500";
+            game.whiteClock = "9:41";
+            game.blackClock = "9:57";
+            game.thinkingScore = "Depth: 7 Score: -1.45";
+            game.thinkingLine = "1... Nc6 2. Bb5 a6 3. Ba4 Nf6";
+            play.resignNow();
+            game.gameNumber = "Player Wins";
+            play.boardView()->redraw();
+        }
+
+        // The console, or the engine panel in its place, reads three lines at least.
+        void checkConsoleLines(const std::string& screenName, board::ui::BoardTab& tab)
+        {
+            // A tall window's board leaves the console less than that (to be widened there).
+            if (tab.boardView()->vertical())
+                return;
+            const std::string where = std::string(GetParam().name) + ", " + screenName;
+            const double rowHeight
+                = console::rowGeometry(static_cast<int>(app_->settings()->fontSize())).rowHeight;
+            if (tab.console()->isVisible())
+                EXPECT_GE(tab.console()->height(), 3 * rowHeight + 15)
+                    << where << ": the console is " << tab.console()->height() << " high";
+            if (tab.analysisPanel() != nullptr) {
+                auto* text = tab.analysisPanel()->widget()->findChild<QPlainTextEdit*>();
+                ASSERT_NE(text, nullptr) << where;
+                EXPECT_GE(text->viewport()->height(), 3 * text->fontMetrics().lineSpacing())
+                    << where << ": the engine's score line and two lines of its variation";
+                EXPECT_GE(text->viewport()->width(), 200) << where;
+            }
+        }
     };
 
     TEST_P(ScreenLayoutTest, EveryScreenFitsTheWindowWithNothingCovered)
     {
+        const QSize designed = shell::ui::MainWindow::minimumSize();
+        const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+        const QSize size = GetParam().size;
+        const bool belowDesigned
+            = size.width() < designed.width() || size.height() < designed.height();
+        if (belowDesigned && (room.width() > size.width() || room.height() > size.height()))
+            GTEST_SKIP() << "a window under the designed minimum is made on a screen that small";
         start({ expect("observe 12"),
             send(dg("18 12 carol(GM) dave 0 Blitz 1 3 0 3 0 0 1 2500 2400 1 {} {} 0") + "\n"
                 + board(kStart, "W -1", "12", "carol(GM)", "dave", "0", "180 180", "1 none")),
@@ -236,6 +346,15 @@ namespace {
 
         ASSERT_TRUE(overlays.addQuorixView());
         auto* play = static_cast<offline::ui::PlayScreen*>(overlays.quorixView()->widget());
+        for (const auto variant : { offline::Variant::Chess, offline::Variant::Crazyhouse }) {
+            finishOfflineGame(*play, variant);
+            ASSERT_FALSE(HasFatalFailure());
+            const std::string name = variant == offline::Variant::Chess
+                ? "play screen chess result"
+                : "play screen crazyhouse result";
+            checkLayout(name, tab);
+            checkDrawnOnThePlayScreen(name, *play);
+        }
         play->rulesButtonPressed();
         checkLayout("play screen with rules", tab);
         overlays.dismissQuorixView();
@@ -250,15 +369,51 @@ namespace {
         checkLayout("explorer with control bar and analysis", tab);
         explorer->displayPgnView(false);
         checkLayout("PGN browser", tab);
+        // A game chosen from a file: the explorer shows it.
+        {
+            const auto file = root_ / "documents" / "Layout-1.pgn";
+            std::ofstream(file) << "[White \"carol\"]\n[Black \"dave\"]\n[Result \"1-0\"]\n\n"
+                                   "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 1-0\n";
+            ASSERT_NE(explorer->pgnBrowser(), nullptr);
+            explorer->pgnBrowser()->openFile(file);
+            explorer->pgnBrowser()->table()->activateRow(0);
+            QApplication::processEvents();
+            checkLayout("PGN browser on a chosen game", tab);
+        }
         overlays.dismissOpeningsView();
         QApplication::processEvents();
 
         type("observe 12");
         ASSERT_TRUE(QTest::qWaitFor([&] { return boardShows("12"); }, 10000));
         checkLayout("Board tab observing", tab);
+        checkConsoleLines("Board tab observing", *tab);
+        ASSERT_TRUE(tab->engineButton()->isVisible());
+        tab->clickedEngineButton();
+        ASSERT_NE(tab->analysisPanel(), nullptr);
+        checkLayout("Board tab observing with engine", tab);
+        checkConsoleLines("Board tab observing with engine", *tab);
+        tab->resetTabToConsole();
+        // A member whose chat is locked sees the chat-policy notice over the console.
+        app_->settings()->setLockChat(true);
+        tab->chatPolicyChanged();
+        ASSERT_TRUE(tab->chatPolicyNotice()->isVisible());
+        checkLayout("Board tab member with chat-policy bar", tab);
+        checkConsoleLines("Board tab member with chat-policy bar", *tab);
+        const int noticeTop = tab->chatPolicyNotice()->y();
+        app_->settings()->setLockChat(false);
+        tab->consoleScreens()->updateChatPolicyNotice();
+        // The console moves up into the notice's place (its rows may loosen by a few points).
+        EXPECT_LE(tab->console()->y(), noticeTop + 6) << "the notice leaves no gap";
         type("match alice");
         ASSERT_TRUE(QTest::qWaitFor([&] { return boardShows("7"); }, 10000));
         checkLayout("Board tab playing White", tab);
+        overlays.addMessageView(protocol::GameMessageKind::TellOpponent);
+        ASSERT_NE(overlays.messageView(), nullptr);
+        QTest::qWait(150);
+        saveShot("Board tab message box");
+        EXPECT_FALSE(tab->boardView()->isVisible()) << "covered, and drawn dimmed under the box";
+        overlays.dismissSendBox();
+        QApplication::processEvents();
         type("match carol");
         ASSERT_TRUE(QTest::qWaitFor([&] { return boardShows("8"); }, 10000));
         checkLayout("Board tab playing Black", tab);
@@ -270,7 +425,9 @@ namespace {
         ::testing::Values(WindowSize { "minimum", shell::ui::MainWindow::minimumSize() },
             WindowSize { "screen-1024x768", QSize(922, 691) },
             WindowSize { "screen-1440x900", QSize(1296, 810) },
-            WindowSize { "tall", QSize(960, 1200) }, WindowSize { "wide", QSize(1900, 720) }),
+            WindowSize { "tall", QSize(960, 1200) }, WindowSize { "wide", QSize(1900, 720) },
+            // The whole of an 800 x 600 screen (the offscreen platform's): the tabs scroll.
+            WindowSize { "screen-800x600", QSize(800, 600) }),
         [](const ::testing::TestParamInfo<WindowSize>& info) {
             std::string name = info.param.name;
             std::replace(name.begin(), name.end(), '-', '_');
