@@ -3,6 +3,8 @@
 #include "openings/board_pgn_record.h"
 #include "openings/sample_pgn_files.h"
 #include "platform/localized.h"
+#include "text/display_text.h"
+#include "text/visible_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -51,6 +53,15 @@ namespace {
             text += part;
         }
         return text;
+    }
+
+
+    // A row's text comes from a file: bytes that are not UTF-8 are read as Latin-1, and what
+    // would act or break the row (a tag left open over several lines) shows as a stand-in.
+    std::string shownLine(const std::string& fromFile)
+    {
+        std::string scratch;
+        return text::oneLineText(text::displayText(fromFile, scratch));
     }
 
 } // namespace
@@ -112,19 +123,20 @@ std::string PgnBrowser::rowTitle(int row)
         return {};
     if (mode_ == Mode::GameList) {
         const std::string variant = file_.game(row)->variant();
-        return file_.gameEntry(row, true) + (variant.empty() ? "" : " (" + variant + ")");
+        return shownLine(
+            file_.gameEntry(row, true) + (variant.empty() ? "" : " (" + variant + ")"));
     }
     if (row == 0)
         return informationLine();
     const std::filesystem::path& path = files_[static_cast<std::size_t>(row - 1)];
-    return path.stem().string() + "." + lowerCase(path.extension().string().substr(1));
+    return shownLine(path.stem().string() + "." + lowerCase(path.extension().string().substr(1)));
 }
 
 std::string PgnBrowser::rowDetail(int row) const
 {
     if (mode_ != Mode::GameList)
         return {};
-    return file_.detailEntry(row);
+    return shownLine(file_.detailEntry(row));
 }
 
 std::string PgnBrowser::rowSpoken(int row)
@@ -133,8 +145,8 @@ std::string PgnBrowser::rowSpoken(int row)
     if (!game)
         return rowTitle(row);
     const std::string players = joined({ game->tagValue("White"), game->tagValue("Black") }, " - ");
-    return joined(
-        { game->tagValue("Event"), players, game->tagValue("Result"), game->variant() }, ", ");
+    return shownLine(joined(
+        { game->tagValue("Event"), players, game->tagValue("Result"), game->variant() }, ", "));
 }
 
 std::string PgnBrowser::listNote() const

@@ -58,13 +58,23 @@ void ScreenCover::cover()
         if (widget == nullptr || widget == screen_ || widget->isWindow() || widget->isHidden()
             || kept(widget) || find(widget) != nullptr)
             continue;
-        hidden_.push_back({ widget, !widget->testAttribute(Qt::WA_ForceDisabled) });
+        hidden_.push_back({ widget, !widget->testAttribute(Qt::WA_ForceDisabled), true });
+        hideCovered(widget);
         hiding_ = true;
-        widget->hide();
         widget->setEnabled(false);
         hiding_ = false;
         widget->installEventFilter(this);
     }
+}
+
+void ScreenCover::hideCovered(QWidget* widget)
+{
+    hiding_ = true;
+    widget->hide();
+    hiding_ = false;
+    // Qt ignores an explicit hide of a widget hidden explicitly, without a word: the cover's hide
+    // is not marked as one, so that its owner's hide still comes as an event.
+    widget->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
 }
 
 ScreenCover* ScreenCover::otherShownCover() const
@@ -98,7 +108,8 @@ void ScreenCover::uncover()
             continue;
         }
         covered.widget->setEnabled(covered.enabled);
-        covered.widget->show();
+        if (covered.shown)
+            covered.widget->show();
     }
 }
 
@@ -119,9 +130,8 @@ bool ScreenCover::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::ShowToParent:
         // Its owner showed it under the screen: hidden till the screen goes.
-        hiding_ = true;
-        widget->hide();
-        hiding_ = false;
+        covered->shown = true;
+        hideCovered(widget);
         break;
     case QEvent::EnabledChange:
         covered->enabled = !widget->testAttribute(Qt::WA_ForceDisabled);
@@ -130,10 +140,9 @@ bool ScreenCover::eventFilter(QObject* watched, QEvent* event)
         hiding_ = false;
         break;
     case QEvent::HideToParent:
-        // Its owner hid it: it stays hidden afterwards.
-        widget->removeEventFilter(this);
-        widget->setEnabled(covered->enabled);
-        hidden_.erase(hidden_.begin() + (covered - hidden_.data()));
+        // Its owner hid it: it stays hidden afterwards, with the enabled state its owner gave it,
+        // unless its owner shows it again meanwhile.
+        covered->shown = false;
         break;
     default:
         break;
