@@ -120,10 +120,11 @@ void BoardTab::buildControls()
     exploreButton_ = button(localizedText("Options"), &BoardTab::clickedExploreButton);
     boardButton_ = button(localizedText("Actions"), &BoardTab::clickedOptionsButton);
 
-    // The keyboard reads the tab as the eye does: the board, the game buttons, the console with its
-    // notice and the arrows, the line to type and its buttons, then the two menus.
-    std::vector<QWidget*> order { boardView_, prevGame_, nextGame_, engineButton_, console(),
-        chatPolicyNotice() };
+    // The keyboard reads the tab as the eye does: the board, the game buttons, the chat notice
+    // over the console, the console and the arrows, the line to type and its buttons, then the
+    // two menus.
+    std::vector<QWidget*> order { boardView_, prevGame_, nextGame_, engineButton_,
+        chatPolicyNotice(), console() };
     order.insert(order.end(), arrows_.begin(), arrows_.end());
     order.push_back(typingField_);
     order.insert(order.end(), quickSeeks_.begin(), quickSeeks_.end());

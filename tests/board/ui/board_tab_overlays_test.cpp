@@ -1,7 +1,9 @@
 #include "board/ui/board_tab_overlays.h"
 
+#include "board/ui/game_list_overlay.h"
 #include "board/ui/support/board_tab_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -24,6 +26,14 @@ namespace {
         }
 
         BoardTabOverlays& overlays() { return tab->overlays(); }
+        // What the open game list says under its rows, as a screen reader is told it too.
+        std::string status()
+        {
+            GameListTable* table = overlays().dazGameViewClass()->myTable();
+            return QAccessible::queryAccessibleInterface(table)
+                ->text(QAccessible::Description)
+                .toStdString();
+        }
     };
 
     TEST_F(BoardTabOverlaysTest, ScreensTakeTheirRectanglesOverTheBoard)
@@ -78,7 +88,8 @@ namespace {
     {
         overlays().addGameListView("history");
         ASSERT_NE(overlays().dazGameViewClass(), nullptr);
-        EXPECT_EQ(gameList.gameListings(), (Lines { "trying history abc" }));
+        EXPECT_TRUE(gameList.gameListings().empty()) << "what is asked for is no row";
+        EXPECT_EQ(status(), "trying history abc");
         EXPECT_EQ(sender.lines, (Lines { "multi history abc" }));
 
         // The top games panel hands on a library request as it closes.
@@ -86,7 +97,7 @@ namespace {
         ASSERT_TRUE(closeTopGames);
         closeTopGames("liblist bob");
         EXPECT_EQ(overlays().topGamesView(), nullptr);
-        EXPECT_EQ(gameList.gameListings(), (Lines { "trying liblist bob" }));
+        EXPECT_EQ(status(), "trying liblist bob");
         EXPECT_EQ(sender.lines.back(), "multi liblist bob");
 
         overlays().removeDAZGameListView();
@@ -99,7 +110,12 @@ namespace {
         sender.fails = true;
         overlays().addGameListView("liblist");
         ASSERT_NE(overlays().dazGameViewClass(), nullptr);
-        EXPECT_EQ(gameList.gameListings(), (Lines { "trying liblist abc" }));
+        EXPECT_EQ(status(), "trying liblist abc");
+        EXPECT_TRUE(gameList.gameListings().empty());
+
+        // The list's first row takes the status's place.
+        gameList.addGameItem("history abc", "none");
+        EXPECT_EQ(status(), "");
     }
 
     TEST_F(BoardTabOverlaysTest, MenusCloseTheListsButNotTheExplorer)
