@@ -55,7 +55,6 @@ namespace {
         return text;
     }
 
-
     // A row's text comes from a file: bytes that are not UTF-8 are read as Latin-1, and what
     // would act or break the row (a tag left open over several lines) shows as a stand-in.
     std::string shownLine(const std::string& fromFile)

@@ -23,9 +23,9 @@ std::vector<std::string> infoLines(const SeekInfo& info)
 std::string seekAccessibleName(const session::Seek& seek)
 {
     const std::string rated = platform::localized(seek.rated() == "u" ? "unrated" : "rated");
-    return text::oneLineText(seek.seekTextLine1()) + ", " + seek.time() + " " + platform::localized("minutes") + " "
-        + seek.inc() + " " + platform::localized("seconds") + ", " + rated + ", "
-        + variantName(seek.wild());
+    return text::oneLineText(seek.seekTextLine1()) + ", " + seek.time() + " "
+        + platform::localized("minutes") + " " + seek.inc() + " " + platform::localized("seconds")
+        + ", " + rated + ", " + variantName(seek.wild());
 }
 
 } // namespace corvane::seeks

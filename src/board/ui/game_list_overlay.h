@@ -8,8 +8,8 @@
 // shows the network alert and the overlay stays.
 #pragma once
 
-#include "platform/qt/drawn_elements_accessible.h"
 #include "board/ui/game_list_model.h"
+#include "platform/qt/drawn_elements_accessible.h"
 #include "protocol/command_sender.h"
 #include "session/game_list.h"
 

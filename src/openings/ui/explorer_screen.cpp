@@ -12,8 +12,8 @@
 #include "openings/ui/pgn_browser_view.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
-#include "platform/qt/reading_order.h"
 #include "platform/qt/menu_popup.h"
+#include "platform/qt/reading_order.h"
 #include "platform/qt/screen_cover.h"
 
 #include <QApplication>

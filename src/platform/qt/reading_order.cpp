@@ -14,9 +14,8 @@ void orderTabStopsByPlace(QWidget* after, std::vector<TabStop> stops)
         [&top](const TabStop& a, const TabStop& b) { return top(a) < top(b); });
     for (auto row = stops.begin(); row != stops.end();) {
         const QRect first = row->place->geometry();
-        const auto end = std::find_if(row, stops.end(), [&](const TabStop& stop) {
-            return top(stop) - first.top() > first.height() / 2;
-        });
+        const auto end = std::find_if(row, stops.end(),
+            [&](const TabStop& stop) { return top(stop) - first.top() > first.height() / 2; });
         std::stable_sort(row, end, [](const TabStop& a, const TabStop& b) {
             return a.place->geometry().left() < b.place->geometry().left();
         });

@@ -4,6 +4,7 @@
 
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
+#include "platform/qt/scrolled_out_parts.h"
 #include "settings/settings_editor.h"
 #include "settings/ui/font_size_slider.h"
 #include "settings/ui/settings_row_view.h"
@@ -131,8 +132,22 @@ SettingsTab::SettingsTab(SharedSettings& settings, SettingsStorage& storage,
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setStyleSheet(QString::fromLatin1(tableStyle));
     table_->setWidget(buildTable());
+    std::vector<QWidget*> parts;
+    for (QObject* child : table_->widget()->children()) {
+        if (auto* part = qobject_cast<QWidget*>(child))
+            parts.push_back(part);
+    }
+    for (const auto& [id, view] : rows_)
+        parts.push_back(view);
+    scrolledOut_ = new platform::qt::ScrolledOutParts(*table_, std::move(parts));
     editor_->setRowsChangedListener([this] { refreshRows(); });
     refreshRows();
+}
+
+bool SettingsTab::focusNextPrevChild(bool next)
+{
+    scrolledOut_->revealNeighbour(next);
+    return QWidget::focusNextPrevChild(next);
 }
 
 SettingsTab::~SettingsTab()

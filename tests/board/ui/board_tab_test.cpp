@@ -435,10 +435,9 @@ namespace {
             QTest::keyClick(focused, Qt::Key_Tab);
         }
         EXPECT_EQ(reached,
-            QStringList({ "Board", "Previous", "Next", "Engine", "Agree", "Game console", "<<",
-                "<", ">",
-                ">>", "Type a command", "1 min", "3 min", "5 min", "15 min", "25 min", "Clear Chat",
-                "Help", "Videos", "Options" }));
+            QStringList({ "Board", "Previous", "Next", "Engine", "Agree", "Game console", "<<", "<",
+                ">", ">>", "Type a command", "1 min", "3 min", "5 min", "15 min", "25 min",
+                "Clear Chat", "Help", "Videos", "Options" }));
     }
 
 } // namespace

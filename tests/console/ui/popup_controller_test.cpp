@@ -157,7 +157,8 @@ namespace {
             for (auto* under : shown) {
                 if (under == shown.back())
                     continue;
-                QAccessibleInterface* decline = QAccessible::queryAccessibleInterface(under->decline());
+                QAccessibleInterface* decline
+                    = QAccessible::queryAccessibleInterface(under->decline());
                 EXPECT_TRUE(decline->state().invisible);
                 EXPECT_TRUE(decline->state().disabled);
                 decline->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -165,7 +166,8 @@ namespace {
             QCoreApplication::processEvents();
             EXPECT_TRUE(socket.writes.empty());
 
-            QAccessibleInterface* decline = QAccessible::queryAccessibleInterface(shown.back()->decline());
+            QAccessibleInterface* decline
+                = QAccessible::queryAccessibleInterface(shown.back()->decline());
             decline->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
             QTRY_COMPARE(socket.writes.size(), 1u);
             EXPECT_EQ(socket.writes[0], "multi decline " + expected + "\n");

@@ -66,8 +66,8 @@ namespace {
         {
             const QString before = panel.textView()->toPlainText();
             appendText(files().output, line + "\n");
-            EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return panel.textView()->toPlainText() != before; }, 5000))
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return panel.textView()->toPlainText() != before; }, 5000))
                 << line;
         }
 
@@ -260,7 +260,8 @@ namespace {
         line_.moves = { "f2f3" };
         ASSERT_TRUE(panel->updateEngineForBoardChange(static_cast<int>(BoardChange::move), "f2f3"));
         const std::string text = input();
-        EXPECT_EQ(text.substr(text.size() - std::string("exit\n" + kStartBatch + "analyze\nf2f3\n").size()),
+        EXPECT_EQ(text.substr(
+                      text.size() - std::string("exit\n" + kStartBatch + "analyze\nf2f3\n").size()),
             "exit\n" + kStartBatch + "analyze\nf2f3\n");
         showEngineLine(*panel, "8 30 0 100 1. ... e5 2. e4");
         EXPECT_EQ(panel->textView()->toPlainText(), "Depth: 8      Score: +0.30\n1. ... e5 2. e4 ");

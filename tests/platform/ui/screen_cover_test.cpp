@@ -21,7 +21,7 @@ namespace {
     TEST(ScreenCoverTest, ACoveredWidgetGetsBackWhatItsOwnerLastAskedFor)
     {
         const OwnerCase cases[] = {
-            { "left alone", [](QPushButton&) { }, true, true },
+            { "left alone", [](QPushButton&) {}, true, true },
             { "hidden", [](QPushButton& b) { b.hide(); }, false, true },
             { "disabled then hidden",
                 [](QPushButton& b) {
@@ -41,10 +41,11 @@ namespace {
                     b.show();
                 },
                 true, true },
-            { "hidden twice", [](QPushButton& b) {
-                 b.hide();
-                 b.hide();
-             },
+            { "hidden twice",
+                [](QPushButton& b) {
+                    b.hide();
+                    b.hide();
+                },
                 false, true },
         };
         for (const auto& c : cases) {

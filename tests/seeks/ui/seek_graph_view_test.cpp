@@ -201,8 +201,8 @@ namespace {
 
         // Half arrive in one read of the socket, the rest one per event-loop turn.
         for (int i = 0; i < 1000; ++i) {
-            parser_.feed(datagram("50 " + std::to_string(i) + " p" + std::to_string(i)
-                + " {GM} " + std::to_string(1000 + i) + " 0 0 Blitz 5 0 1 2 0 9999 1 0"));
+            parser_.feed(datagram("50 " + std::to_string(i) + " p" + std::to_string(i) + " {GM} "
+                + std::to_string(1000 + i) + " 0 0 Blitz 5 0 1 2 0 9999 1 0"));
             if (i >= 500) {
                 const std::size_t before = HeardNotices::graphEvents.size();
                 QCoreApplication::processEvents();
