@@ -505,8 +505,9 @@ ExplorerScreen* makeExplorerScreen(const ExplorerServices& services, QWidget* pa
 void ExplorerScreen::orderTabStops()
 {
     setTabOrder(board_, board_->analyzeButton());
-    QWidget* list = analysisView_ ? analysisView_ : static_cast<QWidget*>(bookList_);
-    QWidget* listFocus = analysisView_ ? analysisView_ : static_cast<QWidget*>(bookList_->table());
+    QWidget* panel = analysisView_.data();
+    QWidget* list = panel != nullptr ? panel : bookList_;
+    QWidget* listFocus = panel != nullptr ? panel : bookList_->table();
     platform::qt::orderTabStopsByPlace(board_->analyzeButton(),
         { { controlBarView_, { controlBarView_, controlBarView_->noteButton() } },
             { dazBoardButton_, { dazBoardButton_ } },

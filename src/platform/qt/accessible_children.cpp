@@ -26,10 +26,29 @@ namespace {
         return heard;
     }
 
+    NoticeListener& noticeListener()
+    {
+        static NoticeListener listener;
+        return listener;
+    }
+
+    bool readersListen()
+    {
+        return noticeListener() || QAccessible::isActive();
+    }
+
+    void tellReaders(QAccessibleEvent& event)
+    {
+        if (noticeListener())
+            noticeListener()(event);
+        else
+            QAccessible::updateAccessibility(&event);
+    }
+
     void announceList(QWidget* widget)
     {
         QAccessibleEvent event(widget, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&event);
+        tellReaders(event);
     }
 
     void deliverChildrenChanged(QWidget* widget)
@@ -39,7 +58,7 @@ namespace {
             return;
         Heard& heard = *found;
         heard.pending = false;
-        if (!QAccessible::isActive())
+        if (!readersListen())
             return;
         QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(widget);
         if (parent == nullptr)
@@ -67,16 +86,21 @@ namespace {
         for (int i = 0; i < count; ++i) {
             if (names[i] != known->at(i)) {
                 QAccessibleEvent renamed(parent->child(i), QAccessible::NameChanged);
-                QAccessible::updateAccessibility(&renamed);
+                tellReaders(renamed);
             }
         }
     }
 
 } // namespace
 
+NoticeListener listenToNotices(NoticeListener listener)
+{
+    return std::exchange(noticeListener(), std::move(listener));
+}
+
 void notifyChildrenChanged(QWidget* widget)
 {
-    if (!QAccessible::isActive() || widget == nullptr)
+    if (!readersListen() || widget == nullptr)
         return;
     auto& heard = heardWidgets();
     auto found = heard.find(widget);
@@ -95,11 +119,11 @@ void notifyChildrenChanged(QWidget* widget)
 
 void notifyChildFocused(QWidget* widget, int index)
 {
-    if (!QAccessible::isActive() || index < 0)
+    if (!readersListen() || index < 0)
         return;
     QAccessibleEvent event(widget, QAccessible::Focus);
     event.setChild(index);
-    QAccessible::updateAccessibility(&event);
+    tellReaders(event);
 }
 
 } // namespace corvane::platform::qt

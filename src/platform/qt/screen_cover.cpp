@@ -58,11 +58,9 @@ void ScreenCover::cover()
         if (widget == nullptr || widget == screen_ || widget->isWindow() || widget->isHidden()
             || kept(widget) || find(widget) != nullptr)
             continue;
-        hidden_.push_back({ widget, !widget->testAttribute(Qt::WA_ForceDisabled), true });
+        hidden_.push_back({ widget, true });
         hideCovered(widget);
-        hiding_ = true;
-        widget->setEnabled(false);
-        hiding_ = false;
+        disableCovered(widget);
         widget->installEventFilter(this);
     }
 }
@@ -75,6 +73,17 @@ void ScreenCover::hideCovered(QWidget* widget)
     // Qt ignores an explicit hide of a widget hidden explicitly, without a word: the cover's hide
     // is not marked as one, so that its owner's hide still comes as an event.
     widget->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+}
+
+void ScreenCover::disableCovered(QWidget* widget)
+{
+    const bool ownerDisabled = widget->testAttribute(Qt::WA_ForceDisabled);
+    hiding_ = true;
+    widget->setEnabled(false);
+    hiding_ = false;
+    // The mark of an explicit disable stays its owner's: Qt tells no event when a disabled
+    // widget is disabled again, so the owner's wish is read from the mark when the screen goes.
+    widget->setAttribute(Qt::WA_ForceDisabled, ownerDisabled);
 }
 
 ScreenCover* ScreenCover::otherShownCover() const
@@ -107,7 +116,7 @@ void ScreenCover::uncover()
             covered.widget->installEventFilter(next);
             continue;
         }
-        covered.widget->setEnabled(covered.enabled);
+        covered.widget->setEnabled(!covered.widget->testAttribute(Qt::WA_ForceDisabled));
         if (covered.shown)
             covered.widget->show();
     }
@@ -134,10 +143,9 @@ bool ScreenCover::eventFilter(QObject* watched, QEvent* event)
         hideCovered(widget);
         break;
     case QEvent::EnabledChange:
-        covered->enabled = !widget->testAttribute(Qt::WA_ForceDisabled);
-        hiding_ = true;
-        widget->setEnabled(false);
-        hiding_ = false;
+        // Its owner enabled it under the screen: disabled till the screen goes.
+        if (widget->isEnabled())
+            disableCovered(widget);
         break;
     case QEvent::HideToParent:
         // Its owner hid it: it stays hidden afterwards, with the enabled state its owner gave it,

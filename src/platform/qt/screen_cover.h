@@ -41,12 +41,13 @@ private:
 
     struct Covered {
         QPointer<QWidget> widget;
-        // What its owner asked for last.
-        bool enabled = true;
+        // Whether its owner last showed or hid it.
         bool shown = true;
     };
     // Hides a covered widget so that its owner's own hide of it is still told.
     void hideCovered(QWidget* widget);
+    // Disables a covered widget, keeping whether its owner disabled it.
+    void disableCovered(QWidget* widget);
     Covered* find(const QObject* widget);
 
     QWidget* screen_;

@@ -8,7 +8,7 @@
 namespace corvane::platform::qt {
 
 ScrolledOutParts::ScrolledOutParts(QScrollArea& area, std::vector<QWidget*> parts)
-    : QObject(&area)
+    : QObject(nullptr)
     , area_(area)
     , parts_(parts.begin(), parts.end())
 {
@@ -20,7 +20,8 @@ ScrolledOutParts::ScrolledOutParts(QScrollArea& area, std::vector<QWidget*> part
     }
     connect(area.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
     connect(area.verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { update(); });
-    area.viewport()->installEventFilter(this);
+    viewport_ = area.viewport();
+    viewport_->installEventFilter(this);
 }
 
 void ScrolledOutParts::update()
@@ -76,7 +77,7 @@ void ScrolledOutParts::revealNeighbour(bool next)
 
 bool ScrolledOutParts::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == area_.viewport() && event->type() == QEvent::Resize)
+    if (watched == viewport_ && event->type() == QEvent::Resize)
         update();
     return false;
 }

@@ -17,7 +17,8 @@ namespace corvane::platform::qt {
 class ScrolledOutParts : public QObject {
     Q_OBJECT
 public:
-    // `parts` lie inside the area's page, outer parts before the parts they hold.
+    // `parts` lie inside the area's page, outer parts before the parts they hold. The helper
+    // belongs to the area's owner, which deletes it before the area.
     ScrolledOutParts(QScrollArea& area, std::vector<QWidget*> parts);
 
     // Shows the parts that lie in the view now, hides the others.
@@ -34,6 +35,7 @@ private:
     QWidget* hiddenPartHolding(const QWidget* widget) const;
 
     QScrollArea& area_;
+    QWidget* viewport_ = nullptr;
     std::vector<QPointer<QWidget>> parts_;
 };
 

@@ -153,7 +153,8 @@ bool SettingsTab::focusNextPrevChild(bool next)
 SettingsTab::~SettingsTab()
 {
     // The rows go while the editor is still there: a field that loses the focus as the window
-    // closes still reports its edit.
+    // closes still reports its edit. What hides the rows out of view goes first.
+    delete scrolledOut_;
     delete table_;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/qt/drawn_elements_accessible.h"
 
+#include "platform/qt/accessible_children.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QWidget>
@@ -32,17 +34,20 @@ namespace {
         mutable int namesAsked = 0;
     };
 
+    // What a reader hears: the widget told of, or the renamed item's new name.
     struct Heard {
         QObject* object;
         QAccessible::Event type;
-        int child;
+        QString name;
         bool operator==(const Heard&) const = default;
     };
     std::vector<Heard> heard;
 
-    void record(QAccessibleEvent* event)
+    void record(QAccessibleEvent& event)
     {
-        heard.push_back({ event->object(), event->type(), event->child() });
+        QAccessibleInterface* item = event.accessibleInterface();
+        heard.push_back({ event.object(), event.type(),
+            event.object() ? QString() : item->text(QAccessible::Name) });
     }
 
     class AccessibleChildrenTest : public ::testing::Test {
@@ -50,16 +55,11 @@ namespace {
         AccessibleChildrenTest()
         {
             heard.clear();
-            previous_ = QAccessible::installUpdateHandler(&record);
-            QAccessible::setActive(true);
+            previous_ = listenToNotices(&record);
             rows_->names = { "a", "b", "c" };
-            ASSERT_NE(QAccessible::queryAccessibleInterface(rows_.get()), nullptr);
+            EXPECT_NE(QAccessible::queryAccessibleInterface(rows_.get()), nullptr);
         }
-        ~AccessibleChildrenTest() override
-        {
-            QAccessible::installUpdateHandler(previous_);
-            QAccessible::setActive(false);
-        }
+        ~AccessibleChildrenTest() override { listenToNotices(previous_); }
 
         // Changes the rows and tells of it `times` times in one event-loop turn.
         void change(std::vector<QString> names, int times = 1)
@@ -69,7 +69,7 @@ namespace {
                 notifyElementsChanged(rows_.get());
         }
 
-        QAccessible::UpdateHandler previous_ = nullptr;
+        NoticeListener previous_;
         std::unique_ptr<Rows> rows_ = std::make_unique<Rows>();
     };
 
@@ -78,7 +78,7 @@ namespace {
         change({ "a", "b", "c", "d" }, 50);
         EXPECT_TRUE(heard.empty()) << "nothing is told before the turn ends";
         QCoreApplication::processEvents();
-        EXPECT_EQ(heard, (std::vector<Heard> { { rows_.get(), QAccessible::ObjectReorder, -1 } }));
+        EXPECT_EQ(heard, (std::vector<Heard> { { rows_.get(), QAccessible::ObjectReorder, {} } }));
         EXPECT_EQ(rows_->namesAsked, 0) << "a changed count reads no row";
 
         heard.clear();
@@ -97,14 +97,12 @@ namespace {
 
         change({ "a", "x", "c" }, 3);
         QCoreApplication::processEvents();
-        ASSERT_EQ(heard.size(), 1u);
-        EXPECT_EQ(heard[0].type, QAccessible::NameChanged);
-        EXPECT_EQ(heard[0].child, 1);
+        EXPECT_EQ(heard, (std::vector<Heard> { { nullptr, QAccessible::NameChanged, "x" } }));
 
         heard.clear();
         change({ "a", "x" });
         QCoreApplication::processEvents();
-        EXPECT_EQ(heard, (std::vector<Heard> { { rows_.get(), QAccessible::ObjectReorder, -1 } }));
+        EXPECT_EQ(heard, (std::vector<Heard> { { rows_.get(), QAccessible::ObjectReorder, {} } }));
     }
 
     TEST_F(AccessibleChildrenTest, AWidgetGoneBeforeTheTurnIsNotTold)
@@ -118,7 +116,7 @@ namespace {
         rows_ = std::make_unique<Rows>();
         change({ "z" });
         QCoreApplication::processEvents();
-        EXPECT_EQ(heard, (std::vector<Heard> { { rows_.get(), QAccessible::ObjectReorder, -1 } }));
+        EXPECT_EQ(heard, (std::vector<Heard> { { rows_.get(), QAccessible::ObjectReorder, {} } }));
     }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "seeks/ui/seek_graph_view.h"
 
+#include "platform/qt/accessible_children.h"
 #include "protocol/server_parser.h"
 #include "seeks/seek_info.h"
 #include "seeks/support/seek_fixtures.h"
@@ -183,10 +184,13 @@ namespace {
     struct HeardNotices {
         static inline std::vector<QAccessible::Event> graphEvents;
         static inline QObject* graph = nullptr;
-        static void record(QAccessibleEvent* event)
+        static void record(QAccessibleEvent& event)
         {
-            if (event->object() == graph)
-                graphEvents.push_back(event->type());
+            QAccessibleInterface* item = event.accessibleInterface();
+            const bool ofADisc = event.object() == nullptr && item != nullptr
+                && item->parent() != nullptr && item->parent()->object() == graph;
+            if (event.object() == graph || ofADisc)
+                graphEvents.push_back(event.type());
         }
     };
 
@@ -194,8 +198,7 @@ namespace {
     {
         HeardNotices::graph = &view_;
         HeardNotices::graphEvents.clear();
-        const auto previous = QAccessible::installUpdateHandler(&HeardNotices::record);
-        QAccessible::setActive(true);
+        const auto previous = platform::qt::listenToNotices(&HeardNotices::record);
         QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(&view_);
         ASSERT_NE(graph, nullptr);
 
@@ -229,8 +232,7 @@ namespace {
         EXPECT_EQ(graph->childCount(), 0);
         EXPECT_EQ(graph->child(0), nullptr);
 
-        QAccessible::installUpdateHandler(previous);
-        QAccessible::setActive(false);
+        platform::qt::listenToNotices(previous);
         HeardNotices::graph = nullptr;
     }
 

@@ -274,8 +274,8 @@ namespace {
         alert->accept();
     }
 
-    // The rows' controls a screen reader is told are showing lie in the table's view, and the
-    // keyboard's control shows.
+    // The rows whose controls a screen reader is told are showing lie, at least in part, in the
+    // table's view, and the keyboard's control shows.
     void expectOnlyRowsInViewShow(SettingsTab& tab, const std::string& when)
     {
         const QRect view(
@@ -286,13 +286,16 @@ namespace {
                 QWidget* control = tab.control(row.id);
                 const QAccessible::State state
                     = QAccessible::queryAccessibleInterface(control)->state();
-                const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
+                const QWidget* rowView = tab.rowView(row.id);
+                const QRect place(rowView->mapToGlobal(QPoint(0, 0)), rowView->size());
                 if (state.invisible || state.offscreen) {
                     EXPECT_NE(control, QApplication::focusWidget()) << when << row.label;
                     continue;
                 }
                 ++showing;
-                EXPECT_TRUE(view.intersects(place)) << when << ": " << row.label;
+                // The keyboard's row stays, even when the table is scrolled away from it.
+                if (control != QApplication::focusWidget())
+                    EXPECT_TRUE(view.intersects(place)) << when << ": " << row.label;
             }
         }
         EXPECT_GT(showing, 0) << when;
@@ -307,7 +310,7 @@ namespace {
         for (const auto& section : settingsSections()) {
             for (const auto& row : section.rows) {
                 EXPECT_EQ(QApplication::focusWidget(), tab->control(row.id)) << row.label;
-                expectOnlyRowsInViewShow(*tab, std::string("on ") + row.label);
+                expectOnlyRowsInViewShow(*tab, "on " + std::string(row.label));
                 walked.push_back(QApplication::focusWidget());
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             }
