@@ -6,6 +6,37 @@
 
 namespace corvane::platform::qt {
 
+void chain(QWidget* first, QWidget* second)
+{
+    // Qt leaves a widget that takes no focus where it is: one that takes it later (a bar that
+    // gets a move to show) must already stand in its place, so each is lent Tab focus for the
+    // moment.
+    const Qt::FocusPolicy firstPolicy = first->focusPolicy();
+    const Qt::FocusPolicy secondPolicy = second->focusPolicy();
+    if (firstPolicy == Qt::NoFocus)
+        first->setFocusPolicy(Qt::TabFocus);
+    if (secondPolicy == Qt::NoFocus)
+        second->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(first, second);
+    first->setFocusPolicy(firstPolicy);
+    second->setFocusPolicy(secondPolicy);
+}
+
+std::vector<QWidget*> tabStopsWithin(QWidget* widget)
+{
+    if (widget->focusPolicy() & Qt::TabFocus)
+        return { widget };
+    std::vector<QWidget*> stops;
+    for (QWidget* next = widget->nextInFocusChain(); next != widget && widget->isAncestorOf(next);
+         next = next->nextInFocusChain()) {
+        if (next->focusPolicy() & Qt::TabFocus)
+            stops.push_back(next);
+    }
+    if (stops.empty())
+        stops.push_back(widget);
+    return stops;
+}
+
 void orderTabStopsByPlace(QWidget* after, std::vector<TabStop> stops)
 {
     std::erase_if(stops, [](const TabStop& stop) { return stop.place == nullptr; });
@@ -24,10 +55,11 @@ void orderTabStopsByPlace(QWidget* after, std::vector<TabStop> stops)
     QWidget* previous = after;
     for (const TabStop& stop : stops) {
         for (QWidget* focus : stop.focus) {
-            if (previous != nullptr && focus != nullptr)
-                QWidget::setTabOrder(previous, focus);
-            if (focus != nullptr)
-                previous = focus;
+            if (focus == nullptr)
+                continue;
+            if (previous != nullptr)
+                chain(previous, focus);
+            previous = focus;
         }
     }
 }

@@ -17,6 +17,13 @@ struct TabStop {
     std::vector<QWidget*> focus;
 };
 
+// Puts `second` right after `first` in the Tab chain, also when either takes no focus now.
+void chain(QWidget* first, QWidget* second);
+
+// Where Tab stops in `widget`: the widget itself when it takes Tab focus, else the controls
+// inside it that do, in their order (a bar and its button); the widget itself when none does.
+std::vector<QWidget*> tabStopsWithin(QWidget* widget);
+
 // Chains `after`, then the stops in reading order, with Tab. The places share one parent, in
 // whose coordinates they are compared; a place whose top lies within half the height of the
 // first place of a row counts as standing in that row. Stops without a place are left out.

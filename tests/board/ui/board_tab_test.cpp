@@ -423,8 +423,6 @@ namespace {
         EXPECT_FALSE(corvane::testing::accessibleName(tab->boardView()).isEmpty());
 
         // The chat-policy notice stands over the console: its button comes first.
-        tab->chatPolicyNotice()->setFocusPolicy(Qt::StrongFocus);
-        tab->chatPolicyNotice()->setAccessibleName("Agree");
         tab->boardView()->setFocus();
         QStringList reached;
         for (int i = 0; i < 21; ++i) {

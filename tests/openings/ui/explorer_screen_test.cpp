@@ -343,7 +343,7 @@ namespace {
         ASSERT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size())
             << "each control is one stop: " << names.join(", ").toStdString();
         const QStringList expected { ::corvane::testing::accessibleName(screen->board()), "Analyze",
-            "Show Control Bar", "DAZ Board", "Actions" };
+            "Hide Control Bar", "DAZ Board", "Actions" };
         ASSERT_GE(names.size(), expected.size() + 1);
         EXPECT_EQ(names.mid(0, expected.size()), expected) << names.join(", ").toStdString();
         EXPECT_EQ(reached.back(), screen->bookList()->table()) << "the list comes last";

@@ -1,6 +1,7 @@
 #include "board/ui/support/board_tab_fixture.h"
 
 #include <QAction>
+#include <QPushButton>
 
 #include <random>
 
@@ -65,6 +66,8 @@ FakeConsole::FakeConsole(QWidget* tab)
     , notice_(new QWidget(tab))
 {
     console_->setFocusPolicy(Qt::StrongFocus);
+    // The notice's own button, as the chat-policy bar has one.
+    new QPushButton(QStringLiteral("Agree"), notice_);
 }
 
 BoardTabFixture::BoardTabFixture()
