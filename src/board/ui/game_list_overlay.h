@@ -76,9 +76,9 @@ public:
     // Asks for a list in place of the rows shown: `trying` is said until its rows come.
     bool requestList(const std::string& line, const std::string& trying);
     void clickedCancelButton();
-    void tableViewDidSelectRow(int row);
+    void rowActivated(int row);
 
-    GameListTable* myTable() const { return myTable_; }
+    GameListTable* table() const { return table_; }
     const GameListModel& model() const { return model_; }
     QPushButton* cancel() const { return cancel_; }
     QLabel* titleLabel() const { return titleLabel_; }
@@ -93,7 +93,7 @@ private:
     session::GameList& list_;
     protocol::CommandSender& sender_;
     GameListModel model_;
-    GameListTable* myTable_;
+    GameListTable* table_;
     QPushButton* cancel_;
     QLabel* titleLabel_;
     std::function<void()> close_;
