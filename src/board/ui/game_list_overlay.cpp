@@ -179,7 +179,7 @@ bool GameListOverlay::sendToDAZ(const std::string& line)
 bool GameListOverlay::requestList(const std::string& line, const std::string& trying)
 {
     list_.resetGameLists();
-    myTable_->setStatus(QString::fromStdString(text::oneLineText(trying)));
+    table_->setStatus(QString::fromStdString(text::oneLineText(trying)));
     return sendToDAZ(line);
 }
 

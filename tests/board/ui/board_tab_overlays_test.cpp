@@ -29,7 +29,7 @@ namespace {
         // What the open game list says under its rows, as a screen reader is told it too.
         std::string status()
         {
-            GameListTable* table = overlays().dazGameViewClass()->myTable();
+            GameListTable* table = overlays().dazGameViewClass()->table();
             return QAccessible::queryAccessibleInterface(table)
                 ->text(QAccessible::Description)
                 .toStdString();

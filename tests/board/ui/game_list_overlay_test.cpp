@@ -86,7 +86,7 @@ namespace {
         EXPECT_EQ(sender.lines, (Lines { "multi history bob" }));
         // What was asked for is the list's status line, not a row Return would act on.
         EXPECT_TRUE(list.gameListings().empty());
-        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(overlay.myTable());
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(overlay.table());
         EXPECT_EQ(table->text(QAccessible::Description), "Trying history bob");
         EXPECT_EQ(closed, 0);
     }
