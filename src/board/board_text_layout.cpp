@@ -2,6 +2,7 @@
 
 #include "board/board_text.h"
 #include "board/game_kind.h"
+#include "text/visible_text.h"
 
 #include <algorithm>
 
@@ -50,7 +51,9 @@ namespace {
     PlacedText placed(std::string text, double x, double y, int size, TextSlot slot,
         double frameWidth, double frameHeight)
     {
-        return { std::move(text), x, y, size, slot, { x, y, frameWidth, frameHeight } };
+        // Names and lines come from the server: what would act or break a line shows as a
+        // stand-in, drawn and read alike.
+        return { text::oneLineText(text), x, y, size, slot, { x, y, frameWidth, frameHeight } };
     }
 
     void besideLayout(const session::GameState& game, const ClockTexts& clocks,

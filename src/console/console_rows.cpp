@@ -105,6 +105,7 @@ std::optional<ConsoleRows::Kept> ConsoleRows::filter(int index, int start) const
         if (index != start)
             return std::nullopt;
         kept.text = std::string(placeholderText);
+        kept.startMark = true;
         if (!finger)
             kept.type = ct::serverText;
     }
@@ -125,11 +126,15 @@ std::vector<ConsoleEntry> ConsoleRows::buildEntries() const
         if (auto entry = filter(i, start))
             kept.push_back(std::move(*entry));
     }
+    // The mark stands above the console's own entries; with none, a lone "*" would tell a
+    // reader nothing, and the console stays blank.
+    if (kept.size() == 1 && kept.front().startMark)
+        kept.clear();
 
     // Consecutive game-list lines alternate their shade; any other line restarts the pattern.
     int gameLines = 0;
     entries.reserve(kept.size());
-    for (auto& [rawText, type] : kept) {
+    for (auto& [rawText, type, startMark] : kept) {
         // Chat from other people must not hide, reorder or cut short what the row says.
         std::string text = text::visibleText(rawText);
         ConsoleEntry entry;

@@ -84,6 +84,8 @@ private:
     struct Kept {
         std::string text;
         std::string type;
+        // The top console's mark of its window's start, not an entry of its own.
+        bool startMark = false;
     };
     std::optional<Kept> filter(int index, int start) const;
 

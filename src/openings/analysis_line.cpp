@@ -1,8 +1,10 @@
 #include "openings/analysis_line.h"
 
 #include "platform/localized.h"
+#include "text/display_text.h"
 #include "text/leading_number.h"
 #include "text/trimmed_text.h"
+#include "text/visible_text.h"
 
 #include <cstdio>
 #include <vector>
@@ -28,6 +30,16 @@ AnalysisLabels AnalysisLabels::localized()
     return { platform::localized("Depth: "), platform::localized("Score: "),
         platform::localized("Starting Analysis"), platform::localized("Checkmate"),
         platform::localized("Stalemate") };
+}
+
+std::optional<std::string> engineRefusal(std::string_view line)
+{
+    constexpr std::string_view kRefusal = "tellusererror ";
+    if (line.substr(0, kRefusal.size()) != kRefusal)
+        return std::nullopt;
+    std::string scratch;
+    return text::visibleText(
+        text::trimmed(text::displayText(line.substr(kRefusal.size()), scratch)));
 }
 
 bool isInteger(std::string_view word)

@@ -28,6 +28,10 @@ struct AnalysisLabels {
 // The panel's whole new text for the line, or none when the panel keeps what it shows.
 std::optional<std::string> analysisText(std::string_view line, const AnalysisLabels& labels);
 
+// The engine's reason when the line refuses what it was handed ("tellusererror Illegal
+// position: …" gives "Illegal position: …"); none for any other line.
+std::optional<std::string> engineRefusal(std::string_view line);
+
 // A word counts as an integer when the number it starts with (after blanks and a sign) is not
 // 0, or when it is exactly "0".
 bool isInteger(std::string_view word);

@@ -99,6 +99,7 @@ void EngineBridge::startAnalysis()
         return;
     }
     over_ = false;
+    refused_ = false;
     show({});
     output_.reset();
     settings_.setAnalysisStarted(true);
@@ -145,16 +146,20 @@ bool EngineBridge::updateForBoardChange(int mode, std::string_view text)
         if (!position || !restartWith(*position))
             return false;
         analysed_.setLine(line.startFen, line.moves);
+        refused_ = false;
         break;
     }
     case BoardChange::position:
         if (!isEngineFen(text) || !restartWith({ "setboard " + std::string(text) }))
             return false;
         analysed_.setFen(text);
+        refused_ = false;
         break;
     default:
         return false;
     }
+    if (display_ && !refused_)
+        display_->showAnalysisText(labels_.starting);
     judgePosition();
     return true;
 }
@@ -205,8 +210,13 @@ void EngineBridge::poll()
 
 void EngineBridge::show(std::string_view line)
 {
-    if (!display_ || over_)
+    if (!display_ || over_ || refused_)
         return;
+    if (const auto reason = engineRefusal(line)) {
+        refused_ = true;
+        display_->showAnalysisText(*reason);
+        return;
+    }
     if (const auto text = analysisText(line, labels_))
         display_->showAnalysisText(*text);
 }

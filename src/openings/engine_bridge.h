@@ -5,7 +5,9 @@
 // first analysis request, appends whole command batches to the input file, polls the output file
 // every 0.4 seconds while its own analysis runs and hands each line's panel text to its display.
 // At checkmate or stalemate the display says so and the engine's output is not shown until the
-// position changes, since any line still to come belongs to the position before. Every text from
+// position changes, since any line still to come belongs to the position before; the same when
+// the engine refuses the position it was handed, where the display shows the engine's reason. A
+// new position drops what the display showed of the one before. Every text from
 // a game is checked before it is written (engine_input_text.h); a batch holding one that fails
 // is dropped whole. A file refused or a write that fails stops the analysis and shows what
 // failed and where in the panel. Everything runs on the main thread.
@@ -79,8 +81,9 @@ public:
     void poll();
 
     bool analysisRunning() const { return settings_.analysisStarted(); }
-    // The analysed position is checkmate or stalemate: there is no variation to play.
-    bool positionOver() const { return over_; }
+    // The analysed position is checkmate or stalemate, or the engine refused it: there is no
+    // variation to play.
+    bool positionOver() const { return over_ || refused_; }
     const xboard::EngineFiles& files() const { return files_; }
 
 private:
@@ -91,7 +94,8 @@ private:
     bool append(const std::vector<std::string>& lines);
     // The analysis stops and the panel shows `failure` in its place.
     void fail(const std::string& failure);
-    // Tells the display when the position the engine was just handed is over.
+    // Drops what the display showed of the position before, and tells it when the position the
+    // engine was just handed is over.
     void judgePosition();
     void show(std::string_view line);
 
@@ -105,6 +109,9 @@ private:
     xboard::EngineFileReader output_;
     AnalysedPosition analysed_;
     bool over_ = false;
+    // The engine answered the position it was handed with an error: what it goes on writing
+    // belongs to the position it had before.
+    bool refused_ = false;
 };
 
 // The command lines that set the engine's board to a line: "setboard" with its start FEN (when

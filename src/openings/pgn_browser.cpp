@@ -3,6 +3,8 @@
 #include "openings/board_pgn_record.h"
 #include "openings/sample_pgn_files.h"
 #include "platform/localized.h"
+#include "text/display_text.h"
+#include "text/visible_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -51,6 +53,14 @@ namespace {
             text += part;
         }
         return text;
+    }
+
+    // A row's text comes from a file: bytes that are not UTF-8 are read as Latin-1, and what
+    // would act or break the row (a tag left open over several lines) shows as a stand-in.
+    std::string shownLine(const std::string& fromFile)
+    {
+        std::string scratch;
+        return text::oneLineText(text::displayText(fromFile, scratch));
     }
 
 } // namespace
@@ -121,10 +131,10 @@ std::string PgnBrowser::rowTitle(int row)
         // Without players a row would be blank, or the bare result of every other game.
         if (file_.whiteName().empty() && file_.blackName().empty())
             entry = joined({ gameNumber(row), file_.game(row)->tagValue("Result") }, ", ");
-        return entry + (variant.empty() ? "" : " (" + variant + ")");
+        return shownLine(entry + (variant.empty() ? "" : " (" + variant + ")"));
     }
     const std::filesystem::path& path = files_[static_cast<std::size_t>(row)];
-    return path.stem().string() + "." + lowerCase(path.extension().string().substr(1));
+    return shownLine(path.stem().string() + "." + lowerCase(path.extension().string().substr(1)));
 }
 
 std::string PgnBrowser::gameNumber(int row) const
@@ -136,7 +146,7 @@ std::string PgnBrowser::rowDetail(int row) const
 {
     if (mode_ != Mode::GameList)
         return {};
-    return file_.detailEntry(row);
+    return shownLine(file_.detailEntry(row));
 }
 
 std::string PgnBrowser::rowSpoken(int row)
@@ -147,8 +157,8 @@ std::string PgnBrowser::rowSpoken(int row)
     std::string players = joined({ game->tagValue("White"), game->tagValue("Black") }, " - ");
     if (players.empty())
         players = gameNumber(row);
-    return joined(
-        { game->tagValue("Event"), players, game->tagValue("Result"), game->variant() }, ", ");
+    return shownLine(joined(
+        { game->tagValue("Event"), players, game->tagValue("Result"), game->variant() }, ", "));
 }
 
 std::string PgnBrowser::listNote() const

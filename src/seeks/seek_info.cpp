@@ -2,6 +2,7 @@
 
 #include "platform/localized.h"
 #include "seeks/seek_form_choices.h"
+#include "text/visible_text.h"
 
 namespace corvane::seeks {
 
@@ -9,7 +10,7 @@ SeekInfo seekInfoOf(const session::Seek* seek)
 {
     if (!seek)
         return {};
-    return { seek->seekText(), seek->col() };
+    return { text::oneLineText(seek->seekText()), seek->col() };
 }
 
 std::vector<std::string> infoLines(const SeekInfo& info)
@@ -22,9 +23,9 @@ std::vector<std::string> infoLines(const SeekInfo& info)
 std::string seekAccessibleName(const session::Seek& seek)
 {
     const std::string rated = platform::localized(seek.rated() == "u" ? "unrated" : "rated");
-    return seek.seekTextLine1() + ", " + seek.time() + " " + platform::localized("minutes") + " "
-        + seek.inc() + " " + platform::localized("seconds") + ", " + rated + ", "
-        + variantName(seek.wild());
+    return text::oneLineText(seek.seekTextLine1()) + ", " + seek.time() + " "
+        + platform::localized("minutes") + " " + seek.inc() + " " + platform::localized("seconds")
+        + ", " + rated + ", " + variantName(seek.wild());
 }
 
 } // namespace corvane::seeks

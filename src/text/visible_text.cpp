@@ -13,10 +13,10 @@ namespace {
         std::size_t length = 1;
     };
 
-    StandIn standInFor(std::string_view rest)
+    StandIn standInFor(std::string_view rest, bool oneLine)
     {
         const auto c = static_cast<unsigned char>(rest[0]);
-        if (c == '\t' || c == '\n')
+        if (!oneLine && (c == '\t' || c == '\n'))
             return {};
         if (c < 0x20 || c == 0x7F) {
             // The control pictures block holds one picture per C0 control, and one for DEL.
@@ -43,33 +43,43 @@ namespace {
         return {};
     }
 
+    std::string withStandIns(std::string_view utf8, bool oneLine)
+    {
+        std::string shown;
+        std::size_t copied = 0;
+        for (std::size_t i = 0; i < utf8.size();) {
+            const auto c = static_cast<unsigned char>(utf8[i]);
+            // Printable ASCII and the lead bytes of characters never replaced go past quickly.
+            if ((c >= 0x20 && c < 0x7F) || (c >= 0x80 && c != 0xC2 && c != 0xE2)) {
+                ++i;
+                continue;
+            }
+            const StandIn standIn = standInFor(utf8.substr(i), oneLine);
+            if (standIn.text.empty()) {
+                ++i;
+                continue;
+            }
+            shown.append(utf8.substr(copied, i - copied));
+            shown += standIn.text;
+            i += standIn.length;
+            copied = i;
+        }
+        if (copied == 0)
+            return std::string(utf8);
+        shown.append(utf8.substr(copied));
+        return shown;
+    }
+
 } // namespace
 
 std::string visibleText(std::string_view utf8)
 {
-    std::string shown;
-    std::size_t copied = 0;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        // Printable ASCII and the lead bytes of characters never replaced go past quickly.
-        if ((c >= 0x20 && c < 0x7F) || (c >= 0x80 && c != 0xC2 && c != 0xE2)) {
-            ++i;
-            continue;
-        }
-        const StandIn standIn = standInFor(utf8.substr(i));
-        if (standIn.text.empty()) {
-            ++i;
-            continue;
-        }
-        shown.append(utf8.substr(copied, i - copied));
-        shown += standIn.text;
-        i += standIn.length;
-        copied = i;
-    }
-    if (copied == 0)
-        return std::string(utf8);
-    shown.append(utf8.substr(copied));
-    return shown;
+    return withStandIns(utf8, false);
+}
+
+std::string oneLineText(std::string_view utf8)
+{
+    return withStandIns(utf8, true);
 }
 
 } // namespace corvane::text

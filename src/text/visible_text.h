@@ -15,4 +15,8 @@ namespace corvane::text {
 // comes back unchanged.
 std::string visibleText(std::string_view utf8);
 
+// The same for text shown on one line (a name, a list row, a player line): tab, line feed and
+// carriage return become their control pictures too.
+std::string oneLineText(std::string_view utf8);
+
 } // namespace corvane::text

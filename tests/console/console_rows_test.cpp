@@ -163,20 +163,21 @@ namespace {
         }
     }
 
-    TEST_F(ConsoleRowsTest, SplitTopWithNothingOfItsSetShowsOneStar)
+    TEST_F(ConsoleRowsTest, SplitTopWithNothingOfItsSetIsBlank)
     {
+        // After log-on the split set is "*", which names no chat type.
         add({ { "a", "shout" }, { "b", "server_text_finger_Bob" }, { "c", "tell" } });
-        manager.setSplit_Channels("7");
         rows.setSplitConsole(splitTop);
-        const auto entries = rows.buildEntries();
-        ASSERT_EQ(entries.size(), 1u);
-        EXPECT_EQ(entries[0].text, "*");
+        EXPECT_TRUE(rows.buildEntries().empty());
+        manager.setSplit_Channels("7");
+        EXPECT_TRUE(rows.buildEntries().empty());
 
-        // A finger entry standing at the start keeps its own type and background.
+        // A finger entry standing at the start keeps its own type and background as the mark.
         log.clearChat();
-        add({ { "b", "server_text_finger_Bob" }, { "c", "tell" } });
+        add({ { "b", "server_text_finger_Bob" }, { "c", "tell" }, { "d", "7" } });
         const auto finger = rows.buildEntries();
-        ASSERT_EQ(finger.size(), 1u);
+        ASSERT_EQ(finger.size(), 2u);
+        EXPECT_EQ(finger[0].text, "*");
         EXPECT_EQ(finger[0].type, "server_text_finger_Bob");
         EXPECT_EQ(finger[0].background, RowBackground::finger);
     }

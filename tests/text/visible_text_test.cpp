@@ -31,5 +31,22 @@ namespace {
             EXPECT_EQ(visibleText(row.text), row.shown) << row.name;
     }
 
+    TEST(VisibleText, OneLineTextShowsLineBreaksAndTabsToo)
+    {
+        struct Row {
+            const char* name;
+            std::string text;
+            std::string shown;
+        };
+        const Row rows[] = {
+            { "a name with a line feed", "nl\nname", "nl\u240Aname" },
+            { "tab and carriage return", "a\tb\r", "a\u2409b\u240D" },
+            { "the other stand-ins as before", "w\x01hi\x1b[2J 1500", "w\u2401hi\u241B[2J 1500" },
+            { "plain text stays", "caf\u00e9 1500", "caf\u00e9 1500" },
+        };
+        for (const auto& row : rows)
+            EXPECT_EQ(oneLineText(row.text), row.shown) << row.name;
+    }
+
 } // namespace
 } // namespace corvane::text

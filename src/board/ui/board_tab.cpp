@@ -12,6 +12,7 @@
 #include "platform/qt/menu_popup.h"
 #include "platform/qt/menu_text.h"
 #include "platform/qt/qt_rect.h"
+#include "platform/qt/reading_order.h"
 #include "protocol/board_tab_commands.h"
 #include "session/chat_type.h"
 #include "session/open_games_rules.h"
@@ -123,16 +124,19 @@ void BoardTab::buildControls()
     exploreButton_ = button(localizedText("Options"), &BoardTab::clickedExploreButton);
     boardButton_ = button(localizedText("Actions"), &BoardTab::clickedOptionsButton);
 
-    // The keyboard reads the tab as the eye does: the board, the game buttons, the console with its
-    // notice and the arrows, the line to type and its buttons, then the two menus.
-    std::vector<QWidget*> order { boardView_, prevGame_, nextGame_, engineButton_, console(),
-        chatPolicyNotice() };
+    // The keyboard reads the tab as the eye does: the board, the game buttons, the chat notice
+    // over the console, the console and the arrows, the line to type and its buttons, then the
+    // two menus.
+    std::vector<QWidget*> order { boardView_, prevGame_, nextGame_, engineButton_ };
+    const auto notice = platform::qt::tabStopsWithin(chatPolicyNotice());
+    order.insert(order.end(), notice.begin(), notice.end());
+    order.push_back(console());
     order.insert(order.end(), arrows_.begin(), arrows_.end());
     order.push_back(typingField_);
     order.insert(order.end(), quickSeeks_.begin(), quickSeeks_.end());
     order.insert(order.end(), { clearChat_, help_, videos_, exploreButton_, boardButton_ });
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
+        platform::qt::chain(order[i], order[i + 1]);
     // The notice goes when the user agrees, and the console takes its place back.
     chatPolicyNotice()->installEventFilter(this);
 }

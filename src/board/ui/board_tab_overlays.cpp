@@ -149,15 +149,12 @@ void BoardTabOverlays::addGameListView(const std::string& request)
     if (!opening)
         return;
     closeSlot(dazGameViewClass_);
-    session::GameList& list = services_.gameList;
-    list.resetGameLists();
-    list.addGameItem(opening->tryingRow, session::GameList::noCommand);
-    auto* overlay = new GameListOverlay(list, services_.sender, &tab_);
+    auto* overlay = new GameListOverlay(services_.gameList, services_.sender, &tab_);
     overlay->setOnClose([this] { removeDAZGameListView(); });
     dazGameViewClass_ = overlay;
     present(overlay);
-    // Without a connection the overlay keeps its first row.
-    overlay->sendToDAZ(opening->line);
+    // Without a connection the overlay keeps saying what it asked for.
+    overlay->requestList(opening->line, opening->tryingRow);
 }
 
 void BoardTabOverlays::removeDAZGameListView()

@@ -1,5 +1,7 @@
 #include "board/ui/game_list_model.h"
 
+#include "text/visible_text.h"
+
 #include <QSize>
 
 namespace corvane::board::ui {
@@ -29,7 +31,9 @@ QVariant GameListModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole: {
         const std::string& listing = list_.gameListings()[static_cast<std::size_t>(index.row())];
-        return listing.empty() ? QStringLiteral("-") : QString::fromStdString(listing);
+        // A row is server text on one line: what would act or break the row shows as a stand-in.
+        return listing.empty() ? QStringLiteral("-")
+                               : QString::fromStdString(text::oneLineText(listing));
     }
     case Qt::SizeHintRole:
         return QSize(0, kRowHeight);

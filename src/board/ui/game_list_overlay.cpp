@@ -4,6 +4,7 @@
 #include "platform/qt/alert.h"
 #include "platform/qt/list_note.h"
 #include "platform/qt/localized_text.h"
+#include "text/visible_text.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,15 +39,28 @@ GameListTable::GameListTable(GameListModel& model, QWidget* parent)
         QMetaObject::invokeMethod(
             this, [this, row = index.row()] { pressElement(row); }, Qt::QueuedConnection);
     });
-    // A list the server left empty says so.
-    const auto noteWhetherEmpty = [this] {
-        platform::qt::setListNote(
-            *this, count() == 0 ? localizedText("No games are listed.") : QString());
-    };
-    connect(&model_, &QAbstractItemModel::rowsInserted, this, noteWhetherEmpty);
-    connect(&model_, &QAbstractItemModel::rowsRemoved, this, noteWhetherEmpty);
-    connect(&model_, &QAbstractItemModel::modelReset, this, noteWhetherEmpty);
-    noteWhetherEmpty();
+    connect(&model_, &QAbstractItemModel::rowsInserted, this, [this] {
+        status_.clear();
+        updateNote();
+    });
+    connect(&model_, &QAbstractItemModel::rowsRemoved, this, &GameListTable::updateNote);
+    connect(&model_, &QAbstractItemModel::modelReset, this, &GameListTable::updateNote);
+    updateNote();
+}
+
+void GameListTable::setStatus(const QString& status)
+{
+    status_ = status;
+    updateNote();
+}
+
+void GameListTable::updateNote()
+{
+    // A list asked for says so until it comes; one the server left empty says that.
+    QString note;
+    if (count() == 0)
+        note = status_.isEmpty() ? localizedText("No games are listed.") : status_;
+    platform::qt::setListNote(*this, note);
 }
 
 GameListTable::~GameListTable()
@@ -162,6 +176,13 @@ bool GameListOverlay::sendToDAZ(const std::string& line)
     return false;
 }
 
+bool GameListOverlay::requestList(const std::string& line, const std::string& trying)
+{
+    list_.resetGameLists();
+    table_->setStatus(QString::fromStdString(text::oneLineText(trying)));
+    return sendToDAZ(line);
+}
+
 void GameListOverlay::clickedCancelButton()
 {
     if (close_)
@@ -175,9 +196,7 @@ void GameListOverlay::rowActivated(int row)
     case GameListChoice::Kind::Nothing:
         return;
     case GameListChoice::Kind::AskForList:
-        list_.resetGameLists();
-        list_.addGameItem(choice.tryingRow, session::GameList::noCommand);
-        sendToDAZ(choice.line);
+        requestList(choice.line, choice.tryingRow);
         return;
     case GameListChoice::Kind::Examine:
         if (sendToDAZ(choice.line) && close_)

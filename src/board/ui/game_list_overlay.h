@@ -3,12 +3,13 @@
 // place through a model that adds each arriving row once. A row acts when clicked, when Return,
 // Enter or Space is pressed on it and through its accessibility press action: a game row sends
 // its examine command and asks to close, the "View …" row asks for that list in place of this
-// one, other rows do nothing. A line that could not go out shows the network alert and the
-// overlay stays.
+// one, other rows do nothing. While a list is asked for and none has come, the overlay says so
+// under its rows ("trying history alice"), a status and not a row. A line that could not go out
+// shows the network alert and the overlay stays.
 #pragma once
 
-#include "platform/qt/drawn_elements_accessible.h"
 #include "board/ui/game_list_model.h"
+#include "platform/qt/drawn_elements_accessible.h"
 #include "protocol/command_sender.h"
 #include "session/game_list.h"
 
@@ -35,6 +36,8 @@ public:
     int count() const { return model_.rowCount(); }
     int currentRow() const { return currentIndex().row(); }
     void setCurrentRow(int row) { setCurrentIndex(model_.index(row, 0)); }
+    // What the list says while it has no row; the first row that comes takes its place.
+    void setStatus(const QString& status);
     QString rowText(int row) const;
     QRect rowRect(int row) const { return visualRect(model_.index(row, 0)); }
 
@@ -51,8 +54,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void updateNote();
+
     GameListModel& model_;
     std::function<void(int)> activate_;
+    QString status_;
 };
 
 class GameListOverlay : public QFrame {
@@ -67,6 +73,8 @@ public:
 
     // Sends a request through the overlay, showing the alert when it could not go out.
     bool sendToDAZ(const std::string& line);
+    // Asks for a list in place of the rows shown: `trying` is said until its rows come.
+    bool requestList(const std::string& line, const std::string& trying);
     void clickedCancelButton();
     void rowActivated(int row);
 

@@ -2,6 +2,7 @@
 
 #include "console/ui/console_view.h"
 #include "platform/qt/accessible_children.h"
+#include "text/visible_text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -50,26 +51,30 @@ namespace {
         {
             if (!drawn() || kind != QAccessible::Name)
                 return {};
-            // The line break that ends an entry is not read out.
-            QString name = QString::fromStdString(view_->rowText(row()));
-            while (name.endsWith(QLatin1Char('\n')) || name.endsWith(QLatin1Char('\r')))
-                name.chop(1);
-            return name;
+            // The line break that ends an entry is not read out; one inside it, or a tab, is
+            // read as its stand-in, as a name that carries one must not pass as two lines.
+            std::string_view text = view_->rowText(row());
+            while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+                text.remove_suffix(1);
+            return QString::fromStdString(text::oneLineText(text));
         }
 
         QRect rect() const override
         {
             if (!drawn())
                 return {};
-            const QRectF inContent = view_->rowRect(row());
-            const QRectF inViewport = inContent.translated(0, -view_->verticalScrollBar()->value());
-            return QRect(view_->viewport()->mapToGlobal(inViewport.topLeft().toPoint()),
-                inViewport.size().toSize());
+            const QRect inViewport = rectInViewport();
+            return QRect(view_->viewport()->mapToGlobal(inViewport.topLeft()), inViewport.size());
         }
         QAccessible::Role role() const override { return QAccessible::ListItem; }
         QAccessible::State state() const override
         {
             QAccessible::State state;
+            // Shown only while the console is (not on a hidden tab, not under a chooser) and the
+            // row is inside its scrolled view.
+            state.invisible = !drawn() || !view_->isVisible();
+            state.offscreen
+                = state.invisible || !view_->viewport()->rect().intersects(rectInViewport());
             state.readOnly = true;
             state.focusable = true;
             state.focused = drawn() && view_->hasFocus() && view_->currentElement() == index();
@@ -112,6 +117,11 @@ namespace {
             return isValid() && index() < static_cast<int>(view_->accessibleRows().size());
         }
         int row() const { return view_->accessibleRows()[static_cast<std::size_t>(index())]; }
+        QRect rectInViewport() const
+        {
+            const QRectF inContent = view_->rowRect(row());
+            return inContent.translated(0, -view_->verticalScrollBar()->value()).toRect();
+        }
 
         QPointer<ConsoleView> view_;
         std::shared_ptr<const ElementWindow> window_;

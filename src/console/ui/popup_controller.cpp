@@ -5,6 +5,7 @@
 #include "console/popup_panel.h"
 #include "console/ui/popup_view.h"
 
+#include <QApplication>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -64,7 +65,6 @@ void PopupController::makePanels()
     if (tab == nullptr)
         return;
     const QString waiting = QString::fromStdString(waitingText(queue_.waiting()));
-    PopupView* newest = nullptr;
     bool made = false;
     for (const auto id : queue_.popupsViews()) {
         auto& view = views_[id];
@@ -83,11 +83,29 @@ void PopupController::makePanels()
         }
         view->setWaiting(waiting);
         view->raise();
-        newest = view;
     }
+    PopupView* newest = showNewestOnly();
     if (made && newest != nullptr)
         newest->setFocus();
     tab->update();
+}
+
+PopupView* PopupController::showNewestOnly()
+{
+    PopupView* newest = nullptr;
+    for (const auto id : queue_.popupsViews()) {
+        const auto found = views_.find(id);
+        if (found != views_.end() && found->second)
+            newest = found->second;
+    }
+    for (const auto& [id, view] : views_) {
+        if (!view)
+            continue;
+        // A panel under another is covered: neither shown to a reader nor pressed by one.
+        view->setEnabled(view == newest);
+        view->setVisible(view == newest);
+    }
+    return newest;
 }
 
 void PopupController::removePopupView(std::uint64_t id)
@@ -95,12 +113,18 @@ void PopupController::removePopupView(std::uint64_t id)
     const auto found = views_.find(id);
     if (found == views_.end())
         return;
-    if (found->second) {
-        found->second->hide();
-        // The panel may be removing itself from inside its own button press.
-        found->second->deleteLater();
-    }
+    const QPointer<PopupView> gone = found->second;
     views_.erase(found);
+    if (!gone)
+        return;
+    const bool hadFocus = gone->isAncestorOf(QApplication::focusWidget());
+    gone->hide();
+    // The panel may be removing itself from inside its own button press.
+    gone->deleteLater();
+    // The panel under it shows, and takes the keyboard where the answered one had it.
+    PopupView* next = showNewestOnly();
+    if (hadFocus && next != nullptr)
+        next->setFocus();
 }
 
 std::vector<PopupView*> PopupController::popupsViews()

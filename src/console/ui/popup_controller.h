@@ -4,7 +4,9 @@
 // tab widget, takes the panels off when the user leaves such a tab and shows them again on
 // arrival. The server parser queues and withdraws entries through queue(). Panels are made once
 // per event-loop turn for the entries that still want one then, so a burst of challenges in one
-// chunk of server text makes no panel that is taken off again at once.
+// chunk of server text makes no panel that is taken off again at once. The panels lie on one
+// another; only the newest shows and can be answered, so the keyboard and a screen reader reach
+// the challenge a sighted user reads, and the next one shows when it is answered.
 #pragma once
 
 #include "console/popup_queue.h"
@@ -52,6 +54,8 @@ private:
     void schedulePanels();
     // Makes the panels the queue wants and stacks them in its order, the newest on top.
     void makePanels();
+    // Shows the newest panel and hides and disables those under it; returns the newest.
+    PopupView* showNewestOnly();
 
     PopupQueue queue_;
     settings::SharedSettings* settings_ = nullptr;

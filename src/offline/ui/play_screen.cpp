@@ -211,9 +211,9 @@ void PlayScreen::showActions()
 {
     if (menu_)
         menu_->close();
-    menu_ = new QMenu(localizedText("Actions"), this);
+    menu_ = new QMenu(localizedText("Game"), this);
     menu_->setAttribute(Qt::WA_DeleteOnClose);
-    menu_->setAccessibleName(localizedText("Actions"));
+    menu_->setAccessibleName(localizedText("Game"));
     menu_->addAction(localizedText("New Game"), this, &PlayScreen::addNewGame);
     menu_->addAction(localizedText("Rematch"), this, &PlayScreen::rematch);
     menu_->addAction(localizedText("Retract Move"), this, &PlayScreen::retractMove);

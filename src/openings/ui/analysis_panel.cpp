@@ -78,6 +78,7 @@ AnalysisPanel::AnalysisPanel(
     moveNowHook_ = std::move(hooks.moveNow);
     setAccessibleName(QStringLiteral("Analysis Engine"));
     layoutPanel();
+    offerMoveNow();
 }
 
 AnalysisPanel::~AnalysisPanel()
@@ -170,7 +171,17 @@ void AnalysisPanel::clickedAnalysisButton()
     bridge_.startStopAnalysis();
     const bool running = settings_.analysisStarted();
     analysisButton_->setText(running ? kStopAnalysis : kStartAnalysis);
-    moveButton_->setVisible(running);
+    offerMoveNow();
+}
+
+void AnalysisPanel::offerMoveNow()
+{
+    if (boardTab_)
+        return;
+    const bool offered = settings_.analysisStarted() && !bridge_.positionOver()
+        && moveNowChoice(textView_->toPlainText().toStdString(), line_ ? line_() : AnalysedLine {});
+    moveButton_->setEnabled(offered);
+    moveButton_->setVisible(offered);
 }
 
 void AnalysisPanel::moveNow()
@@ -193,11 +204,13 @@ void AnalysisPanel::moveNow()
 void AnalysisPanel::showAnalysisText(const std::string& text)
 {
     textView_->setPlainText(QString::fromStdString(text));
+    offerMoveNow();
 }
 
 void AnalysisPanel::analysisStopped()
 {
     analysisButton_->setText(kStartAnalysis);
+    offerMoveNow();
 }
 
 AnalysisPanel* makeBoardAnalysisPanel(

@@ -106,6 +106,9 @@ private:
 
     void clickedAnalysisButton();
     void moveNow();
+    // Move Now shows, and can be pressed, only while the running analysis shows a variation
+    // whose first move can be played.
+    void offerMoveNow();
     void showAnalysisText(const std::string& text) override;
     void analysisStopped() override;
 

@@ -13,6 +13,7 @@
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/menu_popup.h"
+#include "platform/qt/reading_order.h"
 #include "platform/qt/screen_cover.h"
 
 #include <QApplication>
@@ -97,13 +98,6 @@ ExplorerScreen::ExplorerScreen(const ExplorerServices& services, std::function<v
         if (close_)
             close_();
     });
-    setTabOrder(board_, board_->analyzeButton());
-    setTabOrder(board_->analyzeButton(), bookList_->table());
-    setTabOrder(bookList_->table(), controlBarView_);
-    setTabOrder(controlBarView_, controlBarView_->noteButton());
-    setTabOrder(controlBarView_->noteButton(), dazBoardButton_);
-    setTabOrder(dazBoardButton_, showToolbarButton_);
-    setTabOrder(showToolbarButton_, actionButton_);
 
     showLoadedNames();
     controlBarState_.follow(game_);
@@ -159,6 +153,7 @@ void ExplorerScreen::layoutPanel()
     board_->setBoardBackgroundColor();
     board_->redraw();
     controlBarView_->refresh();
+    orderTabStops();
 }
 
 void ExplorerScreen::resizeEvent(QResizeEvent* event)
@@ -455,6 +450,7 @@ void ExplorerScreen::showHideAnalysisView()
     bookList_->hide();
     panel->setGeometry(toQRect(layout().list));
     panel->show();
+    orderTabStops();
     board_->analyzeButton()->setText(localizedText("Move Table"));
     fitTitle(board_->analyzeButton());
     // The overlays stay above the panel.
@@ -474,6 +470,7 @@ void ExplorerScreen::dismissAnalysisView()
     analysisView_ = nullptr;
     bookList_->setGeometry(toQRect(layout().list));
     bookList_->show();
+    orderTabStops();
     board_->analyzeButton()->setText(localizedText("Analyze"));
     fitTitle(board_->analyzeButton());
     board_->redraw();
@@ -503,6 +500,19 @@ ExplorerScreen* makeExplorerScreen(const ExplorerServices& services, QWidget* pa
     if (!pgnFile.empty())
         screen->openPgnFile(pgnFile);
     return screen;
+}
+
+void ExplorerScreen::orderTabStops()
+{
+    setTabOrder(board_, board_->analyzeButton());
+    QWidget* panel = analysisView_.data();
+    QWidget* list = panel != nullptr ? panel : bookList_;
+    QWidget* listFocus = panel != nullptr ? panel : bookList_->table();
+    platform::qt::orderTabStopsByPlace(board_->analyzeButton(),
+        { { controlBarView_, { controlBarView_, controlBarView_->noteButton() } },
+            { dazBoardButton_, { dazBoardButton_ } },
+            { showToolbarButton_, { showToolbarButton_ } }, { actionButton_, { actionButton_ } },
+            { list, { listFocus } } });
 }
 
 } // namespace corvane::openings::ui

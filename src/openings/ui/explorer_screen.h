@@ -88,6 +88,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Tab walks the board and its button, then the rest as they stand: the row of buttons, the
+    // control bar, the book list or the analysis panel.
+    void orderTabStops();
     ExplorerScreenLayout layout() const;
     void lineChanged();
     void closeOverlays();

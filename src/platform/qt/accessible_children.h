@@ -121,8 +121,15 @@ template <typename Widget, typename Interface> void installAccessibility()
     (void)installed;
 }
 
-// The items of `widget` were added, removed or renamed. A running reader hears of each renamed
-// item when their number stayed the same, else of the new list.
+// Where the notices below go: to the platform's screen-reader bridge while a reader listens, or
+// to a listener set here instead (a test's stand-in for a reader: Qt tells nothing while no
+// reader listens, and the offscreen platform has none). Returns the listener it replaces.
+using NoticeListener = std::function<void(QAccessibleEvent&)>;
+NoticeListener listenToNotices(NoticeListener listener);
+
+// The items of `widget` were added, removed or renamed. A running reader hears of it once the
+// event loop turns, once however many changes came before: of each renamed item when their number
+// stayed the same, else of the new list as one notice, without reading its items.
 void notifyChildrenChanged(QWidget* widget);
 // The keyboard moved to the item at `index` of `widget`; nothing for -1.
 void notifyChildFocused(QWidget* widget, int index);

@@ -58,13 +58,32 @@ void ScreenCover::cover()
         if (widget == nullptr || widget == screen_ || widget->isWindow() || widget->isHidden()
             || kept(widget) || find(widget) != nullptr)
             continue;
-        hidden_.push_back({ widget, !widget->testAttribute(Qt::WA_ForceDisabled) });
-        hiding_ = true;
-        widget->hide();
-        widget->setEnabled(false);
-        hiding_ = false;
+        hidden_.push_back({ widget, true });
+        hideCovered(widget);
+        disableCovered(widget);
         widget->installEventFilter(this);
     }
+}
+
+void ScreenCover::hideCovered(QWidget* widget)
+{
+    hiding_ = true;
+    widget->hide();
+    hiding_ = false;
+    // Qt ignores an explicit hide of a widget hidden explicitly, without a word: the cover's hide
+    // is not marked as one, so that its owner's hide still comes as an event.
+    widget->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+}
+
+void ScreenCover::disableCovered(QWidget* widget)
+{
+    const bool ownerDisabled = widget->testAttribute(Qt::WA_ForceDisabled);
+    hiding_ = true;
+    widget->setEnabled(false);
+    hiding_ = false;
+    // The mark of an explicit disable stays its owner's: Qt tells no event when a disabled
+    // widget is disabled again, so the owner's wish is read from the mark when the screen goes.
+    widget->setAttribute(Qt::WA_ForceDisabled, ownerDisabled);
 }
 
 ScreenCover* ScreenCover::otherShownCover() const
@@ -97,8 +116,9 @@ void ScreenCover::uncover()
             covered.widget->installEventFilter(next);
             continue;
         }
-        covered.widget->setEnabled(covered.enabled);
-        covered.widget->show();
+        covered.widget->setEnabled(!covered.widget->testAttribute(Qt::WA_ForceDisabled));
+        if (covered.shown)
+            covered.widget->show();
     }
 }
 
@@ -119,21 +139,18 @@ bool ScreenCover::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::ShowToParent:
         // Its owner showed it under the screen: hidden till the screen goes.
-        hiding_ = true;
-        widget->hide();
-        hiding_ = false;
+        covered->shown = true;
+        hideCovered(widget);
         break;
     case QEvent::EnabledChange:
-        covered->enabled = !widget->testAttribute(Qt::WA_ForceDisabled);
-        hiding_ = true;
-        widget->setEnabled(false);
-        hiding_ = false;
+        // Its owner enabled it under the screen: disabled till the screen goes.
+        if (widget->isEnabled())
+            disableCovered(widget);
         break;
     case QEvent::HideToParent:
-        // Its owner hid it: it stays hidden afterwards.
-        widget->removeEventFilter(this);
-        widget->setEnabled(covered->enabled);
-        hidden_.erase(hidden_.begin() + (covered - hidden_.data()));
+        // Its owner hid it: it stays hidden afterwards, with the enabled state its owner gave it,
+        // unless its owner shows it again meanwhile.
+        covered->shown = false;
         break;
     default:
         break;

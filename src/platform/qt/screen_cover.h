@@ -2,9 +2,10 @@
 // widgets it covers are hidden and disabled, so neither the keyboard, the mouse nor a screen
 // reader reaches or activates them, and Tab and Shift+Tab go round the screen's own controls and
 // whatever the parent keeps beside it (the window's tab bar). A covered widget that its owner
-// shows or enables meanwhile is covered again at once, and gets back what its owner last asked
-// for; one its owner hides meanwhile stays hidden. Only an explicit hide or the screen's end gives
-// the covered widgets back: a screen that goes away with its tab keeps them covered.
+// shows or enables meanwhile is covered again at once; when the screen goes, each gets back what
+// its owner last asked for, so one its owner hid meanwhile stays hidden, with its enabled state.
+// Only an explicit hide or the screen's end gives the covered widgets back: a screen that goes
+// away with its tab keeps them covered.
 #pragma once
 
 #include <QObject>
@@ -40,9 +41,13 @@ private:
 
     struct Covered {
         QPointer<QWidget> widget;
-        // What its owner asked for last.
-        bool enabled = true;
+        // Whether its owner last showed or hid it.
+        bool shown = true;
     };
+    // Hides a covered widget so that its owner's own hide of it is still told.
+    void hideCovered(QWidget* widget);
+    // Disables a covered widget, keeping whether its owner disabled it.
+    void disableCovered(QWidget* widget);
     Covered* find(const QObject* widget);
 
     QWidget* screen_;

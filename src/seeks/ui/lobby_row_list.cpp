@@ -1,5 +1,6 @@
 #include "seeks/ui/lobby_row_list.h"
 
+#include "platform/qt/accessible_children.h"
 #include "platform/qt/list_note.h"
 #include "seeks/ui/lobby_row_accessible.h"
 #include "text/visible_text.h"
@@ -32,17 +33,14 @@ void LobbyRowList::setRows(const std::vector<std::string>& texts, int rowHeight)
     rows_->clear();
     for (const auto& text : texts) {
         // Rows hold server text: a control character shows as a stand-in, never acts.
-        auto* item = new QStandardItem(QString::fromStdString(text::visibleText(text)));
+        auto* item = new QStandardItem(QString::fromStdString(text::oneLineText(text)));
         item->setSizeHint(QSize(0, rowHeight));
         rows_->appendRow(item);
     }
     // A reload keeps the keyboard where it was.
     if (current >= 0 && current < rows_->rowCount())
         setCurrentIndex(rows_->index(current, 0));
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&event);
-    }
+    platform::qt::notifyChildrenChanged(this);
 }
 
 void LobbyRowList::setNote(const std::string& note)

@@ -41,6 +41,10 @@ namespace {
         {
             QAccessible::State state;
             const auto record = seek();
+            // A disc shows while the graph does (not under the seek form, not on a hidden tab).
+            state.invisible
+                = !record || !view()->isVisible() || view()->discRect(*record).isEmpty();
+            state.offscreen = state.invisible;
             state.focusable = true;
             state.selectable = true;
             state.focused
@@ -82,7 +86,7 @@ namespace {
         {
             if (!view())
                 return nullptr;
-            const auto order = view()->discsInOrder();
+            const auto& order = view()->discsInOrder();
             return position_ < static_cast<int>(order.size())
                 ? order[static_cast<std::size_t>(position_)]
                 : nullptr;
@@ -108,7 +112,7 @@ namespace {
 
         QAccessibleInterface* childAt(int x, int y) const override
         {
-            const auto order = view()->discsInOrder();
+            const auto& order = view()->discsInOrder();
             const QPoint inView = view()->mapFromGlobal(QPoint(x, y));
             for (std::size_t i = 0; i < order.size(); ++i) {
                 if (view()->discRect(*order[i]).contains(inView))

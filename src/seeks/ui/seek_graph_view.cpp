@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QStyleHints>
 
+#include <algorithm>
+
 namespace corvane::seeks::ui {
 
 namespace {
@@ -63,14 +65,16 @@ SeekGraphView::~SeekGraphView()
     store_.removeListener(this);
 }
 
-std::vector<session::SeekRecord> SeekGraphView::discsInOrder() const
+const std::vector<session::SeekRecord>& SeekGraphView::discsInOrder() const
 {
-    return seeksInRatingOrder(store_);
+    if (!order_)
+        order_ = seeksInRatingOrder(store_);
+    return *order_;
 }
 
 void SeekGraphView::focusDisc(int position)
 {
-    const auto order = discsInOrder();
+    const auto& order = discsInOrder();
     const bool valid = position >= 0 && position < static_cast<int>(order.size());
     focusedIndex_ = valid ? order[static_cast<std::size_t>(position)]->index() : std::string();
     if (valid)
@@ -108,7 +112,7 @@ void SeekGraphView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.setOpacity(opacity_);
-    const auto order = discsInOrder();
+    const auto& order = discsInOrder();
     const int focused = hasFocus() ? positionOf(order, focusedIndex_) : -1;
     paintSeekGraph(painter,
         { geometry_, store_, info_, touchDownPoint_,
@@ -161,7 +165,7 @@ void SeekGraphView::mouseReleaseEvent(QMouseEvent* event)
 
 void SeekGraphView::keyPressEvent(QKeyEvent* event)
 {
-    const auto order = discsInOrder();
+    const auto& order = discsInOrder();
     const int count = static_cast<int>(order.size());
     const int current = positionOf(order, focusedIndex_);
     switch (event->key()) {
@@ -206,8 +210,17 @@ void SeekGraphView::focusOutEvent(QFocusEvent* event)
 
 void SeekGraphView::seekGraphChanged()
 {
-    if (!focusedIndex_.empty() && positionOf(discsInOrder(), focusedIndex_) < 0)
-        focusedIndex_.clear();
+    order_.reset();
+    // A withdrawn seek loses the keyboard; the check reads the list, not the sorted order, so
+    // that a burst of seeks is not sorted once for each.
+    if (!focusedIndex_.empty()) {
+        const auto& seeks = store_.seekList();
+        const bool placed = std::any_of(seeks.begin(), seeks.end(), [this](const auto& seek) {
+            return seek->index() == focusedIndex_ && seek->gridSpot() != session::kNoSpot;
+        });
+        if (!placed)
+            focusedIndex_.clear();
+    }
     update();
     platform::qt::notifyChildrenChanged(this);
 }

@@ -37,8 +37,8 @@ public:
     // The opacity of the accept flash, 1 when not flashing.
     double flashOpacity() const { return opacity_; }
 
-    // The discs in the order the keyboard walks them.
-    std::vector<session::SeekRecord> discsInOrder() const;
+    // The discs in the order the keyboard walks them, sorted once after each change of the store.
+    const std::vector<session::SeekRecord>& discsInOrder() const;
     // The disc chosen with the keyboard, by its seek's index; empty when none.
     const std::string& focusedIndex() const { return focusedIndex_; }
     // Chooses a disc as the keyboard does (-1: none).
@@ -71,6 +71,9 @@ private:
     SeekInfo info_;
     std::optional<QPoint> touchDownPoint_;
     std::string focusedIndex_;
+    // The store's seeks in walking order, made when first asked for after a change: a reader
+    // asks for every disc after each change, and each disc must not sort them all again.
+    mutable std::optional<std::vector<session::SeekRecord>> order_;
     QPoint pressPoint_;
     QTimer longPress_;
     bool longPressRecognized_ = false;

@@ -4,6 +4,7 @@
 
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
+#include "platform/qt/scrolled_out_parts.h"
 #include "settings/settings_editor.h"
 #include "settings/ui/font_size_slider.h"
 #include "settings/ui/settings_row_view.h"
@@ -131,14 +132,29 @@ SettingsTab::SettingsTab(SharedSettings& settings, SettingsStorage& storage,
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setStyleSheet(QString::fromLatin1(tableStyle));
     table_->setWidget(buildTable());
+    std::vector<QWidget*> parts;
+    for (QObject* child : table_->widget()->children()) {
+        if (auto* part = qobject_cast<QWidget*>(child))
+            parts.push_back(part);
+    }
+    for (const auto& [id, view] : rows_)
+        parts.push_back(view);
+    scrolledOut_ = new platform::qt::ScrolledOutParts(*table_, std::move(parts));
     editor_->setRowsChangedListener([this] { refreshRows(); });
     refreshRows();
+}
+
+bool SettingsTab::focusNextPrevChild(bool next)
+{
+    scrolledOut_->revealNeighbour(next);
+    return QWidget::focusNextPrevChild(next);
 }
 
 SettingsTab::~SettingsTab()
 {
     // The rows go while the editor is still there: a field that loses the focus as the window
-    // closes still reports its edit.
+    // closes still reports its edit. What hides the rows out of view goes first.
+    delete scrolledOut_;
     delete table_;
 }
 

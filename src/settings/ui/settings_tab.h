@@ -26,6 +26,10 @@ class QLineEdit;
 class QScrollArea;
 class QUrl;
 
+namespace corvane::platform::qt {
+class ScrolledOutParts;
+}
+
 namespace corvane::settings {
 class SettingsEditor;
 }
@@ -56,6 +60,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Tab first scrolls a row out of view into it.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QWidget* buildTable();
@@ -73,6 +79,8 @@ private:
 
     std::unique_ptr<SettingsEditor> editor_;
     QScrollArea* table_ = nullptr;
+    // The groups, footers and rows out of view, hidden from screen readers.
+    platform::qt::ScrolledOutParts* scrolledOut_ = nullptr;
     std::map<SettingsRowId, SettingsRowView*> rows_;
     QPointer<QColorDialog> colorChooser_;
     SettingsRowId colorType_ = SettingsRowId::LightSquareColor;

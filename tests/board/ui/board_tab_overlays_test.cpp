@@ -1,5 +1,6 @@
 #include "board/ui/board_tab_overlays.h"
 
+#include "board/ui/game_list_overlay.h"
 #include "board/ui/support/board_tab_fixture.h"
 
 #include <QAccessible>
@@ -26,6 +27,14 @@ namespace {
         }
 
         BoardTabOverlays& overlays() { return tab->overlays(); }
+        // What the open game list says under its rows, as a screen reader is told it too.
+        std::string status()
+        {
+            GameListTable* table = overlays().dazGameViewClass()->table();
+            return QAccessible::queryAccessibleInterface(table)
+                ->text(QAccessible::Description)
+                .toStdString();
+        }
     };
 
     TEST_F(BoardTabOverlaysTest, ScreensTakeTheirRectanglesOverTheBoard)
@@ -125,7 +134,8 @@ namespace {
     {
         overlays().addGameListView("history");
         ASSERT_NE(overlays().dazGameViewClass(), nullptr);
-        EXPECT_EQ(gameList.gameListings(), (Lines { "trying history abc" }));
+        EXPECT_TRUE(gameList.gameListings().empty()) << "what is asked for is no row";
+        EXPECT_EQ(status(), "trying history abc");
         EXPECT_EQ(sender.lines, (Lines { "multi history abc" }));
 
         // The top games panel hands on a library request as it closes.
@@ -133,7 +143,7 @@ namespace {
         ASSERT_TRUE(closeTopGames);
         closeTopGames("liblist bob");
         EXPECT_EQ(overlays().topGamesView(), nullptr);
-        EXPECT_EQ(gameList.gameListings(), (Lines { "trying liblist bob" }));
+        EXPECT_EQ(status(), "trying liblist bob");
         EXPECT_EQ(sender.lines.back(), "multi liblist bob");
 
         overlays().removeDAZGameListView();
@@ -146,7 +156,12 @@ namespace {
         sender.fails = true;
         overlays().addGameListView("liblist");
         ASSERT_NE(overlays().dazGameViewClass(), nullptr);
-        EXPECT_EQ(gameList.gameListings(), (Lines { "trying liblist abc" }));
+        EXPECT_EQ(status(), "trying liblist abc");
+        EXPECT_TRUE(gameList.gameListings().empty());
+
+        // The list's first row takes the status's place.
+        gameList.addGameItem("history abc", "none");
+        EXPECT_EQ(status(), "");
     }
 
     TEST_F(BoardTabOverlaysTest, MenusCloseTheListsButNotTheExplorer)

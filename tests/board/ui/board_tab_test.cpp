@@ -424,9 +424,10 @@ namespace {
         EXPECT_FALSE(corvane::testing::accessibleName(tab->console()).isEmpty());
         EXPECT_FALSE(corvane::testing::accessibleName(tab->boardView()).isEmpty());
 
+        // The chat-policy notice stands over the console: its button comes first.
         tab->boardView()->setFocus();
         QStringList reached;
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < 21; ++i) {
             QWidget* focused = QApplication::focusWidget();
             if (focused == tab->boardButton())
                 break;
@@ -434,9 +435,9 @@ namespace {
             QTest::keyClick(focused, Qt::Key_Tab);
         }
         EXPECT_EQ(reached,
-            QStringList({ "Board", "Previous", "Next", "Engine", "Game console", "<<", "<", ">",
-                ">>", "Type a command", "1 min", "3 min", "5 min", "15 min", "25 min", "Clear Chat",
-                "Help", "Videos", "Options" }));
+            QStringList({ "Board", "Previous", "Next", "Engine", "Agree", "Game console", "<<", "<",
+                ">", ">>", "Type a command", "1 min", "3 min", "5 min", "15 min", "25 min",
+                "Clear Chat", "Help", "Videos", "Options" }));
     }
 
 } // namespace

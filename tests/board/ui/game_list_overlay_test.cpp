@@ -84,8 +84,10 @@ namespace {
     {
         overlay.rowActivated(0);
         EXPECT_EQ(sender.lines, (Lines { "multi history bob" }));
-        EXPECT_EQ(list.gameListings(), (Lines { "Trying history bob" }));
-        EXPECT_EQ(list.gameCommands(), (Lines { "none" }));
+        // What was asked for is the list's status line, not a row Return would act on.
+        EXPECT_TRUE(list.gameListings().empty());
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(overlay.table());
+        EXPECT_EQ(table->text(QAccessible::Description), "Trying history bob");
         EXPECT_EQ(closed, 0);
     }
 

@@ -8,12 +8,15 @@
 #include "console/ui/console_view.h"
 #include "console/ui/top_console_chooser.h"
 #include "session/tournament_bot_info.h"
+#include "support/accessible_tree.h"
 #include "support/recording_sender.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -191,6 +194,40 @@ namespace {
         chooser->backEvent();
         EXPECT_TRUE(manager.isSplitChannel("250"));
         EXPECT_FALSE(manager.isSplitChannel("tell"));
+    }
+
+    TEST_F(ChannelsTabTest, TheChooserHidesTheConsolesAndLeavesOneFocusWhenItCloses)
+    {
+        settings.setUseChannelsList(false);
+        settings.setAgreedToEula(true);
+        log.addChat("kate tells you: hello\n", "tell");
+        tab.show();
+        QApplication::setActiveWindow(&tab);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tab));
+        appear();
+        tab.redrawConsoles();
+        QTRY_VERIFY(!corvane::testing::showingItemsNamed(&tab, "hello").isEmpty());
+
+        QTest::mousePress(tab.customchat(), Qt::LeftButton);
+        ASSERT_NE(tab.topConsoleChooser(), nullptr);
+        QPointer<TopConsoleChooser> chooser = tab.topConsoleChooser();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(corvane::testing::showingItemsNamed(&tab, "hello"), QStringList())
+            << "the rows under the chooser do not show";
+        EXPECT_EQ(corvane::testing::focusedItems(&tab).size(), 1)
+            << corvane::testing::focusedItems(&tab).join(", ").toStdString();
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(chooser.isNull());
+        EXPECT_EQ(corvane::testing::focusedItems(&tab).size(), 1)
+            << corvane::testing::focusedItems(&tab).join(", ").toStdString();
+        EXPECT_FALSE(corvane::testing::showingItemsNamed(&tab, "hello").isEmpty());
+
+        // A tab not on view shows nothing.
+        tab.hide();
+        EXPECT_EQ(corvane::testing::showingItemsNamed(&tab, "hello"), QStringList());
     }
 
     TEST_F(ChannelsTabTest, TournamentActions)

@@ -6,6 +6,9 @@
 #include "console/ui/popup_view.h"
 #include "support/recording_sender.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -102,6 +105,76 @@ namespace {
         EXPECT_EQ(shown.back()->waiting()->text(), "97 more waiting");
         QWidget* onTop = tabs.currentWidget()->childAt(shown.back()->geometry().center());
         EXPECT_TRUE(shown.back()->isAncestorOf(onTop)) << "the newest panel is on top";
+    }
+
+    // The buttons a screen reader finds showing on the tab, by their names.
+    std::vector<QAccessibleInterface*> showingButtons(QWidget* tab)
+    {
+        std::vector<QAccessibleInterface*> showing;
+        for (auto* button : tab->findChildren<QPushButton*>()) {
+            QAccessibleInterface* item = QAccessible::queryAccessibleInterface(button);
+            if (!item->state().invisible && !item->state().offscreen)
+                showing.push_back(item);
+        }
+        return showing;
+    }
+
+    TEST_F(PopupControllerTest, OfTenChallengesAReaderFindsAndAnswersTheOneOnTop)
+    {
+        tabs.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tabs));
+        tabs.setCurrentIndex(1);
+        const std::vector<std::string> names
+            = { "ann", "bob", "cid", "dan", "eve", "fay", "gus", "hal", "ivan", "kate" };
+        for (const auto& name : names) {
+            PopupData entry;
+            entry.message = "Challenge: " + name + " (1500) alice (1600) rated blitz 5 0\n";
+            popups->queue().addPopup(entry);
+        }
+        QCoreApplication::processEvents();
+        QWidget* tab = tabs.currentWidget();
+
+        for (const std::string expected : { "kate", "ivan", "hal" }) {
+            SCOPED_TRACE(expected);
+            const auto shown = popups->popupsViews();
+            ASSERT_FALSE(shown.empty());
+            QWidget* onTop = tab->childAt(shown.back()->geometry().center());
+            ASSERT_TRUE(shown.back()->isAncestorOf(onTop));
+            EXPECT_TRUE(shown.back()->tv()->toPlainText().startsWith(
+                QString::fromStdString("Challenge: " + expected)));
+            EXPECT_TRUE(shown.back()->isAncestorOf(QApplication::focusWidget()));
+
+            const auto showing = showingButtons(tab);
+            ASSERT_EQ(showing.size(), 2u) << "only the top panel's Accept and Decline";
+            QStringList showingNames;
+            for (auto* item : showing) {
+                showingNames << item->text(QAccessible::Name);
+                EXPECT_TRUE(shown.back()->isAncestorOf(static_cast<QWidget*>(item->object())));
+            }
+            showingNames.sort();
+            EXPECT_EQ(showingNames, (QStringList { "Accept", "Decline" }));
+            // The panels under it cannot be pressed through the tree.
+            for (auto* under : shown) {
+                if (under == shown.back())
+                    continue;
+                QAccessibleInterface* decline
+                    = QAccessible::queryAccessibleInterface(under->decline());
+                EXPECT_TRUE(decline->state().invisible);
+                EXPECT_TRUE(decline->state().disabled);
+                decline->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            }
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(socket.writes.empty());
+
+            QAccessibleInterface* decline
+                = QAccessible::queryAccessibleInterface(shown.back()->decline());
+            decline->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_COMPARE(socket.writes.size(), 1u);
+            EXPECT_EQ(socket.writes[0], "multi decline " + expected + "\n");
+            socket.writes.clear();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
 } // namespace

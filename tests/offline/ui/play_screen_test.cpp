@@ -157,11 +157,13 @@ namespace {
 
     TEST_F(PlayScreenTest, AWholeGameWithTheKeyboardAloneEveryMoveSpoken)
     {
-        // Shift+F10 opens the Actions menu on its first item, which opens the dialog.
+        // Shift+F10 opens the Game button's menu on its first item, which opens the dialog.
         board()->setFocus();
         key(Qt::Key_F10, Qt::ShiftModifier);
         QMenu* menu = screen->actionsMenu();
         ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name), "Game")
+            << "announced by its button's name";
         ASSERT_TRUE(waitFor([&] { return menu->isVisible(); }, 5));
         ASSERT_NE(menu->activeAction(), nullptr);
         EXPECT_EQ(menu->activeAction()->text(), "New Game");

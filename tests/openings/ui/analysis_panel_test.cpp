@@ -62,6 +62,16 @@ namespace {
             return xboard::EngineFiles::inFolder(folder_.path().toStdString());
         }
 
+        // The engine writes the line; the panel shows it at its next poll.
+        void showEngineLine(AnalysisPanel& panel, const std::string& line)
+        {
+            const QString before = panel.textView()->toPlainText();
+            appendText(files().output, line + "\n");
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return panel.textView()->toPlainText() != before; }, 5000))
+                << line;
+        }
+
         static void press(QPushButton* button)
         {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
@@ -111,7 +121,7 @@ namespace {
 
         press(panel->analysisButton());
         EXPECT_EQ(panel->analysisButton()->text(), "Stop Analysis");
-        EXPECT_FALSE(panel->moveButton()->isHidden());
+        EXPECT_TRUE(panel->moveButton()->isHidden()) << "no variation to play yet";
         EXPECT_EQ(launcher_.launches, 1);
     }
 
@@ -158,7 +168,9 @@ namespace {
         line_.moves = { "e2e4", "e7e5", "g1f3" };
         const auto panel = explorerPanel();
         panel->startStopAnalysis();
-        panel->textView()->setPlainText("Depth: 9      Score: -0.20\n2. ... Nc6! 3. Bb5");
+        EXPECT_TRUE(panel->moveButton()->isHidden());
+        showEngineLine(*panel, "9 -20 0 100 2. ... Nc6! 3. Bb5");
+        EXPECT_TRUE(panel->moveButton()->isVisible());
         press(panel->moveButton());
         EXPECT_EQ(played_, (std::vector<std::string> { "b8c6" }));
         EXPECT_EQ(panel->textView()->toPlainText(), "Made Move: Nc6");
@@ -180,15 +192,16 @@ namespace {
         EXPECT_TRUE(played_.empty());
     }
 
-    TEST_F(AnalysisPanelTest, AVariationThatCannotBeReadStopsTheAnalysisAndPlaysNothing)
+    TEST_F(AnalysisPanelTest, AVariationThatCannotBeReadOffersNoMoveNow)
     {
         const auto panel = explorerPanel();
         panel->startStopAnalysis();
-        panel->textView()->setPlainText("Depth: 9      Score: +0.20\nNf6 e5");
+        showEngineLine(*panel, "9 20 0 100 Nf6 e5");
+        EXPECT_TRUE(panel->moveButton()->isHidden());
         press(panel->moveButton());
         EXPECT_TRUE(played_.empty());
-        EXPECT_FALSE(settings_.analysisStarted());
-        EXPECT_EQ(panel->textView()->toPlainText(), "Depth: 9      Score: +0.20\nNf6 e5");
+        EXPECT_TRUE(settings_.analysisStarted()) << "the analysis goes on";
+        EXPECT_EQ(panel->textView()->toPlainText(), "Depth: 9      Score: +0.20\nNf6 e5 ");
     }
 
     TEST_F(AnalysisPanelTest, AtMateAndStalemateTheBoardTabsPanelSaysSoAndDropsTheOldLine)
@@ -223,15 +236,60 @@ namespace {
         }
     }
 
-    TEST_F(AnalysisPanelTest, MoveNowPlaysNothingAtMate)
+    // The explorer at the end of a finished game, then Home, then Page Down.
+    TEST_F(AnalysisPanelTest, MoveNowAtMateLeavesTheAnalysisToFollowTheBoard)
     {
         line_.moves = { "f2f3", "e7e5", "g2g4", "d8h4" };
         const auto panel = explorerPanel();
         panel->startStopAnalysis();
         EXPECT_EQ(panel->textView()->toPlainText(), "Checkmate");
+        EXPECT_TRUE(panel->moveButton()->isHidden());
         press(panel->moveButton());
         EXPECT_TRUE(played_.empty());
         EXPECT_EQ(panel->textView()->toPlainText(), "Checkmate");
+        EXPECT_TRUE(settings_.analysisStarted());
+        EXPECT_EQ(panel->analysisButton()->text(), "Stop Analysis");
+
+        line_.moves.clear();
+        ASSERT_TRUE(panel->updateEngineForBoardChange(static_cast<int>(BoardChange::line), {}));
+        EXPECT_EQ(panel->textView()->toPlainText(), "Starting Analysis");
+        line_.moves = { "f2f3" };
+        ASSERT_TRUE(panel->updateEngineForBoardChange(static_cast<int>(BoardChange::move), "f2f3"));
+        const std::string text = input();
+        EXPECT_EQ(text.substr(
+                      text.size() - std::string("exit\n" + kStartBatch + "analyze\nf2f3\n").size()),
+            "exit\n" + kStartBatch + "analyze\nf2f3\n");
+        showEngineLine(*panel, "8 30 0 100 1. ... e5 2. e4");
+        EXPECT_EQ(panel->textView()->toPlainText(), "Depth: 8      Score: +0.30\n1. ... e5 2. e4 ");
+        EXPECT_TRUE(panel->moveButton()->isVisible());
+        press(panel->moveButton());
+        EXPECT_EQ(played_, (std::vector<std::string> { "e7e5" }));
+    }
+
+    TEST_F(AnalysisPanelTest, APositionTheEngineRefusesIsSaidAndGetsNoLines)
+    {
+        line_.moves = { "e2e4" };
+        const auto panel = explorerPanel();
+        panel->startStopAnalysis();
+        showEngineLine(*panel, "8 30 0 100 e5 Nf3");
+        line_.startFen = "k7/8/8/8/8/8/8/K6Q w - - 0 1";
+        line_.moves.clear();
+        ASSERT_TRUE(panel->updateEngineForBoardChange(static_cast<int>(BoardChange::line), {}));
+        EXPECT_EQ(panel->textView()->toPlainText(), "Starting Analysis") << "the old line goes";
+
+        showEngineLine(*panel, "tellusererror Illegal position: too many queens\x1b[2J");
+        const QString said = QString::fromUtf8("Illegal position: too many queens\u241b[2J");
+        EXPECT_EQ(panel->textView()->toPlainText(), said);
+        EXPECT_TRUE(panel->moveButton()->isHidden());
+        // The engine goes on with the position it had: none of that is shown.
+        appendText(files().output, "9 40 0 100 e5 Nf3\n");
+        QTest::qWait(500);
+        EXPECT_EQ(panel->textView()->toPlainText(), said);
+
+        line_.startFen.clear();
+        ASSERT_TRUE(panel->updateEngineForBoardChange(static_cast<int>(BoardChange::line), {}));
+        showEngineLine(*panel, "10 10 0 100 e4 e5");
+        EXPECT_EQ(panel->textView()->toPlainText(), "Depth: 10      Score: +0.10\ne4 e5 ");
     }
 
     TEST_F(AnalysisPanelTest, TheBoardTabsFormIsTheTextAloneAndFollowsTheShownGame)

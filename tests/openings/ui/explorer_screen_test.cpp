@@ -13,9 +13,11 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -381,6 +383,40 @@ namespace {
         QTest::keyClick(screen.board(), Qt::Key_PageUp);
         screen.resetBoard();
         EXPECT_EQ(heard, (std::vector<std::string> { "1 e7e5", "2 ", "0 " }));
+    }
+
+    TEST_F(ExplorerScreenTest, TabWalksTheScreenAsItReads)
+    {
+        settings.setShowControlBar(true);
+        auto screen = makeScreen(false, false,
+            [](QWidget* parent, auto, auto, auto) { return new QLabel("analysis", parent); });
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        screen->board()->sendMove(square("e2"), square("e4"), "");
+        screen->board()->setFocus();
+        QList<QWidget*> reached;
+        for (int i = 0; i < 30; ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            if (!reached.isEmpty() && focused == reached.front())
+                break;
+            reached << focused;
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        QStringList names;
+        for (QWidget* widget : reached)
+            names << ::corvane::testing::accessibleName(widget);
+        ASSERT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size())
+            << "each control is one stop: " << names.join(", ").toStdString();
+        const QStringList expected { ::corvane::testing::accessibleName(screen->board()), "Analyze",
+            "Hide Control Bar", "DAZ Board", "Actions" };
+        ASSERT_GE(names.size(), expected.size() + 1);
+        EXPECT_EQ(names.mid(0, expected.size()), expected) << names.join(", ").toStdString();
+        EXPECT_EQ(reached.back(), screen->bookList()->table()) << "the list comes last";
+        // Everything between stands on the control bar.
+        for (qsizetype i = expected.size(); i + 1 < reached.size(); ++i)
+            EXPECT_TRUE(screen->controlBar()->isAncestorOf(reached[i])
+                || reached[i] == screen->controlBar())
+                << names[i].toStdString();
     }
 
     TEST_F(ExplorerScreenTest, ControlsReadAsTheyShow)

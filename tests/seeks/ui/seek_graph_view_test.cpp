@@ -1,5 +1,6 @@
 #include "seeks/ui/seek_graph_view.h"
 
+#include "platform/qt/accessible_children.h"
 #include "protocol/server_parser.h"
 #include "seeks/seek_info.h"
 #include "seeks/support/seek_fixtures.h"
@@ -12,6 +13,8 @@
 #include <QStyleHints>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace corvane::seeks::ui {
 namespace {
@@ -175,6 +178,62 @@ namespace {
         store_.removeSeek("21");
         EXPECT_EQ(graph->childCount(), 1);
         EXPECT_FALSE(graph->child(0)->text(QAccessible::Name).isEmpty());
+    }
+
+    // What a screen reader on the bus hears of the graph, caught in place of the platform bridge.
+    struct HeardNotices {
+        static inline std::vector<QAccessible::Event> graphEvents;
+        static inline QObject* graph = nullptr;
+        static void record(QAccessibleEvent& event)
+        {
+            QAccessibleInterface* item = event.accessibleInterface();
+            const bool ofADisc = event.object() == nullptr && item != nullptr
+                && item->parent() != nullptr && item->parent()->object() == graph;
+            if (event.object() == graph || ofADisc)
+                graphEvents.push_back(event.type());
+        }
+    };
+
+    TEST_F(SeekGraphViewTest, AThousandSeeksGiveAReaderOneNoticePerTurnAndAReadableList)
+    {
+        HeardNotices::graph = &view_;
+        HeardNotices::graphEvents.clear();
+        const auto previous = platform::qt::listenToNotices(&HeardNotices::record);
+        QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(&view_);
+        ASSERT_NE(graph, nullptr);
+
+        // Half arrive in one read of the socket, the rest one per event-loop turn.
+        for (int i = 0; i < 1000; ++i) {
+            parser_.feed(datagram("50 " + std::to_string(i) + " p" + std::to_string(i) + " {GM} "
+                + std::to_string(1000 + i) + " 0 0 Blitz 5 0 1 2 0 9999 1 0"));
+            if (i >= 500) {
+                const std::size_t before = HeardNotices::graphEvents.size();
+                QCoreApplication::processEvents();
+                ASSERT_LE(HeardNotices::graphEvents.size() - before, 1u) << "seek " << i;
+            }
+        }
+        QCoreApplication::processEvents();
+        const int placed = static_cast<int>(store_.placedSeeks().size());
+        EXPECT_GT(placed, 0);
+        ASSERT_EQ(graph->childCount(), placed);
+        for (int i = 0; i < placed; ++i)
+            EXPECT_FALSE(graph->child(i)->text(QAccessible::Name).isEmpty()) << i;
+        EXPECT_EQ(std::count(HeardNotices::graphEvents.begin(), HeardNotices::graphEvents.end(),
+                      QAccessible::NameChanged),
+            0)
+            << "a changed count is one notice, not a diff of every disc";
+
+        HeardNotices::graphEvents.clear();
+        for (int i = 0; i < 1000; ++i)
+            parser_.feed(datagram("51 " + std::to_string(i)));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(HeardNotices::graphEvents,
+            (std::vector<QAccessible::Event> { QAccessible::ObjectReorder }));
+        EXPECT_EQ(graph->childCount(), 0);
+        EXPECT_EQ(graph->child(0), nullptr);
+
+        platform::qt::listenToNotices(previous);
+        HeardNotices::graph = nullptr;
     }
 
     TEST_F(SeekGraphViewTest, ViewWithNoRoomHitsNothing)

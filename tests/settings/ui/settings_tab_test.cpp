@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QUrl>
 
@@ -273,15 +274,55 @@ namespace {
         alert->accept();
     }
 
-    TEST_F(SettingsTabTest, EveryRowIsReachedWithTab)
+    // The rows whose controls a screen reader is told are showing lie, at least in part, in the
+    // table's view, and the keyboard's control shows.
+    void expectOnlyRowsInViewShow(SettingsTab& tab, const std::string& when)
     {
+        const QRect view(
+            tab.table()->viewport()->mapToGlobal(QPoint(0, 0)), tab.table()->viewport()->size());
+        int showing = 0;
+        for (const auto& section : settingsSections()) {
+            for (const auto& row : section.rows) {
+                QWidget* control = tab.control(row.id);
+                const QAccessible::State state
+                    = QAccessible::queryAccessibleInterface(control)->state();
+                const QWidget* rowView = tab.rowView(row.id);
+                const QRect place(rowView->mapToGlobal(QPoint(0, 0)), rowView->size());
+                if (state.invisible || state.offscreen) {
+                    EXPECT_NE(control, QApplication::focusWidget()) << when << row.label;
+                    continue;
+                }
+                ++showing;
+                // The keyboard's row stays, even when the table is scrolled away from it.
+                if (control != QApplication::focusWidget())
+                    EXPECT_TRUE(view.intersects(place)) << when << ": " << row.label;
+            }
+        }
+        EXPECT_GT(showing, 0) << when;
+    }
+
+    TEST_F(SettingsTabTest, EveryRowIsReachedWithTabAndOnlyRowsInViewShow)
+    {
+        tab->resize(1024, 400);
         showAndFocus(Id::FontSize);
+        expectOnlyRowsInViewShow(*tab, "at the top");
+        std::vector<QWidget*> walked;
         for (const auto& section : settingsSections()) {
             for (const auto& row : section.rows) {
                 EXPECT_EQ(QApplication::focusWidget(), tab->control(row.id)) << row.label;
+                expectOnlyRowsInViewShow(*tab, "on " + std::string(row.label));
+                walked.push_back(QApplication::focusWidget());
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             }
         }
+        // Back up with Shift+Tab from the last row.
+        walked.back()->setFocus(Qt::OtherFocusReason);
+        for (auto it = walked.rbegin(); it != walked.rend(); ++it) {
+            EXPECT_EQ(QApplication::focusWidget(), *it);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        }
+        tab->table()->verticalScrollBar()->setValue(tab->table()->verticalScrollBar()->maximum());
+        expectOnlyRowsInViewShow(*tab, "scrolled to the end");
     }
 
     TEST_F(SettingsTabTest, ShowingTheTabReadsEveryStoredSettingBack)

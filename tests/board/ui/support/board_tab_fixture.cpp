@@ -3,6 +3,7 @@
 #include "protocol/style12_line.h"
 
 #include <QAction>
+#include <QPushButton>
 
 #include <random>
 
@@ -67,6 +68,8 @@ FakeConsole::FakeConsole(QWidget* tab)
     , notice_(new QWidget(tab))
 {
     console_->setFocusPolicy(Qt::StrongFocus);
+    // The notice's own button, as the chat-policy bar has one.
+    new QPushButton(QStringLiteral("Agree"), notice_);
 }
 
 BoardTabFixture::BoardTabFixture()

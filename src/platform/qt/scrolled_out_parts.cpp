@@ -1,0 +1,85 @@
+#include "platform/qt/scrolled_out_parts.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace corvane::platform::qt {
+
+ScrolledOutParts::ScrolledOutParts(QScrollArea& area, std::vector<QWidget*> parts)
+    : QObject(nullptr)
+    , area_(area)
+    , parts_(parts.begin(), parts.end())
+{
+    for (QWidget* part : parts) {
+        QSizePolicy policy = part->sizePolicy();
+        // A hidden part keeps its room, so the page does not move as parts come and go.
+        policy.setRetainSizeWhenHidden(true);
+        part->setSizePolicy(policy);
+    }
+    connect(area.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
+    connect(area.verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { update(); });
+    viewport_ = area.viewport();
+    viewport_->installEventFilter(this);
+}
+
+void ScrolledOutParts::update()
+{
+    QWidget* page = area_.widget();
+    if (page == nullptr)
+        return;
+    const QRect view(QPoint(0, area_.verticalScrollBar()->value()), area_.viewport()->size());
+    const QWidget* focus = QApplication::focusWidget();
+    for (const auto& part : parts_) {
+        if (!part)
+            continue;
+        const QRect onPage(part->mapTo(page, QPoint(0, 0)), part->size());
+        const bool inView = onPage.intersects(view);
+        const bool holdsFocus = focus != nullptr && (focus == part || part->isAncestorOf(focus));
+        part->setVisible(inView || holdsFocus);
+    }
+}
+
+QWidget* ScrolledOutParts::hiddenPartHolding(const QWidget* widget) const
+{
+    QWidget* innermost = nullptr;
+    for (const auto& part : parts_) {
+        if (part && !part->isVisible() && (part == widget || part->isAncestorOf(widget)))
+            innermost = part;
+    }
+    return innermost;
+}
+
+void ScrolledOutParts::revealNeighbour(bool next)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || !area_.isAncestorOf(focus))
+        return;
+    // The first widget along the focus chain that Tab could stop at, once its part shows.
+    QWidget* candidate = focus;
+    for (;;) {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (candidate == nullptr || candidate == focus || !area_.isAncestorOf(candidate))
+            return;
+        if (!(candidate->focusPolicy() & Qt::TabFocus) || !candidate->isEnabled())
+            continue;
+        if (candidate->isVisible())
+            return;
+        if (QWidget* part = hiddenPartHolding(candidate)) {
+            const QRect onPage(part->mapTo(area_.widget(), QPoint(0, 0)), part->size());
+            area_.ensureVisible(0, onPage.center().y(), 0, onPage.height() / 2 + 1);
+            update();
+            return;
+        }
+    }
+}
+
+bool ScrolledOutParts::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == viewport_ && event->type() == QEvent::Resize)
+        update();
+    return false;
+}
+
+} // namespace corvane::platform::qt

@@ -1,0 +1,42 @@
+// The parts of a scrolled page (rows, groups) that a sighted user cannot see are hidden, so a
+// screen reader is not told they are showing; each keeps its place in the page. The part that
+// holds the keyboard stays, and Tab and Shift+Tab first scroll the next part into view, so the
+// keyboard still walks every part in turn.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <vector>
+
+class QScrollArea;
+class QWidget;
+
+namespace corvane::platform::qt {
+
+class ScrolledOutParts : public QObject {
+    Q_OBJECT
+public:
+    // `parts` lie inside the area's page, outer parts before the parts they hold. The helper
+    // belongs to the area's owner, which deletes it before the area.
+    ScrolledOutParts(QScrollArea& area, std::vector<QWidget*> parts);
+
+    // Shows the parts that lie in the view now, hides the others.
+    void update();
+    // Scrolls the part that Tab (`next`) or Shift+Tab would reach next into view, when it is
+    // hidden because it lies out of view; the window's focus walk then stops on it.
+    void revealNeighbour(bool next);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The innermost part, not shown now, that holds `widget`; none when no part holds it.
+    QWidget* hiddenPartHolding(const QWidget* widget) const;
+
+    QScrollArea& area_;
+    QWidget* viewport_ = nullptr;
+    std::vector<QPointer<QWidget>> parts_;
+};
+
+} // namespace corvane::platform::qt
