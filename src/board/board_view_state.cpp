@@ -1,10 +1,20 @@
 #include "board/board_view_state.h"
 
+#include "board/game_kind.h"
+
 namespace corvane::board {
 
-const chess::Board& BoardViewState::shownBoard(const session::GameState& game) const
+chess::Board realBoard(const session::GameState& game, const chess::Board& stored)
 {
-    return shownBoard_ ? *shownBoard_ : game.board();
+    chess::Board board = stored;
+    if (isFlipped(game))
+        chess::flipBoard(board);
+    return board;
+}
+
+chess::Board BoardViewState::shownBoard(const session::GameState& game) const
+{
+    return shownBoard_ ? *shownBoard_ : realBoard(game, game.board());
 }
 
 const Premove* BoardViewState::premove(const session::GameState& game) const

@@ -15,18 +15,24 @@
 namespace corvane::board {
 
 struct Premove {
-    // Display squares of the move.
+    // Real squares of the move.
     int from = chess::kNoSquare;
     int to = chess::kNoSquare;
     // The command line sent once the user is to move.
     std::string command;
 };
 
+// A board of the record the right way up (0 = a8): the record keeps a flipped game's boards as
+// the server sent them, turned round.
+chess::Board realBoard(const session::GameState& game, const chess::Board& stored);
+
 class BoardViewState {
 public:
-    // The position drawn: the user's unconfirmed move over the record's board, or the record's.
-    const chess::Board& shownBoard(const session::GameState& game) const;
-    // The user's move is shown on the board until the server confirms or refuses it.
+    // The position drawn, the right way up: the user's unconfirmed move over the record's board,
+    // or the record's.
+    chess::Board shownBoard(const session::GameState& game) const;
+    // The user's move (a position the right way up) is shown on the board until the server
+    // confirms or refuses it.
     void showMove(const chess::Board& board) { shownBoard_ = board; }
     bool showsMove() const { return shownBoard_.has_value(); }
     // The server sent a new position, refused the move, or another game is shown.

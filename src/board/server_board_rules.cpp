@@ -59,7 +59,7 @@ bool ServerBoardRules::premoving() const
     return game_->relationToGame() == "-1";
 }
 
-const chess::Board& ServerBoardRules::shownBoard() const
+chess::Board ServerBoardRules::shownBoard() const
 {
     return view_.shownBoard(*game_);
 }
@@ -138,7 +138,7 @@ bool ServerBoardRules::asksForPromotion(int from, int to) const
 
 bool ServerBoardRules::checkIfPseudoLegal(int from, int to)
 {
-    const chess::Board& board = shownBoard();
+    const chess::Board board = shownBoard();
     const int32_t moving = board[static_cast<std::size_t>(from)];
     const int32_t target = board[static_cast<std::size_t>(to)];
     const bool premove = premoving();
@@ -157,15 +157,9 @@ bool ServerBoardRules::checkIfPseudoLegal(int from, int to)
 bool ServerBoardRules::checkLegality(int from, int to) const
 {
     const session::GameState& game = *game_;
-    // The rules core reads the board the right way up; a flipped board is stored reversed.
-    const bool flipped = isFlipped(game);
     rules::Position position;
     position.board = shownBoard();
-    if (flipped)
-        chess::flipBoard(position.board);
-    const int realFrom = flipped ? 63 - from : from;
-    const int realTo = flipped ? 63 - to : to;
-    const int32_t code = position.board[static_cast<std::size_t>(realFrom)];
+    const int32_t code = position.board[static_cast<std::size_t>(from)];
     // Kings (castling included) are left to the server.
     if (rules::kindOf(code) == piece::whiteKing)
         return true;
@@ -173,7 +167,7 @@ bool ServerBoardRules::checkLegality(int from, int to) const
     position.enPassant = chess::squareFromName(game.enpassantSquare()).value_or(kNoSquare);
     const rules::RuleOptions serverDecides { .pseudoLegal = true };
     for (const rules::Move& move : rules::legalMoves(position, serverDecides)) {
-        if (move.from == realFrom && move.to == realTo)
+        if (move.from == from && move.to == to)
             return true;
     }
     return false;
@@ -181,12 +175,9 @@ bool ServerBoardRules::checkLegality(int from, int to) const
 
 void ServerBoardRules::sendMove(int from, int to, std::string_view suffix)
 {
-    // The command names the real squares; a flipped board is stored reversed.
-    const bool flipped = isFlipped(*game_);
-    const int realTo = flipped ? 63 - to : to;
     const std::string command = isHoldingsSquare(from)
-        ? protocol::dropCommand(holdingsPiece(from), realTo)
-        : protocol::moveCommand(flipped ? 63 - from : from, realTo, suffix);
+        ? protocol::dropCommand(holdingsPiece(from), to)
+        : protocol::moveCommand(from, to, suffix);
     if (command.empty())
         return;
     if (premoving()) {
@@ -241,11 +232,6 @@ bool ServerBoardRules::arrowClicked(int arrow)
     game.setScrollMoveTop(shown);
     game.loadScrollBoard();
     return true;
-}
-
-bool ServerBoardRules::flipped() const
-{
-    return game_ && isFlipped(*game_);
 }
 
 } // namespace corvane::board

@@ -40,11 +40,10 @@ public:
     void makeMove(int from, int to, std::string_view promotion) override;
     chessboard::PromotionChoices promotionChoices(int from, int to) const override;
     bool arrowClicked(int arrow) override;
-    bool flipped() const override;
 
 private:
     bool premoving() const;
-    const chess::Board& shownBoard() const;
+    chess::Board shownBoard() const;
     bool checkIfPseudoLegal(int from, int to);
     bool checkLegality(int from, int to) const;
     bool asksForPromotion(int from, int to) const;

@@ -43,8 +43,8 @@ struct OfflineBoardLayout {
 
 OfflineBoardLayout layOutOfflineBoard(const OfflineSpace& space);
 
-// 1 to 4 for the arrow under (x, y), 0 for none. The left fifth of each arrow does not count, so
-// that neighbouring arrows, which overlap, each keep a part of their own.
-int arrowAt(const OfflineBoardLayout& layout, double x, double y);
+// Where arrow 1 to 4 is hit by a click: its square without the left fifth, so that neighbouring
+// arrows, which overlap, each keep a part of their own.
+platform::ViewRect arrowTouch(const OfflineBoardLayout& layout, int arrow);
 
 } // namespace corvane::offline
