@@ -1,6 +1,5 @@
 #include "board/server_board_scenery.h"
 
-
 namespace corvane::board {
 
 ServerBoardScenery::ServerBoardScenery(

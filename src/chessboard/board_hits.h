@@ -36,6 +36,7 @@ int displaySquareAt(const BoardGeometry& geometry, double x, double y);
 // The real square or holdings square under (x, y), or kNoSquare. The holdings column counts only
 // where the board shows it, and while a square is selected only the selected holdings cell
 // counts.
-int squareAt(const BoardGeometry& geometry, const ShownBoard& shown, int selected, double x, double y);
+int squareAt(
+    const BoardGeometry& geometry, const ShownBoard& shown, int selected, double x, double y);
 
 } // namespace corvane::chessboard

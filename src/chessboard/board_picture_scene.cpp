@@ -30,10 +30,10 @@ namespace {
         for (int i = 0; i < 64; ++i) {
             SceneSquare& square = scene.squares[static_cast<std::size_t>(i)];
             const int real = realSquare(i, shown.flipped);
-            const bool target = around.targets != TargetLook::None && request.from != chess::kNoSquare
-                && holds(shown.shownTargets, real);
+            const bool target = around.targets != TargetLook::None
+                && request.from != chess::kNoSquare && holds(shown.shownTargets, real);
             square.rect = around.geometry.squareRect(i);
-            square.fill = real == request.from ? kSelectedSquare
+            square.fill = real == request.from                   ? kSelectedSquare
                 : target && around.targets == TargetLook::Filled ? kLegalTarget
                 : (i / 8 + i % 8) % 2 == 0                       ? around.light
                                                                  : around.dark;
@@ -75,9 +75,11 @@ namespace {
         for (int k = 0; k < kHoldingsCells; ++k) {
             SceneHolding cell;
             cell.rect = around.geometry.holdingsCell(k);
-            cell.holdingsSquare = holdingsSquareAtCell(kHoldingsCells - 1 - k, shown.blackHandBelow);
-            cell.count = shown.position.hands.holdings[static_cast<std::size_t>(
-                cell.holdingsSquare - kHoldingsBase - 1)];
+            cell.holdingsSquare
+                = holdingsSquareAtCell(kHoldingsCells - 1 - k, shown.blackHandBelow);
+            cell.count
+                = shown.position.hands
+                      .holdings[static_cast<std::size_t>(cell.holdingsSquare - kHoldingsBase - 1)];
             if (cell.count >= 1)
                 cell.piece = holdingsPiece(cell.holdingsSquare);
             const bool selected = cell.holdingsSquare == request.from && cell.count >= 1;

@@ -16,7 +16,8 @@ std::vector<BoardMove> boardMoves(const OfflineGame& game)
 {
     // The game lists its moves as shown; its rules name the real square of each.
     const GameRules rules = game.rules();
-    const auto real = [&rules](int32_t square) { return square < 0 ? kNoSquare : rules.shown(square); };
+    const auto real
+        = [&rules](int32_t square) { return square < 0 ? kNoSquare : rules.shown(square); };
     std::vector<BoardMove> moves;
     for (const LegalMove& move : game.legalMoves()) {
         moves.push_back({ isDrop(move.from) ? move.from : real(move.from), real(move.to),

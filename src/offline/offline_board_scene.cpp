@@ -126,8 +126,8 @@ chessboard::BoardPicture offlineBoardPicture(const OfflineSceneInput& input)
     around.dark = settings.currentDarkSquareColor();
     around.textColor = chessboard::textColor(settings.boardBackground());
     around.frameWidth = 3;
-    around.lastMoveColor = game.scrollMoveTop() != game.moveTop() ? kScrolledBackFrame
-                                                                   : chessboard::kLastMoveFrame;
+    around.lastMoveColor
+        = game.scrollMoveTop() != game.moveTop() ? kScrolledBackFrame : chessboard::kLastMoveFrame;
     around.targets
         = settings.showLegalMoves() ? chessboard::TargetLook::Filled : chessboard::TargetLook::None;
     // The three highest colour schemes show textured hand cells.

@@ -25,8 +25,7 @@ OfflineBoardLayout OfflineBoardScenery::layout(const chessboard::SceneRequest& r
     return layOutOfflineBoard(space);
 }
 
-chessboard::BoardPicture OfflineBoardScenery::picture(
-    const chessboard::SceneRequest& request) const
+chessboard::BoardPicture OfflineBoardScenery::picture(const chessboard::SceneRequest& request) const
 {
     const OfflineBoardLayout where = layout(request);
     const std::vector<OfflineText> texts = offlineBoardTexts(game_, where);

@@ -28,8 +28,8 @@ namespace {
         return board;
     }
 
-    void placeTexts(const ExplorerSceneInput& input, const ExplorerBoardGeometry& g,
-        bool flipped, chessboard::BoardSurroundings& around)
+    void placeTexts(const ExplorerSceneInput& input, const ExplorerBoardGeometry& g, bool flipped,
+        chessboard::BoardSurroundings& around)
     {
         const ExplorerGameState& game = *input.game;
         std::vector<PlacedBoardText> texts
@@ -70,8 +70,8 @@ namespace {
     {
         around.stepArrows = true;
         for (int arrow = 1; arrow <= 4; ++arrow)
-            around.arrows.push_back({ arrow, explorerArrowTouch(g, arrow),
-                explorerArrowFrame(g, arrow), true });
+            around.arrows.push_back(
+                { arrow, explorerArrowTouch(g, arrow), explorerArrowFrame(g, arrow), true });
     }
 
 } // namespace
@@ -131,7 +131,7 @@ chessboard::BoardPicture explorerBoardPicture(const ExplorerSceneInput& input)
     around.textColor = chessboard::textColor(settings.boardBackground());
     around.frameWidth = g.frameWidth;
     around.lastMoveColor = game.scrollMoveTop() != game.moveTop() ? kExplorerEarlierMoveFrame
-                                                                   : chessboard::kLastMoveFrame;
+                                                                  : chessboard::kLastMoveFrame;
     around.targets = chessboard::TargetLook::Bars;
     around.announceEmpty = settings.announceEmpty();
     around.underlays.push_back({ g.openingStrip, kExplorerOpeningStrip });

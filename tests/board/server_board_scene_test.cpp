@@ -146,9 +146,9 @@ namespace {
         EXPECT_EQ(s.dragged->rect.x, 300 - 87 / 2);
         EXPECT_EQ(s.dragged->rect.y, 301 - 87 / 2);
 
-        settings.setDragMove(false);
+        request.dragging = false;
         s = scene(startGame());
-        EXPECT_FALSE(s.squares[52].heldBack);
+        EXPECT_FALSE(s.squares[52].heldBack) << "without a drag the piece stays on its square";
         EXPECT_FALSE(s.dragged.has_value());
     }
 

@@ -97,9 +97,8 @@ namespace {
                 EXPECT_EQ(piece >= chess::piece::blackPawn, lowerHalf == blackBelow)
                     << "cell " << cell << " " << blackBelow;
                 // Each half runs from the queen at its top to the pawn at its foot.
-                const int32_t kind = piece >= chess::piece::blackPawn
-                    ? piece - chess::piece::blackOffset
-                    : piece;
+                const int32_t kind
+                    = piece >= chess::piece::blackPawn ? piece - chess::piece::blackOffset : piece;
                 EXPECT_EQ(kind, chess::piece::whiteQueen - cell % 5) << "cell " << cell;
             }
             EXPECT_EQ(pieces.size(), 10U);

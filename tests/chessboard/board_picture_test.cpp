@@ -49,10 +49,10 @@ namespace {
             EXPECT_EQ(elements[1].name, flipped ? "h1 White Rook" : "a8 Black Rook");
             EXPECT_EQ(elements[1].target, flipped ? 63 : 0);
             // The last move e2-e4 is framed where e2 and e4 are drawn.
-            EXPECT_TRUE(scene.squares[static_cast<std::size_t>(displaySquare(52, flipped))]
-                    .lastMoveFrame);
-            EXPECT_TRUE(scene.squares[static_cast<std::size_t>(displaySquare(36, flipped))]
-                    .lastMoveFrame);
+            EXPECT_TRUE(
+                scene.squares[static_cast<std::size_t>(displaySquare(52, flipped))].lastMoveFrame);
+            EXPECT_TRUE(
+                scene.squares[static_cast<std::size_t>(displaySquare(36, flipped))].lastMoveFrame);
             // A click on the square drawn at the bottom, fifth from the left, hits e2 or d7.
             const BoardHit hit = hitOf(picture, {}, 4 * 50 + 25, 20 + 7 * 50 - 25);
             EXPECT_EQ(hit.square, flipped ? 11 : 52);

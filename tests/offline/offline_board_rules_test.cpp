@@ -242,8 +242,8 @@ namespace {
     TEST(ShownTargets, Chess960CastleShowsOnTheRookForEitherColour)
     {
         for (const bool white : { true, false }) {
-            OfflineGame game = gameFrom(
-                "1rk3r1/pppppppp/8/8/8/8/PPPPPPPP/1RK3R1", Variant::Chess960, white);
+            OfflineGame game
+                = gameFrom("1rk3r1/pppppppp/8/8/8/8/PPPPPPPP/1RK3R1", Variant::Chess960, white);
             const chessboard::ShownBoard shown
                 = offlineShownModel(game, *chess::squareFromName("c1"));
             const std::vector<int>& targets = shown.shownTargets;

@@ -135,8 +135,8 @@ namespace {
         for (const Row& row : rows) {
             chessboard::ShownBoard shown;
             shown.flipped = row.flipped;
-            EXPECT_EQ(chessboard::squareAt(board, shown, chess::kNoSquare, row.x, row.y),
-                row.square)
+            EXPECT_EQ(
+                chessboard::squareAt(board, shown, chess::kNoSquare, row.x, row.y), row.square)
                 << row.name;
         }
     }

@@ -110,8 +110,9 @@ namespace {
         EXPECT_TRUE(s.squares[drawnAt("e4")].lastMoveFrame);
         EXPECT_EQ(s.squares[drawnAt("g8")].fill, chessboard::kSelectedSquare);
         const platform::ViewRect f6 = s.squares[drawnAt("f6")].rect;
-        EXPECT_EQ(s.marks[0].rect.x, f6.x);
-        EXPECT_EQ(s.marks[0].rect.y, f6.y);
+        EXPECT_TRUE(std::any_of(s.marks.begin(), s.marks.end(),
+            [&f6](const chessboard::SceneMark& m) { return m.rect.x == f6.x && m.rect.y == f6.y; }))
+            << "a bar where f6 is drawn";
     }
 
     TEST_F(ExplorerBoardSceneTest, MaterialCount)

@@ -95,7 +95,7 @@ void BoardView::resetInput()
     pickedOnPress_ = false;
     input_.reset();
     flipped_ = picture().shown.flipped;
-    cursor_.moveTo({ false, cursorHome(flipped_) });
+    cursor_.moveTo({ false, cursorHome(*flipped_) });
     redrawBoard();
     // Another game may bring other texts, pieces and hand cells: the reader looks again.
     platform::qt::notifyElementsChanged(this);
@@ -190,11 +190,11 @@ ImageQuality BoardView::quality() const
 
 void BoardView::followTurn(bool flipped)
 {
-    if (flipped == flipped_)
-        return;
-    const CursorPlace& place = cursor_.place();
-    if (!place.holdings)
-        cursor_.moveTo({ false, displaySquare(realSquare(place.index, flipped_), flipped) });
+    if (!flipped_)
+        cursor_.moveTo({ false, cursorHome(flipped) });
+    else if (*flipped_ != flipped && !cursor_.place().holdings)
+        cursor_.moveTo(
+            { false, displaySquare(realSquare(cursor_.place().index, *flipped_), flipped) });
     flipped_ = flipped;
 }
 
@@ -233,7 +233,7 @@ void BoardView::mousePressEvent(QMouseEvent* event)
     pressPoint_ = event->position();
     const BoardHit hit = hitAt(pressPoint_);
     if (isBoardSquare(hit.square))
-        cursor_.moveTo({ false, displaySquare(hit.square, flipped_) });
+        cursor_.moveTo({ false, displaySquare(hit.square, flipped()) });
     const bool pickedBefore = input_.from() != kNoSquare;
     dragging_ = settings_.dragMove() && input_.dragStarted(hit);
     pickedOnPress_ = dragging_ && !pickedBefore;
@@ -284,7 +284,7 @@ void BoardView::keyPressEvent(QKeyEvent* event)
         return;
     case BoardKeyAction::Pick:
         if (takesInput_) {
-            input_.tap(hitAtCursor(currentScene(), flipped_));
+            input_.tap(hitAtCursor(currentScene(), flipped()));
             return;
         }
         break;
@@ -412,7 +412,7 @@ void BoardView::pressElement(int index)
         input_.arrowClicked(element.target);
         return;
     case ElementRole::Square:
-        cursor_.moveTo({ false, displaySquare(element.target, flipped_) });
+        cursor_.moveTo({ false, displaySquare(element.target, flipped()) });
         input_.tap({ 0, element.target });
         return;
     case ElementRole::Holding: {
@@ -430,7 +430,7 @@ int BoardView::focusedElement() const
     if (input_.promotionShown())
         return -1;
     const CursorPlace& place = cursor_.place();
-    int target = realSquare(place.index, flipped_);
+    int target = realSquare(place.index, flipped());
     if (place.holdings) {
         const BoardScene scene = currentScene();
         const std::size_t cell = static_cast<std::size_t>(scene.holdingsCells - 1 - place.index);

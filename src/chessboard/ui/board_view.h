@@ -104,8 +104,10 @@ private:
 
     BoardHit hitAt(QPointF point) const;
     BoardHit hitAtCursor(const BoardScene& scene, bool flipped) const;
-    // The cursor keeps its real square when the board turns.
+    // The cursor starts on the bottom side's king's pawn and keeps its real square when the
+    // board turns.
     void followTurn(bool flipped);
+    bool flipped() const { return flipped_.value_or(false); }
     const std::vector<AccessibleElement>& elements() const;
     void renderFrame();
     void paintCursor(QPainter& painter, const BoardScene& scene);
@@ -120,7 +122,8 @@ private:
     bool takesInput_ = true;
     std::function<void()> pressed_;
     SquareCursor cursor_ { cursorHome(false) };
-    bool flipped_ = false;
+    // The orientation the cursor was last placed for; none before the first frame.
+    std::optional<bool> flipped_;
     std::optional<QColor> background_;
     // Background 9 or 10 drawn as a texture, or 0.
     int texture_ = 0;

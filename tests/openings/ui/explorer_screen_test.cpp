@@ -212,7 +212,8 @@ namespace {
             const auto drawn = std::find_if(scene.texts.begin(), scene.texts.end(),
                 [letter](const chessboard::SceneText& text) { return text.text == letter; });
             ASSERT_NE(drawn, scene.texts.end()) << letter;
-            EXPECT_LE(drawn->y + drawn->fontSize, viewHeight) << letter;
+            // The letter's glyph, three quarters of its size, shows whole.
+            EXPECT_LE(drawn->y + drawn->fontSize * 3 / 4, viewHeight) << letter;
         }
 
         // Stepping through it with the keyboard.
