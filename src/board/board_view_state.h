@@ -15,7 +15,7 @@
 namespace corvane::board {
 
 struct Premove {
-    // Display squares of the move.
+    // Real squares of the move.
     int from = chess::kNoSquare;
     int to = chess::kNoSquare;
     // The command line sent once the user is to move.

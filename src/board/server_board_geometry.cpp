@@ -116,23 +116,42 @@ float arrowWidth(
     }
 }
 
-int detectArrowClicked(const ArrowPlaces& arrows, double x, double y)
+platform::ViewRect arrowTouch(int arrow, const ArrowPlaces& arrows)
 {
-    if (!arrows.drawn)
-        return 0;
     const double b = arrows.box;
-    if (!(arrows.top < y && y < arrows.top + b))
-        return 0;
-    const auto& w = arrows.left;
-    if (w[0] < x && x < w[0] + b)
-        return 1;
-    if (w[1] - 0.5 * b < x && x < w[1] + 0.7 * b)
-        return 2;
-    if (w[2] < x && x < w[2] + 1.2 * b)
-        return 3;
-    if (w[3] < x && x < w[3] + b)
-        return 4;
-    return 0;
+    const double top = arrows.top;
+    switch (arrow) {
+    case 1:
+        return { arrows.left[0], top, b, b };
+    case 2:
+        return { arrows.left[1] - 0.5 * b, top, 1.2 * b, b };
+    case 3:
+        return { arrows.left[2], top, 1.2 * b, b };
+    case 4:
+        return { arrows.left[3], top, b, b };
+    default:
+        return {};
+    }
+}
+
+platform::ViewRect arrowFrame(int arrow, const ArrowPlaces& arrows)
+{
+    if (arrow < 1 || arrow > 4)
+        return {};
+    const int a = static_cast<int>(arrows.left[static_cast<std::size_t>(arrow - 1)]);
+    const int h = static_cast<int>(arrows.top);
+    const double s = arrows.box;
+    const double y = h - arrows.box / 2;
+    switch (arrow) {
+    case 1:
+        return { a - 20.0, y, s + 20, s + 8 };
+    case 2:
+        return { a - s / 2, y, 1.2 * s, s + 8 };
+    case 3:
+        return { static_cast<double>(a), y, 1.2 * s, s + 8 };
+    default:
+        return { a - 14.0, y, s + 24, s + 8 };
+    }
 }
 
 } // namespace corvane::board

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "chessboard/board_geometry.h"
+#include "platform/view_rect.h"
 
 #include <array>
 
@@ -62,8 +63,9 @@ struct ArrowPlaces {
     int box = 45;
 };
 
-// 1 to 4 for the arrow under (x, y) ("<<", "<", ">", ">>"), 0 for none. Arrows are found only
-// where they are drawn.
-int detectArrowClicked(const ArrowPlaces& arrows, double x, double y);
+// Where arrow 1 to 4 ("<<", "<", ">", ">>") is hit by a click, and the frame a screen reader is
+// told: each a little larger than its label.
+platform::ViewRect arrowTouch(int arrow, const ArrowPlaces& arrows);
+platform::ViewRect arrowFrame(int arrow, const ArrowPlaces& arrows);
 
 } // namespace corvane::board

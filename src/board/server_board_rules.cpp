@@ -22,13 +22,6 @@ namespace {
             || (rules::isBlackPiece(a) && rules::isBlackPiece(b));
     }
 
-    // The record's squares are the right way up; the board's squares are as drawn, turned when
-    // Black is shown at the bottom.
-    int realSquare(int displaySquare, bool flipped)
-    {
-        return flipped ? 63 - displaySquare : displaySquare;
-    }
-
     bool onLastRow(int square)
     {
         return square < 8 || square >= 56;
@@ -58,11 +51,6 @@ bool ServerBoardRules::premoving() const
     return game_->relation() == session::Relation::PlayingOpponentToMove;
 }
 
-int ServerBoardRules::real(int displaySquare) const
-{
-    return realSquare(displaySquare, isFlipped(*game_));
-}
-
 const chess::Board& ServerBoardRules::shownBoard() const
 {
     return view_.shownBoard(*game_);
@@ -88,7 +76,7 @@ bool ServerBoardRules::pickUp(int square)
         return false;
     }
     if (isBoardSquare(square))
-        return shownBoard()[static_cast<std::size_t>(real(square))] != piece::empty;
+        return shownBoard()[static_cast<std::size_t>(square)] != piece::empty;
     if (isHoldingsSquare(square))
         return game.holdings()[static_cast<std::size_t>(square - kHoldingsBase - 1)] > 0;
     return false;
@@ -115,12 +103,12 @@ void ServerBoardRules::makeMove(int from, int to, std::string_view promotion)
     // server's next board line.
     if (!premoving() && promotion.empty()) {
         chess::Board board = shownBoard();
-        const auto target = static_cast<std::size_t>(real(to));
+        const auto target = static_cast<std::size_t>(to);
         if (isHoldingsSquare(from)) {
             board[target] = holdingsPiece(from);
         } else {
-            board[target] = board[static_cast<std::size_t>(real(from))];
-            board[static_cast<std::size_t>(real(from))] = piece::empty;
+            board[target] = board[static_cast<std::size_t>(from)];
+            board[static_cast<std::size_t>(from)] = piece::empty;
         }
         view_.showMove(board);
     }
@@ -129,13 +117,13 @@ void ServerBoardRules::makeMove(int from, int to, std::string_view promotion)
 
 chessboard::PromotionChoices ServerBoardRules::promotionChoices(int from, int) const
 {
-    const bool black = shownBoard()[static_cast<std::size_t>(real(from))] == piece::blackPawn;
+    const bool black = shownBoard()[static_cast<std::size_t>(from)] == piece::blackPawn;
     return chessboard::PromotionChoices(game_->ratingType(), black);
 }
 
 bool ServerBoardRules::asksForPromotion(int from, int to) const
 {
-    const int32_t moving = shownBoard()[static_cast<std::size_t>(real(from))];
+    const int32_t moving = shownBoard()[static_cast<std::size_t>(from)];
     if (!onLastRow(to) || (moving != piece::whitePawn && moving != piece::blackPawn))
         return false;
     // Loser's and giveaway players may want a piece other than the queen.
@@ -147,8 +135,8 @@ bool ServerBoardRules::asksForPromotion(int from, int to) const
 bool ServerBoardRules::checkIfPseudoLegal(int from, int to)
 {
     const chess::Board& board = shownBoard();
-    const int32_t moving = board[static_cast<std::size_t>(real(from))];
-    const int32_t target = board[static_cast<std::size_t>(real(to))];
+    const int32_t moving = board[static_cast<std::size_t>(from)];
+    const int32_t target = board[static_cast<std::size_t>(to)];
     const bool premove = premoving();
     bool accepted = false;
     if (!premove && sameColour(moving, target))
@@ -157,7 +145,7 @@ bool ServerBoardRules::checkIfPseudoLegal(int from, int to)
     else if (premove || !game_->variant().movesCheckable)
         accepted = true;
     else
-        accepted = checkLegality(real(from), real(to));
+        accepted = checkLegality(from, to);
     if (!accepted && settings_.gameSounds())
         sounds_.play("pseudoillegal");
     return accepted;
@@ -186,8 +174,8 @@ void ServerBoardRules::sendMove(int from, int to, std::string_view suffix)
 {
     // The command names the real squares.
     const std::string command = isHoldingsSquare(from)
-        ? protocol::dropCommand(holdingsPiece(from), real(to))
-        : protocol::moveCommand(real(from), real(to), suffix);
+        ? protocol::dropCommand(holdingsPiece(from), to)
+        : protocol::moveCommand(from, to, suffix);
     if (command.empty())
         return;
     if (premoving()) {
@@ -242,11 +230,6 @@ bool ServerBoardRules::arrowClicked(int arrow)
     game.setScrollMoveTop(shown);
     game.loadScrollBoard();
     return true;
-}
-
-bool ServerBoardRules::flipped() const
-{
-    return game_ && isFlipped(*game_);
 }
 
 } // namespace corvane::board

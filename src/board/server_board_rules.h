@@ -40,12 +40,9 @@ public:
     void makeMove(int from, int to, std::string_view promotion) override;
     chessboard::PromotionChoices promotionChoices(int from, int to) const override;
     bool arrowClicked(int arrow) override;
-    bool flipped() const override;
 
 private:
     bool premoving() const;
-    // The record's square under a square of the board as drawn.
-    int real(int displaySquare) const;
     const chess::Board& shownBoard() const;
     bool checkIfPseudoLegal(int from, int to);
     // Squares the right way up.

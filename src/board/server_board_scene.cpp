@@ -8,97 +8,39 @@ namespace corvane::board {
 
 namespace {
 
-    using chessboard::holdingsPiece;
-    using chessboard::holdingsSquareAtCell;
-    using chessboard::isBoardSquare;
-    using chessboard::isHoldingsSquare;
-    using chessboard::kHoldingsBase;
-    using chessboard::kHoldingsCells;
-    using chessboard::kSelectedSquare;
-    using chessboard::SceneHolding;
-    using chessboard::ScenePiece;
-    using chessboard::SceneSquare;
+    using chessboard::BoardArrow;
+    using chessboard::ReadingEntry;
+    using Part = ReadingEntry::Part;
 
-    // The record's squares are the right way up; a drawn square shows the one turned with the
-    // board (the same turn maps both ways). -1 matches no square.
-    int displaySquareOf(int32_t square, bool flipped)
-    {
-        if (square == chess::kNoSquare)
-            return chess::kNoSquare;
-        return flipped ? 63 - square : square;
-    }
+    // The reading order of the text lines around the squares.
+    constexpr TextSlot kTextsBefore[] { TextSlot::GameLine, TextSlot::LastMove, TextSlot::TopName,
+        TextSlot::TopClock };
+    constexpr TextSlot kTextsAfter[] { TextSlot::BottomName, TextSlot::BottomClock };
 
-    void placeSquares(const SceneInput& input, ServerBoardScene& scene)
+    ReadingEntry textEntry(const BoardLayout& layout, TextSlot slot)
     {
-        const session::GameState& game = *input.game;
-        const settings::SharedSettings& settings = *input.settings;
-        const platform::Color light = settings.currentLightSquareColor();
-        const platform::Color dark = settings.currentDarkSquareColor();
-        const bool scrolledBack = game.scrollMoveTop() < game.moveTop();
-        const chess::Board& live = input.view ? input.view->shownBoard(game) : game.board();
-        const chess::Board& shown = scrolledBack ? game.scrollBoard() : live;
-        const bool flipped = scene.layout.flipped;
-        const int lastFrom = displaySquareOf(game.lastFrom(), flipped);
-        const int lastTo = displaySquareOf(game.lastTo(), flipped);
-        const Premove* premove = input.view ? input.view->premove(game) : nullptr;
-        for (int i = 0; i < 64; ++i) {
-            SceneSquare& square = scene.squares[static_cast<std::size_t>(i)];
-            square.rect = scene.layout.geometry.squareRect(i);
-            const int row = i / 8;
-            const int column = i % 8;
-            square.fill = i == input.from ? kSelectedSquare
-                : (row + column) % 2 == 0 ? light
-                                          : dark;
-            square.piece = shown[static_cast<std::size_t>(displaySquareOf(i, flipped))];
-            square.heldBack = !scrolledBack && i == input.from && input.dragging
-                && settings.dragMove() && square.piece > chess::piece::empty;
-            square.lastMoveFrame = i == lastFrom || i == lastTo;
-            square.premoveFrame = premove && (i == premove->from || i == premove->to);
-        }
-    }
-
-    platform::ViewRect pieceAtPointer(const SceneInput& input, const BoardGeometry& g)
-    {
-        return chessboard::pieceAtPointer(g, input.dragX, input.dragY);
-    }
-
-    void placeDraggedPiece(const SceneInput& input, ServerBoardScene& scene)
-    {
-        if (!input.dragging)
-            return;
-        const BoardGeometry& g = scene.layout.geometry;
-        if (isBoardSquare(input.from)) {
-            const SceneSquare& square = scene.squares[static_cast<std::size_t>(input.from)];
-            if (square.heldBack)
-                scene.dragged = ScenePiece { square.piece, pieceAtPointer(input, g) };
-        } else if (isHoldingsSquare(input.from) && input.settings->dragMove()) {
-            scene.dragged = ScenePiece { holdingsPiece(input.from), pieceAtPointer(input, g) };
-        }
-    }
-
-    void placeHoldings(const SceneInput& input, ServerBoardScene& scene)
-    {
-        if (!scene.layout.crazyhouse)
-            return;
-        const session::GameState& game = *input.game;
-        const platform::Color light = input.settings->currentLightSquareColor();
-        const platform::Color dark = input.settings->currentDarkSquareColor();
-        // Until the first board line names an orientation, Black's pieces stand in the lower half.
-        const bool swapped = !game.hasBoardLine() || game.shownFlipped();
-        for (int k = 0; k < kHoldingsCells; ++k) {
-            SceneHolding cell;
-            cell.rect = scene.layout.geometry.holdingsCell(k);
-            cell.fill = k % 2 == 0 ? dark : light;
-            cell.holdingsSquare = holdingsSquareAtCell(kHoldingsCells - 1 - k, swapped);
-            cell.count = game.holdings()[static_cast<std::size_t>(
-                cell.holdingsSquare - kHoldingsBase - 1)];
-            if (cell.count >= 1) {
-                cell.piece = holdingsPiece(cell.holdingsSquare);
-                if (cell.holdingsSquare == input.from)
-                    cell.fill = kSelectedSquare;
+        ReadingEntry entry;
+        for (const PlacedText& text : layout.texts) {
+            if (text.slot == slot) {
+                entry.name = text.text;
+                entry.frame = text.frame;
+                entry.shown = !text.text.empty();
             }
-            scene.holdings.push_back(cell);
         }
+        return entry;
+    }
+
+    std::vector<ReadingEntry> readingOrder(const BoardLayout& layout)
+    {
+        std::vector<ReadingEntry> reading;
+        for (const TextSlot slot : kTextsBefore)
+            reading.push_back(textEntry(layout, slot));
+        reading.push_back({ Part::Squares });
+        for (const TextSlot slot : kTextsAfter)
+            reading.push_back(textEntry(layout, slot));
+        reading.push_back({ Part::Arrows });
+        reading.push_back({ Part::Holdings });
+        return reading;
     }
 
 } // namespace
@@ -137,24 +79,58 @@ BoardLayout layOutBoard(const SceneInput& input)
     return layout;
 }
 
-ServerBoardScene buildBoardScene(const SceneInput& input)
+chessboard::ShownBoard shownModel(const SceneInput& input)
 {
-    ServerBoardScene scene;
-    scene.layout = layOutBoard(input);
-    scene.geometry = scene.layout.geometry;
+    chessboard::ShownBoard shown;
     if (input.game == nullptr)
-        return scene;
-    scene.hasGame = true;
-    scene.holdingsCells = scene.layout.crazyhouse ? kHoldingsCells : 0;
-    scene.stepArrows = scene.layout.arrows.drawn;
-    for (const PlacedText& text : scene.layout.texts)
-        scene.texts.push_back({ text.text, text.x, text.y, text.fontSize });
-    scene.textColor = chessboard::textColor(input.settings->boardBackground());
-    scene.frameWidth = input.embedded ? 2 : 3;
-    placeSquares(input, scene);
-    placeDraggedPiece(input, scene);
-    placeHoldings(input, scene);
-    return scene;
+        return shown;
+    const session::GameState& game = *input.game;
+    const bool scrolledBack = game.scrollMoveTop() < game.moveTop();
+    shown.flipped = isFlipped(game);
+    shown.position.board = scrolledBack ? game.scrollBoard()
+        : input.view                    ? input.view->shownBoard(game)
+                                        : game.board();
+    shown.position.hands.holdings = game.holdings();
+    shown.lastFrom = game.lastFrom();
+    shown.lastTo = game.lastTo();
+    if (const Premove* premove = input.view ? input.view->premove(game) : nullptr) {
+        shown.premoveFrom = premove->from;
+        shown.premoveTo = premove->to;
+    }
+    shown.holdings = isCrazyhouse(game);
+    // Until the first board line names an orientation, Black's pieces stand in the lower half.
+    shown.blackHandBelow = !game.hasBoardLine() || game.shownFlipped();
+    shown.dragShown = !scrolledBack;
+    return shown;
+}
+
+chessboard::BoardSurroundings surroundings(const SceneInput& input, const BoardLayout& layout)
+{
+    chessboard::BoardSurroundings around;
+    around.geometry = layout.geometry;
+    around.reading = readingOrder(layout);
+    if (input.game == nullptr)
+        return around;
+    const settings::SharedSettings& settings = *input.settings;
+    around.hasGame = true;
+    around.light = settings.currentLightSquareColor();
+    around.dark = settings.currentDarkSquareColor();
+    around.textColor = chessboard::textColor(settings.boardBackground());
+    around.frameWidth = input.embedded ? 2 : 3;
+    around.announceEmpty = settings.announceEmpty();
+    for (const PlacedText& text : layout.texts)
+        around.texts.push_back({ text.text, text.x, text.y, text.fontSize });
+    around.stepArrows = layout.arrows.drawn;
+    for (int arrow = 1; arrow <= 4; ++arrow)
+        around.arrows.push_back({ arrow, arrowTouch(arrow, layout.arrows),
+            arrowFrame(arrow, layout.arrows), layout.arrows.drawn });
+    return around;
+}
+
+chessboard::BoardPicture serverBoardPicture(const SceneInput& input)
+{
+    const BoardLayout layout = layOutBoard(input);
+    return { shownModel(input), surroundings(input, layout) };
 }
 
 } // namespace corvane::board

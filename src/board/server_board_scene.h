@@ -1,16 +1,15 @@
-// Everything a server board paints, worked out from the game record, what the view shows beyond
-// it (the user's unconfirmed move, the premove, the ticking clock), the settings and the view's
-// size: the layout (geometry, console area, text side, arrows), the 64 squares with their fill,
-// piece and frames, the piece that follows the pointer during a drag, the crazyhouse holdings
-// column and the text lines. The board view paints it as it paints every board's scene; the scene
-// itself changes nothing in the record.
+// What a server board shows, worked out from the game record, what the view shows beyond it (the
+// user's unconfirmed move, the premove, the ticking clock), the settings and the view's size: the
+// layout (geometry, console area, text side, arrows), the shown model of the game and the
+// description of its surroundings, from which the board component builds the scene, the
+// screen-reader elements and the hit tests. Nothing here changes the record.
 #pragma once
 
 #include "board/board_text_layout.h"
 #include "board/board_view_state.h"
 #include "board/server_board_geometry.h"
 #include "chess/board.h"
-#include "chessboard/board_scene.h"
+#include "chessboard/board_surroundings.h"
 #include "session/game_state.h"
 #include "settings/shared_settings.h"
 
@@ -26,11 +25,6 @@ struct SceneInput {
     int width = 0;
     int height = 0;
     bool embedded = false;
-    int from = chess::kNoSquare;
-    // A drag is under way: the picked-up piece follows this point.
-    bool dragging = false;
-    double dragX = 0;
-    double dragY = 0;
 };
 
 // Where things stand, as both painting and hit tests read it.
@@ -48,13 +42,17 @@ struct BoardLayout {
 BoardSpace boardSpace(const SceneInput& input);
 BoardLayout layOutBoard(const SceneInput& input);
 
-// The scene every board paints, with the layout its texts, hit tests and screen-reader elements
-// come from.
-struct ServerBoardScene : chessboard::BoardScene {
-    BoardLayout layout;
-};
+// The shown model of the game: the record's position the right way up (the unconfirmed move or
+// the scroll-back board where the view shows one), its last move, the premove and the holdings.
+chessboard::ShownBoard shownModel(const SceneInput& input);
 
-// A view without a game shows its background only: hasGame is false and nothing else is set.
-ServerBoardScene buildBoardScene(const SceneInput& input);
+// The board's surroundings: the text lines and the arrows where the layout puts them, and the
+// reading order of the 74 elements a screen reader finds (the game line, the material and
+// last-move line, the top player's name and clock, the 64 squares from the top-left corner, the
+// bottom player's name and clock, the four arrows; in crazyhouse the ten hand cells after them,
+// from the top of the column down). A view without a game shows its background only.
+chessboard::BoardSurroundings surroundings(const SceneInput& input, const BoardLayout& layout);
+
+chessboard::BoardPicture serverBoardPicture(const SceneInput& input);
 
 } // namespace corvane::board

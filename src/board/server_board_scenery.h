@@ -1,7 +1,7 @@
-// What a server board shows, as the board view asks it: the scene of the game record with what
-// the view shows beyond it, the 74 elements a screen reader finds (more in crazyhouse), and the
-// square or examine arrow under a point. The Board tab's board and the small observation boards
-// differ only in `embedded`.
+// What a server board shows, as the board view asks it: the picture of the game record with what
+// the view shows beyond it, from which the board component builds the scene, the 74 elements a
+// screen reader finds (more in crazyhouse) and the hit tests. The Board tab's board and the small
+// observation boards differ only in `embedded`.
 #pragma once
 
 #include "board/board_view_state.h"
@@ -25,11 +25,7 @@ public:
     // The scene's input for a request, with the view's size.
     SceneInput sceneInput(const chessboard::SceneRequest& request) const;
 
-    chessboard::BoardScene scene(const chessboard::SceneRequest& request) const override;
-    std::vector<chessboard::AccessibleElement> elements(
-        const chessboard::SceneRequest& request) const override;
-    chessboard::BoardHit hitAt(
-        const chessboard::SceneRequest& request, double x, double y) const override;
+    chessboard::BoardPicture picture(const chessboard::SceneRequest& request) const override;
 
 private:
     const settings::SharedSettings& settings_;

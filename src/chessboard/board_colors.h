@@ -15,6 +15,10 @@ namespace corvane::chessboard {
 inline constexpr platform::Color kSelectedSquare { 200, 28, 16, 255 };
 inline constexpr platform::Color kLastMoveFrame { 215, 20, 20, 255 };
 inline constexpr platform::Color kPremoveFrame { 20, 215, 20, 255 };
+// The squares the picked-up piece may reach: filled inside a thin line, or marked by bars.
+inline constexpr platform::Color kLegalTarget { 50, 205, 50, 255 };
+inline constexpr platform::Color kTargetLine { 0, 0, 0, 255 };
+inline constexpr platform::Color kTargetBar { 20, 215, 20, 255 };
 
 // Backgrounds 9 and 10 are textures on the Board tab's board.
 bool isTextureBackground(int boardBackground);

@@ -1,12 +1,16 @@
 #include "chessboard/board_hits.h"
 
+#include "chessboard/board_orientation.h"
+#include "chessboard/board_picture.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace corvane::chessboard {
 
 bool isHoldingsSquare(int square)
 {
-    return square > kHoldingsBase && square <= kHoldingsBase + 10;
+    return square > kHoldingsBase && square <= kHoldingsBase + kHoldingsCells;
 }
 
 bool isBoardSquare(int square)
@@ -22,37 +26,59 @@ int32_t holdingsPiece(int square)
     return k > 5 ? k + 1 : k;
 }
 
-int holdingsSquareAtCell(int cellFromTop, bool flipped)
+int holdingsSquareAtCell(int cellFromTop, bool blackBelow)
 {
-    if (cellFromTop < 0 || cellFromTop > 9)
+    if (cellFromTop < 0 || cellFromTop >= kHoldingsCells)
         return chess::kNoSquare;
-    if (!flipped)
-        return 110 - cellFromTop;
-    return cellFromTop < 5 ? 105 - cellFromTop : 115 - cellFromTop;
+    // Each half runs from the queen at its top to the pawn at its foot.
+    const int half = cellFromTop / 5;
+    const int fromTop = cellFromTop % 5;
+    const bool whiteHalf = (half == 1) != blackBelow;
+    return kHoldingsBase + (whiteHalf ? 0 : 5) + 5 - fromTop;
 }
 
-int detectSquareClicked(
-    const BoardGeometry& g, bool crazyhouse, bool flipped, int selected, double x, double y)
+int displaySquareAt(const BoardGeometry& g, double x, double y)
 {
     const double left = g.left();
-    if (x >= left && x < left + 8.0 * g.squareX && y >= g.boardY
-        && y < g.boardY + 8.0 * g.squareY) {
-        const int column = static_cast<int>(std::floor((x - left) / g.squareX));
-        const int row = static_cast<int>(std::floor((y - g.boardY) / g.squareY));
-        return column + 8 * row;
-    }
-    if (!crazyhouse)
+    if (x < left || x >= left + 8.0 * g.squareX || y < g.boardY || y >= g.boardY + 8.0 * g.squareY)
         return chess::kNoSquare;
+    const int column = std::min(static_cast<int>(std::floor((x - left) / g.squareX)), 7);
+    const int row = std::min(static_cast<int>(std::floor((y - g.boardY) / g.squareY)), 7);
+    return column + 8 * row;
+}
+
+int squareAt(const BoardGeometry& g, const ShownBoard& shown, int selected, double x, double y)
+{
+    if (const int display = displaySquareAt(g, x, y); display != chess::kNoSquare)
+        return realSquare(display, shown.flipped);
+    if (!shown.holdings)
+        return chess::kNoSquare;
+    const double left = g.left();
     const double columnLeft = left + 8.0 * g.squareX + g.crazyXOffset;
     if (x < columnLeft || x > left + 9.0 * g.squareX || y < g.boardY)
         return chess::kNoSquare;
     const int cell = static_cast<int>(y - g.boardY) / g.crazyY;
-    if (cell >= 10)
+    if (cell >= kHoldingsCells)
         return chess::kNoSquare;
-    const int square = holdingsSquareAtCell(cell, flipped);
+    const int square = holdingsSquareAtCell(cell, shown.blackHandBelow);
     if (selected != chess::kNoSquare && selected != square)
         return chess::kNoSquare;
     return square;
+}
+
+BoardHit hitOf(const BoardPicture& picture, const SceneRequest& request, double x, double y)
+{
+    BoardHit hit;
+    for (const BoardArrow& arrow : picture.around.arrows) {
+        const platform::ViewRect& box = arrow.touch;
+        if (arrow.acts && box.x < x && x < box.x + box.width && box.y < y
+            && y < box.y + box.height) {
+            hit.arrow = arrow.arrow;
+            break;
+        }
+    }
+    hit.square = squareAt(picture.around.geometry, picture.shown, request.from, x, y);
+    return hit;
 }
 
 } // namespace corvane::chessboard

@@ -1,10 +1,11 @@
-// What lies under a point of a board: a display square (0 to 63) or a crazyhouse holdings square
+// What lies under a point of a board: a real square (0 to 63) or a crazyhouse holdings square
 // (101 to 110: White's pawn, knight, bishop, rook, queen, then Black's), and the plain facts about
 // those numbers that every board shares.
 #pragma once
 
 #include "chess/board.h"
 #include "chessboard/board_geometry.h"
+#include "chessboard/shown_board.h"
 
 #include <cstdint>
 
@@ -26,12 +27,16 @@ bool isBoardSquare(int square);
 // The piece code a holdings square stands for: 101 to 105 give 1 to 5, 106 to 110 give 7 to 11.
 int32_t holdingsPiece(int square);
 // The holdings square shown in a cell counted from the top of the column: each player's pieces
-// stand in the half on that player's side of the board.
-int holdingsSquareAtCell(int cellFromTop, bool flipped);
+// stand in the half on that player's side of the board (Black's below with `blackBelow`).
+int holdingsSquareAtCell(int cellFromTop, bool blackBelow);
 
-// The square under (x, y), or kNoSquare. The holdings column counts only in crazyhouse, and while
-// a square is selected only the selected holdings cell counts.
-int detectSquareClicked(
-    const BoardGeometry& geometry, bool crazyhouse, bool flipped, int selected, double x, double y);
+// The display square under (x, y) (0 the top-left square as drawn), or kNoSquare.
+int displaySquareAt(const BoardGeometry& geometry, double x, double y);
+
+// The real square or holdings square under (x, y), or kNoSquare. The holdings column counts only
+// where the board shows it, and while a square is selected only the selected holdings cell
+// counts.
+int squareAt(
+    const BoardGeometry& geometry, const ShownBoard& shown, int selected, double x, double y);
 
 } // namespace corvane::chessboard

@@ -147,7 +147,7 @@ void BoardInput::deselect()
 
 void BoardInput::announce(int previous, int next)
 {
-    const std::string text = selectionAnnouncement(previous, next, rules_.flipped());
+    const std::string text = selectionAnnouncement(previous, next);
     if (!text.empty())
         listener_.announce(text);
 }

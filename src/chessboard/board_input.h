@@ -33,7 +33,7 @@ public:
     // The rules and the listener outlive the input.
     BoardInput(BoardRules& rules, BoardInputListener& listener);
 
-    // The picked-up display square or holdings square, or kNoSquare.
+    // The picked-up real square or holdings square, or kNoSquare.
     int from() const { return from_; }
     bool promotionShown() const { return promotion_.has_value(); }
 

@@ -1,8 +1,9 @@
 // What a board's game allows, as the board's input asks it: whether the squares take moves now,
 // whether a piece may be picked up, what a move from one square to another does, making a move
-// (with its promotion suffix) and stepping with the four arrows. Squares are display squares (0
-// to 63 from the top-left corner) or holdings squares (101 to 110). The server board, the offline
-// board and the explorer each supply one; the input around it is the same for every board.
+// (with its promotion suffix) and stepping with the four arrows. Squares are real squares, the
+// right way up whichever side is drawn at the bottom (0 = a8 ... 63 = h1), or holdings squares
+// (101 to 110). The server board, the offline board and the explorer each supply one; the input
+// around it is the same for every board.
 #pragma once
 
 #include "chessboard/promotion_choices.h"
@@ -39,8 +40,6 @@ public:
     // Arrows 1 to 4 (to the start, one back, one forward, to the end): true when the arrow
     // acted, which puts back whatever is picked up.
     virtual bool arrowClicked(int arrow) = 0;
-    // The board shows Black at the bottom: square names follow.
-    virtual bool flipped() const = 0;
 };
 
 } // namespace corvane::chessboard

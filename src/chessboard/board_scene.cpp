@@ -13,7 +13,7 @@ namespace {
 HoldingParts holdingParts(const SceneHolding& cell)
 {
     const platform::ViewRect& r = cell.rect;
-    if (cell.count < 2)
+    if (cell.count < 1)
         return { r, std::nullopt };
     const double pieceWidth = r.width * kPieceShare;
     const double pieceHeight = r.height * kPieceShare;

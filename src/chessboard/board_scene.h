@@ -1,7 +1,8 @@
 // Everything one frame of a board shows, whichever board it is: where the squares stand, the
 // squares with their fill, piece and frames, marks over them, the piece following the pointer,
-// the crazyhouse holdings column, texts, labels and the step arrows drawn as shapes. Each board
-// works its own scene out of its own game; the board view paints any scene alike, in field order.
+// the crazyhouse holdings column, texts, labels and the step arrows drawn as shapes. The board
+// component builds it from a board's picture (board_picture.h); the board view paints any scene
+// alike, in field order.
 #pragma once
 
 #include "chess/board.h"
@@ -17,6 +18,21 @@
 #include <vector>
 
 namespace corvane::chessboard {
+
+// What the view asks a frame for: its size, its host's size, the selection and a drag.
+struct SceneRequest {
+    int width = 0;
+    int height = 0;
+    // The size of the widget the board stands in (the offline board's layout follows its shape).
+    int hostWidth = 0;
+    int hostHeight = 0;
+    // The picked-up real square or holdings square.
+    int from = chess::kNoSquare;
+    // A drag is under way: the picked-up piece follows this point.
+    bool dragging = false;
+    double dragX = 0;
+    double dragY = 0;
+};
 
 // A text in "Courier" at `fontSize` points with its top-left corner at (x, y).
 struct SceneText {
@@ -99,9 +115,9 @@ struct BoardScene {
     std::vector<SceneArrowGlyph> arrowGlyphs;
 };
 
-// Where a hand cell's piece and count stand: one piece fills the cell; with two or more the piece
-// shrinks to the lower left and the count takes a badge of its own at the upper right, so that
-// neither covers the other.
+// Where a hand cell's piece and count stand: with any piece in hand the piece takes the lower left
+// and the count a badge of its own at the upper right, so that neither covers the other and one
+// piece reads "1" as two read "2".
 struct HoldingParts {
     platform::ViewRect piece;
     std::optional<platform::ViewRect> count;

@@ -14,20 +14,20 @@ namespace {
     using platform::localized;
 
     // Names of a board square or, for a holdings square, of the piece it stands for.
-    std::string selectionName(int square, bool flipped)
+    std::string selectionName(int square)
     {
         if (isBoardSquare(square))
-            return displaySquareName(square, flipped);
+            return squareName(square);
         return pieceName(holdingsPiece(square));
     }
 
 } // namespace
 
-std::string displaySquareName(int displaySquare, bool flipped)
+std::string squareName(int square)
 {
-    if (!isBoardSquare(displaySquare))
+    if (!isBoardSquare(square))
         return {};
-    return chess::squareName(flipped ? 63 - displaySquare : displaySquare);
+    return chess::squareName(square);
 }
 
 std::string pieceName(int32_t code)
@@ -42,7 +42,7 @@ std::string pieceName(int32_t code)
 
 std::string squareDescription(const SpokenSquare& square)
 {
-    std::string text = displaySquareName(square.displaySquare, square.flipped) + " ";
+    std::string text = squareName(square.square) + " ";
     if (square.piece != chess::piece::empty)
         text += pieceName(square.piece);
     else if (square.announceEmpty)
@@ -63,9 +63,9 @@ std::string holdingDescription(int32_t code, int count, bool selected)
         ? localized(kNames[static_cast<std::size_t>(kind - 1)])
         : localized("none");
     const std::string colour
-        = code >= chess::piece::blackPawn ? localized(" Black ") : localized(" White ");
-    const std::string amount = count > 0 ? std::to_string(count) : localized("No ");
-    std::string text = amount + colour + name + localized(" to drop");
+        = code >= chess::piece::blackPawn ? localized("Black") : localized("White");
+    const std::string amount = count > 0 ? std::to_string(count) : localized("No");
+    std::string text = amount + " " + colour + " " + name + " " + localized("to drop");
     if (selected)
         text += " " + localized("selected from square");
     return text;
@@ -80,12 +80,12 @@ std::string arrowAction(int arrow)
     return localized(kActions[static_cast<std::size_t>(arrow - 1)]);
 }
 
-std::string selectionAnnouncement(int previous, int next, bool flipped)
+std::string selectionAnnouncement(int previous, int next)
 {
     if (previous == chess::kNoSquare && next != chess::kNoSquare)
-        return localized("selected ") + selectionName(next, flipped);
+        return localized("selected ") + selectionName(next);
     if (next == chess::kNoSquare && previous != chess::kNoSquare)
-        return localized("de-selected ") + selectionName(previous, flipped);
+        return localized("de-selected ") + selectionName(previous);
     return {};
 }
 

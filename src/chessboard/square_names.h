@@ -12,15 +12,15 @@
 
 namespace corvane::chessboard {
 
-// The real square shown at a display square ("e2"); empty outside 0..63.
-std::string displaySquareName(int displaySquare, bool flipped);
+// A real square's name ("e2"); empty outside 0..63.
+std::string squareName(int square);
 // "White Pawn" to "Black King" for codes 1 to 12; empty for any other code.
 std::string pieceName(int32_t code);
 
 struct SpokenSquare {
-    int displaySquare = 0;
+    // The real square.
+    int square = 0;
     int32_t piece = chess::piece::empty;
-    bool flipped = false;
     // The square is the picked-up one.
     bool selected = false;
     // The picked-up piece may move there.
@@ -31,7 +31,7 @@ struct SpokenSquare {
 
 std::string squareDescription(const SpokenSquare& square);
 
-// "2 White Knight to drop", "No  Black Queen to drop", with "selected from square" after the
+// "2 White Knight to drop", "No Black Queen to drop", with "selected from square" after the
 // picked-up cell.
 std::string holdingDescription(int32_t code, int count, bool selected = false);
 
@@ -40,6 +40,6 @@ std::string arrowAction(int arrow);
 
 // "selected e2" when a square is picked up, "de-selected e2" when it is put back; holdings
 // squares are named by their piece. Empty when nothing was picked up or put back.
-std::string selectionAnnouncement(int previous, int next, bool flipped);
+std::string selectionAnnouncement(int previous, int next);
 
 } // namespace corvane::chessboard

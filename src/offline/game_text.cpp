@@ -3,6 +3,7 @@
 #include "chess/pgn_date.h"
 #include "chess/pgn_lines.h"
 #include "chess/variant.h"
+#include "chessboard/spoken_move.h"
 
 #include "offline/offline_game.h"
 #include "offline/ply.h"
@@ -18,6 +19,7 @@
 #include "text/trimmed_text.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace corvane::offline {
@@ -44,18 +46,6 @@ namespace {
             rules::play(position, *move);
         }
         return plies;
-    }
-
-    void replaceAll(std::string& text, std::string_view from, std::string_view to)
-    {
-        for (std::size_t at = text.find(from); at != std::string::npos;
-             at = text.find(from, at + to.size()))
-            text.replace(at, from.size(), to);
-    }
-
-    std::string word(std::string_view english)
-    {
-        return " " + platform::localized(english) + " ";
     }
 
 } // namespace
@@ -135,28 +125,15 @@ std::string savedGameSentence(const std::filesystem::path& documents)
 
 std::string spokenLastMove(std::string_view lastMove)
 {
-    std::string text(lastMove);
-    replaceAll(text, "..", "...");
-    replaceAll(text, "a", word("A File"));
-    static constexpr std::pair<std::string_view, std::string_view> pieces[] = { { "K", "King" },
-        { "Q", "Queen" }, { "R", "Rook" }, { "B", "Bishop" }, { "N", "Knight" } };
-    for (const auto& [letter, name] : pieces) {
-        if (text.find(letter) != std::string::npos) {
-            replaceAll(text, letter, word(name));
-            break;
-        }
-    }
-    if (text.find("o-o-o") != std::string::npos)
-        replaceAll(text, "o-o-o", word("Queen side castle"));
-    else if (text.find("O-O-O") != std::string::npos)
-        replaceAll(text, "O-O-O", word("Queen side castle"));
-    else if (text.find("o-o") != std::string::npos)
-        replaceAll(text, "o-o", word("King side castle"));
-    else if (text.find("O-O") != std::string::npos)
-        replaceAll(text, "O-O", word("King side castle"));
-    replaceAll(text, "x", word("takes"));
-    // The words were padded with blanks to stand apart; a reader hears one space between them.
-    return text::singleSpaced(text);
+    // The offline board's words: Black's three dots, no "check", no castling written with zeros.
+    static constexpr std::array<chessboard::SpokenForm, 4> kCastles { {
+        { "o-o-o", "Queen side castle" },
+        { "O-O-O", "Queen side castle" },
+        { "o-o", "King side castle" },
+        { "O-O", "King side castle" },
+    } };
+    static constexpr chessboard::MoveWords kWords { true, "A File", kCastles, false };
+    return chessboard::spokenMove(lastMove, kWords);
 }
 
 std::string clockText(std::string_view seconds)

@@ -192,18 +192,11 @@ OfflineBoardLayout layOutOfflineBoard(const OfflineSpace& space)
     return out;
 }
 
-int arrowAt(const OfflineBoardLayout& layout, double x, double y)
+platform::ViewRect arrowTouch(const OfflineBoardLayout& layout, int arrow)
 {
-    const double top = layout.arrowTop();
     const double size = layout.arrowWidth;
-    if (!(top < y && y < top + std::min<double>(size, kArrowHeight)))
-        return 0;
-    for (int arrow = 1; arrow <= 4; ++arrow) {
-        const double left = layout.arrowLeft(arrow);
-        if (left + 0.2 * size < x && x < left + size)
-            return arrow;
-    }
-    return 0;
+    return { layout.arrowLeft(arrow) + 0.2 * size, layout.arrowTop(), 0.8 * size,
+        std::min<double>(size, kArrowHeight) };
 }
 
 } // namespace corvane::offline

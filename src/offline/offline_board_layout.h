@@ -77,9 +77,9 @@ inline constexpr int kArrowHeight = 40;
 
 OfflineBoardLayout layOutOfflineBoard(const OfflineSpace& space);
 
-// 1 to 4 for the arrow under (x, y), 0 for none. The left fifth of each arrow does not count, so
-// that neighbouring arrows, which overlap, each keep a part of their own.
-int arrowAt(const OfflineBoardLayout& layout, double x, double y);
+// Where arrow 1 to 4 is hit by a click: its square without the left fifth, so that neighbouring
+// arrows, which overlap, each keep a part of their own.
+platform::ViewRect arrowTouch(const OfflineBoardLayout& layout, int arrow);
 
 // The width a line of `characters` takes in "Courier" (or the monospaced font in its place) at
 // `fontSize` points, and the largest size up to `fontSize` at which it fits `width`.

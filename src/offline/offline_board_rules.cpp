@@ -12,18 +12,18 @@ namespace {
 
 } // namespace
 
-std::vector<int> shownTargets(const OfflineGame& game, int from)
+std::vector<BoardMove> boardMoves(const OfflineGame& game)
 {
-    std::vector<int> targets;
-    if (from < 0)
-        return targets;
+    // The game lists its moves as shown; its rules name the real square of each.
+    const GameRules rules = game.rules();
+    const auto real
+        = [&rules](int32_t square) { return square < 0 ? kNoSquare : rules.shown(square); };
+    std::vector<BoardMove> moves;
     for (const LegalMove& move : game.legalMoves()) {
-        if (move.from != from)
-            continue;
-        const int32_t rook = game.castleRook(move);
-        targets.push_back(rook != kNoSquare ? rook : move.to);
+        moves.push_back({ isDrop(move.from) ? move.from : real(move.from), real(move.to),
+            real(game.castleRook(move)), &move });
     }
-    return targets;
+    return moves;
 }
 
 OfflineBoardRules::OfflineBoardRules(OfflineGame& game, std::function<bool()> computerBusy)
@@ -46,13 +46,13 @@ bool OfflineBoardRules::pickUp(int square)
     } else {
         if (square < 0 || square >= 64)
             return false;
-        const int32_t code = game_.displayBoard()[static_cast<std::size_t>(square)];
+        const int32_t code = game_.position().board[static_cast<std::size_t>(square)];
         if (game_.whiteToMove() ? !isWhitePiece(code) : !isBlackPiece(code))
             return false;
     }
-    const auto& moves = game_.legalMoves();
+    const std::vector<BoardMove> moves = boardMoves(game_);
     return std::any_of(moves.begin(), moves.end(),
-        [square](const LegalMove& move) { return move.from == square; });
+        [square](const BoardMove& move) { return move.from == square; });
 }
 
 const LegalMove* OfflineBoardRules::entryTo(int from, int to) const
@@ -62,13 +62,13 @@ const LegalMove* OfflineBoardRules::entryTo(int from, int to) const
     // A Chess960 king standing next to its castle square may also step there: the plain step
     // comes first, and the castle is made by moving the king onto its rook.
     const LegalMove* castle = nullptr;
-    for (const LegalMove& move : game_.legalMoves()) {
+    for (const BoardMove& move : boardMoves(game_)) {
         if (move.from != from)
             continue;
-        if (move.to == to && move.castle == 0)
-            return &move;
-        if (castle == nullptr && (move.to == to || game_.castleRook(move) == to))
-            castle = &move;
+        if (move.to == to && move.entry->castle == 0)
+            return move.entry;
+        if (castle == nullptr && (move.to == to || move.castleRook == to))
+            castle = move.entry;
     }
     return castle;
 }
@@ -96,7 +96,7 @@ void OfflineBoardRules::makeMove(int from, int to, std::string_view promotion)
 
 chessboard::PromotionChoices OfflineBoardRules::promotionChoices(int from, int) const
 {
-    const int32_t pawn = game_.displayBoard()[static_cast<std::size_t>(from)];
+    const int32_t pawn = game_.position().board[static_cast<std::size_t>(from)];
     return chessboard::PromotionChoices(game_.ratingType(), isBlackPiece(pawn));
 }
 
@@ -121,11 +121,6 @@ bool OfflineBoardRules::arrowClicked(int arrow)
         break;
     }
     return true;
-}
-
-bool OfflineBoardRules::flipped() const
-{
-    return !game_.playerWhite;
 }
 
 } // namespace corvane::offline

@@ -2,7 +2,8 @@
 // picked up when a legal move starts from it; only legal moves are made (a Chess960 king may also
 // go onto its own rook to castle) and every promotion asks for its piece. While the computer
 // thinks, an earlier position is shown or the game has ended, the squares take nothing; the
-// arrows step through the game, but rest while the computer thinks.
+// arrows step through the game, but rest while the computer thinks. Squares are real squares, the
+// right way up whichever colour the human plays.
 #pragma once
 
 #include "chessboard/board_rules.h"
@@ -34,7 +35,6 @@ public:
     void makeMove(int from, int to, std::string_view promotion) override;
     chessboard::PromotionChoices promotionChoices(int from, int to) const override;
     bool arrowClicked(int arrow) override;
-    bool flipped() const override;
 
 private:
     // The entry that moves from `from` to `to`; a Chess960 king may also be moved onto its own
@@ -46,8 +46,16 @@ private:
     MoveChosen moveChosen_;
 };
 
-// Where the selected piece may go, as the board shows it: each legal target, a Chess960 castle
-// on its rook's square.
-std::vector<int> shownTargets(const OfflineGame& game, int from);
+// A legal move of the game on real squares: from a square or a hand cell (101 to 110), its
+// target, the rook a Chess960 castle is also made onto (else kNoSquare), and the game's entry.
+struct BoardMove {
+    int from = kNoSquare;
+    int to = kNoSquare;
+    int castleRook = kNoSquare;
+    const LegalMove* entry = nullptr;
+};
+
+// The game's legal moves as the board reads them; the one place that reads the game's list.
+std::vector<BoardMove> boardMoves(const OfflineGame& game);
 
 } // namespace corvane::offline

@@ -1,138 +1,149 @@
 #include "offline/offline_board_scene.h"
 
 #include "chessboard/board_colors.h"
-#include "chessboard/board_hits.h"
 #include "offline/offline_board_rules.h"
 #include "offline/offline_game.h"
 
-#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace corvane::offline {
 
 namespace {
 
-    using chessboard::BoardScene;
-    using chessboard::kHoldingsCells;
+    using chessboard::ReadingEntry;
+    using Part = ReadingEntry::Part;
 
     constexpr int kDarkBackground = 6;
-    constexpr platform::Color kTargetLine { 0, 0, 0, 255 };
 
-    void placeSquares(const OfflineSceneInput& input, BoardScene& scene)
+    // The reading order of the texts around the squares, hand cells and arrows.
+    constexpr std::array<TextKey, 4> kTextsBefore { TextKey::GameString, TextKey::LastMove,
+        TextKey::TopName, TextKey::TopClock };
+    constexpr std::array<TextKey, 4> kTextsAfter { TextKey::BottomName, TextKey::BottomClock,
+        TextKey::ThinkingScore, TextKey::ThinkingLine };
+
+    ReadingEntry textEntry(const std::vector<OfflineText>& texts, TextKey key)
     {
-        const OfflineGame& game = *input.game;
-        const settings::SharedSettings& settings = *input.settings;
-        const chessboard::BoardGeometry& g = input.layout->geometry;
-        const platform::Color light = settings.currentLightSquareColor();
-        const platform::Color dark = settings.currentDarkSquareColor();
-        const std::vector<int> targets
-            = settings.showLegalMoves() ? shownTargets(game, input.from) : std::vector<int> {};
-        const bool scrolledBack = game.scrollMoveTop() != game.moveTop();
-        scene.lastMoveColor = scrolledBack ? kScrolledBackFrame : chessboard::kLastMoveFrame;
-        for (int i = 0; i < 64; ++i) {
-            chessboard::SceneSquare& square = scene.squares[static_cast<std::size_t>(i)];
-            square.rect = g.squareRect(i);
-            const bool target = std::find(targets.begin(), targets.end(), i) != targets.end();
-            square.fill = i == input.from  ? chessboard::kSelectedSquare
-                : target                   ? kLegalTarget
-                : (i / 8 + i % 8) % 2 == 0 ? light
-                                           : dark;
-            square.piece = game.displayBoard()[static_cast<std::size_t>(i)];
-            square.heldBack = i == input.from && input.dragging && settings.dragMove()
-                && square.piece != chess::piece::empty;
-            square.lastMoveFrame = i == game.lastFrom() || i == game.lastTo();
-            if (target)
-                scene.marks.push_back({ square.rect, kTargetLine, true });
+        ReadingEntry entry;
+        for (const OfflineText& text : texts) {
+            if (text.key == key) {
+                entry.name = text.text;
+                entry.frame = text.frame;
+                entry.shown = true;
+            }
         }
+        return entry;
     }
 
-    void placeDragged(const OfflineSceneInput& input, BoardScene& scene)
+    std::vector<ReadingEntry> readingOrder(const std::vector<OfflineText>& texts)
     {
-        if (!input.dragging || !input.settings->dragMove())
-            return;
-        const chessboard::BoardGeometry& g = input.layout->geometry;
-        const platform::ViewRect atPointer
-            = chessboard::pieceAtPointer(g, input.dragX, input.dragY);
-        if (chessboard::isBoardSquare(input.from)) {
-            const chessboard::SceneSquare& square
-                = scene.squares[static_cast<std::size_t>(input.from)];
-            if (square.heldBack)
-                scene.dragged = chessboard::ScenePiece { square.piece, atPointer };
-        } else if (chessboard::isHoldingsSquare(input.from)) {
-            scene.dragged
-                = chessboard::ScenePiece { chessboard::holdingsPiece(input.from), atPointer };
-        }
+        std::vector<ReadingEntry> reading;
+        for (const TextKey key : kTextsBefore)
+            reading.push_back(textEntry(texts, key));
+        reading.push_back({ Part::Squares });
+        reading.push_back({ Part::Holdings });
+        reading.push_back({ Part::Arrows });
+        for (const TextKey key : kTextsAfter)
+            reading.push_back(textEntry(texts, key));
+        return reading;
     }
 
-    void placeHoldings(const OfflineSceneInput& input, BoardScene& scene)
+    // Where a screen reader is told arrow 1 to 4 stands.
+    platform::ViewRect arrowFrame(const OfflineBoardLayout& layout, int arrow)
     {
-        const OfflineGame& game = *input.game;
-        if (game.variant != Variant::Crazyhouse)
-            return;
-        scene.holdingsCells = kHoldingsCells;
-        const platform::Color light = input.settings->currentLightSquareColor();
-        const platform::Color dark = input.settings->currentDarkSquareColor();
-        // The three highest colour schemes show textured hand cells.
-        const int scheme = input.settings->boardColorType();
-        const int schemeMax = settings::SharedSettings::boardColorMax();
-        const auto& holdings = game.position().hands.holdings;
-        for (int cell = 0; cell < kHoldingsCells; ++cell) {
-            // The human's pieces fill the lower five cells, pawn lowest.
-            chessboard::SceneHolding holding;
-            holding.rect = input.layout->geometry.holdingsCell(cell);
-            holding.holdingsSquare
-                = chessboard::holdingsSquareAtCell(kHoldingsCells - 1 - cell, !game.playerWhite);
-            const int index = holding.holdingsSquare - chessboard::kHoldingsBase - 1;
-            holding.piece = chessboard::holdingsPiece(holding.holdingsSquare);
-            holding.count = holdings[static_cast<std::size_t>(index)];
-            const bool selected = input.from == holding.holdingsSquare && holding.count > 0;
-            const bool lightCell = cell % 2 == 1;
-            holding.fill = selected ? chessboard::kSelectedSquare : lightCell ? light : dark;
-            if (!selected)
-                holding.tile = chessboard::holdingsTileFile(scheme, schemeMax, lightCell);
-            scene.holdings.push_back(holding);
+        constexpr double box = 45;
+        const double x = std::trunc(std::trunc(layout.arrowLeft(arrow)) + 0.2 * layout.arrowWidth);
+        const double y = std::trunc(layout.arrowTop());
+        platform::ViewRect frame { x, y, arrow == 2 || arrow == 3 ? 1.2 * box : box, box };
+        if (!layout.vertical) {
+            if (arrow == 4)
+                frame.x += 0.3 * layout.arrowWidth;
+            frame.width /= 2;
         }
+        return frame;
     }
 
-    void placeArrows(const OfflineSceneInput& input, BoardScene& scene)
+    void placeArrows(const OfflineSceneInput& input, chessboard::BoardSurroundings& around)
     {
         const OfflineGame& game = *input.game;
+        const OfflineBoardLayout& layout = *input.layout;
         const int background = input.settings->boardBackground();
         const int liveAlpha = background == kDarkBackground ? 200 : 80;
         const int faintAlpha = background == kDarkBackground ? 80 : 30;
         platform::Color colour = chessboard::textColor(background);
-        scene.stepArrows = true;
+        around.stepArrows = true;
         for (int arrow = 1; arrow <= 4; ++arrow) {
-            const platform::ViewRect box = input.layout->arrowRect(arrow);
+            const platform::ViewRect box = layout.arrowRect(arrow);
             // It can step: 1 and 2 once a move is shown, 3 and 4 while an earlier position is.
             const bool live
                 = arrow <= 2 ? game.scrollMoveTop() > 0 : game.scrollMoveTop() != game.moveTop();
             colour.alpha = static_cast<std::uint8_t>(live ? liveAlpha : faintAlpha);
             // The left fifth of an arrow belongs to its neighbour; the glyph sits in the rest.
-            scene.arrowGlyphs.push_back(
+            around.arrowGlyphs.push_back(
                 { arrow, { box.x + box.width * 0.2, box.y, box.width * 0.7, box.height }, colour });
+            around.arrows.push_back(
+                { arrow, arrowTouch(layout, arrow), arrowFrame(layout, arrow), true });
         }
     }
 
 } // namespace
 
-BoardScene buildOfflineScene(const OfflineSceneInput& input)
+chessboard::ShownBoard offlineShownModel(const OfflineGame& game, int from)
 {
-    BoardScene scene;
+    chessboard::ShownBoard shown;
+    shown.position = game.position();
+    shown.flipped = !game.playerWhite;
+    // The game keeps its last move as shown; its rules name the real squares.
+    const GameRules rules = game.rules();
+    shown.lastFrom = game.lastFrom() < 0 ? chess::kNoSquare : rules.shown(game.lastFrom());
+    shown.lastTo = game.lastTo() < 0 ? chess::kNoSquare : rules.shown(game.lastTo());
+    shown.holdings = game.variant == Variant::Crazyhouse;
+    // The human's pieces fill the lower half of the column.
+    shown.blackHandBelow = !game.playerWhite;
+    if (from == chess::kNoSquare)
+        return shown;
+    for (const BoardMove& move : boardMoves(game)) {
+        if (move.from != from)
+            continue;
+        shown.legalTargets.push_back(move.to);
+        shown.shownTargets.push_back(move.castleRook != kNoSquare ? move.castleRook : move.to);
+    }
+    return shown;
+}
+
+chessboard::BoardPicture offlineBoardPicture(const OfflineSceneInput& input)
+{
+    chessboard::BoardPicture picture;
     if (!input.game || !input.settings || !input.layout || !input.texts)
-        return scene;
-    scene.hasGame = true;
-    scene.geometry = input.layout->geometry;
-    scene.textColor = chessboard::textColor(input.settings->boardBackground());
-    scene.frameWidth = 3;
+        return picture;
+    const OfflineGame& game = *input.game;
+    const settings::SharedSettings& settings = *input.settings;
+    picture.shown = offlineShownModel(game, input.from);
+    chessboard::BoardSurroundings& around = picture.around;
+    around.hasGame = true;
+    around.geometry = input.layout->geometry;
+    around.light = settings.currentLightSquareColor();
+    around.dark = settings.currentDarkSquareColor();
+    around.textColor = chessboard::textColor(settings.boardBackground());
+    around.frameWidth = 3;
+    around.lastMoveColor
+        = game.scrollMoveTop() != game.moveTop() ? kScrolledBackFrame : chessboard::kLastMoveFrame;
+    around.targets
+        = settings.showLegalMoves() ? chessboard::TargetLook::Filled : chessboard::TargetLook::None;
+    // The three highest colour schemes show textured hand cells.
+    const int scheme = settings.boardColorType();
+    const int schemeMax = settings::SharedSettings::boardColorMax();
+    around.lightTile = chessboard::holdingsTileFile(scheme, schemeMax, true);
+    around.darkTile = chessboard::holdingsTileFile(scheme, schemeMax, false);
+    around.announceEmpty = settings.announceEmpty();
     for (const OfflineText& text : *input.texts) {
         if (text.drawn)
-            scene.texts.push_back({ text.text, text.x, text.y, text.fontSize });
+            around.texts.push_back({ text.text, text.x, text.y, text.fontSize });
     }
-    placeSquares(input, scene);
-    placeDragged(input, scene);
-    placeHoldings(input, scene);
-    placeArrows(input, scene);
-    return scene;
+    placeArrows(input, around);
+    around.reading = readingOrder(*input.texts);
+    around.holdingsReading = chessboard::HoldingsReading::ByPiece;
+    return picture;
 }
 
 } // namespace corvane::offline

@@ -1,7 +1,5 @@
 #include "offline/offline_board_scenery.h"
 
-#include "chessboard/board_hits.h"
-#include "offline/offline_board_elements.h"
 #include "offline/offline_board_scene.h"
 #include "offline/offline_board_text.h"
 #include "offline/offline_game.h"
@@ -27,7 +25,7 @@ OfflineBoardLayout OfflineBoardScenery::layout(const chessboard::SceneRequest& r
     return layOutOfflineBoard(space);
 }
 
-chessboard::BoardScene OfflineBoardScenery::scene(const chessboard::SceneRequest& request) const
+chessboard::BoardPicture OfflineBoardScenery::picture(const chessboard::SceneRequest& request) const
 {
     const OfflineBoardLayout where = layout(request);
     const std::vector<OfflineText> texts = offlineBoardTexts(game_, where);
@@ -37,33 +35,7 @@ chessboard::BoardScene OfflineBoardScenery::scene(const chessboard::SceneRequest
     input.layout = &where;
     input.texts = &texts;
     input.from = request.from;
-    input.dragging = request.dragging;
-    input.dragX = request.dragX;
-    input.dragY = request.dragY;
-    return buildOfflineScene(input);
-}
-
-std::vector<chessboard::AccessibleElement> OfflineBoardScenery::elements(
-    const chessboard::SceneRequest& request) const
-{
-    const OfflineBoardLayout where = layout(request);
-    const std::vector<OfflineText> texts = offlineBoardTexts(game_, where);
-    OfflineElementInput input;
-    input.game = &game_;
-    input.layout = &where;
-    input.texts = &texts;
-    input.from = request.from;
-    input.announceEmpty = settings_.announceEmpty();
-    return offlineBoardElements(input);
-}
-
-chessboard::BoardHit OfflineBoardScenery::hitAt(
-    const chessboard::SceneRequest& request, double x, double y) const
-{
-    const OfflineBoardLayout where = layout(request);
-    return { arrowAt(where, x, y),
-        chessboard::detectSquareClicked(where.geometry, game_.variant == Variant::Crazyhouse,
-            !game_.playerWhite, request.from, x, y) };
+    return offlineBoardPicture(input);
 }
 
 } // namespace corvane::offline

@@ -1,13 +1,11 @@
-// What the offline board shows, as the board view asks it: the scene of the game in the layout
-// its host's shape chooses, the 76 elements a screen reader finds (86 in crazyhouse), and the
-// square, hand cell or arrow under a point.
+// What the offline board shows, as the board view asks it: the picture of the game in the layout
+// its host's shape chooses, from which the board component builds the scene, the 76 elements a
+// screen reader finds (86 in crazyhouse) and the hit tests.
 #pragma once
 
 #include "chessboard/board_scenery.h"
 #include "offline/offline_board_layout.h"
 #include "settings/shared_settings.h"
-
-#include <vector>
 
 namespace corvane::offline {
 
@@ -20,11 +18,7 @@ public:
 
     OfflineBoardLayout layout(const chessboard::SceneRequest& request) const;
 
-    chessboard::BoardScene scene(const chessboard::SceneRequest& request) const override;
-    std::vector<chessboard::AccessibleElement> elements(
-        const chessboard::SceneRequest& request) const override;
-    chessboard::BoardHit hitAt(
-        const chessboard::SceneRequest& request, double x, double y) const override;
+    chessboard::BoardPicture picture(const chessboard::SceneRequest& request) const override;
 
 private:
     const OfflineGame& game_;

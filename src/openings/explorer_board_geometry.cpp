@@ -1,5 +1,7 @@
 #include "openings/explorer_board_geometry.h"
 
+#include "chessboard/board_orientation.h"
+
 #include <algorithm>
 
 namespace corvane::openings {
@@ -26,8 +28,10 @@ namespace {
         constexpr int kCoordinates = 30;
         constexpr int kBelow = 50 + kExamineOffset;
         const int top = space.pgnLoaded ? 30 : 0;
-        int side
-            = space.portrait ? std::min(space.height - kBelow - top, space.width) : space.height;
+        // The file letters stand under the board, inside the view, with or without a game's
+        // names above it.
+        int side = space.portrait ? std::min(space.height - kBelow - top, space.width)
+                                  : space.height - top;
         side -= kCoordinates;
         g.squareX = g.squareY = std::max(side / 8, 1);
         if (space.portrait) {
@@ -153,26 +157,15 @@ std::vector<PlacedBoardText> explorerCoordinateTexts(const ExplorerBoardGeometry
     constexpr int kSize = 30;
     const double rankX = std::max(g.boardX - g.coordinateDim + 2, 2);
     for (int i = 0; i < 8; ++i)
-        texts.push_back({ std::to_string(flipped ? i + 1 : 8 - i), rankX,
+        texts.push_back({ std::to_string(chessboard::rankNumber(i, flipped)), rankX,
             static_cast<double>(g.boardY + g.squareY * i + g.squareX / 6), kSize });
     for (int j = 0; j < 8; ++j) {
-        const char file = static_cast<char>('a' + (flipped ? 7 - j : j));
+        const char file = chessboard::fileLetter(j, flipped);
         texts.push_back(
             { std::string(1, file), static_cast<double>(g.boardX + g.squareX * j + g.squareX / 4),
                 static_cast<double>(g.boardY + 8 * g.squareY + 2), kSize });
     }
     return texts;
-}
-
-int explorerSquareAt(const ExplorerBoardGeometry& g, bool flipped, double x, double y)
-{
-    if (x < g.boardX || y < g.boardY || x >= g.boardX + 8.0 * g.squareX
-        || y >= g.boardY + 8.0 * g.squareY)
-        return -1;
-    const int column = static_cast<int>((x - g.boardX) / g.squareX);
-    const int row = static_cast<int>((y - g.boardY) / g.squareY);
-    const int square = column + 8 * row;
-    return flipped ? 63 - square : square;
 }
 
 platform::ViewRect explorerArrowFrame(const ExplorerBoardGeometry& g, int arrow)
@@ -194,19 +187,11 @@ platform::ViewRect explorerArrowFrame(const ExplorerBoardGeometry& g, int arrow)
     }
 }
 
-int explorerArrowAt(const ExplorerBoardGeometry& g, double x, double y)
+platform::ViewRect explorerArrowTouch(const ExplorerBoardGeometry& g, int arrow)
 {
-    for (int arrow = 1; arrow <= 4; ++arrow) {
-        const platform::ViewRect box = explorerArrowFrame(g, arrow);
-        const bool inside
-            = x > box.x && x < box.x + box.width && y > box.y && y < box.y + box.height;
-        // Arrows 2 and 3 stand close together on a narrow board: "<" gives way to ">".
-        if (arrow == 2 && !(g.arrowLeft[1] < g.arrowLeft[2] - 2))
-            continue;
-        if (inside)
-            return arrow;
-    }
-    return 0;
+    if (arrow == 2 && !(g.arrowLeft[1] < g.arrowLeft[2] - 2))
+        return {};
+    return explorerArrowFrame(g, arrow);
 }
 
 } // namespace corvane::openings

@@ -72,18 +72,16 @@ std::vector<PlacedBoardText> explorerBoardTexts(const ExplorerBoardGeometry& geo
 // "<<", "<", ">", ">>" at their places.
 std::vector<PlacedBoardText> explorerArrowTexts(const ExplorerBoardGeometry& geometry);
 
-// The rank digits and file letters beside and under the board, turned round with the board.
+// The rank digits and file letters beside and under the board, as the board is turned.
 std::vector<PlacedBoardText> explorerCoordinateTexts(
     const ExplorerBoardGeometry& geometry, bool flipped);
 
-// The board square under a point, or -1 (square 0 = a8, 63 = h1, turned round with the board).
-int explorerSquareAt(const ExplorerBoardGeometry& geometry, bool flipped, double x, double y);
-
-// The arrow under a point (1 "<<", 2 "<", 3 ">", 4 ">>"), 0 for none. Each arrow answers in a
-// box a little larger than its label.
-int explorerArrowAt(const ExplorerBoardGeometry& geometry, double x, double y);
-
-// The same box, as a screen reader is told where the arrow is.
+// Where arrow 1 to 4 ("<<", "<", ">", ">>") stands for a screen reader: a box a little larger
+// than its label.
 platform::ViewRect explorerArrowFrame(const ExplorerBoardGeometry& geometry, int arrow);
+
+// The box a click on the arrow hits: its frame, except that on a board so narrow that arrows 2
+// and 3 stand together "<" gives way to ">" and is hit nowhere.
+platform::ViewRect explorerArrowTouch(const ExplorerBoardGeometry& geometry, int arrow);
 
 } // namespace corvane::openings

@@ -26,11 +26,6 @@ ExplorerBoardRules::ExplorerBoardRules(ExplorerGameState& game,
 {
 }
 
-int ExplorerBoardRules::boardSquare(int displaySquare) const
-{
-    return game_.userFlip() ? 63 - displaySquare : displaySquare;
-}
-
 bool ExplorerBoardRules::takesMoves() const
 {
     return !isPlaying_ && game_.resultText().empty();
@@ -40,9 +35,8 @@ bool ExplorerBoardRules::pickUp(int square)
 {
     if (square < 0 || square >= 64)
         return false;
-    const int s = boardSquare(square);
-    return game_.board()[static_cast<std::size_t>(s)] != 0 && game_.isMoversPiece(s)
-        && game_.hasLegalMoveFrom(s);
+    return game_.board()[static_cast<std::size_t>(square)] != 0 && game_.isMoversPiece(square)
+        && game_.hasLegalMoveFrom(square);
 }
 
 bool ExplorerBoardRules::ownPieces(int a, int b) const
@@ -56,8 +50,8 @@ MoveCheck ExplorerBoardRules::checkMove(int from, int to)
 {
     if (to < 0 || to >= 64)
         return MoveCheck::Refused;
-    const int f = boardSquare(from);
-    const int t = boardSquare(to);
+    const int f = from;
+    const int t = to;
     if (ownPieces(f, t) || !game_.isLegalMove(f, t))
         return MoveCheck::Refused;
     const int32_t piece = game_.board()[static_cast<std::size_t>(f)];
@@ -72,12 +66,12 @@ MoveCheck ExplorerBoardRules::checkMove(int from, int to)
 
 void ExplorerBoardRules::makeMove(int from, int to, std::string_view promotion)
 {
-    sendMove(boardSquare(from), boardSquare(to), promotion);
+    sendMove(from, to, promotion);
 }
 
 chessboard::PromotionChoices ExplorerBoardRules::promotionChoices(int from, int) const
 {
-    const int32_t piece = game_.board()[static_cast<std::size_t>(boardSquare(from))];
+    const int32_t piece = game_.board()[static_cast<std::size_t>(from)];
     return chessboard::PromotionChoices("Chess", piece == chess::piece::blackPawn);
 }
 
@@ -120,11 +114,6 @@ bool ExplorerBoardRules::sendMove(int from, int to, std::string_view promotion)
         listener_.playSound("move");
     listener_.lineChanged();
     return true;
-}
-
-bool ExplorerBoardRules::flipped() const
-{
-    return game_.userFlip();
 }
 
 } // namespace corvane::openings

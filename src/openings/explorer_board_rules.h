@@ -1,8 +1,8 @@
 // The move rules of the explorer's board: a piece of the side to move with a legal move may be
 // picked up, only legal moves are played (a promotion asks for its piece, with the move sound) and
 // the four arrows step through the line. While a result is shown, or the user plays a server
-// game, the squares take nothing; the arrows still work. The board's squares are display
-// squares; the line's are board squares (0 = a8), turned round with the board.
+// game, the squares take nothing; the arrows still work. Squares are real squares (0 = a8), as
+// the line's are, whichever way the board is turned.
 #pragma once
 
 #include "chessboard/board_rules.h"
@@ -37,7 +37,7 @@ public:
     void setIsPlaying(bool playing) { isPlaying_ = playing; }
     bool isPlaying() const { return isPlaying_; }
 
-    // Plays the move between board squares (from the book list, Move Now or the promotion
+    // Plays the move between real squares (from the book list, Move Now or the promotion
     // picker) with its sound. False, with nothing changed, for a move that is not legal on view.
     bool sendMove(int from, int to, std::string_view promotion);
 
@@ -48,11 +48,8 @@ public:
     void makeMove(int from, int to, std::string_view promotion) override;
     chessboard::PromotionChoices promotionChoices(int from, int to) const override;
     bool arrowClicked(int arrow) override;
-    bool flipped() const override;
 
 private:
-    // A display square as a board square, and back: the same numbers turned round.
-    int boardSquare(int displaySquare) const;
     bool ownPieces(int a, int b) const;
 
     ExplorerGameState& game_;

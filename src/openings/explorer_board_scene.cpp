@@ -1,29 +1,77 @@
 #include "openings/explorer_board_scene.h"
 
 #include "chessboard/board_colors.h"
+#include "openings/explorer_board_accessibility.h"
 
 namespace corvane::openings {
 
 namespace {
 
-    constexpr int kBarThickness = 3;
-
-    // The bars along the left, right and bottom edges of a target square.
-    void addTargetBars(
-        const ExplorerBoardGeometry& g, int displaySquare, std::vector<platform::ViewRect>& bars)
-    {
-        const platform::ViewRect r = g.squareRect(displaySquare);
-        const double t = kBarThickness;
-        bars.push_back({ r.x, r.y, t, r.height });
-        bars.push_back({ r.x + r.width - t, r.y, t, r.height });
-        bars.push_back({ r.x, r.y + r.height - t, r.width, t });
-    }
+    using chessboard::ReadingEntry;
+    using chessboard::SceneLabel;
+    using Part = ReadingEntry::Part;
 
     std::string openingText(const ExplorerGameState& game)
     {
         if (game.pgnEntry() < 0)
             return game.openingCode();
         return game.pgnListing() + "  " + game.openingCode();
+    }
+
+    chessboard::BoardGeometry boardGeometry(const ExplorerBoardGeometry& g)
+    {
+        chessboard::BoardGeometry board;
+        board.squareX = g.squareX;
+        board.squareY = g.squareY;
+        board.boardX = g.boardX;
+        board.boardY = g.boardY;
+        return board;
+    }
+
+    void placeTexts(const ExplorerSceneInput& input, const ExplorerBoardGeometry& g, bool flipped,
+        chessboard::BoardSurroundings& around)
+    {
+        const ExplorerGameState& game = *input.game;
+        std::vector<PlacedBoardText> texts
+            = explorerBoardTexts(g, input.space, openingText(game), game.resultText());
+        for (PlacedBoardText& arrow : explorerArrowTexts(g))
+            texts.push_back(std::move(arrow));
+        for (PlacedBoardText& coordinate : explorerCoordinateTexts(g, flipped))
+            texts.push_back(std::move(coordinate));
+        for (const PlacedBoardText& text : texts)
+            around.texts.push_back({ text.text, text.x, text.y, text.fontSize });
+    }
+
+    void placeLabelsAndReading(const ExplorerSceneInput& input, const ExplorerBoardGeometry& g,
+        chessboard::BoardSurroundings& around)
+    {
+        const ExplorerGameState& game = *input.game;
+        const std::string material = materialCountText(game.board());
+        around.labels.push_back({ input.whiteName, g.whiteNameLabel, SceneLabel::Alignment::Left });
+        around.labels.push_back(
+            { input.blackName, g.blackNameLabel, SceneLabel::Alignment::Right });
+        if (g.materialLabelShown)
+            around.labels.push_back({ material, g.materialLabel, SceneLabel::Alignment::Centre });
+        const platform::ViewRect strip = g.openingStrip;
+        around.reading = {
+            { Part::Text, input.whiteName, g.whiteNameLabel, !input.whiteName.empty() },
+            { Part::Text, material, g.materialLabel, g.materialLabelShown && !material.empty() },
+            { Part::Text, input.blackName, g.blackNameLabel, !input.blackName.empty() },
+            { Part::Squares },
+            { Part::Arrows },
+            { Part::Text, openingElementName(game),
+                { strip.x, strip.y, static_cast<double>(static_cast<int>(strip.width) / 3),
+                    strip.height },
+                true },
+        };
+    }
+
+    void placeArrows(const ExplorerBoardGeometry& g, chessboard::BoardSurroundings& around)
+    {
+        around.stepArrows = true;
+        for (int arrow = 1; arrow <= 4; ++arrow)
+            around.arrows.push_back(
+                { arrow, explorerArrowTouch(g, arrow), explorerArrowFrame(g, arrow), true });
     }
 
 } // namespace
@@ -49,60 +97,48 @@ std::optional<platform::Color> explorerBackground(int boardBackground)
     return chessboard::backgroundColor(boardBackground, false, false);
 }
 
-ExplorerBoardScene buildExplorerBoardScene(const ExplorerSceneInput& input)
+chessboard::ShownBoard explorerShownModel(const ExplorerGameState& game, int from)
 {
-    ExplorerBoardScene scene;
+    chessboard::ShownBoard shown;
+    shown.position.board = game.board();
+    shown.flipped = game.userFlip();
+    shown.lastFrom = game.lastFrom();
+    shown.lastTo = game.lastTo();
+    if (from == chess::kNoSquare)
+        return shown;
+    for (const ExplorerMove& move : game.legalMoves()) {
+        if (move.from == from)
+            shown.legalTargets.push_back(move.to);
+    }
+    shown.shownTargets = shown.legalTargets;
+    return shown;
+}
+
+chessboard::BoardPicture explorerBoardPicture(const ExplorerSceneInput& input)
+{
+    chessboard::BoardPicture picture;
     const ExplorerGameState& game = *input.game;
     const settings::SharedSettings& settings = *input.settings;
     ExplorerBoardSpace space = input.space;
     space.pgnLoaded = game.pgnEntry() >= 0;
-    const ExplorerBoardGeometry& g = scene.geometry = explorerBoardGeometry(space);
-    scene.textColor = chessboard::textColor(settings.boardBackground());
-    scene.frameColor = game.scrollMoveTop() != game.moveTop() ? kExplorerEarlierMoveFrame
-                                                              : kExplorerLastMoveFrame;
-
-    const bool flipped = game.userFlip();
-    const chess::Board shown = game.displayBoard();
-    const platform::Color light = settings.currentLightSquareColor();
-    const platform::Color dark = settings.currentDarkSquareColor();
-    for (int i = 0; i < 64; ++i) {
-        ExplorerSceneSquare& square = scene.squares[static_cast<std::size_t>(i)];
-        const int row = i / 8;
-        const int column = i % 8;
-        square.boardSquare = flipped ? 63 - i : i;
-        square.rect = g.squareRect(i);
-        const bool selected = square.boardSquare == input.from;
-        square.fill = selected ? kExplorerSelectedSquare : ((row + column) % 2 == 0 ? light : dark);
-        square.piece = shown[static_cast<std::size_t>(i)];
-        square.lastMoveFrame
-            = square.boardSquare == game.lastFrom() || square.boardSquare == game.lastTo();
-        if (selected && input.dragging && square.piece != chess::piece::empty) {
-            square.heldBack = true;
-            scene.draggedPiece = square.piece;
-            scene.draggedRect
-                = platform::ViewRect { input.dragX - g.squareX / 2.0, input.dragY - g.squareY / 2.0,
-                      static_cast<double>(g.squareX), static_cast<double>(g.squareY) };
-        }
-    }
-    if (input.from >= 0) {
-        for (const ExplorerMove& move : game.legalMoves()) {
-            if (move.from == input.from)
-                addTargetBars(g, flipped ? 63 - move.to : move.to, scene.targetBars);
-        }
-    }
-
-    scene.openingText = openingText(game);
-    scene.texts = explorerBoardTexts(g, space, scene.openingText, game.resultText());
-    for (PlacedBoardText& arrow : explorerArrowTexts(g))
-        scene.texts.push_back(std::move(arrow));
-    for (PlacedBoardText& coordinate : explorerCoordinateTexts(g, flipped))
-        scene.texts.push_back(std::move(coordinate));
-
-    scene.whiteName = { input.whiteName, g.whiteNameLabel, true };
-    scene.materialCount
-        = { materialCountText(game.board()), g.materialLabel, g.materialLabelShown };
-    scene.blackName = { input.blackName, g.blackNameLabel, true };
-    return scene;
+    const ExplorerBoardGeometry g = explorerBoardGeometry(space);
+    picture.shown = explorerShownModel(game, input.from);
+    chessboard::BoardSurroundings& around = picture.around;
+    around.hasGame = true;
+    around.geometry = boardGeometry(g);
+    around.light = settings.currentLightSquareColor();
+    around.dark = settings.currentDarkSquareColor();
+    around.textColor = chessboard::textColor(settings.boardBackground());
+    around.frameWidth = g.frameWidth;
+    around.lastMoveColor = game.scrollMoveTop() != game.moveTop() ? kExplorerEarlierMoveFrame
+                                                                  : chessboard::kLastMoveFrame;
+    around.targets = chessboard::TargetLook::Bars;
+    around.announceEmpty = settings.announceEmpty();
+    around.underlays.push_back({ g.openingStrip, kExplorerOpeningStrip });
+    placeTexts(input, g, picture.shown.flipped, around);
+    placeArrows(g, around);
+    placeLabelsAndReading(input, g, around);
+    return picture;
 }
 
 } // namespace corvane::openings

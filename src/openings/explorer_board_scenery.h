@@ -1,7 +1,6 @@
-// What the explorer's board shows, as the board view asks it: the scene of the line at the ply on
-// view with the names of a loaded game, the 72 elements a screen reader finds, and the square or
-// step arrow under a point. The explorer works in board squares turned round with the board; the
-// view is told display squares.
+// What the explorer's board shows, as the board view asks it: the picture of the line at the ply
+// on view with the names of a loaded game, from which the board component builds the scene, the
+// 72 elements a screen reader finds and the hit tests.
 #pragma once
 
 #include "chessboard/board_scenery.h"
@@ -10,7 +9,6 @@
 #include "settings/shared_settings.h"
 
 #include <string>
-#include <vector>
 
 namespace corvane::openings {
 
@@ -25,19 +23,10 @@ public:
     void setNames(std::string white, std::string black);
 
     ExplorerBoardSpace space(int width, int height) const;
-    // The explorer's own scene, with the selection as a board square.
-    ExplorerBoardScene explorerScene(const chessboard::SceneRequest& request) const;
 
-    chessboard::BoardScene scene(const chessboard::SceneRequest& request) const override;
-    std::vector<chessboard::AccessibleElement> elements(
-        const chessboard::SceneRequest& request) const override;
-    chessboard::BoardHit hitAt(
-        const chessboard::SceneRequest& request, double x, double y) const override;
+    chessboard::BoardPicture picture(const chessboard::SceneRequest& request) const override;
 
 private:
-    // A display square as a board square, and back: the same numbers turned round.
-    int turned(int square) const;
-
     const ExplorerGameState& game_;
     const settings::SharedSettings& settings_;
     bool portrait_ = false;

@@ -1,5 +1,6 @@
 #include "session/game_state.h"
 
+#include "chessboard/spoken_move.h"
 #include "platform/localized.h"
 #include "text/trimmed_text.h"
 
@@ -10,21 +11,6 @@
 namespace corvane::session {
 
 namespace {
-
-    // Every occurrence of `from` in `text` becomes `to`; the inserted text is not searched again.
-    void replaceAll(std::string& text, std::string_view from, std::string_view to)
-    {
-        for (std::size_t at = text.find(from); at != std::string::npos;
-             at = text.find(from, at + to.size())) {
-            text.replace(at, from.size(), to);
-        }
-    }
-
-    // A spoken word, set apart by one space on each side.
-    std::string spokenWord(std::string_view english)
-    {
-        return " " + platform::localized(english) + " ";
-    }
 
     int32_t promotionPieceFromLetter(char letter)
     {
@@ -251,33 +237,17 @@ void GameState::gameEnded()
 
 std::string GameState::getAccessibleLastMove(std::string_view move)
 {
-    std::string spoken(move);
-    replaceAll(spoken, "a", spokenWord("A File"));
-    // Only the first piece letter found, in this order, is spoken as a word.
-    constexpr std::pair<std::string_view, std::string_view> pieces[] { { "K", "King" },
-        { "Q", "Queen" }, { "R", "Rook" }, { "B", "Bishop" }, { "N", "Knight" } };
-    for (const auto& [letter, name] : pieces) {
-        if (spoken.find(letter) != std::string::npos) {
-            replaceAll(spoken, letter, spokenWord(name));
-            break;
-        }
-    }
-    auto replaceFirstFound
-        = [&spoken](std::initializer_list<std::string_view> forms, std::string_view english) {
-              for (std::string_view form : forms) {
-                  if (spoken.find(form) != std::string::npos) {
-                      replaceAll(spoken, form, spokenWord(english));
-                      return true;
-                  }
-              }
-              return false;
-          };
-    if (!replaceFirstFound({ "o-o-o", "O-O-O", "0-0-0" }, "Queen side castle"))
-        replaceFirstFound({ "o-o", "O-O", "0-0" }, "King side castle");
-    replaceAll(spoken, "+", spokenWord("check"));
-    replaceAll(spoken, "x", spokenWord("takes"));
-    // The words were padded with blanks to stand apart; a reader hears one space between them.
-    return text::singleSpaced(spoken);
+    // The server board's words: "check", castling in every form, Black's move number as sent.
+    static constexpr std::array<chessboard::SpokenForm, 6> kCastles { {
+        { "o-o-o", "Queen side castle" },
+        { "O-O-O", "Queen side castle" },
+        { "0-0-0", "Queen side castle" },
+        { "o-o", "King side castle" },
+        { "O-O", "King side castle" },
+        { "0-0", "King side castle" },
+    } };
+    static constexpr chessboard::MoveWords kWords { false, "A File", kCastles, true };
+    return chessboard::spokenMove(move, kWords);
 }
 
 void GameState::startGame(const GameStart& start)

@@ -1,5 +1,7 @@
 #include "board/server_board_geometry.h"
 
+#include "chessboard/board_picture.h"
+
 #include <gtest/gtest.h>
 
 namespace corvane::board {
@@ -139,10 +141,18 @@ namespace {
             { "below the row", 101, 745, 0 },
             { "between the arrows", 160, 710, 0 },
         };
+        // The board component hits the arrows in the boxes the board describes.
+        const auto arrowAt = [&arrows](double x, double y) {
+            chessboard::BoardPicture picture;
+            for (int arrow = 1; arrow <= 4; ++arrow)
+                picture.around.arrows.push_back(
+                    { arrow, arrowTouch(arrow, arrows), arrowFrame(arrow, arrows), arrows.drawn });
+            return chessboard::hitOf(picture, {}, x, y).arrow;
+        };
         for (const auto& c : cases)
-            EXPECT_EQ(detectArrowClicked(arrows, c.x, c.y), c.expected) << c.name;
+            EXPECT_EQ(arrowAt(c.x, c.y), c.expected) << c.name;
         arrows.drawn = false;
-        EXPECT_EQ(detectArrowClicked(arrows, 101, 701), 0) << "arrows that are not drawn";
+        EXPECT_EQ(arrowAt(101, 701), 0) << "arrows that are not drawn";
     }
 
 } // namespace

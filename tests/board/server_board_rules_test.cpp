@@ -51,13 +51,14 @@ namespace {
             view.dropShownMove();
             input.reset();
         }
-        // Two clicks on display squares.
+        // Two clicks on real squares.
         void move(int from, int to)
         {
             input.tap({ 0, from });
             input.tap({ 0, to });
         }
-        const chess::Board& drawn() const { return view.shownBoard(*shown); }
+        // The position drawn, the right way up.
+        chess::Board drawn() const { return view.shownBoard(*shown); }
 
         settings::SharedSettings settings;
         RecordingSender sender;
@@ -80,9 +81,9 @@ namespace {
         EXPECT_EQ(drawn()[52], chess::piece::empty);
         EXPECT_EQ(shown->board(), startGame()->board()) << "the record waits for the server";
 
-        // Black at the bottom: display square 11 shows e2, 27 shows e4.
+        // Black at the bottom: the same real squares make the same move.
         show(startGame("1", "1"));
-        move(11, 27);
+        move(52, 36);
         EXPECT_EQ(sender.lines, (Lines { "multi e2e4", "multi e2e4" }));
         EXPECT_EQ(input.from(), kNoSquare);
         EXPECT_EQ(events, (Lines { "selected e2", "selected e2" }));
@@ -122,11 +123,7 @@ namespace {
         // A White pawn on e5 beside a Black pawn on f5; the record names f6 or nothing.
         for (const char* flip : { "0", "1" }) {
             for (const char* square : { "f6", "" }) {
-                const bool flipped = std::string(flip) == "1";
-                const auto shownAt = [&](const char* name) {
-                    const int real = *chess::squareFromName(name);
-                    return flipped ? 63 - real : real;
-                };
+                const auto at = [](const char* name) { return *chess::squareFromName(name); };
                 show(startGame("1", flip));
                 // The record holds the real squares; the board is touched where it draws them.
                 rules::Position& position = shown->position();
@@ -137,7 +134,7 @@ namespace {
                     = chess::piece::blackPawn;
                 position.enPassant = chess::squareFromName(square).value_or(chess::kNoSquare);
                 sender.lines.clear();
-                move(shownAt("e5"), shownAt("f6"));
+                move(at("e5"), at("f6"));
                 EXPECT_EQ(sender.lines.size(), *square ? 1u : 0u) << flip << " '" << square << "'";
             }
         }
@@ -193,9 +190,9 @@ namespace {
     TEST_F(ServerBoardRulesTest, BlackPromotesOnAFlippedBoard)
     {
         settings.setAutoQueen(false);
-        // Black at the bottom: d2 is display square 63 - 51 = 12, d1 is 63 - 59 = 4.
+        // Black at the bottom: d2 (51) to d1 (59).
         show(gameAt(kPromotionLine, "1", "1"));
-        move(12, 4);
+        move(51, 59);
         EXPECT_EQ(events.back(), "promotion black");
         input.promotionChosen("=Q");
         EXPECT_EQ(sender.lines, Lines { "multi d2d1=Q" });
@@ -237,12 +234,12 @@ namespace {
         EXPECT_EQ(sender.lines, Lines { "multi P@e4" });
         EXPECT_EQ(drawn()[36], chess::piece::whitePawn);
 
-        // Black at the bottom drops a knight on f6 (display square 63 - 21).
+        // Black at the bottom drops a knight on f6 (21).
         show(startGame("1", "1"));
         shown->setRatingType("Crazyhouse");
         shown->setVariant(protocol::serverVariant("23"));
         shown->setHoldings({ 0, 0, 0, 0, 0, 0, 2, 0, 0, 0 });
-        move(107, 42);
+        move(107, 21);
         EXPECT_EQ(sender.lines.back(), "multi n@f6");
         // The shown position is the right way up: the knight stands on f6 itself.
         EXPECT_EQ(drawn()[static_cast<std::size_t>(*chess::squareFromName("f6"))],

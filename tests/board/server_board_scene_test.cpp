@@ -2,6 +2,7 @@
 
 #include "board/support/board_fixtures.h"
 #include "chessboard/board_colors.h"
+#include "chessboard/board_picture.h"
 #include "protocol/server_move_text.h"
 #include "protocol/server_variants.h"
 
@@ -14,6 +15,11 @@ namespace {
 
     using testing::startGame;
 
+    // The scene the board component builds from the server board's picture, with its layout.
+    struct ServerBoardScene : chessboard::BoardScene {
+        BoardLayout layout;
+    };
+
     class BoardSceneTest : public ::testing::Test {
     protected:
         ServerBoardScene scene(const std::shared_ptr<session::GameState>& game, int width = 1024,
@@ -24,7 +30,11 @@ namespace {
             input.width = width;
             input.height = height;
             input.embedded = embedded;
-            return buildBoardScene(input);
+            ServerBoardScene drawn;
+            static_cast<chessboard::BoardScene&>(drawn)
+                = chessboard::sceneOf(serverBoardPicture(input), request);
+            drawn.layout = layOutBoard(input);
+            return drawn;
         }
 
         // The texts of a scene by their slot (arrow labels joined).
@@ -38,6 +48,7 @@ namespace {
 
         settings::SharedSettings settings;
         SceneInput input;
+        chessboard::SceneRequest request;
     };
 
     TEST_F(BoardSceneTest, WithoutAGameOnlyTheBackgroundShows)
@@ -51,7 +62,7 @@ namespace {
     TEST_F(BoardSceneTest, SquaresFollowTheSchemeAndTheSelection)
     {
         settings.setBoardColorType(3);
-        input.from = 52;
+        request.from = 52;
         const ServerBoardScene s = scene(startGame());
         EXPECT_EQ(s.squares[0].fill, settings.boardLightSquareColors()[2]) << "a8 is light";
         EXPECT_EQ(s.squares[1].fill, settings.boardDarkSquareColors()[2]);
@@ -76,11 +87,12 @@ namespace {
         EXPECT_TRUE(s.squares[27].lastMoveFrame);
         EXPECT_FALSE(s.squares[52].lastMoveFrame);
         EXPECT_FALSE(s.squares[52].premoveFrame) << "no premove waits";
-        view.setPremove(game, { 52, 36, "multi d7d5" });
+        view.setPremove(game, { 12, 28, "multi e7e5" });
         s = scene(game);
-        EXPECT_TRUE(s.squares[52].premoveFrame) << "premove squares are display squares";
-        EXPECT_TRUE(s.squares[36].premoveFrame);
-        EXPECT_FALSE(scene(startGame("-1", "1")).squares[52].premoveFrame)
+        EXPECT_TRUE(s.squares[51].premoveFrame) << "e7 and e5 are drawn turned round";
+        EXPECT_TRUE(s.squares[35].premoveFrame);
+        EXPECT_FALSE(s.squares[12].premoveFrame);
+        EXPECT_FALSE(scene(startGame("-1", "1")).squares[51].premoveFrame)
             << "a premove shows in its own game only";
     }
 
@@ -124,10 +136,10 @@ namespace {
     TEST_F(BoardSceneTest, APickedUpPieceFollowsThePointerInDragMode)
     {
         settings.setDragMove(true);
-        input.from = 52;
-        input.dragging = true;
-        input.dragX = 300;
-        input.dragY = 301;
+        request.from = 52;
+        request.dragging = true;
+        request.dragX = 300;
+        request.dragY = 301;
         ServerBoardScene s = scene(startGame());
         EXPECT_TRUE(s.squares[52].heldBack);
         ASSERT_TRUE(s.dragged.has_value());
@@ -135,9 +147,9 @@ namespace {
         EXPECT_EQ(s.dragged->rect.x, 300 - 87 / 2);
         EXPECT_EQ(s.dragged->rect.y, 301 - 87 / 2);
 
-        settings.setDragMove(false);
+        request.dragging = false;
         s = scene(startGame());
-        EXPECT_FALSE(s.squares[52].heldBack);
+        EXPECT_FALSE(s.squares[52].heldBack) << "without a drag the piece stays on its square";
         EXPECT_FALSE(s.dragged.has_value());
     }
 
@@ -146,7 +158,7 @@ namespace {
         auto game = startGame();
         game->setRatingType("Crazyhouse");
         game->setHoldings({ 3, 1, 0, 0, 0, 0, 0, 0, 0, 2 });
-        input.from = 101;
+        request.from = 101;
         ServerBoardScene s = scene(game);
         ASSERT_EQ(s.holdings.size(), 10u);
         EXPECT_EQ(s.holdings[0].holdingsSquare, 101) << "White's pawns at the bottom";

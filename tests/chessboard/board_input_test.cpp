@@ -45,7 +45,6 @@ namespace {
             heard.push_back("arrow " + std::to_string(arrow));
             return arrowsAct;
         }
-        bool flipped() const override { return false; }
 
         void inputChanged() override { }
         void promotionRequested(const PromotionChoices&) override { heard.push_back("picker"); }

@@ -26,7 +26,7 @@ namespace {
             bool badge;
         } cases[] = {
             { "an empty cell", { 10, 20, 60, 60 }, 0, false },
-            { "one piece fills its cell", { 10, 20, 60, 60 }, 1, false },
+            { "one piece shows its count too", { 10, 20, 60, 60 }, 1, true },
             { "two pieces", { 10, 20, 60, 60 }, 2, true },
             { "sixteen pawns in a small cell", { 0, 0, 31, 29 }, 16, true },
         };

@@ -1,5 +1,7 @@
 #include "offline/offline_board_layout.h"
 
+#include "chessboard/board_picture.h"
+
 #include <gtest/gtest.h>
 
 namespace corvane::offline {
@@ -115,8 +117,12 @@ namespace {
             { "on the top edge", left1 + 0.5 * size, top, 0 },
             { "below the row", left1 + 0.5 * size, top + size + 1, 0 },
         };
+        // The board component hits the arrows in the boxes the board describes.
+        chessboard::BoardPicture picture;
+        for (int arrow = 1; arrow <= 4; ++arrow)
+            picture.around.arrows.push_back({ arrow, arrowTouch(layout, arrow), {}, true });
         for (const Row& row : rows)
-            EXPECT_EQ(arrowAt(layout, row.x, row.y), row.arrow) << row.name;
+            EXPECT_EQ(chessboard::hitOf(picture, {}, row.x, row.y).arrow, row.arrow) << row.name;
     }
 
 } // namespace

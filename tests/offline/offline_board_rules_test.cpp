@@ -1,6 +1,8 @@
 #include "offline/offline_board_rules.h"
 
+#include "chess/fen.h"
 #include "chessboard/board_input.h"
+#include "offline/offline_board_scene.h"
 #include "offline/offline_game.h"
 #include "offline/support/game_setup.h"
 
@@ -9,7 +11,6 @@
 namespace corvane::offline {
 namespace {
 
-    using testing::displaySquare;
     using testing::gameFrom;
     using testing::playReal;
 
@@ -47,9 +48,10 @@ namespace {
         {
             game = gameFrom(placement, variant, white);
         }
+        // The real square of a name, whichever colour the human plays.
         chessboard::BoardHit at(const char* square) const
         {
-            return { 0, displaySquare(game, square) };
+            return { 0, *chess::squareFromName(square) };
         }
         void tap(const char* square) { input.tap(at(square)); }
 
@@ -89,7 +91,7 @@ namespace {
             std::vector<std::string> moves;
         };
         play(kStart);
-        const int e2 = displaySquare(game, "e2");
+        const int e2 = *chess::squareFromName("e2");
         const Row rows[] = {
             { "legal target moves", at("e4"), -1, { "e2e4" } },
             { "same square puts it back", at("e2"), -1, {} },
@@ -237,13 +239,19 @@ namespace {
         EXPECT_FALSE(input.dragStarted(at("e7")));
     }
 
-    TEST(ShownTargets, Chess960CastleShowsOnTheRook)
+    TEST(ShownTargets, Chess960CastleShowsOnTheRookForEitherColour)
     {
-        OfflineGame game = gameFrom("1rk3r1/pppppppp/8/8/8/8/PPPPPPPP/1RK3R1", Variant::Chess960);
-        const std::vector<int> targets = shownTargets(game, displaySquare(game, "c1"));
-        EXPECT_NE(
-            std::find(targets.begin(), targets.end(), displaySquare(game, "g1")), targets.end());
-        EXPECT_EQ(std::find(targets.begin(), targets.end(), -1), targets.end());
+        for (const bool white : { true, false }) {
+            OfflineGame game
+                = gameFrom("1rk3r1/pppppppp/8/8/8/8/PPPPPPPP/1RK3R1", Variant::Chess960, white);
+            const chessboard::ShownBoard shown
+                = offlineShownModel(game, *chess::squareFromName("c1"));
+            const std::vector<int>& targets = shown.shownTargets;
+            EXPECT_NE(std::find(targets.begin(), targets.end(), *chess::squareFromName("g1")),
+                targets.end());
+            EXPECT_EQ(std::find(targets.begin(), targets.end(), -1), targets.end());
+            EXPECT_EQ(shown.flipped, !white);
+        }
     }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "offline/offline_board_scene.h"
 
 #include "chessboard/board_colors.h"
+#include "chessboard/board_picture.h"
 #include "offline/offline_board_scenery.h"
 #include "offline/support/game_setup.h"
 
@@ -36,7 +37,8 @@ namespace {
         request.height = request.hostHeight = 700;
         for (const auto& c : cases) {
             settings.setBoardColorType(c.scheme);
-            const chessboard::BoardScene scene = scenery.scene(request);
+            const chessboard::BoardScene scene
+                = chessboard::sceneOf(scenery.picture(request), request);
             ASSERT_EQ(scene.holdings.size(), 10u) << c.name;
             for (std::size_t cell = 0; cell < scene.holdings.size(); ++cell)
                 EXPECT_EQ(scene.holdings[cell].tile, cell % 2 == 1 ? c.light : c.dark)
@@ -48,10 +50,12 @@ namespace {
             return std::find_if(scene.holdings.begin(), scene.holdings.end(),
                 [](const chessboard::SceneHolding& h) { return h.count == 1; });
         };
-        const chessboard::BoardScene before = scenery.scene(request);
+        const chessboard::BoardScene before
+            = chessboard::sceneOf(scenery.picture(request), request);
         ASSERT_NE(heldCell(before), before.holdings.end());
         request.from = heldCell(before)->holdingsSquare;
-        const chessboard::BoardScene picked = scenery.scene(request);
+        const chessboard::BoardScene picked
+            = chessboard::sceneOf(scenery.picture(request), request);
         EXPECT_EQ(heldCell(picked)->tile, "");
         EXPECT_EQ(heldCell(picked)->fill, chessboard::kSelectedSquare);
     }

@@ -1,5 +1,9 @@
+// What a screen reader finds on the explorer's board, as the board component reads the
+// explorer's picture: 72 elements, and the last move in the explorer's words.
 #include "openings/explorer_board_accessibility.h"
 
+#include "chessboard/board_picture.h"
+#include "openings/explorer_board_scene.h"
 #include "openings/support/explorer_screen_fixture.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +23,9 @@ namespace {
             input.settings = &settings;
             input.space = { 1000, 600, false, false };
             input.from = from;
-            return explorerAccessibleElements(buildExplorerBoardScene(input), game, from);
+            chessboard::SceneRequest request;
+            request.from = from;
+            return chessboard::elementsOf(explorerBoardPicture(input), request);
         }
 
         testing::ExplorerDatabases fixture;
@@ -29,7 +35,7 @@ namespace {
     TEST_F(ExplorerBoardAccessibilityTest, StartPosition)
     {
         const auto list = elements();
-        ASSERT_EQ(list.size(), static_cast<std::size_t>(kExplorerElementCount));
+        ASSERT_EQ(list.size(), 72U);
         EXPECT_EQ(list[3].name, "a8 Black Rook");
         EXPECT_EQ(list[55].name, "e2 White Pawn");
         EXPECT_EQ(list[38].name, "d4 empty");
@@ -57,6 +63,7 @@ namespace {
         const auto list = elements();
         EXPECT_EQ(list[3].name, "h1 White Rook");
         EXPECT_EQ(list[66].name, "a8 Black Rook");
+        EXPECT_EQ(list[3].target, 63) << "elements stand for real squares";
     }
 
     TEST_F(ExplorerBoardAccessibilityTest, OpeningNameOfAGame)

@@ -1,5 +1,7 @@
 #include "openings/explorer_board_geometry.h"
 
+#include "chessboard/board_picture.h"
+
 #include <gtest/gtest.h>
 
 namespace corvane::openings {
@@ -74,7 +76,9 @@ namespace {
         const ExplorerBoardGeometry g = explorerBoardGeometry({ 1024, 450, false, false });
         EXPECT_EQ(g.arrowHeight, 311);
         EXPECT_EQ(g.analyzeButton, (ViewRect { 891, 311 + 55 + 4, 128, 44 }));
-        EXPECT_EQ(explorerArrowAt(g, g.arrowLeft[3] + 10, g.arrowHeight + 10), 4);
+        const ViewRect end = explorerArrowTouch(g, 4);
+        EXPECT_TRUE(end.x < g.arrowLeft[3] + 10 && g.arrowLeft[3] + 10 < end.x + end.width
+            && end.y < g.arrowHeight + 10 && g.arrowHeight + 10 < end.y + end.height);
 
         // Shorter still (the explorer in a 1024x768 screen's window): no room under the arrows,
         // so the button stands over them, whole inside the view.
@@ -123,8 +127,36 @@ namespace {
             { "past the right edge", 30 + 8 * 71, 10, false, -1 },
             { "under the board", 100, 8 * 71, false, -1 },
         };
-        for (const Row& row : rows)
-            EXPECT_EQ(explorerSquareAt(g, row.flipped, row.x, row.y), row.square) << row.name;
+        chessboard::BoardGeometry board;
+        board.squareX = g.squareX;
+        board.squareY = g.squareY;
+        board.boardX = g.boardX;
+        board.boardY = g.boardY;
+        for (const Row& row : rows) {
+            chessboard::ShownBoard shown;
+            shown.flipped = row.flipped;
+            EXPECT_EQ(
+                chessboard::squareAt(board, shown, chess::kNoSquare, row.x, row.y), row.square)
+                << row.name;
+        }
+    }
+
+    TEST(ExplorerBoardGeometryTest, FileLettersStayInsideTheViewWithAndWithoutAGame)
+    {
+        for (const bool portrait : { false, true }) {
+            for (const bool pgnLoaded : { false, true }) {
+                const ExplorerBoardSpace space { portrait ? 600 : 1000, portrait ? 1000 : 600,
+                    portrait, pgnLoaded };
+                const ExplorerBoardGeometry g = explorerBoardGeometry(space);
+                const std::vector<PlacedBoardText> coordinates = explorerCoordinateTexts(g, false);
+                ASSERT_EQ(coordinates.size(), 16U);
+                const PlacedBoardText& a = coordinates[8];
+                EXPECT_EQ(a.text, "a");
+                EXPECT_LE(a.y + a.fontSize, space.height)
+                    << (portrait ? "tall" : "wide") << (pgnLoaded ? " with a game" : "");
+                EXPECT_GE(a.y, g.boardY + 8 * g.squareY) << "under the board";
+            }
+        }
     }
 
     TEST(ExplorerBoardGeometryTest, ArrowUnderAPoint)
@@ -150,8 +182,13 @@ namespace {
             { "< right of its label", 780, 380, 2 },
             { "between < and >", 805, 380, 0 },
         };
+        // The board component hits the arrows in the boxes the explorer describes.
+        chessboard::BoardPicture picture;
+        for (int arrow = 1; arrow <= 4; ++arrow)
+            picture.around.arrows.push_back(
+                { arrow, explorerArrowTouch(g, arrow), explorerArrowFrame(g, arrow), true });
         for (const Row& row : rows)
-            EXPECT_EQ(explorerArrowAt(g, row.x, row.y), row.arrow) << row.name;
+            EXPECT_EQ(chessboard::hitOf(picture, {}, row.x, row.y).arrow, row.arrow) << row.name;
         EXPECT_EQ(explorerArrowFrame(g, 1), (ViewRect { 633, 360, 75, 63 }));
         EXPECT_EQ(explorerArrowFrame(g, 5), ViewRect {});
     }

@@ -1,5 +1,7 @@
 #include "openings/explorer_board_scene.h"
 
+#include "chessboard/board_orientation.h"
+#include "chessboard/board_picture.h"
 #include "openings/support/explorer_screen_fixture.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 namespace corvane::openings {
 namespace {
 
+    using chessboard::BoardScene;
     using testing::play;
     using testing::square;
 
@@ -20,14 +23,20 @@ namespace {
             settings.setBoardColorType(1);
         }
 
-        ExplorerBoardScene scene(int from = -1)
+        // The scene the board component builds from the explorer's picture.
+        BoardScene scene(int from = -1, bool dragging = false)
         {
             ExplorerSceneInput input;
             input.game = &game;
             input.settings = &settings;
             input.space = { 1000, 600, false, false };
             input.from = from;
-            return buildExplorerBoardScene(input);
+            chessboard::SceneRequest request;
+            request.from = from;
+            request.dragging = dragging;
+            request.dragX = 500;
+            request.dragY = 300;
+            return chessboard::sceneOf(explorerBoardPicture(input), request);
         }
 
         testing::ExplorerDatabases fixture;
@@ -37,77 +46,73 @@ namespace {
 
     TEST_F(ExplorerBoardSceneTest, StartPosition)
     {
-        const ExplorerBoardScene s = scene();
+        const BoardScene s = scene();
         EXPECT_EQ(s.squares[0].piece, chess::piece::blackRook);
         EXPECT_EQ(s.squares[0].fill, settings.currentLightSquareColor());
         EXPECT_EQ(s.squares[1].fill, settings.currentDarkSquareColor());
         EXPECT_EQ(s.squares[63].piece, chess::piece::whiteRook);
-        EXPECT_TRUE(s.targetBars.empty());
-        EXPECT_FALSE(s.draggedRect);
+        EXPECT_TRUE(s.marks.empty());
+        EXPECT_FALSE(s.dragged);
         EXPECT_TRUE(std::none_of(s.squares.begin(), s.squares.end(),
-            [](const ExplorerSceneSquare& q) { return q.lastMoveFrame; }));
-        EXPECT_EQ(s.materialCount.text, "39-39");
-        EXPECT_FALSE(s.materialCount.shown);
+            [](const chessboard::SceneSquare& q) { return q.lastMoveFrame; }));
+        EXPECT_EQ(materialCountText(game.board()), "39-39");
+        EXPECT_EQ(s.labels.size(), 2U) << "the material count shows with a loaded game only";
         EXPECT_EQ(s.textColor, (platform::Color { 0, 0, 0, 255 }));
     }
 
     TEST_F(ExplorerBoardSceneTest, SelectionAndTargets)
     {
-        const ExplorerBoardScene s = scene(square("g1"));
-        EXPECT_EQ(s.squares[static_cast<std::size_t>(square("g1"))].fill, kExplorerSelectedSquare);
-        // Two targets (f3 and h3), three bars each, none along a square's top edge.
-        ASSERT_EQ(s.targetBars.size(), 6u);
-        const platform::ViewRect f3 = s.geometry.squareRect(square("f3"));
-        EXPECT_EQ(s.targetBars[0], (platform::ViewRect { f3.x, f3.y, 3, f3.height }));
+        const BoardScene s = scene(square("g1"));
         EXPECT_EQ(
-            s.targetBars[2], (platform::ViewRect { f3.x, f3.y + f3.height - 3, f3.width, 3 }));
+            s.squares[static_cast<std::size_t>(square("g1"))].fill, chessboard::kSelectedSquare);
+        // Two targets (f3 and h3), three bars each, none along a square's top edge.
+        ASSERT_EQ(s.marks.size(), 6u);
+        const platform::ViewRect f3 = s.geometry.squareRect(square("f3"));
+        EXPECT_EQ(s.marks[0].rect, (platform::ViewRect { f3.x, f3.y, 3, f3.height }));
+        EXPECT_EQ(
+            s.marks[2].rect, (platform::ViewRect { f3.x, f3.y + f3.height - 3, f3.width, 3 }));
+        EXPECT_EQ(s.marks[0].colour, chessboard::kTargetBar);
     }
 
     TEST_F(ExplorerBoardSceneTest, DraggedPieceFollowsThePointer)
     {
-        ExplorerSceneInput input;
-        input.game = &game;
-        input.settings = &settings;
-        input.space = { 1000, 600, false, false };
-        input.from = square("e2");
-        input.dragging = true;
-        input.dragX = 500;
-        input.dragY = 300;
-        const ExplorerBoardScene s = buildExplorerBoardScene(input);
+        const BoardScene s = scene(square("e2"), true);
         EXPECT_TRUE(s.squares[static_cast<std::size_t>(square("e2"))].heldBack);
-        ASSERT_TRUE(s.draggedRect);
-        EXPECT_EQ(*s.draggedRect, (platform::ViewRect { 464.5, 264.5, 71, 71 }));
-        EXPECT_EQ(s.draggedPiece, chess::piece::whitePawn);
+        ASSERT_TRUE(s.dragged);
+        EXPECT_EQ(s.dragged->rect, (platform::ViewRect { 465, 265, 71, 71 }));
+        EXPECT_EQ(s.dragged->piece, chess::piece::whitePawn);
     }
 
     TEST_F(ExplorerBoardSceneTest, LastMoveFrameAndEarlierPly)
     {
         play(game, { "e2e4", "e7e5" });
-        ExplorerBoardScene s = scene();
+        BoardScene s = scene();
         EXPECT_TRUE(s.squares[static_cast<std::size_t>(square("e7"))].lastMoveFrame);
         EXPECT_TRUE(s.squares[static_cast<std::size_t>(square("e5"))].lastMoveFrame);
         EXPECT_FALSE(s.squares[static_cast<std::size_t>(square("e4"))].lastMoveFrame);
-        EXPECT_EQ(s.frameColor, kExplorerLastMoveFrame);
+        EXPECT_EQ(s.lastMoveColor, chessboard::kLastMoveFrame);
         game.stepBack();
         s = scene();
         EXPECT_TRUE(s.squares[static_cast<std::size_t>(square("e4"))].lastMoveFrame);
-        EXPECT_EQ(s.frameColor, kExplorerEarlierMoveFrame);
+        EXPECT_EQ(s.lastMoveColor, kExplorerEarlierMoveFrame);
     }
 
     TEST_F(ExplorerBoardSceneTest, FlippedBoard)
     {
         play(game, { "e2e4" });
         game.setUserFlip(true);
-        const ExplorerBoardScene s = scene(square("g8"));
+        const BoardScene s = scene(square("g8"));
+        const auto drawnAt = [](const char* name) {
+            return static_cast<std::size_t>(chessboard::displaySquare(square(name), true));
+        };
         EXPECT_EQ(s.squares[0].piece, chess::piece::whiteRook);
-        EXPECT_EQ(s.squares[0].boardSquare, 63);
         // The frame lands on the squares of the last move, turned round too.
-        EXPECT_TRUE(s.squares[static_cast<std::size_t>(63 - square("e4"))].lastMoveFrame);
-        EXPECT_EQ(
-            s.squares[static_cast<std::size_t>(63 - square("g8"))].fill, kExplorerSelectedSquare);
-        const platform::ViewRect f6 = s.geometry.squareRect(63 - square("f6"));
-        EXPECT_EQ(s.targetBars[0].x, f6.x);
-        EXPECT_EQ(s.targetBars[0].y, f6.y);
+        EXPECT_TRUE(s.squares[drawnAt("e4")].lastMoveFrame);
+        EXPECT_EQ(s.squares[drawnAt("g8")].fill, chessboard::kSelectedSquare);
+        const platform::ViewRect f6 = s.squares[drawnAt("f6")].rect;
+        EXPECT_TRUE(std::any_of(s.marks.begin(), s.marks.end(),
+            [&f6](const chessboard::SceneMark& m) { return m.rect.x == f6.x && m.rect.y == f6.y; }))
+            << "a bar where f6 is drawn";
     }
 
     TEST_F(ExplorerBoardSceneTest, MaterialCount)
@@ -119,7 +124,7 @@ namespace {
     TEST_F(ExplorerBoardSceneTest, ResultAndTexts)
     {
         play(game, { "f2f3", "e7e5", "g2g4", "d8h4" });
-        const ExplorerBoardScene s = scene();
+        const BoardScene s = scene();
         ASSERT_GE(s.texts.size(), 6u);
         EXPECT_EQ(s.texts[1].text, "Player2 Wins");
         EXPECT_EQ(s.texts[2].text, "<<");
@@ -145,7 +150,7 @@ namespace {
     {
         for (const int type : { 0, 8 }) {
             settings.setBoardColorType(type);
-            const ExplorerBoardScene s = scene();
+            const BoardScene s = scene();
             EXPECT_EQ(s.squares[0].fill, settings.lightSquareColor()) << type;
             EXPECT_EQ(s.squares[1].fill, settings.darkSquareColor()) << type;
         }

@@ -38,7 +38,7 @@ namespace {
             { "drop", Variant::Crazyhouse, "4k3/8/8/8/8/8/8/4K3[N] w - - 0 1", "N@f6", "N@f6+" },
             { "giveaway has no check", Variant::Giveaway, "4k3/8/8/8/8/8/8/R3K3 w - - 0 1", "a1a8",
                 "Ra8" },
-            { "check", Variant::Chess, "4k3/8/8/8/8/8/8/R3K3 w - - 0 1", "a1a8", "Ra8+" },
+            { "check", Variant::Chess, "4k3/8/8/7p/8/8/8/R3K3 w - - 0 1", "a1a8", "Ra8+" },
             { "back-rank mate by Black", Variant::Chess, "k7/8/8/8/8/8/1r3PPP/6K1 b - - 0 1",
                 "b2b1", "Rb1#" },
             { "first check of three", Variant::ThreeChecks, "4k3/8/8/8/8/8/8/R3K3 w - - 0 1",
@@ -51,9 +51,9 @@ namespace {
             // Touching kings are never in check in atomic.
             { "atomic kings side by side", Variant::Atomic, "8/8/8/8/8/3k4/4K3/R7 w - - 0 1",
                 "a1a3", "Ra3" },
-            { "loser's check", Variant::Losers, "4k3/8/8/8/8/8/8/R3K3 w - - 0 1", "a1a8", "Ra8+" },
+            { "loser's check", Variant::Losers, "4k3/8/8/7p/8/8/8/R3K3 w - - 0 1", "a1a8", "Ra8+" },
             // In loser's chess the side that is mated wins: no mark of a won game.
-            { "loser's mate", Variant::Losers, "k7/8/1K6/8/8/8/8/7R w - - 0 1", "h1h8", "Rh8+" },
+            { "loser's mate", Variant::Losers, "k7/8/1K6/3p4/8/8/8/7R w - - 0 1", "h1h8", "Rh8+" },
         };
         for (const Row& row : rows) {
             const Position position = fen(row.fen, row.variant);

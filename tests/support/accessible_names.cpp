@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace corvane::testing {
 
 namespace {
@@ -17,6 +19,15 @@ namespace {
                 return label->text();
         }
         return field->accessibleName().isEmpty() ? QString() : field->accessibleName();
+    }
+
+    // A title of signs only ("<<", ">") is read aloud as its signs: such a button is named in
+    // words instead.
+    bool signsOnly(const QString& title)
+    {
+        return !title.isEmpty() && std::none_of(title.begin(), title.end(), [](QChar c) {
+            return c.isLetterOrNumber();
+        });
     }
 } // namespace
 
@@ -33,7 +44,8 @@ QStringList controlsWithWrongNames(QWidget* root)
         if (button->isHidden())
             continue;
         const QString name = accessibleName(button);
-        if (name.isEmpty() || name != button->text())
+        if (name.isEmpty() || (name != button->text() && !signsOnly(button->text()))
+            || (signsOnly(button->text()) && signsOnly(name)))
             wrong << QStringLiteral("button \"%1\" is named \"%2\"").arg(button->text(), name);
     }
     for (auto* field : root->findChildren<QLineEdit*>()) {

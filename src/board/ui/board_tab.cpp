@@ -97,7 +97,8 @@ void BoardTab::buildControls()
     for (int arrow = 1; arrow <= kArrowCount; ++arrow) {
         auto* made = button(QString::fromLatin1(kArrowTitles[static_cast<std::size_t>(arrow - 1)]),
             [this, arrow] { arrowClicked(arrow); });
-        made->setAccessibleDescription(QString::fromStdString(chessboard::arrowAction(arrow)));
+        // Named in words, as the arrows of every board are; the title stays the drawn glyph.
+        made->setAccessibleName(QString::fromStdString(chessboard::arrowAction(arrow)));
         made->hide();
         arrows_[static_cast<std::size_t>(arrow - 1)] = made;
     }

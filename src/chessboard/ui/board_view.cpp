@@ -1,6 +1,7 @@
 #include "chessboard/ui/board_view.h"
 
 #include "chessboard/board_hits.h"
+#include "chessboard/board_picture.h"
 #include "chessboard/ui/board_keyboard.h"
 #include "chessboard/ui/board_painter.h"
 #include "platform/qt/qt_rect.h"
@@ -82,12 +83,19 @@ void BoardView::setBackgroundFill(int texture, std::optional<QColor> colour)
     update();
 }
 
+BoardScene BoardView::currentScene() const
+{
+    return sceneOf(picture(), request());
+}
+
 void BoardView::resetInput()
 {
     dragging_ = false;
     pressedOnBoard_ = false;
     pickedOnPress_ = false;
     input_.reset();
+    flipped_ = picture().shown.flipped;
+    cursor_.moveTo({ false, cursorHome(*flipped_) });
     redrawBoard();
     // Another game may bring other texts, pieces and hand cells: the reader looks again.
     platform::qt::notifyElementsChanged(this);
@@ -95,7 +103,9 @@ void BoardView::resetInput()
 
 void BoardView::redrawBoard()
 {
-    const BoardScene scene = currentScene();
+    const BoardPicture shown = picture();
+    const BoardScene scene = sceneOf(shown, request());
+    followTurn(shown.shown.flipped);
     cursor_.setHoldingsCells(scene.holdingsCells);
     elements_.reset();
     placePicker(scene);
@@ -178,16 +188,26 @@ ImageQuality BoardView::quality() const
 
 // Mouse and keyboard.
 
-BoardHit BoardView::hitAt(QPointF point) const
+void BoardView::followTurn(bool flipped)
 {
-    return scenery_.hitAt(request(), point.x(), point.y());
+    if (!flipped_)
+        cursor_.moveTo({ false, cursorHome(flipped) });
+    else if (*flipped_ != flipped && !cursor_.place().holdings)
+        cursor_.moveTo(
+            { false, displaySquare(realSquare(cursor_.place().index, *flipped_), flipped) });
+    flipped_ = flipped;
 }
 
-BoardHit BoardView::hitAtCursor(const BoardScene& scene) const
+BoardHit BoardView::hitAt(QPointF point) const
+{
+    return hitOf(picture(), request(), point.x(), point.y());
+}
+
+BoardHit BoardView::hitAtCursor(const BoardScene& scene, bool flipped) const
 {
     const CursorPlace& place = cursor_.place();
     if (!place.holdings)
-        return { 0, place.index };
+        return { 0, realSquare(place.index, flipped) };
     const std::size_t cell = static_cast<std::size_t>(scene.holdingsCells - 1 - place.index);
     int square = cell < scene.holdings.size() ? scene.holdings[cell].holdingsSquare : kNoSquare;
     // As with the mouse, only the picked-up cell counts while something is picked up.
@@ -213,7 +233,7 @@ void BoardView::mousePressEvent(QMouseEvent* event)
     pressPoint_ = event->position();
     const BoardHit hit = hitAt(pressPoint_);
     if (isBoardSquare(hit.square))
-        cursor_.moveTo({ false, hit.square });
+        cursor_.moveTo({ false, displaySquare(hit.square, flipped()) });
     const bool pickedBefore = input_.from() != kNoSquare;
     dragging_ = settings_.dragMove() && input_.dragStarted(hit);
     pickedOnPress_ = dragging_ && !pickedBefore;
@@ -264,7 +284,7 @@ void BoardView::keyPressEvent(QKeyEvent* event)
         return;
     case BoardKeyAction::Pick:
         if (takesInput_) {
-            input_.tap(hitAtCursor(currentScene()));
+            input_.tap(hitAtCursor(currentScene(), flipped()));
             return;
         }
         break;
@@ -346,7 +366,7 @@ void BoardView::placePicker(const BoardScene& scene)
 const std::vector<AccessibleElement>& BoardView::elements() const
 {
     if (!elements_)
-        elements_ = scenery_.elements(request());
+        elements_ = elementsOf(picture(), request());
     return *elements_;
 }
 
@@ -392,7 +412,7 @@ void BoardView::pressElement(int index)
         input_.arrowClicked(element.target);
         return;
     case ElementRole::Square:
-        cursor_.moveTo({ false, element.target });
+        cursor_.moveTo({ false, displaySquare(element.target, flipped()) });
         input_.tap({ 0, element.target });
         return;
     case ElementRole::Holding: {
@@ -410,7 +430,7 @@ int BoardView::focusedElement() const
     if (input_.promotionShown())
         return -1;
     const CursorPlace& place = cursor_.place();
-    int target = place.index;
+    int target = realSquare(place.index, flipped());
     if (place.holdings) {
         const BoardScene scene = currentScene();
         const std::size_t cell = static_cast<std::size_t>(scene.holdingsCells - 1 - place.index);

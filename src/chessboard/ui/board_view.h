@@ -2,10 +2,14 @@
 // click-click and, with drag moves on, by drag, runs the keyboard cursor (arrows, Space/Return,
 // Escape, Home/Page Up/Page Down/End for the four arrows; keys with a modifier go on to the
 // window) and the promotion picker, and shows a screen reader the board's elements. The server,
-// offline and explorer boards differ only in the scenery and rules they give it.
+// offline and explorer boards differ only in the scenery and rules they give it. The view alone
+// turns the board: a point or a key gives a display square, which the shown board's one flipped
+// flag maps to the real square the rules and names speak.
 #pragma once
 
+#include "chessboard/accessible_element.h"
 #include "chessboard/board_input.h"
+#include "chessboard/board_orientation.h"
 #include "chessboard/board_rules.h"
 #include "chessboard/board_scenery.h"
 #include "chessboard/square_cursor.h"
@@ -43,7 +47,7 @@ public:
     // Told at the start of every click on the board.
     void setOnPressed(std::function<void()> pressed) { pressed_ = std::move(pressed); }
 
-    // The picked-up display square or holdings square, or -1.
+    // The picked-up real square or holdings square, or -1.
     int selectedSquare() const { return input_.from(); }
     bool promotionShown() const { return input_.promotionShown(); }
     PromotionPicker* promotionPicker() const { return picker_; }
@@ -54,12 +58,15 @@ public:
     // The picker closes without a move (another panel opens over the board).
     void dismissPromotion() { input_.promotionCancelled(); }
     // The game was replaced or changed: nothing stays picked up, no drag goes on, the picker
-    // closes; the view draws again and the screen reader looks again.
+    // closes, the cursor goes back to the bottom side's king's pawn; the view draws again and
+    // the screen reader looks again.
     void resetInput();
     // Draws again what the scenery says now.
     void redrawBoard();
     // The screen reader says this.
     void announce(const std::string& text);
+    // The scene of the frame as it stands now.
+    BoardScene currentScene() const;
     // The next frame fades in over the one shown now.
     void fadeIn();
 
@@ -75,7 +82,7 @@ protected:
     // What shows behind the board: texture 9 or 10, else the colour, else the window's colour.
     void setBackgroundFill(int texture, std::optional<QColor> colour);
     SceneRequest request() const;
-    BoardScene currentScene() const { return scenery_.scene(request()); }
+    BoardPicture picture() const { return scenery_.picture(request()); }
     BoardInput& input() { return input_; }
 
     void paintEvent(QPaintEvent* event) override;
@@ -95,7 +102,11 @@ private:
     void promotionClosed() override;
 
     BoardHit hitAt(QPointF point) const;
-    BoardHit hitAtCursor(const BoardScene& scene) const;
+    BoardHit hitAtCursor(const BoardScene& scene, bool flipped) const;
+    // The cursor starts on the bottom side's king's pawn and keeps its real square when the
+    // board turns.
+    void followTurn(bool flipped);
+    bool flipped() const { return flipped_.value_or(false); }
     const std::vector<AccessibleElement>& elements() const;
     void renderFrame();
     void paintCursor(QPainter& painter, const BoardScene& scene);
@@ -109,7 +120,9 @@ private:
     BoardInput input_;
     bool takesInput_ = true;
     std::function<void()> pressed_;
-    SquareCursor cursor_ { 52 };
+    SquareCursor cursor_ { cursorHome(false) };
+    // The orientation the cursor was last placed for; none before the first frame.
+    std::optional<bool> flipped_;
     std::optional<QColor> background_;
     // Background 9 or 10 drawn as a texture, or 0.
     int texture_ = 0;

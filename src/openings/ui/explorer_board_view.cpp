@@ -82,12 +82,9 @@ bool ExplorerBoardView::sendMove(int from, int to, std::string_view promotion)
     return made;
 }
 
-int ExplorerBoardView::from() const
+ExplorerBoardGeometry ExplorerBoardView::geometry() const
 {
-    const int square = selectedSquare();
-    if (square < 0)
-        return -1;
-    return game_.userFlip() ? 63 - square : square;
+    return explorerBoardGeometry(scenery_.space(width(), height()));
 }
 
 void ExplorerBoardView::resizeEvent(QResizeEvent* event)
@@ -98,8 +95,7 @@ void ExplorerBoardView::resizeEvent(QResizeEvent* event)
 
 void ExplorerBoardView::placeAnalyzeButton()
 {
-    analyzeButton_->setGeometry(platform::qt::toQRect(
-        explorerBoardGeometry(scenery_.space(width(), height())).analyzeButton));
+    analyzeButton_->setGeometry(platform::qt::toQRect(geometry().analyzeButton));
     fitTitle(analyzeButton_);
 }
 

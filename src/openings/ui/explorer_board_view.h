@@ -52,13 +52,13 @@ public:
     QPushButton* analyzeButton() const { return analyzeButton_; }
     void setOnAnalyze(std::function<void()> analyze);
 
-    // A move between board squares from the book list or the analysis panel, with its sound; it
+    // A move between real squares from the book list or the analysis panel, with its sound; it
     // closes an open promotion picker first.
     bool sendMove(int from, int to, std::string_view promotion);
-    // The selected board square (0 = a8), or -1.
-    int from() const;
-
-    ExplorerBoardScene scene() const { return scenery_.explorerScene(request()); }
+    // The selected real square (0 = a8), or -1.
+    int from() const { return selectedSquare(); }
+    // The geometry of the board as it stands now.
+    ExplorerBoardGeometry geometry() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

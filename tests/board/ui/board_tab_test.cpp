@@ -283,12 +283,21 @@ namespace {
             QTest::keyClick(tab->boardView(), key);
         EXPECT_EQ(sender.lines, steps) << "the keys";
 
+        // A screen reader finds the four arrows in the tab by their names in words.
         sender.lines.clear();
-        for (int arrow = 1; arrow <= 4; ++arrow) {
-            QAccessibleInterface* button
-                = QAccessible::queryAccessibleInterface(tab->arrowButton(arrow));
-            ASSERT_NE(button, nullptr);
-            EXPECT_FALSE(button->text(QAccessible::Description).isEmpty());
+        QAccessibleInterface* tabInterface = QAccessible::queryAccessibleInterface(tab.get());
+        const auto findByName = [tabInterface](const QString& name) -> QAccessibleInterface* {
+            for (int i = 0; i < tabInterface->childCount(); ++i) {
+                QAccessibleInterface* child = tabInterface->child(i);
+                if (child != nullptr && child->role() == QAccessible::Button
+                    && child->text(QAccessible::Name) == name && !child->state().invisible)
+                    return child;
+            }
+            return nullptr;
+        };
+        for (const char* name : { "Backward All", "Backward One", "Forward One", "Forward All" }) {
+            QAccessibleInterface* button = findByName(QString::fromLatin1(name));
+            ASSERT_NE(button, nullptr) << name;
             button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         }
         EXPECT_EQ(sender.lines, steps) << "the screen reader";
@@ -435,9 +444,10 @@ namespace {
             QTest::keyClick(focused, Qt::Key_Tab);
         }
         EXPECT_EQ(reached,
-            QStringList({ "Board", "Previous", "Next", "Engine", "Agree", "Game console", "<<", "<",
-                ">", ">>", "Type a command", "1 min", "3 min", "5 min", "15 min", "25 min",
-                "Clear Chat", "Help", "Videos", "Options" }));
+            QStringList({ "Board", "Previous", "Next", "Engine", "Agree", "Game console",
+                "Backward All", "Backward One", "Forward One", "Forward All", "Type a command",
+                "1 min", "3 min", "5 min", "15 min", "25 min", "Clear Chat", "Help", "Videos",
+                "Options" }));
     }
 
 } // namespace

@@ -205,6 +205,40 @@ namespace {
         EXPECT_EQ(sender.lines, Lines { "multi e2e4" });
     }
 
+    TEST_F(ServerBoardViewTest, PlayingBlackTheCursorStartsOnTheKingsPawn)
+    {
+        auto view = makeView();
+        view->show();
+        QApplication::setActiveWindow(view.get());
+        view->setFocus();
+        view->setShownGame(startGame("1", "1"));
+        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(view.get());
+        ASSERT_NE(board->focusChild(), nullptr);
+        EXPECT_EQ(board->focusChild()->text(QAccessible::Name), QString("e7 Black Pawn"));
+        // Space, Up twice, Return: e7-e5, as White's e2-e4 is on an unturned board.
+        QTest::keyClick(view.get(), Qt::Key_Space);
+        EXPECT_EQ(view->from(), 12) << "e7";
+        EXPECT_EQ(view->accessibleDescription(), "selected e7");
+        QTest::keyClick(view.get(), Qt::Key_Up);
+        QTest::keyClick(view.get(), Qt::Key_Up);
+        EXPECT_EQ(board->focusChild()->text(QAccessible::Name), QString("e5 empty"));
+        QTest::keyClick(view.get(), Qt::Key_Return);
+        EXPECT_EQ(sender.lines, Lines { "multi e7e5" });
+
+        // A click goes to the square drawn under the pointer: e7 stands where d2 stands for
+        // White, and the cursor follows the click.
+        sender.lines.clear();
+        view->setShownGame(startGame("1", "1"));
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(51));
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(35));
+        EXPECT_EQ(sender.lines, Lines { "multi e7e5" });
+        EXPECT_EQ(board->focusChild()->text(QAccessible::Name), QString("e5 Black Pawn"));
+
+        // Back to White at the bottom: the cursor starts on e2 again.
+        view->setShownGame(startGame());
+        EXPECT_EQ(board->focusChild()->text(QAccessible::Name), QString("e2 White Pawn"));
+    }
+
     TEST_F(ServerBoardViewTest, ScreenReaderActionsMoveAsClicksDo)
     {
         auto view = makeView();
@@ -216,7 +250,7 @@ namespace {
             ASSERT_TRUE(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
             action->doAction(QAccessibleActionInterface::pressAction());
         }
-        EXPECT_EQ(sender.lines, Lines { "multi e2e4" }) << "display 11 to 27 on a flipped board";
+        EXPECT_EQ(sender.lines, Lines { "multi e2e4" }) << "drawn at 11 and 27 on a turned board";
         EXPECT_TRUE(board->child(0)->actionInterface()->actionNames().isEmpty());
     }
 

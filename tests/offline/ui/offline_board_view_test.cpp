@@ -198,7 +198,7 @@ namespace {
     {
         play(kStart, Variant::Crazyhouse);
         ASSERT_EQ(accessible()->childCount(), 86);
-        EXPECT_EQ(accessible()->child(68)->text(QAccessible::Name), "No  White Pawn to drop");
+        EXPECT_EQ(accessible()->child(68)->text(QAccessible::Name), "No White Pawn to drop");
     }
 
     TEST_F(OfflineBoardViewTest, SelectionAndLegalTargetsAreDrawn)

@@ -68,7 +68,7 @@ namespace {
             view->mapToGlobal(QPointF(centre(geometry(), "f3"))), Qt::NoButton, Qt::LeftButton,
             Qt::NoModifier);
         QApplication::sendEvent(view.get(), &move);
-        const ExplorerBoardScene dragged = view->scene();
+        const chessboard::BoardScene dragged = view->currentScene();
         EXPECT_TRUE(dragged.squares[static_cast<std::size_t>(square("g1"))].heldBack);
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, centre(geometry(), "f3"));
         EXPECT_EQ(game.moveList(), (std::vector<std::string> { "g1f3" }));
@@ -119,15 +119,16 @@ namespace {
         ASSERT_TRUE(view->promotionShown());
         chessboard::ui::PromotionPicker* picker = view->promotionPicker();
         ASSERT_NE(picker, nullptr);
-        // Over the fourth row; a loaded game's board stands 30 points lower for its names.
-        EXPECT_EQ(picker->geometry(), QRect(30, 30 + 3 * 71, 8 * 71, 71));
+        // Over the fourth row; a loaded game's board stands 30 points lower for its names and
+        // is as much smaller, so that the file letters stay under it.
+        EXPECT_EQ(picker->geometry(), QRect(30, 30 + 3 * 67, 8 * 67, 67));
         // While the picker is open the board shows no elements of its own.
         EXPECT_EQ(view->elementCount(), 0);
         QTest::keyClick(picker, Qt::Key_Right);
         QTest::keyClick(picker, Qt::Key_Return);
         EXPECT_FALSE(view->promotionShown());
         EXPECT_EQ(game.moveList(), (std::vector<std::string> { "e7e8=R" }));
-        EXPECT_EQ(view->elementCount(), kExplorerElementCount);
+        EXPECT_EQ(view->elementCount(), 72);
     }
 
     TEST_F(ExplorerBoardViewTest, ScreenReaderNamesAndActions)

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -268,10 +269,19 @@ namespace {
         EXPECT_EQ(game.pgnEntry(), 0);
         EXPECT_EQ(game.moveTop(), 3);
         EXPECT_EQ(game.scrollMoveTop(), 0);
-        const ExplorerBoardScene scene = screen->board()->scene();
-        EXPECT_EQ(scene.whiteName.text, "Ann Arbor");
-        EXPECT_EQ(scene.blackName.text, "Bob");
-        EXPECT_TRUE(scene.materialCount.shown);
+        const chessboard::BoardScene scene = screen->board()->currentScene();
+        ASSERT_EQ(scene.labels.size(), 3U) << "the players' names and the material count";
+        EXPECT_EQ(scene.labels[0].text, "Ann Arbor");
+        EXPECT_EQ(scene.labels[1].text, "Bob");
+        // The file letters under the board stay inside the view with the game open.
+        const int viewHeight = screen->board()->height();
+        for (const char* letter : { "a", "h" }) {
+            const auto drawn = std::find_if(scene.texts.begin(), scene.texts.end(),
+                [letter](const chessboard::SceneText& text) { return text.text == letter; });
+            ASSERT_NE(drawn, scene.texts.end()) << letter;
+            // The letter's glyph, three quarters of its size, shows whole.
+            EXPECT_LE(drawn->y + drawn->fontSize * 3 / 4, viewHeight) << letter;
+        }
 
         // Stepping through it with the keyboard.
         screen->board()->setFocus();
@@ -287,7 +297,7 @@ namespace {
 
         // A screen opened later shows the same game and its players.
         auto again = makeScreen();
-        EXPECT_EQ(again->board()->scene().whiteName.text, "Ann Arbor");
+        EXPECT_EQ(again->board()->currentScene().labels[0].text, "Ann Arbor");
         EXPECT_EQ(again->actionTitles().back(), "Show Game Data");
     }
 

@@ -5,7 +5,6 @@
 // when asked for, a picture of the Board tab observing a crazyhouse game.
 #include "shell/ui/application.h"
 
-#include "board/board_accessibility.h"
 #include "board/ui/board_tab.h"
 #include "board/ui/server_board_view.h"
 #include "console/ui/agree_dialog.h"
@@ -103,9 +102,10 @@ namespace {
                 && view->shownGame()->board()[square] == piece;
         }
 
+        // The squares are read from element 4 on, from the top-left corner (White below here).
         static QPoint centre(ServerBoardView* view, int square)
         {
-            return view->elementRect(board::squareElement(square)).center();
+            return view->elementRect(4 + square).center();
         }
 
         static bool consoleShows(console::ui::ConsoleView* console, const std::string& text)

@@ -31,6 +31,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -133,11 +135,18 @@ TEST_F(AppDelegateTest, ScreenReadersGetTheVisibleTextOfEveryTabAndButton)
         ASSERT_NE(tab, nullptr);
         EXPECT_EQ(tab->text(QAccessible::Name), tabs()->tabText(i));
     }
+    const auto hasWords = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    };
     for (auto* button : listener_->window()->findChildren<QAbstractButton*>()) {
         if (button->text().isEmpty())
             continue;
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
-            button->text().remove('&'));
+        const QString name = QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+        // A title of signs only ("<<") would be read as its signs: it is named in words.
+        if (hasWords(button->text()))
+            EXPECT_EQ(name, button->text().remove('&'));
+        else
+            EXPECT_TRUE(hasWords(name)) << button->text().toStdString();
     }
 }
 

@@ -28,8 +28,8 @@ namespace {
 
     enum class Kind { Server, Offline, Explorer };
 
-    // One board in the start position with White to move and at the bottom, and the moves it
-    // made, as coordinate texts.
+    // One board in the start position with White to move, White or Black at the bottom, and the
+    // moves it made, as coordinate texts.
     class BoardUnderTest {
     public:
         virtual ~BoardUnderTest() = default;
@@ -39,10 +39,11 @@ namespace {
 
     class ServerBoard : public BoardUnderTest {
     public:
-        ServerBoard(settings::SharedSettings& settings, chessboard::ui::BoardImageCache& images)
+        ServerBoard(settings::SharedSettings& settings, chessboard::ui::BoardImageCache& images,
+            bool blackBelow)
             : view_(board::ui::ServerBoardView::Mode::BoardTab, settings, sender_, nullptr, images)
         {
-            view_.setShownGame(board::testing::startGame());
+            view_.setShownGame(board::testing::startGame("1", blackBelow ? "1" : "0"));
         }
         chessboard::ui::BoardView& view() override { return view_; }
         Moves moves() const override
@@ -60,18 +61,23 @@ namespace {
 
     class OfflineBoard : public BoardUnderTest {
     public:
-        OfflineBoard(settings::SharedSettings& settings, chessboard::ui::BoardImageCache& images)
+        OfflineBoard(settings::SharedSettings& settings, chessboard::ui::BoardImageCache& images,
+            bool blackBelow)
             : view_(game_, settings, images, [] { return false; })
         {
             game_.variant = offline::Variant::Chess;
+            game_.playerWhite = !blackBelow;
             game_.fenBoard = chess::parseFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR")->board;
             game_.useFenBoard = true;
             game_.truncateMoves(0);
             game_.reloadMovesFromMoveList();
             view_.setOnMoveChosen(
                 [this](const offline::LegalMove& move, std::string_view promotion) {
-                    moves_.push_back(game_.moveText(move, promotion));
-                    game_.appendPly(moves_.back());
+                    // The game keeps its plies as shown; the moves are told by real squares.
+                    const offline::GameRules rules = game_.rules();
+                    moves_.push_back(chess::squareName(rules.shown(move.from))
+                        + chess::squareName(rules.shown(move.to)));
+                    game_.appendPly(game_.moveText(move, promotion));
                 });
         }
         chessboard::ui::BoardView& view() override { return view_; }
@@ -85,9 +91,11 @@ namespace {
 
     class ExplorerBoard : public BoardUnderTest {
     public:
-        ExplorerBoard(settings::SharedSettings& settings, chessboard::ui::BoardImageCache& images)
+        ExplorerBoard(settings::SharedSettings& settings, chessboard::ui::BoardImageCache& images,
+            bool blackBelow)
             : view_(game_, settings, images, nullptr)
         {
+            game_.setUserFlip(blackBelow);
         }
         chessboard::ui::BoardView& view() override { return view_; }
         Moves moves() const override { return game_.moveList(); }
@@ -108,17 +116,17 @@ namespace {
             settings.setDragMove(false);
         }
 
-        void makeBoard()
+        void makeBoard(bool blackBelow = false)
         {
             switch (GetParam()) {
             case Kind::Server:
-                board = std::make_unique<ServerBoard>(settings, images);
+                board = std::make_unique<ServerBoard>(settings, images, blackBelow);
                 break;
             case Kind::Offline:
-                board = std::make_unique<OfflineBoard>(settings, images);
+                board = std::make_unique<OfflineBoard>(settings, images, blackBelow);
                 break;
             case Kind::Explorer:
-                board = std::make_unique<ExplorerBoard>(settings, images);
+                board = std::make_unique<ExplorerBoard>(settings, images, blackBelow);
                 break;
             }
             chessboard::ui::BoardView& view = board->view();
@@ -231,6 +239,26 @@ namespace {
             row.act(*this);
             EXPECT_EQ(board->moves(), row.moves) << row.name;
             EXPECT_EQ(view().selectedSquare(), -1) << row.name;
+        }
+    }
+
+    TEST_P(ThreeBoardsTest, ClickClickMovesWithEitherSideAtTheBottom)
+    {
+        for (const bool blackBelow : { false, true }) {
+            const char* side = blackBelow ? "Black below" : "White below";
+            makeBoard(blackBelow);
+            // The square drawn at the top-left corner is a8, or h1 with Black at the bottom.
+            const QRect topLeft = view().elementRect(element(blackBelow ? "h1" : "a8"));
+            EXPECT_LT(topLeft.left(), view().elementRect(element("e4")).left()) << side;
+            EXPECT_LT(topLeft.top(), view().elementRect(element("e4")).top()) << side;
+            click("e2");
+            EXPECT_EQ(view().accessibleDescription(), "selected e2") << side;
+            click("e4");
+            EXPECT_EQ(board->moves(), Moves { "e2e4" }) << side;
+            EXPECT_EQ(view().selectedSquare(), -1) << side;
+            // The keyboard cursor starts on the bottom side's king's pawn.
+            makeBoard(blackBelow);
+            EXPECT_EQ(view().focusedElement(), element(blackBelow ? "e7" : "e2")) << side;
         }
     }
 

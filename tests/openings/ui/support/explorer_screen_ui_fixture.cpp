@@ -1,5 +1,6 @@
 #include "openings/ui/support/explorer_screen_ui_fixture.h"
 
+#include "chessboard/board_orientation.h"
 #include "openings/explorer_board_geometry.h"
 
 #include <QPoint>
@@ -24,9 +25,7 @@ ui::ExplorerServices ExplorerUiTest::services(ui::AnalysisPanelFactory analysis)
 
 QPoint ExplorerUiTest::centre(const ExplorerBoardGeometry& g, const char* name, bool flipped)
 {
-    const int boardSquare = square(name);
-    const int shown = flipped ? 63 - boardSquare : boardSquare;
-    const platform::ViewRect r = g.squareRect(shown);
+    const platform::ViewRect r = g.squareRect(chessboard::displaySquare(square(name), flipped));
     return QPoint(static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + r.height / 2));
 }
 

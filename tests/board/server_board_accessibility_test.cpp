@@ -1,6 +1,9 @@
-#include "board/board_accessibility.h"
+// What a screen reader finds on a server board, as the board component reads the server
+// board's picture: 74 elements in a fixed order, ten more in crazyhouse.
+#include "board/server_board_scene.h"
 
 #include "board/support/board_fixtures.h"
+#include "chessboard/board_picture.h"
 #include "protocol/server_move_text.h"
 #include "protocol/server_variants.h"
 
@@ -9,6 +12,8 @@
 namespace corvane::board {
 namespace {
 
+    using chessboard::AccessibleElement;
+    using chessboard::ElementRole;
     using testing::startGame;
 
     class BoardAccessibilityTest : public ::testing::Test {
@@ -20,11 +25,12 @@ namespace {
             input.settings = &settings;
             input.width = width;
             input.height = height;
-            return accessibleElements(buildBoardScene(input), input);
+            return chessboard::elementsOf(serverBoardPicture(input), request);
         }
 
         settings::SharedSettings settings;
         SceneInput input;
+        chessboard::SceneRequest request;
     };
 
     TEST_F(BoardAccessibilityTest, SeventyFourElementsForTheStartPosition)
@@ -58,9 +64,10 @@ namespace {
 
     TEST_F(BoardAccessibilityTest, SelectionAndOrientation)
     {
-        input.from = 0;
+        request.from = 63;
         const auto e = elements(startGame("1", "1"));
         EXPECT_EQ(e[4].name, "h1 White Rook selected from square");
+        EXPECT_EQ(e[4].target, 63) << "elements stand for real squares";
         EXPECT_EQ(e[67].name, "a8 Black Rook");
         EXPECT_EQ(e[2].name, "WhiteUser 1500") << "the top line is read as the top line";
     }
@@ -115,7 +122,7 @@ namespace {
         auto game = startGame();
         game->setRatingType("Crazyhouse");
         game->setHoldings({ 2, 0, 0, 0, 0, 0, 0, 0, 0, 1 });
-        input.from = 101;
+        request.from = 101;
         const auto e = elements(game);
         ASSERT_EQ(e.size(), 84u);
         EXPECT_EQ(e[74].name, "1 Black Queen to drop");

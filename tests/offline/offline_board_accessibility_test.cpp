@@ -1,6 +1,9 @@
-#include "offline/offline_board_elements.h"
+// What a screen reader finds on the offline board, as the board component reads the offline
+// board's picture: 76 elements in reading order, 86 in crazyhouse.
+#include "offline/offline_board_scene.h"
 
-#include "chessboard/square_names.h"
+#include "chess/fen.h"
+#include "chessboard/board_picture.h"
 #include "offline/offline_game.h"
 #include "offline/support/game_setup.h"
 
@@ -14,19 +17,36 @@ namespace {
     using testing::displaySquare;
     using testing::playReal;
 
+    constexpr int kFirstSquare = 4;
+    constexpr int kFirstHolding = 68;
+
+    // The real square of a name.
+    int real(const char* name)
+    {
+        return *chess::squareFromName(name);
+    }
+
     struct Elements {
-        explicit Elements(const OfflineGame& game, int from = -1, bool announceEmpty = true)
+        explicit Elements(
+            const OfflineGame& game, int from = chess::kNoSquare, bool announceEmpty = true)
             : layout(layOutOfflineBoard(
                 { 1024, 641, 1024, 700, game.variant == Variant::Crazyhouse, false }))
             , texts(offlineBoardTexts(game, layout))
         {
-            list = offlineBoardElements({ &game, &layout, &texts, from, announceEmpty });
+            chessboard::SceneRequest request;
+            request.from = from;
+            chessboard::BoardPicture picture
+                = offlineBoardPicture({ &game, &settings, &layout, &texts, from });
+            picture.around.announceEmpty = announceEmpty;
+            list = chessboard::elementsOf(picture, request);
         }
+        // Squares are read as drawn, from the top-left corner.
         const AccessibleElement& square(const OfflineGame& game, const char* name) const
         {
-            return list[static_cast<std::size_t>(offlineSquareElement(displaySquare(game, name)))];
+            return list[static_cast<std::size_t>(kFirstSquare + displaySquare(game, name))];
         }
 
+        settings::SharedSettings settings;
         OfflineBoardLayout layout;
         std::vector<OfflineText> texts;
         std::vector<AccessibleElement> list;
@@ -76,10 +96,11 @@ namespace {
     {
         for (const bool playerWhite : { true, false }) {
             const OfflineGame game = newGame(Variant::Chess, playerWhite);
-            const Elements elements(game, displaySquare(game, "e2"));
+            const Elements elements(game, real("e2"));
             EXPECT_EQ(elements.square(game, "e2").name, "e2 White Pawn selected from square");
             EXPECT_EQ(elements.square(game, "e3").name, "e3 empty legal square to move");
             EXPECT_EQ(elements.square(game, "e4").name, "e4 empty legal square to move");
+            EXPECT_EQ(elements.square(game, "e2").target, real("e2"));
             int marked = 0;
             for (const AccessibleElement& element : elements.list)
                 marked += element.name.find("legal square") != std::string::npos
@@ -91,7 +112,7 @@ namespace {
     TEST(OfflineBoardElements, EmptySquareWithoutEmptyAnnounced)
     {
         const OfflineGame game = newGame(Variant::Chess, true);
-        EXPECT_EQ(Elements(game, -1, false).square(game, "e4").name, "e4 ");
+        EXPECT_EQ(Elements(game, chess::kNoSquare, false).square(game, "e4").name, "e4 ");
     }
 
     TEST(OfflineBoardElements, HandCells)
@@ -99,11 +120,11 @@ namespace {
         OfflineGame game = newGame(Variant::Crazyhouse, true);
         ASSERT_EQ(playReal(game, { "e2e4", "d7d5", "e4d5" }), 3);
         const Elements elements(game);
-        EXPECT_EQ(elements.list[static_cast<std::size_t>(offlineHoldingElement(101))].name,
-            "1 White Pawn to drop");
-        EXPECT_EQ(elements.list[static_cast<std::size_t>(offlineHoldingElement(105))].name,
-            "No  White Queen to drop");
-        EXPECT_EQ(chessboard::holdingDescription(8, 2), "2 Black Knight to drop");
+        // Hand cells are read by piece: White's pawn to queen, then Black's.
+        EXPECT_EQ(elements.list[kFirstHolding].name, "1 White Pawn to drop");
+        EXPECT_EQ(elements.list[kFirstHolding].target, 101);
+        EXPECT_EQ(elements.list[kFirstHolding + 4].name, "No White Queen to drop");
+        EXPECT_EQ(elements.list[kFirstHolding + 5].name, "No Black Pawn to drop");
     }
 
     TEST(OfflineBoardElements, ArrowFramesBesideAWideBoard)
