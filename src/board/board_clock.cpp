@@ -12,7 +12,7 @@ int32_t shownClockSeconds(float runningClockMs, double startedSeconds, double no
 
 std::optional<TickedClock> tickClock(const session::GameState& game, double nowSeconds)
 {
-    if (game.iamexamining())
+    if (game.userExamines())
         return std::nullopt;
     if (!game.whiteClockRunning() && !game.blackClockRunning())
         return std::nullopt;

@@ -33,7 +33,7 @@ BoardActionsState boardActionsState(bool playing, const session::GameState* show
         return BoardActionsState::Playing;
     if (shown == nullptr)
         return BoardActionsState::Idle;
-    if (shown->iamexamining())
+    if (shown->userExamines())
         return BoardActionsState::Examining;
     if (session::isObserving(shown->relation()))
         return BoardActionsState::Observing;

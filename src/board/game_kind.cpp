@@ -27,7 +27,7 @@ bool isSposition(const session::GameState& game)
 
 bool arrowsStepGame(const session::GameState& game)
 {
-    return game.iamexamining()
+    return game.userExamines()
         || (isScrollBackVariant(game) && (isObservedGame(game) || isSposition(game)));
 }
 

@@ -204,7 +204,7 @@ bool ServerBoardRules::arrowClicked(int arrow)
     if (!game_ || arrow < 1 || arrow > 4)
         return false;
     session::GameState& game = *game_;
-    if (game.iamexamining()) {
+    if (game.userExamines()) {
         if (!sender_.send(protocol::examineCommand(examineStep(arrow))) && sendFailed_)
             sendFailed_();
         return true;

@@ -93,7 +93,7 @@ namespace {
         const bool smallBoard
             = c.listeners.screen != nullptr && c.listeners.screen->smallBoardShown();
         const auto& game = c.games.shownGame();
-        if (smallBoard && !(game && game->iamexamining()))
+        if (smallBoard && !(game && game->userExamines()))
             c.out.writeOut(line.text, line.type);
         c.out.writeOutToGameConsole(line.text, line.type);
     }

@@ -56,7 +56,7 @@ namespace {
         const bool wasPlaying = c.games.checkIfPlaying();
         if (d.number == kStartedObserving)
             c.games.shownGame()->setObservingGameNumber(std::string(d.field(0)));
-        auto game = c.games.getAnOpenGameState(true, d.field(0));
+        auto game = c.games.newGame(d.field(0));
         game->startGame(gameStart(d));
         const bool userPlays = d.number == kGameStarted && d.field(10) == "1";
         if (userPlays) {
@@ -86,7 +86,7 @@ namespace {
     {
         const std::string& me = c.settings.whoAmI();
         return !me.empty() && (game.whiteName() == me || game.blackName() == me)
-            && !game.iamexamining();
+            && !game.userExamines();
     }
 
     // "\x19(16 GAME ... RESULT ...\x19)", "\x19(17 GAME\x19)", "\x19(19 GAME\x19)".
@@ -104,7 +104,7 @@ namespace {
             if (c.games.checkIfPlaying())
                 return;
         }
-        const auto found = c.games.getAnOpenGameState(false, d.field(0));
+        const auto found = c.games.registeredGame(d.field(0));
         if (!current)
             return;
         if (d.number == kGameResult && found == current) {
@@ -134,23 +134,23 @@ namespace {
     // "\x19(22 GAME COUNT\x19)" and 23 alike.
     void onTakeBack(ParserContext& c, const Datagram& d)
     {
-        if (auto game = c.games.getAnOpenGameState(false, d.field(0)))
+        if (auto game = c.games.registeredGame(d.field(0)))
             game->takeBackMoves(text::leadingInt(d.field(1)));
     }
 
     // "\x19(24 GAME e2e4 ...\x19)".
     void onMove(ParserContext& c, const Datagram& d)
     {
-        if (auto game = c.games.getAnOpenGameState(false, d.field(0)))
+        if (auto game = c.games.registeredGame(d.field(0)))
             recordMove(*game, d.field(1));
     }
 
     // "\x19(25 GAME X MOVE MOVE ...\x19)": the whole move list replaces the record's.
     void onMoveList(ParserContext& c, const Datagram& d)
     {
-        auto game = c.games.getAnOpenGameState(false, d.field(0));
+        auto game = c.games.registeredGame(d.field(0));
         if (!game) {
-            game = c.games.getAnOpenGameState(true, d.field(0));
+            game = c.games.newGame(d.field(0));
             c.games.setShownGame(game);
             if (events(c) != nullptr)
                 events(c)->showGame(game);
@@ -172,15 +172,15 @@ namespace {
     // "\x19(43 GAME E\x19)" the user examines the game; "X" no longer.
     void onExamining(ParserContext& c, const Datagram& d)
     {
-        auto game = c.games.getAnOpenGameState(false, d.field(0));
+        auto game = c.games.registeredGame(d.field(0));
         if (!game)
             return;
         if (d.field(1) == "E") {
-            game->setIamexamining(true);
+            game->setUserExamines(true);
             game->setRelation(session::Relation::Examining);
         } else if (d.field(1) == "X" && c.games.shownGame()
-            && c.games.shownGame()->iamexamining()) {
-            game->setIamexamining(false);
+            && c.games.shownGame()->userExamines()) {
+            game->setUserExamines(false);
             game->setRelation(session::Relation::IsolatedPosition);
         }
         if (events(c) != nullptr)
@@ -193,7 +193,7 @@ namespace {
     {
         if (d.field(1) != "W" && d.field(1) != "B")
             return;
-        auto game = c.games.getAnOpenGameState(false, d.field(0));
+        auto game = c.games.registeredGame(d.field(0));
         if (game) {
             if (c.games.checkIfPlaying() && d.field(0) == "-1")
                 return;

@@ -24,7 +24,7 @@ namespace {
     void onStyle12(ParserContext& c, std::string_view line)
     {
         const std::optional<Style12Line> parsed = parseStyle12Line(line);
-        const auto game = parsed ? c.games.getAnOpenGameState(false, parsed->gameNumber) : nullptr;
+        const auto game = parsed ? c.games.registeredGame(parsed->gameNumber) : nullptr;
         if (game)
             applyStyle12Line(*game, *parsed, c.games.checkIfPlaying());
         if (c.listeners.games == nullptr)
@@ -40,7 +40,7 @@ namespace {
     // "<b1> game 6 white [PPN] black [QR]": the holdings of the game the line names.
     void onHoldings(ParserContext& c, std::string_view line)
     {
-        const auto game = c.games.getAnOpenGameState(false, text::wordAt(line, 2));
+        const auto game = c.games.registeredGame(text::wordAt(line, 2));
         if (game)
             setCrazyBoard(*game, line);
         if (c.listeners.games != nullptr)

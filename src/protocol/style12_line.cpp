@@ -197,7 +197,7 @@ void applyStyle12Line(session::GameState& game, const Style12Line& line, bool ch
     game.setBlackName(line.blackName);
     game.setRelation(line.relation);
     if (line.relation == Relation::Examining)
-        game.setIamexamining(true);
+        game.setUserExamines(true);
     game.setTimeControl(line.initialMinutes, line.incrementSeconds);
     game.setMaterial(line.whiteMaterial, line.blackMaterial);
     game.setClockSeconds(line.whiteSeconds, line.blackSeconds);

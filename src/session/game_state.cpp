@@ -232,7 +232,7 @@ void GameState::runningClockUpdate(bool white, double milliseconds, bool running
 
 void GameState::gameEnded()
 {
-    iamexamining_ = false;
+    userExamines_ = false;
 }
 
 std::string GameState::getAccessibleLastMove(std::string_view move)
@@ -260,7 +260,7 @@ void GameState::startGame(const GameStart& start)
     ratingType_ = start.ratingType;
     setVariant(start.variant);
     rated_ = start.rated;
-    iamexamining_ = start.examining;
+    userExamines_ = start.examining;
     lastTo_ = kNoSquare;
     lastFrom_ = kNoSquare;
     position_.hands = {};

@@ -95,8 +95,8 @@ public:
     // Either clock runs, by the server's last clock report.
     bool clockRunning() const { return clockRunning_; }
     void setClockRunning(bool v) { clockRunning_ = v; }
-    bool iamexamining() const { return iamexamining_; }
-    void setIamexamining(bool v) { iamexamining_ = v; }
+    bool userExamines() const { return userExamines_; }
+    void setUserExamines(bool v) { userExamines_ = v; }
 
     // Squares of the last move datagram, in normal orientation; kNoSquare for none (and for the
     // from square of a drop).
@@ -190,7 +190,7 @@ private:
     bool whiteClockRunning_ = false;
     bool blackClockRunning_ = false;
     bool clockRunning_ = false;
-    bool iamexamining_ = false;
+    bool userExamines_ = false;
     int32_t lastFrom_ = kNoSquare;
     int32_t lastTo_ = kNoSquare;
     std::optional<rules::Move> lastMove_;

@@ -16,18 +16,19 @@ namespace {
 
 } // namespace
 
-std::shared_ptr<GameState> OpenGamesRegistry::getAnOpenGameState(
-    bool create, std::string_view gameNumber)
+std::shared_ptr<GameState> OpenGamesRegistry::registeredGame(std::string_view gameNumber)
 {
-    auto registered = findGame(openGames_, gameNumber);
-    if (!create)
-        return registered == openGames_.end() ? nullptr : registered->game;
+    const auto registered = findGame(openGames_, gameNumber);
+    return registered == openGames_.end() ? nullptr : registered->game;
+}
 
+std::shared_ptr<GameState> OpenGamesRegistry::newGame(std::string_view gameNumber)
+{
     removeGameThatEnded();
     auto game = std::make_shared<GameState>();
     game->setListener(gameStateListener_);
     // The removal may have moved the entries; look the number up again.
-    registered = findGame(openGames_, gameNumber);
+    const auto registered = findGame(openGames_, gameNumber);
     if (registered != openGames_.end())
         registered->game = game;
     else

@@ -25,9 +25,11 @@ using OpenGames = std::vector<OpenGame>;
 
 class OpenGamesRegistry {
 public:
-    // With create set: drops one ended record, stores a new record under the number (replacing
-    // any record of that number) and returns it. Without: the registered record or null.
-    std::shared_ptr<GameState> getAnOpenGameState(bool create, std::string_view gameNumber);
+    // The registered record of the number, or null.
+    std::shared_ptr<GameState> registeredGame(std::string_view gameNumber);
+    // Drops one ended record, stores a new record under the number (replacing any record of that
+    // number) and returns it.
+    std::shared_ptr<GameState> newGame(std::string_view gameNumber);
     void removeGameThatEnded();
     // Tells the listener whether two or more games are open (the next and previous buttons).
     void openGamesCountChanged();

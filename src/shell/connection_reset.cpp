@@ -24,7 +24,7 @@ void resetForConnect(const ConnectionState& state)
     if (auto* game = state.game) {
         game->setClockRunning(false);
         game->setObservingGameNumber("");
-        game->setIamexamining(false);
+        game->setUserExamines(false);
         game->setRelation(session::Relation::IsolatedPosition);
     }
     if (state.seeks)

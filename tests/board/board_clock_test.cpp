@@ -50,7 +50,7 @@ namespace {
         game.setClockSeconds(0, 180);
         EXPECT_FALSE(tickClock(game, 100));
         game.setBlackClockRunning(true);
-        game.setIamexamining(true);
+        game.setUserExamines(true);
         EXPECT_FALSE(tickClock(game, 100));
         EXPECT_EQ(game.blackClock(), "3:00");
     }

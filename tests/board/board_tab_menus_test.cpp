@@ -23,7 +23,7 @@ namespace {
     {
         session::GameState game;
         game.setRelation(protocol::relationOfCode(relation).value());
-        game.setIamexamining(examining);
+        game.setUserExamines(examining);
         return game;
     }
 

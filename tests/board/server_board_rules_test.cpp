@@ -303,7 +303,7 @@ namespace {
         protocol::ServerParser parser(settings, chatLog, gameLog, parserSender);
         ToMoveForwarder forwarder(rules);
         parser.setListeners({ &forwarder, nullptr, nullptr, nullptr });
-        const auto game = parser.games().getAnOpenGameState(true, "7");
+        const auto game = parser.games().newGame("7");
         parser.games().setShownGame(game);
         {
             session::GameStart start;

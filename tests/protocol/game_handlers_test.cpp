@@ -52,12 +52,12 @@ namespace {
             session.parser.feed(
                 dg(std::to_string(row.datagram) + " 7 a b " + row.wild + " " + row.ratingType + " "
                     + row.rated + " 5 0 5 0 " + row.played + " 1 1500 1600 1 GM C 0"));
-            const auto game = session.parser.games().getAnOpenGameState(false, "7");
+            const auto game = session.parser.games().registeredGame("7");
             ASSERT_TRUE(game) << row.name;
             EXPECT_EQ(game->ratingType(), row.ratingTypeAfter) << row.name;
             EXPECT_EQ(game->variant(), row.variant) << row.name;
             EXPECT_EQ(game->rated(), row.ratedAfter) << row.name;
-            EXPECT_EQ(game->iamexamining(), row.examining) << row.name;
+            EXPECT_EQ(game->userExamines(), row.examining) << row.name;
             EXPECT_EQ(game->whiteELO() + game->blackELO() + game->whiteTitle() + game->blackTitle(),
                 "15001600GMC")
                 << row.name;
@@ -84,7 +84,7 @@ namespace {
             Session session(std::filesystem::temp_directory_path());
             session.parser.feed(dg("18 7 a b 0 Blitz 1 5 0 5 0 0 1 1500 1600 1 {} {} 0"));
             session.parser.feed(dg(std::string("24 7 ") + row.move));
-            const auto game = session.parser.games().getAnOpenGameState(false, "7");
+            const auto game = session.parser.games().registeredGame("7");
             ASSERT_TRUE(game) << row.move;
             EXPECT_EQ(game->lastFrom(), row.lastFrom) << row.move;
             EXPECT_EQ(game->lastTo(), row.lastTo) << row.move;
@@ -97,7 +97,7 @@ namespace {
     {
         Session session(std::filesystem::temp_directory_path());
         session.parser.feed(dg("18 7 a b 0 Blitz 1 5 0 5 0 0 1 1500 1600 1 {} {} 0"));
-        const auto game = session.parser.games().getAnOpenGameState(false, "7");
+        const auto game = session.parser.games().registeredGame("7");
         ASSERT_TRUE(game);
         session.parser.feed(dg("56 7 B 1500.5 1"));
         EXPECT_TRUE(game->blackClockRunning());
@@ -117,12 +117,10 @@ namespace {
         Session session(std::filesystem::temp_directory_path());
         session.parser.feed(dg("18 7 a b 23 Wild 1 5 0 5 0 0 1 1500 1600 1 {} {} 0"));
         // Observed: the next registration keeps it.
-        session.parser.games()
-            .getAnOpenGameState(false, "7")
-            ->setRelation(session::Relation::Observing);
+        session.parser.games().registeredGame("7")->setRelation(session::Relation::Observing);
         session.parser.feed(dg("18 9 c d 23 Wild 1 5 0 5 0 0 1 1500 1600 1 {} {} 0"));
-        const auto seven = session.parser.games().getAnOpenGameState(false, "7");
-        const auto nine = session.parser.games().getAnOpenGameState(false, "9");
+        const auto seven = session.parser.games().registeredGame("7");
+        const auto nine = session.parser.games().registeredGame("9");
         ASSERT_TRUE(seven && nine);
         session.parser.games().setShownGame(seven);
         session.parser.feed("<b1> game 9 white [PPN] black [QR]\n");

@@ -230,12 +230,11 @@ namespace {
         const std::string text(50000, 'x');
         TempFolder folder;
         const auto path = folder.path() / "long_tells.txt";
-        std::ofstream(path, std::ios::binary)
-            << "< secret\n> ^Y(0 tester {}^Y)\n> bell set to 0.\n"
-            << "> ^Y(31 friend {} ^Y{" << text << "^Y} 1^Y)\n"
-            << "> ^Y(31 friend {} {" << text << "} 1^Y)\n"
-            << "> ^Y(31 friend {} " << text << " 1^Y)\n"
-            << "> after the tells\n";
+        std::ofstream(path, std::ios::binary) << "< secret\n> ^Y(0 tester {}^Y)\n> bell set to 0.\n"
+                                              << "> ^Y(31 friend {} ^Y{" << text << "^Y} 1^Y)\n"
+                                              << "> ^Y(31 friend {} {" << text << "} 1^Y)\n"
+                                              << "> ^Y(31 friend {} " << text << " 1^Y)\n"
+                                              << "> after the tells\n";
         playEveryWay(path.c_str(), kMember, [&](SessionRun& r) {
             auto log = r.session->mainLog();
             ASSERT_EQ(log.size(), 7u);
@@ -245,8 +244,7 @@ namespace {
             const std::vector<LogEntry> expected {
                 { "2:05:09 friend tells you: " + text.substr(0, keep - quotedHead.size()) + "\n",
                     "tell" },
-                { "2:05:09 friend tells you: " + text.substr(0, keep - plainHead.size() - 1)
-                        + "\n",
+                { "2:05:09 friend tells you: " + text.substr(0, keep - plainHead.size() - 1) + "\n",
                     "tell" },
                 { "2:05:09 friend tells you: " + text.substr(0, keep - plainHead.size()) + "\n",
                     "tell" },
@@ -262,7 +260,7 @@ namespace {
             Session& s = *r.session;
             EXPECT_EQ(r.commands.back(), "logpgn tester -1");
             EXPECT_EQ(std::count(r.commands.begin(), r.commands.end(), "logpgn tester -1"), 1);
-            auto game = s.parser.games().getAnOpenGameState(false, "7");
+            auto game = s.parser.games().registeredGame("7");
             ASSERT_TRUE(game);
             EXPECT_EQ(game->moveList(), (std::vector<std::string> { "e2e4" }));
             EXPECT_EQ(game->gameResult(), "opponent resigns");

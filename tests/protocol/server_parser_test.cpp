@@ -82,7 +82,7 @@ namespace {
     {
         playSevenThenObserveNine();
         feed(dg("56 9 B 120000 1"));
-        auto observed = session.parser.games().getAnOpenGameState(false, "9");
+        auto observed = session.parser.games().registeredGame("9");
         ASSERT_TRUE(observed);
         EXPECT_TRUE(observed->blackClockRunning());
         EXPECT_TRUE(observed->clockRunning());
@@ -95,13 +95,13 @@ namespace {
                                  "PPPP-PPP RNBQKBNR B 4 1 1 1 1 0 9 a b 0 5 0 39 39 300 300 1 "
                                  "P/e2-e4 (0:00) e4 0 0 0\n";
         feed(line);
-        const auto nine = session.parser.games().getAnOpenGameState(false, "9");
+        const auto nine = session.parser.games().registeredGame("9");
         ASSERT_TRUE(nine);
         EXPECT_EQ(nine->gameNumber(), "9");
         EXPECT_EQ(nine->whiteName(), "a");
         EXPECT_EQ(nine->relation(), session::Relation::Observing);
         // The user's own game keeps its record.
-        const auto seven = session.parser.games().getAnOpenGameState(false, "7");
+        const auto seven = session.parser.games().registeredGame("7");
         EXPECT_EQ(seven->gameNumber(), "7");
         EXPECT_EQ(seven->whiteName(), "tester");
     }
@@ -151,8 +151,8 @@ namespace {
         feed(style12("7", "1"));
         feed(dg("18 9 a b 23 Wild 1 5 0 5 0 0 1 1500 1600 1 {} {} 0"));
         feed("<b1> game 9 white [PPN] black [QR]\n");
-        auto nine = session.parser.games().getAnOpenGameState(false, "9");
-        auto seven = session.parser.games().getAnOpenGameState(false, "7");
+        auto nine = session.parser.games().registeredGame("9");
+        auto seven = session.parser.games().registeredGame("7");
         EXPECT_EQ(nine->holdings()[0], 2);
         EXPECT_EQ(nine->holdings()[9], 1);
         EXPECT_EQ(seven->holdings()[0], 0);

@@ -84,7 +84,7 @@ namespace {
         EXPECT_EQ(game.whiteName(), "WhiteUser");
         EXPECT_EQ(game.blackName(), "BlackUser");
         EXPECT_EQ(game.relation(), Relation::PlayingOpponentToMove);
-        EXPECT_FALSE(game.iamexamining());
+        EXPECT_FALSE(game.userExamines());
         EXPECT_EQ(game.initialMinutes(), 2);
         EXPECT_EQ(game.incrementSeconds(), 12);
         EXPECT_EQ(game.whiteMaterial(), 39);
@@ -216,7 +216,7 @@ namespace {
         EXPECT_EQ(rights.king[1], at("e8"));
         EXPECT_EQ(game.position().enPassant, kNoSquare);
         // Relation 2: the user examines the game.
-        EXPECT_TRUE(game.iamexamining());
+        EXPECT_TRUE(game.userExamines());
 
         setStyle12Board(
             game, lineWith("W -1 0 0 0 0 0 7 a b 2 2 12 39 39 10 10 2 P/e7-e5 (0:01) e5 0"), false);
@@ -361,13 +361,12 @@ namespace {
     TEST(Style12Line, LineOfAnUnregisteredGameReachesNoRecord)
     {
         session::OpenGamesRegistry registry;
-        const std::shared_ptr<session::GameState> registered
-            = registry.getAnOpenGameState(true, "12");
+        const std::shared_ptr<session::GameState> registered = registry.newGame("12");
         const std::string before = snapshot(*registered);
 
         const std::optional<Style12Line> parsed = parseStyle12Line(lineWith(kExampleFields));
         ASSERT_TRUE(parsed.has_value());
-        EXPECT_EQ(registry.getAnOpenGameState(false, parsed->gameNumber), nullptr);
+        EXPECT_EQ(registry.registeredGame(parsed->gameNumber), nullptr);
         EXPECT_EQ(snapshot(*registered), before);
     }
 

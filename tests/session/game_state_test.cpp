@@ -240,7 +240,7 @@ namespace {
         game.setLastMoveSquares(at("e2"), at("e4"));
         game.addToMoveList("e2e4");
         game.holdings()[3] = 2;
-        game.setIamexamining(true);
+        game.setUserExamines(true);
         const ServerVariant crazyhouse { chess::Variant::Crazyhouse, false };
         {
             session::GameStart start;
@@ -258,7 +258,7 @@ namespace {
         EXPECT_EQ(game.variant(), crazyhouse);
         EXPECT_EQ(game.position().variant, chess::Variant::Crazyhouse);
         EXPECT_EQ(game.rated(), true);
-        EXPECT_FALSE(game.iamexamining());
+        EXPECT_FALSE(game.userExamines());
         EXPECT_EQ(game.whiteELO() + game.blackELO() + game.whiteTitle() + game.blackTitle(),
             "15001600GMC");
         EXPECT_EQ(game.gameResult(), "");
@@ -275,15 +275,15 @@ namespace {
             game.startGame(start);
         }
         EXPECT_EQ(game.position().variant, chess::Variant::Chess);
-        EXPECT_TRUE(game.iamexamining());
+        EXPECT_TRUE(game.userExamines());
     }
 
     TEST(GameState, EndingAGameStopsExamining)
     {
         GameState game;
-        game.setIamexamining(true);
+        game.setUserExamines(true);
         game.gameEnded();
-        EXPECT_FALSE(game.iamexamining());
+        EXPECT_FALSE(game.userExamines());
     }
 
 } // namespace

@@ -36,11 +36,11 @@ namespace {
     TEST(OpenGamesRegistry, CreatingUnderARegisteredNumberReplacesTheRecord)
     {
         OpenGamesRegistry registry;
-        const std::shared_ptr<GameState> first = registry.getAnOpenGameState(true, "7");
+        const std::shared_ptr<GameState> first = registry.newGame("7");
         first->setRelation(session::Relation::Observing);
-        const std::shared_ptr<GameState> second = registry.getAnOpenGameState(true, "7");
+        const std::shared_ptr<GameState> second = registry.newGame("7");
         EXPECT_NE(first, second);
-        EXPECT_EQ(registry.getAnOpenGameState(false, "7"), second);
+        EXPECT_EQ(registry.registeredGame("7"), second);
         EXPECT_EQ(numbers(registry), std::vector<std::string> { "7" });
     }
 
@@ -50,25 +50,25 @@ namespace {
     {
         OpenGamesRegistry registry;
         for (const char* number : { "1", "2", "3" })
-            registry.getAnOpenGameState(true, number)->setRelation(session::Relation::Observing);
+            registry.newGame(number)->setRelation(session::Relation::Observing);
         for (const OpenGame& open : registry.openGames())
             open.game->setRelation(session::Relation::IsolatedPosition);
-        registry.getAnOpenGameState(true, "4")->setRelation(session::Relation::Observing);
+        registry.newGame("4")->setRelation(session::Relation::Observing);
         EXPECT_EQ(numbers(registry), (std::vector<std::string> { "2", "3", "4" }));
-        registry.getAnOpenGameState(true, "5");
+        registry.newGame("5");
         EXPECT_EQ(numbers(registry), (std::vector<std::string> { "3", "4", "5" }));
     }
 
     TEST(OpenGamesRegistry, LookupsNeverCreate)
     {
         OpenGamesRegistry registry;
-        registry.getAnOpenGameState(true, "7")->setRelation(session::Relation::IsolatedPosition);
-        EXPECT_EQ(registry.getAnOpenGameState(false, ""), nullptr);
-        EXPECT_EQ(registry.getAnOpenGameState(false, "8"), nullptr);
-        EXPECT_NE(registry.getAnOpenGameState(false, "7"), nullptr);
+        registry.newGame("7")->setRelation(session::Relation::IsolatedPosition);
+        EXPECT_EQ(registry.registeredGame(""), nullptr);
+        EXPECT_EQ(registry.registeredGame("8"), nullptr);
+        EXPECT_NE(registry.registeredGame("7"), nullptr);
         EXPECT_EQ(registry.openGames().size(), 1u);
         registry.setOpenGames({});
-        EXPECT_EQ(registry.getAnOpenGameState(false, "7"), nullptr);
+        EXPECT_EQ(registry.registeredGame("7"), nullptr);
     }
 
     TEST(OpenGamesRegistry, NextAndPreviousButtonsShowFromTwoGames)
@@ -76,15 +76,15 @@ namespace {
         FakeScreens screens;
         OpenGamesRegistry registry;
         registry.setListener(&screens);
-        registry.getAnOpenGameState(true, "1")->setRelation(session::Relation::Observing);
-        registry.getAnOpenGameState(true, "2")->setRelation(session::Relation::Observing);
-        registry.getAnOpenGameState(true, "2");
-        registry.getAnOpenGameState(false, "1");
+        registry.newGame("1")->setRelation(session::Relation::Observing);
+        registry.newGame("2")->setRelation(session::Relation::Observing);
+        registry.newGame("2");
+        registry.registeredGame("1");
         EXPECT_EQ(screens.buttons, (std::vector<bool> { false, true, true }));
 
         // The new record of "2" counts as ended until a board line gives it a relation, so the
         // next registration drops it and the buttons hide again.
-        registry.getAnOpenGameState(true, "1");
+        registry.newGame("1");
         EXPECT_EQ(numbers(registry), std::vector<std::string> { "1" });
         EXPECT_EQ(screens.buttons.back(), false);
     }
@@ -96,7 +96,7 @@ namespace {
         } silent;
         OpenGamesRegistry registry;
         registry.setGameStateListener(&silent);
-        EXPECT_EQ(registry.getAnOpenGameState(true, "1")->listener(), &silent);
+        EXPECT_EQ(registry.newGame("1")->listener(), &silent);
     }
 
     TEST(OpenGamesRegistry, PlayingMeansOwnGameWithItsClockRunning)

@@ -434,7 +434,7 @@ void BoardTab::inputDidEnd()
         return;
     }
     const auto game = boardView_->shownGame();
-    if (console::echoesTypedLine(line, game && game->iamexamining()))
+    if (console::echoesTypedLine(line, game && game->userExamines()))
         services_.gameChatLog.addChat(typed + "\n", session::chat_type::typedText);
     typingField_->clear();
 }

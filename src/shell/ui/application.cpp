@@ -157,7 +157,7 @@ void Application::buildWindow()
         { .popupShowing = [this] { return popups_->isPopupShowing(); },
             .shownAddBoardMessage = [this] { return shownAddBoardMessage_; },
             .setShownAddBoardMessage = [this] { shownAddBoardMessage_ = true; },
-            .examining = [this] { return currentGame().iamexamining(); },
+            .examining = [this] { return currentGame().userExamines(); },
             .makeSmallBoard = [this](QWidget* parent) { return makeSmallBoard(parent); },
             .chatPolicyFile = folders_.resources / "helpatmosphere.txt" });
 
@@ -173,7 +173,7 @@ void Application::buildWindow()
         .setShownAddBoardMessage = [this] { shownAddBoardMessage_ = true; },
         .openLink = [this](const QUrl& url) { openSiteLink(url.toString().toStdString()); },
         .makeSmallBoard = [this](QWidget* parent) { return makeSmallBoard(parent); },
-        .examining = [this] { return currentGame().iamexamining(); },
+        .examining = [this] { return currentGame().userExamines(); },
     });
     chatColors_.setConsoleFont({ "Courier", settings_.fontSize() });
     channels->setFontSize(static_cast<int>(settings_.fontSize()));

@@ -51,7 +51,7 @@ std::shared_ptr<session::GameState> gameAt(
     const auto parsed = protocol::parseStyle12Line(withRelationAndFlip(line, relation, flip));
     if (parsed)
         protocol::applyStyle12Line(*game, *parsed, false);
-    game->setIamexamining(relation == "2");
+    game->setUserExamines(relation == "2");
     game->setMoveTop(0);
     game->setScrollMoveTop(0);
     return game;

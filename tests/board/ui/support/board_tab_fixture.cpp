@@ -139,12 +139,12 @@ BoardTabFixture::~BoardTabFixture()
 std::shared_ptr<session::GameState> BoardTabFixture::openGame(
     const std::string& number, const std::string& relation, const std::string& clock)
 {
-    auto game = registry.getAnOpenGameState(true, number);
+    auto game = registry.newGame(number);
     game->setGameNumber(number);
     game->setRelation(protocol::relationOfCode(relation).value());
     game->setClockRunning(clock == "1");
     game->setVariant(protocol::serverVariant("0"));
-    game->setIamexamining(relation == "2");
+    game->setUserExamines(relation == "2");
     return game;
 }
 
