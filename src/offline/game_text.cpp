@@ -1,6 +1,6 @@
 #include "offline/game_text.h"
 
-#include "chess/pgn_date.h"
+#include "platform/pgn_date.h"
 
 #include "offline/offline_game.h"
 #include "offline/ply.h"
@@ -132,7 +132,7 @@ bool saveToPgn(
 {
     if (game.moveTop() < 2)
         return false;
-    const std::string text = pgnText(game, chess::todayPgnDate()) + "\r\n";
+    const std::string text = pgnText(game, platform::todayPgnDate()) + "\r\n";
     const std::string failed = platform::appendToDocumentFile(documents / kSavedGamesFile, text);
     if (failed.empty())
         return true;

@@ -1,12 +1,13 @@
 #include "offline/offline_game.h"
 
-#include "chess/fen.h"
+#include "chess/board.h"
 #include "offline/chess960_start.h"
 #include "offline/offline_books.h"
 #include "offline/ply.h"
 #include "rules/make_move.h"
 #include "rules/move_generation.h"
 #include "rules/move_text.h"
+#include "rules/position_fen.h"
 #include "rules/san_writer.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ void OfflineGame::generateChess960FenBoard(const UniformRandom& random)
 
 std::string OfflineGame::getFRFen() const
 {
-    return startFenText(fenBoard);
+    return rules::fenText(rules::startPosition(Variant::Chess960, fenBoard));
 }
 
 Board OfflineGame::startBoard() const

@@ -1,7 +1,7 @@
 #include "offline/ply.h"
 
 #include "chess/board.h"
-#include "chess/fen.h"
+#include "chess/board.h"
 
 namespace corvane::offline {
 

@@ -1,6 +1,6 @@
 #include "openings/board_pgn_record.h"
 
-#include "chess/fen.h"
+#include "rules/position_fen.h"
 #include "platform/documents_file.h"
 #include "platform/localized.h"
 #include "text/utf8.h"
@@ -40,25 +40,9 @@ namespace {
 
 std::string explorerFen(const ExplorerPosition& position, int ply)
 {
-    chess::FenPosition fen;
-    fen.board = position.board();
-    fen.whiteToMove = position.whiteToMove();
-    const CastlingRights& castling = position.castling();
-    fen.castling.clear();
-    if (castling.whiteKingSide)
-        fen.castling += 'K';
-    if (castling.whiteQueenSide)
-        fen.castling += 'Q';
-    if (castling.blackKingSide)
-        fen.castling += 'k';
-    if (castling.blackQueenSide)
-        fen.castling += 'q';
-    if (fen.castling.empty())
-        fen.castling = "-";
-    fen.enPassant = position.enPassantSquare();
-    fen.halfmoveClock = position.fiftyMoveCounter();
-    fen.fullmoveNumber = ply / 2 + 1;
-    return chess::fenText(fen);
+    rules::Position numbered = position.rules();
+    numbered.fullmoveNumber = ply / 2 + 1;
+    return rules::fenText(numbered);
 }
 
 std::string boardPgnRecord(const ExplorerGameState& game, std::string_view date)

@@ -11,7 +11,7 @@
 // failed and where in the panel. Everything runs on the main thread.
 #pragma once
 
-#include "openings/analysed_position.h"
+#include "rules/analysis_position.h"
 #include "openings/analysis_line.h"
 #include "platform/timer.h"
 #include "settings/shared_settings.h"
@@ -92,6 +92,7 @@ private:
     // The analysis stops and the panel shows `failure` in its place.
     void fail(const std::string& failure);
     // Tells the display when the position the engine was just handed is over.
+    void followLine(const AnalysedLine& line);
     void judgePosition();
     void show(std::string_view line);
 
@@ -103,7 +104,9 @@ private:
     std::function<AnalysedLine()> line_;
     AnalysisDisplay* display_ = nullptr;
     xboard::EngineFileReader output_;
-    AnalysedPosition analysed_;
+    // The position the engine was last handed; unknown (none) after a text the rules refuse,
+    // until the next line or FEN, and an unknown position is never over.
+    std::optional<rules::AnalysisPosition> analysed_;
     bool over_ = false;
 };
 

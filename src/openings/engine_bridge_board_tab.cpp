@@ -1,6 +1,6 @@
 #include "openings/engine_bridge_board_tab.h"
 
-#include "chess/fen.h"
+#include "rules/position_fen.h"
 #include "session/open_games_rules.h"
 
 namespace corvane::openings {
@@ -38,18 +38,32 @@ std::optional<std::string> analysisFen(const session::GameState& game, std::stri
         || !castlingField(game.blackShort(), "k") || !castlingField(game.blackLong(), "q")
         || !enPassantField(game.enpassantSquare()))
         return std::nullopt;
-    chess::Board board = game.board();
+    rules::Position position;
+    position.board = game.board();
     if (game.flipType() == "1")
-        chess::flipBoard(board);
-    std::string castling
-        = game.whiteShort() + game.whiteLong() + game.blackShort() + game.blackLong();
-    if (castling.empty())
-        castling = "-";
+        chess::flipBoard(position.board);
+    position.whiteToMove = side != "B";
+    // The record's letters are the rights the server gives: each is written as it came, with
+    // the king and the rook on their start squares.
+    const auto grant = [&position](bool white, bool kingSide) {
+        const int32_t row = rules::backRow(white) * 8;
+        position.castling.king[white ? 0 : 1] = row + 4;
+        position.castling.rook[white ? 0 : 1][kingSide ? 0 : 1] = row + (kingSide ? 7 : 0);
+    };
+    if (!game.whiteShort().empty())
+        grant(true, true);
+    if (!game.whiteLong().empty())
+        grant(true, false);
+    if (!game.blackShort().empty())
+        grant(false, true);
+    if (!game.blackLong().empty())
+        grant(false, false);
     const std::string& enPassant = game.enpassantSquare();
+    position.enPassant = enPassant.empty() ? chess::kNoSquare : *chess::squareFromName(enPassant);
+    position.halfmoveClock = game.halfmoveClock();
     // The move number lets the engine number its variations from the game's own move.
-    return chess::placementText(board) + (side == "B" ? " b " : " w ") + castling + " "
-        + (enPassant.empty() ? "-" : enPassant) + " " + std::to_string(game.halfmoveClock()) + " "
-        + std::to_string(game.fullmoveNumber());
+    position.fullmoveNumber = game.fullmoveNumber();
+    return rules::fenText(position);
 }
 
 BoardTabBridge::BoardTabBridge(EngineBridge& bridge, platform::Dispatcher& dispatcher,

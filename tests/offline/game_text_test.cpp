@@ -1,6 +1,6 @@
 #include "offline/game_text.h"
 
-#include "chess/pgn_date.h"
+#include "platform/pgn_date.h"
 
 #include "offline/offline_game.h"
 #include "offline/ply.h"
@@ -140,7 +140,7 @@ namespace {
         std::ifstream in(folder / kSavedGamesFile, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        const std::string once = pgnText(game, chess::todayPgnDate()) + "\r\n";
+        const std::string once = pgnText(game, platform::todayPgnDate()) + "\r\n";
         EXPECT_EQ(text.str(), once + once);
         EXPECT_FALSE(saveToPgn(game, folder / "missing" / "deeper"));
         std::filesystem::remove_all(folder);

@@ -1,6 +1,6 @@
 #include "offline/offline_game.h"
 
-#include "chess/fen.h"
+#include "chess/board.h"
 #include "offline/ply.h"
 #include "offline/support/game_setup.h"
 
@@ -81,7 +81,7 @@ namespace {
             seen.insert(game.getFRFen());
         }
         EXPECT_GT(seen.size(), 10u);
-        EXPECT_EQ(OfflineGame().getFRFen(), "8/8/8/8/8/8/8/8 w KQkq - 0 1");
+        EXPECT_EQ(OfflineGame().getFRFen(), "8/8/8/8/8/8/8/8 w - - 0 1");
     }
 
     TEST(OfflineGame, EngineRatingInItsClockField)

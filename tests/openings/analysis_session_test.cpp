@@ -2,8 +2,8 @@
 // the bridge's batches reach the engine through the command file, and the engine's thinking
 // lines come back through the output file into the panel's text. Waits are bounded; the poll
 // timer is ticked by the test instead of every 0.4 seconds.
-#include "chess/fen.h"
 #include "openings/analysis_move_now.h"
+#include "rules/position_fen.h"
 #include "openings/engine_bridge.h"
 #include "openings/engine_bridge_board_tab.h"
 #include "openings/support/engine_bridge_fakes.h"
@@ -71,7 +71,7 @@ namespace {
         // Move Now reads the shown variation after the line: its first move is White's second.
         const auto choice = openings::moveNowChoice(display_.shown.back(), line_);
         ASSERT_TRUE(choice);
-        xboard::AnalysisPosition afterLine;
+        rules::AnalysisPosition afterLine;
         afterLine.play("e2e4");
         afterLine.play("e7e5");
         EXPECT_TRUE(afterLine.play(choice->coordinateMove)) << choice->coordinateMove;
@@ -104,18 +104,18 @@ namespace {
         // to the engine as a server update would send it.
         void show(const std::string& fen)
         {
-            const auto position = chess::parseFen(fen);
+            const auto position = rules::readFen(fen);
             ASSERT_TRUE(position) << fen;
-            const auto right = [&](char letter) {
-                return position->castling.find(letter) != std::string::npos ? std::string(1, letter)
-                                                                            : std::string();
+            const auto right = [&](bool white, bool kingSide, const char* letter) {
+                return position->castling.has(white, kingSide) ? std::string(letter)
+                                                               : std::string();
             };
             game->board() = position->board;
             game->setSideToMove(position->whiteToMove ? "W" : "B");
-            game->setWhiteShort(right('K'));
-            game->setWhiteLong(right('Q'));
-            game->setBlackShort(right('k'));
-            game->setBlackLong(right('q'));
+            game->setWhiteShort(right(true, true, "K"));
+            game->setWhiteLong(right(true, false, "Q"));
+            game->setBlackShort(right(false, true, "k"));
+            game->setBlackLong(right(false, false, "q"));
             game->setHalfmoveClock(position->halfmoveClock);
             game->setFullmoveNumber(position->fullmoveNumber);
             boardTab.updateEngineWithMove();

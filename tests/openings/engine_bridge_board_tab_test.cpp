@@ -1,6 +1,6 @@
 #include "openings/engine_bridge_board_tab.h"
 
-#include "chess/fen.h"
+#include "rules/position_fen.h"
 #include "openings/support/engine_bridge_fakes.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ namespace {
         // Black's eleventh move, four plies after the last capture.
         auto game = startGame();
         game->board()
-            = chess::parseFen("r1bqkb1r/pppp1ppp/2n2n2/4p3/4P3/2N2N2/PPPP1PPP/R1BQKB1R")->board;
+            = rules::readFen("r1bqkb1r/pppp1ppp/2n2n2/4p3/4P3/2N2N2/PPPP1PPP/R1BQKB1R")->board;
         game->setHalfmoveClock(4);
         game->setFullmoveNumber(11);
         EXPECT_EQ(analysisFen(*game, "B"),
@@ -27,7 +27,7 @@ namespace {
     TEST(AnalysisFen, AGameShownWithBlackAtTheBottomGivesTheSamePosition)
     {
         auto white = startGame();
-        auto board = chess::parseFen("r3k2r/8/8/3pP3/8/8/8/R3K2R")->board;
+        auto board = rules::readFen("r3k2r/8/8/3pP3/8/8/8/R3K2R")->board;
         white->board() = board;
         white->setEnpassantSquare("d6");
         auto black = startGame();

@@ -1,6 +1,6 @@
 #include "offline/support/game_setup.h"
 
-#include "chess/fen.h"
+#include "rules/position_fen.h"
 #include "offline/ply.h"
 
 namespace corvane::offline::testing {
@@ -10,7 +10,7 @@ OfflineGame gameFrom(const char* placement, Variant variant, bool playerWhite)
     OfflineGame game;
     game.variant = variant;
     game.playerWhite = playerWhite;
-    game.fenBoard = chess::parseFen(placement)->board;
+    game.fenBoard = rules::readFen(placement)->board;
     game.useFenBoard = true;
     game.truncateMoves(0);
     game.reloadMovesFromMoveList();

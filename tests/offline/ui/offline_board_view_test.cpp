@@ -3,7 +3,7 @@
 #include "offline/offline_game.h"
 #include "offline/ply.h"
 
-#include "chess/fen.h"
+#include "rules/position_fen.h"
 #include "chessboard/ui/promotion_picker.h"
 
 #include <QAccessible>
@@ -41,7 +41,7 @@ namespace {
         void play(const char* placement, Variant variant = Variant::Chess)
         {
             game.variant = variant;
-            game.fenBoard = chess::parseFen(placement)->board;
+            game.fenBoard = rules::readFen(placement)->board;
             game.useFenBoard = true;
             game.truncateMoves(0);
             game.reloadMovesFromMoveList();

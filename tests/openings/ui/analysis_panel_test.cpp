@@ -1,6 +1,6 @@
 #include "openings/ui/analysis_panel.h"
 
-#include "chess/fen.h"
+#include "rules/position_fen.h"
 #include "openings/support/engine_bridge_fakes.h"
 
 #include <QAccessible>
@@ -211,7 +211,7 @@ namespace {
             { "Black is stalemated", "7k/5Q2/6K1/8/8/8/8/8", "B", "Stalemate" },
         };
         for (const Case& c : cases) {
-            game->board() = chess::parseFen(c.placement)->board;
+            game->board() = rules::readFen(c.placement)->board;
             game->setSideToMove(c.side);
             game->setWhiteShort("");
             game->setWhiteLong("");

@@ -1,6 +1,6 @@
 #include "openings/ui/explorer_screen.h"
 
-#include "chess/pgn_date.h"
+#include "platform/pgn_date.h"
 #include "openings/board_pgn_record.h"
 #include "openings/ui/book_list_view.h"
 #include "openings/ui/control_bar_view.h"
@@ -66,7 +66,7 @@ namespace {
         }
         screen->saveBoardToPgn();
         EXPECT_EQ(fileText(documents.path() / "openings-user-games.pgn"),
-            "[Event \"OpeningTree\"]\n[Site \"iPad\"]\n[Date \"" + chess::todayPgnDate()
+            "[Event \"OpeningTree\"]\n[Site \"iPad\"]\n[Date \"" + platform::todayPgnDate()
                 + "\"]\n[Round \"-\"]\n[White \"Openings\"]\n[Black \"Openings\"]\n"
                   "[Result \"*\"]\n1. e2e4 e7e5 2. g1f3 *\n\r\n");
     }

@@ -4,7 +4,7 @@
 #include "board/support/board_fixtures.h"
 #include "board/support/recording_sender.h"
 #include "board/ui/server_board_view.h"
-#include "chess/fen.h"
+#include "rules/position_fen.h"
 #include "chessboard/ui/board_image_cache.h"
 #include "offline/offline_game.h"
 #include "offline/ui/offline_board_view.h"
@@ -64,7 +64,7 @@ namespace {
             : view_(game_, settings, images, [] { return false; })
         {
             game_.variant = offline::Variant::Chess;
-            game_.fenBoard = chess::parseFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR")->board;
+            game_.fenBoard = rules::readFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR")->board;
             game_.useFenBoard = true;
             game_.truncateMoves(0);
             game_.reloadMovesFromMoveList();
