@@ -3,7 +3,6 @@
 #include "platform/pgn_date.h"
 
 #include "offline/offline_game.h"
-#include "offline/ply.h"
 
 #include "rules/make_move.h"
 #include "rules/move_text.h"
@@ -55,12 +54,9 @@ namespace {
         rules::Position position = rules::startPosition(game.variant, game.startBoard());
         const rules::SanOptions options { false, false, OfflineGame::ruleOptions() };
         std::vector<std::string> plies;
-        for (const std::string& real : game.realMoveList()) {
-            const auto move = rules::moveFromCoordinates(position, real, options.rules, false);
-            if (!move)
-                break;
-            plies.push_back(rules::sanText(position, *move, options));
-            rules::play(position, *move);
+        for (const rules::Move& move : game.plies()) {
+            plies.push_back(rules::sanText(position, move, options));
+            rules::play(position, move);
         }
         return plies;
     }

@@ -2,7 +2,7 @@
 
 #include "chessboard/board_hits.h"
 #include "chessboard/square_names.h"
-#include "offline/legal_moves.h"
+#include "offline/offline_board_rules.h"
 #include "offline/offline_game.h"
 
 #include <array>
@@ -40,10 +40,11 @@ namespace {
     {
         const OfflineGame& game = *input.game;
         bool legalTarget = false;
-        for (const LegalMove& move : game.legalMoves())
-            legalTarget = legalTarget || (move.from == input.from && move.to == square);
-        return chessboard::squareDescription(
-            { square, game.displayBoard()[static_cast<std::size_t>(square)], !game.playerWhite,
+        for (const rules::Move& move : movesFrom(game, input.from))
+            legalTarget = legalTarget || shownSquare(game, move.to) == square;
+        return chessboard::squareDescription({ square,
+            game.position().board[static_cast<std::size_t>(shownSquare(game, square))],
+            !game.playerWhite,
                 square == input.from, legalTarget, input.announceEmpty });
     }
 
@@ -70,7 +71,7 @@ int offlineSquareElement(int square)
 
 int offlineHoldingElement(int holdingsSquare)
 {
-    return kFirstOfflineHoldingElement + holdingsSquare - kCrazySquareOffset - 1;
+    return kFirstOfflineHoldingElement + holdingsSquare - chessboard::kHoldingsBase - 1;
 }
 
 std::vector<AccessibleElement> offlineBoardElements(const OfflineElementInput& input)
@@ -95,7 +96,7 @@ std::vector<AccessibleElement> offlineBoardElements(const OfflineElementInput& i
         for (int cell = 0; cell < kHoldingsCells; ++cell) {
             const int square
                 = chessboard::holdingsSquareAtCell(kHoldingsCells - 1 - cell, !game.playerWhite);
-            const auto index = static_cast<std::size_t>(square - kCrazySquareOffset - 1);
+            const auto index = static_cast<std::size_t>(square - chessboard::kHoldingsBase - 1);
             cells[index] = { ElementRole::Holding,
                 chessboard::holdingDescription(
                     chessboard::holdingsPiece(square), holdings[index], square == input.from),

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "chessboard/board_rules.h"
-#include "offline/legal_moves.h"
+#include "rules/move.h"
 
 #include <functional>
 #include <string_view>
@@ -18,8 +18,8 @@ class OfflineGame;
 
 class OfflineBoardRules : public chessboard::BoardRules {
 public:
-    // A legal move was made; `promotion` is "Q", "R", "B", "N", "K" or empty.
-    using MoveChosen = std::function<void(const LegalMove& move, std::string_view promotion)>;
+    // A legal move of the shown position was made (with its promotion piece).
+    using MoveChosen = std::function<void(const rules::Move& move)>;
 
     // The game outlives the rules; `computerBusy` tells whether the computer's move is being
     // computed.
@@ -37,9 +37,9 @@ public:
     bool flipped() const override;
 
 private:
-    // The entry that moves from `from` to `to`; a Chess960 king may also be moved onto its own
-    // rook to castle. Null when there is none.
-    const LegalMove* entryTo(int from, int to) const;
+    // The legal moves from board square `from` to board square `to` (a promotion once per
+    // piece); a Chess960 king may also be moved onto its own rook to castle.
+    std::vector<rules::Move> movesTo(int from, int to) const;
 
     OfflineGame& game_;
     std::function<bool()> computerBusy_;
@@ -49,5 +49,12 @@ private:
 // Where the selected piece may go, as the board shows it: each legal target, a Chess960 castle
 // on its rook's square.
 std::vector<int> shownTargets(const OfflineGame& game, int from);
+
+// The real square a board square shows, and back: the board is turned for a Black human.
+int shownSquare(const OfflineGame& game, int square);
+
+// The legal moves that leave board square `from`, a holdings square (chessboard::kHoldingsBase
+// + 1 to + 10) for a drop.
+std::vector<rules::Move> movesFrom(const OfflineGame& game, int from);
 
 } // namespace corvane::offline

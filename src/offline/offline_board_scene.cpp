@@ -36,10 +36,11 @@ namespace {
                 : target                   ? kLegalTarget
                 : (i / 8 + i % 8) % 2 == 0 ? light
                                            : dark;
-            square.piece = game.displayBoard()[static_cast<std::size_t>(i)];
+            const int real = shownSquare(game, i);
+            square.piece = game.position().board[static_cast<std::size_t>(real)];
             square.heldBack = i == input.from && input.dragging && settings.dragMove()
                 && square.piece != chess::piece::empty;
-            square.lastMoveFrame = i == game.lastFrom() || i == game.lastTo();
+            square.lastMoveFrame = real == game.lastFrom() || real == game.lastTo();
             if (target)
                 scene.marks.push_back({ square.rect, kTargetLine, true });
         }

@@ -66,9 +66,7 @@ PlayScreen::PlayScreen(PlayScreenParts parts, std::function<void()> close, QWidg
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setAccessibleName(localizedText("Play Quorix"));
-    board_->setOnMoveChosen([this](const LegalMove& move, std::string_view promotion) {
-        loop_.playerMove(move, promotion);
-    });
+    board_->setOnMoveChosen([this](const rules::Move& move) { loop_.playerMove(move); });
     // The buttons act as soon as they are pressed.
     connect(gameButton_, &QPushButton::pressed, this, &PlayScreen::gameButtonPressed);
     connect(rulesButton_, &QPushButton::pressed, this, &PlayScreen::rulesButtonPressed);

@@ -1,7 +1,8 @@
 #include "offline/support/game_setup.h"
 
 #include "rules/position_fen.h"
-#include "offline/ply.h"
+#include "offline/offline_board_rules.h"
+#include "rules/move_text.h"
 
 namespace corvane::offline::testing {
 
@@ -21,8 +22,7 @@ int playReal(OfflineGame& game, const std::vector<std::string>& plies)
 {
     int accepted = 0;
     for (const std::string& ply : plies) {
-        const std::string display = game.playerWhite ? ply : mirroredText(ply);
-        if (!game.appendPly(display))
+        if (!game.appendPly(ply))
             break;
         ++accepted;
     }
@@ -31,16 +31,16 @@ int playReal(OfflineGame& game, const std::vector<std::string>& plies)
 
 int32_t displaySquare(const OfflineGame& game, const char* name)
 {
-    const int32_t square = *chess::squareFromName(name);
-    return game.playerWhite ? square : 63 - square;
+    return shownSquare(game, *chess::squareFromName(name));
 }
 
 std::vector<std::string> legalTexts(const OfflineGame& game)
 {
     std::vector<std::string> texts;
-    for (const LegalMove& move : game.legalMoves()) {
-        const std::string text = game.moveText(move);
-        texts.push_back(game.playerWhite ? text : mirroredText(text));
+    for (const rules::Move& move : game.legalMoves()) {
+        // The board shows a promotion once; its text names the queen.
+        if (move.promotion == 0 || move.promotion == chess::piece::whiteQueen)
+            texts.push_back(rules::coordinateText(game.position(), move));
     }
     return texts;
 }

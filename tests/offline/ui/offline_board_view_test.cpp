@@ -1,7 +1,7 @@
 #include "offline/ui/offline_board_view.h"
 
 #include "offline/offline_game.h"
-#include "offline/ply.h"
+#include "rules/move_text.h"
 
 #include "rules/position_fen.h"
 #include "chessboard/ui/promotion_picker.h"
@@ -47,9 +47,9 @@ namespace {
             game.reloadMovesFromMoveList();
             view = std::make_unique<OfflineBoardView>(
                 game, settings, images, [this] { return busy; });
-            view->setOnMoveChosen([this](const LegalMove& move, std::string_view promotion) {
-                moves.push_back(game.moveText(move, promotion));
-                game.appendPly(moves.back());
+            view->setOnMoveChosen([this](const rules::Move& move) {
+                moves.push_back(rules::coordinateText(game.position(), move));
+                game.appendPly(move);
             });
             view->resize(1024, 641);
             view->show();

@@ -4,6 +4,7 @@
 #include "board/support/board_fixtures.h"
 #include "board/support/recording_sender.h"
 #include "board/ui/server_board_view.h"
+#include "rules/move_text.h"
 #include "rules/position_fen.h"
 #include "chessboard/ui/board_image_cache.h"
 #include "offline/offline_game.h"
@@ -68,11 +69,10 @@ namespace {
             game_.useFenBoard = true;
             game_.truncateMoves(0);
             game_.reloadMovesFromMoveList();
-            view_.setOnMoveChosen(
-                [this](const offline::LegalMove& move, std::string_view promotion) {
-                    moves_.push_back(game_.moveText(move, promotion));
-                    game_.appendPly(moves_.back());
-                });
+            view_.setOnMoveChosen([this](const rules::Move& move) {
+                moves_.push_back(rules::coordinateText(game_.position(), move));
+                game_.appendPly(move);
+            });
         }
         chessboard::ui::BoardView& view() override { return view_; }
         Moves moves() const override { return moves_; }
