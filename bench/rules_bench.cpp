@@ -2,7 +2,6 @@
 // positions per variant, each count checked against its reference. When
 // Fairy-Stockfish is installed (/usr/games/fairy-stockfish) the same perfts are timed there too
 // and the ratio of the two speeds is printed. Nothing here is run by the tests.
-#include "rules/position_fen.h"
 #include "rules/perft.h"
 #include "rules/position_fen.h"
 

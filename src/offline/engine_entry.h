@@ -2,9 +2,9 @@
 // own (variant, level, position, history, castle squares), tries the game's own book (normal
 // chess) and then the engine's books, else searches, and answers with an explicit status and
 // the move in coordinate text of real squares. The engine numbers squares its own way; its text
-// adapter (quorix/engine_move.h) turns them into real squares. A reply changes no game: applyEngineReply appends it, on the
-// thread that owns the game, after checking that the game has not moved on and that the move is
-// legal there.
+// adapter (quorix/engine_move.h) turns them into real squares. A reply changes no game:
+// applyEngineReply appends it, on the thread that owns the game, after checking that the game has
+// not moved on and that the move is legal there.
 #pragma once
 
 #include "offline/uniform_random.h"

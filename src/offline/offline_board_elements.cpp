@@ -42,10 +42,9 @@ namespace {
         bool legalTarget = false;
         for (const rules::Move& move : movesFrom(game, input.from))
             legalTarget = legalTarget || shownSquare(game, move.to) == square;
-        return chessboard::squareDescription({ square,
-            game.position().board[static_cast<std::size_t>(shownSquare(game, square))],
-            !game.playerWhite,
-                square == input.from, legalTarget, input.announceEmpty });
+        return chessboard::squareDescription(
+            { square, game.position().board[static_cast<std::size_t>(shownSquare(game, square))],
+                !game.playerWhite, square == input.from, legalTarget, input.announceEmpty });
     }
 
     platform::ViewRect arrowFrame(const OfflineBoardLayout& layout, int arrow)

@@ -1,6 +1,6 @@
 // The offline game's own opening books, read from the nine text books the engine uses: per
-// book a tree of plies in coordinate text of real squares (e2e4), each node counting the book lines that
-// pass through it. In normal chess the computer's move is first chosen here, weighted by those
+// book a tree of plies in coordinate text of real squares (e2e4), each node counting the book lines
+// that pass through it. In normal chess the computer's move is first chosen here, weighted by those
 // counts; with "show book moves" the candidates of the position are listed as the thinking
 // line. Built once at start-up and only read afterwards (safe to share between threads).
 #pragma once

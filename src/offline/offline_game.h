@@ -87,7 +87,7 @@ public:
     Board startBoard() const;
 
     // ---- New game and plies ----
-    // Empties both lists and sets up the start position: draws a Chess960 arrangement for that
+    // Empties the plies and sets up the start position: draws a Chess960 arrangement for that
     // variant (else the normal start), asks for a new hash table, clears result and book state.
     void startNewGame(const UniformRandom& random);
     // Names and titles for a game against the engine or between two players.

@@ -1,9 +1,9 @@
 #include "openings/analysis_move_now.h"
 
-#include "rules/position_fen.h"
 #include "openings/engine_input_text.h"
 #include "openings/move_notation.h"
 #include "openings/pgn_file.h"
+#include "rules/position_fen.h"
 
 #include <algorithm>
 

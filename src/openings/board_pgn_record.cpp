@@ -1,8 +1,8 @@
 #include "openings/board_pgn_record.h"
 
-#include "rules/position_fen.h"
 #include "platform/documents_file.h"
 #include "platform/localized.h"
+#include "rules/position_fen.h"
 #include "text/utf8.h"
 
 namespace corvane::openings {

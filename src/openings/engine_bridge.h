@@ -11,9 +11,9 @@
 // failed and where in the panel. Everything runs on the main thread.
 #pragma once
 
-#include "rules/analysis_position.h"
 #include "openings/analysis_line.h"
 #include "platform/timer.h"
+#include "rules/analysis_position.h"
 #include "settings/shared_settings.h"
 #include "xboard/engine_file_reader.h"
 #include "xboard/engine_files.h"

@@ -32,7 +32,8 @@ bool isEngineFen(std::string_view fen)
     // reader refuses bad castling letters and en-passant squares. Normal chess has no hand
     // letters, no promotion marks and no check counters.
     const std::string_view placement = words.empty() ? std::string_view {} : words.front();
-    const bool handLetters = placement.find('[') != std::string_view::npos && !placement.ends_with("[]");
+    const bool handLetters
+        = placement.find('[') != std::string_view::npos && !placement.ends_with("[]");
     return words.size() >= 4 && words.size() <= 6 && !handLetters
         && fen.find_first_of("~+") == std::string_view::npos && rules::readFen(fen);
 }

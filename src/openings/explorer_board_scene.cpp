@@ -62,7 +62,6 @@ ExplorerBoardScene buildExplorerBoardScene(const ExplorerSceneInput& input)
                                                               : kExplorerLastMoveFrame;
 
     const bool flipped = game.userFlip();
-    const chess::Board shown = game.displayBoard();
     const platform::Color light = settings.currentLightSquareColor();
     const platform::Color dark = settings.currentDarkSquareColor();
     for (int i = 0; i < 64; ++i) {
@@ -73,7 +72,7 @@ ExplorerBoardScene buildExplorerBoardScene(const ExplorerSceneInput& input)
         square.rect = g.squareRect(i);
         const bool selected = square.boardSquare == input.from;
         square.fill = selected ? kExplorerSelectedSquare : ((row + column) % 2 == 0 ? light : dark);
-        square.piece = shown[static_cast<std::size_t>(i)];
+        square.piece = game.board()[static_cast<std::size_t>(square.boardSquare)];
         square.lastMoveFrame
             = square.boardSquare == game.lastFrom() || square.boardSquare == game.lastTo();
         if (selected && input.dragging && square.piece != chess::piece::empty) {

@@ -23,14 +23,6 @@ ExplorerGameState::ExplorerGameState(OpeningDatabases& databases)
     reload();
 }
 
-chess::Board ExplorerGameState::displayBoard() const
-{
-    chess::Board shown = board();
-    if (userFlip_)
-        chess::flipBoard(shown);
-    return shown;
-}
-
 std::string ExplorerGameState::keyOnView() const
 {
     return positionKeyText(position());

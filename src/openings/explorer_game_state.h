@@ -82,8 +82,7 @@ public:
     const ExplorerPosition& position() const { return line_.back(); }
     const ExplorerPosition& startPosition() const { return start_; }
     const chess::Board& board() const { return position().board(); }
-    // The board as drawn: turned round while userFlip is set.
-    chess::Board displayBoard() const;
+    // The board is drawn turned round while userFlip is set; the position never turns.
     bool userFlip() const { return userFlip_; }
     void setUserFlip(bool flip) { userFlip_ = flip; }
     // The number of plies before the position on view, counted from move 1 (a PGN game that

@@ -45,8 +45,8 @@ std::optional<ExplorerPosition> ExplorerPosition::fromFen(std::string_view fen)
         = { c.has(true, true), c.has(true, false), c.has(false, true), c.has(false, false), false };
     if (const int ep = read->enPassant; ep != chess::kNoSquare) {
         const int pawnSquare = read->whiteToMove ? ep + 8 : ep - 8;
-        position.keyFlags_.enPassant = enemyPawnBeside(
-            read->board, pawnSquare, read->whiteToMove ? whitePawn : blackPawn);
+        position.keyFlags_.enPassant
+            = enemyPawnBeside(read->board, pawnSquare, read->whiteToMove ? whitePawn : blackPawn);
     }
     return position;
 }

@@ -43,8 +43,8 @@ public:
     ExplorerPosition();
 
     // None unless the FEN describes a position of normal chess (no hand, no promotion marks)
-    // with one king of each colour and no pawn on the first or last rank; castling letters other than K, Q, k, q and rights
-    // whose king and rook are not in place are dropped.
+    // with one king of each colour and no pawn on the first or last rank; castling letters other
+    // than K, Q, k, q and rights whose king and rook are not in place are dropped.
     static std::optional<ExplorerPosition> fromFen(std::string_view fen);
 
     // The position as the rules core keeps it.

@@ -1,8 +1,8 @@
 #include "openings/pgn_game.h"
 
-#include "rules/position_fen.h"
 #include "openings/move_notation.h"
 #include "openings/pgn_movetext.h"
+#include "rules/position_fen.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "offline/offline_board_rules.h"
 #include "offline/offline_game.h"
-#include "rules/move_text.h"
 #include "offline/support/game_setup.h"
+#include "rules/move_text.h"
 
 #include <gtest/gtest.h>
 

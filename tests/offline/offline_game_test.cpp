@@ -2,8 +2,8 @@
 
 #include "chess/board.h"
 #include "offline/offline_board_rules.h"
-#include "rules/move_text.h"
 #include "offline/support/game_setup.h"
+#include "rules/move_text.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // lines come back through the output file into the panel's text. Waits are bounded; the poll
 // timer is ticked by the test instead of every 0.4 seconds.
 #include "openings/analysis_move_now.h"
-#include "rules/position_fen.h"
 #include "openings/engine_bridge.h"
 #include "openings/engine_bridge_board_tab.h"
 #include "openings/support/engine_bridge_fakes.h"
 #include "openings/support/fixture_databases.h"
+#include "rules/position_fen.h"
 #include "xboard/stand_in_engine.h"
 
 #include <gtest/gtest.h>

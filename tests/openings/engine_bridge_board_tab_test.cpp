@@ -1,7 +1,7 @@
 #include "openings/engine_bridge_board_tab.h"
 
-#include "rules/position_fen.h"
 #include "openings/support/engine_bridge_fakes.h"
+#include "rules/position_fen.h"
 
 #include <gtest/gtest.h>
 

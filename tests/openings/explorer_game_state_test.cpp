@@ -247,11 +247,10 @@ namespace {
         EXPECT_EQ(game.resultText(), "Draw/Mat");
     }
 
-    TEST_F(ExplorerGameStateTest, DisplayBoardFollowsTheFlip)
+    TEST_F(ExplorerGameStateTest, TheFlipLeavesThePositionTheRightWayUp)
     {
         ExplorerGameState game(databases_);
         game.setUserFlip(true);
-        EXPECT_EQ(game.displayBoard()[0], chess::piece::whiteRook);
         EXPECT_EQ(game.board()[0], chess::piece::blackRook);
         EXPECT_TRUE(game.hasLegalMoveFrom(square("g1")));
         EXPECT_FALSE(game.hasLegalMoveFrom(square("e1")));

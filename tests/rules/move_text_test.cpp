@@ -30,8 +30,7 @@ namespace {
         };
         for (const Row& row : rows) {
             const auto move = boardMoveOfText(row.text);
-            EXPECT_EQ(move ? coordinateText(*move) : "none",
-                row.written ? row.written : "none")
+            EXPECT_EQ(move ? coordinateText(*move) : "none", row.written ? row.written : "none")
                 << row.name;
         }
     }
@@ -42,8 +41,8 @@ namespace {
         const Move castle { 60, 62, 0, 0, Castle::kingSide };
         EXPECT_EQ(coordinateText(chess960, castle), "o-o");
         EXPECT_EQ(coordinateText(castle), "e1g1");
-        EXPECT_EQ(coordinateText({ kNoSquare, 45, 0, chess::piece::whiteKnight, Castle::none }),
-            "N@f3");
+        EXPECT_EQ(
+            coordinateText({ kNoSquare, 45, 0, chess::piece::whiteKnight, Castle::none }), "N@f3");
     }
 
 } // namespace

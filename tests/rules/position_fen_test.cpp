@@ -35,8 +35,9 @@ namespace {
 
     TEST(PositionFen, FieldsAfterThePlacement)
     {
-        const auto position = readFen(
-            "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR[Qn] b KQkq e3 3 12", Variant::Crazyhouse);
+        const auto position
+            = readFen("rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR[Qn] b KQkq e3 3 12",
+                Variant::Crazyhouse);
         ASSERT_TRUE(position);
         EXPECT_FALSE(position->whiteToMove);
         EXPECT_TRUE(position->castling.has(true, true) && position->castling.has(false, false));

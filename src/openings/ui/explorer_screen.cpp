@@ -1,6 +1,5 @@
 #include "openings/ui/explorer_screen.h"
 
-#include "platform/pgn_date.h"
 #include "openings/board_pgn_record.h"
 #include "openings/explorer_board_accessibility.h"
 #include "openings/move_notation.h"
@@ -10,6 +9,7 @@
 #include "openings/ui/explorer_board_view.h"
 #include "openings/ui/note_editor.h"
 #include "openings/ui/pgn_browser_view.h"
+#include "platform/pgn_date.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/menu_popup.h"

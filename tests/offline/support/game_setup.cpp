@@ -1,8 +1,8 @@
 #include "offline/support/game_setup.h"
 
-#include "rules/position_fen.h"
 #include "offline/offline_board_rules.h"
 #include "rules/move_text.h"
+#include "rules/position_fen.h"
 
 namespace corvane::offline::testing {
 

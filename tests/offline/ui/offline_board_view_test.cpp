@@ -3,8 +3,8 @@
 #include "offline/offline_game.h"
 #include "rules/move_text.h"
 
-#include "rules/position_fen.h"
 #include "chessboard/ui/promotion_picker.h"
+#include "rules/position_fen.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

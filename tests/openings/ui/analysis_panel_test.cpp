@@ -1,7 +1,7 @@
 #include "openings/ui/analysis_panel.h"
 
-#include "rules/position_fen.h"
 #include "openings/support/engine_bridge_fakes.h"
+#include "rules/position_fen.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

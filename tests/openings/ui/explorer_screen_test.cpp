@@ -1,12 +1,12 @@
 #include "openings/ui/explorer_screen.h"
 
-#include "platform/pgn_date.h"
 #include "openings/board_pgn_record.h"
 #include "openings/ui/book_list_view.h"
 #include "openings/ui/control_bar_view.h"
 #include "openings/ui/explorer_board_view.h"
 #include "openings/ui/support/explorer_screen_ui_fixture.h"
 #include "openings/user_database.h"
+#include "platform/pgn_date.h"
 #include "support/accessible_names.h"
 
 #include <QAccessible>

@@ -4,14 +4,14 @@
 #include "board/support/board_fixtures.h"
 #include "board/support/recording_sender.h"
 #include "board/ui/server_board_view.h"
-#include "rules/move_text.h"
-#include "rules/position_fen.h"
 #include "chessboard/ui/board_image_cache.h"
 #include "offline/offline_game.h"
 #include "offline/ui/offline_board_view.h"
 #include "openings/explorer_game_state.h"
 #include "openings/opening_databases.h"
 #include "openings/ui/explorer_board_view.h"
+#include "rules/move_text.h"
+#include "rules/position_fen.h"
 
 #include <QApplication>
 #include <QTest>
