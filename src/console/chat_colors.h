@@ -62,15 +62,15 @@ public:
     void saveAColor(const platform::Color& color, std::string_view key);
     std::optional<platform::Color> getAColor(std::string_view key) const;
 
-    const std::optional<ConsoleFont>& myfont() const { return myfont_; }
-    void setMyfont(ConsoleFont font) { myfont_ = std::move(font); }
+    const std::optional<ConsoleFont>& consoleFont() const { return consoleFont_; }
+    void setConsoleFont(ConsoleFont font) { consoleFont_ = std::move(font); }
 
 private:
     platform::UserDefaults& defaults_;
     std::vector<std::string> splitChannels_;
     session::SplitChannelDictionary splitChannelDictionary_;
     ColorSlots channelColorsArray_;
-    std::optional<ConsoleFont> myfont_;
+    std::optional<ConsoleFont> consoleFont_;
 };
 
 // The built-in colour of each chat type and of ten channels; every other type is orange.

@@ -9,8 +9,8 @@ namespace corvane::console {
 class ChatPolicyLauncher {
 public:
     virtual ~ChatPolicyLauncher() = default;
-    virtual void launchBlockViewController(const std::string& name) = 0;
-    virtual void launchReportViewController(const std::string& name) = 0;
+    virtual void showBlockDialog(const std::string& name) = 0;
+    virtual void showReportDialog(const std::string& name) = 0;
 };
 
 } // namespace corvane::console

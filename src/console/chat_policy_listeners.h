@@ -1,6 +1,6 @@
 // How the chat-policy dialogs answer the tab that opened them: agreement to the chat policy, the
 // block or report command to send, and the confirmed clearing of chat. A dialog holds its
-// delegate without owning it and is gone once it has answered.
+// listener without owning it and is gone once it has answered.
 #pragma once
 
 #include <string>
@@ -15,7 +15,7 @@ public:
 };
 
 // The block and report dialogs both answer with a command line ("multi +censor …",
-// "multi complain …"); the delegate sends it and echoes it as "typed".
+// "multi complain …"); the listener sends it and echoes it as "typed".
 class BlockReportListener {
 public:
     virtual ~BlockReportListener() = default;

@@ -9,7 +9,7 @@ namespace corvane::console {
 class ConsoleFocusListener {
 public:
     virtual ~ConsoleFocusListener() = default;
-    virtual void didDoubleTap(const std::string& chatSelector) = 0;
+    virtual void rowDoubleClicked(const std::string& chatSelector) = 0;
 };
 
 } // namespace corvane::console

@@ -204,12 +204,12 @@ void ConsoleMenu::perform(ConsoleAction action)
             clipboard_(selectedLine_);
         return;
     case ConsoleAction::block:
-        if (blockReportDelegate_)
-            blockReportDelegate_->launchBlockViewController(selectedWord_);
+        if (chatPolicyLauncher_)
+            chatPolicyLauncher_->showBlockDialog(selectedWord_);
         return;
     case ConsoleAction::report:
-        if (blockReportDelegate_)
-            blockReportDelegate_->launchReportViewController(selectedWord_);
+        if (chatPolicyLauncher_)
+            chatPolicyLauncher_->showReportDialog(selectedWord_);
         return;
     case ConsoleAction::removeGameList:
         removeBlock(selectedWord_);
@@ -234,8 +234,8 @@ void ConsoleMenu::nameAction(ConsoleAction action)
     const auto text = command ? protocol::quotedCommand(selectedWord_)
                               : protocol::nameCommand(*nameVerbOf(action), selectedWord_);
     sender_.send(*text);
-    if (action == ConsoleAction::observe && boardDelegate_)
-        boardDelegate_->addBoard(1, "");
+    if (action == ConsoleAction::observe && boardOpener_)
+        boardOpener_->addBoard(1, "");
     // A quoted command stays selected, so the same menu can send it again.
     if (!command)
         selectedWord_.clear();
@@ -244,8 +244,8 @@ void ConsoleMenu::nameAction(ConsoleAction action)
 void ConsoleMenu::gameListAction(ConsoleAction action)
 {
     const auto command = protocol::gameListCommand(*gameListVerbOf(action), selectedWord_);
-    if (action == ConsoleAction::examine && boardDelegate_)
-        boardDelegate_->addBoard(1, std::string(examineHint));
+    if (action == ConsoleAction::examine && boardOpener_)
+        boardOpener_->addBoard(1, std::string(examineHint));
     sender_.send(*command);
     selectedWord_.clear();
 }

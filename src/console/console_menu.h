@@ -1,7 +1,7 @@
 // What a console does with a long press, a pinch and the items of its menus: it remembers the
 // touched entry (`selectedLine`) and what the menu acts on (`selectedWord`: a name, a quoted
 // command without its quotes, or a game-list row's type), decides which items are enabled, and
-// carries the chosen item out: a command to the server, a delegate call, or the copied line.
+// carries the chosen item out: a command to the server, a listener call, or the copied line.
 #pragma once
 
 #include "protocol/command_sender.h"
@@ -68,8 +68,8 @@ public:
     }
 
     void setChatLog(session::ChatLog* log) { chatLog_ = log; }
-    void setBoardDelegate(SmallBoardOpener* delegate) { boardDelegate_ = delegate; }
-    void setBlockReportDelegate(ChatPolicyLauncher* delegate) { blockReportDelegate_ = delegate; }
+    void setBoardOpener(SmallBoardOpener* listener) { boardOpener_ = listener; }
+    void setChatPolicyLauncher(ChatPolicyLauncher* listener) { chatPolicyLauncher_ = listener; }
     void setClipboard(Clipboard clipboard) { clipboard_ = std::move(clipboard); }
 
     // A long press at a character of a row's entry text.
@@ -92,8 +92,8 @@ private:
 
     session::ChatLog* chatLog_ = nullptr;
     protocol::CommandSender& sender_;
-    SmallBoardOpener* boardDelegate_ = nullptr;
-    ChatPolicyLauncher* blockReportDelegate_ = nullptr;
+    SmallBoardOpener* boardOpener_ = nullptr;
+    ChatPolicyLauncher* chatPolicyLauncher_ = nullptr;
     Clipboard clipboard_;
     std::string selectedWord_;
     std::string selectedLine_;

@@ -150,9 +150,9 @@ std::string ConsoleRows::handleDoubleTap(const std::optional<std::string>& rowTy
 {
     chatSelector_ = chatSelector_.empty() ? rowType.value_or("") : std::string();
     needToDoubleTapScroll_ = true;
-    if (!tapDelegate_)
+    if (!focusListener_)
         return {};
-    tapDelegate_->didDoubleTap(chatSelector_);
+    focusListener_->rowDoubleClicked(chatSelector_);
     return chatSelector_.empty() ? "After double click now focused on all chat"
                                  : "After double click now focused on " + chatSelector_;
 }

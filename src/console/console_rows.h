@@ -60,7 +60,7 @@ public:
     bool game() const { return game_; }
     void setFontSize(int points) { fontSize_ = points; }
     int fontSize() const { return fontSize_; }
-    void setTapDelegate(ConsoleFocusListener* delegate) { tapDelegate_ = delegate; }
+    void setFocusListener(ConsoleFocusListener* listener) { focusListener_ = listener; }
     // Rows of this type turn light grey while a menu about it is open.
     void setMenuHighlight(std::string selectedWord, bool menuShown);
 
@@ -75,7 +75,7 @@ public:
     double historyFontSize() const;
 
     // A double tap: focus on the tapped row's type, or back to all chat when focused. Tells the
-    // tap delegate and returns the announcement for screen readers.
+    // tap listener and returns the announcement for screen readers.
     std::string handleDoubleTap(const std::optional<std::string>& rowType);
     // Set by a double tap: the next rebuild scrolls to the bottom; reading clears it.
     bool takeDoubleTapScroll();
@@ -90,7 +90,7 @@ private:
     session::ChatLog* chatLog_ = nullptr;
     console::ChatColors* chatColors_ = nullptr;
     const settings::SharedSettings* sharedSettings_ = nullptr;
-    ConsoleFocusListener* tapDelegate_ = nullptr;
+    ConsoleFocusListener* focusListener_ = nullptr;
     std::string chatSelector_;
     int splitConsole_ = plainConsole;
     std::string disallowedChatType_;

@@ -11,7 +11,7 @@ namespace corvane::console {
 bool PopupQueue::showPopups() const
 {
     // The settings' default is on; until the settings object arrives the queue behaves so.
-    return mySettings_ == nullptr || mySettings_->showPopups();
+    return settings_ == nullptr || settings_->showPopups();
 }
 
 bool PopupQueue::isPopupTab() const

@@ -52,7 +52,7 @@ public:
     {
     }
 
-    void setMySettings(const settings::SharedSettings* settings) { mySettings_ = settings; }
+    void setSettings(const settings::SharedSettings* settings) { settings_ = settings; }
     // Not owned; null while no window exists.
     void setPanels(PopupPanels* panels) { panels_ = panels; }
 
@@ -94,7 +94,7 @@ private:
     void answer(std::uint64_t id, bool accept);
     std::ptrdiff_t find(std::uint64_t id) const;
 
-    const settings::SharedSettings* mySettings_ = nullptr;
+    const settings::SharedSettings* settings_ = nullptr;
     protocol::CommandSender& sender_;
     PopupPanels* panels_ = nullptr;
     std::vector<QueuedPopup> popupsData_;

@@ -103,7 +103,7 @@ void SplitChatTabModel::choosePrefix(std::size_t index)
     settings_.setSplitSelectedPrefix(selection->prefix);
 }
 
-void SplitChatTabModel::didDoubleTap(
+void SplitChatTabModel::rowDoubleClicked(
     std::string_view selector, std::string_view topSelector, std::string_view bottomSelector)
 {
     if (selector == "dummy")

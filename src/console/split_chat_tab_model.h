@@ -69,7 +69,7 @@ public:
 
     // A console changed its focus to `selector` ("dummy" only refreshes the focus line): the
     // settings keep both consoles' selectors and the prefix follows the focus.
-    void didDoubleTap(
+    void rowDoubleClicked(
         std::string_view selector, std::string_view topSelector, std::string_view bottomSelector);
 
     // A channel ("shout" or "0" to "399") chosen from the chooser or by a tournament join.

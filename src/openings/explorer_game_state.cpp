@@ -206,7 +206,7 @@ void ExplorerGameState::populateBookRows()
 {
     BookMoves found = bookMoves(databases_.book(), databases_.user(), keyOnView(), plyOnView());
     bookRows_ = std::move(found.rows);
-    myLines_ = found.labels.empty() ? "none" : found.labels;
+    bookLabels_ = found.labels.empty() ? "none" : found.labels;
 }
 
 void ExplorerGameState::followPgnGame()

@@ -104,7 +104,7 @@ public:
 
     // Book rows of the position on view; their labels, or "none" when the book has no row.
     const std::vector<BookRow>& bookRows() const { return bookRows_; }
-    const std::string& myLines() const { return myLines_; }
+    const std::string& bookLabels() const { return bookLabels_; }
     // The ECO name of the deepest position from ply 4 on view that has one; empty up to ply 3.
     const std::string& openingCode() const { return openingCode_; }
 
@@ -152,7 +152,7 @@ private:
     int lastFrom_ = -1;
     int lastTo_ = -1;
     std::vector<BookRow> bookRows_;
-    std::string myLines_;
+    std::string bookLabels_;
     std::string openingCode_;
     MoveOnView moveOnView_;
     std::optional<PgnMoveOnView> pgnMoveOnView_;

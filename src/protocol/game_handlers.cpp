@@ -37,8 +37,8 @@ namespace {
         auto game = c.games.getAnOpenGameState(true, d.field(0));
         game->setGameStartedParms(d.field(3), d.field(4), d.field(10), d.field(5), d.field(12),
             d.field(13), d.field(15), d.field(16), d.number);
-        const bool myOwnGame = d.number == kGameStarted && d.field(10) == "1";
-        if (myOwnGame) {
+        const bool userPlays = d.number == kGameStarted && d.field(10) == "1";
+        if (userPlays) {
             if (c.settings.gameSounds())
                 c.out.playSound("gamestart");
             c.settings.setHavePlayed(true);
@@ -53,7 +53,7 @@ namespace {
         }
         if (events(c) != nullptr)
             events(c)->gameStarted(c.games.shownGame());
-        if (myOwnGame) {
+        if (userPlays) {
             if (c.listeners.popups != nullptr)
                 c.listeners.popups->removeAllPopups();
             if (events(c) != nullptr)

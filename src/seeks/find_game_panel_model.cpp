@@ -6,14 +6,14 @@
 namespace corvane::seeks {
 
 FindGamePanelModel::FindGamePanelModel(
-    settings::SeekFormValues& mySeek, bool guest, protocol::CommandSender& sender)
-    : mySeek_(mySeek)
+    settings::SeekFormValues& seekForm, bool guest, protocol::CommandSender& sender)
+    : seekForm_(seekForm)
     , guest_(guest)
     , sender_(sender)
     , poolRows_(seeks::poolRows(guest))
 {
-    copySeek(workingSeek_, mySeek_);
-    const int choice = mySeek_.seekViewChoice();
+    copySeek(workingSeek_, seekForm_);
+    const int choice = seekForm_.seekViewChoice();
     if (choice == static_cast<int>(Segment::Seek) || choice == static_cast<int>(Segment::Pool))
         pickSegment(static_cast<Segment>(choice));
 }
@@ -23,14 +23,14 @@ bool FindGamePanelModel::pickSegment(Segment segment)
     if (segment == viewSelected_)
         return false;
     viewSelected_ = segment;
-    mySeek_.setSeekViewChoice(static_cast<int>(segment));
+    seekForm_.setSeekViewChoice(static_cast<int>(segment));
     return true;
 }
 
 bool FindGamePanelModel::post()
 {
-    copySeek(mySeek_, workingSeek_);
-    return sender_.send(protocol::seekCommand(mySeek_, guest_));
+    copySeek(seekForm_, workingSeek_);
+    return sender_.send(protocol::seekCommand(seekForm_, guest_));
 }
 
 bool FindGamePanelModel::choosePoolRow(int row)

@@ -18,14 +18,14 @@ class FindGamePanelModel {
 public:
     // Opens on the segment the user last chose.
     FindGamePanelModel(
-        settings::SeekFormValues& mySeek, bool guest, protocol::CommandSender& sender);
+        settings::SeekFormValues& seekForm, bool guest, protocol::CommandSender& sender);
 
     Segment viewSelected() const { return viewSelected_; }
     // Shows another segment and remembers it; false when it is already shown.
     bool pickSegment(Segment segment);
 
     settings::SeekFormValues& workingSeek() { return workingSeek_; }
-    const settings::SeekFormValues& mySeek() const { return mySeek_; }
+    const settings::SeekFormValues& seekForm() const { return seekForm_; }
     bool guest() const { return guest_; }
     const std::vector<PoolRow>& poolRows() const { return poolRows_; }
 
@@ -37,7 +37,7 @@ public:
     bool choosePoolRow(int row);
 
 private:
-    settings::SeekFormValues& mySeek_;
+    settings::SeekFormValues& seekForm_;
     settings::SeekFormValues workingSeek_;
     bool guest_;
     protocol::CommandSender& sender_;

@@ -169,8 +169,8 @@ public:
     void setSplitBoardShowing(bool value) { splitBoardShowing_ = value; }
 
     // Seeks and top games.
-    SeekFormValues& mySeek() { return mySeek_; }
-    const SeekFormValues& mySeek() const { return mySeek_; }
+    SeekFormValues& seekForm() { return seekForm_; }
+    const SeekFormValues& seekForm() const { return seekForm_; }
     int topGamesTab() const { return topGamesTab_; }
     void setTopGamesTab(int value) { topGamesTab_ = value; }
 
@@ -230,7 +230,7 @@ private:
     bool showControlBar_ = false;
     int pieceType_ = alpha_pieces();
     int boardLookingAt_ = 0;
-    SeekFormValues mySeek_;
+    SeekFormValues seekForm_;
     int boardBackground_ = 9;
     int boardColorType_ = 7;
     std::vector<platform::Color> boardLightSquareColors_;

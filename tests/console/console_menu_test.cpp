@@ -17,11 +17,11 @@ namespace {
         {
             calls.push_back("addBoard " + std::to_string(fade) + " '" + hint + "'");
         }
-        void launchBlockViewController(const std::string& name) override
+        void showBlockDialog(const std::string& name) override
         {
             calls.push_back("block " + name);
         }
-        void launchReportViewController(const std::string& name) override
+        void showReportDialog(const std::string& name) override
         {
             calls.push_back("report " + name);
         }
@@ -33,8 +33,8 @@ namespace {
         ConsoleMenuTest()
         {
             menu.setChatLog(&log);
-            menu.setBoardDelegate(&owner);
-            menu.setBlockReportDelegate(&owner);
+            menu.setBoardOpener(&owner);
+            menu.setChatPolicyLauncher(&owner);
             menu.setClipboard([this](const std::string& text) { clipboard = text; });
         }
 

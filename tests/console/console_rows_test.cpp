@@ -237,14 +237,14 @@ namespace {
     }
 
     struct RecordingTapDelegate : ConsoleFocusListener {
-        void didDoubleTap(const std::string& selector) override { selectors.push_back(selector); }
+        void rowDoubleClicked(const std::string& selector) override { selectors.push_back(selector); }
         std::vector<std::string> selectors;
     };
 
     TEST_F(ConsoleRowsTest, DoubleTapTogglesTheFocus)
     {
-        RecordingTapDelegate delegate;
-        rows.setTapDelegate(&delegate);
+        RecordingTapDelegate listener;
+        rows.setFocusListener(&listener);
         EXPECT_EQ(rows.handleDoubleTap("shout"), "After double click now focused on shout");
         EXPECT_EQ(rows.chatSelector(), "shout");
         EXPECT_TRUE(rows.takeDoubleTapScroll());
@@ -253,7 +253,7 @@ namespace {
         EXPECT_EQ(rows.chatSelector(), "");
         rows.handleDoubleTap(std::nullopt);
         EXPECT_EQ(rows.chatSelector(), "") << "empty space below the rows keeps all chat";
-        EXPECT_EQ(delegate.selectors, (std::vector<std::string> { "shout", "", "" }));
+        EXPECT_EQ(listener.selectors, (std::vector<std::string> { "shout", "", "" }));
     }
 
 } // namespace

@@ -23,7 +23,7 @@ namespace {
     struct PopupQueueSession : ::testing::Test {
         PopupQueueSession()
         {
-            queue.setMySettings(&settings);
+            queue.setSettings(&settings);
             queue.setPanels(&tabs);
             protocol::ParserListeners listeners;
             listeners.popups = &queue;

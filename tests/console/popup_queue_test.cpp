@@ -56,7 +56,7 @@ namespace {
     struct PopupQueueTest : ::testing::Test {
         PopupQueueTest()
         {
-            queue.setMySettings(&settings);
+            queue.setSettings(&settings);
             queue.setPanels(&panels);
         }
 

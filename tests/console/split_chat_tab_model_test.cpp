@@ -174,13 +174,13 @@ namespace {
     TEST_F(SplitChatTabModelTest, DoubleTapMovesThePrefixAndKeepsTheSelectors)
     {
         settings.setUseChannelsList(false);
-        model.didDoubleTap("0", "", "0");
+        model.rowDoubleClicked("0", "", "0");
         EXPECT_EQ(model.prompt(), "Command");
         EXPECT_EQ(settings.bottomChatSelector(), "0");
-        model.didDoubleTap("shout", "shout", "0");
+        model.rowDoubleClicked("shout", "shout", "0");
         EXPECT_EQ(model.selectedPrefix(), "shout");
         EXPECT_EQ(settings.topChatSelector(), "shout");
-        model.didDoubleTap("dummy", "", "");
+        model.rowDoubleClicked("dummy", "", "");
         EXPECT_EQ(settings.topChatSelector(), "shout");
     }
 

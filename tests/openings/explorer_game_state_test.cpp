@@ -64,7 +64,7 @@ namespace {
         EXPECT_EQ(game.legalMoves().size(), 20u);
         EXPECT_EQ(game.keyOnView(), kStart);
         ASSERT_EQ(game.bookRows().size(), 1u);
-        EXPECT_EQ(game.myLines(), "1 e4 ");
+        EXPECT_EQ(game.bookLabels(), "1 e4 ");
         EXPECT_EQ(game.moveOnView().from, -1);
         EXPECT_EQ(game.resultCode(), "*");
     }
@@ -83,7 +83,7 @@ namespace {
         EXPECT_EQ(game.lastTo(), square("e5"));
         EXPECT_EQ(game.moveOnView().keyBefore, kAfterE4);
         EXPECT_EQ(game.moveOnView().ply, 1);
-        EXPECT_EQ(game.myLines(), "none");
+        EXPECT_EQ(game.bookLabels(), "none");
         EXPECT_EQ(listener.moves, (std::vector<std::string> { "e2e4", "e7e5" }));
 
         EXPECT_FALSE(game.sendMove(square("e1"), square("e3")));

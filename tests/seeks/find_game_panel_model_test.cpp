@@ -24,10 +24,10 @@ namespace {
             { "a value of no segment shows the graph", 7, Segment::Graph },
         };
         for (const auto& c : cases) {
-            settings::SeekFormValues mySeek;
-            mySeek.setSeekViewChoice(c.stored);
+            settings::SeekFormValues seekForm;
+            seekForm.setSeekViewChoice(c.stored);
             RecordingSender sender;
-            const FindGamePanelModel model(mySeek, false, sender);
+            const FindGamePanelModel model(seekForm, false, sender);
             EXPECT_EQ(model.viewSelected(), c.shown) << c.name;
             EXPECT_TRUE(sender.lines.empty()) << c.name;
         }
@@ -35,17 +35,17 @@ namespace {
 
     TEST(FindGamePanelModel, ChosenSegmentOutlivesCancel)
     {
-        settings::SeekFormValues mySeek;
+        settings::SeekFormValues seekForm;
         RecordingSender sender;
         {
-            FindGamePanelModel model(mySeek, false, sender);
+            FindGamePanelModel model(seekForm, false, sender);
             EXPECT_TRUE(model.pickSegment(Segment::Pool));
             EXPECT_FALSE(model.pickSegment(Segment::Pool)) << "already shown";
             model.workingSeek().setMinSeek(1200);
         }
-        EXPECT_EQ(mySeek.seekViewChoice(), 2);
-        EXPECT_EQ(mySeek.minSeek(), 0) << "the edits of a cancelled panel are dropped";
-        const FindGamePanelModel reopened(mySeek, false, sender);
+        EXPECT_EQ(seekForm.seekViewChoice(), 2);
+        EXPECT_EQ(seekForm.minSeek(), 0) << "the edits of a cancelled panel are dropped";
+        const FindGamePanelModel reopened(seekForm, false, sender);
         EXPECT_EQ(reopened.viewSelected(), Segment::Pool);
     }
 
@@ -63,33 +63,33 @@ namespace {
             { "formula off", false, false, { "multi seek 10 0 0-9999 w0 r n" } },
         };
         for (const auto& c : cases) {
-            settings::SeekFormValues mySeek;
+            settings::SeekFormValues seekForm;
             RecordingSender sender;
-            FindGamePanelModel model(mySeek, c.guest, sender);
+            FindGamePanelModel model(seekForm, c.guest, sender);
             model.workingSeek().setFormula(c.formula);
             EXPECT_TRUE(model.post()) << c.name;
             EXPECT_EQ(sender.lines, c.sent) << c.name;
-            EXPECT_EQ(mySeek.formula(), c.formula) << c.name;
-            EXPECT_TRUE(mySeek.rated()) << c.name << ": a guest's stored preference stays";
+            EXPECT_EQ(seekForm.formula(), c.formula) << c.name;
+            EXPECT_TRUE(seekForm.rated()) << c.name << ": a guest's stored preference stays";
         }
     }
 
     TEST(FindGamePanelModel, PostWithoutAConnectionStillKeepsTheValues)
     {
-        settings::SeekFormValues mySeek;
+        settings::SeekFormValues seekForm;
         RecordingSender sender;
         sender.connected = false;
-        FindGamePanelModel model(mySeek, false, sender);
+        FindGamePanelModel model(seekForm, false, sender);
         model.workingSeek().setTime("3");
         EXPECT_FALSE(model.post());
-        EXPECT_EQ(mySeek.time(), "3");
+        EXPECT_EQ(seekForm.time(), "3");
     }
 
     TEST(FindGamePanelModel, PoolRowsByGuestStatus)
     {
-        settings::SeekFormValues mySeek;
+        settings::SeekFormValues seekForm;
         RecordingSender sender;
-        FindGamePanelModel member(mySeek, false, sender);
+        FindGamePanelModel member(seekForm, false, sender);
         ASSERT_EQ(member.poolRows().size(), 6u);
         for (int row = 0; row < 6; ++row)
             EXPECT_TRUE(member.choosePoolRow(row)) << row;
@@ -102,7 +102,7 @@ namespace {
         EXPECT_EQ(member.poolRows()[5].text, "Chess960");
 
         sender.lines.clear();
-        FindGamePanelModel guest(mySeek, true, sender);
+        FindGamePanelModel guest(seekForm, true, sender);
         ASSERT_EQ(guest.poolRows().size(), 2u);
         EXPECT_EQ(guest.poolRows()[1].text, "Pools are Rated. Guests can play Unrated.");
         EXPECT_FALSE(guest.choosePoolRow(1)) << "the notice neither sends nor closes";

@@ -115,7 +115,7 @@ namespace {
         EXPECT_EQ(s.channels().size(), 23u);
         EXPECT_EQ(s.commands().size(), 23u);
 
-        const auto& seek = s.mySeek();
+        const auto& seek = s.seekForm();
         EXPECT_EQ(seek.time(), "10");
         EXPECT_EQ(seek.inc(), "0");
         EXPECT_EQ(seek.minSeek(), 0);

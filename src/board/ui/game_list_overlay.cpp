@@ -132,7 +132,7 @@ GameListOverlay::GameListOverlay(
     , list_(list)
     , sender_(sender)
     , model_(list)
-    , myTable_(new GameListTable(model_, this))
+    , table_(new GameListTable(model_, this))
     , cancel_(new QPushButton(localizedText("Cancel"), this))
     , titleLabel_(new QLabel(localizedText("Games"), this))
 {
@@ -143,15 +143,15 @@ GameListOverlay::GameListOverlay(
     setAccessibleName(localizedText("Games"));
     cancel_->setAutoDefault(true);
     connect(cancel_, &QPushButton::pressed, this, &GameListOverlay::clickedCancelButton);
-    myTable_->setOnActivate([this](int row) { tableViewDidSelectRow(row); });
-    setFocusProxy(myTable_);
+    table_->setOnActivate([this](int row) { rowActivated(row); });
+    setFocusProxy(table_);
     // The keyboard starts on the first row, and stays on a row as others arrive.
-    connect(&model_, &GameListModel::modelReset, myTable_, [this] { myTable_->setCurrentRow(0); });
-    connect(&model_, &GameListModel::rowsInserted, myTable_, [this] {
-        if (myTable_->currentRow() < 0)
-            myTable_->setCurrentRow(0);
+    connect(&model_, &GameListModel::modelReset, table_, [this] { table_->setCurrentRow(0); });
+    connect(&model_, &GameListModel::rowsInserted, table_, [this] {
+        if (table_->currentRow() < 0)
+            table_->setCurrentRow(0);
     });
-    myTable_->setCurrentRow(0);
+    table_->setCurrentRow(0);
 }
 
 bool GameListOverlay::sendToDAZ(const std::string& line)
@@ -168,7 +168,7 @@ void GameListOverlay::clickedCancelButton()
         close_();
 }
 
-void GameListOverlay::tableViewDidSelectRow(int row)
+void GameListOverlay::rowActivated(int row)
 {
     const GameListChoice choice = chooseGameListRow(list_, row);
     switch (choice.kind) {
@@ -196,7 +196,7 @@ void GameListOverlay::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
     const int w = width();
-    myTable_->setGeometry(0, kTopBand, w, std::max(height() - kTopBand, 0));
+    table_->setGeometry(0, kTopBand, w, std::max(height() - kTopBand, 0));
     cancel_->setGeometry(w - 112, 1, 112, 44);
     titleLabel_->setGeometry(5, 1, std::max(w - 114, 0), 44);
 }

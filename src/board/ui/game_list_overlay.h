@@ -68,9 +68,9 @@ public:
     // Sends a request through the overlay, showing the alert when it could not go out.
     bool sendToDAZ(const std::string& line);
     void clickedCancelButton();
-    void tableViewDidSelectRow(int row);
+    void rowActivated(int row);
 
-    GameListTable* myTable() const { return myTable_; }
+    GameListTable* table() const { return table_; }
     const GameListModel& model() const { return model_; }
     QPushButton* cancel() const { return cancel_; }
     QLabel* titleLabel() const { return titleLabel_; }
@@ -85,7 +85,7 @@ private:
     session::GameList& list_;
     protocol::CommandSender& sender_;
     GameListModel model_;
-    GameListTable* myTable_;
+    GameListTable* table_;
     QPushButton* cancel_;
     QLabel* titleLabel_;
     std::function<void()> close_;

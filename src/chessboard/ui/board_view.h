@@ -40,7 +40,6 @@ public:
     // A board that only shows (a small observation board) takes no clicks, picks or presses;
     // its cursor still moves.
     void setTakesInput(bool takes) { takesInput_ = takes; }
-    bool takesInput() const { return takesInput_; }
     // Told at the start of every click on the board.
     void setOnPressed(std::function<void()> pressed) { pressed_ = std::move(pressed); }
 

@@ -103,18 +103,18 @@ LogOnTab::LogOnTab(QWidget* parent)
 
 LogOnTab::~LogOnTab() = default;
 
-void LogOnTab::setMySettings(settings::SharedSettings* settings)
+void LogOnTab::setSettings(settings::SharedSettings* settings)
 {
-    mySettings_ = settings;
+    settings_ = settings;
     if (settings)
         passSwitch_->setChecked(settings->saveNamePass());
 }
 
-void LogOnTab::setDelegate(LogOnTabListener* delegate)
+void LogOnTab::setListener(LogOnTabListener* listener)
 {
-    delegate_ = delegate;
-    if (delegate)
-        plainSegment_->setText(QString::fromStdString(delegate->plainDomainTitle()));
+    listener_ = listener;
+    if (listener)
+        plainSegment_->setText(QString::fromStdString(listener->plainDomainTitle()));
 }
 
 void LogOnTab::setCredentialStore(std::unique_ptr<platform::CredentialStore> store)
@@ -141,12 +141,12 @@ void LogOnTab::tabShown(bool)
     // Read after the current event: the keychain answers later anyway, and the tab is shown
     // first.
     QTimer::singleShot(0, this, [this] {
-        if (!mySettings_ || !mySettings_->saveNamePass())
+        if (!settings_ || !settings_->saveNamePass())
             return;
         readSavedCredentials(credentials(),
             [self = QPointer<LogOnTab>(this)](
                 const std::string& name, const std::string& password) {
-                if (!self || !self->mySettings_ || !self->mySettings_->saveNamePass())
+                if (!self || !self->settings_ || !self->settings_->saveNamePass())
                     return;
                 self->nameButton_->setText(QString::fromStdString(name));
                 self->passwordButton_->setText(QString::fromStdString(password));
@@ -162,28 +162,28 @@ void LogOnTab::connectAction()
         setWarning(QString::fromStdString(*warning));
         return;
     }
-    if (mySettings_) {
-        mySettings_->setWhoAmI("");
-        if (mySettings_->saveNamePass())
+    if (settings_) {
+        settings_->setWhoAmI("");
+        if (settings_->saveNamePass())
             saveCredentials(credentials(), name, password);
     }
-    if (delegate_)
-        delegate_->didHitConnect(name, password, queen());
+    if (listener_)
+        listener_->connectClicked(name, password, queen());
 }
 
 void LogOnTab::connectGuestAction()
 {
-    if (mySettings_)
-        mySettings_->setWhoAmI("");
-    if (delegate_)
-        delegate_->didHitConnect("g", "", queen());
+    if (settings_)
+        settings_->setWhoAmI("");
+    if (listener_)
+        listener_->connectClicked("g", "", queen());
 }
 
 void LogOnTab::savePassChanged(bool on)
 {
-    if (!mySettings_)
+    if (!settings_)
         return;
-    mySettings_->setSaveNamePass(on);
+    settings_->setSaveNamePass(on);
     if (!on)
         forgetCredentials(credentials());
     if (storage_)

@@ -1,6 +1,6 @@
 // The Re-Connect tab (tab 0), shown first at launch: the log-on form. It checks the form, keeps
 // or deletes the saved name and password in the keychain, and hands name, password and server
-// choice to its delegate, the Main View, which connects. "Connect as Guest" logs on as "g" with
+// choice to its listener, the Main View, which connects. "Connect as Guest" logs on as "g" with
 // an empty password and leaves the form and the keychain alone. The password field is a real
 // password field; every control is named for screen readers by the text it shows.
 #pragma once
@@ -30,7 +30,7 @@ class LogOnTabListener {
 public:
     virtual ~LogOnTabListener() = default;
     // `name` as typed ("#" rule and all), `alternate` when "Alternate" is chosen.
-    virtual void didHitConnect(const std::string& name, const std::string& password, bool alternate)
+    virtual void connectClicked(const std::string& name, const std::string& password, bool alternate)
         = 0;
     // The text the server choice shows for the default server.
     virtual std::string plainDomainTitle() const = 0;
@@ -42,11 +42,11 @@ public:
     explicit LogOnTab(QWidget* parent = nullptr);
     ~LogOnTab() override;
 
-    settings::SharedSettings* mySettings() const { return mySettings_; }
-    void setMySettings(settings::SharedSettings* settings);
+    settings::SharedSettings* settings() const { return settings_; }
+    void setSettings(settings::SharedSettings* settings);
     void setStorage(settings::SettingsStorage* storage) { storage_ = storage; }
-    LogOnTabListener* delegate() const { return delegate_; }
-    void setDelegate(LogOnTabListener* delegate);
+    LogOnTabListener* listener() const { return listener_; }
+    void setListener(LogOnTabListener* listener);
     // The keychain unless a test hands another store.
     void setCredentialStore(std::unique_ptr<platform::CredentialStore> store);
 
@@ -70,9 +70,9 @@ public:
 private:
     platform::CredentialStore& credentials();
 
-    settings::SharedSettings* mySettings_ = nullptr;
+    settings::SharedSettings* settings_ = nullptr;
     settings::SettingsStorage* storage_ = nullptr;
-    LogOnTabListener* delegate_ = nullptr;
+    LogOnTabListener* listener_ = nullptr;
     std::unique_ptr<platform::CredentialStore> credentials_;
     QLineEdit* nameButton_;
     QLineEdit* passwordButton_;

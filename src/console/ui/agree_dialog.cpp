@@ -11,14 +11,14 @@ namespace corvane::console::ui {
 
 using platform::qt::localizedText;
 
-AgreeDialog::AgreeDialog(QWidget* parent, AgreeListener* delegate)
+AgreeDialog::AgreeDialog(QWidget* parent, AgreeListener* listener)
     : ChatPolicyDialog(parent, localizedText("Chat Policy"))
-    , delegate_(delegate)
+    , listener_(listener)
 {
     descriptionTextView_ = addTextView(localizedText("Description"));
     contentTextView_ = addTextView(localizedText("Chat Policy"));
-    addButton(localizedText("Cancel"), [this] { delegate_->dismissAgreeToEula(); });
-    addButton(localizedText("Agree"), [this] { delegate_->agreeToEula(); });
+    addButton(localizedText("Cancel"), [this] { listener_->dismissAgreeToEula(); });
+    addButton(localizedText("Agree"), [this] { listener_->agreeToEula(); });
 }
 
 QString AgreeDialog::description(const QString& server, bool screenReaderRunning)

@@ -10,15 +10,15 @@ namespace corvane::console::ui {
 
 using platform::qt::localizedText;
 
-BlockDialog::BlockDialog(QWidget* parent, BlockReportListener* delegate)
+BlockDialog::BlockDialog(QWidget* parent, BlockReportListener* listener)
     : ChatPolicyDialog(parent, localizedText("Block"))
-    , delegate_(delegate)
+    , listener_(listener)
 {
     descriptionTextField_ = addTextView(localizedText("Description"));
     addButton(localizedText("Cancel"), [] {});
     blockButton_ = addButton(localizedText("Block"), [this] {
         if (const auto command = protocol::blockCommand(selectedName_.toStdString()))
-            delegate_->sendBlockReport(*command);
+            listener_->sendBlockReport(*command);
     });
 }
 

@@ -1,5 +1,5 @@
 // Blocking a user's chat: the explanation, then "Block" sends "multi +censor NAME" through the
-// delegate. A name that is not a server handle offers no Block button.
+// listener. A name that is not a server handle offers no Block button.
 #pragma once
 
 #include "console/chat_policy_listeners.h"
@@ -10,12 +10,12 @@ namespace corvane::console::ui {
 class BlockDialog : public ChatPolicyDialog {
     Q_OBJECT
 public:
-    BlockDialog(QWidget* parent, BlockReportListener* delegate);
+    BlockDialog(QWidget* parent, BlockReportListener* listener);
 
     void setContent(const QString& selectedName, const QString& server);
 
 private:
-    BlockReportListener* delegate_;
+    BlockReportListener* listener_;
     QTextEdit* descriptionTextField_;
     QPushButton* blockButton_;
     QString selectedName_;

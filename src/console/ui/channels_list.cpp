@@ -19,8 +19,8 @@ using platform::qt::localizedText;
 ChannelsList::ChannelsList(
     const QRect& frame, settings::SharedSettings& settings, int tabBarHeight, QWidget* parent)
     : QWidget(parent)
-    , mySettings_(settings)
-    , myTable_(new QListWidget(this))
+    , settings_(settings)
+    , table_(new QListWidget(this))
     , titleLabel_(new QLabel(localizedText("Custom Channel"), this))
     , inputBox_(new QLineEdit(this))
     , go_(new QPushButton(localizedText("Go"), this))
@@ -32,9 +32,9 @@ ChannelsList::ChannelsList(
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
-    myTable_->setGeometry(0, 46, frame.width(), frame.height() - 66 - tabBarHeight);
-    myTable_->setWordWrap(true);
-    myTable_->setAccessibleName(localizedText("Channels"));
+    table_->setGeometry(0, 46, frame.width(), frame.height() - 66 - tabBarHeight);
+    table_->setWordWrap(true);
+    table_->setAccessibleName(localizedText("Channels"));
     titleLabel_->setGeometry(3, 1, 132, 44);
     titleLabel_->setStyleSheet(QStringLiteral("color: black"));
     inputBox_->setGeometry(140, 1, 82, 44);
@@ -53,36 +53,36 @@ ChannelsList::ChannelsList(
     connect(cancelButton_, &QPushButton::pressed, this, &ChannelsList::clickedCancel);
     // A row is chosen, never kept selected: the chooser closes on a choice, and a row that cannot
     // be chosen yet must not look chosen.
-    reportRowToggles(myTable_, [this](int row) {
+    reportRowToggles(table_, [this](int row) {
         {
-            const QSignalBlocker quiet(myTable_->selectionModel());
-            myTable_->clearSelection();
+            const QSignalBlocker quiet(table_->selectionModel());
+            table_->clearSelection();
         }
-        tableViewDidSelectRow(row);
+        rowActivated(row);
     });
     QTimer::singleShot(500, this, &ChannelsList::enableTouch);
 }
 
 void ChannelsList::reloadRows()
 {
-    myTable_->clear();
-    for (const auto& text : mySettings_.channels()) {
-        auto* item = new QListWidgetItem(QString::fromStdString(text), myTable_);
+    table_->clear();
+    for (const auto& text : settings_.channels()) {
+        auto* item = new QListWidgetItem(QString::fromStdString(text), table_);
         item->setSizeHint(QSize(0, 55));
     }
 }
 
 void ChannelsList::choose(const std::string& channel)
 {
-    if (delegate_ != nullptr)
-        delegate_->removeChannelsList(channel);
+    if (listener_ != nullptr)
+        listener_->removeChannelsList(channel);
 }
 
-void ChannelsList::tableViewDidSelectRow(int row)
+void ChannelsList::rowActivated(int row)
 {
     if (delayTouch_ || row < 0)
         return;
-    if (const auto channel = channelForRow(mySettings_, static_cast<std::size_t>(row)))
+    if (const auto channel = channelForRow(settings_, static_cast<std::size_t>(row)))
         choose(*channel);
 }
 
@@ -93,7 +93,7 @@ void ChannelsList::clickedGoButton()
     if (!channel)
         return;
     if (*channel != "0") {
-        addCustomChannel(mySettings_, *channel);
+        addCustomChannel(settings_, *channel);
         reloadRows();
     }
     choose(*channel);
@@ -101,8 +101,8 @@ void ChannelsList::clickedGoButton()
 
 void ChannelsList::clickedCancel()
 {
-    if (delegate_ != nullptr)
-        delegate_->removeChannelsListCancel();
+    if (listener_ != nullptr)
+        listener_->removeChannelsListCancel();
 }
 
 } // namespace corvane::console::ui

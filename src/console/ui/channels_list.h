@@ -26,15 +26,15 @@ public:
     ChannelsList(const QRect& frame, settings::SharedSettings& settings, int tabBarHeight,
         QWidget* parent = nullptr);
 
-    void setDelegate(ChannelChooserListener* delegate) { delegate_ = delegate; }
+    void setListener(ChannelChooserListener* listener) { listener_ = listener; }
     bool delayTouch() const { return delayTouch_; }
     void enableTouch() { delayTouch_ = false; }
 
-    void tableViewDidSelectRow(int row);
+    void rowActivated(int row);
     void clickedGoButton();
     void clickedCancel();
 
-    QListWidget* myTable() const { return myTable_; }
+    QListWidget* table() const { return table_; }
     QLineEdit* inputBox() const { return inputBox_; }
     QPushButton* goButton() const { return go_; }
     QPushButton* cancelButton() const { return cancelButton_; }
@@ -43,9 +43,9 @@ private:
     void reloadRows();
     void choose(const std::string& channel);
 
-    settings::SharedSettings& mySettings_;
-    ChannelChooserListener* delegate_ = nullptr;
-    QListWidget* myTable_;
+    settings::SharedSettings& settings_;
+    ChannelChooserListener* listener_ = nullptr;
+    QListWidget* table_;
     QLabel* titleLabel_;
     QLineEdit* inputBox_;
     QPushButton* go_;

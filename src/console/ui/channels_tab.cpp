@@ -89,29 +89,29 @@ void ChannelsTab::setTournInfo(const session::TournamentBotInfo* info)
         model_->setTournInfo(info);
 }
 
-ConsoleView* ChannelsTab::mytopconsoleview()
+ConsoleView* ChannelsTab::topConsole()
 {
     loadView();
-    return mytopconsoleview_;
+    return topConsole_;
 }
 
-ConsoleView* ChannelsTab::mybottomconsoleview()
+ConsoleView* ChannelsTab::bottomConsole()
 {
     loadView();
-    return mybottomconsoleview_;
+    return bottomConsole_;
 }
 
 bool ChannelsTab::loadView()
 {
     if (model_)
         return true;
-    if (mySettings_ == nullptr || chatColors_ == nullptr || chatLog_ == nullptr)
+    if (settings_ == nullptr || chatColors_ == nullptr || chatLog_ == nullptr)
         return false;
-    model_ = std::make_unique<SplitChatTabModel>(*mySettings_, *chatColors_, *chatLog_, sender_);
+    model_ = std::make_unique<SplitChatTabModel>(*settings_, *chatColors_, *chatLog_, sender_);
     model_->setListener(this);
     model_->setSession(session_);
     model_->setTournInfo(tournInfo_);
-    updateTitle(mySettings_->useChannelsList());
+    updateTitle(settings_->useChannelsList());
 
     sendTextPrompt_ = new QLabel(this);
     QFont promptFont = sendTextPrompt_->font();
@@ -126,12 +126,12 @@ bool ChannelsTab::loadView()
     connect(sendButton_, &QPushButton::clicked, this, &ChannelsTab::sendText);
     connect(inputBox_, &QLineEdit::returnPressed, this, &ChannelsTab::inputDidEnd);
 
-    mybottomconsoleview_ = new ConsoleView(sender_, this);
-    setUpConsole(mybottomconsoleview_);
-    mybottomconsoleview_->setSplitConsole(splitBottom);
-    mytopconsoleview_ = new ConsoleView(sender_, this);
-    setUpConsole(mytopconsoleview_);
-    mytopconsoleview_->setSplitConsole(mySettings_->useChannelsList() ? channelListTop : splitTop);
+    bottomConsole_ = new ConsoleView(sender_, this);
+    setUpConsole(bottomConsole_);
+    bottomConsole_->setSplitConsole(splitBottom);
+    topConsole_ = new ConsoleView(sender_, this);
+    setUpConsole(topConsole_);
+    topConsole_->setSplitConsole(settings_->useChannelsList() ? channelListTop : splitTop);
     redrawConsoles();
 
     createToolbar();
@@ -142,7 +142,7 @@ bool ChannelsTab::loadView()
     // The board lies over the consoles.
     if (splitTabSquares_)
         splitTabSquares_->raise();
-    viewWillLayoutSubviews();
+    layOutChildren();
     return true;
 }
 
@@ -150,15 +150,15 @@ void ChannelsTab::showControls()
 {
     // The view is often built after the tab is already on screen, and a child made then stays
     // hidden until it is shown, so every control's visibility is set here, from the mode.
-    const bool channelList = mySettings_->useChannelsList();
-    for (QWidget* control : std::initializer_list<QWidget*> { mytopconsoleview_, sendTextPrompt_,
+    const bool channelList = settings_->useChannelsList();
+    for (QWidget* control : std::initializer_list<QWidget*> { topConsole_, sendTextPrompt_,
              inputBox_, sendButton_, customchat_, observationBoard_ })
         control->setVisible(true);
-    mybottomconsoleview_->setVisible(!channelList);
+    bottomConsole_->setVisible(!channelList);
     chatPrefix_->setVisible(!channelList);
-    mytopconsoleview_->setAccessibleName(
+    topConsole_->setAccessibleName(
         localizedText(channelList ? "Channel console" : "Top console"));
-    mybottomconsoleview_->setAccessibleName(localizedText("Bottom console"));
+    bottomConsole_->setAccessibleName(localizedText("Bottom console"));
     actionsButton_->setVisible(model_->actionsVisible());
 }
 
@@ -167,7 +167,7 @@ void ChannelsTab::setReadingOrder()
     // The keyboard goes through the tab as the eye reads it: the consoles, the line to type and
     // its button, then the band's buttons. Set when the tab appears, as moving the tab into the
     // window rebuilds the order from the order the parts were made in.
-    const std::initializer_list<QWidget*> order { mybottomconsoleview_, mytopconsoleview_,
+    const std::initializer_list<QWidget*> order { bottomConsole_, topConsole_,
         inputBox_, sendButton_, chatPrefix_, customchat_, observationBoard_, actionsButton_ };
     for (auto it = order.begin(); it + 1 != order.end(); ++it)
         setTabOrder(*it, *(it + 1));
@@ -175,15 +175,15 @@ void ChannelsTab::setReadingOrder()
 
 void ChannelsTab::setUpConsole(ConsoleView* console)
 {
-    console->setTapDelegate(this);
-    console->setBoardDelegate(this);
-    console->setBlockReportDelegate(this);
+    console->setFocusListener(this);
+    console->setBoardOpener(this);
+    console->setChatPolicyLauncher(this);
     console->setChatSelector({});
     console->setChatLog(chatLog_);
     console->setChatColors(chatColors_);
-    console->setSharedSettings(mySettings_);
+    console->setSharedSettings(settings_);
     console->setInputBox(inputBox_);
-    if (const auto& font = chatColors_->myfont())
+    if (const auto& font = chatColors_->consoleFont())
         console->setFontSize(static_cast<int>(font->pointSize));
 }
 
@@ -209,20 +209,20 @@ void ChannelsTab::resizeEvent(QResizeEvent* event)
 void ChannelsTab::animateRotation()
 {
     customchat_->setText(
-        mySettings_->useChannelsList() ? localizedText("List") : QStringLiteral("Top"));
-    viewWillLayoutSubviews();
+        settings_->useChannelsList() ? localizedText("List") : QStringLiteral("Top"));
+    layOutChildren();
 }
 
-void ChannelsTab::viewWillLayoutSubviews()
+void ChannelsTab::layOutChildren()
 {
     if (!model_)
         return;
     // The page of a tab ends above the tab bar, so no tab bar height is taken off here.
     const auto layout
         = splitChatLayout({ static_cast<double>(width()), static_cast<double>(height()), 0,
-            mySettings_->showStatusBar(), mySettings_->useChannelsList() });
-    mybottomconsoleview_->setGeometry(toQRect(layout.bottomConsole));
-    mytopconsoleview_->setGeometry(toQRect(layout.topConsole));
+            settings_->showStatusBar(), settings_->useChannelsList() });
+    bottomConsole_->setGeometry(toQRect(layout.bottomConsole));
+    topConsole_->setGeometry(toQRect(layout.topConsole));
     chatPrefix_->setGeometry(toQRect(layout.prefixButton));
     customchat_->setGeometry(toQRect(layout.topButton));
     observationBoard_->setGeometry(toQRect(layout.boardButton));
@@ -232,13 +232,13 @@ void ChannelsTab::viewWillLayoutSubviews()
     sendButton_->setGeometry(toQRect(layout.sendButton));
     if (splitBoardShown())
         placeBoard();
-    if (myChannelsList_)
-        myChannelsList_->setGeometry(toQRect(channelsChooserFrame(0, width(), height(), 0)));
+    if (channelsList_)
+        channelsList_->setGeometry(toQRect(channelsChooserFrame(0, width(), height(), 0)));
 }
 
 void ChannelsTab::redrawConsoles()
 {
-    for (ConsoleView* console : { mytopconsoleview_, mybottomconsoleview_ }) {
+    for (ConsoleView* console : { topConsole_, bottomConsole_ }) {
         if (console != nullptr)
             console->scheduleRebuild();
     }
@@ -249,7 +249,7 @@ void ChannelsTab::refreshPrompt()
     sendTextPrompt_->setText(fromStd(model_->prompt()));
     inputBox_->setAccessibleName(sendTextPrompt_->text());
     actionsButton_->setVisible(model_->actionsVisible());
-    viewWillLayoutSubviews();
+    layOutChildren();
 }
 
 void ChannelsTab::tabAboutToShow(bool)
@@ -257,7 +257,7 @@ void ChannelsTab::tabAboutToShow(bool)
     if (!loadView())
         return;
     setReadingOrder();
-    updateTitle(mySettings_->useChannelsList());
+    updateTitle(settings_->useChannelsList());
     animateRotation();
 }
 
@@ -265,16 +265,16 @@ void ChannelsTab::tabShown(bool)
 {
     if (!loadView())
         return;
-    const bool channelList = mySettings_->useChannelsList();
+    const bool channelList = settings_->useChannelsList();
     updateTitle(channelList);
-    if (!channelList && myChannelsList_)
+    if (!channelList && channelsList_)
         removeChannelsList({});
-    mybottomconsoleview_->setChatSelector(mySettings_->bottomChatSelector());
-    mytopconsoleview_->setChatSelector(mySettings_->topChatSelector());
+    bottomConsole_->setChatSelector(settings_->bottomChatSelector());
+    topConsole_->setChatSelector(settings_->topChatSelector());
     const auto appearance = model_->tabShown();
     showControls();
-    mybottomconsoleview_->setVisible(appearance.bottomConsoleShown);
-    mytopconsoleview_->setSplitConsole(channelList ? channelListTop : splitTop);
+    bottomConsole_->setVisible(appearance.bottomConsoleShown);
+    topConsole_->setSplitConsole(channelList ? channelListTop : splitTop);
     animateRotation();
     refreshPrompt();
     redrawConsoles();
@@ -361,12 +361,12 @@ void ChannelsTab::choosePrefix(int index)
     refreshPrompt();
 }
 
-void ChannelsTab::didDoubleTap(const std::string& chatSelector)
+void ChannelsTab::rowDoubleClicked(const std::string& chatSelector)
 {
     if (!model_)
         return;
-    model_->didDoubleTap(
-        chatSelector, mytopconsoleview_->chatSelector(), mybottomconsoleview_->chatSelector());
+    model_->rowDoubleClicked(
+        chatSelector, topConsole_->chatSelector(), bottomConsole_->chatSelector());
     refreshPrompt();
 }
 
@@ -374,7 +374,7 @@ void ChannelsTab::placeBoard()
 {
     const bool landscape = width() > height();
     const float factor
-        = getBoardSizingFactor(mySettings_ ? mySettings_->largeObservedBoards() : 1, landscape);
+        = getBoardSizingFactor(settings_ ? settings_->largeObservedBoards() : 1, landscape);
     if (!splitTabSquares_)
         return;
     splitTabSquares_->setGeometry(toQRect(getBoardRectangle(width(), height(), factor)));
@@ -397,7 +397,7 @@ void ChannelsTab::addBoard(int fade, const std::string& hint)
     splitTabSquares_->raise();
     placeBoard();
     observationBoard_->setText(localizedText("Remove Board"));
-    mySettings_->setSplitBoardShowing(true);
+    settings_->setSplitBoardShowing(true);
     if (fade != 0)
         fadeIn(splitTabSquares_);
     const bool shownBefore
@@ -420,8 +420,8 @@ void ChannelsTab::removeBoard()
     splitTabSquares_->setGraphicsEffect(nullptr);
     if (observationBoard_ != nullptr)
         observationBoard_->setText(localizedText("Observe Board"));
-    if (mySettings_ != nullptr)
-        mySettings_->setSplitBoardShowing(false);
+    if (settings_ != nullptr)
+        settings_->setSplitBoardShowing(false);
     ++boardAppearance_;
 }
 
@@ -433,12 +433,12 @@ void ChannelsTab::showActionSheet()
         addBoard(1, {});
 }
 
-void ChannelsTab::launchBlockViewController(const std::string& name)
+void ChannelsTab::showBlockDialog(const std::string& name)
 {
     launchBlockDialog(name, this, this);
 }
 
-void ChannelsTab::launchReportViewController(const std::string& name)
+void ChannelsTab::showReportDialog(const std::string& name)
 {
     launchReportDialog(name, this, this);
 }
@@ -451,28 +451,28 @@ void ChannelsTab::sendBlockReport(const std::string& command)
 
 void ChannelsTab::addChannelsListAsNeeded()
 {
-    if (!loadView() || !mySettings_->useChannelsList())
+    if (!loadView() || !settings_->useChannelsList())
         return;
-    if (!myChannelsList_) {
-        myChannelsList_ = new ChannelsList(
-            toQRect(channelsChooserFrame(0, width(), height(), 0)), *mySettings_, 0, this);
-        myChannelsList_->setDelegate(this);
+    if (!channelsList_) {
+        channelsList_ = new ChannelsList(
+            toQRect(channelsChooserFrame(0, width(), height(), 0)), *settings_, 0, this);
+        channelsList_->setListener(this);
     }
     removeBoard();
-    myChannelsList_->show();
-    myChannelsList_->raise();
+    channelsList_->show();
+    channelsList_->raise();
     // The chooser is all there is to do on the tab until a channel is chosen.
     if (isVisible())
-        myChannelsList_->myTable()->setFocus();
+        channelsList_->table()->setFocus();
 }
 
 void ChannelsTab::removeChannelsList(const std::string& channel)
 {
-    if (myChannelsList_) {
-        myChannelsList_->hide();
+    if (channelsList_) {
+        channelsList_->hide();
         // The chooser's own button press is still running; it goes when that has returned.
-        myChannelsList_->deleteLater();
-        myChannelsList_ = nullptr;
+        channelsList_->deleteLater();
+        channelsList_ = nullptr;
     }
     if (channel.empty() || !loadView())
         return;
@@ -482,11 +482,11 @@ void ChannelsTab::removeChannelsList(const std::string& channel)
 
 void ChannelsTab::removeChannelsListCancel()
 {
-    if (!myChannelsList_)
+    if (!channelsList_)
         return;
-    myChannelsList_->hide();
-    myChannelsList_->deleteLater();
-    myChannelsList_ = nullptr;
+    channelsList_->hide();
+    channelsList_->deleteLater();
+    channelsList_ = nullptr;
 }
 
 void ChannelsTab::addTournChannel(const std::string& channel)
@@ -498,7 +498,7 @@ void ChannelsTab::setTopChannels()
 {
     if (!loadView())
         return;
-    if (mySettings_->useChannelsList()) {
+    if (settings_->useChannelsList()) {
         chatColors_->setSplit_Channels({});
         redrawConsoles();
         addChannelsListAsNeeded();
@@ -508,7 +508,7 @@ void ChannelsTab::setTopChannels()
         return;
     auto candidates = topConsoleCandidates(*chatLog_);
     auto members = splitMembersAmong(candidates, *chatColors_);
-    topConsoleChooser_ = new TopConsoleChooser(this, mySettings_);
+    topConsoleChooser_ = new TopConsoleChooser(this, settings_);
     topConsoleChooser_->setAttribute(Qt::WA_DeleteOnClose);
     topConsoleChooser_->setChannelsArray(std::move(candidates));
     topConsoleChooser_->setMyChannelsArray(std::move(members));

@@ -74,8 +74,8 @@ public:
     // Sets the tab title (the window title of this widget, which the tab bar shows).
     void updateTitle(bool useChannelsList);
 
-    settings::SharedSettings* mySettings() const { return mySettings_; }
-    void setMySettings(settings::SharedSettings* settings) { mySettings_ = settings; }
+    settings::SharedSettings* settings() const { return settings_; }
+    void setSettings(settings::SharedSettings* settings) { settings_ = settings; }
     console::ChatColors* chatColors() const { return chatColors_; }
     void setChatColors(console::ChatColors* manager) { chatColors_ = manager; }
     session::ChatLog* chatLog() const { return chatLog_; }
@@ -93,8 +93,8 @@ public:
     bool splitBoardShown() const { return boardAppearance_ % 2 == 1; }
 
     // The consoles, built with the view; null until the shared objects are set.
-    ConsoleView* mytopconsoleview();
-    ConsoleView* mybottomconsoleview();
+    ConsoleView* topConsole();
+    ConsoleView* bottomConsole();
     // Both consoles read the log again.
     void redrawConsoles() override;
 
@@ -102,13 +102,13 @@ public:
     void tabShown(bool animated) override;
     void tabHidden(bool animated) override;
 
-    void didDoubleTap(const std::string& chatSelector) override;
+    void rowDoubleClicked(const std::string& chatSelector) override;
     void addBoard(int fade, const std::string& hint) override;
     void removeBoard();
     // The band's "Board" button.
     void showActionSheet();
-    void launchBlockViewController(const std::string& name) override;
-    void launchReportViewController(const std::string& name) override;
+    void showBlockDialog(const std::string& name) override;
+    void showReportDialog(const std::string& name) override;
     void sendBlockReport(const std::string& command) override;
 
     void removeChannelsList(const std::string& channel) override;
@@ -134,7 +134,7 @@ public:
     QPushButton* customchat() const { return customchat_; }
     QPushButton* observationBoard() const { return observationBoard_; }
     QPushButton* actionsButton() const { return actionsButton_; }
-    ChannelsList* myChannelsList() const { return myChannelsList_; }
+    ChannelsList* channelsList() const { return channelsList_; }
     TopConsoleChooser* topConsoleChooser() const { return topConsoleChooser_; }
     QMenu* popupQuery() const { return popupQuery_; }
     QMenu* actionsMenu() const { return actionsMenu_; }
@@ -150,13 +150,13 @@ private:
     void showControls();
     void setReadingOrder();
     void setUpConsole(ConsoleView* console);
-    void viewWillLayoutSubviews();
+    void layOutChildren();
     void animateRotation();
     void refreshPrompt();
     void placeBoard();
     bool examining() const;
 
-    settings::SharedSettings* mySettings_ = nullptr;
+    settings::SharedSettings* settings_ = nullptr;
     console::ChatColors* chatColors_ = nullptr;
     session::ChatLog* chatLog_ = nullptr;
     protocol::CommandSender& sender_;
@@ -170,8 +170,8 @@ private:
     std::unique_ptr<SplitChatTabModel> model_;
     QPointer<QWidget> splitTabSquares_;
     int boardAppearance_ = 0;
-    ConsoleView* mytopconsoleview_ = nullptr;
-    ConsoleView* mybottomconsoleview_ = nullptr;
+    ConsoleView* topConsole_ = nullptr;
+    ConsoleView* bottomConsole_ = nullptr;
     QLabel* sendTextPrompt_ = nullptr;
     QLineEdit* inputBox_ = nullptr;
     QPushButton* sendButton_ = nullptr;
@@ -179,7 +179,7 @@ private:
     QPushButton* customchat_ = nullptr;
     QPushButton* observationBoard_ = nullptr;
     QPushButton* actionsButton_ = nullptr;
-    QPointer<ChannelsList> myChannelsList_;
+    QPointer<ChannelsList> channelsList_;
     QPointer<TopConsoleChooser> topConsoleChooser_;
     QPointer<QMenu> popupQuery_;
     QPointer<QMenu> actionsMenu_;

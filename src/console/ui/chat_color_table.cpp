@@ -14,12 +14,12 @@
 namespace corvane::console::ui {
 
 ChatColorTable::ChatColorTable(session::ChatLog* chatLog, std::vector<std::string> choicesArray,
-    console::ChatColors* chatColors, QColorDialog* mycolorchooser, QWidget* parent)
+    console::ChatColors* chatColors, QColorDialog* colorDialog, QWidget* parent)
     : QDialog(parent)
     , chatLog_(chatLog)
     , choicesArray_(std::move(choicesArray))
     , chatColors_(chatColors)
-    , mycolorchooser_(mycolorchooser)
+    , colorDialog_(colorDialog)
     , table_(new QTableWidget(this))
 {
     auto* back = new QPushButton(QString::fromStdString(platform::localized("Back")), this);
@@ -61,21 +61,21 @@ void ChatColorTable::didSelectRow(int row)
 
 void ChatColorTable::colorizeEvent()
 {
-    if (!mycolorchooser_) {
-        mycolorchooser_ = new QColorDialog(this);
-        mycolorchooser_->setOption(QColorDialog::DontUseNativeDialog);
+    if (!colorDialog_) {
+        colorDialog_ = new QColorDialog(this);
+        colorDialog_->setOption(QColorDialog::DontUseNativeDialog);
     }
-    if (connectedChooser_ != mycolorchooser_) {
-        connect(mycolorchooser_, &QColorDialog::colorSelected, this, &ChatColorTable::colorChosen);
-        connectedChooser_ = mycolorchooser_;
+    if (connectedChooser_ != colorDialog_) {
+        connect(colorDialog_, &QColorDialog::colorSelected, this, &ChatColorTable::colorChosen);
+        connectedChooser_ = colorDialog_;
     }
     if (rowSelected_ < 0 || rowSelected_ >= static_cast<int>(choicesArray_.size()))
         return;
     const auto current
         = getColor(chatColors_, choicesArray_[static_cast<std::size_t>(rowSelected_)]);
-    mycolorchooser_->setCurrentColor(
+    colorDialog_->setCurrentColor(
         QColor(current.red, current.green, current.blue, current.alpha));
-    mycolorchooser_->open();
+    colorDialog_->open();
 }
 
 void ChatColorTable::colorChosen(const QColor& color)

@@ -27,13 +27,13 @@ class ChatColorTable : public QDialog {
     Q_OBJECT
 
 public:
-    // `choicesArray` as chatColorChoices() gathers it; `mycolorchooser` may be null, then the
+    // `choicesArray` as chatColorChoices() gathers it; `colorDialog` may be null, then the
     // screen makes its own picker on first use.
     ChatColorTable(session::ChatLog* chatLog, std::vector<std::string> choicesArray,
-        console::ChatColors* chatColors, QColorDialog* mycolorchooser, QWidget* parent = nullptr);
+        console::ChatColors* chatColors, QColorDialog* colorDialog, QWidget* parent = nullptr);
 
     QTableWidget* table() const { return table_; }
-    QColorDialog* colorChooser() const { return mycolorchooser_; }
+    QColorDialog* colorChooser() const { return colorDialog_; }
 
     void didSelectRow(int row);
     // Opens the picker on the chosen row's current colour.
@@ -48,7 +48,7 @@ private:
     session::ChatLog* chatLog_;
     std::vector<std::string> choicesArray_;
     console::ChatColors* chatColors_;
-    QPointer<QColorDialog> mycolorchooser_;
+    QPointer<QColorDialog> colorDialog_;
     QPointer<QColorDialog> connectedChooser_;
     QTableWidget* table_;
     int rowSelected_ = -1;

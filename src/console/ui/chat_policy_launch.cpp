@@ -52,7 +52,7 @@ void launchAgreeDialog(
 {
     auto* dialog = new AgreeDialog(over, nullptr);
     auto* reply = new AgreementAnswer(dialog, std::move(answer));
-    dialog->setDelegate(reply);
+    dialog->setListener(reply);
     // Escape or the window's close button is a cancel.
     QObject::connect(dialog, &QDialog::finished, reply, [reply] { reply->dismissAgreeToEula(); });
     dialog->present();

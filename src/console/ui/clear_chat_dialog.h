@@ -1,4 +1,4 @@
-// Asks before clearing chat; "Clear" lets the delegate keep only server text, bot tells, notices
+// Asks before clearing chat; "Clear" lets the listener keep only server text, bot tells, notices
 // and the user's echoed commands in the chat logs.
 #pragma once
 
@@ -10,7 +10,7 @@ namespace corvane::console::ui {
 class ClearChatDialog : public ChatPolicyDialog {
     Q_OBJECT
 public:
-    ClearChatDialog(QWidget* parent, ClearChatListener* delegate);
+    ClearChatDialog(QWidget* parent, ClearChatListener* listener);
 };
 
 } // namespace corvane::console::ui

@@ -148,17 +148,17 @@ void ConsoleView::setFontSize(int points)
 {
     rows_.setFontSize(points);
 }
-void ConsoleView::setTapDelegate(ConsoleFocusListener* delegate)
+void ConsoleView::setFocusListener(ConsoleFocusListener* listener)
 {
-    rows_.setTapDelegate(delegate);
+    rows_.setFocusListener(listener);
 }
-void ConsoleView::setBoardDelegate(SmallBoardOpener* delegate)
+void ConsoleView::setBoardOpener(SmallBoardOpener* listener)
 {
-    menu_.setBoardDelegate(delegate);
+    menu_.setBoardOpener(listener);
 }
-void ConsoleView::setBlockReportDelegate(ChatPolicyLauncher* delegate)
+void ConsoleView::setChatPolicyLauncher(ChatPolicyLauncher* listener)
 {
-    menu_.setBlockReportDelegate(delegate);
+    menu_.setChatPolicyLauncher(listener);
 }
 void ConsoleView::scheduleRebuild()
 {

@@ -54,9 +54,9 @@ public:
     void setDisallowedChatType(std::string type);
     void setGame(bool game);
     void setFontSize(int points);
-    void setTapDelegate(ConsoleFocusListener* delegate);
-    void setBoardDelegate(SmallBoardOpener* delegate);
-    void setBlockReportDelegate(ChatPolicyLauncher* delegate);
+    void setFocusListener(ConsoleFocusListener* listener);
+    void setBoardOpener(SmallBoardOpener* listener);
+    void setChatPolicyLauncher(ChatPolicyLauncher* listener);
     void setInputBox(QWidget* inputBox) { inputBox_ = inputBox; }
     void setGestures(int gestures) { gestures_ = gestures; }
     // Where web links go; the default hands them to the desktop's browser.

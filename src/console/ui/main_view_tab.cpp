@@ -55,20 +55,20 @@ void MainViewTab::loadView()
     commandLine_ = new CommandLine(this, settings_, chatLog_, sender_, hooks_.examining);
     createToolbar();
 
-    myconsoleview_ = new ConsoleView(sender_, this);
-    myconsoleview_->setAccessibleName(localizedText("Main View console"));
+    console_ = new ConsoleView(sender_, this);
+    console_->setAccessibleName(localizedText("Main View console"));
     if (settings_.useChannelsList())
-        myconsoleview_->setDisallowedChatType(settings_.channelOnChannelsList());
-    myconsoleview_->setTapDelegate(this);
-    myconsoleview_->setChatSelector("");
-    myconsoleview_->setChatLog(&chatLog_);
-    myconsoleview_->setChatColors(&colors_);
-    myconsoleview_->setSharedSettings(&settings_);
-    myconsoleview_->setFontSize(static_cast<int>(settings_.fontSize()));
-    myconsoleview_->setBoardDelegate(this);
-    myconsoleview_->setBlockReportDelegate(this);
-    myconsoleview_->setInputBox(commandLine_->inputBox());
-    myconsoleview_->lower();
+        console_->setDisallowedChatType(settings_.channelOnChannelsList());
+    console_->setFocusListener(this);
+    console_->setChatSelector("");
+    console_->setChatLog(&chatLog_);
+    console_->setChatColors(&colors_);
+    console_->setSharedSettings(&settings_);
+    console_->setFontSize(static_cast<int>(settings_.fontSize()));
+    console_->setBoardOpener(this);
+    console_->setChatPolicyLauncher(this);
+    console_->setInputBox(commandLine_->inputBox());
+    console_->lower();
 
     chatPolicyBar_ = new ChatPolicyBar(this, [this] { agreeToEulaAction(); });
     chatPolicyBar_->setGeometry(toQRect(chatPolicyBarRectangle(width())));
@@ -101,11 +101,11 @@ void MainViewTab::animateRotation()
     if (layout_.statusLabel)
         statusBarLabel_->setGeometry(toQRect(*layout_.statusLabel));
     statusBarLabel_->setVisible(layout_.statusLabel.has_value());
-    myconsoleview_->setGeometry(toQRect(layout_.mainConsole));
+    console_->setGeometry(toQRect(layout_.mainConsole));
     if (observationSlot_)
         observationSlot_->setGeometry(toQRect(getBoardRectangle()));
     chatPolicyBar_->setGeometry(toQRect(chatPolicyBarRectangle(width())));
-    didDoubleTap("dummy");
+    rowDoubleClicked("dummy");
     setButtonBarBounds();
 }
 
@@ -118,8 +118,8 @@ void MainViewTab::setButtonBarBounds()
 
 void MainViewTab::redrawConsole()
 {
-    if (myconsoleview_)
-        myconsoleview_->scheduleRebuild();
+    if (console_)
+        console_->scheduleRebuild();
 }
 
 // Tab calls ---------------------------------------------------------------------------------
@@ -135,7 +135,7 @@ void MainViewTab::setReadingOrder()
     // The keyboard goes through the tab as the eye reads it: chat, the line to type, its
     // button, then the band's buttons. Set when the tab appears, as moving the tab into the
     // window rebuilt the order from the order the parts were made in.
-    setTabOrder(myconsoleview_, commandLine_->inputBox());
+    setTabOrder(console_, commandLine_->inputBox());
     setTabOrder(commandLine_->inputBox(), commandLine_->sendButton());
     setTabOrder(commandLine_->sendButton(), chatPrefix_);
     setTabOrder(chatPrefix_, observationBoard_);
@@ -143,14 +143,14 @@ void MainViewTab::setReadingOrder()
 
 void MainViewTab::tabShown(bool)
 {
-    myconsoleview_->setDisallowedChatType(
+    console_->setDisallowedChatType(
         settings_.useChannelsList() ? settings_.channelOnChannelsList() : std::string());
-    myconsoleview_->setInputBox(commandLine_->inputBox());
-    myconsoleview_->setFontSize(static_cast<int>(settings_.fontSize()));
-    myconsoleview_->setChatSelector(settings_.mainChatSelector());
+    console_->setInputBox(commandLine_->inputBox());
+    console_->setFontSize(static_cast<int>(settings_.fontSize()));
+    console_->setChatSelector(settings_.mainChatSelector());
     redrawConsole();
     commandLine_->restorePrefix();
-    myconsoleview_->setGeometry(toQRect(layout_.mainConsole));
+    console_->setGeometry(toQRect(layout_.mainConsole));
     if (observationSlot_)
         observationSlot_->setGeometry(toQRect(getBoardRectangle()));
     updateEulaViewHidden();
@@ -169,11 +169,11 @@ void MainViewTab::updateEulaViewHidden()
         chatPolicyBar_->updateHidden(settings_);
 }
 
-void MainViewTab::didDoubleTap(const std::string& chatSelector)
+void MainViewTab::rowDoubleClicked(const std::string& chatSelector)
 {
     if (!settings_.showStatusBar())
         statusBarLabel_->clear();
-    else if (myconsoleview_->chatSelector().empty())
+    else if (console_->chatSelector().empty())
         statusBarLabel_->setText(localizedText("Double click on a type of text to focus in."));
     else
         statusBarLabel_->setText(localizedText("Focused on ")
@@ -181,13 +181,13 @@ void MainViewTab::didDoubleTap(const std::string& chatSelector)
             + localizedText("Double click console to see all chat."));
     if (chatSelector == "dummy")
         return;
-    settings_.setMainChatSelector(myconsoleview_->chatSelector());
+    settings_.setMainChatSelector(console_->chatSelector());
     commandLine_->followChatType(chatSelector);
 }
 
 std::string MainViewTab::getDisplayChatPrefix() const
 {
-    const auto& selector = myconsoleview_->chatSelector();
+    const auto& selector = console_->chatSelector();
     if (selector.starts_with(session::chat_type::gamePrefix))
         return std::string(session::chat_type::gameList);
     if (selector == session::chat_type::serverText)
@@ -247,12 +247,12 @@ void MainViewTab::removeBoard()
 
 // Chat policy -------------------------------------------------------------------------------
 
-void MainViewTab::launchBlockViewController(const std::string& name)
+void MainViewTab::showBlockDialog(const std::string& name)
 {
     launchBlockDialog(name, this, this);
 }
 
-void MainViewTab::launchReportViewController(const std::string& name)
+void MainViewTab::showReportDialog(const std::string& name)
 {
     launchReportDialog(name, this, this);
 }

@@ -74,7 +74,7 @@ public:
     void updateEulaViewHidden();
 
     // Console focus.
-    void didDoubleTap(const std::string& chatSelector) override;
+    void rowDoubleClicked(const std::string& chatSelector) override;
     std::string getDisplayChatPrefix() const;
 
     // Small observation board.
@@ -84,8 +84,8 @@ public:
     platform::ViewRect getBoardRectangle() const;
 
     // Chat policy.
-    void launchBlockViewController(const std::string& name) override;
-    void launchReportViewController(const std::string& name) override;
+    void showBlockDialog(const std::string& name) override;
+    void showReportDialog(const std::string& name) override;
     void sendBlockReport(const std::string& command) override;
     void agreeToEulaAction();
     void agreeToEula() override;
@@ -93,7 +93,7 @@ public:
     void clearChatAction();
     void doClearChat() override;
 
-    ConsoleView* myconsoleview() const { return myconsoleview_; }
+    ConsoleView* console() const { return console_; }
     QLabel* statusBarLabel() const { return statusBarLabel_; }
     CommandLine* commandLine() const { return commandLine_; }
     QPushButton* chatPrefix() const { return chatPrefix_; }
@@ -119,7 +119,7 @@ private:
     protocol::CommandSender& sender_;
     Hooks hooks_;
 
-    ConsoleView* myconsoleview_ = nullptr;
+    ConsoleView* console_ = nullptr;
     QLabel* statusBarLabel_ = nullptr;
     CommandLine* commandLine_ = nullptr;
     QPushButton* chatPrefix_ = nullptr;

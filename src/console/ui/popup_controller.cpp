@@ -27,10 +27,10 @@ PopupController::~PopupController()
     }
 }
 
-void PopupController::setMySettings(settings::SharedSettings* settings)
+void PopupController::setSettings(settings::SharedSettings* settings)
 {
-    mySettings_ = settings;
-    queue_.setMySettings(settings);
+    settings_ = settings;
+    queue_.setSettings(settings);
 }
 
 int PopupController::getCurrentTab() const

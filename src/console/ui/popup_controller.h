@@ -28,8 +28,8 @@ public:
     explicit PopupController(protocol::CommandSender& sender);
     ~PopupController() override;
 
-    void setMySettings(settings::SharedSettings* settings);
-    settings::SharedSettings* mySettings() const { return mySettings_; }
+    void setSettings(settings::SharedSettings* settings);
+    settings::SharedSettings* settings() const { return settings_; }
     // The window's tabs; until they are set no panel is shown.
     void setTabBar(QTabWidget* tabs) { tabs_ = tabs; }
 
@@ -54,7 +54,7 @@ private:
     void makePanels();
 
     PopupQueue queue_;
-    settings::SharedSettings* mySettings_ = nullptr;
+    settings::SharedSettings* settings_ = nullptr;
     QPointer<QTabWidget> tabs_;
     std::map<std::uint64_t, QPointer<PopupView>> views_;
     QObject context_;

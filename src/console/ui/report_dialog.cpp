@@ -14,9 +14,9 @@ namespace corvane::console::ui {
 
 using platform::qt::localizedText;
 
-ReportDialog::ReportDialog(QWidget* parent, BlockReportListener* delegate)
+ReportDialog::ReportDialog(QWidget* parent, BlockReportListener* listener)
     : ChatPolicyDialog(parent, localizedText("Report"))
-    , delegate_(delegate)
+    , listener_(listener)
 {
     descriptionTextView_ = addTextView(localizedText("Description"));
     auto* label = new QLabel(localizedText("Additional info"), this);
@@ -30,7 +30,7 @@ ReportDialog::ReportDialog(QWidget* parent, BlockReportListener* delegate)
         const auto name = selectedName_.toStdString();
         if (const auto command = protocol::reportCommand(name, inputField_->text().toStdString())) {
             platform::systemLog("selected name is " + name);
-            delegate_->sendBlockReport(*command);
+            listener_->sendBlockReport(*command);
         }
     });
 }

@@ -1,5 +1,5 @@
 // Reporting a user's chat: the explanation, an optional text, and "Report", which sends
-// "multi complain NAME TEXT" (at most 400 characters) through the delegate. A name that is not a
+// "multi complain NAME TEXT" (at most 400 characters) through the listener. A name that is not a
 // server handle offers no Report button.
 #pragma once
 
@@ -13,13 +13,13 @@ namespace corvane::console::ui {
 class ReportDialog : public ChatPolicyDialog {
     Q_OBJECT
 public:
-    ReportDialog(QWidget* parent, BlockReportListener* delegate);
+    ReportDialog(QWidget* parent, BlockReportListener* listener);
 
     void setContent(const QString& selectedName, const QString& server);
     QLineEdit* inputField() const { return inputField_; }
 
 private:
-    BlockReportListener* delegate_;
+    BlockReportListener* listener_;
     QTextEdit* descriptionTextView_;
     QLineEdit* inputField_;
     QPushButton* reportButton_;

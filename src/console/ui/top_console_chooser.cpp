@@ -31,7 +31,7 @@ TopConsoleChooser::TopConsoleChooser(QWidget* covered, const settings::SharedSet
     table_->setAccessibleName(platform::qt::localizedText("Top console"));
     backButton_->setAutoDefault(true);
     connect(backButton_, &QPushButton::clicked, this, &TopConsoleChooser::backEvent);
-    reportRowToggles(table_, [this](int row) { tableViewDidSelectRow(row); });
+    reportRowToggles(table_, [this](int row) { rowActivated(row); });
     setTabOrder(table_, backButton_);
     table_->setFocus(Qt::OtherFocusReason);
 }
@@ -44,7 +44,7 @@ void TopConsoleChooser::setChannelsArray(std::vector<std::string> rows)
 
 void TopConsoleChooser::setMyChannelsArray(std::vector<std::string> rows)
 {
-    myChannelsArray_ = std::move(rows);
+    chosenRows_ = std::move(rows);
     reloadRows();
 }
 
@@ -59,8 +59,8 @@ void TopConsoleChooser::reloadRows()
             QString::fromStdString(topConsoleRowTitle(row, settings_)), table_);
         if (selectedChannels_.isMarked(row))
             item->setForeground(Qt::green);
-        if (std::find(myChannelsArray_.begin(), myChannelsArray_.end(), row)
-            != myChannelsArray_.end()) {
+        if (std::find(chosenRows_.begin(), chosenRows_.end(), row)
+            != chosenRows_.end()) {
             item->setSelected(true);
             if (firstMember == nullptr)
                 firstMember = item;
@@ -70,7 +70,7 @@ void TopConsoleChooser::reloadRows()
         table_->scrollToItem(firstMember, QAbstractItemView::PositionAtTop);
 }
 
-void TopConsoleChooser::tableViewDidSelectRow(int row)
+void TopConsoleChooser::rowActivated(int row)
 {
     if (row < 0 || static_cast<std::size_t>(row) >= channelsArray_.size())
         return;

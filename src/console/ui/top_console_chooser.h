@@ -37,7 +37,7 @@ public:
     // Called after Back has stored the split set and closed the chooser.
     void setOnBack(std::function<void()> onBack) { onBack_ = std::move(onBack); }
 
-    void tableViewDidSelectRow(int row);
+    void rowActivated(int row);
     void backEvent();
 
     QListWidget* table() const { return table_; }
@@ -52,7 +52,7 @@ private:
 
     const settings::SharedSettings* settings_;
     std::vector<std::string> channelsArray_;
-    std::vector<std::string> myChannelsArray_;
+    std::vector<std::string> chosenRows_;
     console::ChatColors* chatColors_ = nullptr;
     TopConsoleMarks selectedChannels_;
     std::function<void()> onBack_;

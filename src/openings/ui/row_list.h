@@ -3,7 +3,7 @@
 // reader asks for its press action; the arrow keys only move between rows. Rows may offer to be
 // deleted: in editing mode a "Delete" box stands at each such row's right end, and the Delete
 // key, the row's context menu (right-click, Shift+F10, the Menu key) and a screen reader's
-// "Delete" action delete it at any time. Rows are texts; a delegate may draw them otherwise.
+// "Delete" action delete it at any time. Rows are texts; a listener may draw them otherwise.
 #pragma once
 
 #include <QListView>

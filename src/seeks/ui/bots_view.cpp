@@ -16,8 +16,8 @@ PlayBotsView::PlayBotsView(bool guest, protocol::CommandSender& sender, QWidget*
     std::vector<std::string> texts;
     for (const auto& row : rows_)
         texts.push_back(row.text);
-    myTable()->setRows(texts, static_cast<int>(botsRowHeight()));
-    myTable()->setOnActivate([this](int row) { tableViewDidSelectRow(row); });
+    table()->setRows(texts, static_cast<int>(botsRowHeight()));
+    table()->setOnActivate([this](int row) { rowActivated(row); });
     QTimer::singleShot(500, this, &PlayBotsView::enableTouch);
 }
 
@@ -27,7 +27,7 @@ void PlayBotsView::layoutPanel()
     placeParts(frames.table, frames.cancel, frames.title);
 }
 
-void PlayBotsView::tableViewDidSelectRow(int row)
+void PlayBotsView::rowActivated(int row)
 {
     if (row < 0 || static_cast<std::size_t>(row) >= rows_.size())
         return;

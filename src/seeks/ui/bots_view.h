@@ -19,7 +19,7 @@ public:
 
     bool delayTouch() const { return delayTouch_; }
     void enableTouch() { delayTouch_ = false; }
-    void tableViewDidSelectRow(int row);
+    void rowActivated(int row);
 
 protected:
     void layoutPanel() override;

@@ -24,7 +24,7 @@ namespace {
 FindGamePanel::FindGamePanel(session::SeekGraphData& store, settings::SharedSettings& settings,
     protocol::CommandSender& sender, QWidget* parent)
     : QWidget(parent)
-    , model_(settings.mySeek(), settings.guest(), sender)
+    , model_(settings.seekForm(), settings.guest(), sender)
     , strip_(new QWidget(this))
     , segments_(new QTabBar(strip_))
     , seekView_(new SeekGraphView(store, sender, this))

@@ -25,7 +25,7 @@ class SeekGraphView;
 class FindGamePanel : public QWidget {
     Q_OBJECT
 public:
-    // The form edits a copy of settings.mySeek(); guest status is settings.guest() at opening.
+    // The form edits a copy of settings.seekForm(); guest status is settings.guest() at opening.
     FindGamePanel(session::SeekGraphData& store, settings::SharedSettings& settings,
         protocol::CommandSender& sender, QWidget* parent = nullptr);
 

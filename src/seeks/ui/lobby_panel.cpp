@@ -18,7 +18,7 @@ namespace {
 
 LobbyPanel::LobbyPanel(const QString& title, QWidget* parent)
     : QFrame(parent)
-    , myTable_(new LobbyRowList(this))
+    , table_(new LobbyRowList(this))
     , cancel_(new QPushButton(platform::qt::localizedText("Cancel"), this))
     , titleLabel_(new QLabel(title, this))
     , statusLabel_(new QLabel(this))
@@ -37,13 +37,13 @@ LobbyPanel::LobbyPanel(const QString& title, QWidget* parent)
     statusLabel_->setWordWrap(true);
     statusLabel_->setStyleSheet(QStringLiteral("color: #a00000"));
     statusLabel_->hide();
-    myTable_->setAccessibleName(title);
+    table_->setAccessibleName(title);
     // Return presses Cancel when it has the focus, as Space does.
     cancel_->setAutoDefault(true);
     connect(cancel_, &QPushButton::pressed, this, &LobbyPanel::requestClose);
-    setTabOrder(myTable_, cancel_);
+    setTabOrder(table_, cancel_);
     // The host gives the panel the keyboard when it opens: the list takes it.
-    setFocusProxy(myTable_);
+    setFocusProxy(table_);
 }
 
 void LobbyPanel::requestClose()
@@ -75,7 +75,7 @@ void LobbyPanel::placeParts(const platform::ViewRect& table, const platform::Vie
         statusLabel_->setGeometry(list.x() + 5, list.y(), list.width() - 10, statusHeight);
         list.setTop(list.top() + statusHeight);
     }
-    myTable_->setGeometry(list);
+    table_->setGeometry(list);
     cancel_->setGeometry(toQRect(cancel));
     titleLabel_->setGeometry(toQRect(title));
 }
@@ -91,7 +91,7 @@ void LobbyPanel::showEvent(QShowEvent* event)
     QFrame::showEvent(event);
     layoutPanel();
     if (!isAncestorOf(focusWidget()))
-        myTable_->setFocus(Qt::OtherFocusReason);
+        table_->setFocus(Qt::OtherFocusReason);
 }
 
 void LobbyPanel::keyPressEvent(QKeyEvent* event)

@@ -28,7 +28,7 @@ public:
     void setOnClose(std::function<void()> close) { close_ = std::move(close); }
     void clickedCancelButton() { requestClose(); }
 
-    LobbyRowList* myTable() const { return myTable_; }
+    LobbyRowList* table() const { return table_; }
     QPushButton* cancel() const { return cancel_; }
     QLabel* titleLabel() const { return titleLabel_; }
     QLabel* statusLabel() const { return statusLabel_; }
@@ -51,7 +51,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    LobbyRowList* myTable_;
+    LobbyRowList* table_;
     QPushButton* cancel_;
     QLabel* titleLabel_;
     QLabel* statusLabel_;

@@ -44,9 +44,9 @@ TopGamesView::TopGamesView(const session::EventList& events, settings::SharedSet
     choiceSegment_->setVisible(!guest);
     connect(choiceSegment_, &QTabBar::currentChanged, this,
         [this](int index) { pickSegment(static_cast<TopGamesSegment>(index)); });
-    setTabOrder(choiceSegment_, myTable());
-    setTabOrder(myTable(), cancel());
-    myTable()->setOnActivate([this](int row) { tableViewDidSelectRow(row); });
+    setTabOrder(choiceSegment_, table());
+    setTabOrder(table(), cancel());
+    table()->setOnActivate([this](int row) { rowActivated(row); });
     reload();
 }
 
@@ -67,10 +67,10 @@ void TopGamesView::reload()
     const QString title = QString::fromStdString(segmentTitle(viewSelected_));
     titleLabel()->setText(title);
     setAccessibleName(title);
-    myTable()->setAccessibleName(title);
-    myTable()->setRows(
+    table()->setAccessibleName(title);
+    table()->setRows(
         rowTexts(segmentRows(events_, viewSelected_)), static_cast<int>(listPanelRowHeight()));
-    myTable()->setNote(segmentNote(events_, viewSelected_));
+    table()->setNote(segmentNote(events_, viewSelected_));
 }
 
 void TopGamesView::layoutPanel()
@@ -80,7 +80,7 @@ void TopGamesView::layoutPanel()
     choiceSegment_->setGeometry(platform::qt::toQRect(topGamesSegmentsFrame(width())));
 }
 
-void TopGamesView::tableViewDidSelectRow(int row)
+void TopGamesView::rowActivated(int row)
 {
     // Read now, not when drawn: the list may have changed in between.
     const auto rows = segmentRows(events_, viewSelected_);

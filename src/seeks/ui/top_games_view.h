@@ -33,7 +33,7 @@ public:
     }
 
     void reload();
-    void tableViewDidSelectRow(int row);
+    void rowActivated(int row);
     void pickSegment(TopGamesSegment segment);
     TopGamesSegment viewSelected() const { return viewSelected_; }
     QTabBar* choiceSegment() const { return choiceSegment_; }

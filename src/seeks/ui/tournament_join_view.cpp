@@ -19,14 +19,14 @@ TournamentJoinView::TournamentJoinView(const session::TournamentList& tournament
     , sender_(sender)
     , siteHost_(std::move(siteHost))
 {
-    myTable()->setOnActivate([this](int row) { tableViewDidSelectRow(row); });
+    table()->setOnActivate([this](int row) { rowActivated(row); });
     reload();
 }
 
 void TournamentJoinView::reload()
 {
-    myTable()->setRows(tournamentRows(tournaments_), static_cast<int>(listPanelRowHeight()));
-    myTable()->setNote(tournamentsNote(tournaments_));
+    table()->setRows(tournamentRows(tournaments_), static_cast<int>(listPanelRowHeight()));
+    table()->setNote(tournamentsNote(tournaments_));
 }
 
 void TournamentJoinView::layoutPanel()
@@ -37,7 +37,7 @@ void TournamentJoinView::layoutPanel()
         joinTournamentPopup_->layoutFrameSubviews();
 }
 
-void TournamentJoinView::tableViewDidSelectRow(int row)
+void TournamentJoinView::rowActivated(int row)
 {
     if (joinTournamentPopup_ || (popupShowing_ && popupShowing_()))
         return;
@@ -75,7 +75,7 @@ void TournamentJoinView::removeJoinPopup()
 void TournamentJoinView::answered(bool accepted)
 {
     removeJoinPopup();
-    myTable()->setFocus(Qt::OtherFocusReason);
+    table()->setFocus(Qt::OtherFocusReason);
     if (!accepted || !offer_)
         return;
     const JoinOffer offer = *offer_;

@@ -44,7 +44,7 @@ public:
     void setPopupShowing(std::function<bool()> showing) { popupShowing_ = std::move(showing); }
 
     void reload();
-    void tableViewDidSelectRow(int row);
+    void rowActivated(int row);
     void removeJoinPopup();
     TournamentJoinPopup* joinTournamentPopup() const { return joinTournamentPopup_; }
 

@@ -115,7 +115,7 @@ void Application::buildConnection()
     connection_ = std::make_unique<connection::Connection>(*options_.network, settings_, chatLog_,
         gameChatLog_, *presenter_, options_.connectTimeout, options_.answerWait);
     popups_ = std::make_unique<console::ui::PopupController>(*connection_);
-    popups_->setMySettings(&settings_);
+    popups_->setSettings(&settings_);
 
     protocol::ServerParser& parser = connection_->parser();
     parser.games().setShownGame(initialGame_);
@@ -137,9 +137,9 @@ void Application::buildConnection()
 void Application::buildWindow()
 {
     auto* logOn = new connection::ui::LogOnTab;
-    logOn->setMySettings(&settings_);
+    logOn->setSettings(&settings_);
     logOn->setStorage(&storage_);
-    logOn->setDelegate(this);
+    logOn->setListener(this);
 
     auto* mainView = new console::ui::MainViewTab(settings_, storage_, chatColors_, chatLog_,
         gameChatLog_, *connection_,
@@ -152,7 +152,7 @@ void Application::buildWindow()
 
     auto* channels = new console::ui::ChannelsTab(*connection_);
     channels->updateTitle(settings_.useChannelsList());
-    channels->setMySettings(&settings_);
+    channels->setSettings(&settings_);
     channels->setChatColors(&chatColors_);
     channels->setChatLog(&chatLog_);
     channels->setTournInfo(&tournamentBot_);
@@ -164,7 +164,7 @@ void Application::buildWindow()
         .makeSmallBoard = [this](QWidget* parent) { return makeSmallBoard(parent); },
         .examining = [this] { return currentGame().iamexamining(); },
     });
-    chatColors_.setMyfont({ "Courier", settings_.fontSize() });
+    chatColors_.setConsoleFont({ "Courier", settings_.fontSize() });
     channels->setFontSize(static_cast<int>(settings_.fontSize()));
     storage_.setTabTitleListener([tab = QPointer(channels)](const std::string& title) {
         if (tab)
@@ -241,7 +241,7 @@ board::ui::BoardTab* Application::buildBoardTab()
         .popupShowing = [this] { return popups_->isPopupShowing(); },
         .showSplitChat =
             [this](const std::string& channel) {
-                window_->mainTabBarController()->setCurrentIndex(channelsIndex);
+                window_->tabWidget()->setCurrentIndex(channelsIndex);
                 window_->tabs().channels->addTournChannel(channel);
             },
         .openLink = [this](const std::string& url) { openSiteLink(url); },
@@ -310,7 +310,7 @@ session::GameState& Application::currentGame()
     return game ? *game : *initialGame_;
 }
 
-void Application::didHitConnect(
+void Application::connectClicked(
     const std::string& name, const std::string& password, bool alternate)
 {
     window_->selectTab(mainViewIndex);
@@ -384,9 +384,9 @@ QMainWindow* Application::window() const
     return window_->window();
 }
 
-QTabWidget* Application::mainTabBarController() const
+QTabWidget* Application::tabWidget() const
 {
-    return window_->mainTabBarController();
+    return window_->tabWidget();
 }
 
 int Application::lastSelectedTab() const

@@ -85,7 +85,7 @@ public:
     bool applicationOpenFile(const std::filesystem::path& file);
 
     QMainWindow* window() const;
-    QTabWidget* mainTabBarController() const;
+    QTabWidget* tabWidget() const;
     int lastSelectedTab() const;
     void bringBoardTabForward();
 
@@ -96,7 +96,7 @@ public:
     settings::ui::SettingsTab* settingsTab() const;
     console::ui::PopupController* popupController() const { return popups_.get(); }
 
-    settings::SharedSettings* mySettings() { return &settings_; }
+    settings::SharedSettings* settings() { return &settings_; }
     session::ChatLog* chatLog() { return &chatLog_; }
     console::ChatColors& chatColors() { return chatColors_; }
     connection::Connection& connection() { return *connection_; }
@@ -116,7 +116,7 @@ private:
     session::GameState& currentGame();
 
     // The Re-Connect tab's buttons.
-    void didHitConnect(
+    void connectClicked(
         const std::string& name, const std::string& password, bool alternate) override;
     std::string plainDomainTitle() const override;
     void tellNoServerAddress(const connection::HostChoice& host);

@@ -32,7 +32,7 @@ BoardTabConsoleScreens::BoardTabConsoleScreens(
     console_->setSharedSettings(&services_.settings);
     console_->setGame(true);
     console_->setGestures(console::ui::ConsoleView::longPress);
-    console_->setBlockReportDelegate(this);
+    console_->setChatPolicyLauncher(this);
     notice_->setAccessibleName(QStringLiteral("Agree to EUlA to Unlock Chat"));
     updateChatPolicyNotice();
 }
@@ -84,12 +84,12 @@ void BoardTabConsoleScreens::askToClearChat(std::function<void()> clear)
     (new console::ui::ClearChatDialog(tab_, this))->present();
 }
 
-void BoardTabConsoleScreens::launchBlockViewController(const std::string& name)
+void BoardTabConsoleScreens::showBlockDialog(const std::string& name)
 {
     console::ui::launchBlockDialog(name, tab_, this);
 }
 
-void BoardTabConsoleScreens::launchReportViewController(const std::string& name)
+void BoardTabConsoleScreens::showReportDialog(const std::string& name)
 {
     console::ui::launchReportDialog(name, tab_, this);
 }

@@ -57,8 +57,8 @@ public:
     void askToClearChat(std::function<void()> clear) override;
 
     // The console's name menu.
-    void launchBlockViewController(const std::string& name) override;
-    void launchReportViewController(const std::string& name) override;
+    void showBlockDialog(const std::string& name) override;
+    void showReportDialog(const std::string& name) override;
 
     // The notice's Agree button.
     void agreeToEulaAction();

@@ -48,25 +48,25 @@ MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks ho
 
     selectingInCode_ = true;
     platform::qt::installTabBarAccessibility();
-    mainTabBarController_ = new QTabWidget;
-    mainTabBarController_->setTabPosition(QTabWidget::South);
-    mainTabBarController_->setDocumentMode(true);
+    tabWidget_ = new QTabWidget;
+    tabWidget_->setTabPosition(QTabWidget::South);
+    tabWidget_->setDocumentMode(true);
     styleTabBar();
     for (QWidget* tab : std::initializer_list<QWidget*> {
              tabs_.logOn, tabs_.mainView, tabs_.channels, tabs_.board, tabs_.settings })
         addTab(tab);
-    window_->setCentralWidget(mainTabBarController_);
-    popups_.setTabBar(mainTabBarController_);
+    window_->setCentralWidget(tabWidget_);
+    popups_.setTabBar(tabWidget_);
     selectingInCode_ = false;
 
-    connect(mainTabBarController_, &QTabWidget::currentChanged, this, [this](int index) {
+    connect(tabWidget_, &QTabWidget::currentChanged, this, [this](int index) {
         if (!selectingInCode_)
             tabBarControllerDidSelectViewController(index);
     });
     // A click on the tab already shown changes nothing in the tab widget but is still a
     // selection: the tab is told it disappears and appears again.
-    connect(mainTabBarController_->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index == mainTabBarController_->currentIndex())
+    connect(tabWidget_->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index == tabWidget_->currentIndex())
             tabBarControllerDidSelectViewController(index);
     });
     qApp->installEventFilter(this);
@@ -113,19 +113,19 @@ void MainWindow::show()
     lastSelectedTab_ = noTab;
     window_->show();
     window_->activateWindow();
-    if (mainTabBarController_->currentIndex() == reConnectIndex)
+    if (tabWidget_->currentIndex() == reConnectIndex)
         tabs_.logOn->tabShown(true);
 }
 
 void MainWindow::addTab(QWidget* tab)
 {
-    const int index = mainTabBarController_->addTab(tab, tab->windowTitle());
-    mainTabBarController_->tabBar()->setAccessibleTabName(index, tab->windowTitle());
+    const int index = tabWidget_->addTab(tab, tab->windowTitle());
+    tabWidget_->tabBar()->setAccessibleTabName(index, tab->windowTitle());
     // Tabs retitle themselves (the Channels tab follows the channel-list setting).
     connect(tab, &QWidget::windowTitleChanged, this, [this, tab](const QString& title) {
-        const int at = mainTabBarController_->indexOf(tab);
-        mainTabBarController_->setTabText(at, title);
-        mainTabBarController_->tabBar()->setAccessibleTabName(at, title);
+        const int at = tabWidget_->indexOf(tab);
+        tabWidget_->setTabText(at, title);
+        tabWidget_->tabBar()->setAccessibleTabName(at, title);
     });
 }
 
@@ -134,7 +134,7 @@ void MainWindow::styleTabBar()
     tabBarItemFont_ = QFont(QStringLiteral("Arial"));
     // UIKit points are device-independent pixels.
     tabBarItemFont_.setPixelSize(18);
-    QTabBar* bar = mainTabBarController_->tabBar();
+    QTabBar* bar = tabWidget_->tabBar();
     bar->setFont(tabBarItemFont_);
     // The title sits 5 points above the tab's centre.
     const int offset = -5;
@@ -154,13 +154,13 @@ void MainWindow::tabBarControllerDidSelectViewController(int index)
 
 int MainWindow::getCurrentTab() const
 {
-    return mainTabBarController_->currentIndex();
+    return tabWidget_->currentIndex();
 }
 
 void MainWindow::selectTab(int index)
 {
     selectingInCode_ = true;
-    mainTabBarController_->setCurrentIndex(index);
+    tabWidget_->setCurrentIndex(index);
     selectingInCode_ = false;
 }
 
@@ -186,7 +186,7 @@ void MainWindow::openFile(const std::filesystem::path& file)
 {
     if (!hooks_.importFile || !hooks_.importFile(file))
         return;
-    if (mainTabBarController_->currentIndex() != boardIndex) {
+    if (tabWidget_->currentIndex() != boardIndex) {
         // lastSelectedTab stays: the next user switch makes the old tab's disappear calls.
         selectTab(boardIndex);
         setUpBoard();

@@ -91,7 +91,7 @@ public:
     void openFile(const std::filesystem::path& file);
 
     QMainWindow* window() const { return window_.get(); }
-    QTabWidget* mainTabBarController() const { return mainTabBarController_; }
+    QTabWidget* tabWidget() const { return tabWidget_; }
     const Tabs& tabs() const { return tabs_; }
 
 protected:
@@ -116,7 +116,7 @@ private:
     console::ui::PopupController& popups_;
     Hooks hooks_;
     std::unique_ptr<QMainWindow> window_;
-    QTabWidget* mainTabBarController_ = nullptr;
+    QTabWidget* tabWidget_ = nullptr;
     QFont tabBarItemFont_;
     // Set while code changes the selected tab, so that the change makes no tab calls.
     bool selectingInCode_ = false;

@@ -45,10 +45,10 @@ namespace {
     {
         settings.setWhoAmI("guestroom");
         overlays().addPlaceSeekView();
-        EXPECT_TRUE(settings.mySeek().rated()) << "a member named guestroom";
+        EXPECT_TRUE(settings.seekForm().rated()) << "a member named guestroom";
         settings.setGuest(true);
         overlays().addPlaceSeekView();
-        EXPECT_TRUE(settings.mySeek().rated()) << "a guest's log-on keeps a member's preference";
+        EXPECT_TRUE(settings.seekForm().rated()) << "a guest's log-on keeps a member's preference";
         EXPECT_EQ(made["find a game"], 2);
         ASSERT_TRUE(closeFindGame);
         closeFindGame();

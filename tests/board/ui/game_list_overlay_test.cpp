@@ -56,33 +56,33 @@ namespace {
     {
         EXPECT_EQ(overlay.titleLabel()->text(), "Games");
         EXPECT_EQ(overlay.cancel()->geometry(), QRect(688, 1, 112, 44));
-        EXPECT_EQ(overlay.myTable()->geometry(), QRect(0, 46, 800, 454));
-        ASSERT_EQ(overlay.myTable()->count(), 3);
-        EXPECT_EQ(overlay.myTable()->rowText(2), " 3 + 1500 W bob");
-        EXPECT_EQ(overlay.myTable()->rowRect(2).height(), 70);
+        EXPECT_EQ(overlay.table()->geometry(), QRect(0, 46, 800, 454));
+        ASSERT_EQ(overlay.table()->count(), 3);
+        EXPECT_EQ(overlay.table()->rowText(2), " 3 + 1500 W bob");
+        EXPECT_EQ(overlay.table()->rowRect(2).height(), 70);
         list.addGameItem(" 4 - 1500 B ann", "multi examine abc 4");
-        EXPECT_EQ(overlay.myTable()->count(), 4);
-        EXPECT_TRUE(overlay.myTable()->accessibleDescription().isEmpty());
+        EXPECT_EQ(overlay.table()->count(), 4);
+        EXPECT_TRUE(overlay.table()->accessibleDescription().isEmpty());
         list.resetGameLists();
-        EXPECT_EQ(overlay.myTable()->count(), 0);
+        EXPECT_EQ(overlay.table()->count(), 0);
         // A list the server left empty says so, to the eye and to a screen reader.
-        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(overlay.myTable());
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(overlay.table());
         EXPECT_EQ(table->text(QAccessible::Description), "No games are listed.");
     }
 
     TEST_F(GameListOverlayTest, GameRowExaminesAndClosesOtherRowsDoNothing)
     {
-        overlay.tableViewDidSelectRow(1);
-        overlay.tableViewDidSelectRow(7);
+        overlay.rowActivated(1);
+        overlay.rowActivated(7);
         EXPECT_TRUE(sender.lines.empty());
-        overlay.tableViewDidSelectRow(2);
+        overlay.rowActivated(2);
         EXPECT_EQ(sender.lines, (Lines { "multi examine abc 3" }));
         EXPECT_EQ(closed, 1);
     }
 
     TEST_F(GameListOverlayTest, ViewRowAsksForThatListInPlaceOfThisOne)
     {
-        overlay.tableViewDidSelectRow(0);
+        overlay.rowActivated(0);
         EXPECT_EQ(sender.lines, (Lines { "multi history bob" }));
         EXPECT_EQ(list.gameListings(), (Lines { "Trying history bob" }));
         EXPECT_EQ(list.gameCommands(), (Lines { "none" }));
@@ -92,7 +92,7 @@ namespace {
     TEST_F(GameListOverlayTest, LineThatCannotGoOutShowsTheAlertAndTheOverlayStays)
     {
         sender.fails = true;
-        overlay.tableViewDidSelectRow(2);
+        overlay.rowActivated(2);
         EXPECT_EQ(closed, 0);
         ASSERT_NE(alert(), nullptr);
         EXPECT_EQ(
@@ -101,16 +101,16 @@ namespace {
 
     TEST_F(GameListOverlayTest, RowsActByKeyClickAndScreenReader)
     {
-        overlay.myTable()->setCurrentRow(2);
-        QTest::keyClick(overlay.myTable(), Qt::Key_Return);
+        overlay.table()->setCurrentRow(2);
+        QTest::keyClick(overlay.table(), Qt::Key_Return);
         EXPECT_EQ(sender.lines.size(), 1u);
 
-        const QRect row = overlay.myTable()->rowRect(2);
-        QTest::mouseClick(overlay.myTable()->viewport(), Qt::LeftButton, {}, row.center());
+        const QRect row = overlay.table()->rowRect(2);
+        QTest::mouseClick(overlay.table()->viewport(), Qt::LeftButton, {}, row.center());
         QApplication::processEvents();
         EXPECT_EQ(sender.lines.size(), 2u);
 
-        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(overlay.myTable());
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(overlay.table());
         ASSERT_NE(table, nullptr);
         QAccessibleInterface* header = table->child(1);
         ASSERT_NE(header, nullptr);
@@ -140,10 +140,10 @@ namespace {
                 "multi examine abc " + std::to_string(row));
         QApplication::processEvents();
 
-        EXPECT_EQ(overlay.myTable()->count(), rows + 1);
+        EXPECT_EQ(overlay.table()->count(), rows + 1);
         EXPECT_LE(rowOperations, rows + 1) << "a list read again per row costs its square";
-        EXPECT_EQ(overlay.myTable()->rowText(rows), QString(" 99999 + 1500 W bob"));
-        EXPECT_EQ(overlay.myTable()->currentRow(), 0);
+        EXPECT_EQ(overlay.table()->rowText(rows), QString(" 99999 + 1500 W bob"));
+        EXPECT_EQ(overlay.table()->currentRow(), 0);
     }
 
     TEST_F(GameListOverlayTest, CancelAndEscapeClose)

@@ -19,7 +19,7 @@ namespace {
     };
 
     struct ChannelsListTest : ::testing::Test {
-        ChannelsListTest() { list.setDelegate(&recorder); }
+        ChannelsListTest() { list.setListener(&recorder); }
 
         settings::SharedSettings settings;
         Recorder recorder;
@@ -28,21 +28,21 @@ namespace {
 
     TEST_F(ChannelsListTest, RowsWaitHalfASecondAndInstructionRowsNeverChoose)
     {
-        ASSERT_EQ(list.myTable()->count(), static_cast<int>(settings.channels().size()));
-        list.tableViewDidSelectRow(3);
+        ASSERT_EQ(list.table()->count(), static_cast<int>(settings.channels().size()));
+        list.rowActivated(3);
         EXPECT_TRUE(recorder.chosen.empty());
         EXPECT_TRUE(QTest::qWaitFor([&] { return !list.delayTouch(); }, 2000));
-        list.tableViewDidSelectRow(0);
-        list.tableViewDidSelectRow(1);
+        list.rowActivated(0);
+        list.rowActivated(1);
         EXPECT_TRUE(recorder.chosen.empty());
-        list.tableViewDidSelectRow(2);
-        list.tableViewDidSelectRow(3);
+        list.rowActivated(2);
+        list.rowActivated(3);
         EXPECT_EQ(recorder.chosen, (std::vector<std::string> { "shout", "250" }));
     }
 
     TEST_F(ChannelsListTest, GoBox)
     {
-        const auto rows = list.myTable()->count();
+        const auto rows = list.table()->count();
         struct Row {
             const char* name;
             const char* typed;
@@ -68,7 +68,7 @@ namespace {
                 EXPECT_EQ(recorder.chosen, std::vector<std::string> { row.chosen }) << row.name;
             else
                 EXPECT_TRUE(recorder.chosen.empty()) << row.name;
-            EXPECT_EQ(list.myTable()->count(), rows + added) << row.name;
+            EXPECT_EQ(list.table()->count(), rows + added) << row.name;
         }
         EXPECT_EQ(settings.commands().back(), "250");
         EXPECT_EQ(settings.channels().back(), "250");
@@ -79,7 +79,7 @@ namespace {
         EXPECT_TRUE(list.cancelButton()->isHidden());
         settings.setChannelOnChannelsList("250");
         ChannelsList again(QRect(0, 30, 768, 900), settings, 49);
-        again.setDelegate(&recorder);
+        again.setListener(&recorder);
         EXPECT_FALSE(again.cancelButton()->isHidden());
         QTest::mousePress(again.cancelButton(), Qt::LeftButton);
         EXPECT_EQ(recorder.cancels, 1);

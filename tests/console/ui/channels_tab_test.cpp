@@ -46,7 +46,7 @@ namespace {
     protected:
         ChannelsTabTest()
         {
-            tab.setMySettings(&settings);
+            tab.setSettings(&settings);
             tab.setChatColors(&manager);
             tab.setChatLog(&log);
             tab.setSession(1);
@@ -74,9 +74,9 @@ namespace {
         // A row of the channel chooser once its touch delay is over.
         void chooseRow(int row)
         {
-            ASSERT_NE(tab.myChannelsList(), nullptr);
-            tab.myChannelsList()->enableTouch();
-            tab.myChannelsList()->tableViewDidSelectRow(row);
+            ASSERT_NE(tab.channelsList(), nullptr);
+            tab.channelsList()->enableTouch();
+            tab.channelsList()->rowActivated(row);
         }
 
         corvane::testing::RecordingSender socket;
@@ -90,9 +90,9 @@ namespace {
     {
         appear();
         EXPECT_EQ(tab.windowTitle(), "Channels");
-        ASSERT_NE(tab.myChannelsList(), nullptr);
-        EXPECT_FALSE(tab.myChannelsList()->isHidden());
-        EXPECT_TRUE(tab.mybottomconsoleview()->isHidden());
+        ASSERT_NE(tab.channelsList(), nullptr);
+        EXPECT_FALSE(tab.channelsList()->isHidden());
+        EXPECT_TRUE(tab.bottomConsole()->isHidden());
         EXPECT_TRUE(tab.chatPrefix()->isHidden());
         EXPECT_EQ(tab.customchat()->text(), "List");
 
@@ -100,7 +100,7 @@ namespace {
         EXPECT_EQ(socket.writes,
             (std::vector<std::string> { "multi +channel 250\n", "multi last 250\n" }));
         EXPECT_EQ(tab.sendTextPrompt()->text(), "tell 250");
-        EXPECT_EQ(tab.myChannelsList(), nullptr);
+        EXPECT_EQ(tab.channelsList(), nullptr);
         EXPECT_TRUE(manager.isSplitChannel("250"));
         EXPECT_TRUE(manager.isSplitChannel("tell"));
 
@@ -125,10 +125,10 @@ namespace {
         appear();
         chooseRow(3);
         QTest::mousePress(tab.customchat(), Qt::LeftButton);
-        ASSERT_NE(tab.myChannelsList(), nullptr);
-        EXPECT_FALSE(tab.myChannelsList()->cancelButton()->isHidden());
-        tab.myChannelsList()->clickedCancel();
-        EXPECT_EQ(tab.myChannelsList(), nullptr);
+        ASSERT_NE(tab.channelsList(), nullptr);
+        EXPECT_FALSE(tab.channelsList()->cancelButton()->isHidden());
+        tab.channelsList()->clickedCancel();
+        EXPECT_EQ(tab.channelsList(), nullptr);
         EXPECT_FALSE(manager.isSplitChannel("250"));
         EXPECT_EQ(settings.channelOnChannelsList(), "250");
         EXPECT_EQ(tab.sendTextPrompt()->text(), "tell 250");
@@ -143,21 +143,21 @@ namespace {
         settings.setUseChannelsList(false);
         appear();
         EXPECT_EQ(tab.windowTitle(), "Split Chat");
-        EXPECT_FALSE(tab.mybottomconsoleview()->isHidden());
+        EXPECT_FALSE(tab.bottomConsole()->isHidden());
         EXPECT_FALSE(tab.chatPrefix()->isHidden());
         EXPECT_EQ(tab.customchat()->text(), "Top");
         EXPECT_EQ(tab.sendTextPrompt()->text(), "Command");
         const auto layout = splitChatLayout({ 768, 1000, 0, true, false });
-        EXPECT_EQ(tab.mytopconsoleview()->geometry(), toQRect(layout.topConsole));
-        EXPECT_EQ(tab.mybottomconsoleview()->geometry(), toQRect(layout.bottomConsole));
+        EXPECT_EQ(tab.topConsole()->geometry(), toQRect(layout.topConsole));
+        EXPECT_EQ(tab.bottomConsole()->geometry(), toQRect(layout.bottomConsole));
         leave();
 
         settings.setUseChannelsList(true);
         appear();
         EXPECT_EQ(tab.windowTitle(), "Channels");
-        EXPECT_TRUE(tab.mybottomconsoleview()->isHidden());
+        EXPECT_TRUE(tab.bottomConsole()->isHidden());
         EXPECT_TRUE(tab.chatPrefix()->isHidden());
-        EXPECT_EQ(tab.myChannelsList(), nullptr);
+        EXPECT_EQ(tab.channelsList(), nullptr);
     }
 
     TEST_F(ChannelsTabTest, PrefixSheetOffersRecentChannelsAndClosesOnASecondPress)
@@ -187,7 +187,7 @@ namespace {
         ASSERT_NE(tab.topConsoleChooser(), nullptr);
         auto* chooser = tab.topConsoleChooser();
         EXPECT_EQ(chooser->table()->count(), 9);
-        chooser->tableViewDidSelectRow(8);
+        chooser->rowActivated(8);
         chooser->backEvent();
         EXPECT_TRUE(manager.isSplitChannel("250"));
         EXPECT_FALSE(manager.isSplitChannel("tell"));

@@ -25,7 +25,7 @@ namespace {
                 tabs.addTab(new QWidget, QString::number(i));
             tabs.resize(800, 1100);
             tabs.show();
-            popups->setMySettings(&settings);
+            popups->setSettings(&settings);
             popups->setTabBar(&tabs);
         }
 

@@ -32,10 +32,10 @@ namespace {
     TEST_F(CustomizeChannelsTest, MembersAreHighlightedButOnlyMarksCount)
     {
         EXPECT_TRUE(chooser.table()->item(3)->isSelected());
-        chooser.tableViewDidSelectRow(1);
-        chooser.tableViewDidSelectRow(4);
-        chooser.tableViewDidSelectRow(4);
-        chooser.tableViewDidSelectRow(2);
+        chooser.rowActivated(1);
+        chooser.rowActivated(4);
+        chooser.rowActivated(4);
+        chooser.rowActivated(2);
         EXPECT_EQ(chooser.table()->item(1)->foreground().color(), QColor(Qt::green));
         EXPECT_NE(chooser.table()->item(4)->foreground().color(), QColor(Qt::green));
 
@@ -60,7 +60,7 @@ namespace {
         named.setChatColors(&manager);
         tab.show();
         named.show();
-        named.tableViewDidSelectRow(3);
+        named.rowActivated(3);
         QTest::keyClick(named.table(), Qt::Key_Escape);
         EXPECT_EQ(manager.splitChannels(), (std::vector<std::string> { "", "46" }));
         EXPECT_TRUE(named.isHidden());

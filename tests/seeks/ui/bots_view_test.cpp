@@ -28,11 +28,11 @@ namespace {
     TEST_F(PlayBotsViewTest, AClickInTheFirstHalfSecondSendsNothing)
     {
         auto panel = open(false);
-        EXPECT_EQ(panel->myTable()->model()->rowCount(), 24);
-        panel->tableViewDidSelectRow(5);
+        EXPECT_EQ(panel->table()->model()->rowCount(), 24);
+        panel->rowActivated(5);
         EXPECT_TRUE(journal.entries.empty());
         EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->delayTouch(); }, 2000));
-        ASSERT_TRUE(testing::pressRowAccessibly(panel->myTable(), 5));
+        ASSERT_TRUE(testing::pressRowAccessibly(panel->table(), 5));
         EXPECT_EQ(journal.entries,
             (std::vector<std::string> { "send multi match wimpe 2 8 w0 r", "close panel" }));
     }
@@ -47,20 +47,20 @@ namespace {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&board));
         focused->setFocus();
         panel->setFocus(Qt::OtherFocusReason);
-        EXPECT_EQ(QApplication::focusWidget(), panel->myTable());
+        EXPECT_EQ(QApplication::focusWidget(), panel->table());
     }
 
     TEST_F(PlayBotsViewTest, GuestsSendPlayCommandsAndHeadersDoNothing)
     {
         auto panel = open(true);
         panel->enableTouch();
-        EXPECT_EQ(panel->myTable()->model()->rowCount(), 10);
-        panel->tableViewDidSelectRow(0);
-        panel->tableViewDidSelectRow(3);
+        EXPECT_EQ(panel->table()->model()->rowCount(), 10);
+        panel->rowActivated(0);
+        panel->rowActivated(3);
         EXPECT_TRUE(journal.entries.empty());
-        panel->myTable()->setFocus();
-        panel->myTable()->setCurrentIndex(panel->myTable()->model()->index(1, 0));
-        QTest::keyClick(panel->myTable(), Qt::Key_Return);
+        panel->table()->setFocus();
+        panel->table()->setCurrentIndex(panel->table()->model()->index(1, 0));
+        QTest::keyClick(panel->table(), Qt::Key_Return);
         EXPECT_EQ(
             journal.entries, (std::vector<std::string> { "send play trainingbot", "close panel" }));
     }
@@ -78,7 +78,7 @@ namespace {
         auto panel = open(false);
         panel->enableTouch();
         journal.connected = false;
-        panel->tableViewDidSelectRow(1);
+        panel->rowActivated(1);
         EXPECT_TRUE(journal.entries.empty());
         EXPECT_EQ(panel->statusLabel()->text(), "Not connected to the server. Nothing was sent.");
     }

@@ -102,7 +102,7 @@ namespace {
         EXPECT_FALSE(panel.form()->ratedSwitch()->isEnabled());
         QTest::mousePress(panel.done(), Qt::LeftButton);
         EXPECT_EQ(sender_.lines, (Lines { "multi seek 10 0 0-9999 w0 u f" }));
-        EXPECT_TRUE(settings_.mySeek().rated());
+        EXPECT_TRUE(settings_.seekForm().rated());
     }
 
     TEST_F(FindGamePanelTest, GuestStatusIsTheServersNotTheName)
@@ -135,14 +135,14 @@ namespace {
 
         QTest::mousePress(panel.done(), Qt::LeftButton);
         EXPECT_EQ(sender_.lines, (Lines { "multi seek 3 2 1500-3999 w17 u n" }));
-        EXPECT_EQ(settings_.mySeek().wild(), "17");
-        EXPECT_EQ(settings_.mySeek().maxSeek(), 3999);
+        EXPECT_EQ(settings_.seekForm().wild(), "17");
+        EXPECT_EQ(settings_.seekForm().maxSeek(), 3999);
     }
 
     TEST_F(FindGamePanelTest, ValueOutsideItsListShowsTheFirstRowAndStaysUntilPicked)
     {
-        settings_.mySeek().setTime("16");
-        settings_.mySeek().setWild("24");
+        settings_.seekForm().setTime("16");
+        settings_.seekForm().setWild("24");
         auto& panel = open();
         EXPECT_EQ(panel.form()->timePicker()->currentText(), "1");
         EXPECT_EQ(panel.form()->variantPicker()->currentText(), "Chess");
@@ -159,7 +159,7 @@ namespace {
         QTest::mousePress(panel.cancel(), Qt::LeftButton);
         EXPECT_EQ(closes_->count(), 1);
         EXPECT_TRUE(sender_.lines.empty());
-        EXPECT_EQ(settings_.mySeek().minSeek(), 0);
+        EXPECT_EQ(settings_.seekForm().minSeek(), 0);
 
         auto& reopened = open();
         EXPECT_EQ(reopened.viewSelected(), Segment::Pool);
@@ -177,7 +177,7 @@ namespace {
         EXPECT_FALSE(panel.form()->isVisible());
         EXPECT_FALSE(panel.done()->isVisible());
         EXPECT_EQ(panel.segments()->currentIndex(), 0);
-        EXPECT_EQ(settings_.mySeek().seekViewChoice(), 0);
+        EXPECT_EQ(settings_.seekForm().seekViewChoice(), 0);
         EXPECT_EQ(panel.seekView()->geometry(), QRect(0, 66, 800, 534));
 
         panel.segments()->setFocus();
@@ -190,7 +190,7 @@ namespace {
 
     TEST_F(FindGamePanelTest, MemberPoolRowsSendTheirNamesAndClose)
     {
-        settings_.mySeek().setSeekViewChoice(2);
+        settings_.seekForm().setSeekViewChoice(2);
         const Lines expected
             = { "multi match", "3-Minute", "5-Minute", "15-Minute", "25-Minute", "Chess960" };
         for (int row = 0; row < 6; ++row) {
@@ -240,7 +240,7 @@ namespace {
     TEST_F(FindGamePanelTest, GuestSeesTheNoticeThatDoesNothing)
     {
         settings_.setGuest(true);
-        settings_.mySeek().setSeekViewChoice(2);
+        settings_.seekForm().setSeekViewChoice(2);
         auto& panel = open();
         ASSERT_EQ(panel.poolList()->rowCount(), 2);
         auto* notice = qobject_cast<QLabel*>(panel.poolList()->row(1));
@@ -259,7 +259,7 @@ namespace {
 
     TEST_F(FindGamePanelTest, AcceptingASeekOnTheGraphLeavesThePanelOpen)
     {
-        settings_.mySeek().setSeekViewChoice(0);
+        settings_.seekForm().setSeekViewChoice(0);
         store_.addSeek(testing::announcement({ "57" }));
         auto& panel = open();
         SeekGraphView* graph = panel.seekView();

@@ -42,9 +42,9 @@ namespace {
         auto panel = open(false);
         EXPECT_EQ(panel->viewSelected(), TopGamesSegment::Online);
         EXPECT_EQ(panel->titleLabel()->text(), "Online Games");
-        EXPECT_EQ(testing::rowTexts(panel->myTable()),
+        EXPECT_EQ(testing::rowTexts(panel->table()),
             (std::vector<std::string> { "GM a vs GM b", "GM c vs GM d" }));
-        ASSERT_TRUE(testing::pressRowAccessibly(panel->myTable(), 1));
+        ASSERT_TRUE(testing::pressRowAccessibly(panel->table(), 1));
         EXPECT_EQ(journal.entries, (std::vector<std::string> { "send observe 13" }));
         EXPECT_EQ(closes, (std::vector<std::string> { "" }));
     }
@@ -55,14 +55,14 @@ namespace {
         panel->choiceSegment()->setCurrentIndex(1);
         EXPECT_EQ(settings.topGamesTab(), 1);
         EXPECT_EQ(panel->titleLabel()->text(), "Broadcast Games");
-        EXPECT_EQ(testing::rowTexts(panel->myTable()),
+        EXPECT_EQ(testing::rowTexts(panel->table()),
             (std::vector<std::string> { "LIVE Round 3", "Show LibList Tomato", "A trap" }));
 
-        panel->tableViewDidSelectRow(1);
+        panel->rowActivated(1);
         EXPECT_TRUE(journal.entries.empty()) << "a library is opened by the Board tab";
         EXPECT_EQ(closes, (std::vector<std::string> { "liblist Tomato" }));
 
-        panel->tableViewDidSelectRow(2);
+        panel->rowActivated(2);
         EXPECT_TRUE(journal.entries.empty());
         EXPECT_EQ(
             panel->statusLabel()->text(), "This entry's command is not one this program sends.");
@@ -78,7 +78,7 @@ namespace {
         EXPECT_FALSE(panel->choiceSegment()->isVisibleTo(panel.get()));
         EXPECT_EQ(panel->titleLabel()->text(), "Broadcast Games");
         EXPECT_EQ(panel->titleLabel()->geometry().y(), 1);
-        EXPECT_EQ(panel->myTable()->geometry().y(), 46);
+        EXPECT_EQ(panel->table()->geometry().y(), 46);
     }
 
     TEST_F(TopGamesViewTest, NewAndWithdrawnGamesShowAtTheNextReload)
@@ -87,11 +87,11 @@ namespace {
         events.removeFromEvents("1");
         events.addToEvents("6", "", "", "observe 14", "GM e vs GM f");
         panel->reload();
-        EXPECT_EQ(testing::rowTexts(panel->myTable()),
+        EXPECT_EQ(testing::rowTexts(panel->table()),
             (std::vector<std::string> { "GM e vs GM f", "GM c vs GM d" }));
         events.removeFromEvents("2");
         panel->reload();
-        panel->tableViewDidSelectRow(1);
+        panel->rowActivated(1);
         EXPECT_TRUE(journal.entries.empty()) << "a freed row does nothing";
         EXPECT_TRUE(closes.empty());
     }
@@ -100,10 +100,10 @@ namespace {
     {
         auto panel = open(false);
         journal.connected = false;
-        panel->tableViewDidSelectRow(0);
+        panel->rowActivated(0);
         EXPECT_TRUE(closes.empty());
         EXPECT_EQ(panel->statusLabel()->text(), "Not connected to the server. Nothing was sent.");
-        QTest::keyClick(panel->myTable(), Qt::Key_Escape);
+        QTest::keyClick(panel->table(), Qt::Key_Escape);
         EXPECT_EQ(closes, (std::vector<std::string> { "" }));
     }
 

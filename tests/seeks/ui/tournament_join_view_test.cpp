@@ -47,7 +47,7 @@ namespace {
 
     TEST_F(TournamentJoinViewTest, RowsAreTheScheduleAndTheJoinableTournaments)
     {
-        EXPECT_EQ(testing::rowTexts(panel.myTable()),
+        EXPECT_EQ(testing::rowTexts(panel.table()),
             (std::vector<std::string> { "Launch Tournament Schedule", tomatoListing,
                 "Cooly Tournament 40: manager Cooly, 5 rounds" }));
         EXPECT_EQ(panel.titleLabel()->text(), "Tournaments");
@@ -61,12 +61,12 @@ namespace {
         tournaments.addTournData(
             "Evil\x1b[2J Tournament\r 50: manager Evil, 5 rounds\xe2\x80\xae", "J", "50");
         panel.reload();
-        const auto rows = testing::rowTexts(panel.myTable());
+        const auto rows = testing::rowTexts(panel.table());
         ASSERT_EQ(rows.size(), 4u);
         EXPECT_EQ(rows[3],
             "Evil\xe2\x90\x9b[2J Tournament\xe2\x90\x8d 50: manager Evil, 5 "
             "rounds\xef\xbf\xbd");
-        ASSERT_TRUE(testing::pressRowAccessibly(panel.myTable(), 3));
+        ASSERT_TRUE(testing::pressRowAccessibly(panel.table(), 3));
         ASSERT_NE(panel.joinTournamentPopup(), nullptr);
         const std::string shown = panel.joinTournamentPopup()->tv()->toPlainText().toStdString();
         EXPECT_NE(shown.find(rows[3]), std::string::npos) << shown;
@@ -75,7 +75,7 @@ namespace {
 
     TEST_F(TournamentJoinViewTest, YesJoinsShowsTheChannelAndAsksTheBot)
     {
-        ASSERT_TRUE(testing::pressRowAccessibly(panel.myTable(), 1));
+        ASSERT_TRUE(testing::pressRowAccessibly(panel.table(), 1));
         TournamentJoinPopup* box = panel.joinTournamentPopup();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->tv()->toPlainText().toStdString(),
@@ -94,25 +94,25 @@ namespace {
 
     TEST_F(TournamentJoinViewTest, NoAndEscapeLeaveThePanelOpenWithNothingSent)
     {
-        panel.myTable()->setFocus();
-        panel.myTable()->setCurrentIndex(panel.myTable()->model()->index(1, 0));
-        QTest::keyClick(panel.myTable(), Qt::Key_Return);
+        panel.table()->setFocus();
+        panel.table()->setCurrentIndex(panel.table()->model()->index(1, 0));
+        QTest::keyClick(panel.table(), Qt::Key_Return);
         ASSERT_NE(panel.joinTournamentPopup(), nullptr);
-        panel.tableViewDidSelectRow(2);
+        panel.rowActivated(2);
         QTest::keyClick(panel.joinTournamentPopup()->yesButton(), Qt::Key_Escape);
         EXPECT_EQ(panel.joinTournamentPopup(), nullptr);
 
-        panel.tableViewDidSelectRow(1);
+        panel.rowActivated(1);
         QTest::mousePress(panel.joinTournamentPopup()->noButton(), Qt::LeftButton);
         EXPECT_EQ(panel.joinTournamentPopup(), nullptr);
         EXPECT_TRUE(journal.entries.empty());
-        EXPECT_EQ(panel.focusWidget(), panel.myTable());
+        EXPECT_EQ(panel.focusWidget(), panel.table());
     }
 
     TEST_F(TournamentJoinViewTest, WithoutAConnectionTheFlowStopsAndSaysSo)
     {
         journal.connected = false;
-        panel.tableViewDidSelectRow(1);
+        panel.rowActivated(1);
         panel.joinTournamentPopup()->clickedYes();
         EXPECT_TRUE(journal.entries.empty());
         EXPECT_TRUE(panel.statusLabel()->isVisibleTo(&panel));
@@ -122,7 +122,7 @@ namespace {
 
     TEST_F(TournamentJoinViewTest, ACommandOfTheWrongShapeCannotBeAccepted)
     {
-        panel.tableViewDidSelectRow(2);
+        panel.rowActivated(2);
         TournamentJoinPopup* box = panel.joinTournamentPopup();
         ASSERT_NE(box, nullptr);
         EXPECT_FALSE(box->yesButton()->isEnabled());
@@ -133,7 +133,7 @@ namespace {
 
     TEST_F(TournamentJoinViewTest, TheScheduleOpensInTheBrowserAndThePanelCloses)
     {
-        panel.tableViewDidSelectRow(0);
+        panel.rowActivated(0);
         EXPECT_EQ(journal.entries,
             (std::vector<std::string> {
                 "open https://www.daz.example/help/tournaments", "close panel" }));
@@ -143,20 +143,20 @@ namespace {
     {
         bool popupShowing = true;
         panel.setPopupShowing([&] { return popupShowing; });
-        panel.tableViewDidSelectRow(0);
-        panel.tableViewDidSelectRow(1);
+        panel.rowActivated(0);
+        panel.rowActivated(1);
         EXPECT_EQ(panel.joinTournamentPopup(), nullptr);
         EXPECT_TRUE(journal.entries.empty());
         popupShowing = false;
-        panel.tableViewDidSelectRow(1);
+        panel.rowActivated(1);
         EXPECT_NE(panel.joinTournamentPopup(), nullptr);
-        panel.tableViewDidSelectRow(0);
+        panel.rowActivated(0);
         EXPECT_TRUE(journal.entries.empty()) << "a second row waits for the box";
     }
 
     TEST_F(TournamentJoinViewTest, EscapeAndCancelAskTheHostToClose)
     {
-        QTest::keyClick(panel.myTable(), Qt::Key_Escape);
+        QTest::keyClick(panel.table(), Qt::Key_Escape);
         QTest::mousePress(panel.cancel(), Qt::LeftButton);
         EXPECT_EQ(journal.entries, (std::vector<std::string> { "close panel", "close panel" }));
     }
@@ -165,7 +165,7 @@ namespace {
     {
         tournaments.removeTournData("21");
         panel.reload();
-        EXPECT_EQ(panel.myTable()->model()->rowCount(), 2);
+        EXPECT_EQ(panel.table()->model()->rowCount(), 2);
     }
 
     TEST(TournamentJoinViewFocus, TabStaysInsideThePanelAndItsBox)
@@ -185,11 +185,11 @@ namespace {
 
         panel->cancel()->setFocus();
         QTest::keyClick(panel->cancel(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), panel->myTable());
-        QTest::keyClick(panel->myTable(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), panel->table());
+        QTest::keyClick(panel->table(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), panel->cancel());
 
-        panel->tableViewDidSelectRow(1);
+        panel->rowActivated(1);
         TournamentJoinPopup* box = panel->joinTournamentPopup();
         ASSERT_NE(box, nullptr);
         for (int i = 0; i < 4; ++i) {

@@ -147,7 +147,7 @@ namespace {
         EXPECT_EQ(tabBoard()->shownGame(), mainViewBoard()->shownGame())
             << "one record, two boards";
 
-        app_->mainTabBarController()->setCurrentIndex(3);
+        app_->tabWidget()->setCurrentIndex(3);
         EXPECT_TRUE(tabBoard()->isVisible());
         EXPECT_TRUE(shows(tabBoard(), "12", e5, 7));
         EXPECT_TRUE(tabBoard()->clockTicking());
@@ -221,14 +221,14 @@ namespace {
                     + words("[Black \"alice\"]") + " " + words("") + " "
                     + words("1. e4 e5 2. Nf3 0-1"))),
             expect("finger alice") });
-        app_->mySettings()->setDragMove(true);
+        app_->settings()->setDragMove(true);
 
         // The challenge is accepted on its panel; the game brings the Board tab forward.
         auto* popups = app_->popupController();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !popups->popupsViews().empty(); }, 10000));
         QTest::mousePress(popups->popupsViews().front()->accept(), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return shows(tabBoard(), g7, e2, 1); }, 10000));
-        EXPECT_EQ(app_->mainTabBarController()->currentIndex(), 3);
+        EXPECT_EQ(app_->tabWidget()->currentIndex(), 3);
         EXPECT_TRUE(tabBoard()->clockTicking());
         const std::string whiteClock = tabBoard()->shownClocks().white;
         QTest::qWait(1100);
@@ -290,8 +290,8 @@ namespace {
             expect("multi J"), expect("multi +channel 46"), expect("multi last 46"),
             expect("multi tell Tomato bot_info2"), expect("multi +censor troll"),
             expect("finger tomato") });
-        app_->mySettings()->setLockChat(true);
-        app_->mainTabBarController()->setCurrentIndex(3);
+        app_->settings()->setLockChat(true);
+        app_->tabWidget()->setCurrentIndex(3);
         ASSERT_TRUE(QTest::qWaitFor([&] { return tab()->chatPolicyNotice()->isVisible(); }, 5000))
             << "chat is locked: the board console says why";
 
@@ -305,18 +305,18 @@ namespace {
             = qobject_cast<seeks::ui::TournamentJoinView*>(tab()->overlays().tournamentJoinView());
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return panel->myTable()->model()->rowCount() == 2; }, 10000));
-        panel->tableViewDidSelectRow(1);
+            QTest::qWaitFor([&] { return panel->table()->model()->rowCount() == 2; }, 10000));
+        panel->rowActivated(1);
         ASSERT_NE(panel->joinTournamentPopup(), nullptr);
         panel->joinTournamentPopup()->clickedYes();
-        EXPECT_EQ(app_->mainTabBarController()->currentIndex(), channelsIndex);
+        EXPECT_EQ(app_->tabWidget()->currentIndex(), channelsIndex);
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return serverHad("multi tell Tomato bot_info2"); }, 10000));
 
-        app_->mainTabBarController()->setCurrentIndex(3);
+        app_->tabWidget()->setCurrentIndex(3);
         auto* screens = dynamic_cast<BoardTabConsoleScreens*>(tab()->consoleScreens());
         ASSERT_NE(screens, nullptr);
-        screens->launchBlockViewController("troll");
+        screens->showBlockDialog("troll");
         auto* block = tab()->findChild<console::ui::BlockDialog*>();
         ASSERT_NE(block, nullptr);
         for (auto* button : block->findChildren<QPushButton*>()) {
@@ -332,7 +332,7 @@ namespace {
             if (button->text() == "Agree")
                 button->click();
         }
-        EXPECT_FALSE(app_->mySettings()->lockChat());
+        EXPECT_FALSE(app_->settings()->lockChat());
         EXPECT_FALSE(tab()->chatPolicyNotice()->isVisible());
 
         type("finger tomato");
@@ -354,7 +354,7 @@ namespace {
                 + "<b1> game 12 white [PPN] black [QPP]\n"),
             expect("finger carol") });
         app_->window()->resize(1024, 768);
-        app_->mainTabBarController()->setCurrentIndex(3);
+        app_->tabWidget()->setCurrentIndex(3);
         type("observe 12");
         ASSERT_TRUE(QTest::qWaitFor([&] { return shows(tabBoard(), "12", 18, 8); }, 10000));
         ASSERT_TRUE(

@@ -48,7 +48,7 @@ namespace {
         }
 
         BoardTab* tab() const { return app_->boardTab(); }
-        QTabBar* tabBar() const { return app_->mainTabBarController()->tabBar(); }
+        QTabBar* tabBar() const { return app_->tabWidget()->tabBar(); }
 
         // The controls of `host` the keyboard reaches now, outside `except`.
         static std::set<QWidget*> reachable(QWidget* host, QWidget* except = nullptr)

@@ -66,7 +66,7 @@ namespace {
             ASSERT_TRUE(showAt(QSize(1440, 860)));
         }
 
-        QTabBar* tabBar() const { return app_->mainTabBarController()->tabBar(); }
+        QTabBar* tabBar() const { return app_->tabWidget()->tabBar(); }
 
         // Puts a list's keyboard cursor on a row without selecting it, as the arrow keys do.
         static void moveTo(QListWidget* list, int row)
@@ -112,18 +112,18 @@ namespace {
             clickTab(2);
             auto* tab = channels();
             if (row.channelList) {
-                ASSERT_NE(tab->myChannelsList(), nullptr);
-                tab->myChannelsList()->enableTouch();
-                tab->myChannelsList()->tableViewDidSelectRow(3);
+                ASSERT_NE(tab->channelsList(), nullptr);
+                tab->channelsList()->enableTouch();
+                tab->channelsList()->rowActivated(3);
             } else {
                 tab->removeChannelsList("250");
             }
             EXPECT_EQ(tab->sendTextPrompt()->text(), "tell 250");
 
-            std::vector<QWidget*> controls { tab->mytopconsoleview(), tab->sendTextPrompt(),
+            std::vector<QWidget*> controls { tab->topConsole(), tab->sendTextPrompt(),
                 tab->inputBox(), tab->sendButton(), tab->customchat(), tab->observationBoard() };
             if (!row.channelList) {
-                controls.push_back(tab->mybottomconsoleview());
+                controls.push_back(tab->bottomConsole());
                 controls.push_back(tab->chatPrefix());
             }
             EXPECT_EQ(unseen(controls), std::vector<std::string> {});
@@ -131,7 +131,7 @@ namespace {
             clickTab(1);
             clickTab(2);
             EXPECT_EQ(unseen(controls), std::vector<std::string> {});
-            EXPECT_EQ(tab->mybottomconsoleview()->isVisible(), !row.channelList);
+            EXPECT_EQ(tab->bottomConsole()->isVisible(), !row.channelList);
 
             // The tournament's channel brings the Actions button.
             session::TournamentBotInfo tournament;
@@ -148,10 +148,10 @@ namespace {
     {
         launch();
         clickTab(2);
-        auto* chooser = channels()->myChannelsList();
+        auto* chooser = channels()->channelsList();
         ASSERT_NE(chooser, nullptr);
         chooser->enableTouch();
-        QListWidget* table = chooser->myTable();
+        QListWidget* table = chooser->table();
         EXPECT_TRUE(table->hasFocus());
 
         // Arrow keys only move; Space chooses the row they reached.
@@ -159,25 +159,25 @@ namespace {
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(table, Qt::Key_Down);
         EXPECT_EQ(table->currentRow(), 3);
-        EXPECT_EQ(channels()->myChannelsList(), chooser) << "moving chooses nothing";
+        EXPECT_EQ(channels()->channelsList(), chooser) << "moving chooses nothing";
         QTest::keyClick(table, Qt::Key_Space);
         EXPECT_EQ(channels()->sendTextPrompt()->text(), "tell 250");
-        EXPECT_EQ(channels()->myChannelsList(), nullptr);
+        EXPECT_EQ(channels()->channelsList(), nullptr);
 
         // "List" offers the chooser again; Return chooses, and so does the reader's "Toggle".
         channels()->setTopChannels();
-        chooser = channels()->myChannelsList();
+        chooser = channels()->channelsList();
         ASSERT_NE(chooser, nullptr);
         chooser->enableTouch();
-        moveTo(chooser->myTable(), 2);
-        QTest::keyClick(chooser->myTable(), Qt::Key_Return);
+        moveTo(chooser->table(), 2);
+        QTest::keyClick(chooser->table(), Qt::Key_Return);
         EXPECT_EQ(channels()->sendTextPrompt()->text(), "shout");
 
         channels()->setTopChannels();
-        chooser = channels()->myChannelsList();
+        chooser = channels()->channelsList();
         ASSERT_NE(chooser, nullptr);
         chooser->enableTouch();
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(chooser->myTable());
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(chooser->table());
         ASSERT_NE(list, nullptr);
         QAccessibleInterface* lobby = list->child(3);
         ASSERT_NE(lobby, nullptr);
@@ -224,8 +224,8 @@ namespace {
         session::ChatLog& log = *app_->chatLog();
         log.addChat("alice tells you: hello\n", "tell");
         log.addChat("bob tells you: hi\n", "tell");
-        app_->mySettings()->setAgreedToEula(true);
-        ConsoleView* console = app_->mainView()->myconsoleview();
+        app_->settings()->setAgreedToEula(true);
+        ConsoleView* console = app_->mainView()->console();
         console->scheduleRebuild();
         console->setFocus();
         console->buildFrames();
@@ -266,7 +266,7 @@ namespace {
         clickTab(1);
         auto* main = app_->mainView();
         auto* line = main->commandLine();
-        const std::vector<QWidget*> mainOrder { main->myconsoleview(), line->inputBox(),
+        const std::vector<QWidget*> mainOrder { main->console(), line->inputBox(),
             line->sendButton(), main->chatPrefix(), main->observationBoard() };
         mainOrder.front()->setFocus();
         for (std::size_t i = 1; i < mainOrder.size(); ++i) {
@@ -282,8 +282,8 @@ namespace {
         launch();
         clickTab(2);
         auto* tab = channels();
-        const std::vector<QWidget*> splitOrder { tab->mybottomconsoleview(),
-            tab->mytopconsoleview(), tab->inputBox(), tab->sendButton(), tab->chatPrefix(),
+        const std::vector<QWidget*> splitOrder { tab->bottomConsole(),
+            tab->topConsole(), tab->inputBox(), tab->sendButton(), tab->chatPrefix(),
             tab->customchat(), tab->observationBoard() };
         splitOrder.front()->setFocus();
         for (std::size_t i = 1; i < splitOrder.size(); ++i) {
@@ -305,13 +305,13 @@ namespace {
             EXPECT_EQ(tab->state().selected, i == 1) << i;
         }
         bar->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        EXPECT_EQ(app_->mainTabBarController()->currentIndex(), 3);
+        EXPECT_EQ(app_->tabWidget()->currentIndex(), 3);
         EXPECT_TRUE(bar->child(3)->state().selected);
         EXPECT_FALSE(bar->child(1)->state().selected);
 
         app_->chatLog()->addChat("bob tells you: hi\n", "tell");
-        app_->mySettings()->setAgreedToEula(true);
-        ConsoleView* main = app_->mainView()->myconsoleview();
+        app_->settings()->setAgreedToEula(true);
+        ConsoleView* main = app_->mainView()->console();
         main->buildFrames();
         QAccessibleInterface* console = QAccessible::queryAccessibleInterface(main);
         EXPECT_FALSE(console->text(QAccessible::Name).isEmpty());
@@ -321,7 +321,7 @@ namespace {
         EXPECT_EQ(row->text(QAccessible::Description), "");
         clickTab(2);
         for (ConsoleView* split :
-            { channels()->mytopconsoleview(), channels()->mybottomconsoleview() })
+            { channels()->topConsole(), channels()->bottomConsole() })
             EXPECT_FALSE(
                 QAccessible::queryAccessibleInterface(split)->text(QAccessible::Name).isEmpty());
 
@@ -343,7 +343,7 @@ namespace {
     {
         launch();
         clickTab(1);
-        ConsoleView* console = app_->mainView()->myconsoleview();
+        ConsoleView* console = app_->mainView()->console();
         console->buildFrames();
         EXPECT_EQ(console->rowCount(), 0) << "no placeholder row before anything was said";
 
@@ -412,7 +412,7 @@ namespace {
             options.answerWait = std::chrono::milliseconds(300);
             launch(std::move(options));
             app_->logOnTab()->connectAsGuest()->click();
-            ConsoleView* console = app_->mainView()->myconsoleview();
+            ConsoleView* console = app_->mainView()->console();
             const auto onScreen = [&] {
                 console->buildFrames();
                 for (int r = 0; r < console->rowCount(); ++r) {

@@ -70,7 +70,7 @@ namespace {
                 if (qobject_cast<QMessageBox*>(widget))
                     delete widget;
             // The client goes first: a scripted server waits for it to close.
-            delegate_.reset();
+            listener_.reset();
             servers_.clear();
             fs::remove_all(root_);
         }
@@ -89,7 +89,7 @@ namespace {
         {
             EXPECT_TRUE(
                 QTest::qWaitFor([&] { return server.receivedLines().size() >= count; }, 10000));
-            delegate_.reset();
+            listener_.reset();
             server.join();
             EXPECT_FALSE(server.timedOut());
         }
@@ -98,18 +98,18 @@ namespace {
         {
             ApplicationOptions options;
             options.connectTimeout = 3s;
-            delegate_ = std::make_unique<Application>(
+            listener_ = std::make_unique<Application>(
                 platform::Folders { root_ / "documents", root_ / "resources" }, defaults_,
                 dispatcher_, std::move(options));
-            delegate_->applicationDidFinishLaunching();
+            listener_->applicationDidFinishLaunching();
             auto store = std::make_unique<platform::MemoryCredentialStore>();
             credentials_ = store.get();
             form()->setCredentialStore(std::move(store));
         }
 
-        connection::ui::LogOnTab* form() const { return delegate_->logOnTab(); }
-        console::ui::MainViewTab* main() const { return delegate_->mainView(); }
-        int shownTab() const { return delegate_->mainTabBarController()->currentIndex(); }
+        connection::ui::LogOnTab* form() const { return listener_->logOnTab(); }
+        console::ui::MainViewTab* main() const { return listener_->mainView(); }
+        int shownTab() const { return listener_->tabWidget()->currentIndex(); }
 
         void fillForm(const QString& name, const QString& password)
         {
@@ -120,7 +120,7 @@ namespace {
         Lines typedTextLines() const
         {
             Lines lines;
-            const auto* log = delegate_->chatLog();
+            const auto* log = listener_->chatLog();
             for (int i = 0; i < log->total(); ++i) {
                 if (log->getTypeAt(i) == session::chat_type::typedText)
                     lines.push_back(log->getChatAt(i));
@@ -131,7 +131,7 @@ namespace {
         fs::path root_;
         platform::MemoryUserDefaults defaults_;
         platform::qt::QtDispatcher dispatcher_;
-        std::unique_ptr<Application> delegate_;
+        std::unique_ptr<Application> listener_;
         platform::MemoryCredentialStore* credentials_ = nullptr;
         std::vector<std::unique_ptr<FakeDazServer>> servers_;
     };
@@ -150,20 +150,20 @@ namespace {
         EXPECT_EQ(shownTab(), mainViewIndex);
 
         ASSERT_TRUE(QTest::qWaitFor([&] { return main()->chatPolicyBar()->isVisible(); }, 10000));
-        EXPECT_EQ(delegate_->mySettings()->whoAmI(), "bob");
+        EXPECT_EQ(listener_->settings()->whoAmI(), "bob");
         EXPECT_TRUE(credentials_->contains("Username"));
         EXPECT_TRUE(credentials_->contains("Password"));
 
         main()->commandLine()->inputBox()->setText("finger bob");
         main()->commandLine()->inputDidEnd();
-        main()->launchBlockViewController("troll");
+        main()->showBlockDialog("troll");
         auto* block = main()->findChild<BlockDialog*>();
         ASSERT_NE(block, nullptr);
         for (auto* button : block->findChildren<QPushButton*>()) {
             if (button->text() == "Block")
                 button->click();
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !delegate_->mySettings()->loggedOn(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !listener_->settings()->loggedOn(); }, 10000));
         server.join();
         EXPECT_FALSE(server.timedOut());
         const auto lines = server.receivedLines();
@@ -178,7 +178,7 @@ namespace {
         EXPECT_EQ(status[1], "done runnning connect\n");
         EXPECT_EQ(status[2], "finger bob\n");
         EXPECT_EQ(status[3], "connection closed by the server\n");
-        const auto* log = delegate_->chatLog();
+        const auto* log = listener_->chatLog();
         bool echoed = false;
         for (int i = 0; i < log->total(); ++i)
             echoed |= log->getTypeAt(i) == "typed" && log->getChatAt(i) == "multi +censor troll\n";
@@ -221,7 +221,7 @@ namespace {
                 form()->connectToDAZ()->click();
             }
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return delegate_->mySettings()->whoAmI() == row.whoAmI; }, 10000))
+                [&] { return listener_->settings()->whoAmI() == row.whoAmI; }, 10000))
                 << row.name;
             EXPECT_FALSE(main()->chatPolicyBar()->isVisible()) << row.name;
             finish(server, row.lines.size());
@@ -298,7 +298,7 @@ namespace {
         EXPECT_EQ(form()->passwordButton()->echoMode(), QLineEdit::Password);
 
         form()->passSwitch()->click();
-        EXPECT_FALSE(delegate_->mySettings()->saveNamePass());
+        EXPECT_FALSE(listener_->settings()->saveNamePass());
         EXPECT_FALSE(credentials_->contains("Username"));
         EXPECT_FALSE(credentials_->contains("Password"));
     }
@@ -308,7 +308,7 @@ namespace {
         launch();
         EXPECT_TRUE(testing::controlsWithWrongNames(form()).isEmpty())
             << testing::controlsWithWrongNames(form()).join("; ").toStdString();
-        delegate_->mainTabBarController()->setCurrentIndex(mainViewIndex);
+        listener_->tabWidget()->setCurrentIndex(mainViewIndex);
         EXPECT_TRUE(testing::controlsWithWrongNames(main()).isEmpty())
             << testing::controlsWithWrongNames(main()).join("; ").toStdString();
     }
@@ -316,7 +316,7 @@ namespace {
     TEST_F(LogOnTest, ObservationBoardComesAndGoesWithTheButtonAndTellsItsHintOnce)
     {
         launch();
-        delegate_->mainTabBarController()->setCurrentIndex(mainViewIndex);
+        listener_->tabWidget()->setCurrentIndex(mainViewIndex);
         auto* button = main()->observationBoard();
         EXPECT_EQ(button->text(), "Observe Board");
         QTest::mousePress(button, Qt::LeftButton);
@@ -332,10 +332,10 @@ namespace {
         EXPECT_EQ(main()->observationSlot(), nullptr);
         EXPECT_EQ(button->text(), "Observe Board");
 
-        const auto* log = delegate_->chatLog();
+        const auto* log = listener_->chatLog();
         main()->addBoard(1, "");
         main()->removeBoard();
-        EXPECT_FALSE(delegate_->shownAddBoardMessage()) << "an observe request has no hint";
+        EXPECT_FALSE(listener_->shownAddBoardMessage()) << "an observe request has no hint";
         main()->addBoard(1, "Click Send To Move Forward");
         EXPECT_EQ(log->getChatAt(log->total() - 1), "Click Send To Move Forward\n");
         EXPECT_EQ(log->getTypeAt(log->total() - 1), "tell");
@@ -348,7 +348,7 @@ namespace {
     TEST_F(LogOnTest, AgreeingHidesThePolicyBarAndIsStored)
     {
         launch();
-        auto* settings = delegate_->mySettings();
+        auto* settings = listener_->settings();
         settings->setLoggedOn(true);
         main()->updateEulaViewHidden();
         EXPECT_FALSE(main()->chatPolicyBar()->isHidden());
@@ -362,30 +362,30 @@ namespace {
     TEST_F(LogOnTest, DoubleTapFocusSetsStatusTextAndPrefix)
     {
         launch();
-        delegate_->mainTabBarController()->setCurrentIndex(mainViewIndex);
-        auto* console = main()->myconsoleview();
+        listener_->tabWidget()->setCurrentIndex(mainViewIndex);
+        auto* console = main()->console();
         console->setChatSelector("250");
-        main()->didDoubleTap("250");
+        main()->rowDoubleClicked("250");
         EXPECT_EQ(main()->commandLine()->sendTextPrompt()->text(), "tell 250");
         EXPECT_EQ(main()->statusBarLabel()->text(),
             "Focused on 250. Double click console to see all chat.");
-        EXPECT_EQ(delegate_->mySettings()->mainChatSelector(), "250");
+        EXPECT_EQ(listener_->settings()->mainChatSelector(), "250");
 
         console->setChatSelector("game_history_bob");
-        main()->didDoubleTap("game_history_bob");
+        main()->rowDoubleClicked("game_history_bob");
         EXPECT_EQ(main()->statusBarLabel()->text(),
             "Focused on game_list. Double click console to see all chat.");
         EXPECT_EQ(main()->commandLine()->sendTextPrompt()->text(), "Command");
 
         console->setChatSelector("");
-        main()->didDoubleTap("");
+        main()->rowDoubleClicked("");
         EXPECT_EQ(main()->statusBarLabel()->text(), "Double click on a type of text to focus in.");
     }
 
     TEST_F(LogOnTest, ClearChatKeepsTheEchoedCommands)
     {
         launch();
-        auto* log = delegate_->chatLog();
+        auto* log = listener_->chatLog();
         log->addChat("multi +censor bob\n", session::chat_type::typed);
         log->addChat("bob: hi\n", session::chat_type::tell);
         main()->doClearChat();

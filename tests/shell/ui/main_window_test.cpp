@@ -59,19 +59,19 @@ protected:
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (qobject_cast<QMessageBox*>(widget))
                 delete widget;
-        delegate_.reset();
+        listener_.reset();
         fs::remove_all(root_);
     }
 
     void launch()
     {
-        delegate_ = std::make_unique<Application>(
+        listener_ = std::make_unique<Application>(
             platform::Folders { documents(), root_ / "resources" }, defaults_, dispatcher_);
-        delegate_->applicationDidFinishLaunching();
+        listener_->applicationDidFinishLaunching();
     }
 
     fs::path documents() const { return root_ / "documents"; }
-    QTabWidget* tabs() const { return delegate_->mainTabBarController(); }
+    QTabWidget* tabs() const { return listener_->tabWidget(); }
     QTabBar* tabBar() const { return tabs()->tabBar(); }
 
     fs::path opened(const std::string& name)
@@ -102,25 +102,25 @@ protected:
     fs::path root_;
     platform::MemoryUserDefaults defaults_;
     platform::qt::QtDispatcher dispatcher_;
-    std::unique_ptr<Application> delegate_;
+    std::unique_ptr<Application> listener_;
 };
 
 TEST_F(AppDelegateTest, LaunchShowsTheFiveTabsWithReConnectFirstAndTheBarAtTheBottom)
 {
     launch();
 
-    EXPECT_TRUE(delegate_->window()->isVisible());
+    EXPECT_TRUE(listener_->window()->isVisible());
     EXPECT_EQ(
         tabTitles(), QStringList({ "Re-Connect", "Main View", "Channels", "Board", "Settings" }));
     EXPECT_EQ(tabs()->currentIndex(), 0);
-    EXPECT_EQ(delegate_->lastSelectedTab(), -1);
+    EXPECT_EQ(listener_->lastSelectedTab(), -1);
     EXPECT_EQ(tabs()->tabPosition(), QTabWidget::South);
     EXPECT_EQ(tabBar()->font().pixelSize(), 18);
     EXPECT_TRUE(
         QStringList({ "Arial", "Liberation Sans" }).contains(QFontInfo(tabBar()->font()).family()))
         << QFontInfo(tabBar()->font()).family().toStdString();
-    EXPECT_NE(delegate_->mySettings(), nullptr);
-    EXPECT_NE(delegate_->chatLog(), nullptr);
+    EXPECT_NE(listener_->settings(), nullptr);
+    EXPECT_NE(listener_->chatLog(), nullptr);
 }
 
 TEST_F(AppDelegateTest, ScreenReadersGetTheVisibleTextOfEveryTabAndButton)
@@ -133,7 +133,7 @@ TEST_F(AppDelegateTest, ScreenReadersGetTheVisibleTextOfEveryTabAndButton)
         ASSERT_NE(tab, nullptr);
         EXPECT_EQ(tab->text(QAccessible::Name), tabs()->tabText(i));
     }
-    for (auto* button : delegate_->window()->findChildren<QAbstractButton*>()) {
+    for (auto* button : listener_->window()->findChildren<QAbstractButton*>()) {
         if (button->text().isEmpty())
             continue;
         EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
@@ -151,7 +151,7 @@ TEST_F(AppDelegateTest, ChannelsTabTitleFollowsTheStoredChannelListChoice)
     defaults_.setInteger("UseChannelList", 1);
     clickTab(4);
     EXPECT_EQ(tabs()->currentIndex(), 4);
-    EXPECT_EQ(delegate_->lastSelectedTab(), 4);
+    EXPECT_EQ(listener_->lastSelectedTab(), 4);
     EXPECT_EQ(tabs()->tabText(2), "Channels");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(tabBar())->child(2)->text(QAccessible::Name),
         "Channels");
@@ -160,7 +160,7 @@ TEST_F(AppDelegateTest, ChannelsTabTitleFollowsTheStoredChannelListChoice)
 TEST_F(AppDelegateTest, EnteringAnotherTabTakesTheTopGamesPanelOffTheScreen)
 {
     launch();
-    board::ui::BoardTab* board = delegate_->boardTab();
+    board::ui::BoardTab* board = listener_->boardTab();
     board->overlays().addTopGamesView();
     QPointer<QWidget> shown = board->overlays().topGamesView();
     ASSERT_FALSE(shown.isNull());
@@ -168,7 +168,7 @@ TEST_F(AppDelegateTest, EnteringAnotherTabTakesTheTopGamesPanelOffTheScreen)
     clickTab(0); // the tab already shown: still a selection
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    EXPECT_EQ(delegate_->lastSelectedTab(), 0);
+    EXPECT_EQ(listener_->lastSelectedTab(), 0);
     EXPECT_EQ(board->overlays().topGamesView(), nullptr);
     EXPECT_TRUE(shown.isNull());
 }
@@ -180,13 +180,13 @@ TEST_F(AppDelegateTest, OpenedFileIsCopiedUnderAFreeNameAndTheBoardTabShown)
 
     for (const char* expected : { "Game.pgn", "Game-1.pgn", "Game-2.pgn" }) {
         SCOPED_TRACE(expected);
-        EXPECT_TRUE(delegate_->applicationHandleOpenURL(urlOf(source)));
+        EXPECT_TRUE(listener_->applicationHandleOpenURL(urlOf(source)));
         EXPECT_TRUE(fs::exists(documents() / expected));
         EXPECT_TRUE(fs::exists(source));
         EXPECT_EQ(tabs()->currentIndex(), 3);
     }
     // A switch made by code leaves the tab whose disappear calls the next user switch makes.
-    EXPECT_EQ(delegate_->lastSelectedTab(), -1);
+    EXPECT_EQ(listener_->lastSelectedTab(), -1);
     EXPECT_EQ(shownAlert(), nullptr);
 }
 
@@ -195,11 +195,11 @@ TEST_F(AppDelegateTest, ImportedFileIsListedInTheExplorersPgnBrowser)
     launch();
     const auto source = opened("Club.pgn");
 
-    EXPECT_TRUE(delegate_->applicationHandleOpenURL(urlOf(source)));
+    EXPECT_TRUE(listener_->applicationHandleOpenURL(urlOf(source)));
 
-    ASSERT_NE(delegate_->boardTab()->overlays().openingsView(), nullptr);
+    ASSERT_NE(listener_->boardTab()->overlays().openingsView(), nullptr);
     auto* explorer = qobject_cast<openings::ui::ExplorerScreen*>(
-        delegate_->boardTab()->overlays().openingsView()->widget());
+        listener_->boardTab()->overlays().openingsView()->widget());
     ASSERT_NE(explorer, nullptr);
     ASSERT_NE(explorer->pgnBrowser(), nullptr);
     const auto& browser = explorer->pgnBrowser()->browser();
@@ -211,7 +211,7 @@ TEST_F(AppDelegateTest, ImportedFileIsListedInTheExplorersPgnBrowser)
 TEST_F(AppDelegateTest, BoardTabOpensThePlayScreenTheExplorerAndItsAnalysis)
 {
     launch();
-    auto& overlays = delegate_->boardTab()->overlays();
+    auto& overlays = listener_->boardTab()->overlays();
 
     ASSERT_TRUE(overlays.addQuorixView());
     ASSERT_NE(overlays.quorixView(), nullptr);
@@ -240,7 +240,7 @@ TEST_F(AppDelegateTest, FileNamedOnTheCommandLineIsImportedByTheBytesOfItsName)
     launch();
     const auto source = opened("Partie\xe9\xff.pgn");
 
-    EXPECT_TRUE(delegate_->applicationOpenFile(source));
+    EXPECT_TRUE(listener_->applicationOpenFile(source));
 
     EXPECT_TRUE(fs::exists(documents() / "Partie\xe9\xff.pgn"));
     EXPECT_EQ(tabs()->currentIndex(), 3);
@@ -267,16 +267,16 @@ TEST_F(AppDelegateTest, FileDroppedOnTheWindowIsImportedAndTextIsNotTaken)
     text.setText("e4 e5");
     QDragEnterEvent textEnter(
         QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(delegate_->window(), &textEnter);
+    QCoreApplication::sendEvent(listener_->window(), &textEnter);
     EXPECT_FALSE(textEnter.isAccepted());
 
     QMimeData files;
     files.setUrls({ urlOf(source) });
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(delegate_->window(), &enter);
+    QCoreApplication::sendEvent(listener_->window(), &enter);
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(delegate_->window(), &drop);
+    QCoreApplication::sendEvent(listener_->window(), &drop);
 
     EXPECT_TRUE(fs::exists(documents() / "Dropped.pgn"));
     EXPECT_EQ(tabs()->currentIndex(), 3);
@@ -290,8 +290,8 @@ TEST_F(AppDelegateTest, ImportThatCannotBeMadeAlertsAndChangesNothing)
     for (int n = 1; n <= 98; ++n)
         std::ofstream(documents() / ("Game-" + std::to_string(n) + ".pgn")) << "taken";
 
-    EXPECT_TRUE(delegate_->applicationHandleOpenURL(urlOf(source)));
-    EXPECT_TRUE(delegate_->applicationHandleOpenURL(QUrl("https://www.example/Game.pgn")));
+    EXPECT_TRUE(listener_->applicationHandleOpenURL(urlOf(source)));
+    EXPECT_TRUE(listener_->applicationHandleOpenURL(QUrl("https://www.example/Game.pgn")));
 
     ASSERT_NE(shownAlert(), nullptr);
     EXPECT_EQ(shownAlert()->windowTitle(), "Could Not Import File");
@@ -306,10 +306,10 @@ TEST_F(AppDelegateTest, ImportThatCannotBeMadeAlertsAndChangesNothing)
 TEST_F(AppDelegateTest, ParserWritesServerTextIntoTheMainChatLog)
 {
     launch();
-    session::ChatLog& chatLog = *delegate_->chatLog();
+    session::ChatLog& chatLog = *listener_->chatLog();
     const int before = chatLog.total();
 
-    delegate_->parser().feed("Welcome to the server.\n\r");
+    listener_->parser().feed("Welcome to the server.\n\r");
 
     ASSERT_EQ(chatLog.total(), before + 1);
     EXPECT_NE(chatLog.getChatAt(before).find("Welcome to the server."), std::string::npos);
@@ -320,13 +320,13 @@ TEST_F(AppDelegateTest, BringingTheBoardForwardRemembersTheTabShown)
     launch();
     clickTab(1);
     clickTab(2);
-    ASSERT_EQ(delegate_->lastSelectedTab(), 2);
+    ASSERT_EQ(listener_->lastSelectedTab(), 2);
     EXPECT_EQ(tabs()->currentIndex(), 2);
 
-    delegate_->bringBoardTabForward();
+    listener_->bringBoardTabForward();
 
     EXPECT_EQ(tabs()->currentIndex(), 3);
-    EXPECT_EQ(delegate_->lastSelectedTab(), 2);
+    EXPECT_EQ(listener_->lastSelectedTab(), 2);
 }
 
 } // namespace

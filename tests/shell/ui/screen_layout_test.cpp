@@ -166,7 +166,7 @@ namespace {
             std::vector<Part> parts;
             collectParts(QAccessible::queryAccessibleInterface(screen), screen, parts);
             ASSERT_GE(parts.size(), 2u) << where;
-            QWidget* page = app_->mainTabBarController()->currentWidget();
+            QWidget* page = app_->tabWidget()->currentWidget();
             const QRect inside(page->mapToGlobal(QPoint(0, 0)), page->size());
             for (std::size_t i = 0; i < parts.size(); ++i) {
                 // Neighbours may share an edge pixel where fractions were rounded, and a text's
@@ -230,7 +230,7 @@ namespace {
         checkLayout("log-on", app_->logOnTab());
         logOnAsBob();
         ASSERT_FALSE(HasFatalFailure());
-        app_->mainTabBarController()->setCurrentIndex(3);
+        app_->tabWidget()->setCurrentIndex(3);
         auto* tab = app_->boardTab();
         auto& overlays = tab->overlays();
 

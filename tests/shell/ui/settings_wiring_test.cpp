@@ -65,7 +65,7 @@ namespace {
             app_->applicationDidFinishLaunching();
         }
 
-        void showTab(int index) { app_->mainTabBarController()->setCurrentIndex(index); }
+        void showTab(int index) { app_->tabWidget()->setCurrentIndex(index); }
 
         template <typename Control> Control* control(Id id) const
         {
@@ -93,7 +93,7 @@ namespace {
         const platform::Color teal { 0, 128, 128, 255 };
         launch();
         // As after the chat policy was agreed to, so the shout is shown.
-        app_->mySettings()->setLockChat(false);
+        app_->settings()->setLockChat(false);
         app_->parser().feed("\x19(32 shouter {} 0 \x19{anyone for blitz\x19}\x19)\n");
         showTab(4);
         control<QPushButton>(Id::ChatColors)->click();
@@ -107,7 +107,7 @@ namespace {
         table->close();
 
         showTab(1);
-        auto* console = app_->mainView()->myconsoleview();
+        auto* console = app_->mainView()->console();
         ASSERT_TRUE(QTest::qWaitFor([&] { return console->rowCount() > 0; }, 5000));
         const QImage drawn = console->viewport()->grab().toImage();
         int tealPixels = 0;

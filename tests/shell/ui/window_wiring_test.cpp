@@ -47,10 +47,10 @@ namespace {
                 / ("corvane-wiring-" + std::to_string(std::random_device {}()));
             fs::create_directories(root_ / "documents");
             testing::pointHostsAtClosedPort(defaults_);
-            delegate_ = std::make_unique<Application>(
+            listener_ = std::make_unique<Application>(
                 platform::Folders { root_ / "documents", root_ / "resources" }, defaults_,
                 dispatcher_);
-            delegate_->applicationDidFinishLaunching();
+            listener_->applicationDidFinishLaunching();
         }
 
         void TearDown() override
@@ -58,15 +58,15 @@ namespace {
             for (QWidget* widget : QApplication::topLevelWidgets())
                 if (qobject_cast<QMessageBox*>(widget))
                     delete widget;
-            delegate_.reset();
+            listener_.reset();
             fs::remove_all(root_);
         }
 
-        console::ui::MainViewTab* main() const { return delegate_->mainView(); }
-        ChannelsTab* channels() const { return delegate_->channelsTab(); }
-        PopupController* popups() const { return delegate_->popupController(); }
-        void feed(const std::string& bytes) { delegate_->parser().feed(bytes); }
-        void show(int tab) { delegate_->mainTabBarController()->setCurrentIndex(tab); }
+        console::ui::MainViewTab* main() const { return listener_->mainView(); }
+        ChannelsTab* channels() const { return listener_->channelsTab(); }
+        PopupController* popups() const { return listener_->popupController(); }
+        void feed(const std::string& bytes) { listener_->parser().feed(bytes); }
+        void show(int tab) { listener_->tabWidget()->setCurrentIndex(tab); }
 
         static bool consoleHas(ConsoleView* console, const std::string& text)
         {
@@ -77,7 +77,7 @@ namespace {
         fs::path root_;
         platform::MemoryUserDefaults defaults_;
         platform::qt::QtDispatcher dispatcher_;
-        std::unique_ptr<Application> delegate_;
+        std::unique_ptr<Application> listener_;
     };
 
     TEST_F(WindowWiringTest, ChallengeFromTheServerShowsAPanelOnTheChannelsTab)
@@ -106,20 +106,20 @@ namespace {
 
     TEST_F(WindowWiringTest, ChatArrivingWhileTheSplitChatTabIsShownReachesItsConsoles)
     {
-        delegate_->mySettings()->setUseChannelsList(false);
+        listener_->settings()->setUseChannelsList(false);
         // As after the chat policy was agreed to.
-        delegate_->mySettings()->setLockChat(false);
-        delegate_->chatLog()->addChat("earlier\n", "server_text");
+        listener_->settings()->setLockChat(false);
+        listener_->chatLog()->addChat("earlier\n", "server_text");
         show(channelsIndex);
-        ASSERT_NE(channels()->mybottomconsoleview(), nullptr);
+        ASSERT_NE(channels()->bottomConsole(), nullptr);
         // The consoles have drawn the log as it was, so only a redraw request brings the line.
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return channels()->mybottomconsoleview()->rowCount() > 0; }, 5000));
+            [&] { return channels()->bottomConsole()->rowCount() > 0; }, 5000));
         QTest::qWait(50);
         feed("\x19(28 250 friend {C} \x19{hello there\x19}\x19)\n");
         const auto shownSomewhere = [&] {
-            return consoleHas(channels()->mytopconsoleview(), "hello there")
-                || consoleHas(channels()->mybottomconsoleview(), "hello there");
+            return consoleHas(channels()->topConsole(), "hello there")
+                || consoleHas(channels()->bottomConsole(), "hello there");
         };
         EXPECT_TRUE(QTest::qWaitFor(shownSomewhere, 5000));
     }
@@ -130,7 +130,7 @@ namespace {
         feed(challengeLine);
         feed("Challenge: other (2000) tester (1600) unrated standard 15 5.\n");
         ASSERT_EQ(popups()->queue().popupsData().size(), 2u);
-        delegate_->logOnTab()->connectGuestAction();
+        listener_->logOnTab()->connectGuestAction();
         EXPECT_TRUE(popups()->queue().popupsData().empty());
         EXPECT_TRUE(popups()->popupsViews().empty());
         EXPECT_FALSE(popups()->isPopupShowing());
@@ -140,7 +140,7 @@ namespace {
 
     TEST_F(WindowWiringTest, SmallBoardQuestionsAndRedrawsReachTheChannelsBoard)
     {
-        const auto& listeners = delegate_->parser().context().listeners;
+        const auto& listeners = listener_->parser().context().listeners;
         ASSERT_NE(listeners.screen, nullptr);
         ASSERT_NE(listeners.games, nullptr);
         show(channelsIndex);
@@ -167,9 +167,9 @@ namespace {
     {
         show(channelsIndex);
         channels()->addBoard(0, "Click Send To Move Forward");
-        EXPECT_TRUE(delegate_->shownAddBoardMessage());
+        EXPECT_TRUE(listener_->shownAddBoardMessage());
 
-        channels()->launchBlockViewController("troll");
+        channels()->showBlockDialog("troll");
         auto* block = channels()->findChild<BlockDialog*>();
         ASSERT_NE(block, nullptr) << "the dialog opens over the Channels tab";
         EXPECT_EQ(main()->findChild<BlockDialog*>(), nullptr);
