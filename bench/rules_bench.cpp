@@ -2,7 +2,6 @@
 // positions per variant, each count checked against its reference. When
 // Fairy-Stockfish is installed (/usr/games/fairy-stockfish) the same perfts are timed there too
 // and the ratio of the two speeds is printed. Nothing here is run by the tests.
-#include "chess/fen.h"
 #include "rules/perft.h"
 #include "rules/position_fen.h"
 
@@ -100,7 +99,7 @@ int main()
     double ours = 0, theirs = 0;
     std::uint64_t total = 0;
     for (const Row& row : kRows) {
-        const Position start = startPosition(row.variant, chess::parseFen(row.placement)->board);
+        const Position start = startPosition(row.variant, rules::readFen(row.placement)->board);
         const auto begin = std::chrono::steady_clock::now();
         const std::uint64_t nodes = perft(start, row.depth);
         const double seconds = std::max(secondsSince(begin), 1e-6);

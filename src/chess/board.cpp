@@ -78,4 +78,17 @@ int32_t pieceFromCharacter(char c)
     }
 }
 
+char pieceLetter(int32_t code)
+{
+    static constexpr char kLetters[] = " PNBRQKpnbrqk";
+    return code >= 1 && code <= 12 ? kLetters[code] : ' ';
+}
+
+std::string squareName(int32_t square)
+{
+    if (square < 0 || square > 63)
+        return {};
+    return { static_cast<char>('a' + square % 8), static_cast<char>('8' - square / 8) };
+}
+
 } // namespace corvane::chess

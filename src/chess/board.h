@@ -55,4 +55,10 @@ std::optional<int32_t> squareFromName(std::string_view name);
 // Board character of a style-12 line to its piece code: "-" and unknown characters are empty.
 int32_t pieceFromCharacter(char c);
 
+// The piece letter of a code ("P" to "K", "p" to "k"); ' ' for an empty square or a bad code.
+char pieceLetter(int32_t code);
+
+// "e4" for an index in normal orientation; empty outside 0..63.
+std::string squareName(int32_t square);
+
 } // namespace corvane::chess

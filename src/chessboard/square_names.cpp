@@ -1,6 +1,6 @@
 #include "chessboard/square_names.h"
 
-#include "chess/fen.h"
+#include "chess/board.h"
 #include "chessboard/board_hits.h"
 #include "platform/localized.h"
 

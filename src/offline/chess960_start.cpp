@@ -1,7 +1,5 @@
 #include "offline/chess960_start.h"
 
-#include "chess/fen.h"
-
 namespace corvane::offline {
 
 using namespace chess::piece;
@@ -44,11 +42,6 @@ chess::Board chess960StartPosition(const UniformRandom& random)
     placeOnFree(board, 0, blackKing);
     placeOnFree(board, 0, blackRook);
     return board;
-}
-
-std::string startFenText(const chess::Board& whiteOrder)
-{
-    return chess::placementText(whiteOrder) + " w KQkq - 0 1";
 }
 
 } // namespace corvane::offline

@@ -7,14 +7,9 @@
 
 #include "chess/board.h"
 
-#include <string>
-
 namespace corvane::offline {
 
 // A start position in White's order (index 0 = a8).
 chess::Board chess960StartPosition(const UniformRandom& random);
-
-// The FEN of a start position as the saved games write it: placement, " w KQkq - 0 1".
-std::string startFenText(const chess::Board& whiteOrder);
 
 } // namespace corvane::offline

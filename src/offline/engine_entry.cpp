@@ -2,7 +2,6 @@
 
 #include "offline/offline_books.h"
 #include "offline/offline_game.h"
-#include "offline/ply.h"
 #include "offline/result_decision.h"
 
 #include "quorix/rules_adapter.h"
@@ -31,17 +30,16 @@ namespace {
     std::optional<std::vector<quorix::BookPly>> bookHistory(const OfflineGame& game)
     {
         std::vector<quorix::BookPly> plies;
-        const auto& real = game.realMoveList();
-        for (std::size_t i = 0; i < real.size(); ++i) {
-            const auto ply = parsePly(real[i], i % 2 == 0);
-            if (!ply || ply->kind != Ply::Kind::board)
+        for (const rules::Move& ply : game.plies()) {
+            if (ply.isDrop() || (ply.isCastle() && game.variant == Variant::Chess960))
                 return std::nullopt;
-            plies.push_back({ ply->from, ply->to });
+            plies.push_back({ ply.from, ply.to });
         }
         return plies;
     }
 
-    std::string thinkingLineOf(const quorix::SearchProgress& progress)
+    // The principal variation in real squares: "e2e4 e7e5 ", a drop as "n@f3".
+    std::string thinkingLineOf(const quorix::SearchProgress& progress, bool engineIsWhite)
     {
         std::string line;
         const int length = std::min(progress.pvLength, quorix::kPvWidth - 1);
@@ -53,9 +51,9 @@ namespace {
                 line += code >= 1 && code <= 5 ? letters[code] : '?';
                 line += '@';
             } else {
-                line += quorix::displaySquareText(move.from);
+                line += chess::squareName(quorix::realIndex(move.from, engineIsWhite));
             }
-            line += quorix::displaySquareText(move.to) + " ";
+            line += chess::squareName(quorix::realIndex(move.to, engineIsWhite)) + " ";
         }
         return line;
     }
@@ -77,8 +75,7 @@ namespace {
 
 std::string engineMoveText(const quorix::EngineMove& move, bool playerWhite)
 {
-    const std::string real = quorix::coordinateText(move, !playerWhite);
-    return playerWhite ? real : mirroredText(real);
+    return quorix::coordinateText(move, !playerWhite);
 }
 
 bool endGamesExtend(const OfflineGame& game)
@@ -125,8 +122,8 @@ bool EngineEntry::tryEngineBook(OfflineGame& game, EngineReply& reply)
     const auto move = history ? engine_.bookMove(*history) : std::nullopt;
     if (move) {
         const std::string text = engineMoveText(*move, game.playerWhite);
-        if (game.findLegalMove(text)) {
-            reply.displayText = text;
+        if (game.legalMove(text)) {
+            reply.moveText = text;
             return true;
         }
     }
@@ -152,7 +149,7 @@ EngineReply EngineEntry::computeMove(
     if (game.variant == Variant::Chess && game.books()) {
         const std::string book = bookMoveForComputer(*game.books(), game, random_);
         if (!book.empty()) {
-            reply.displayText = game.playerWhite ? book : flipWhiteBookMoveToBlack(book);
+            reply.moveText = book;
             return reply;
         }
     }
@@ -174,7 +171,7 @@ EngineReply EngineEntry::computeMove(
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
         std::chrono::steady_clock::now() - started)
                              .count();
-    reply.thinkingLine = thinkingLineOf(result.last);
+    reply.thinkingLine = thinkingLineOf(result.last, !game.playerWhite);
     reply.thinkingScore = thinkingScoreOf(result.last, seconds);
     switch (result.outcome) {
     case quorix::EngineOutcome::resign:
@@ -186,8 +183,8 @@ EngineReply EngineEntry::computeMove(
     case quorix::EngineOutcome::move:
         break;
     }
-    reply.displayText = engineMoveText(result.move, game.playerWhite);
-    if (!game.findLegalMove(reply.displayText))
+    reply.moveText = engineMoveText(result.move, game.playerWhite);
+    if (!game.legalMove(reply.moveText))
         reply.status = EngineReply::Status::noMove;
     return reply;
 }
@@ -211,7 +208,7 @@ AppliedReply applyEngineReply(OfflineGame& game, const EngineReply& reply)
     case EngineReply::Status::move:
         break;
     }
-    return game.appendPly(reply.displayText) ? AppliedReply::appended : AppliedReply::refused;
+    return game.appendPly(reply.moveText) ? AppliedReply::appended : AppliedReply::refused;
 }
 
 } // namespace corvane::offline

@@ -1,11 +1,10 @@
 // The offline game's door to the Quorix engine: hands a copy of the game to an engine of its
 // own (variant, level, position, history, castle squares), tries the game's own book (normal
 // chess) and then the engine's books, else searches, and answers with an explicit status and
-// the move as the game's shown move list writes it. The engine numbers squares 1 to 64 in the
-// game's display order (square s is display index s - 1); this is the one place that turns its
-// moves into the game's texts. A reply changes no game: applyEngineReply appends it, on the
-// thread that owns the game, after checking that the game has not moved on and that the move is
-// legal there.
+// the move in coordinate text of real squares. The engine numbers squares its own way; its text
+// adapter (quorix/engine_move.h) turns them into real squares. A reply changes no game:
+// applyEngineReply appends it, on the thread that owns the game, after checking that the game has
+// not moved on and that the move is legal there.
 #pragma once
 
 #include "offline/uniform_random.h"
@@ -24,23 +23,23 @@ class OfflineGame;
 struct EngineReply {
     enum class Status { move, resign, noMove };
     Status status = Status::noMove;
-    // The move in display squares, as the shown move list keeps it ("e7e8=Q", "N@f3", "o-o").
-    std::string displayText;
+    // The move in coordinate text of real squares ("e7e8=Q", "N@f3", "o-o").
+    std::string moveText;
     // Chosen from a book (the game's or the engine's) rather than by a search.
     bool fromBook = false;
     // The engine's books had nothing for this game: they are not asked again in it.
     bool outOfBook = false;
     // A new transposition table was made for this game.
     bool hashTableMade = false;
-    // The principal variation in display squares and "Depth: d, Score: s, n secs ".
+    // The principal variation in real squares and "Depth: d, Score: s, n secs ".
     std::string thinkingLine;
     std::string thinkingScore;
     // The game's generation the reply was computed for.
     std::uint64_t generation = 0;
 };
 
-// Converts an engine move to the display text of the game's shown move list: the human's
-// colour decides the orientation and which rook a Chess960 castle code names.
+// Converts an engine move to coordinate text of real squares: the human's colour decides how
+// the engine numbers the squares and which rook a Chess960 castle code names.
 std::string engineMoveText(const quorix::EngineMove& move, bool playerWhite);
 
 // The engine is far ahead in material (more than 9, or the human has 5 or less and the engine
@@ -81,7 +80,7 @@ private:
 enum class AppliedReply { appended, resigned, stale, refused };
 
 // Appends an engine reply to the game it was computed for: a move that is legal in the shown
-// position goes to both move lists; a resignation ends the game with the human's win ("Player
+// position is appended; a resignation ends the game with the human's win ("Player
 // Wins") and appends nothing. A reply for an earlier generation of the game, a missing move or
 // an illegal one changes nothing.
 AppliedReply applyEngineReply(OfflineGame& game, const EngineReply& reply);

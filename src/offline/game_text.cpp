@@ -1,12 +1,11 @@
 #include "offline/game_text.h"
 
-#include "chess/pgn_date.h"
 #include "chess/pgn_lines.h"
 #include "chess/variant.h"
 #include "chessboard/spoken_move.h"
+#include "platform/pgn_date.h"
 
 #include "offline/offline_game.h"
-#include "offline/ply.h"
 
 #include "rules/make_move.h"
 #include "rules/move_text.h"
@@ -38,12 +37,9 @@ namespace {
         rules::Position position = rules::startPosition(game.variant, game.startBoard());
         const rules::SanOptions options { true, false, OfflineGame::ruleOptions() };
         std::vector<std::string> plies;
-        for (const std::string& real : game.realMoveList()) {
-            const auto move = rules::moveFromCoordinates(position, real, options.rules, false);
-            if (!move)
-                break;
-            plies.push_back(rules::sanText(position, *move, options));
-            rules::play(position, *move);
+        for (const rules::Move& move : game.plies()) {
+            plies.push_back(rules::sanText(position, move, options));
+            rules::play(position, move);
         }
         return plies;
     }
@@ -107,7 +103,7 @@ bool saveToPgn(
 {
     if (game.moveTop() < 2)
         return false;
-    const std::string text = pgnText(game, chess::todayPgnDate()) + "\r\n";
+    const std::string text = pgnText(game, platform::todayPgnDate()) + "\r\n";
     const std::string failed = platform::appendToDocumentFile(documents / kSavedGamesFile, text);
     if (failed.empty())
         return true;

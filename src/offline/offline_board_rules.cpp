@@ -1,8 +1,11 @@
 #include "offline/offline_board_rules.h"
 
+#include "chessboard/board_hits.h"
 #include "offline/offline_game.h"
+#include "rules/move_text.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace corvane::offline {
 
@@ -10,20 +13,47 @@ namespace {
 
     using chessboard::MoveCheck;
 
+    // A Chess960 castle is made by moving the king onto its rook; every other move onto its
+    // target.
+    int shownTarget(const OfflineGame& game, const rules::Move& move)
+    {
+        const int32_t rook = game.castleRook(move);
+        return rook != kNoSquare ? rook : move.to;
+    }
+
 } // namespace
 
-std::vector<BoardMove> boardMoves(const OfflineGame& game)
+std::vector<rules::Move> movesFrom(const OfflineGame& game, int from)
 {
-    // The game lists its moves as shown; its rules name the real square of each.
-    const GameRules rules = game.rules();
-    const auto real
-        = [&rules](int32_t square) { return square < 0 ? kNoSquare : rules.shown(square); };
-    std::vector<BoardMove> moves;
-    for (const LegalMove& move : game.legalMoves()) {
-        moves.push_back({ isDrop(move.from) ? move.from : real(move.from), real(move.to),
-            real(game.castleRook(move)), &move });
+    std::vector<rules::Move> moves;
+    if (chessboard::isHoldingsSquare(from)) {
+        const int32_t code = chessboard::holdingsPiece(from);
+        for (const rules::Move& move : game.legalMoves()) {
+            if (move.isDrop() && rules::codeOf(move.dropped, game.position().whiteToMove) == code)
+                moves.push_back(move);
+        }
+        return moves;
+    }
+    if (from < 0 || from >= 64)
+        return moves;
+    const int32_t real = from;
+    for (const rules::Move& move : game.legalMoves()) {
+        if (!move.isDrop() && move.from == real)
+            moves.push_back(move);
     }
     return moves;
+}
+
+std::vector<int> shownTargets(const OfflineGame& game, int from)
+{
+    std::vector<int> targets;
+    for (const rules::Move& move : movesFrom(game, from)) {
+        // A promotion is one target, whatever piece the pawn becomes.
+        const int target = shownTarget(game, move);
+        if (std::find(targets.begin(), targets.end(), target) == targets.end())
+            targets.push_back(target);
+    }
+    return targets;
 }
 
 OfflineBoardRules::OfflineBoardRules(OfflineGame& game, std::function<bool()> computerBusy)
@@ -39,65 +69,72 @@ bool OfflineBoardRules::takesMoves() const
 
 bool OfflineBoardRules::pickUp(int square)
 {
-    if (isDrop(square)) {
-        const int index = square - kCrazySquareOffset - 1;
-        if (index < 0 || index >= 10 || game_.position().hands.holdings[index] < 1)
+    if (chessboard::isHoldingsSquare(square)) {
+        const int index = square - chessboard::kHoldingsBase - 1;
+        if (game_.position().hands.holdings[static_cast<std::size_t>(index)] < 1)
             return false;
     } else {
         if (square < 0 || square >= 64)
             return false;
         const int32_t code = game_.position().board[static_cast<std::size_t>(square)];
-        if (game_.whiteToMove() ? !isWhitePiece(code) : !isBlackPiece(code))
+        if (game_.whiteToMove() ? !rules::isWhitePiece(code) : !rules::isBlackPiece(code))
             return false;
     }
-    const std::vector<BoardMove> moves = boardMoves(game_);
-    return std::any_of(moves.begin(), moves.end(),
-        [square](const BoardMove& move) { return move.from == square; });
+    return !movesFrom(game_, square).empty();
 }
 
-const LegalMove* OfflineBoardRules::entryTo(int from, int to) const
+std::vector<rules::Move> OfflineBoardRules::movesTo(int from, int to) const
 {
+    std::vector<rules::Move> moves;
     if (to < 0 || to >= 64)
-        return nullptr;
+        return moves;
     // A Chess960 king standing next to its castle square may also step there: the plain step
     // comes first, and the castle is made by moving the king onto its rook.
-    const LegalMove* castle = nullptr;
-    for (const BoardMove& move : boardMoves(game_)) {
-        if (move.from != from)
-            continue;
-        if (move.to == to && move.entry->castle == 0)
-            return move.entry;
-        if (castle == nullptr && (move.to == to || move.castleRook == to))
-            castle = move.entry;
+    const int32_t real = to;
+    std::optional<rules::Move> castle;
+    for (const rules::Move& move : movesFrom(game_, from)) {
+        if (move.to == real && !move.isCastle())
+            moves.push_back(move);
+        else if (!castle && (move.to == real || game_.castleRook(move) == real))
+            castle = move;
     }
-    return castle;
+    if (moves.empty() && castle)
+        moves.push_back(*castle);
+    return moves;
 }
 
 MoveCheck OfflineBoardRules::checkMove(int from, int to)
 {
-    const LegalMove* entry = entryTo(from, to);
-    if (entry == nullptr)
+    const std::vector<rules::Move> moves = movesTo(from, to);
+    if (moves.empty())
         return MoveCheck::Refused;
-    if (!isDrop(entry->from) && isPromotion(game_.position(), *entry, game_.rules()))
+    if (moves.front().promotion != 0)
         return MoveCheck::Promotion;
     return MoveCheck::Move;
 }
 
 void OfflineBoardRules::makeMove(int from, int to, std::string_view promotion)
 {
-    const LegalMove* entry = entryTo(from, to);
-    if (entry == nullptr || !moveChosen_)
+    if (!moveChosen_)
         return;
     // The picker's "=Q" names the piece by its letter.
     const std::string_view letter
         = promotion.size() > 1 && promotion[0] == '=' ? promotion.substr(1) : promotion;
-    moveChosen_(*entry, letter);
+    const int32_t piece = letter.empty() ? 0 : rules::pieceOfLetter(letter.front());
+    for (const rules::Move& move : movesTo(from, to)) {
+        if (move.promotion == 0 || move.promotion == piece) {
+            moveChosen_(move);
+            return;
+        }
+    }
 }
 
 chessboard::PromotionChoices OfflineBoardRules::promotionChoices(int from, int) const
 {
-    const int32_t pawn = game_.position().board[static_cast<std::size_t>(from)];
-    return chessboard::PromotionChoices(game_.ratingType(), isBlackPiece(pawn));
+    const int32_t pawn = from >= 0 && from < 64
+        ? game_.position().board[static_cast<std::size_t>(from)]
+        : chess::piece::empty;
+    return chessboard::PromotionChoices(game_.ratingType(), rules::isBlackPiece(pawn));
 }
 
 bool OfflineBoardRules::arrowClicked(int arrow)

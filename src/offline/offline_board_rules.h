@@ -7,7 +7,7 @@
 #pragma once
 
 #include "chessboard/board_rules.h"
-#include "offline/legal_moves.h"
+#include "rules/move.h"
 
 #include <functional>
 #include <string_view>
@@ -19,8 +19,8 @@ class OfflineGame;
 
 class OfflineBoardRules : public chessboard::BoardRules {
 public:
-    // A legal move was made; `promotion` is "Q", "R", "B", "N", "K" or empty.
-    using MoveChosen = std::function<void(const LegalMove& move, std::string_view promotion)>;
+    // A legal move of the shown position was made (with its promotion piece).
+    using MoveChosen = std::function<void(const rules::Move& move)>;
 
     // The game outlives the rules; `computerBusy` tells whether the computer's move is being
     // computed.
@@ -37,25 +37,21 @@ public:
     bool arrowClicked(int arrow) override;
 
 private:
-    // The entry that moves from `from` to `to`; a Chess960 king may also be moved onto its own
-    // rook to castle. Null when there is none.
-    const LegalMove* entryTo(int from, int to) const;
+    // The legal moves from square `from` to square `to` (a promotion once per
+    // piece); a Chess960 king may also be moved onto its own rook to castle.
+    std::vector<rules::Move> movesTo(int from, int to) const;
 
     OfflineGame& game_;
     std::function<bool()> computerBusy_;
     MoveChosen moveChosen_;
 };
 
-// A legal move of the game on real squares: from a square or a hand cell (101 to 110), its
-// target, the rook a Chess960 castle is also made onto (else kNoSquare), and the game's entry.
-struct BoardMove {
-    int from = kNoSquare;
-    int to = kNoSquare;
-    int castleRook = kNoSquare;
-    const LegalMove* entry = nullptr;
-};
+// Where the selected piece may go, as the board shows it: each legal target, a Chess960 castle
+// on its rook's square.
+std::vector<int> shownTargets(const OfflineGame& game, int from);
 
-// The game's legal moves as the board reads them; the one place that reads the game's list.
-std::vector<BoardMove> boardMoves(const OfflineGame& game);
+// The legal moves that leave square `from`, a holdings square (chessboard::kHoldingsBase
+// + 1 to + 10) for a drop.
+std::vector<rules::Move> movesFrom(const OfflineGame& game, int from);
 
 } // namespace corvane::offline

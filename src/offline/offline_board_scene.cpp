@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 
+#include <algorithm>
+
 namespace corvane::offline {
 
 namespace {
@@ -92,21 +94,23 @@ chessboard::ShownBoard offlineShownModel(const OfflineGame& game, int from)
 {
     chessboard::ShownBoard shown;
     shown.position = game.position();
-    shown.flipped = !game.playerWhite;
-    // The game keeps its last move as shown; its rules name the real squares.
-    const GameRules rules = game.rules();
-    shown.lastFrom = game.lastFrom() < 0 ? chess::kNoSquare : rules.shown(game.lastFrom());
-    shown.lastTo = game.lastTo() < 0 ? chess::kNoSquare : rules.shown(game.lastTo());
+    shown.flipped = game.flipped();
+    shown.lastFrom = game.lastFrom();
+    shown.lastTo = game.lastTo();
     shown.holdings = game.variant == Variant::Crazyhouse;
     // The human's pieces fill the lower half of the column.
-    shown.blackHandBelow = !game.playerWhite;
+    shown.blackHandBelow = game.flipped();
     if (from == chess::kNoSquare)
         return shown;
-    for (const BoardMove& move : boardMoves(game)) {
-        if (move.from != from)
-            continue;
-        shown.legalTargets.push_back(move.to);
-        shown.shownTargets.push_back(move.castleRook != kNoSquare ? move.castleRook : move.to);
+    for (const rules::Move& move : movesFrom(game, from)) {
+        const int32_t rook = game.castleRook(move);
+        if (std::find(shown.legalTargets.begin(), shown.legalTargets.end(), move.to)
+            == shown.legalTargets.end())
+            shown.legalTargets.push_back(move.to);
+        const int target = rook != kNoSquare ? rook : move.to;
+        if (std::find(shown.shownTargets.begin(), shown.shownTargets.end(), target)
+            == shown.shownTargets.end())
+            shown.shownTargets.push_back(target);
     }
     return shown;
 }

@@ -164,25 +164,13 @@ const BookTree* OfflineBooks::treeFor(chess::Variant variant, bool playerWhite) 
     return nullptr;
 }
 
-std::string flipWhiteBookMoveToBlack(std::string_view move)
-{
-    if (move.size() != 4)
-        return std::string(move);
-    std::string flipped(move);
-    for (std::size_t i = 0; i < 4; i += 2) {
-        flipped[i] = static_cast<char>('h' - (move[i] - 'a'));
-        flipped[i + 1] = static_cast<char>('9' - (move[i + 1] - '0'));
-    }
-    return flipped;
-}
-
 std::string bookMoveForComputer(
     const OfflineBooks& books, const OfflineGame& game, const UniformRandom& random)
 {
     if (game.variant != chess::Variant::Chess)
         return {};
     const BookTree* tree = books.treeFor(game.variant, game.playerWhite);
-    auto candidates = tree->candidates(game.realMoveList());
+    auto candidates = tree->candidates(game.moveTexts());
     if (candidates.empty())
         return {};
     long total = 0;
@@ -210,8 +198,7 @@ std::string bookMoveForComputer(
     } else {
         chosen = candidates.front().first;
     }
-    const std::string display = game.playerWhite ? chosen : flipWhiteBookMoveToBlack(chosen);
-    return game.findLegalMove(display) ? chosen : std::string();
+    return game.legalMove(chosen) ? chosen : std::string();
 }
 
 std::string bookCandidatesText(const OfflineBooks& books, const OfflineGame& game, int limit)
@@ -219,7 +206,7 @@ std::string bookCandidatesText(const OfflineBooks& books, const OfflineGame& gam
     const BookTree* tree = books.treeFor(game.variant, game.playerWhite);
     if (!tree)
         return {};
-    auto candidates = tree->candidates(game.realMoveList());
+    auto candidates = tree->candidates(game.moveTexts());
     // Highest count first: each later candidate with a strictly higher count is swapped in.
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         for (std::size_t j = i + 1; j < candidates.size(); ++j) {

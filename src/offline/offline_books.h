@@ -1,6 +1,6 @@
 // The offline game's own opening books, read from the nine text books the engine uses: per
-// book a tree of plies in White's orientation (e2e4), each node counting the book lines that
-// pass through it. In normal chess the computer's move is first chosen here, weighted by those
+// book a tree of plies in coordinate text of real squares (e2e4), each node counting the book lines
+// that pass through it. In normal chess the computer's move is first chosen here, weighted by those
 // counts; with "show book moves" the candidates of the position are listed as the thinking
 // line. Built once at start-up and only read afterwards (safe to share between threads).
 #pragma once
@@ -71,16 +71,13 @@ private:
     static std::size_t indexOf(std::string_view fileName);
 };
 
-// The computer's book move in normal chess for the side to move, in White's orientation and
-// checked against the legal moves; empty when the book has none. Once four plies are played,
+// The computer's book move in normal chess for the side to move, in coordinate text and checked
+// against the legal moves; empty when the book has none. Once four plies are played,
 // no candidate weighs more than the average, so rare lines still come up.
 std::string bookMoveForComputer(
     const OfflineBooks& books, const OfflineGame& game, const UniformRandom& random);
 
 // "e4(120) d4(95) ...": up to `limit` candidates by falling count, in SAN; empty for none.
 std::string bookCandidatesText(const OfflineBooks& books, const OfflineGame& game, int limit);
-
-// e2e4 as seen from the other side: d7d5 (each square s becomes 63 - s); other texts unchanged.
-std::string flipWhiteBookMoveToBlack(std::string_view move);
 
 } // namespace corvane::offline

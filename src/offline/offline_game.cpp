@@ -1,12 +1,11 @@
 #include "offline/offline_game.h"
 
-#include "chess/fen.h"
 #include "offline/chess960_start.h"
 #include "offline/offline_books.h"
-#include "offline/ply.h"
 #include "rules/make_move.h"
 #include "rules/move_generation.h"
 #include "rules/move_text.h"
+#include "rules/position_fen.h"
 #include "rules/san_writer.h"
 
 #include <algorithm>
@@ -62,7 +61,7 @@ void OfflineGame::generateChess960FenBoard(const UniformRandom& random)
 
 std::string OfflineGame::getFRFen() const
 {
-    return startFenText(fenBoard);
+    return rules::fenText(rules::startPosition(Variant::Chess960, fenBoard));
 }
 
 Board OfflineGame::startBoard() const
@@ -83,9 +82,7 @@ void OfflineGame::setPlayers(bool playerIsWhite, bool againstEngine)
 
 void OfflineGame::startNewGame(const UniformRandom& random)
 {
-    moveList_.clear();
-    reverseMoveList_.clear();
-    line_.clear();
+    plies_.clear();
     records_.clear();
     scrollMoveTop_ = 0;
     if (variant == Variant::Chess960)
@@ -108,70 +105,43 @@ void OfflineGame::initializeBoard()
     setRating();
 }
 
-Board OfflineGame::displayBoard() const
+std::optional<rules::Move> OfflineGame::legalMove(std::string_view text) const
 {
-    Board shown = position_.board;
-    if (!playerWhite)
-        chess::flipBoard(shown);
-    return shown;
+    return rules::moveFromCoordinates(position_, text, ruleOptions(), false);
 }
 
-std::optional<rules::Move> OfflineGame::ruleMove(std::string_view displayText) const
+int32_t OfflineGame::castleRook(const rules::Move& move) const
 {
-    if (!parsePly(displayText, whiteToMove()))
-        return std::nullopt;
-    const std::string real = playerWhite ? std::string(displayText) : mirroredText(displayText);
-    return rules::moveFromCoordinates(position_, real, ruleOptions(), false);
-}
-
-const LegalMove* OfflineGame::findLegalMove(std::string_view displayText) const
-{
-    const auto move = ruleMove(displayText);
-    if (!move)
-        return nullptr;
-    const GameRules gameRules = rules();
-    const int32_t from = move->isDrop()
-        ? dropSquare(rules::codeOf(move->dropped, position_.whiteToMove))
-        : gameRules.shown(move->from);
-    const bool chess960Castle = move->isCastle() && variant == Variant::Chess960;
-    for (const LegalMove& legal : legalMoves_) {
-        if (legal.from == from && legal.to == gameRules.shown(move->to)
-            && (legal.castle != 0) == chess960Castle)
-            return &legal;
-    }
-    return nullptr;
-}
-
-int32_t OfflineGame::castleRook(const LegalMove& move) const
-{
-    if (move.castle == 0 || variant != Variant::Chess960)
+    if (!move.isCastle() || variant != Variant::Chess960)
         return kNoSquare;
-    const bool kingSide = (move.castle == -2) == playerWhite;
-    const int32_t rook = position_.castling.rookOf(whiteToMove(), kingSide);
-    return rook == kNoSquare ? kNoSquare : rules().shown(rook);
+    return position_.castling.rookOf(position_.whiteToMove, move.castle == rules::Castle::kingSide);
 }
 
-bool OfflineGame::appendPly(std::string_view displayText)
+bool OfflineGame::appendPly(const rules::Move& move)
 {
-    if (!ruleMove(displayText))
+    if (std::find(legalMoves_.begin(), legalMoves_.end(), move) == legalMoves_.end())
         return false;
-    const auto ply = parsePly(displayText, whiteToMove());
     dropPliesAfter(scrollMoveTop_);
-    const std::string text = plyText(*ply);
-    moveList_.push_back(text);
-    reverseMoveList_.push_back(mirroredText(text));
+    plies_.push_back(move);
     scrollMoveTop_ = moveTop();
     ++generation_;
     reloadMovesFromMoveList();
     return true;
 }
 
-std::string OfflineGame::moveText(const LegalMove& move, std::string_view promotion) const
+bool OfflineGame::appendPly(std::string_view text)
 {
-    int32_t piece = 0;
-    if (isPromotion(position_, move, rules()) && !promotion.empty())
-        piece = pieceOfLetter(promotion.front());
-    return plyText(plyOf(move, piece, rules()));
+    const auto move = legalMove(text);
+    return move && appendPly(*move);
+}
+
+std::vector<std::string> OfflineGame::moveTexts() const
+{
+    std::vector<std::string> texts;
+    texts.reserve(plies_.size());
+    for (const rules::Move& ply : plies_)
+        texts.push_back(rules::coordinateText(position_, ply));
+    return texts;
 }
 
 void OfflineGame::truncateMoves(int plies)
@@ -183,11 +153,9 @@ void OfflineGame::truncateMoves(int plies)
 bool OfflineGame::dropPliesAfter(int plies)
 {
     const auto kept = static_cast<std::size_t>(std::clamp(plies, 0, moveTop()));
-    if (kept == moveList_.size())
+    if (kept == plies_.size())
         return false;
-    moveList_.resize(kept);
-    reverseMoveList_.resize(kept);
-    line_.resize(kept);
+    plies_.resize(kept);
     records_.resize(std::min(records_.size(), kept + 1));
     repetitionKeys_.resize(std::min(repetitionKeys_.size(), kept + 1));
     scrollMoveTop_ = std::min(scrollMoveTop_, moveTop());
@@ -201,27 +169,14 @@ void OfflineGame::setScrollMoveTop(int plies)
     reloadMovesFromMoveList();
 }
 
-void OfflineGame::noteLine(int index, const Ply& ply)
+void OfflineGame::writeLastMove(int index, const rules::Move& move)
 {
-    const auto k = static_cast<std::size_t>(index);
-    if (line_.size() <= k)
-        line_.resize(k + 1);
-    if (ply.kind == Ply::Kind::castle) {
-        line_[k] = {};
-        return;
-    }
-    const auto number = [&](int32_t s) { return playerWhite ? 64 - s : s + 1; };
-    line_[k] = { number(ply.from), number(ply.to) };
-}
-
-void OfflineGame::writeLastMove(int index)
-{
-    const std::string& text = realMoveList()[static_cast<std::size_t>(index)];
-    std::string number = std::to_string((index + 2) / 2) + (index % 2 == 0 ? " " : ".. ");
-    if ((text.size() > 1 && text[1] == '@') || text == "o-o" || text == "o-o-o")
-        lastMove_ = number + text;
+    const std::string number = std::to_string((index + 2) / 2) + (index % 2 == 0 ? " " : ".. ");
+    const bool chess960Castle = move.isCastle() && variant == Variant::Chess960;
+    if (move.isDrop() || chess960Castle)
+        lastMove_ = number + rules::coordinateText(position_, move);
     else
-        lastMove_ = number + rules::sanLine(position_, text, displaySan());
+        lastMove_ = number + rules::sanText(position_, move, displaySan()) + " ";
 }
 
 void OfflineGame::reloadMovesFromMoveList()
@@ -231,24 +186,22 @@ void OfflineGame::reloadMovesFromMoveList()
     records_.assign(1, position_);
     repetitionKeys_.assign(1, rules::repetitionKey(position_, ruleOptions()));
     lastMove_.clear();
-    lastFrom_ = lastTo_ = -1;
+    lastFrom_ = lastTo_ = kNoSquare;
     for (int i = 0; i < scrollMoveTop_; ++i) {
-        const std::string& text = moveList_[static_cast<std::size_t>(i)];
-        const auto ply = parsePly(text, i % 2 == 0);
-        const auto move = ruleMove(text);
-        if (!ply || !move) {
-            // Only legal plies enter the lists; should one not be, the game ends before it.
+        const rules::Move& move = plies_[static_cast<std::size_t>(i)];
+        rules::legalMoves(position_, legalMoves_, ruleOptions());
+        if (std::find(legalMoves_.begin(), legalMoves_.end(), move) == legalMoves_.end()) {
+            // Only legal plies enter the list; should one not be, the game ends before it.
             dropPliesAfter(i);
             break;
         }
         if (i == scrollMoveTop_ - 1)
-            writeLastMove(i);
-        if (ply->kind != Ply::Kind::castle) {
-            lastFrom_ = ply->kind == Ply::Kind::drop ? -1 : ply->from;
-            lastTo_ = ply->to;
+            writeLastMove(i, move);
+        if (!(move.isCastle() && variant == Variant::Chess960)) {
+            lastFrom_ = move.isDrop() ? kNoSquare : move.from;
+            lastTo_ = move.to;
         }
-        noteLine(i, *ply);
-        rules::play(position_, *move);
+        rules::play(position_, move);
         records_.push_back(position_);
         repetitionKeys_.push_back(rules::repetitionKey(position_, ruleOptions()));
     }
@@ -258,8 +211,7 @@ void OfflineGame::reloadMovesFromMoveList()
     }
     const auto material = rules::materialCount(position_.board);
     materialText_ = std::to_string(material[0]) + "-" + std::to_string(material[1]);
-    rules::legalMoves(position_, ruleMoves_, ruleOptions());
-    shownMoves(position_, ruleMoves_, rules(), legalMoves_);
+    rules::legalMoves(position_, legalMoves_, ruleOptions());
     if (showBookMoves && !enginePlay && scrollMoveTop_ == moveTop())
         setThinkingToPossibleBookMoves();
 }

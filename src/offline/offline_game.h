@@ -1,16 +1,16 @@
 // The record of the offline game (against the Quorix engine, or two players on one device):
-// its settings, the plies as two parallel text lists (as shown, and mirrored), the position of
-// the shown ply rebuilt from the start by replaying them with the rules core (stored the right
-// way up; displayBoard() turns it for a Black human), the position after every ply for
-// repetition and the engine's history, the legal moves of the side to move as the board shows
-// them, and the texts shown beside the board. Invariants: both lists hold the same plies; every
-// ply in them was legal when it was appended; the position is always the start position plus
-// the first `scrollMoveTop` plies. The record is a value: a computer move searches on a copy.
+// its settings, the plies as moves of the rules core, the position of the shown ply rebuilt
+// from the start by replaying them (stored the right way up, whatever the human's colour: the
+// board turns it when it draws), the position after every ply for repetition and the engine's
+// history, the legal moves of the side to move, and the texts shown beside the board.
+// Invariants: every ply was legal when it was appended; the position is always the start
+// position plus the first `scrollMoveTop` plies. The record is a value: a computer move
+// searches on a copy.
 #pragma once
 
-#include "offline/legal_moves.h"
 #include "offline/uniform_random.h"
 #include "rules/game_end.h"
+#include "rules/move.h"
 #include "rules/position.h"
 #include "rules/san_writer.h"
 #include "rules/variant_rules.h"
@@ -24,15 +24,11 @@
 
 namespace corvane::offline {
 
-class OfflineBooks;
+using chess::Board;
+using chess::kNoSquare;
+using chess::Variant;
 
-// A ply's squares in the numbering the engine's books follow the game with: 64 - s for a White
-// human and s + 1 for a Black one (s the display index, a drop its negative code), so h1 = 1
-// and a8 = 64 whatever the colour. A castle ply has 0 and 0.
-struct LineEntry {
-    int32_t from = 0;
-    int32_t to = 0;
-};
+class OfflineBooks;
 
 class OfflineGame {
 public:
@@ -91,19 +87,21 @@ public:
     Board startBoard() const;
 
     // ---- New game and plies ----
-    // Empties both lists and sets up the start position: draws a Chess960 arrangement for that
+    // Empties the plies and sets up the start position: draws a Chess960 arrangement for that
     // variant (else the normal start), asks for a new hash table, clears result and book state.
     void startNewGame(const UniformRandom& random);
     // Names and titles for a game against the engine or between two players.
     void setPlayers(bool playerIsWhite, bool againstEngine);
 
-    // Appends a ply given as display text when it is legal in the shown position; later plies
-    // (when an earlier position is shown) are discarded first. False, and nothing changed, for
-    // any other text.
-    bool appendPly(std::string_view displayText);
-    // The display text of a legal entry; `promotion` is "Q", "R", "B", "N" or "K" for a pawn
-    // reaching its last row and ignored otherwise. A Chess960 castle gives "o-o" / "o-o-o".
-    std::string moveText(const LegalMove& move, std::string_view promotion = "Q") const;
+    // Appends a legal move of the shown position (one of legalMoves()); later plies (when an
+    // earlier position is shown) are discarded first. False, and nothing changed, for any other
+    // move.
+    bool appendPly(const rules::Move& move);
+    // The same for a coordinate text of real squares ("e2e4", "e7e8=Q", "N@f3", "o-o").
+    bool appendPly(std::string_view text);
+    // The legal move of the shown position that a coordinate text names; a pawn reaching its
+    // last row must name its piece.
+    std::optional<rules::Move> legalMove(std::string_view text) const;
     // Removes the plies after the first `plies` and shows the position that is left.
     void truncateMoves(int plies);
     // Shows the position after `plies` plies (0 to moveTop) without changing the lists.
@@ -112,19 +110,16 @@ public:
     void reloadMovesFromMoveList();
 
     // ---- Reading the game ----
-    const std::vector<std::string>& moveList() const { return moveList_; }
-    const std::vector<std::string>& reverseMoveList() const { return reverseMoveList_; }
-    // The plies in real square names: moveList for a White human, reverseMoveList otherwise.
-    const std::vector<std::string>& realMoveList() const
-    {
-        return playerWhite ? moveList_ : reverseMoveList_;
-    }
-    int moveTop() const { return static_cast<int>(moveList_.size()); }
+    const std::vector<rules::Move>& plies() const { return plies_; }
+    // The plies as coordinate texts of real squares, as the books and the saved game read them.
+    std::vector<std::string> moveTexts() const;
+    int moveTop() const { return static_cast<int>(plies_.size()); }
     int scrollMoveTop() const { return scrollMoveTop_; }
     // White is to move in the shown position.
     bool whiteToMove() const { return scrollMoveTop_ % 2 == 0; }
     bool playerOnMove() const { return whiteToMove() == playerWhite; }
-    GameRules rules() const { return { variant, playerWhite }; }
+    // The board is drawn turned, with Black at the bottom, for a Black human.
+    bool flipped() const { return !playerWhite; }
     // Where the offline game's rules differ from the core's: its atomic has no check.
     static constexpr rules::RuleOptions ruleOptions() { return { .atomicWithoutCheck = true }; }
     // SAN as the game shows it: without check marks, a pinned rival still naming the origin.
@@ -135,22 +130,17 @@ public:
 
     // The shown position, the right way up.
     const rules::Position& position() const { return position_; }
-    // The board as drawn: turned by 180 degrees for a Black human.
-    Board displayBoard() const;
-    // The legal moves as the board shows them, and the core's own list.
-    const LegalMoveList& legalMoves() const { return legalMoves_; }
-    const rules::MoveList& ruleMoves() const { return ruleMoves_; }
-    // The legal entry for a display text in the shown position, if there is one.
-    const LegalMove* findLegalMove(std::string_view displayText) const;
+    // The legal moves of the shown position, every promotion piece listed.
+    const rules::MoveList& legalMoves() const { return legalMoves_; }
+    // The rook a Chess960 castle castles with, or kNoSquare for any other move.
+    int32_t castleRook(const rules::Move& move) const;
     // The position after each ply (k plies at index k), up to the shown one.
     const std::vector<rules::Position>& records() const { return records_; }
-    // The display index of the rook a Chess960 castle entry castles with, or kNoSquare.
-    int32_t castleRook(const LegalMove& move) const;
-    const std::vector<LineEntry>& line() const { return line_; }
 
     // "12.. Nxf3 ": move number, "" or ".." and the SAN of the last shown ply; empty at the start.
     const std::string& lastMove() const { return lastMove_; }
-    // Display squares of the last shown board move (from is -1 for a drop); -1 for none.
+    // Squares of the last shown board move (from is kNoSquare for a drop); kNoSquare for none.
+    // A Chess960 castle leaves the squares of the ply before it.
     int32_t lastFrom() const { return lastFrom_; }
     int32_t lastTo() const { return lastTo_; }
     // White's material and Black's as "%d-%d" (pawn 1, knight and bishop 3, rook 5, queen 9).
@@ -181,17 +171,14 @@ public:
 
 private:
     rules::Position position_;
-    rules::MoveList ruleMoves_;
-    LegalMoveList legalMoves_;
-    std::vector<std::string> moveList_;
-    std::vector<std::string> reverseMoveList_;
+    rules::MoveList legalMoves_;
+    std::vector<rules::Move> plies_;
     std::vector<rules::Position> records_;
     std::vector<rules::RepetitionKey> repetitionKeys_;
-    std::vector<LineEntry> line_;
     int scrollMoveTop_ = 0;
     std::string lastMove_;
-    int32_t lastFrom_ = -1;
-    int32_t lastTo_ = -1;
+    int32_t lastFrom_ = kNoSquare;
+    int32_t lastTo_ = kNoSquare;
     std::string materialText_ = "39-39";
     std::shared_ptr<const OfflineBooks> books_;
     std::uint64_t generation_ = 0;
@@ -199,11 +186,7 @@ private:
     void initializeBoard();
     // Removes the plies after the first `plies` without replaying; true when any went.
     bool dropPliesAfter(int plies);
-    void writeLastMove(int index);
-    void noteLine(int index, const Ply& ply);
-    // The core's move for a display text in the shown position; a pawn reaching its last row
-    // must name its piece.
-    std::optional<rules::Move> ruleMove(std::string_view displayText) const;
+    void writeLastMove(int index, const rules::Move& move);
 };
 
 } // namespace corvane::offline

@@ -4,12 +4,13 @@
 #include "offline/game_text.h"
 #include "offline/new_game_choices.h"
 #include "offline/offline_game.h"
-#include "offline/ply.h"
 #include "offline/result_decision.h"
+#include "rules/move_text.h"
 
 #include "platform/localized.h"
 #include "platform/system_log.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace corvane::offline {
@@ -29,12 +30,6 @@ namespace {
         return std::string(text.substr(first, last - first + 1));
     }
 
-    std::string mirroredSquare(std::string_view name)
-    {
-        const auto square = squareOfText(name);
-        return square ? squareText(63 - *square) : std::string(name);
-    }
-
     // The variants whose moves the SAN writer can follow (no drops, no Chess960 castles).
     bool lineInSan(Variant variant)
     {
@@ -43,23 +38,6 @@ namespace {
     }
 
 } // namespace
-
-std::string justifyThinkingLine(std::string_view line)
-{
-    std::string out;
-    std::size_t at = 0;
-    while (at < line.size()) {
-        const std::size_t end = std::min(line.find(' ', at), line.size());
-        const std::string_view token = line.substr(at, end - at);
-        at = end + 1;
-        if (token.size() < 4)
-            continue;
-        const std::string_view from = token.substr(0, 2);
-        out += from.find('@') != std::string_view::npos ? std::string(from) : mirroredSquare(from);
-        out += mirroredSquare(token.substr(2, 2)) + " ";
-    }
-    return trimmed(out);
-}
 
 PlayLoop::PlayLoop(OfflineGame& game, const settings::SharedSettings& settings,
     std::shared_ptr<EngineEntry> engine, PlayLoopServices services, PlayLoopListener& listener)
@@ -85,11 +63,11 @@ void PlayLoop::playSound(std::string_view name)
         sounds_.play(name);
 }
 
-void PlayLoop::playerMove(const LegalMove& move, std::string_view promotion)
+void PlayLoop::playerMove(const rules::Move& move)
 {
     if (busy_ || !game_.gameNumber.empty())
         return;
-    const std::string text = game_.moveText(move, promotion);
+    const std::string text = rules::coordinateText(game_.position(), move);
     game_.truncateMoves(game_.scrollMoveTop());
     const bool whiteMoves = game_.moveTop() % 2 == 0;
     const bool opponentMoved = !game_.enginePlay && whiteMoves != game_.playerWhite;
@@ -99,7 +77,7 @@ void PlayLoop::playerMove(const LegalMove& move, std::string_view promotion)
         else
             stopPlayerClock();
     }
-    if (!game_.appendPly(text)) {
+    if (!game_.appendPly(move)) {
         platform::systemLog("offline: refused move " + text);
         listener_.gameChanged();
         return;
@@ -215,8 +193,6 @@ std::pair<std::string, std::string> PlayLoop::shownThinking(const EngineReply& r
     if (reply.fromBook || !settings_.showThinking())
         return {};
     std::string line = trimmed(reply.thinkingLine);
-    if (!game_.playerWhite)
-        line = justifyThinkingLine(line);
     // The line starts with the computer's move, so it is written from the position before it.
     if (lineInSan(game_.variant))
         line = rules::sanLine(game_.position(), line, OfflineGame::displaySan());
@@ -225,7 +201,12 @@ std::pair<std::string, std::string> PlayLoop::shownThinking(const EngineReply& r
 
 void PlayLoop::playInsteadOfRefusedReply()
 {
-    if (!game_.legalMoves().empty() && game_.appendPly(game_.moveText(*game_.legalMoves().begin())))
+    // The first legal move, a promotion making a queen.
+    const rules::MoveList& legal = game_.legalMoves();
+    const auto first = std::find_if(legal.begin(), legal.end(), [](const rules::Move& move) {
+        return move.promotion == 0 || move.promotion == chess::piece::whiteQueen;
+    });
+    if (first != legal.end() && game_.appendPly(*first))
         return;
     std::string result = decideResult(game_, false);
     // A side to move without a move that no rule ends the game for cannot go on: a draw.
@@ -247,7 +228,7 @@ void PlayLoop::computerReplied(const EngineReply& reply)
     case AppliedReply::stale:
         return;
     case AppliedReply::refused:
-        platform::systemLog("offline: the game refused the engine's reply " + reply.displayText);
+        platform::systemLog("offline: the game refused the engine's reply " + reply.moveText);
         playInsteadOfRefusedReply();
         if (!game_.gameNumber.empty())
             return;

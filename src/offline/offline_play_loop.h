@@ -9,7 +9,7 @@
 #pragma once
 
 #include "offline/computer_move.h"
-#include "offline/legal_moves.h"
+#include "rules/move.h"
 
 #include "chessboard/board_sounds.h"
 #include "platform/dispatch.h"
@@ -67,7 +67,7 @@ public:
 
     // The human's move (or either player's, with two players), legal in the shown position; an
     // earlier position shown drops the plies after it first.
-    void playerMove(const LegalMove& move, std::string_view promotion);
+    void playerMove(const rules::Move& move);
 
     void startComputerMove();
     // The computer's reply arrived. A reply the game refuses (or none) never stalls the game:
@@ -115,10 +115,5 @@ private:
     bool busy_ = false;
     double searchStarted_ = 0;
 };
-
-// The engine's line as shown: its squares are named as on the display board, so for a Black
-// human each is mirrored to its real name (a drop keeps its letter); tokens shorter than four
-// characters are dropped and only the four square characters of each move are kept.
-std::string justifyThinkingLine(std::string_view line);
 
 } // namespace corvane::offline

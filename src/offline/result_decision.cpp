@@ -14,7 +14,7 @@ std::string winText(bool playerWins, bool enginePlay)
 
 std::string decideResult(const OfflineGame& game, bool opponentMoved)
 {
-    const rules::GameEnd end = rules::decideEnd(game.position(), game.ruleMoves(),
+    const rules::GameEnd end = rules::decideEnd(game.position(), game.legalMoves(),
         game.checkForRepDrawResult(), OfflineGame::ruleOptions());
     const bool moverWhite = !game.whiteToMove();
     switch (end.kind) {

@@ -1,9 +1,9 @@
 #include "openings/analysis_move_now.h"
 
-#include "chess/fen.h"
 #include "openings/engine_input_text.h"
 #include "openings/move_notation.h"
 #include "openings/pgn_file.h"
+#include "rules/position_fen.h"
 
 #include <algorithm>
 
@@ -34,10 +34,10 @@ namespace {
     {
         if (line.startFen.empty())
             return 0;
-        const auto fen = chess::parseFen(line.startFen);
+        const auto fen = rules::readFen(line.startFen);
         if (!fen)
             return 0;
-        return (std::max(fen->fullmoveNumber, 1) - 1) * 2 + (fen->whiteToMove ? 0 : 1);
+        return (fen->fullmoveNumber - 1) * 2 + (fen->whiteToMove ? 0 : 1);
     }
 
     // The line's moves with the number before each White move, "1. " before the first; a line

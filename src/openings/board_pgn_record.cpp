@@ -1,10 +1,10 @@
 #include "openings/board_pgn_record.h"
 
-#include "chess/fen.h"
 #include "chess/pgn_lines.h"
 #include "openings/move_notation.h"
 #include "platform/documents_file.h"
 #include "platform/localized.h"
+#include "rules/position_fen.h"
 #include "text/utf8.h"
 
 namespace corvane::openings {
@@ -42,25 +42,9 @@ namespace {
 
 std::string explorerFen(const ExplorerPosition& position, int ply)
 {
-    chess::FenPosition fen;
-    fen.board = position.board();
-    fen.whiteToMove = position.whiteToMove();
-    const CastlingRights& castling = position.castling();
-    fen.castling.clear();
-    if (castling.whiteKingSide)
-        fen.castling += 'K';
-    if (castling.whiteQueenSide)
-        fen.castling += 'Q';
-    if (castling.blackKingSide)
-        fen.castling += 'k';
-    if (castling.blackQueenSide)
-        fen.castling += 'q';
-    if (fen.castling.empty())
-        fen.castling = "-";
-    fen.enPassant = position.enPassantSquare();
-    fen.halfmoveClock = position.fiftyMoveCounter();
-    fen.fullmoveNumber = ply / 2 + 1;
-    return chess::fenText(fen);
+    rules::Position numbered = position.rules();
+    numbered.fullmoveNumber = ply / 2 + 1;
+    return rules::fenText(numbered);
 }
 
 std::string boardPgnRecord(const ExplorerGameState& game, std::string_view date)

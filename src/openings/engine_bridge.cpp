@@ -110,7 +110,7 @@ void EngineBridge::startAnalysis()
         fail(failure);
         return;
     }
-    analysed_.setLine(line.startFen, line.moves);
+    followLine(line);
     judgePosition();
     poll();
     pollTimer_.startRepeating(kPollInterval, [this] { poll(); });
@@ -138,21 +138,22 @@ bool EngineBridge::updateForBoardChange(int mode, std::string_view text)
     case BoardChange::move:
         if (!isEngineMoveText(text) || !append({ std::string(text) }))
             return false;
-        analysed_.play(text);
+        if (analysed_ && !analysed_->play(text))
+            analysed_.reset();
         break;
     case BoardChange::line: {
         const AnalysedLine line = line_ ? line_() : AnalysedLine {};
         const auto position = positionCommands(line);
         if (!position || !restartWith(*position))
             return false;
-        analysed_.setLine(line.startFen, line.moves);
+        followLine(line);
         refused_ = false;
         break;
     }
     case BoardChange::position:
         if (!isEngineFen(text) || !restartWith({ "setboard " + std::string(text) }))
             return false;
-        analysed_.setFen(text);
+        followLine({ std::string(text), {} });
         refused_ = false;
         break;
     default:
@@ -164,13 +165,23 @@ bool EngineBridge::updateForBoardChange(int mode, std::string_view text)
     return true;
 }
 
+void EngineBridge::followLine(const AnalysedLine& line)
+{
+    analysed_.emplace();
+    bool known = line.startFen.empty() || analysed_->setBoard(line.startFen);
+    for (std::size_t i = 0; known && i < line.moves.size(); ++i)
+        known = analysed_->play(line.moves[i]);
+    if (!known)
+        analysed_.reset();
+}
+
 void EngineBridge::judgePosition()
 {
-    const AnalysisEnd end = analysed_.end();
-    over_ = end != AnalysisEnd::none;
+    const auto end = analysed_ ? analysed_->end() : rules::AnalysisEnd::none;
+    over_ = end != rules::AnalysisEnd::none;
     if (over_ && display_)
         display_->showAnalysisText(
-            end == AnalysisEnd::checkmate ? labels_.checkmate : labels_.stalemate);
+            end == rules::AnalysisEnd::checkmate ? labels_.checkmate : labels_.stalemate);
 }
 
 bool EngineBridge::restartWith(const std::vector<std::string>& position)

@@ -13,9 +13,9 @@
 // failed and where in the panel. Everything runs on the main thread.
 #pragma once
 
-#include "openings/analysed_position.h"
 #include "openings/analysis_line.h"
 #include "platform/timer.h"
+#include "rules/analysis_position.h"
 #include "settings/shared_settings.h"
 #include "xboard/engine_file_reader.h"
 #include "xboard/engine_files.h"
@@ -94,8 +94,9 @@ private:
     bool append(const std::vector<std::string>& lines);
     // The analysis stops and the panel shows `failure` in its place.
     void fail(const std::string& failure);
-    // Drops what the display showed of the position before, and tells it when the position the
-    // engine was just handed is over.
+    // Drops what the display showed of the position before.
+    void followLine(const AnalysedLine& line);
+    // Tells the display when the position the engine was just handed is over.
     void judgePosition();
     void show(std::string_view line);
 
@@ -107,7 +108,9 @@ private:
     std::function<AnalysedLine()> line_;
     AnalysisDisplay* display_ = nullptr;
     xboard::EngineFileReader output_;
-    AnalysedPosition analysed_;
+    // The position the engine was last handed; unknown (none) after a text the rules refuse,
+    // until the next line or FEN, and an unknown position is never over.
+    std::optional<rules::AnalysisPosition> analysed_;
     bool over_ = false;
     // The engine answered the position it was handed with an error: what it goes on writing
     // belongs to the position it had before.

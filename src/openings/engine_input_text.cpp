@@ -1,7 +1,7 @@
 #include "openings/engine_input_text.h"
 
-#include "chess/fen.h"
-#include "openings/move_notation.h"
+#include "rules/move_text.h"
+#include "rules/position_fen.h"
 #include "text/trimmed_text.h"
 
 namespace corvane::openings {
@@ -18,19 +18,24 @@ bool hasControlCharacter(std::string_view text)
 
 bool isEngineMoveText(std::string_view move)
 {
-    // The explorer's reader takes exactly the two squares and an optional "=Q"-style suffix.
-    return parseCoordinateText(move).has_value();
+    // Only the text the rules core writes for a board move: two squares and an optional "=Q".
+    const auto read = rules::boardMoveOfText(move);
+    return read && rules::coordinateText(*read) == move;
 }
 
 bool isEngineFen(std::string_view fen)
 {
     if (hasControlCharacter(fen))
         return false;
-    const std::size_t fields = text::blankSeparatedWords(fen).size();
+    const auto words = text::blankSeparatedWords(fen);
     // Placement, side, castling and en passant at least, the two counters at most; the FEN
-    // reader refuses bad castling letters and en-passant squares.
-    const auto position = chess::parseFen(fen);
-    return fields >= 4 && fields <= 6 && position && position->hand.empty();
+    // reader refuses bad castling letters and en-passant squares. Normal chess has no hand
+    // letters, no promotion marks and no check counters.
+    const std::string_view placement = words.empty() ? std::string_view {} : words.front();
+    const bool handLetters
+        = placement.find('[') != std::string_view::npos && !placement.ends_with("[]");
+    return words.size() >= 4 && words.size() <= 6 && !handLetters
+        && fen.find_first_of("~+") == std::string_view::npos && rules::readFen(fen);
 }
 
 } // namespace corvane::openings

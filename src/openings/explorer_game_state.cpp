@@ -23,14 +23,6 @@ ExplorerGameState::ExplorerGameState(OpeningDatabases& databases)
     reload();
 }
 
-chess::Board ExplorerGameState::displayBoard() const
-{
-    chess::Board shown = board();
-    if (userFlip_)
-        chess::flipBoard(shown);
-    return shown;
-}
-
 std::string ExplorerGameState::keyOnView() const
 {
     return positionKeyText(position());
@@ -53,7 +45,8 @@ bool ExplorerGameState::sendMove(int from, int to, std::string_view promotion)
     if (!isLegalMove(from, to))
         return false;
     auto move = parseCoordinateText(
-        chess::squareName(from) + chess::squareName(to) + std::string(promotion));
+        coordinateText({ static_cast<int8_t>(from), static_cast<int8_t>(to), 0 })
+        + std::string(promotion));
     if (!move)
         return false;
     const bool promoting = (board()[from] == chess::piece::whitePawn && to < 8)
@@ -62,10 +55,8 @@ bool ExplorerGameState::sendMove(int from, int to, std::string_view promotion)
         move->promotion = 0;
 
     moveList_.resize(static_cast<std::size_t>(scrollMoveTop_));
-    reverseMoveList_.resize(static_cast<std::size_t>(scrollMoveTop_));
     const std::string text = coordinateText(*move);
     moveList_.push_back(text);
-    reverseMoveList_.push_back(mirroredCoordinateText(*move));
     scrollMoveTop_ = moveTop();
     if (listener_)
         listener_->moveAdded(text);
@@ -112,13 +103,11 @@ void ExplorerGameState::stepToEnd()
 void ExplorerGameState::clearLine()
 {
     moveList_.clear();
-    reverseMoveList_.clear();
     scrollMoveTop_ = 0;
     pgnEntry_ = -1;
     pgnListing_.clear();
     realPgnMoveList_.clear();
     pgnMoveList_.clear();
-    pgnReverseMoveList_.clear();
     clearResult();
 }
 
@@ -154,11 +143,9 @@ bool ExplorerGameState::loadPgnGame(PgnFile& file, int index)
         if (!position.isLegal(move))
             break;
         moveList_.push_back(coordinateText(move));
-        reverseMoveList_.push_back(mirroredCoordinateText(move));
         position.play(move);
     }
     pgnMoveList_ = moveList_;
-    pgnReverseMoveList_ = reverseMoveList_;
     pgnEntry_ = index;
     openingCode_.clear();
     reload();
@@ -189,7 +176,6 @@ void ExplorerGameState::replayLine()
         if (!move || !before.isLegal(*move)) {
             // Only legal moves enter the line; should one not be, the line ends before it.
             moveList_.resize(static_cast<std::size_t>(i));
-            reverseMoveList_.resize(static_cast<std::size_t>(i));
             scrollMoveTop_ = i;
             break;
         }
@@ -237,7 +223,6 @@ void ExplorerGameState::followPgnGame()
     if (gamePlies > n && (moveList_.size() <= n || moveList_[n] != pgnMoveList_[n])) {
         // The line left the game after the ply on view: the game's moves come back.
         moveList_ = pgnMoveList_;
-        reverseMoveList_ = pgnReverseMoveList_;
     }
     if (n >= 1 && realPgnMoveList_.size() >= n && moveList_[n - 1] == pgnMoveList_[n - 1])
         pgnMoveOnView_

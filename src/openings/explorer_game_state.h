@@ -1,5 +1,5 @@
 // The openings explorer's record, one for the life of the program: the line of moves (coordinate
-// texts, and the same mirrored), the ply on view, and what a replay of the line from its start
+// texts of squares the right way up), the ply on view, and what a replay of the line from its start
 // gives for that ply: board, last move, legal moves, book rows, ECO names, the move and note the
 // control bar shows, and the result once a move ends the game. A line may follow a game of a PGN
 // file: a move off the game's line replaces the rest of the line, and stepping back onto the
@@ -53,7 +53,6 @@ public:
 
     // The line.
     const std::vector<std::string>& moveList() const { return moveList_; }
-    const std::vector<std::string>& reverseMoveList() const { return reverseMoveList_; }
     int moveTop() const { return static_cast<int>(moveList_.size()); }
     int scrollMoveTop() const { return scrollMoveTop_; }
 
@@ -83,8 +82,7 @@ public:
     const ExplorerPosition& position() const { return line_.back(); }
     const ExplorerPosition& startPosition() const { return start_; }
     const chess::Board& board() const { return position().board(); }
-    // The board as drawn: turned round while userFlip is set.
-    chess::Board displayBoard() const;
+    // The board is drawn turned round while userFlip is set; the position never turns.
     bool userFlip() const { return userFlip_; }
     void setUserFlip(bool flip) { userFlip_ = flip; }
     // The number of plies before the position on view, counted from move 1 (a PGN game that
@@ -143,7 +141,6 @@ private:
     ExplorerPosition start_;
     int startPly_ = 0;
     std::vector<std::string> moveList_;
-    std::vector<std::string> reverseMoveList_;
     int scrollMoveTop_ = 0;
     bool userFlip_ = false;
     bool toolbarShowing_ = false;
@@ -166,7 +163,6 @@ private:
     std::string pgnListing_;
     std::vector<std::string> realPgnMoveList_;
     std::vector<std::string> pgnMoveList_;
-    std::vector<std::string> pgnReverseMoveList_;
 };
 
 } // namespace corvane::openings

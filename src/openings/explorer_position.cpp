@@ -31,20 +31,22 @@ ExplorerPosition::ExplorerPosition()
 {
 }
 
-std::optional<ExplorerPosition> ExplorerPosition::fromFen(const chess::FenPosition& fen)
+std::optional<ExplorerPosition> ExplorerPosition::fromFen(std::string_view fen)
 {
-    const auto read = rules::readFen(chess::fenText(fen));
-    if (!read || !rules::menProblem(*read).empty())
+    // Read as crazyhouse, a hand or a promotion mark shows: normal chess has neither.
+    auto read = rules::readFen(fen, chess::Variant::Crazyhouse);
+    if (!read || read->hands != rules::Hands {} || !rules::menProblem(*read).empty())
         return std::nullopt;
+    read->variant = chess::Variant::Chess;
     ExplorerPosition position;
     position.position_ = *read;
     const rules::CastlingRights& c = read->castling;
     position.keyFlags_
         = { c.has(true, true), c.has(true, false), c.has(false, true), c.has(false, false), false };
     if (const int ep = read->enPassant; ep != chess::kNoSquare) {
-        const int pawnSquare = fen.whiteToMove ? ep + 8 : ep - 8;
+        const int pawnSquare = read->whiteToMove ? ep + 8 : ep - 8;
         position.keyFlags_.enPassant
-            = enemyPawnBeside(fen.board, pawnSquare, fen.whiteToMove ? whitePawn : blackPawn);
+            = enemyPawnBeside(read->board, pawnSquare, read->whiteToMove ? whitePawn : blackPawn);
     }
     return position;
 }

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "chess/board.h"
-#include "chess/fen.h"
 #include "openings/move_list.h"
 #include "rules/move.h"
 #include "rules/position.h"
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace corvane::openings {
 
@@ -42,10 +42,10 @@ public:
     // The standard start position, White to move.
     ExplorerPosition();
 
-    // None unless the FEN describes a position of normal chess with one king of each colour
-    // and no pawn on the first or last rank; castling letters other than K, Q, k, q and rights
-    // whose king and rook are not in place are dropped.
-    static std::optional<ExplorerPosition> fromFen(const chess::FenPosition& fen);
+    // None unless the FEN describes a position of normal chess (no hand, no promotion marks)
+    // with one king of each colour and no pawn on the first or last rank; castling letters other
+    // than K, Q, k, q and rights whose king and rook are not in place are dropped.
+    static std::optional<ExplorerPosition> fromFen(std::string_view fen);
 
     // The position as the rules core keeps it.
     const rules::Position& rules() const { return position_; }

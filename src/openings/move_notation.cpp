@@ -1,6 +1,6 @@
 #include "openings/move_notation.h"
 
-#include "chess/fen.h"
+#include "rules/move_text.h"
 #include "rules/san_reader.h"
 #include "rules/san_writer.h"
 
@@ -8,65 +8,32 @@ namespace corvane::openings {
 
 namespace {
 
-    using namespace chess::piece;
-
-    int32_t kindOf(int32_t code)
+    rules::Move ruleMoveOf(const ExplorerMove& move)
     {
-        return code > whiteKing ? code - blackOffset : code;
-    }
-
-    // The promotion piece of a letter of either case, as its White code; 0 for others.
-    int promotionOfLetter(char c)
-    {
-        const int32_t kind = kindOf(chess::pieceFromCharacter(c));
-        return kind >= whiteKnight && kind <= whiteQueen ? kind : 0;
+        return rules::boardMove(move.from, move.to, move.promotion);
     }
 
 } // namespace
 
 std::string promotionSuffix(int pieceCode)
 {
-    switch (kindOf(pieceCode)) {
-    case whiteKnight:
-        return "=N";
-    case whiteBishop:
-        return "=B";
-    case whiteRook:
-        return "=R";
-    case whiteQueen:
-        return "=Q";
-    default:
+    const int32_t kind = rules::kindOf(pieceCode);
+    if (kind < chess::piece::whiteKnight || kind > chess::piece::whiteQueen)
         return {};
-    }
+    return rules::coordinateText(ruleMoveOf({ 0, 0, static_cast<int8_t>(kind) })).substr(4);
 }
 
 std::string coordinateText(const ExplorerMove& move)
 {
-    return chess::squareName(move.from) + chess::squareName(move.to)
-        + promotionSuffix(move.promotion);
+    return rules::coordinateText(ruleMoveOf(move));
 }
 
 std::optional<ExplorerMove> parseCoordinateText(std::string_view text)
 {
-    if (text.size() != 4 && text.size() != 6)
+    const auto move = rules::boardMoveOfText(text);
+    if (!move)
         return std::nullopt;
-    const auto from = chess::squareFromName(text.substr(0, 2));
-    const auto to = chess::squareFromName(text.substr(2, 2));
-    if (!from || !to)
-        return std::nullopt;
-    ExplorerMove move { static_cast<int8_t>(*from), static_cast<int8_t>(*to), 0 };
-    if (text.size() == 6) {
-        move.promotion = static_cast<int8_t>(promotionOfLetter(text[5]));
-        if (text[4] != '=' || move.promotion == 0)
-            return std::nullopt;
-    }
-    return move;
-}
-
-std::string mirroredCoordinateText(const ExplorerMove& move)
-{
-    return chess::squareName(63 - move.from) + chess::squareName(63 - move.to)
-        + promotionSuffix(move.promotion);
+    return ExplorerMove { move->from, move->to, move->promotion };
 }
 
 std::string sanText(const ExplorerPosition& position, const ExplorerMove& move)

@@ -1,6 +1,6 @@
 // The texts of an explorer move: the coordinate text of the move lists (e2e4, e7e8=Q, e1g1 for
-// castling) and standard algebraic notation (SAN: e4, Nbd2, exd5, O-O, e8=Q+), both ways, the
-// SAN through the rules core. A move text is read only into a legal move of the position, so a
+// castling) and standard algebraic notation (SAN: e4, Nbd2, exd5, O-O, e8=Q+), both ways, all
+// through the rules core. A move text is read only into a legal move of the position, so a
 // text can never put a piece outside the board or make an illegal move.
 #pragma once
 
@@ -12,16 +12,13 @@
 
 namespace corvane::openings {
 
-// "e2e4", with "=N", "=B", "=R" or "=Q" after a promotion piece.
+// The coordinate text of an explorer move as the rules core writes it: "e2e4", with "=N", "=B",
+// "=R" or "=Q" after a promotion piece.
 std::string coordinateText(const ExplorerMove& move);
 
-// The squares and promotion piece of a coordinate text ("e7e8=Q"); none unless the text is two
-// square names followed by nothing or by one of the four promotion suffixes. Legality is the
-// caller's business.
+// The squares and promotion piece of a coordinate text as the rules core reads it ("e7e8=Q");
+// legality is the caller's business.
 std::optional<ExplorerMove> parseCoordinateText(std::string_view text);
-
-// The same move seen from the other side of the board (square s becomes 63 - s): e2e4 gives d7d5.
-std::string mirroredCoordinateText(const ExplorerMove& move);
 
 // The promotion suffix of a piece code of either colour ("=Q" for 5 or 11), empty for none.
 std::string promotionSuffix(int pieceCode);

@@ -1,9 +1,9 @@
 #include "openings/pgn_game.h"
 
-#include "chess/fen.h"
 #include "chess/variant.h"
 #include "openings/move_notation.h"
 #include "openings/pgn_movetext.h"
+#include "rules/position_fen.h"
 
 #include <algorithm>
 
@@ -108,19 +108,16 @@ std::optional<ExplorerPosition> PgnGame::startPosition() const
     const std::string fen = startFen();
     if (fen.empty())
         return ExplorerPosition();
-    const auto parsed = chess::parseFen(fen);
-    if (!parsed || !parsed->hand.empty())
-        return std::nullopt;
-    return ExplorerPosition::fromFen(*parsed);
+    return ExplorerPosition::fromFen(fen);
 }
 
 int PgnGame::startPly() const
 {
     const std::string fen = startFen();
-    const auto parsed = fen.empty() ? std::nullopt : chess::parseFen(fen);
+    const auto parsed = fen.empty() ? std::nullopt : rules::readFen(fen);
     if (!parsed)
         return 0;
-    return 2 * (std::max(parsed->fullmoveNumber, 1) - 1) + (parsed->whiteToMove ? 0 : 1);
+    return 2 * (parsed->fullmoveNumber - 1) + (parsed->whiteToMove ? 0 : 1);
 }
 
 const std::vector<std::string>& PgnGame::moveTokens()

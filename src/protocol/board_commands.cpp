@@ -1,6 +1,6 @@
 #include "protocol/board_commands.h"
 
-#include "chess/fen.h"
+#include "chess/board.h"
 
 #include <array>
 

@@ -97,17 +97,20 @@ std::optional<GamePosition> parseFen(std::string_view fen, Variant variant)
     field(ep);
     if (side != "w" && side != "b")
         return std::nullopt;
-    // The rules core's rule: check counters may stand in any later field; the first two other
-    // fields are the move counters, numbers, and whatever follows them is not read.
+    // The rules core's rule: check counters may stand in any later field; the other fields are
+    // the two move counters, numbers; a word with "+" that is no pair of counters, or any
+    // further word, is refused.
     int moveCounters = 0;
     for (std::string extra; field(extra), !extra.empty();) {
         if (readCheckCounters(extra, out))
             continue;
+        if (extra.find('+') != std::string::npos)
+            return std::nullopt;
         int value = 0;
         const auto [end, error] = std::from_chars(extra.data(), extra.data() + extra.size(), value);
         const bool number
             = error == std::errc {} && end == extra.data() + extra.size() && value >= 0;
-        if (++moveCounters <= 2 && !number)
+        if (++moveCounters > 2 || !number)
             return std::nullopt;
     }
     out.engineIsWhite = side == "w";

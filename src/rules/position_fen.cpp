@@ -1,11 +1,13 @@
 #include "rules/position_fen.h"
 
-#include "chess/fen.h"
 #include "rules/attacks.h"
 #include "rules/men_count.h"
 #include "rules/variant_rules.h"
+#include "text/words.h"
 
 #include <cctype>
+#include <charconv>
+#include <vector>
 
 namespace corvane::rules {
 
@@ -59,23 +61,73 @@ namespace {
         return std::nullopt;
     }
 
-    // The words of the text, the check counters taken out.
-    std::string withoutCheckCounters(std::string_view text, Position& position)
+    // The words of the text after the placement, the check counters taken out; none when a
+    // word holds a "+" without being a pair of counters.
+    std::optional<std::vector<std::string_view>> fieldsWithoutCheckCounters(
+        std::string_view text, Position& position)
     {
-        std::string rest;
-        std::size_t start = 0;
-        while (start < text.size()) {
-            std::size_t end = text.find_first_of(" \t", start);
-            if (end == std::string_view::npos)
-                end = text.size();
-            const std::string_view word = text.substr(start, end - start);
-            if (const auto counters = checkCounters(word); counters && !rest.empty())
-                position.checksGiven = *counters;
-            else if (!word.empty())
-                rest += std::string(rest.empty() ? "" : " ") + std::string(word);
-            start = end + 1;
+        std::vector<std::string_view> fields;
+        for (const std::string_view word : text::spaceSeparatedWords(text)) {
+            if (word.empty())
+                continue;
+            if (word.find('+') == std::string_view::npos || fields.empty()) {
+                fields.push_back(word);
+                continue;
+            }
+            const auto counters = checkCounters(word);
+            if (!counters)
+                return std::nullopt;
+            position.checksGiven = *counters;
         }
-        return rest;
+        return fields;
+    }
+
+    bool readPlacement(std::string_view placement, Board& board)
+    {
+        int row = 0;
+        int column = 0;
+        for (const char c : placement) {
+            if (c == '/') {
+                if (column != 8 || row == 7)
+                    return false;
+                ++row;
+                column = 0;
+            } else if (c >= '1' && c <= '8') {
+                column += c - '0';
+                if (column > 8)
+                    return false;
+            } else {
+                const int32_t code = chess::pieceFromCharacter(c);
+                if (code == empty || column >= 8)
+                    return false;
+                board[row * 8 + column++] = code;
+            }
+        }
+        return row == 7 && column == 8;
+    }
+
+    bool validCastling(std::string_view castling)
+    {
+        if (castling == "-")
+            return true;
+        if (castling.empty() || castling.size() > 4)
+            return false;
+        for (const char c : castling) {
+            const bool letter = c == 'K' || c == 'Q' || c == 'k' || c == 'q';
+            const bool file = (c >= 'A' && c <= 'H') || (c >= 'a' && c <= 'h');
+            if (!letter && !file)
+                return false;
+        }
+        return true;
+    }
+
+    std::optional<int32_t> counter(std::string_view word)
+    {
+        int32_t value = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc {} || end != word.data() + word.size() || value < 0)
+            return std::nullopt;
+        return value;
     }
 
     int32_t rightRook(const Position& position, bool white, int32_t king, char letter)
@@ -156,19 +208,42 @@ std::optional<Position> readFen(std::string_view text, Variant variant)
     Position position;
     position.variant = variant;
     const Placement placement = withoutPromotionMarks(text);
-    const std::string words = withoutCheckCounters(placement.text, position);
-    const auto fen = chess::parseFen(words);
-    if (!fen)
+    const auto fields = fieldsWithoutCheckCounters(placement.text, position);
+    // Placement, side, castling, en passant and the two counters: a seventh word is not FEN.
+    if (!fields || fields->empty() || fields->size() > 6)
         return std::nullopt;
-    position.board = fen->board;
-    position.whiteToMove = fen->whiteToMove;
-    position.halfmoveClock = fen->halfmoveClock;
-    position.fullmoveNumber = fen->fullmoveNumber > 0 ? fen->fullmoveNumber : 1;
-    readCastling(position, fen->castling);
-    position.enPassant = readEnPassant(position, fen->enPassant);
+    std::string_view board = (*fields)[0];
+    std::string_view hand;
+    if (const std::size_t open = board.find('['); open != std::string_view::npos) {
+        if (board.back() != ']')
+            return std::nullopt;
+        hand = board.substr(open + 1, board.size() - open - 2);
+        board = board.substr(0, open);
+    }
+    if (!readPlacement(board, position.board))
+        return std::nullopt;
+    const auto field = [&fields](std::size_t i) {
+        return i < fields->size() ? (*fields)[i] : std::string_view {};
+    };
+    if (!field(1).empty() && field(1) != "w" && field(1) != "b")
+        return std::nullopt;
+    position.whiteToMove = field(1) != "b";
+    if (!field(2).empty() && !validCastling(field(2)))
+        return std::nullopt;
+    std::optional<int32_t> enPassant = kNoSquare;
+    if (!field(3).empty() && field(3) != "-")
+        enPassant = chess::squareFromName(field(3));
+    const auto halfmoves = field(4).empty() ? std::optional<int32_t>(0) : counter(field(4));
+    const auto moves = field(5).empty() ? std::optional<int32_t>(1) : counter(field(5));
+    if (!enPassant || !halfmoves || !moves)
+        return std::nullopt;
+    position.halfmoveClock = *halfmoves;
+    position.fullmoveNumber = *moves > 0 ? *moves : 1;
+    readCastling(position, field(2));
+    position.enPassant = readEnPassant(position, *enPassant);
     if (rulesOf(variant).drops) {
         position.hands.promoted = placement.promoted;
-        for (const char c : fen->hand) {
+        for (const char c : hand) {
             const int32_t code = chess::pieceFromCharacter(c);
             const int32_t kind = kindOf(code);
             if (kind >= whitePawn && kind <= whiteQueen)
@@ -180,11 +255,35 @@ std::optional<Position> readFen(std::string_view text, Variant variant)
     return position;
 }
 
+std::string placementText(const Board& board)
+{
+    std::string text;
+    for (int row = 0; row < 8; ++row) {
+        int emptySquares = 0;
+        for (int column = 0; column < 8; ++column) {
+            const int32_t code = board[static_cast<std::size_t>(row * 8 + column)];
+            if (!isPiece(code)) {
+                ++emptySquares;
+                continue;
+            }
+            if (emptySquares > 0)
+                text.push_back(static_cast<char>('0' + emptySquares));
+            emptySquares = 0;
+            text.push_back(chess::pieceLetter(code));
+        }
+        if (emptySquares > 0)
+            text.push_back(static_cast<char>('0' + emptySquares));
+        if (row < 7)
+            text.push_back('/');
+    }
+    return text;
+}
+
 std::string fenText(const Position& position)
 {
     const bool house = rulesOf(position.variant).drops;
     std::string text;
-    const std::string placement = chess::placementText(position.board);
+    const std::string placement = placementText(position.board);
     int32_t square = 0;
     for (const char c : placement) {
         text.push_back(c);

@@ -1,6 +1,6 @@
 #include "rules/san_reader.h"
 
-#include "chess/fen.h"
+#include "chess/board.h"
 #include "rules/make_move.h"
 #include "rules/move_generation.h"
 #include "rules/move_text.h"

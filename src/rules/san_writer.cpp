@@ -1,6 +1,6 @@
 #include "rules/san_writer.h"
 
-#include "chess/fen.h"
+#include "chess/board.h"
 #include "rules/attacks.h"
 #include "rules/game_end.h"
 #include "rules/make_move.h"

@@ -8,13 +8,15 @@
 #pragma once
 
 #include "quorix/search_result.h"
-#include "xboard/analysis_position.h"
+#include "rules/analysis_position.h"
 
 #include <optional>
 #include <span>
 #include <string>
 
 namespace corvane::xboard {
+
+using rules::AnalysisPosition;
 
 // `root` is the position the search was handed.
 std::optional<std::string> thinkingLine(

@@ -1,26 +1,14 @@
 #include "xboard/xboard_command.h"
 
+#include "rules/move_text.h"
 #include "text/trimmed_text.h"
 
 #include <array>
-#include <cctype>
 #include <utility>
 
 namespace corvane::xboard {
 
 namespace {
-
-    bool isSquare(std::string_view text)
-    {
-        return text.size() == 2 && text[0] >= 'a' && text[0] <= 'h' && text[1] >= '1'
-            && text[1] <= '8';
-    }
-
-    char promotionLetter(char c)
-    {
-        const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return upper == 'Q' || upper == 'R' || upper == 'B' || upper == 'N' ? upper : '\0';
-    }
 
     // Commands that carry nothing, by their word.
     constexpr std::array<std::pair<std::string_view, CommandKind>, 8> kPlainCommands { {
@@ -38,19 +26,8 @@ namespace {
 
 std::optional<std::string> normalisedMove(std::string_view text)
 {
-    if (text.size() < 4 || !isSquare(text.substr(0, 2)) || !isSquare(text.substr(2, 2)))
-        return std::nullopt;
-    std::string move(text.substr(0, 4));
-    std::string_view rest = text.substr(4);
-    if (rest.empty())
-        return move;
-    if (rest.size() == 2 && rest[0] == '=')
-        rest.remove_prefix(1);
-    if (rest.size() != 1 || promotionLetter(rest[0]) == '\0')
-        return std::nullopt;
-    move += '=';
-    move += promotionLetter(rest[0]);
-    return move;
+    const auto move = rules::boardMoveOfText(text);
+    return move ? std::optional<std::string>(rules::coordinateText(*move)) : std::nullopt;
 }
 
 Command parseCommand(std::string_view line)

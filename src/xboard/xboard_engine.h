@@ -7,7 +7,7 @@
 #pragma once
 
 #include "quorix/quorix_engine.h"
-#include "xboard/analysis_position.h"
+#include "rules/analysis_position.h"
 #include "xboard/line_sink.h"
 
 #include <atomic>
@@ -17,6 +17,8 @@
 #include <thread>
 
 namespace corvane::xboard {
+
+using rules::AnalysisPosition;
 
 class XboardEngine {
 public:

@@ -21,5 +21,15 @@ namespace {
         EXPECT_EQ(board[60], piece::blackQueen);
     }
 
+    TEST(BoardEncoding, SquareNamesAndLetters)
+    {
+        EXPECT_EQ(squareName(0), "a8");
+        EXPECT_EQ(squareName(63), "h1");
+        EXPECT_EQ(squareName(64), "");
+        EXPECT_EQ(pieceLetter(piece::whiteKnight), 'N');
+        EXPECT_EQ(pieceLetter(piece::blackKing), 'k');
+        EXPECT_EQ(pieceLetter(13), ' ');
+    }
+
 } // namespace
 } // namespace corvane::chess

@@ -2,8 +2,8 @@
 // same scene, elements and hits on every board, with the board turned by the one flag only.
 #include "chessboard/board_picture.h"
 
-#include "chess/fen.h"
 #include "chessboard/board_orientation.h"
+#include "rules/position_fen.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
     {
         BoardPicture picture;
         picture.shown.position.board
-            = chess::parseFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR")->board;
+            = rules::readFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR")->board;
         picture.shown.flipped = flipped;
         picture.shown.lastFrom = 52;
         picture.shown.lastTo = 36;

@@ -2,7 +2,6 @@
 
 #include "offline/offline_books.h"
 #include "offline/offline_game.h"
-#include "offline/ply.h"
 #include "offline/result_decision.h"
 
 #include <gtest/gtest.h>
@@ -17,35 +16,31 @@ namespace {
         return [](std::uint32_t) { return 0u; };
     }
 
-    TEST(EngineEntry, EngineMovesBecomeDisplayTexts)
+    TEST(EngineEntry, EngineMovesBecomeTextsOfRealSquares)
     {
         struct Row {
             const char* name;
             bool playerWhite;
             EngineMove move;
-            const char* display;
             const char* real;
         };
-        // Engine square s is display index s - 1; the display is turned for a Black human.
+        // The engine numbers the squares from the human's side of the board.
         const Row rows[] = {
-            { "black engine pawn", true, { 13, 29, 0, 0 }, "e7e5", "e7e5" },
-            { "white engine pawn", false, { 12, 28, 0, 0 }, "d7d5", "e2e4" },
-            { "black engine promotes", true, { 53, 61, 0, 5 }, "e2e1=Q", "e2e1=Q" },
-            { "white engine promotes to a knight", false, { 12, 4, 0, 2 }, "d7d8=N", "e2e1=N" },
-            { "giveaway king promotion", true, { 49, 57, 0, 6 }, "a2a1=K", "a2a1=K" },
-            { "black engine drop", true, { -2, 22, 0, 0 }, "N@f6", "N@f6" },
-            { "white engine drop", false, { -1, 22, 0, 0 }, "P@f6", "P@c3" },
-            { "black engine castles towards a8", true, { 5, 3, 0, 0 }, "e8c8", "e8c8" },
-            { "chess960 first rook, White human", true, { 5, 3, -1, 0 }, "o-o-o", "o-o-o" },
-            { "chess960 second rook, White human", true, { 5, 7, -2, 0 }, "o-o", "o-o" },
-            { "chess960 first rook, Black human", false, { 4, 2, -1, 0 }, "o-o", "o-o" },
-            { "chess960 second rook, Black human", false, { 4, 6, -2, 0 }, "o-o-o", "o-o-o" },
+            { "black engine pawn", true, { 13, 29, 0, 0 }, "e7e5" },
+            { "white engine pawn", false, { 12, 28, 0, 0 }, "e2e4" },
+            { "black engine promotes", true, { 53, 61, 0, 5 }, "e2e1=Q" },
+            { "white engine promotes to a knight", false, { 12, 4, 0, 2 }, "e2e1=N" },
+            { "giveaway king promotion", true, { 49, 57, 0, 6 }, "a2a1=K" },
+            { "black engine drop", true, { -2, 22, 0, 0 }, "N@f6" },
+            { "white engine drop", false, { -1, 22, 0, 0 }, "P@c3" },
+            { "black engine castles towards a8", true, { 5, 3, 0, 0 }, "e8c8" },
+            { "chess960 first rook, White human", true, { 5, 3, -1, 0 }, "o-o-o" },
+            { "chess960 second rook, White human", true, { 5, 7, -2, 0 }, "o-o" },
+            { "chess960 first rook, Black human", false, { 4, 2, -1, 0 }, "o-o" },
+            { "chess960 second rook, Black human", false, { 4, 6, -2, 0 }, "o-o-o" },
         };
-        for (const Row& row : rows) {
-            const std::string display = engineMoveText(row.move, row.playerWhite);
-            EXPECT_EQ(display, row.display) << row.name;
-            EXPECT_EQ(row.playerWhite ? display : mirroredText(display), row.real) << row.name;
-        }
+        for (const Row& row : rows)
+            EXPECT_EQ(engineMoveText(row.move, row.playerWhite), row.real) << row.name;
     }
 
     TEST(EngineEntry, MaterialTestForTheLowestLevels)
@@ -61,7 +56,7 @@ namespace {
         EXPECT_TRUE(endGamesExtend(ahead));
     }
 
-    TEST(EngineEntry, ComputerMoveGoesToBothListsWithThinking)
+    TEST(EngineEntry, ComputerMoveIsAppendedWithThinking)
     {
         EngineEntry entry(nullptr, firstChoice());
         entry.setSeed(7);
@@ -74,7 +69,7 @@ namespace {
         EXPECT_TRUE(reply.hashTableMade);
         EXPECT_EQ(applyEngineReply(game, reply), AppliedReply::appended);
         ASSERT_EQ(game.moveTop(), 2);
-        EXPECT_EQ(game.reverseMoveList()[1], mirroredText(game.moveList()[1]));
+        EXPECT_EQ(game.moveTexts()[1], reply.moveText);
         EXPECT_FALSE(game.thinkingLine.empty());
         EXPECT_TRUE(game.thinkingScore.starts_with("Depth: ")) << game.thinkingScore;
         EXPECT_TRUE(game.thinkingScore.ends_with(" secs ")) << game.thinkingScore;
@@ -127,7 +122,7 @@ namespace {
         ASSERT_TRUE(chess.appendPly("e2e4"));
         const EngineReply reply = entry.computeMove(chess, 1);
         EXPECT_TRUE(reply.fromBook);
-        EXPECT_EQ(reply.displayText, "e7e5");
+        EXPECT_EQ(reply.moveText, "e7e5");
     }
 
     TEST(EngineEntry, RepliesThatAreNotAppended)
@@ -150,11 +145,11 @@ namespace {
         EXPECT_EQ(applyEngineReply(game, none), AppliedReply::refused);
         EngineReply illegal;
         illegal.status = EngineReply::Status::move;
-        illegal.displayText = "e2e5";
+        illegal.moveText = "e2e5";
         illegal.generation = game.generation();
         EXPECT_EQ(applyEngineReply(game, illegal), AppliedReply::refused);
         EngineReply stale = illegal;
-        stale.displayText = "e2e4";
+        stale.moveText = "e2e4";
         stale.generation = game.generation() + 1;
         EXPECT_EQ(applyEngineReply(game, stale), AppliedReply::stale);
         EXPECT_EQ(game.moveTop(), 0);

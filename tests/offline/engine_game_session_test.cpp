@@ -3,7 +3,6 @@
 #include "offline/engine_entry.h"
 
 #include "offline/offline_game.h"
-#include "offline/ply.h"
 #include "offline/result_decision.h"
 
 #include <gtest/gtest.h>
@@ -33,13 +32,7 @@ namespace {
             // sides[0] has a Black human, so its engine plays White.
             Side& mover = sides[ply % 2];
             Side& other = sides[1 - ply % 2];
-            EXPECT_EQ(mover.game.displayBoard(),
-                [&] {
-                    Board turned = other.game.displayBoard();
-                    chess::flipBoard(turned);
-                    return turned;
-                }())
-                << "ply " << ply;
+            EXPECT_EQ(mover.game.position(), other.game.position()) << "ply " << ply;
             const EngineReply reply = mover.entry.computeMove(mover.game, 1);
             if (reply.status == EngineReply::Status::resign)
                 return "resigned";
@@ -48,9 +41,9 @@ namespace {
             if (reply.status != EngineReply::Status::move)
                 return {};
             EXPECT_EQ(applyEngineReply(mover.game, reply), AppliedReply::appended)
-                << chess::variantName(variant) << " ply " << ply << " " << reply.displayText;
-            EXPECT_TRUE(other.game.appendPly(mirroredText(reply.displayText)))
-                << chess::variantName(variant) << " ply " << ply << " " << reply.displayText;
+                << chess::variantName(variant) << " ply " << ply << " " << reply.moveText;
+            EXPECT_TRUE(other.game.appendPly(reply.moveText))
+                << chess::variantName(variant) << " ply " << ply << " " << reply.moveText;
             const std::string result = decideResult(mover.game, true);
             if (!result.empty()) {
                 EXPECT_EQ(decideResult(other.game, false).empty(), false);

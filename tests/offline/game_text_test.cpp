@@ -1,9 +1,8 @@
 #include "offline/game_text.h"
 
-#include "chess/pgn_date.h"
+#include "platform/pgn_date.h"
 
 #include "offline/offline_game.h"
-#include "offline/ply.h"
 #include "offline/result_decision.h"
 #include "offline/support/game_setup.h"
 
@@ -49,8 +48,8 @@ namespace {
         game.setPlayers(false, true);
         game.startNewGame(firstChoice());
         // Computer (White) then the human, both given as display texts.
-        ASSERT_TRUE(game.appendPly(mirroredText("e2e4")));
-        ASSERT_TRUE(game.appendPly(mirroredText("e7e5")));
+        ASSERT_TRUE(game.appendPly("e2e4"));
+        ASSERT_TRUE(game.appendPly("e7e5"));
         ASSERT_TRUE(finishGame(game, "Draw/Rep"));
         const std::string text = pgnText(game, "2026.01.02");
         EXPECT_NE(text.find("[Event \"Quorix Chess960 40 moves 5 min\"]\n"), std::string::npos);
@@ -170,7 +169,7 @@ namespace {
         std::ifstream in(folder / kSavedGamesFile, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        const std::string once = pgnText(game, chess::todayPgnDate()) + "\r\n";
+        const std::string once = pgnText(game, platform::todayPgnDate()) + "\r\n";
         EXPECT_EQ(text.str(), once + once);
         EXPECT_FALSE(saveToPgn(game, folder / "missing" / "deeper"));
         std::filesystem::remove_all(folder);

@@ -1,7 +1,7 @@
-#include "offline/legal_moves.h"
-
+#include "offline/offline_board_rules.h"
 #include "offline/offline_game.h"
 #include "offline/support/game_setup.h"
+#include "rules/move_text.h"
 
 #include <gtest/gtest.h>
 
@@ -115,8 +115,8 @@ namespace {
         ASSERT_EQ(playReal(game, { "e1f1", "e8d8", "f1g1", "d8e8", "g1h1", "e8d8" }), 6);
         EXPECT_EQ(game.position().hands.holdings[1], 1);
         int knightDrops = 0;
-        for (const LegalMove& move : game.legalMoves())
-            knightDrops += move.from == 102;
+        for (const rules::Move& move : game.legalMoves())
+            knightDrops += move.isDrop() && move.dropped == chess::piece::whiteKnight;
         EXPECT_EQ(knightDrops, 61);
     }
 
@@ -126,18 +126,18 @@ namespace {
             OfflineGame game = gameFrom("4k3/8/8/8/8/8/3p4/4K3", Variant::Crazyhouse, playerWhite);
             ASSERT_EQ(playReal(game, { "e1d2", "e8d8" }), 2);
             int whitePawnDrops = 0;
-            for (const LegalMove& move : game.legalMoves()) {
-                if (move.from == 101) {
+            for (const rules::Move& move : game.legalMoves()) {
+                if (move.isDrop() && move.dropped == chess::piece::whitePawn) {
                     ++whitePawnDrops;
                     const int32_t row = rules::rowOf(move.to);
                     EXPECT_TRUE(row > 0 && row < 7);
                 }
             }
             EXPECT_EQ(whitePawnDrops, 48 - 1) << "all but the king's square";
-            ASSERT_TRUE(game.appendPly(playerWhite ? "P@e4" : "P@d5"));
+            ASSERT_TRUE(game.appendPly("P@e4"));
             bool blackDrops = false;
-            for (const LegalMove& move : game.legalMoves())
-                blackDrops = blackDrops || isDrop(move.from);
+            for (const rules::Move& move : game.legalMoves())
+                blackDrops = blackDrops || move.isDrop();
             EXPECT_FALSE(blackDrops);
         }
     }
@@ -147,30 +147,34 @@ namespace {
         OfflineGame game = gameFrom("r5k1/8/8/8/8/8/8/RK5R", Variant::Chess960);
         const auto& list = game.legalMoves();
         int step = -1, castle = -1;
-        for (int i = 0; i < list.count; ++i) {
-            const LegalMove& move = list.moves[i];
+        for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+            const rules::Move& move = list[static_cast<std::size_t>(i)];
             if (move.from == 57 && move.to == 58)
-                (move.castle == 0 ? step : castle) = i;
-            if (move.castle == -1) {
-                EXPECT_EQ(move.to, 58);
-            }
+                (move.isCastle() ? castle : step) = i;
         }
         ASSERT_GE(step, 0);
         ASSERT_GE(castle, 0);
         EXPECT_LT(step, castle);
-        EXPECT_EQ(game.moveText(list.moves[castle]), "o-o-o");
+        EXPECT_EQ(rules::coordinateText(game.position(), list[static_cast<std::size_t>(castle)]),
+            "o-o-o");
+        // On the board the king steps to c1, and castles by moving onto its rook.
+        OfflineBoardRules board(game, [] { return false; });
+        EXPECT_EQ(board.checkMove(57, 58), chessboard::MoveCheck::Move);
+        std::vector<int> targets = shownTargets(game, 57);
+        std::sort(targets.begin(), targets.end());
+        EXPECT_EQ(targets, (std::vector<int> { 49, 50, 56, 58, 63 })) << "a2 is the a8 rook's";
         ASSERT_TRUE(game.appendPly("o-o-o"));
-        EXPECT_EQ(game.displayBoard()[58], chess::piece::whiteKing);
-        EXPECT_EQ(game.displayBoard()[59], chess::piece::whiteRook);
+        EXPECT_EQ(game.position().board[58], chess::piece::whiteKing);
+        EXPECT_EQ(game.position().board[59], chess::piece::whiteRook);
     }
 
     TEST(LegalMoves, Chess960CastleJudgedWithoutKingAndRook)
     {
         // The b1 rook shields c1 from the a1 queen: castling would leave the king in check.
         OfflineGame shielded = gameFrom("k7/8/8/8/8/8/8/qR4K1", Variant::Chess960);
-        EXPECT_EQ(shielded.findLegalMove("o-o-o"), nullptr);
+        EXPECT_EQ(shielded.legalMove("o-o-o"), std::nullopt);
         OfflineGame open = gameFrom("k7/8/8/8/8/8/8/1R4K1", Variant::Chess960);
-        EXPECT_NE(open.findLegalMove("o-o-o"), nullptr);
+        EXPECT_NE(open.legalMove("o-o-o"), std::nullopt);
     }
 
     TEST(LegalMoves, Chess960ComputerCastlesKingSideForABlackHuman)
@@ -178,22 +182,28 @@ namespace {
         OfflineGame game
             = gameFrom("rk5r/pppppppp/8/8/8/8/PPPPPPPP/RK5R", Variant::Chess960, false);
         ASSERT_TRUE(game.appendPly("o-o"));
-        EXPECT_EQ(game.displayBoard()[63 - *chess::squareFromName("g1")], chess::piece::whiteKing);
-        EXPECT_EQ(game.displayBoard()[63 - *chess::squareFromName("f1")], chess::piece::whiteRook);
-        EXPECT_EQ(game.displayBoard()[63 - *chess::squareFromName("h1")], chess::piece::empty);
+        const auto at = [&game](const char* name) {
+            return game.position().board[static_cast<std::size_t>(*chess::squareFromName(name))];
+        };
+        EXPECT_EQ(at("g1"), chess::piece::whiteKing);
+        EXPECT_EQ(at("f1"), chess::piece::whiteRook);
+        EXPECT_EQ(at("h1"), chess::piece::empty);
     }
 
-    TEST(LegalMoves, PromotionIsOneEntry)
+    TEST(LegalMoves, APromotionIsOneTargetWithFourPieces)
     {
-        const OfflineGame game = gameFrom("k7/4P3/8/8/8/8/8/4K3", Variant::Chess);
+        OfflineGame game = gameFrom("k7/4P3/8/8/8/8/8/4K3", Variant::Chess);
         int toLastRow = 0;
-        for (const LegalMove& move : game.legalMoves()) {
+        for (const rules::Move& move : game.legalMoves()) {
             if (move.from == 12) {
                 ++toLastRow;
-                EXPECT_TRUE(isPromotion(game.position(), move, game.rules()));
+                EXPECT_NE(move.promotion, 0);
             }
         }
-        EXPECT_EQ(toLastRow, 1);
+        EXPECT_EQ(toLastRow, 4);
+        EXPECT_EQ(shownTargets(game, 12), (std::vector<int> { 4 }));
+        OfflineBoardRules board(game, [] { return false; });
+        EXPECT_EQ(board.checkMove(12, 4), chessboard::MoveCheck::Promotion);
     }
 
 } // namespace

@@ -2,10 +2,10 @@
 // board's picture: 76 elements in reading order, 86 in crazyhouse.
 #include "offline/offline_board_scene.h"
 
-#include "chess/fen.h"
 #include "chessboard/board_picture.h"
 #include "offline/offline_game.h"
 #include "offline/support/game_setup.h"
+#include "rules/position_fen.h"
 
 #include <gtest/gtest.h>
 

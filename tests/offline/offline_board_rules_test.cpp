@@ -1,10 +1,12 @@
 #include "offline/offline_board_rules.h"
 
-#include "chess/fen.h"
 #include "chessboard/board_input.h"
 #include "offline/offline_board_scene.h"
 #include "offline/offline_game.h"
 #include "offline/support/game_setup.h"
+#include "rules/position_fen.h"
+
+#include "rules/move_text.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +42,8 @@ namespace {
     protected:
         OfflineBoardRulesTest()
         {
-            rules.setOnMoveChosen([this](const LegalMove& move, std::string_view promotion) {
-                recorder.moves.push_back(game.moveText(move, promotion));
+            rules.setOnMoveChosen([this](const rules::Move& move) {
+                recorder.moves.push_back(rules::coordinateText(game.position(), move));
             });
         }
         void play(const char* placement, Variant variant = Variant::Chess, bool white = true)
@@ -159,7 +161,7 @@ namespace {
         EXPECT_EQ(game.scrollMoveTop(), 2);
         input.arrowClicked(1);
         EXPECT_EQ(game.scrollMoveTop(), 0);
-        EXPECT_EQ(game.lastFrom(), -1);
+        EXPECT_EQ(game.lastFrom(), kNoSquare);
         input.arrowClicked(3);
         EXPECT_EQ(game.scrollMoveTop(), 1);
         input.arrowClicked(4);

@@ -1,7 +1,6 @@
 #include "offline/offline_books.h"
 
 #include "offline/offline_game.h"
-#include "offline/ply.h"
 
 #include <gtest/gtest.h>
 
@@ -108,17 +107,9 @@ namespace {
         black.setPlayers(false, false);
         black.startNewGame([](std::uint32_t) { return 0u; });
         black.setBooks(booksWith(kSmallBook));
-        ASSERT_TRUE(black.appendPly(mirroredText("e2e4")));
+        ASSERT_TRUE(black.appendPly("e2e4"));
         black.setThinkingToPossibleBookMoves();
         EXPECT_EQ(black.thinkingLine, "e5(2) c5(1)");
-    }
-
-    TEST(OfflineBooks, FlipToBlack)
-    {
-        EXPECT_EQ(flipWhiteBookMoveToBlack("a2a4"), "h7h5");
-        EXPECT_EQ(flipWhiteBookMoveToBlack("h2h4"), "a7a5");
-        EXPECT_EQ(flipWhiteBookMoveToBlack("e2e4"), "d7d5");
-        EXPECT_EQ(flipWhiteBookMoveToBlack("e2e"), "e2e");
     }
 
     TEST(OfflineBooks, ResourceBooksAreRead)

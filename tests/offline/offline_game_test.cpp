@@ -1,8 +1,10 @@
+#include "chessboard/board_orientation.h"
 #include "offline/offline_game.h"
 
-#include "chess/fen.h"
-#include "offline/ply.h"
+#include "chess/board.h"
+#include "offline/offline_board_rules.h"
 #include "offline/support/game_setup.h"
+#include "rules/move_text.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +14,6 @@ namespace corvane::offline {
 namespace {
 
     using namespace chess::piece;
-    using testing::displaySquare;
     using testing::gameFrom;
     using testing::playReal;
 
@@ -29,7 +30,7 @@ namespace {
     TEST(OfflineGame, NewRecordHoldsTheStartPosition)
     {
         const OfflineGame game;
-        EXPECT_EQ(game.displayBoard(), chess::standardStartPosition());
+        EXPECT_EQ(game.position().board, chess::standardStartPosition());
         EXPECT_EQ(game.flipType(), "1");
         EXPECT_EQ(game.moveTop(), 0);
         EXPECT_EQ(game.position().castling, kStartRights);
@@ -37,7 +38,7 @@ namespace {
         EXPECT_TRUE(game.records()[0].whiteToMove);
         EXPECT_EQ(game.materialText(), "39-39");
         EXPECT_TRUE(game.gameNumber.empty());
-        EXPECT_EQ(game.legalMoves().count, 20);
+        EXPECT_EQ(game.legalMoves().size(), 20u);
     }
 
     TEST(OfflineGame, BlackHumanSeesTheTurnedBoard)
@@ -45,9 +46,14 @@ namespace {
         OfflineGame game;
         game.playerWhite = false;
         game.startNewGame(fixedRandom({ 0 }));
-        EXPECT_EQ(game.displayBoard()[0], whiteRook);
-        EXPECT_EQ(game.displayBoard()[3], whiteKing);
-        EXPECT_EQ(game.displayBoard()[59], blackKing);
+        EXPECT_TRUE(game.flipped());
+        const auto shown = [&game](int square) {
+            return game.position()
+                .board[static_cast<std::size_t>(chessboard::displaySquare(square, game.flipped()))];
+        };
+        EXPECT_EQ(shown(0), whiteRook);
+        EXPECT_EQ(shown(3), whiteKing);
+        EXPECT_EQ(shown(59), blackKing);
         EXPECT_EQ(game.flipType(), "0");
         // Only the view turns: the position itself stays the right way up.
         EXPECT_EQ(game.position().board, chess::standardStartPosition());
@@ -77,11 +83,11 @@ namespace {
             EXPECT_LT(rooks[0], king) << seed;
             EXPECT_GT(rooks[1], king) << seed;
             EXPECT_TRUE(game.getFRFen().ends_with(" w KQkq - 0 1"));
-            EXPECT_EQ(game.displayBoard(), start);
+            EXPECT_EQ(game.position().board, start);
             seen.insert(game.getFRFen());
         }
         EXPECT_GT(seen.size(), 10u);
-        EXPECT_EQ(OfflineGame().getFRFen(), "8/8/8/8/8/8/8/8 w KQkq - 0 1");
+        EXPECT_EQ(OfflineGame().getFRFen(), "8/8/8/8/8/8/8/8 w - - 0 1");
     }
 
     TEST(OfflineGame, EngineRatingInItsClockField)
@@ -114,26 +120,25 @@ namespace {
         EXPECT_EQ(game.blackClock, "");
     }
 
-    TEST(OfflineGame, PliesAreKeptTwiceAndReplayed)
+    TEST(OfflineGame, PliesAreKeptAndReplayed)
     {
         OfflineGame game;
         ASSERT_EQ(playReal(game, { "e2e4", "e7e5", "g1f3" }), 3);
-        EXPECT_EQ(game.moveList(), (std::vector<std::string> { "e2e4", "e7e5", "g1f3" }));
-        EXPECT_EQ(game.reverseMoveList(), (std::vector<std::string> { "d7d5", "d2d4", "b8c6" }));
+        EXPECT_EQ(game.moveTexts(), (std::vector<std::string> { "e2e4", "e7e5", "g1f3" }));
+        EXPECT_EQ(game.plies()[0], rules::boardMove(52, 36));
         EXPECT_EQ(game.lastMove(), "2 Nf3 ");
         EXPECT_EQ(game.lastFrom(), *chess::squareFromName("g1"));
         EXPECT_EQ(game.lastTo(), *chess::squareFromName("f3"));
-        EXPECT_EQ(game.line()[0].from, 64 - *chess::squareFromName("e2"));
         game.setScrollMoveTop(2);
         EXPECT_EQ(game.lastMove(), "1.. e5 ");
-        EXPECT_EQ(game.displayBoard()[*chess::squareFromName("g1")], whiteKnight);
+        EXPECT_EQ(game.position().board[*chess::squareFromName("g1")], whiteKnight);
         game.setScrollMoveTop(0);
         EXPECT_EQ(game.lastMove(), "");
-        EXPECT_EQ(game.displayBoard(), chess::standardStartPosition());
+        EXPECT_EQ(game.position().board, chess::standardStartPosition());
         EXPECT_EQ(game.moveTop(), 3);
         // A move from an earlier position discards the later plies.
         ASSERT_TRUE(game.appendPly("d2d4"));
-        EXPECT_EQ(game.moveList(), (std::vector<std::string> { "d2d4" }));
+        EXPECT_EQ(game.moveTexts(), (std::vector<std::string> { "d2d4" }));
     }
 
     TEST(OfflineGame, IllegalOrMalformedPliesAreRefused)
@@ -149,27 +154,28 @@ namespace {
         EXPECT_FALSE(promotion.appendPly("e7e8"));
         EXPECT_FALSE(promotion.appendPly("e7e8=K"));
         EXPECT_TRUE(promotion.appendPly("e7e8=N"));
-        EXPECT_EQ(promotion.displayBoard()[4], whiteKnight);
+        EXPECT_EQ(promotion.position().board[4], whiteKnight);
         OfflineGame giveaway = gameFrom("k7/4P3/8/8/8/8/8/4K3", Variant::Giveaway);
         EXPECT_TRUE(giveaway.appendPly("e7e8=K"));
-        EXPECT_EQ(giveaway.displayBoard()[4], whiteKing);
+        EXPECT_EQ(giveaway.position().board[4], whiteKing);
     }
 
     TEST(OfflineGame, Chess960CastleWithTheRookOfTheRight)
     {
         OfflineGame game = gameFrom("1r3k1r/8/8/8/8/8/8/1R3KR1", Variant::Chess960);
-        const LegalMove* castle = game.findLegalMove("o-o");
-        ASSERT_NE(castle, nullptr);
+        const auto castle = game.legalMove("o-o");
+        ASSERT_NE(castle, std::nullopt);
         EXPECT_EQ(castle->from, 61);
         EXPECT_EQ(castle->to, 62);
-        EXPECT_EQ(game.moveText(*castle), "o-o");
+        EXPECT_EQ(game.castleRook(*castle), 62);
+        EXPECT_EQ(rules::coordinateText(game.position(), *castle), "o-o");
         ASSERT_TRUE(game.appendPly("o-o"));
-        EXPECT_EQ(game.displayBoard()[62], whiteKing);
-        EXPECT_EQ(game.displayBoard()[61], whiteRook);
-        EXPECT_EQ(game.displayBoard()[57], whiteRook);
+        EXPECT_EQ(game.position().board[62], whiteKing);
+        EXPECT_EQ(game.position().board[61], whiteRook);
+        EXPECT_EQ(game.position().board[57], whiteRook);
         EXPECT_FALSE(game.position().castling.has(true, true));
         EXPECT_FALSE(game.position().castling.has(true, false));
-        EXPECT_EQ(game.reverseMoveList().back(), "o-o");
+        EXPECT_EQ(game.moveTexts().back(), "o-o");
         EXPECT_EQ(game.lastMove(), "1 o-o");
         EXPECT_EQ(game.fiftyMoveCounter(), 1);
     }
@@ -180,8 +186,8 @@ namespace {
         ASSERT_TRUE(game.appendPly("e2e4"));
         EXPECT_EQ(game.position().enPassant, *chess::squareFromName("e3"));
         ASSERT_TRUE(game.appendPly("d4e3"));
-        EXPECT_EQ(game.displayBoard()[*chess::squareFromName("e4")], empty);
-        EXPECT_EQ(game.displayBoard()[*chess::squareFromName("e3")], blackPawn);
+        EXPECT_EQ(game.position().board[*chess::squareFromName("e4")], empty);
+        EXPECT_EQ(game.position().board[*chess::squareFromName("e3")], blackPawn);
         EXPECT_EQ(game.position().enPassant, kNoSquare);
     }
 
@@ -190,9 +196,9 @@ namespace {
         OfflineGame game = gameFrom("4k3/8/8/8/3p4/6N1/4P3/4K2n", Variant::Crazyhouse);
         ASSERT_EQ(playReal(game, { "e1d1", "h1g3", "e2e4" }), 3);
         EXPECT_EQ(game.position().hands.holdings[6], 1);
-        EXPECT_NE(game.findLegalMove("d4e3"), nullptr);
+        EXPECT_NE(game.legalMove("d4e3"), std::nullopt);
         ASSERT_TRUE(game.appendPly("N@e6"));
-        EXPECT_EQ(game.displayBoard()[*chess::squareFromName("e6")], blackKnight);
+        EXPECT_EQ(game.position().board[*chess::squareFromName("e6")], blackKnight);
         EXPECT_EQ(game.position().hands.holdings[6], 0);
         EXPECT_EQ(game.position().enPassant, kNoSquare);
         EXPECT_EQ(game.fiftyMoveCounter(), 1);
@@ -203,9 +209,9 @@ namespace {
         OfflineGame game = gameFrom("2rqr2k/2ppp3/8/8/8/8/8/3QK3", Variant::Atomic);
         ASSERT_TRUE(game.appendPly("d1d7"));
         for (const char* gone : { "c8", "d8", "e8", "d7", "d1" })
-            EXPECT_EQ(game.displayBoard()[*chess::squareFromName(gone)], empty) << gone;
-        EXPECT_EQ(game.displayBoard()[*chess::squareFromName("c7")], blackPawn);
-        EXPECT_EQ(game.displayBoard()[*chess::squareFromName("e7")], blackPawn);
+            EXPECT_EQ(game.position().board[*chess::squareFromName(gone)], empty) << gone;
+        EXPECT_EQ(game.position().board[*chess::squareFromName("c7")], blackPawn);
+        EXPECT_EQ(game.position().board[*chess::squareFromName("e7")], blackPawn);
     }
 
     TEST(OfflineGame, CrazyhousePromotedPawnReturnsAsAPawn)
@@ -215,9 +221,9 @@ namespace {
         EXPECT_EQ(game.position().hands.holdings[5], 1) << "a black pawn, not a queen";
         EXPECT_EQ(game.position().hands.holdings[9], 0);
         EXPECT_EQ(game.position().hands.promoted, 0u) << "the promoted queen is gone";
-        EXPECT_NE(game.findLegalMove("a1a2"), nullptr);
+        EXPECT_NE(game.legalMove("a1a2"), std::nullopt);
         ASSERT_TRUE(game.appendPly("a1a2"));
-        EXPECT_NE(game.findLegalMove("P@e4"), nullptr);
+        EXPECT_NE(game.legalMove("P@e4"), std::nullopt);
     }
 
     TEST(OfflineGame, ThreeChecksAreCounted)

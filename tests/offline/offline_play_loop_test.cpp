@@ -27,10 +27,15 @@ namespace {
         setup.game.startNewGame(kFirst);
     }
 
-    // The human's move: the first legal one, as a text in display squares.
+    // The human's move: the first legal one, a promotion making a queen.
     void playFirstLegal(LoopSetup& setup)
     {
-        setup.loop.playerMove(*setup.game.legalMoves().begin(), "Q");
+        for (const rules::Move& move : setup.game.legalMoves()) {
+            if (move.promotion == 0 || move.promotion == chess::piece::whiteQueen) {
+                setup.loop.playerMove(move);
+                return;
+            }
+        }
     }
 
     int count(const std::vector<std::string>& list, const std::string& item)
@@ -110,7 +115,7 @@ namespace {
         LoopSetup setup;
         newGame(setup, Variant::Chess, true, false);
         for (const char* ply : { "f2f3", "e7e5", "g2g4", "d8h4" })
-            setup.loop.playerMove(*setup.game.findLegalMove(ply), "");
+            setup.loop.playerMove(*setup.game.legalMove(ply));
         EXPECT_TRUE(setup.dispatcher.background.empty());
         EXPECT_EQ(setup.game.gameNumber, "Player2 Wins");
         EXPECT_EQ(setup.game.resultCode, "1");
@@ -128,7 +133,7 @@ namespace {
             newGame(setup, Variant::Chess, true, false);
             ::testing::internal::CaptureStderr();
             for (const char* ply : { "f2f3", "e7e5", "g2g4", "d8h4" })
-                setup.loop.playerMove(*setup.game.findLegalMove(ply), "");
+                setup.loop.playerMove(*setup.game.legalMove(ply));
             ::testing::internal::GetCapturedStderr();
             EXPECT_EQ(setup.game.gameNumber, "Player2 Wins");
             EXPECT_TRUE(entry.untouched()) << corvane::testing::hostileName(kind);
@@ -151,7 +156,7 @@ namespace {
             corvane::testing::FullDisk disk(file, 40);
             ::testing::internal::CaptureStderr();
             for (const char* ply : { "f2f3", "e7e5", "g2g4", "d8h4" })
-                setup.loop.playerMove(*setup.game.findLegalMove(ply), "");
+                setup.loop.playerMove(*setup.game.legalMove(ply));
             ::testing::internal::GetCapturedStderr();
         }
         EXPECT_EQ(setup.game.gameNumber, "Player2 Wins");
@@ -166,8 +171,8 @@ namespace {
         newGame(setup, Variant::Chess, true, false);
         ASSERT_EQ(playReal(setup.game, { "e2e4", "e7e5", "g1f3" }), 3);
         setup.game.setScrollMoveTop(1);
-        setup.loop.playerMove(*setup.game.findLegalMove("c7c5"), "");
-        EXPECT_EQ(setup.game.moveList(), (std::vector<std::string> { "e2e4", "c7c5" }));
+        setup.loop.playerMove(*setup.game.legalMove("c7c5"));
+        EXPECT_EQ(setup.game.moveTexts(), (std::vector<std::string> { "e2e4", "c7c5" }));
     }
 
     TEST(PlayLoop, AStoppedSearchIsForgottenAndCanBeResumed)
@@ -184,12 +189,8 @@ namespace {
         EXPECT_EQ(setup.game.moveTop(), 2);
     }
 
-    TEST(PlayLoop, ThinkingOfABlackHumanInCrazyhouseIsMirrored)
+    TEST(PlayLoop, ThinkingOfABlackHumanInCrazyhouseNamesTheRealSquares)
     {
-        EXPECT_EQ(justifyThinkingLine("b1c3 g8f6"), "g8f6 b1c3");
-        EXPECT_EQ(justifyThinkingLine("p@e4 e2e1=Q ab"), "p@d5 d7d8");
-        EXPECT_EQ(justifyThinkingLine(""), "");
-
         LoopSetup setup;
         setup.settings.setShowThinking(true);
         newGame(setup, Variant::Crazyhouse, false);
@@ -197,7 +198,7 @@ namespace {
         setup.answer();
         ASSERT_EQ(setup.game.moveTop(), 1);
         const std::string first = setup.game.thinkingLine.substr(0, 4);
-        EXPECT_EQ(first, setup.game.reverseMoveList()[0]) << setup.game.thinkingLine;
+        EXPECT_EQ(first, setup.game.moveTexts()[0]) << setup.game.thinkingLine;
         EXPECT_NE(setup.game.thinkingScore.find("Depth: "), std::string::npos);
     }
 
@@ -220,16 +221,16 @@ namespace {
         const auto reply = [](const OfflineGame& game, const char* text) {
             EngineReply r;
             r.status = *text ? EngineReply::Status::move : EngineReply::Status::noMove;
-            r.displayText = text;
+            r.moveText = text;
             r.generation = game.generation();
             return r;
         };
         // In giveaway castling ignores attacks: the reply that once stalled the game stands.
         LoopSetup castles;
         castles.game = testing::gameFrom("r3k2r/7n/8/8/8/8/8/R3K2R", Variant::Giveaway);
-        castles.loop.playerMove(*castles.game.findLegalMove("a1a8"), "");
+        castles.loop.playerMove(*castles.game.legalMove("a1a8"));
         castles.loop.computerReplied(reply(castles.game, "e8g8"));
-        EXPECT_EQ(castles.game.moveList(), (std::vector<std::string> { "a1a8", "e8g8" }));
+        EXPECT_EQ(castles.game.moveTexts(), (std::vector<std::string> { "a1a8", "e8g8" }));
         EXPECT_FALSE(castles.loop.computerBusy());
 
         // A reply the game refuses: the computer plays a move the game accepts.
@@ -331,12 +332,12 @@ namespace {
         GameActions actions(setup.loop, kFirst);
         newGame(setup, Variant::Chess, true, false);
         for (const char* ply : { "f2f3", "e7e5", "g2g4", "d8h4" })
-            setup.loop.playerMove(*setup.game.findLegalMove(ply), "");
+            setup.loop.playerMove(*setup.game.legalMove(ply));
         ASSERT_EQ(setup.game.gameNumber, "Player2 Wins");
         ASSERT_TRUE(actions.retractMove());
         EXPECT_EQ(setup.game.gameNumber, "");
         EXPECT_EQ(setup.game.resultCode, "*");
-        setup.loop.playerMove(*setup.game.findLegalMove("d8h4"), "");
+        setup.loop.playerMove(*setup.game.legalMove("d8h4"));
         EXPECT_EQ(setup.game.gameNumber, "Player2 Wins");
         EXPECT_EQ(setup.game.resultCode, "1");
     }

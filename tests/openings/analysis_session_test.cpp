@@ -2,7 +2,6 @@
 // the bridge's batches reach the engine through the command file, and the engine's thinking
 // lines come back through the output file into the panel's text. Waits are bounded; the poll
 // timer is ticked by the test instead of every 0.4 seconds.
-#include "chess/fen.h"
 #include "openings/analysis_move_now.h"
 #include "openings/engine_bridge.h"
 #include "openings/engine_bridge_board_tab.h"
@@ -72,7 +71,7 @@ namespace {
         // Move Now reads the shown variation after the line: its first move is White's second.
         const auto choice = openings::moveNowChoice(display_.shown.back(), line_);
         ASSERT_TRUE(choice);
-        xboard::AnalysisPosition afterLine;
+        rules::AnalysisPosition afterLine;
         afterLine.play("e2e4");
         afterLine.play("e7e5");
         EXPECT_TRUE(afterLine.play(choice->coordinateMove)) << choice->coordinateMove;

@@ -22,6 +22,7 @@ namespace {
             { "a second line", "e2e4\nquit", false },
             { "a trailing blank", "e2e4 ", false },
             { "a promotion to a king", "e7e8=K", false },
+            { "a promotion letter without its sign", "e7e8Q", false },
             { "empty", "", false },
         };
         for (const Case& c : cases)
@@ -45,6 +46,9 @@ namespace {
             { "a carriage return", "4k3/8/8/8/8/8/8/4K3 w - -\r0", false },
             { "a line feed", "4k3/8/8/8/8/8/8/4K3 w - - 0\nquit", false },
             { "a crazyhouse hand", "4k3/8/8/8/8/8/8/4K3[Qn] w - - 0", false },
+            { "an empty hand", "4k3/8/8/8/8/8/8/4K3[] w - - 0", true },
+            { "a promotion mark", "4k3/8/8/8/8/8/8/Q~3K3 w - - 0", false },
+            { "check counters", "4k3/8/8/8/8/8/8/4K3 w - - 3+3 0", false },
         };
         for (const Case& c : cases)
             EXPECT_EQ(isEngineFen(c.text), c.fit) << c.name;

@@ -81,7 +81,6 @@ namespace {
         EXPECT_EQ(input.from(), square("e2"));
         input.tap(at("e4"));
         EXPECT_EQ(game.moveList(), (std::vector<std::string> { "e2e4" }));
-        EXPECT_EQ(game.reverseMoveList(), (std::vector<std::string> { "d7d5" }));
         EXPECT_EQ(game.scrollMoveTop(), 1);
         EXPECT_EQ(input.from(), -1);
         EXPECT_EQ(recorder.sounds, (std::vector<std::string> { "move" }));

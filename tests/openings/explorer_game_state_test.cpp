@@ -1,6 +1,6 @@
 #include "openings/explorer_game_state.h"
 
-#include "chess/fen.h"
+#include "chess/board.h"
 #include "openings/support/fixture_databases.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +76,6 @@ namespace {
         game.setListener(&listener);
         play(game, { "e2e4", "e7e5" });
         EXPECT_EQ(game.moveList(), (std::vector<std::string> { "e2e4", "e7e5" }));
-        EXPECT_EQ(game.reverseMoveList(), (std::vector<std::string> { "d7d5", "d2d4" }));
         EXPECT_EQ(game.moveTop(), 2);
         EXPECT_EQ(game.scrollMoveTop(), 2);
         EXPECT_EQ(game.lastMove(), "1.. e7e5");
@@ -248,11 +247,10 @@ namespace {
         EXPECT_EQ(game.resultText(), "Draw/Mat");
     }
 
-    TEST_F(ExplorerGameStateTest, DisplayBoardFollowsTheFlip)
+    TEST_F(ExplorerGameStateTest, TheFlipLeavesThePositionTheRightWayUp)
     {
         ExplorerGameState game(databases_);
         game.setUserFlip(true);
-        EXPECT_EQ(game.displayBoard()[0], chess::piece::whiteRook);
         EXPECT_EQ(game.board()[0], chess::piece::blackRook);
         EXPECT_TRUE(game.hasLegalMoveFrom(square("g1")));
         EXPECT_FALSE(game.hasLegalMoveFrom(square("e1")));

@@ -1,6 +1,6 @@
 #include "openings/explorer_position.h"
 
-#include "chess/fen.h"
+#include "chess/board.h"
 #include "openings/move_notation.h"
 #include "openings/support/explorer_lines.h"
 
@@ -163,7 +163,7 @@ namespace {
             "P3k3/8/8/8/8/8/8/4K3 w - - 0 1",
         };
         for (const char* fen : rows)
-            EXPECT_FALSE(ExplorerPosition::fromFen(*chess::parseFen(fen))) << fen;
+            EXPECT_FALSE(ExplorerPosition::fromFen(fen)) << fen;
     }
 
     TEST(ExplorerPosition, FenRightsNeedTheirPieces)

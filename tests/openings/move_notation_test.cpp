@@ -148,8 +148,7 @@ namespace {
     {
         const auto move = *parseCoordinateText("e7e8=Q");
         EXPECT_EQ(coordinateText(move), "e7e8=Q");
-        EXPECT_EQ(mirroredCoordinateText(*parseCoordinateText("e2e4")), "d7d5");
-        for (const char* bad : { "e7e8=K", "e7e8Q", "e7", "i2i4", "e2e4=", "" })
+        for (const char* bad : { "e7e8=K", "e7", "i2i4", "e2e4=", "" })
             EXPECT_FALSE(parseCoordinateText(bad)) << bad;
         EXPECT_EQ(promotionSuffix(chess::piece::blackRook), "=R");
         EXPECT_EQ(promotionSuffix(0), "");

@@ -94,9 +94,6 @@ namespace {
             { "still_to_give", "4k3/8/8/8/8/8/8/4K3 w - - 3+1 0 1", 0, 2 },
             { "still_to_give_without_clocks", "4k3/8/8/8/8/8/8/4K3 w - - 1+2", 2, 1 },
             { "given_at_the_end", "4k3/8/8/8/8/8/8/4K3 w - - 0 1 +2+1", 2, 1 },
-            // As the rules core reads it: after the move counters a word that counts no checks
-            // is not read.
-            { "no_counters_after_the_move_counters", "4k3/8/8/8/8/8/8/4K3 w - - 0 1 +4+0", 0, 0 },
         };
         for (const Row& row : rows) {
             auto position = parseFen(row.fen);

@@ -1,6 +1,6 @@
 #include "quorix/rules_adapter.h"
 
-#include "chess/fen.h"
+#include "chess/board.h"
 #include "quorix/perft.h"
 #include "rules/attacks.h"
 #include "rules/make_move.h"

@@ -28,17 +28,65 @@ namespace {
             ASSERT_TRUE(position) << row.name;
             EXPECT_EQ(fenText(*position), row.fen) << row.name;
         }
-        // Counters count 0 to 3 checks: larger ones are no counters, and a word where the move
-        // counters stand must be a number; after the move counters nothing else is read.
-        for (const char* counters : { "4+3", "3+9", "9+9", "+4+0 0 1" })
+        // Counters count 0 to 3 checks: larger ones are no counters, a word where the move
+        // counters stand must be a number, and a trailing word that is no pair of counters is
+        // refused.
+        for (const char* counters : { "4+3", "3+9", "9+9", "+4+0 0 1", "0 9 +4+0" })
             EXPECT_FALSE(
                 readFen(std::string("4k3/8/8/8/8/8/8/4K3 w - - ") + counters, Variant::ThreeChecks))
                 << counters;
-        EXPECT_EQ(readFen("4k3/8/8/8/8/8/8/4K3 w - - 0 9 +4+0", Variant::ThreeChecks)->checksGiven,
-            (std::array<int32_t, 2> { 0, 0 }));
         // Checks given may be written at the end, as some programs write them.
         EXPECT_EQ(readFen("4k3/8/8/8/8/8/8/4K3 w - - 0 9 +2+0", Variant::ThreeChecks)->checksGiven,
             (std::array<int32_t, 2> { 2, 0 }));
+    }
+
+    TEST(PositionFen, FieldsAfterThePlacement)
+    {
+        const auto position
+            = readFen("rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR[Qn] b KQkq e3 3 12",
+                Variant::Crazyhouse);
+        ASSERT_TRUE(position);
+        EXPECT_FALSE(position->whiteToMove);
+        EXPECT_TRUE(position->castling.has(true, true) && position->castling.has(false, false));
+        EXPECT_EQ(position->enPassant, *chess::squareFromName("e3"));
+        EXPECT_EQ(position->halfmoveClock, 3);
+        EXPECT_EQ(position->fullmoveNumber, 12);
+        EXPECT_EQ(position->hands.count(true, chess::piece::whiteQueen), 1);
+        EXPECT_EQ(position->hands.count(false, chess::piece::whiteKnight), 1);
+        EXPECT_EQ(position->board[*chess::squareFromName("c5")], chess::piece::blackPawn);
+
+        // The placement alone takes the defaults of the later fields.
+        const auto alone = readFen("8/8/8/8/8/8/8/K6k");
+        ASSERT_TRUE(alone);
+        EXPECT_EQ(fenText(*alone), "8/8/8/8/8/8/8/K6k w - - 0 1");
+    }
+
+    TEST(PositionFen, MalformedTextIsRefused)
+    {
+        const std::pair<const char*, const char*> rows[] = {
+            { "empty", "" },
+            { "seven ranks", "8/8/8/8/8/8/8 w - - 0 1" },
+            { "nine ranks", "8/8/8/8/8/8/8/8/8 w - - 0 1" },
+            { "rank too long", "9/8/8/8/8/8/8/8 w - - 0 1" },
+            { "rank too short", "7/8/8/8/8/8/8/8 w - - 0 1" },
+            { "piece past the rank", "8p/8/8/8/8/8/8/8 w - - 0 1" },
+            { "unknown letter", "8/8/8/8/8/8/8/7x w - - 0 1" },
+            { "bad side", "8/8/8/8/8/8/8/8 x - - 0 1" },
+            { "side as a word", "4k3/8/8/8/8/8/8/4K3 white - - 0 1" },
+            { "bad castling", "8/8/8/8/8/8/8/8 w KQxz - 0 1" },
+            { "bad en passant", "8/8/8/8/8/8/8/8 w - e9 0 1" },
+            { "negative counter", "8/8/8/8/8/8/8/8 w - - -1 1" },
+            { "unclosed hand", "8/8/8/8/8/8/8/8[Pn w - - 0 1" },
+            { "check counter above three", "4k3/8/8/8/8/8/8/4K3 w - - 4+4 0 1" },
+            { "checks given above three", "4k3/8/8/8/8/8/8/4K3 w - - 0+9 0 1" },
+            { "trailing checks above three", "4k3/8/8/8/8/8/8/4K3 w - - 0 1 +4+0" },
+            { "trailing three counters", "4k3/8/8/8/8/8/8/4K3 w - - 0 1 +1+2+3" },
+            { "a seventh field", "4k3/8/8/8/8/8/8/4K3 w - - 0 1 x" },
+        };
+        for (const auto& [name, text] : rows) {
+            EXPECT_FALSE(readFen(text)) << name;
+            EXPECT_FALSE(readFen(text, Variant::ThreeChecks)) << name;
+        }
     }
 
     TEST(PositionFen, RightsAndEnPassantThatCannotBeUsedAreDropped)

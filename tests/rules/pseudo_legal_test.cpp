@@ -1,6 +1,6 @@
 #include "rules/move_generation.h"
 
-#include "chess/fen.h"
+#include "chess/board.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // position it holds writes a FEN that reads back to itself and that the search takes.
 #include "openings/engine_input_text.h"
 #include "quorix/quorix_engine.h"
-#include "xboard/analysis_position.h"
+#include "rules/analysis_position.h"
 #include "xboard/xboard_command.h"
 
 #include <cstdint>
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using xboard::CommandKind;
     static quorix::QuorixEngine* search = new quorix::QuorixEngine;
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    xboard::AnalysisPosition position;
+    rules::AnalysisPosition position;
     while (!text.empty()) {
         const std::size_t end = std::min(text.find('\n'), text.size());
         const std::string_view line = text.substr(0, end);
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
 
         const std::string fen = position.fenText();
-        xboard::AnalysisPosition again;
+        rules::AnalysisPosition again;
         if (!again.setBoard(fen) || again.fenText() != fen || !search->setPosition(fen))
             std::abort();
     }

@@ -1,6 +1,6 @@
-// libFuzzer target: FEN text. A text that is read writes back as a FEN that reads to the same
-// position.
-#include "chess/fen.h"
+// libFuzzer target: FEN text. A text that is read writes back as a FEN that reads to a position
+// written the same way.
+#include "rules/position_fen.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -8,12 +8,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto position = corvane::chess::parseFen(text);
-    if (!position)
-        return 0;
-    const auto again = corvane::chess::parseFen(corvane::chess::fenText(*position));
-    if (!again || again->board != position->board || again->whiteToMove != position->whiteToMove
-        || again->castling != position->castling || again->enPassant != position->enPassant)
-        std::abort();
+    for (const auto variant : { corvane::chess::Variant::Chess, corvane::chess::Variant::Crazyhouse,
+             corvane::chess::Variant::ThreeChecks }) {
+        const auto position = corvane::rules::readFen(text, variant);
+        if (!position)
+            continue;
+        const auto again = corvane::rules::readFen(corvane::rules::fenText(*position), variant);
+        if (!again || corvane::rules::fenText(*again) != corvane::rules::fenText(*position))
+            std::abort();
+    }
     return 0;
 }

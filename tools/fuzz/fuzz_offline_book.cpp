@@ -51,8 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int ply = 0; ply < 4; ++ply) {
         bookCandidatesText(books, game, 5);
         const std::string move = bookMoveForComputer(books, game, first);
-        if (move.empty()
-            || !game.appendPly(game.playerWhite ? move : flipWhiteBookMoveToBlack(move)))
+        if (move.empty() || !game.appendPly(move))
             break;
     }
     return 0;

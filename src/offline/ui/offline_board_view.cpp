@@ -18,12 +18,11 @@ OfflineBoardView::OfflineBoardView(OfflineGame& game, const settings::SharedSett
 
 void OfflineBoardView::setOnMoveChosen(MoveChosen chosen)
 {
-    rules_.setOnMoveChosen(
-        [this, chosen = std::move(chosen)](const LegalMove& move, std::string_view promotion) {
-            if (chosen)
-                chosen(move, promotion);
-            redraw();
-        });
+    rules_.setOnMoveChosen([this, chosen = std::move(chosen)](const rules::Move& move) {
+        if (chosen)
+            chosen(move);
+        redraw();
+    });
 }
 
 void OfflineBoardView::redraw()

@@ -69,9 +69,7 @@ PlayScreen::PlayScreen(PlayScreenParts parts, std::function<void()> close, QWidg
     setPalette(white);
     setAccessibleName(localizedText("Play Quorix"));
     status_->hide();
-    board_->setOnMoveChosen([this](const LegalMove& move, std::string_view promotion) {
-        loop_.playerMove(move, promotion);
-    });
+    board_->setOnMoveChosen([this](const rules::Move& move) { loop_.playerMove(move); });
     // The buttons act as soon as they are pressed.
     connect(gameButton_, &QPushButton::pressed, this, &PlayScreen::gameButtonPressed);
     connect(rulesButton_, &QPushButton::pressed, this, &PlayScreen::rulesButtonPressed);

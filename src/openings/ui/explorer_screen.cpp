@@ -1,6 +1,5 @@
 #include "openings/ui/explorer_screen.h"
 
-#include "chess/pgn_date.h"
 #include "openings/board_pgn_record.h"
 #include "openings/explorer_board_accessibility.h"
 #include "openings/move_notation.h"
@@ -10,6 +9,7 @@
 #include "openings/ui/explorer_board_view.h"
 #include "openings/ui/note_editor.h"
 #include "openings/ui/pgn_browser_view.h"
+#include "platform/pgn_date.h"
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/menu_popup.h"
@@ -280,7 +280,7 @@ void ExplorerScreen::saveBoardToPgn()
 {
     std::string failure;
     const BoardSave saved = openings::saveBoardToPgn(
-        game_, services_.folders.documents, chess::todayPgnDate(), &failure);
+        game_, services_.folders.documents, platform::todayPgnDate(), &failure);
     if (saved == BoardSave::Failed)
         platform::qt::showAlert(this, localizedText("Save Board to PGN"),
             localizedText("The line could not be saved to openings-user-games.pgn.") + "\n\n"

@@ -1,7 +1,9 @@
 #include "offline/support/game_setup.h"
+#include "chessboard/board_orientation.h"
 
-#include "chess/fen.h"
-#include "offline/ply.h"
+#include "offline/offline_board_rules.h"
+#include "rules/move_text.h"
+#include "rules/position_fen.h"
 
 namespace corvane::offline::testing {
 
@@ -10,7 +12,7 @@ OfflineGame gameFrom(const char* placement, Variant variant, bool playerWhite)
     OfflineGame game;
     game.variant = variant;
     game.playerWhite = playerWhite;
-    game.fenBoard = chess::parseFen(placement)->board;
+    game.fenBoard = rules::readFen(placement)->board;
     game.useFenBoard = true;
     game.truncateMoves(0);
     game.reloadMovesFromMoveList();
@@ -21,8 +23,7 @@ int playReal(OfflineGame& game, const std::vector<std::string>& plies)
 {
     int accepted = 0;
     for (const std::string& ply : plies) {
-        const std::string display = game.playerWhite ? ply : mirroredText(ply);
-        if (!game.appendPly(display))
+        if (!game.appendPly(ply))
             break;
         ++accepted;
     }
@@ -31,16 +32,16 @@ int playReal(OfflineGame& game, const std::vector<std::string>& plies)
 
 int32_t displaySquare(const OfflineGame& game, const char* name)
 {
-    const int32_t square = *chess::squareFromName(name);
-    return game.playerWhite ? square : 63 - square;
+    return chessboard::displaySquare(*chess::squareFromName(name), game.flipped());
 }
 
 std::vector<std::string> legalTexts(const OfflineGame& game)
 {
     std::vector<std::string> texts;
-    for (const LegalMove& move : game.legalMoves()) {
-        const std::string text = game.moveText(move);
-        texts.push_back(game.playerWhite ? text : mirroredText(text));
+    for (const rules::Move& move : game.legalMoves()) {
+        // The board shows a promotion once; its text names the queen.
+        if (move.promotion == 0 || move.promotion == chess::piece::whiteQueen)
+            texts.push_back(rules::coordinateText(game.position(), move));
     }
     return texts;
 }

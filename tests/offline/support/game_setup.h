@@ -11,7 +11,7 @@ namespace corvane::offline::testing {
 // A game of `variant` for a human of the given colour, starting from `placement` (White to move).
 OfflineGame gameFrom(const char* placement, Variant variant, bool playerWhite = true);
 
-// Appends plies given in real square names (mirrored for a Black human); stops at the first
+// Appends plies given in real square names; stops at the first
 // refused one and returns how many were accepted.
 int playReal(OfflineGame& game, const std::vector<std::string>& plies);
 

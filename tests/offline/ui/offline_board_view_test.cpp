@@ -1,10 +1,10 @@
 #include "offline/ui/offline_board_view.h"
 
 #include "offline/offline_game.h"
-#include "offline/ply.h"
+#include "rules/move_text.h"
 
-#include "chess/fen.h"
 #include "chessboard/ui/promotion_picker.h"
+#include "rules/position_fen.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -41,15 +41,15 @@ namespace {
         void play(const char* placement, Variant variant = Variant::Chess)
         {
             game.variant = variant;
-            game.fenBoard = chess::parseFen(placement)->board;
+            game.fenBoard = rules::readFen(placement)->board;
             game.useFenBoard = true;
             game.truncateMoves(0);
             game.reloadMovesFromMoveList();
             view = std::make_unique<OfflineBoardView>(
                 game, settings, images, [this] { return busy; });
-            view->setOnMoveChosen([this](const LegalMove& move, std::string_view promotion) {
-                moves.push_back(game.moveText(move, promotion));
-                game.appendPly(moves.back());
+            view->setOnMoveChosen([this](const rules::Move& move) {
+                moves.push_back(rules::coordinateText(game.position(), move));
+                game.appendPly(move);
             });
             view->resize(1024, 641);
             view->show();

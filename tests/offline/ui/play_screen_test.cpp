@@ -1,7 +1,8 @@
+#include "chessboard/board_orientation.h"
 #include "offline/ui/play_screen.h"
 
 #include "offline/game_text.h"
-#include "offline/ply.h"
+#include "offline/offline_board_rules.h"
 #include "offline/ui/new_game_dialog.h"
 #include "offline/ui/offline_board_view.h"
 #include "offline/ui/rules_panel.h"
@@ -188,10 +189,10 @@ namespace {
                 expectLastMoveSpoken("the computer's move");
             if (!setup.game.gameNumber.empty())
                 break;
-            const LegalMove move = *setup.game.legalMoves().begin();
+            const rules::Move move = *setup.game.legalMoves().begin();
             const int before = setup.game.moveTop();
-            pickWithKeys(move.from);
-            pickWithKeys(move.to);
+            pickWithKeys(chessboard::displaySquare(move.from, setup.game.flipped()));
+            pickWithKeys(chessboard::displaySquare(move.to, setup.game.flipped()));
             if (board()->promotionShown())
                 QTest::keyClick(board()->promotionPicker(), Qt::Key_Return);
             ASSERT_EQ(setup.game.moveTop(), before + 1) << "the human's move was made";
@@ -276,7 +277,7 @@ namespace {
             clickSquare(to);
             EXPECT_FALSE(screen->playLoop().computerBusy());
         }
-        EXPECT_EQ(setup.game.moveList(), (std::vector<std::string> { "e2e4", "e7e5" }));
+        EXPECT_EQ(setup.game.moveTexts(), (std::vector<std::string> { "e2e4", "e7e5" }));
         screen->resignNow();
         EXPECT_EQ(setup.game.gameNumber, "Player Resigns") << "White, the player, was to move";
     }
@@ -329,7 +330,7 @@ namespace {
         screen = setup.makeScreen();
         EXPECT_TRUE(screen->playLoop().computerBusy()) << "the computer's move starts again";
         ASSERT_TRUE(waitFor([&] { return setup.game.moveTop() == 2; }));
-        EXPECT_EQ(setup.game.moveList()[0], "e2e4");
+        EXPECT_EQ(setup.game.moveTexts()[0], "e2e4");
     }
 
     TEST_F(PlayScreenTest, TakeBackAndRematch)

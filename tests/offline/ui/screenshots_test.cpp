@@ -1,6 +1,5 @@
 // Pictures of the play screen, its new-game dialog and its rules page for a person to look at:
 // written to the folder named by CORVANE_SCREENSHOTS, and skipped without it.
-#include "offline/ply.h"
 #include "offline/ui/new_game_dialog.h"
 #include "offline/ui/offline_board_view.h"
 #include "offline/ui/support/play_screen_setup.h"
@@ -56,9 +55,9 @@ namespace {
         setup.game.variant = Variant::Crazyhouse;
         setup.game.setPlayers(false, true);
         setup.game.startNewGame([](std::uint32_t) { return 0u; });
-        // The human plays Black: the shown board names each real square mirrored.
+        // The human plays Black: the board is drawn turned.
         for (const char* ply : { "e2e4", "d7d5", "e4d5", "d8d5", "b1c3", "d5a2", "a1a2" })
-            ASSERT_TRUE(setup.game.appendPly(mirroredText(ply)));
+            ASSERT_TRUE(setup.game.appendPly(ply));
         screen->boardView()->redraw();
         screen->boardView()->setFocus();
         save(*screen, "crazyhouse-black.png");

@@ -1,6 +1,5 @@
 #include "openings/support/explorer_lines.h"
 
-#include "chess/fen.h"
 #include "openings/move_notation.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +20,7 @@ ExplorerPosition afterMoves(std::initializer_list<const char*> moves)
 
 ExplorerPosition positionFromFen(const char* fen)
 {
-    const auto parsed = chess::parseFen(fen);
-    EXPECT_TRUE(parsed) << fen;
-    const auto position = parsed ? ExplorerPosition::fromFen(*parsed) : std::nullopt;
+    const auto position = ExplorerPosition::fromFen(fen);
     EXPECT_TRUE(position) << fen;
     return position.value_or(ExplorerPosition());
 }

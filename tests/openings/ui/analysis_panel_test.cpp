@@ -1,6 +1,5 @@
 #include "openings/ui/analysis_panel.h"
 
-#include "chess/fen.h"
 #include "openings/support/engine_bridge_fakes.h"
 #include "rules/position_fen.h"
 

@@ -1,7 +1,7 @@
 #include "openings/ui/explorer_screen.h"
 
 #include "chess/board.h"
-#include "chess/pgn_date.h"
+#include "platform/pgn_date.h"
 #include "openings/board_pgn_record.h"
 #include "openings/support/fixture_databases.h"
 #include "openings/ui/book_list_view.h"
@@ -9,6 +9,7 @@
 #include "openings/ui/explorer_board_view.h"
 #include "openings/ui/support/explorer_screen_ui_fixture.h"
 #include "openings/user_database.h"
+#include "platform/pgn_date.h"
 #include "support/accessible_names.h"
 
 #include <QAccessible>
@@ -71,7 +72,7 @@ namespace {
         }
         screen->saveBoardToPgn();
         EXPECT_EQ(fileText(documents.path() / "openings-user-games.pgn"),
-            "[Event \"OpeningTree\"]\n[Site \"iPad\"]\n[Date \"" + chess::todayPgnDate()
+            "[Event \"OpeningTree\"]\n[Site \"iPad\"]\n[Date \"" + platform::todayPgnDate()
                 + "\"]\n[Round \"-\"]\n[White \"Openings\"]\n[Black \"Openings\"]\n"
                   "[Result \"*\"]\n\n1. e4 e5 2. Nf3 *\n\r\n");
     }

@@ -4,13 +4,14 @@
 #include "board/support/board_fixtures.h"
 #include "board/support/recording_sender.h"
 #include "board/ui/server_board_view.h"
-#include "chess/fen.h"
 #include "chessboard/ui/board_image_cache.h"
 #include "offline/offline_game.h"
 #include "offline/ui/offline_board_view.h"
 #include "openings/explorer_game_state.h"
 #include "openings/opening_databases.h"
 #include "openings/ui/explorer_board_view.h"
+#include "rules/move_text.h"
+#include "rules/position_fen.h"
 
 #include <QApplication>
 #include <QTest>
@@ -67,18 +68,14 @@ namespace {
         {
             game_.variant = offline::Variant::Chess;
             game_.playerWhite = !blackBelow;
-            game_.fenBoard = chess::parseFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR")->board;
+            game_.fenBoard = rules::readFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR")->board;
             game_.useFenBoard = true;
             game_.truncateMoves(0);
             game_.reloadMovesFromMoveList();
-            view_.setOnMoveChosen(
-                [this](const offline::LegalMove& move, std::string_view promotion) {
-                    // The game keeps its plies as shown; the moves are told by real squares.
-                    const offline::GameRules rules = game_.rules();
-                    moves_.push_back(chess::squareName(rules.shown(move.from))
-                        + chess::squareName(rules.shown(move.to)));
-                    game_.appendPly(game_.moveText(move, promotion));
-                });
+            view_.setOnMoveChosen([this](const rules::Move& move) {
+                moves_.push_back(rules::coordinateText(game_.position(), move));
+                game_.appendPly(move);
+            });
         }
         chessboard::ui::BoardView& view() override { return view_; }
         Moves moves() const override { return moves_; }

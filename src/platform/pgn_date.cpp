@@ -1,8 +1,8 @@
-#include "chess/pgn_date.h"
+#include "platform/pgn_date.h"
 
 #include <ctime>
 
-namespace corvane::chess {
+namespace corvane::platform {
 
 std::string todayPgnDate()
 {
@@ -14,4 +14,4 @@ std::string todayPgnDate()
     return buffer;
 }
 
-} // namespace corvane::chess
+} // namespace corvane::platform

@@ -1,8 +1,8 @@
-#include "xboard/analysis_position.h"
+#include "rules/analysis_position.h"
 
 #include <gtest/gtest.h>
 
-namespace corvane::xboard {
+namespace corvane::rules {
 namespace {
 
     AnalysisPosition played(std::initializer_list<const char*> moves)
@@ -80,4 +80,4 @@ namespace {
     }
 
 } // namespace
-} // namespace corvane::xboard
+} // namespace corvane::rules

@@ -1,7 +1,9 @@
-// The position the stand-in engine analyses: the standard start or a FEN given by "setboard",
-// with the moves played on it since, as a position of normal chess of the rules core (whose
-// move number numbers a variation's moves). Only legal moves are played and only positions
-// that can arise are set; a refused move or FEN leaves everything as it was.
+// The position an analysis follows: the standard start or a FEN set up, with the moves played on
+// it since in coordinate text, as a position of normal chess (whose move number numbers a
+// variation's moves). The stand-in engine analyses it; the explorer's bridge follows the
+// position it handed the engine to know when there is nothing left to analyse. Only legal moves
+// are played and only positions that can arise are set; a refused move or FEN leaves
+// everything as it was.
 #pragma once
 
 #include "rules/position.h"
@@ -9,7 +11,10 @@
 #include <string>
 #include <string_view>
 
-namespace corvane::xboard {
+namespace corvane::rules {
+
+// Checkmate and stalemate leave the engine no move to analyse.
+enum class AnalysisEnd { none, checkmate, stalemate };
 
 class AnalysisPosition {
 public:
@@ -25,13 +30,16 @@ public:
     // a piece becomes a queen); false unless it is legal here.
     bool play(std::string_view coordinateMove);
 
-    const rules::Position& position() const { return position_; }
+    const Position& position() const { return position_; }
     int fullmoveNumber() const { return position_.fullmoveNumber; }
     // All six fields, as the search is handed the position.
     std::string fenText() const;
+    // Only mate and stalemate end the analysis: a draw by the counters or by material still
+    // has moves worth a look.
+    AnalysisEnd end() const;
 
 private:
-    rules::Position position_;
+    Position position_;
 };
 
-} // namespace corvane::xboard
+} // namespace corvane::rules

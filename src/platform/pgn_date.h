@@ -4,8 +4,8 @@
 
 #include <string>
 
-namespace corvane::chess {
+namespace corvane::platform {
 
 std::string todayPgnDate();
 
-} // namespace corvane::chess
+} // namespace corvane::platform
