@@ -206,8 +206,7 @@ void applyStyle12Line(session::GameState& game, const Style12Line& line, bool ch
     game.setEngineLastMove("none");
     if (line.lastMoveText != "none") {
         if (session::GameStateListener* listener = game.listener())
-            listener->lastMoveAnnounced(
-                game, session::GameState::getAccessibleLastMove(game.lastMoveText()));
+            listener->lastMoveAnnounced(game, game.lastMoveText());
     }
 }
 

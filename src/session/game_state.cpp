@@ -1,6 +1,5 @@
 #include "session/game_state.h"
 
-#include "chessboard/spoken_move.h"
 #include "platform/localized.h"
 #include "text/trimmed_text.h"
 
@@ -233,21 +232,6 @@ void GameState::runningClockUpdate(bool white, double milliseconds, bool running
 void GameState::gameEnded()
 {
     userExamines_ = false;
-}
-
-std::string GameState::getAccessibleLastMove(std::string_view move)
-{
-    // The server board's words: "check", castling in every form, Black's move number as sent.
-    static constexpr std::array<chessboard::SpokenForm, 6> kCastles { {
-        { "o-o-o", "Queen side castle" },
-        { "O-O-O", "Queen side castle" },
-        { "0-0-0", "Queen side castle" },
-        { "o-o", "King side castle" },
-        { "O-O", "King side castle" },
-        { "0-0", "King side castle" },
-    } };
-    static constexpr chessboard::MoveWords kWords { false, "A File", kCastles, true };
-    return chessboard::spokenMove(move, kWords);
 }
 
 void GameState::startGame(const GameStart& start)

@@ -171,7 +171,6 @@ public:
     // the clock that is already stopped changes nothing.
     void runningClockUpdate(bool white, double milliseconds, bool running);
     void gameEnded();
-    static std::string getAccessibleLastMove(std::string_view move);
 
     // A game datagram starts the game: its start fields, no last move, empty hands.
     void startGame(const GameStart& start);

@@ -12,7 +12,8 @@ class GameState;
 class GameStateListener {
 public:
     virtual ~GameStateListener() = default;
-    virtual void lastMoveAnnounced(const GameState& game, const std::string& spoken) = 0;
+    // The server named the game's last move, as it writes it ("12...Nxe4+").
+    virtual void lastMoveAnnounced(const GameState& game, const std::string& moveText) = 0;
 };
 
 } // namespace corvane::session

@@ -1,5 +1,6 @@
 #include "shell/ui/presenter.h"
 
+#include "board/spoken_server_move.h"
 #include "board/ui/board_tab.h"
 #include "board/ui/server_board_view.h"
 #include "connection/ui/log_on_tab.h"
@@ -296,11 +297,12 @@ void Presenter::moveRefused()
         tabBoard()->moveRefused();
 }
 
-void Presenter::lastMoveAnnounced(const session::GameState& game, const std::string& spoken)
+void Presenter::lastMoveAnnounced(const session::GameState& game, const std::string& moveText)
 {
     if (window_ == nullptr || !shown(boardIndex) || tabBoard()->shownGame().get() != &game)
         return;
-    platform::qt::announceToScreenReader(tabBoard(), QString::fromStdString(spoken));
+    platform::qt::announceToScreenReader(
+        tabBoard(), QString::fromStdString(board::spokenServerMove(moveText)));
 }
 
 void Presenter::boardSettingsChanged()

@@ -80,7 +80,7 @@ public:
     void shownGameChanged(const std::shared_ptr<session::GameState>& game) override;
     void setNextPrevGameButtonsVisibleEnabled(bool visible) override;
     // A move of the game on the Board tab's board, spoken to a screen reader.
-    void lastMoveAnnounced(const session::GameState& game, const std::string& spoken) override;
+    void lastMoveAnnounced(const session::GameState& game, const std::string& moveText) override;
     // The settings may have changed: every board takes its background again.
     void boardSettingsChanged();
 
