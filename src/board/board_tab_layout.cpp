@@ -1,6 +1,7 @@
 #include "board/board_tab_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -51,23 +52,28 @@ namespace {
             std::array<ViewRect*, 3> { &f.engine, &f.previousGame, &f.nextGame });
     }
 
+    // What a tall view's console area gives up before the console (for an area ending at
+    // `areaBottom`): the game buttons' row, five points under the console, and what would reach
+    // past the status bar and the tab bar, less what a short tab gives back.
+    double consoleAreaTrim(const BoardTabSpace& s, double areaBottom)
+    {
+        const double offset = s.buttonRow ? kButtonRow : 0;
+        const double needed = areaBottom - 5 + s.statusBarHeight + s.tab.tabBarHeight + 35;
+        double trim = offset + 5 + std::max(needed - s.tab.height, 0.0);
+        if (s.tab.height < 580)
+            trim -= 30;
+        else if (s.tab.height < 680)
+            trim -= 20;
+        return trim;
+    }
+
     // A tall view's console, under the game buttons, fitted to the view.
     void placeConsole(const BoardTabSpace& s, BoardTabFrames& f)
     {
         const ConsoleArea& area = s.consoleArea;
-        const double offset = s.buttonRow ? kButtonRow : 0;
-        const double x = area.x;
-        const double y = area.y + offset;
-        const double w = area.width;
-        double h = area.height - offset - 5;
-        const double needed = y + s.statusBarHeight + h + s.tab.tabBarHeight + 35;
-        if (s.tab.height < needed)
-            h -= needed - s.tab.height;
-        if (s.tab.height < 580)
-            h += 30;
-        else if (s.tab.height < 680)
-            h += 20;
-        f.console = { x, y, w, std::max(h, 0.0) };
+        const double y = area.y + (s.buttonRow ? kButtonRow : 0);
+        const double h = area.height - consoleAreaTrim(s, area.y + area.height);
+        f.console = { area.x, y, static_cast<double>(area.width), std::max(h, 0.0) };
     }
 
     // The notice takes the top of the console's place.
@@ -119,10 +125,12 @@ namespace {
         double gap;
         bool arrowsBesideTyping;
     };
+    // The roomiest rows that share: what a tall view's board leaves room for under it.
+    constexpr RowFit kSharedRows { 28, 5, true };
     constexpr RowFit kRowFits[] = {
         { kRow, kRowGap, false },
         { 28, 5, false },
-        { 28, 5, true },
+        kSharedRows,
         { kMinRow, 4, true },
         { 24, 3, true },
     };
@@ -204,20 +212,45 @@ namespace {
         return cell >= s.quickSeekWidth && cell >= s.chatButtonWidth;
     }
 
+    // The rows under a tall view's console at one fit: the arrows, the typing line, the quick
+    // seeks and "Clear Chat", "Help" and "Videos", with the eight buttons on one row where it
+    // is wide enough.
+    struct RowsUnder {
+        bool arrowsOwnRow;
+        bool sharedRow;
+        int seekRows;
+        int rowCount;
+        double height;
+    };
+
+    RowsUnder rowsUnder(const BoardTabSpace& s, const RowFit& fit)
+    {
+        const double rowWidth = s.consoleArea.width - 80;
+        RowsUnder rows {};
+        rows.arrowsOwnRow = s.arrowRow && !fit.arrowsBesideTyping;
+        rows.sharedRow = fit.arrowsBesideTyping && buttonsFitOneRow(s, rowWidth);
+        rows.seekRows = rows.sharedRow ? 0 : (seeksFitOneRow(s, rowWidth) ? 1 : 2);
+        rows.rowCount = 1 + (rows.sharedRow ? 1 : rows.seekRows + 1) + (rows.arrowsOwnRow ? 1 : 0);
+        rows.height = rows.rowCount * (fit.row + fit.gap);
+        return rows;
+    }
+
+    // The notice over a tall view's console, with its gap.
+    double noticeUnder(const BoardTabSpace& s)
+    {
+        return s.noticeHeight > 0 ? s.noticeHeight + kRowGap : 0;
+    }
+
     // A tall view: the console gives up its bottom to the arrows and the rows, which get lower
     // and share rows before the console gets less than it needs.
     void placeRowsUnder(const BoardTabSpace& s, BoardTabFrames& f)
     {
         const ViewRect area = f.console;
-        const double rowWidth = area.width - 80;
-        const double notice = s.noticeHeight > 0 ? s.noticeHeight + kRowGap : 0;
+        const double notice = noticeUnder(s);
         for (const RowFit& fit : kRowFits) {
             const bool last = &fit == &kRowFits[std::size(kRowFits) - 1];
-            const bool arrowsOwnRow = s.arrowRow && !fit.arrowsBesideTyping;
-            const bool sharedRow = fit.arrowsBesideTyping && buttonsFitOneRow(s, rowWidth);
-            const int seekRows = sharedRow ? 0 : (seeksFitOneRow(s, rowWidth) ? 1 : 2);
-            const int rowCount = 1 + (sharedRow ? 1 : seekRows + 1) + (arrowsOwnRow ? 1 : 0);
-            const double rowsHeight = rowCount * (fit.row + fit.gap);
+            const auto [arrowsOwnRow, sharedRow, seekRows, rowCount, rowsHeight]
+                = rowsUnder(s, fit);
             if (area.height - rowsHeight - notice < s.minConsoleHeight && !last)
                 continue;
             f.console.height = std::max(area.height - rowsHeight, 0.0);
@@ -281,6 +314,14 @@ BoardTabFrames layOutBoardTab(const BoardTabSpace& space)
         layOutBeside(space, frames);
     }
     return frames;
+}
+
+double consoleRoomUnderBoard(const BoardTabSpace& space)
+{
+    const double areaBottom = space.boardHeight - kConsoleAreaBottomMargin;
+    const double needed = consoleAreaTrim(space, areaBottom) + noticeUnder(space)
+        + rowsUnder(space, kSharedRows).height + space.minConsoleHeight;
+    return std::ceil(needed);
 }
 
 ViewRect topGameViewRectangle(const TabSize& tab)

@@ -88,6 +88,12 @@ struct BoardTabSpace {
 // seeks with "Clear Chat", "Help" and "Videos") before the console is too short.
 BoardTabFrames layOutBoardTab(const BoardTabSpace& space);
 
+// The height a tall view's console area needs under the board: the game buttons, the notice,
+// the console's least height and the rows at their roomiest shared fit. The board is made
+// smaller for it; what the board leaves beyond it goes to the console and looser rows.
+// `space.consoleArea.width` is read; its height and top are not.
+double consoleRoomUnderBoard(const BoardTabSpace& space);
+
 // The panels over the board: top games, bots, tournaments and game lists; the find-a-game panel;
 // the explorer (`tabHeight` as the tab reports it); the play screen; the in-game message box
 // (from the board view's frame in the tab).

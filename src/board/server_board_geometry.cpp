@@ -6,11 +6,30 @@ namespace corvane::board {
 
 namespace {
 
+    // Under a tall board: the lower player's line (and the row of examine arrows) before the
+    // console area.
+    constexpr int kUnderBoardText = 50;
+
+    // The Board tab's board in a view as wide as it is high has its text above and under it,
+    // so that view counts as tall too.
+    bool tallView(const BoardSpace& space, int available, int height)
+    {
+        return space.embedded ? available < height : available <= height;
+    }
+
     int topMargin(const BoardSpace& space, int available, int height)
     {
         if (space.embedded)
             return 46;
-        return available < height ? 100 : 0;
+        return tallView(space, available, height) ? 100 : 0;
+    }
+
+    // The largest square that leaves a tall Board tab's console area its room, at least 1.
+    int squareLeavingConsoleRoom(const BoardSpace& space, int top)
+    {
+        const int board = space.height - top - kUnderBoardText - space.examineOffset
+            - kConsoleAreaBottomMargin - space.consoleRoom;
+        return std::max(board / 8, 1);
     }
 
 } // namespace
@@ -36,23 +55,30 @@ BoardGeometry setOffsets(const BoardSpace& space)
 
     const int reserve = space.embedded ? 0 : space.examineOffset + 150;
     const int top = topMargin(space, available, height);
-    int side = available < height ? std::min(available, height - reserve - top) : height;
+    int side
+        = tallView(space, available, height) ? std::min(available, height - reserve - top) : height;
     if (space.embedded)
         side -= 20;
     // A view too small for the margins still gets a board of one-point squares.
     side = std::max(side, 0);
 
-    g.squareX = side / 8;
+    int square = side / 8;
     const bool portrait = height - top > available;
     if (portrait)
-        g.squareX = static_cast<int>(g.squareX * 0.9);
-    g.squareX = std::max(g.squareX, 1);
-    g.squareY = g.squareX;
-    if (space.crazyhouse)
-        g.squareX = std::max(side / 9, 1);
+        square = static_cast<int>(square * 0.9);
+    // A tall Board tab's console keeps its room under the board; the holdings column is then as
+    // tall as the board.
+    const bool capped = !space.embedded && space.consoleRoom > 0 && consoleUnderBoard(space)
+        && square > squareLeavingConsoleRoom(space, top);
+    if (capped) {
+        square = squareLeavingConsoleRoom(space, top);
+        side = 8 * square;
+    }
+    g.squareY = std::max(square, 1);
+    g.squareX = space.crazyhouse ? std::max(side / 9, 1) : g.squareY;
     g.crazyY = std::max(side / 10, 1);
     g.crazyXOffset = 5;
-    if (portrait || space.embedded) {
+    if (portrait || capped || space.embedded) {
         const int boardWidth = space.crazyhouse ? 9 * g.squareX + 5 : 8 * g.squareX;
         g.boardXoffset = std::max((available - boardWidth) / 2, 0);
     }
@@ -65,7 +91,7 @@ ConsoleArea setConsoleBounds(const BoardSpace& space)
 {
     const BoardGeometry g = setOffsets(space);
     ConsoleArea area;
-    if (space.width > space.height) {
+    if (!consoleUnderBoard(space)) {
         area.y = 200;
         area.x = static_cast<float>(g.left() + 8 * g.squareX + 5);
         if (space.crazyhouse)
@@ -73,14 +99,21 @@ ConsoleArea setConsoleBounds(const BoardSpace& space)
         area.width = static_cast<int>(static_cast<float>(space.width) - area.x - 10);
         area.height = 3 * g.squareY;
     } else {
-        area.y = static_cast<float>(8 * g.squareY + 50 + g.boardY + space.examineOffset);
+        area.y
+            = static_cast<float>(8 * g.squareY + kUnderBoardText + g.boardY + space.examineOffset);
         area.x = 5;
         area.width = static_cast<int>(static_cast<float>(space.width) - area.x - 80);
-        area.height = static_cast<int>(static_cast<float>(space.height) - area.y - 10);
+        area.height = static_cast<int>(
+            static_cast<float>(space.height) - area.y - kConsoleAreaBottomMargin);
     }
     area.width = std::max(area.width, 0);
     area.height = std::max(area.height, 0);
     return area;
+}
+
+bool consoleUnderBoard(const BoardSpace& space)
+{
+    return space.width <= space.height;
 }
 
 int examineOffset(bool arrowsStepGame)

@@ -25,12 +25,17 @@ struct BoardSpace {
     // Room under the board for the row of examine arrows (examineOffset()).
     int examineOffset = 0;
     bool crazyhouse = false;
+    // What the Board tab's console area under the board needs at least (its console, the rows
+    // of buttons and the notice): the board gives up size for it. 0: what the board leaves.
+    int consoleRoom = 0;
 };
 
 // The width the board and its text share: half the view with the split-board setting on the
 // Board tab (but never more than the height less one), else the whole width.
 int availableWidth(int width, int height, bool splitBoard, bool embedded);
 
+// A tall view's board (the console stands under it) is made smaller where the console area
+// would be shorter than `consoleRoom`, and then stands centred.
 BoardGeometry setOffsets(const BoardSpace& space);
 
 // The Board tab's console: beside the board in a wide view, under it in a tall one.
@@ -41,7 +46,13 @@ struct ConsoleArea {
     int height = 0;
 };
 
+// Under the board the console area ends this far above the view's bottom.
+inline constexpr int kConsoleAreaBottomMargin = 10;
+
 ConsoleArea setConsoleBounds(const BoardSpace& space);
+
+// The console area stands under the board, not beside it.
+bool consoleUnderBoard(const BoardSpace& space);
 
 // 40 while the four arrows step through the game, else 0.
 int examineOffset(bool arrowsStepGame);

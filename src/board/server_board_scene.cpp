@@ -51,7 +51,7 @@ BoardSpace boardSpace(const SceneInput& input)
     const bool steps = game != nullptr && arrowsStepGame(*game);
     const bool crazyhouse = game != nullptr && isCrazyhouse(*game);
     return { input.width, input.height, input.embedded, input.settings->splitBoard(), 0,
-        examineOffset(steps), crazyhouse };
+        examineOffset(steps), crazyhouse, input.consoleRoom };
 }
 
 BoardLayout layOutBoard(const SceneInput& input)

@@ -19,6 +19,7 @@ SceneInput ServerBoardScenery::sceneInput(const chessboard::SceneRequest& reques
     input.width = request.width;
     input.height = request.height;
     input.embedded = embedded_;
+    input.consoleRoom = consoleRoom_;
     return input;
 }
 

@@ -165,15 +165,6 @@ void BoardTab::setConsoleBounds()
     const platform::ViewRect board = boardFrame(space.tab);
     space.boardWidth = board.width;
     space.boardHeight = board.height;
-    space.consoleArea = boardView_->setConsoleBounds(
-        static_cast<int>(board.width), static_cast<int>(board.height));
-    space.vertical = boardView_->vertical();
-    if (!space.vertical) {
-        space.lowerTextTop = boardView_->lowerPlayerTop(
-            static_cast<int>(board.width), static_cast<int>(board.height));
-        space.upperTextBottom = boardView_->upperPlayerBottom(
-            static_cast<int>(board.width), static_cast<int>(board.height));
-    }
     space.minConsoleHeight = consoleNeeds();
     for (QPushButton* arrow : arrows_) {
         const int needed = arrow->fontMetrics().horizontalAdvance(arrow->text()) + 16;
@@ -191,8 +182,21 @@ void BoardTab::setConsoleBounds()
         const int needed = seek->fontMetrics().horizontalAdvance(seek->text()) + 10;
         space.quickSeekWidth = std::max(space.quickSeekWidth, static_cast<double>(needed));
     }
-    if (!chatPolicyNotice()->isHidden())
-        space.noticeHeight = kNoticeHeight;
+    const int boardWidth = static_cast<int>(board.width);
+    const int boardHeight = static_cast<int>(board.height);
+    // A tall board leaves room under it for the console with the notice, and keeps its size
+    // when the notice goes or the analysis panel takes the console's place: the console or the
+    // panel has what the notice leaves.
+    space.consoleArea = boardView_->setConsoleBounds(boardWidth, boardHeight);
+    space.noticeHeight = kNoticeHeight;
+    boardView_->setConsoleRoom(static_cast<int>(consoleRoomUnderBoard(space)));
+    space.noticeHeight = chatPolicyNotice()->isHidden() ? 0 : kNoticeHeight;
+    space.consoleArea = boardView_->setConsoleBounds(boardWidth, boardHeight);
+    space.vertical = boardView_->vertical();
+    if (!space.vertical) {
+        space.lowerTextTop = boardView_->lowerPlayerTop(boardWidth, boardHeight);
+        space.upperTextBottom = boardView_->upperPlayerBottom(boardWidth, boardHeight);
+    }
     const BoardTabFrames f = layOutBoardTab(space);
 
     const QRect consoleFrame = inTab(f.console, board);

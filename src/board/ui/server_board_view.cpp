@@ -136,6 +136,14 @@ ConsoleArea ServerBoardView::setConsoleBounds(int width, int height) const
     return board::setConsoleBounds(boardSpace(sceneInput(width, height)));
 }
 
+void ServerBoardView::setConsoleRoom(int height)
+{
+    if (height == scenery_.consoleRoom())
+        return;
+    scenery_.setConsoleRoom(height);
+    redrawBoard();
+}
+
 double ServerBoardView::lowerPlayerTop(int width, int height) const
 {
     const SceneInput input = sceneInput(width, height);
