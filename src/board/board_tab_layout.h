@@ -22,6 +22,10 @@ struct TabSize {
 // Under a 30-point band at the top, down to the bottom, less the tab bar.
 platform::ViewRect boardFrame(const TabSize& tab);
 
+// The narrowest column beside a wide board: the players' lines and clocks, the console's lines
+// and the rows of buttons read whole in it.
+inline constexpr int kLeastColumnWidth = 280;
+
 inline constexpr int kQuickSeekCount = 5;
 inline constexpr int kArrowCount = 4;
 

@@ -24,11 +24,15 @@ namespace {
         return tallView(space, available, height) ? 100 : 0;
     }
 
+    // Beside a wide board: the gap before the console column and the margin after it.
+    constexpr int kColumnGap = 5;
+    constexpr int kColumnRightMargin = 10;
+
     // The largest square that leaves a tall Board tab's console area its room, at least 1.
     int squareLeavingConsoleRoom(const BoardSpace& space, int top)
     {
         const int board = space.height - top - kUnderBoardText - space.examineOffset
-            - kConsoleAreaBottomMargin - space.consoleRoom;
+            - kConsoleAreaBottomMargin - space.consoleRoom.height;
         return std::max(board / 8, 1);
     }
 
@@ -59,6 +63,10 @@ BoardGeometry setOffsets(const BoardSpace& space)
         = tallView(space, available, height) ? std::min(available, height - reserve - top) : height;
     if (space.embedded)
         side -= 20;
+    // A wide Board tab keeps its column beside the board (the holdings column included).
+    if (!space.embedded && space.consoleRoom.width > 0 && !consoleUnderBoard(space)
+        && !tallView(space, available, height))
+        side = std::min(side, width - kColumnGap - kColumnRightMargin - space.consoleRoom.width);
     // A view too small for the margins still gets a board of one-point squares.
     side = std::max(side, 0);
 
@@ -66,14 +74,15 @@ BoardGeometry setOffsets(const BoardSpace& space)
     const bool portrait = height - top > available;
     if (portrait)
         square = static_cast<int>(square * 0.9);
-    // A tall Board tab's console keeps its room under the board; the holdings column is then as
-    // tall as the board.
-    const bool capped = !space.embedded && space.consoleRoom > 0 && consoleUnderBoard(space)
+    // A tall Board tab's console keeps its room under the board.
+    const bool capped = !space.embedded && space.consoleRoom.height > 0 && consoleUnderBoard(space)
         && square > squareLeavingConsoleRoom(space, top);
-    if (capped) {
+    if (capped)
         square = squareLeavingConsoleRoom(space, top);
+    // The holdings column beside a board smaller than its side stands as tall as the board,
+    // clear of the lower player's line under it.
+    if (space.crazyhouse && !space.embedded && (capped || portrait))
         side = 8 * square;
-    }
     g.squareY = std::max(square, 1);
     g.squareX = space.crazyhouse ? std::max(side / 9, 1) : g.squareY;
     g.crazyY = std::max(side / 10, 1);
@@ -93,10 +102,11 @@ ConsoleArea setConsoleBounds(const BoardSpace& space)
     ConsoleArea area;
     if (!consoleUnderBoard(space)) {
         area.y = 200;
-        area.x = static_cast<float>(g.left() + 8 * g.squareX + 5);
+        area.x = static_cast<float>(g.left() + 8 * g.squareX + kColumnGap);
         if (space.crazyhouse)
             area.x += static_cast<float>(g.squareX);
-        area.width = static_cast<int>(static_cast<float>(space.width) - area.x - 10);
+        area.width
+            = static_cast<int>(static_cast<float>(space.width) - area.x - kColumnRightMargin);
         area.height = 3 * g.squareY;
     } else {
         area.y

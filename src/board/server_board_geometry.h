@@ -13,6 +13,17 @@ namespace corvane::board {
 
 using chessboard::BoardGeometry;
 
+// What the Board tab needs for its console area; the board gives up size for it. 0: what the
+// board leaves.
+struct ConsoleRoom {
+    // The area's least height under a tall board (the console, the rows of buttons, the notice).
+    int height = 0;
+    // The column's least width beside a wide board.
+    int width = 0;
+
+    bool operator==(const ConsoleRoom&) const = default;
+};
+
 // What the layout depends on besides the size.
 struct BoardSpace {
     int width = 0;
@@ -25,9 +36,7 @@ struct BoardSpace {
     // Room under the board for the row of examine arrows (examineOffset()).
     int examineOffset = 0;
     bool crazyhouse = false;
-    // What the Board tab's console area under the board needs at least (its console, the rows
-    // of buttons and the notice): the board gives up size for it. 0: what the board leaves.
-    int consoleRoom = 0;
+    ConsoleRoom consoleRoom;
 };
 
 // The width the board and its text share: half the view with the split-board setting on the
@@ -35,7 +44,8 @@ struct BoardSpace {
 int availableWidth(int width, int height, bool splitBoard, bool embedded);
 
 // A tall view's board (the console stands under it) is made smaller where the console area
-// would be shorter than `consoleRoom`, and then stands centred.
+// would be lower than `consoleRoom.height`, and then stands centred; a wide view's board is made
+// smaller where the column beside it would be narrower than `consoleRoom.width`.
 BoardGeometry setOffsets(const BoardSpace& space);
 
 // The Board tab's console: beside the board in a wide view, under it in a tall one.

@@ -25,8 +25,8 @@ struct SceneInput {
     int width = 0;
     int height = 0;
     bool embedded = false;
-    // What the Board tab needs of the console area under a tall board.
-    int consoleRoom = 0;
+    // What the Board tab needs for its console area.
+    ConsoleRoom consoleRoom;
 };
 
 // Where things stand, as both painting and hit tests read it.

@@ -21,9 +21,9 @@ public:
         const settings::SharedSettings& settings, bool embedded, const BoardViewState* view);
 
     void setGame(std::shared_ptr<session::GameState> game) { game_ = std::move(game); }
-    // What the Board tab needs of the console area under a tall board.
-    void setConsoleRoom(int height) { consoleRoom_ = height; }
-    int consoleRoom() const { return consoleRoom_; }
+    // What the Board tab needs for its console area.
+    void setConsoleRoom(ConsoleRoom room) { consoleRoom_ = room; }
+    ConsoleRoom consoleRoom() const { return consoleRoom_; }
 
     // The scene's input for a request, with the view's size.
     SceneInput sceneInput(const chessboard::SceneRequest& request) const;
@@ -35,7 +35,7 @@ private:
     bool embedded_;
     const BoardViewState* view_;
     std::shared_ptr<session::GameState> game_;
-    int consoleRoom_ = 0;
+    ConsoleRoom consoleRoom_;
 };
 
 } // namespace corvane::board

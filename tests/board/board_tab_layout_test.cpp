@@ -248,5 +248,62 @@ namespace {
         EXPECT_EQ(a.typingField.y, 837);
     }
 
+    // A tall view whose board left the console area just the room it asked for: the console,
+    // under the notice, reads its three lines, nothing covers another, the rows keep a readable
+    // height and end on the view clear of "Options" and "Actions"; without the notice the console
+    // takes its place.
+    TEST(BoardTabLayout, ATallBoardLeavesTheConsoleItsRoom)
+    {
+        struct Case {
+            const char* name;
+            double width;
+            double height;
+            double quickSeekWidth;
+        };
+        const Case cases[] = {
+            { "a 960 x 1200 window", 960, 1138, 52 },
+            { "the narrowest tall window, its buttons on two rows", 880, 1000, 100 },
+            { "a window as tall as wide", 1200, 1200, 52 },
+        };
+        for (const Case& c : cases) {
+            BoardTabSpace s;
+            s.tab = { c.width, c.height + 30, 0 };
+            s.boardWidth = c.width;
+            s.boardHeight = c.height;
+            s.vertical = true;
+            s.buttonRow = true;
+            s.arrowRow = true;
+            s.noticeHeight = 40;
+            s.minConsoleHeight = kConsoleNeeds;
+            s.arrowWidth = 36;
+            s.chatButtonWidth = 86;
+            s.quickSeekWidth = c.quickSeekWidth;
+            s.consoleArea.width = static_cast<int>(c.width) - 85;
+            const double room = consoleRoomUnderBoard(s);
+            s.consoleArea.x = 5;
+            s.consoleArea.height = static_cast<int>(room);
+            s.consoleArea.y = static_cast<float>(c.height - kConsoleAreaBottomMargin - room);
+            const BoardTabFrames f = layOutBoardTab(s);
+            const auto all = parts(f, true, true);
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                const ViewRect& r = all[i].second;
+                EXPECT_GE(r.y, s.consoleArea.y) << c.name << ": " << all[i].first;
+                EXPECT_LE(r.y + r.height, c.height) << c.name << ": " << all[i].first;
+                for (std::size_t j = i + 1; j < all.size(); ++j)
+                    EXPECT_FALSE(overlap(r, all[j].second))
+                        << c.name << ": " << all[i].first << " and " << all[j].first;
+            }
+            EXPECT_GE(f.console.height, kConsoleNeeds) << c.name;
+            EXPECT_GE(f.typingField.height, 28) << c.name << ": the rows keep their height";
+            EXPECT_GE(f.quickSeeks[4].width, s.quickSeekWidth) << c.name;
+
+            s.noticeHeight = 0;
+            const BoardTabFrames bare = layOutBoardTab(s);
+            EXPECT_DOUBLE_EQ(bare.console.y, f.notice.y) << c.name << ": no gap";
+            // The notice's place goes to the console, or to looser rows under it.
+            EXPECT_GT(bare.console.height, f.console.height) << c.name;
+        }
+    }
+
 } // namespace
 } // namespace corvane::board

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace corvane::board {
 namespace {
 
@@ -27,8 +30,21 @@ namespace {
                 { 1024, 700, false, false, 0, 0, false }, 87, 87, 0, 0, 70 },
             { "examining shrinks the board for the arrow row",
                 { 768, 1024, false, false, 49, 40, false }, 76, 76, 100, 80, 68 },
-            { "crazyhouse squares are narrower than tall", { 700, 700, false, false, 0, 0, true },
+            { "crazyhouse squares are narrower than tall", { 701, 700, false, false, 0, 0, true },
                 77, 87, 0, 0, 70 },
+            // Text above and under the board: side min(700, 700 - 150 - 100) = 450.
+            { "a square view keeps the margins of a tall one",
+                { 700, 700, false, false, 0, 0, false }, 56, 56, 100, 0, 45 },
+            // 1138 - 100 - 50 - 40 - 10 - 340 leaves 598 for the board: squares of 74, not 95.
+            { "a tall Board tab's board gives up size for its console and stands centred",
+                { 960, 1138, false, false, 0, 40, false, { 340, 280 } }, 74, 74, 100, 184, 84 },
+            { "a tall board with room to spare keeps its size",
+                { 960, 1138, false, false, 0, 40, false, { 100, 280 } }, 95, 95, 100, 100, 84 },
+            // 880 - 5 - 10 - 280 leaves 585 beside the column.
+            { "a nearly square wide view keeps the column beside the board",
+                { 880, 878, false, false, 0, 0, false, { 340, 280 } }, 73, 73, 0, 0, 58 },
+            { "a small board's room is the Board tab's alone",
+                { 400, 500, true, false, 0, 0, false, { 400, 300 } }, 42, 42, 46, 32, 38 },
             { "embedded crazyhouse leaves room for the holdings column",
                 { 400, 500, true, false, 0, 0, true }, 42, 42, 46, 8, 38 },
         };
@@ -41,6 +57,42 @@ namespace {
             EXPECT_EQ(g.boardXoffset, c.boardXoffset) << c.name;
             EXPECT_EQ(g.crazyY, c.crazyY) << c.name;
             EXPECT_EQ(g.crazyXOffset, 5) << c.name;
+        }
+    }
+
+    // Every tall Board tab from the narrowest window up keeps the console area its room under a
+    // centred board, and every wide one its column beside the board, in chess and crazyhouse,
+    // examining or not.
+    TEST(BoardGeometry, TheConsoleKeepsItsRoomAtEverySize)
+    {
+        const ConsoleRoom room { 300, 280 };
+        for (const bool crazyhouse : { false, true }) {
+            for (const int examine : { 0, 40 }) {
+                for (int width = 878; width <= 1600; width += 61) {
+                    for (int height = 560; height <= 1700; height += 37) {
+                        const BoardSpace space { width, height, false, false, 0, examine,
+                            crazyhouse, room };
+                        const BoardGeometry g = setOffsets(space);
+                        const ConsoleArea area = setConsoleBounds(space);
+                        const std::string where = std::to_string(width) + " x "
+                            + std::to_string(height) + (crazyhouse ? " crazyhouse" : "")
+                            + (examine > 0 ? " examining" : "");
+                        const int boardWidth
+                            = crazyhouse ? 9 * g.squareX + g.crazyXOffset : 8 * g.squareX;
+                        if (consoleUnderBoard(space)) {
+                            EXPECT_GE(area.height, room.height) << where;
+                            EXPECT_LE(std::abs(width - boardWidth - 2 * g.boardXoffset), 1)
+                                << where << ": centred";
+                            if (crazyhouse)
+                                EXPECT_LE(10 * g.crazyY, 8 * g.squareY)
+                                    << where << ": the holdings column ends with the board";
+                        } else {
+                            EXPECT_GE(area.width, room.width) << where;
+                            EXPECT_LE(8 * g.squareY, height) << where;
+                        }
+                    }
+                }
+            }
         }
     }
 

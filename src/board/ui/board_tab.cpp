@@ -189,7 +189,8 @@ void BoardTab::setConsoleBounds()
     // panel has what the notice leaves.
     space.consoleArea = boardView_->setConsoleBounds(boardWidth, boardHeight);
     space.noticeHeight = kNoticeHeight;
-    boardView_->setConsoleRoom(static_cast<int>(consoleRoomUnderBoard(space)));
+    boardView_->setConsoleRoom(
+        { static_cast<int>(consoleRoomUnderBoard(space)), kLeastColumnWidth });
     space.noticeHeight = chatPolicyNotice()->isHidden() ? 0 : kNoticeHeight;
     space.consoleArea = boardView_->setConsoleBounds(boardWidth, boardHeight);
     space.vertical = boardView_->vertical();

@@ -136,11 +136,11 @@ ConsoleArea ServerBoardView::setConsoleBounds(int width, int height) const
     return board::setConsoleBounds(boardSpace(sceneInput(width, height)));
 }
 
-void ServerBoardView::setConsoleRoom(int height)
+void ServerBoardView::setConsoleRoom(ConsoleRoom room)
 {
-    if (height == scenery_.consoleRoom())
+    if (room == scenery_.consoleRoom())
         return;
-    scenery_.setConsoleRoom(height);
+    scenery_.setConsoleRoom(room);
     redrawBoard();
 }
 

@@ -69,9 +69,8 @@ public:
 
     // The Board tab's console area for a view of that size.
     ConsoleArea setConsoleBounds(int width, int height) const;
-    // The height the Board tab needs of the console area under a tall board: the board gives
-    // up size for it.
-    void setConsoleRoom(int height);
+    // What the Board tab needs for its console area: the board gives up size for it.
+    void setConsoleRoom(ConsoleRoom room);
     // Where the lower player's line starts beside a board of that size.
     double lowerPlayerTop(int width, int height) const;
     // Where the upper player's clock ends beside a board of that size.

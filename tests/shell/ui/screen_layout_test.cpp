@@ -298,9 +298,6 @@ namespace {
         // The console, or the engine panel in its place, reads three lines at least.
         void checkConsoleLines(const std::string& screenName, board::ui::BoardTab& tab)
         {
-            // A tall window's board leaves the console less than that (to be widened there).
-            if (tab.boardView()->vertical())
-                return;
             const std::string where = std::string(GetParam().name) + ", " + screenName;
             const double rowHeight
                 = console::rowGeometry(static_cast<int>(app_->settings()->fontSize())).rowHeight;
@@ -404,6 +401,7 @@ namespace {
         tab->consoleScreens()->updateChatPolicyNotice();
         // The console moves up into the notice's place (its rows may loosen by a few points).
         EXPECT_LE(tab->console()->y(), noticeTop + 6) << "the notice leaves no gap";
+        checkConsoleLines("Board tab member after Agree", *tab);
         type("match alice");
         ASSERT_TRUE(QTest::qWaitFor([&] { return boardShows("7"); }, 10000));
         checkLayout("Board tab playing White", tab);
