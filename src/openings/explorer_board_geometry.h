@@ -22,7 +22,14 @@ struct ExplorerBoardSpace {
     bool portrait = false;
     // A PGN game is loaded (its names and listing need room at the top).
     bool pgnLoaded = false;
+    // A wide screen's column of this width at the right, where the screen's own panels stand
+    // under kExplorerColumnPanelsTop: the board keeps left of it and puts its arrows and Analyze
+    // button at the column's top. 0: no column (the panels are under the board).
+    int columnWidth = 0;
 };
+
+// In a column, the board's strip, texts, arrows and Analyze button end above this height.
+constexpr int kExplorerColumnPanelsTop = 240;
 
 struct PlacedBoardText {
     std::string text;
