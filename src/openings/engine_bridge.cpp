@@ -121,8 +121,12 @@ void EngineBridge::stopAnalysis()
     const bool running = settings_.analysisStarted();
     pollTimer_.stop();
     settings_.setAnalysisStarted(false);
-    if (display_)
+    if (display_) {
+        // A stopped analysis that never wrote a line is not "starting" any more.
+        if (shown_ == labels_.starting)
+            display("");
         display_->analysisStopped();
+    }
     if (running)
         append({ "exit" });
 }
@@ -160,7 +164,7 @@ bool EngineBridge::updateForBoardChange(int mode, std::string_view text)
         return false;
     }
     if (display_ && !refused_)
-        display_->showAnalysisText(labels_.starting);
+        display(labels_.starting);
     judgePosition();
     return true;
 }
@@ -180,8 +184,7 @@ void EngineBridge::judgePosition()
     const auto end = analysed_ ? analysed_->end() : rules::AnalysisEnd::none;
     over_ = end != rules::AnalysisEnd::none;
     if (over_ && display_)
-        display_->showAnalysisText(
-            end == rules::AnalysisEnd::checkmate ? labels_.checkmate : labels_.stalemate);
+        display(end == rules::AnalysisEnd::checkmate ? labels_.checkmate : labels_.stalemate);
 }
 
 bool EngineBridge::restartWith(const std::vector<std::string>& position)
@@ -206,9 +209,15 @@ void EngineBridge::fail(const std::string& failure)
     pollTimer_.stop();
     settings_.setAnalysisStarted(false);
     if (display_) {
-        display_->showAnalysisText(failure);
+        display(failure);
         display_->analysisStopped();
     }
+}
+
+void EngineBridge::display(const std::string& text)
+{
+    shown_ = text;
+    display_->showAnalysisText(text);
 }
 
 void EngineBridge::poll()
@@ -225,11 +234,11 @@ void EngineBridge::show(std::string_view line)
         return;
     if (const auto reason = engineRefusal(line)) {
         refused_ = true;
-        display_->showAnalysisText(*reason);
+        display(*reason);
         return;
     }
     if (const auto text = analysisText(line, labels_))
-        display_->showAnalysisText(*text);
+        display(*text);
 }
 
 } // namespace corvane::openings

@@ -99,6 +99,8 @@ private:
     // Tells the display when the position the engine was just handed is over.
     void judgePosition();
     void show(std::string_view line);
+    // Shows `text` on the display (there must be one) and remembers it.
+    void display(const std::string& text);
 
     settings::SharedSettings& settings_;
     xboard::EngineFiles files_;
@@ -107,6 +109,7 @@ private:
     AnalysisLabels labels_;
     std::function<AnalysedLine()> line_;
     AnalysisDisplay* display_ = nullptr;
+    std::string shown_;
     xboard::EngineFileReader output_;
     // The position the engine was last handed; unknown (none) after a text the rules refuse,
     // until the next line or FEN, and an unknown position is never over.

@@ -33,6 +33,8 @@ namespace {
         int side = space.portrait ? std::min(space.height - kBelow - top, space.width)
                                   : space.height - top;
         side -= kCoordinates;
+        if (space.columnWidth > 0)
+            side = std::min(side, space.width - space.columnWidth - kCoordinates - 5);
         g.squareX = g.squareY = std::max(side / 8, 1);
         if (space.portrait) {
             g.boardX = (space.width - kCoordinates - 8 * g.squareX) / 2;
@@ -47,7 +49,13 @@ namespace {
     void setConsoleAndArrows(const ExplorerBoardSpace& space, ExplorerBoardGeometry& g)
     {
         // The console area exists only beside the board of a wide view.
-        if (space.width > space.height) {
+        if (space.columnWidth > 0) {
+            // The arrows stand under the strip and the result line, over the screen's panels.
+            g.consoleX = space.width - space.columnWidth;
+            g.consoleY = g.boardY + 90;
+            g.consoleWidth = space.columnWidth - 10;
+            g.consoleHeight = 55;
+        } else if (space.width > space.height) {
             g.consoleY = 200;
             g.consoleX = g.boardX + 8 * g.squareX + 5;
             g.consoleWidth = static_cast<int>(space.width - g.consoleX - 10);
@@ -88,8 +96,9 @@ namespace {
             g.openingStrip = { x, space.pgnLoaded ? 30.0 : 0.0, w - x, 44 };
         }
         constexpr double kButtonWidth = 128;
-        g.analyzeButton
-            = { w - kButtonWidth - 5, h - 46 - (space.portrait ? 40 : 75), kButtonWidth, 44 };
+        const double y = space.columnWidth > 0 ? g.arrowHeight + kArrowBox + 6
+                                               : h - 46 - (space.portrait ? 40 : 75);
+        g.analyzeButton = { w - kButtonWidth - 5, y, kButtonWidth, 44 };
     }
 
 } // namespace

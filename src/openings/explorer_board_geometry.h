@@ -1,7 +1,8 @@
 // Where the explorer's board view puts things, worked out from its size on every draw: the
 // squares (a coordinate column to the left in a wide view; centred above the arrows in a tall
-// one), the four step arrows ("<<", "<", ">", ">>") under the board in a tall view or in the
-// console area beside it in a wide one, the grey opening-name strip, the opening and result
+// one), the four step arrows ("<<", "<", ">", ">>") under the board in a tall view, in the
+// console area beside it in a wide one, or at the top of the screen's column right of the board
+// (over its buttons and list), the grey opening-name strip, the opening and result
 // texts, the rank digits and file letters, the name and material labels
 // and the Analyze button. The same numbers serve the hit tests and the frames a screen reader
 // is given. Integer sizes are truncated toward zero.
@@ -22,7 +23,14 @@ struct ExplorerBoardSpace {
     bool portrait = false;
     // A PGN game is loaded (its names and listing need room at the top).
     bool pgnLoaded = false;
+    // A wide screen's column of this width at the right, where the screen's own panels stand
+    // under kExplorerColumnPanelsTop: the board keeps left of it and puts its arrows and Analyze
+    // button at the column's top. 0: no column (the panels are under the board).
+    int columnWidth = 0;
 };
+
+// In a column, the board's strip, texts, arrows and Analyze button end above this height.
+constexpr int kExplorerColumnPanelsTop = 240;
 
 struct PlacedBoardText {
     std::string text;

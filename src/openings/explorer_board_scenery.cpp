@@ -17,7 +17,7 @@ void ExplorerBoardScenery::setNames(std::string white, std::string black)
 
 ExplorerBoardSpace ExplorerBoardScenery::space(int width, int height) const
 {
-    return { width, height, portrait_, game_.pgnEntry() >= 0 };
+    return { width, height, portrait_, game_.pgnEntry() >= 0, columnWidth_ };
 }
 
 chessboard::BoardPicture ExplorerBoardScenery::picture(

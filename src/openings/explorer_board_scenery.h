@@ -19,6 +19,8 @@ public:
 
     // Set by the screen at every layout: its width is not greater than its height.
     void setPortrait(bool portrait) { portrait_ = portrait; }
+    // Set by the screen at every layout: the width of its column right of the board, or 0.
+    void setColumnWidth(int width) { columnWidth_ = width; }
     // The players of the loaded PGN game; empty texts without one.
     void setNames(std::string white, std::string black);
 
@@ -30,6 +32,7 @@ private:
     const ExplorerGameState& game_;
     const settings::SharedSettings& settings_;
     bool portrait_ = false;
+    int columnWidth_ = 0;
     std::string whiteName_;
     std::string blackName_;
 };

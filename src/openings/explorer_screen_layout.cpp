@@ -1,5 +1,7 @@
 #include "openings/explorer_screen_layout.h"
 
+#include "openings/explorer_board_geometry.h"
+
 #include <algorithm>
 
 namespace corvane::openings {
@@ -45,6 +47,52 @@ namespace {
         }
     }
 
+    // Room for a readable book list and the three buttons side by side.
+    constexpr int kColumnWidth = 420;
+    // The coordinate column left of the board, its file letters under it (or a loaded game's
+    // names over it), and the gap to the column.
+    constexpr int kBoardFrame = 30;
+    constexpr int kColumnGap = 5;
+
+    // The column's width when the board is larger beside it than over the list, else 0. The
+    // column takes what the board, held by the height, leaves.
+    int columnWidth(const ExplorerScreenSpace& space, const ExplorerScreenLayout& layout)
+    {
+        if (layout.portrait)
+            return 0;
+        const int stackedSide
+            = space.height - layout.listHeight - layout.toolbarHeight - 50 - 2 * kBoardFrame;
+        const int tallest = space.height - layout.toolbarHeight - 2 * kBoardFrame;
+        const int widest = space.width - kColumnWidth - kBoardFrame - kColumnGap;
+        if (std::min(tallest, widest) / 8 <= stackedSide / 8)
+            return 0;
+        return std::max(kColumnWidth, space.width - kBoardFrame - kColumnGap - tallest / 8 * 8);
+    }
+
+    // The buttons in a row at the column's top, the list under them to the control bar.
+    void placeColumn(const ExplorerScreenSpace& space, ExplorerScreenLayout& layout)
+    {
+        const double w = space.width;
+        const double h = space.height - layout.toolbarHeight;
+        const double left = space.x + w - layout.columnWidth;
+        constexpr double kGap = 5;
+        // No wider than the widest of the row under the board.
+        const double buttonWidth = std::min((layout.columnWidth - 4 * kGap) / 3, 220.0);
+        const double buttonTop = kExplorerColumnPanelsTop;
+        const double buttonHeight = layout.buttonHeight - 1;
+        layout.toolbarButton = { left + kGap, buttonTop, buttonWidth, buttonHeight };
+        layout.dazBoardButton
+            = { left + 2 * kGap + buttonWidth, buttonTop, buttonWidth, buttonHeight };
+        layout.actionsButton
+            = { left + 3 * kGap + 2 * buttonWidth, buttonTop, buttonWidth, buttonHeight };
+        const double listTop = buttonTop + layout.buttonHeight + kGap;
+        layout.listHeight = static_cast<int>(h - listTop);
+        layout.board = { space.x, space.y, w, h };
+        layout.list = { left, listTop, static_cast<double>(layout.columnWidth),
+            static_cast<double>(layout.listHeight) };
+        layout.toolbar = { space.x, h, w, static_cast<double>(layout.toolbarHeight) };
+    }
+
 } // namespace
 
 ExplorerScreenLayout layOutExplorerScreen(const ExplorerScreenSpace& space)
@@ -54,6 +102,7 @@ ExplorerScreenLayout layOutExplorerScreen(const ExplorerScreenSpace& space)
     layout.toolbarHeight = toolbarHeight(space);
     layout.listHeight = listHeight(space, layout.toolbarHeight);
     layout.buttonHeight = 45;
+    layout.columnWidth = columnWidth(space, layout);
 
     const double w = space.width;
     const double h = space.height;
@@ -63,9 +112,12 @@ ExplorerScreenLayout layOutExplorerScreen(const ExplorerScreenSpace& space)
     layout.list = { space.x, h - layout.listHeight, w, static_cast<double>(layout.listHeight) };
     layout.toolbar = { space.x, h - layout.toolbarHeight - layout.listHeight - buttonRow, w,
         static_cast<double>(layout.toolbarHeight) };
-    layout.noteEditor = { 50, layout.board.y, layout.board.width - 100, layout.board.height - 100 };
     layout.pgnBrowser = { w / 6, 100, 2 * w / 3, h - 250 };
-    placeButtons(space, layout);
+    if (layout.columnWidth > 0)
+        placeColumn(space, layout);
+    else
+        placeButtons(space, layout);
+    layout.noteEditor = { 50, layout.board.y, layout.board.width - 100, layout.board.height - 100 };
     return layout;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -319,9 +320,36 @@ std::string emptyDocumentFile(const std::filesystem::path& path)
     return file.failure();
 }
 
+namespace {
+
+    // What a copy cut short by a crash or a kill left in `folder`: a regular file of one link
+    // under the temporary prefix, untouched for an hour (a copy under way writes all the time).
+    void removeStaleCopies(const std::filesystem::path& folder)
+    {
+        constexpr std::string_view kPrefix = ".corvane-copy-";
+        constexpr auto kStale = std::chrono::hours(1);
+        std::error_code error;
+        for (std::filesystem::directory_iterator entries(folder, error), end;
+             !error && entries != end; entries.increment(error)) {
+            const std::filesystem::path& path = entries->path();
+            if (!path.filename().string().starts_with(kPrefix))
+                continue;
+            struct stat status { };
+            if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)
+                || status.st_nlink != 1)
+                continue;
+            const auto modified = std::chrono::system_clock::from_time_t(status.st_mtime);
+            if (std::chrono::system_clock::now() - modified > kStale)
+                ::unlink(path.c_str());
+        }
+    }
+
+} // namespace
+
 std::string copyIntoDocuments(
     const std::filesystem::path& source, const std::filesystem::path& target)
 {
+    removeStaleCopies(target.parent_path());
     DocumentFile from
         = DocumentFile::open(source, DocumentFile::Access::Read, DocumentFile::Links::Follow);
     if (!from.isOpen())

@@ -101,8 +101,8 @@ std::string emptyDocumentFile(const std::filesystem::path& path);
 
 // Copies `source` (a regular file, through a link too) to `target`, which must not exist yet:
 // the copy is made under a hidden temporary name in the same folder and renamed when whole,
-// never replacing a file that appeared meanwhile; a partial copy is removed. The failure
-// sentence, or empty.
+// never replacing a file that appeared meanwhile; a partial copy is removed, and so are those
+// an interrupted copy left in the folder over an hour ago. The failure sentence, or empty.
 std::string copyIntoDocuments(
     const std::filesystem::path& source, const std::filesystem::path& target);
 

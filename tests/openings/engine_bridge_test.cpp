@@ -201,6 +201,19 @@ namespace {
         EXPECT_EQ(display_.shown.back(), "Depth: 2      Score: +0.15\n1. e4 e5 ");
     }
 
+    TEST_F(EngineBridgeTest, AStopClearsStartingAnalysisButKeepsTheLastThinkingLine)
+    {
+        bridge_.startStopAnalysis();
+        bridge_.startStopAnalysis();
+        EXPECT_EQ(display_.shown, (std::vector<std::string> { "Starting Analysis", "" }));
+
+        bridge_.startStopAnalysis();
+        appendText(files.output, "1 10 0 20 1. e4\n");
+        timer.tick();
+        bridge_.startStopAnalysis();
+        EXPECT_EQ(display_.shown.back(), "Depth: 1      Score: +0.10\n1. e4 ");
+    }
+
     TEST_F(EngineBridgeTest, ANewAnalysisReadsTheOutputFromItsStart)
     {
         bridge_.startStopAnalysis();

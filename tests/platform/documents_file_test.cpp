@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -121,8 +122,20 @@ namespace {
             left.push_back(entry.path());
         EXPECT_EQ(left, std::vector { source.parent_path() });
 
-        // An interrupted copy's leftover stays hidden and out of the way.
-        std::ofstream(folder_ / ".corvane-copy-00000000", std::ios::binary) << "partial";
+        // An interrupted copy's leftover stays hidden and out of the way; one left over an hour
+        // ago is removed, but never a link or a file with another name.
+        const auto fresh = folder_ / ".corvane-copy-00000000";
+        const auto stale = folder_ / ".corvane-copy-00000001";
+        const auto linked = folder_ / ".corvane-copy-00000002";
+        const auto pointing = folder_ / ".corvane-copy-00000003";
+        const auto outside = source.parent_path() / "outside.txt";
+        for (const auto& leftover : { fresh, stale, outside })
+            std::ofstream(leftover, std::ios::binary) << "partial";
+        std::filesystem::create_hard_link(outside, linked);
+        std::filesystem::create_symlink(outside, pointing);
+        const auto hoursAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+        for (const auto& old : { stale, outside })
+            std::filesystem::last_write_time(old, hoursAgo);
         EXPECT_EQ(copyIntoDocuments(source, target), "");
         EXPECT_EQ(std::filesystem::file_size(target), 200000u);
         EXPECT_EQ(std::filesystem::hard_link_count(target), 1u);
@@ -130,6 +143,10 @@ namespace {
             const std::string name = entry.path().filename().string();
             EXPECT_TRUE(name == "source" || name == "big.pgn" || name.starts_with(".")) << name;
         }
+        EXPECT_FALSE(std::filesystem::exists(stale));
+        for (const auto& kept : { fresh, linked, pointing, outside })
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(kept))) << kept;
+        EXPECT_EQ(std::filesystem::hard_link_count(outside), 2u);
 
         const std::string longName(252, 'n');
         const std::string tooLong = copyIntoDocuments(source, folder_ / (longName + ".pgn"));

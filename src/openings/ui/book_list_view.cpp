@@ -13,13 +13,17 @@ namespace corvane::openings::ui {
 namespace {
 
     constexpr int kRowHeight = 45;
+    // Below this an eighth of the list is too narrow for "Loss: 1234": the rows then take the
+    // whole width and share it among their cells.
+    constexpr int kNarrowestEighth = 90;
 
     QColor toQColor(const platform::Color& c)
     {
         return QColor(c.red, c.green, c.blue, c.alpha);
     }
 
-    // Draws a book row from the game state's rows: six cells, each an eighth of the list's width.
+    // Draws a book row from the game state's rows: six cells, each an eighth of the list's width,
+    // or a sixth of the row in a narrow list.
     class BookRowDelegate : public QStyledItemDelegate {
     public:
         BookRowDelegate(
@@ -52,9 +56,11 @@ namespace {
     private:
         void paintCells(QPainter* painter, const QRect& rect, const BookRow& book) const
         {
-            // The cells are an eighth of the whole list wide; the rows start a sixteenth in.
-            const int cell = list_->parentWidget()->width() / 8;
             const auto cells = bookGridCells(book, settings_.openingStatsColorType());
+            const int eighth = list_->parentWidget()->width() / 8;
+            const int cell = eighth < kNarrowestEighth
+                ? rect.width() / static_cast<int>(cells.size())
+                : eighth;
             for (std::size_t k = 0; k < cells.size(); ++k) {
                 const QRect box(
                     rect.x() + static_cast<int>(k) * cell, rect.y(), cell - 1, rect.height() - 1);
@@ -139,7 +145,11 @@ void BookListView::chooseRow(int row)
 void BookListView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    table_->setGeometry(width() / 16, 0, width() * 7 / 8, height());
+    // The rows start a sixteenth in, unless the list is narrow.
+    if (width() / 8 < kNarrowestEighth)
+        table_->setGeometry(0, 0, width(), height());
+    else
+        table_->setGeometry(width() / 16, 0, width() * 7 / 8, height());
 }
 
 } // namespace corvane::openings::ui

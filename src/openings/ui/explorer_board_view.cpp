@@ -51,6 +51,12 @@ void ExplorerBoardView::setPortrait(bool portrait)
     redraw();
 }
 
+void ExplorerBoardView::setColumnWidth(int width)
+{
+    scenery_.setColumnWidth(width);
+    redraw();
+}
+
 void ExplorerBoardView::setNames(std::string white, std::string black)
 {
     scenery_.setNames(std::move(white), std::move(black));

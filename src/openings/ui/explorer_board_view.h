@@ -34,6 +34,8 @@ public:
 
     // Set by the screen at every layout: its width is not greater than its height.
     void setPortrait(bool portrait);
+    // Set by the screen at every layout: the width of its column right of the board, or 0.
+    void setColumnWidth(int width);
     void setIsPlaying(bool playing) { rules_.setIsPlaying(playing); }
     // The players of the loaded PGN game; empty texts without one.
     void setNames(std::string white, std::string black);

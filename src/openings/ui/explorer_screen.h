@@ -81,6 +81,8 @@ public:
     QPushButton* toolbarButton() const { return showToolbarButton_; }
     QPushButton* dazBoardButton() const { return dazBoardButton_; }
     QMenu* actionsMenu() const { return actionsMenu_; }
+    // Where the parts stand at the screen's present size.
+    ExplorerScreenLayout layout() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -88,10 +90,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Tab walks the board and its button, then the rest as they stand: the row of buttons, the
-    // control bar, the book list or the analysis panel.
+    // Tab walks the board and its button, then the rest as they stand: the row of buttons, then
+    // the control bar and the book list (or the analysis panel) in their order on the screen.
     void orderTabStops();
-    ExplorerScreenLayout layout() const;
     void lineChanged();
     void closeOverlays();
     void showLoadedNames();

@@ -1,7 +1,6 @@
 #include "openings/ui/explorer_screen.h"
 
 #include "chess/board.h"
-#include "platform/pgn_date.h"
 #include "openings/board_pgn_record.h"
 #include "openings/support/fixture_databases.h"
 #include "openings/ui/book_list_view.h"
@@ -404,15 +403,22 @@ namespace {
         screen->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
         screen->board()->sendMove(square("e2"), square("e4"), "");
-        screen->board()->setFocus();
-        QList<QWidget*> reached;
-        for (int i = 0; i < 30; ++i) {
-            QWidget* focused = QApplication::focusWidget();
-            if (!reached.isEmpty() && focused == reached.front())
-                break;
-            reached << focused;
-            QTest::keyClick(focused, Qt::Key_Tab);
-        }
+        const auto walk = [&] {
+            screen->board()->setFocus();
+            QList<QWidget*> reached;
+            for (int i = 0; i < 30; ++i) {
+                QWidget* focused = QApplication::focusWidget();
+                if (!reached.isEmpty() && focused == reached.front())
+                    break;
+                reached << focused;
+                QTest::keyClick(focused, Qt::Key_Tab);
+            }
+            return reached;
+        };
+        const auto onTheBar = [&](QWidget* widget) {
+            return screen->controlBar()->isAncestorOf(widget) || widget == screen->controlBar();
+        };
+        QList<QWidget*> reached = walk();
         QStringList names;
         for (QWidget* widget : reached)
             names << ::corvane::testing::accessibleName(widget);
@@ -422,12 +428,22 @@ namespace {
             "Hide Control Bar", "DAZ Board", "Actions" };
         ASSERT_GE(names.size(), expected.size() + 1);
         EXPECT_EQ(names.mid(0, expected.size()), expected) << names.join(", ").toStdString();
+        // Beside the board the list stands under the buttons, the control bar across the bottom.
+        ASSERT_GT(screen->layout().columnWidth, 0);
+        EXPECT_EQ(reached[expected.size()], screen->bookList()->table())
+            << "the list follows the buttons";
+        for (qsizetype i = expected.size() + 1; i < reached.size(); ++i)
+            EXPECT_TRUE(onTheBar(reached[i])) << names[i].toStdString();
+
+        // Under the board the control bar stands over the list.
+        screen->resize(700, 670);
+        QApplication::processEvents();
+        ASSERT_EQ(screen->layout().columnWidth, 0);
+        reached = walk();
+        ASSERT_GE(reached.size(), expected.size() + 2);
         EXPECT_EQ(reached.back(), screen->bookList()->table()) << "the list comes last";
-        // Everything between stands on the control bar.
         for (qsizetype i = expected.size(); i + 1 < reached.size(); ++i)
-            EXPECT_TRUE(screen->controlBar()->isAncestorOf(reached[i])
-                || reached[i] == screen->controlBar())
-                << names[i].toStdString();
+            EXPECT_TRUE(onTheBar(reached[i])) << i;
     }
 
     TEST_F(ExplorerScreenTest, ControlsReadAsTheyShow)
