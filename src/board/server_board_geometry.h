@@ -1,7 +1,8 @@
 // Where a server board stands inside its view: the size of one square, the board's origin and
 // centring offset, the crazyhouse holdings column beside it, the Board tab's console area and the
 // four examine arrows. Everything is recomputed from the view's size on every draw; squares and
-// holdings cells are never smaller than one point, however small the view.
+// holdings cells are never smaller than one point, however small the view. The Board tab's board
+// gives up size where its console would otherwise get less room than the tab asks for.
 #pragma once
 
 #include "chessboard/board_geometry.h"

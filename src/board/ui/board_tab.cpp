@@ -184,9 +184,9 @@ void BoardTab::setConsoleBounds()
     }
     const int boardWidth = static_cast<int>(board.width);
     const int boardHeight = static_cast<int>(board.height);
-    // A tall board leaves room under it for the console with the notice, and keeps its size
-    // when the notice goes or the analysis panel takes the console's place: the console or the
-    // panel has what the notice leaves.
+    // A wide board leaves the column beside it its width, a tall one leaves room under it for
+    // the console with the notice; the board keeps its size when the notice goes or the analysis
+    // panel takes the console's place: the console or the panel has what the notice leaves.
     space.consoleArea = boardView_->setConsoleBounds(boardWidth, boardHeight);
     space.noticeHeight = kNoticeHeight;
     boardView_->setConsoleRoom(
