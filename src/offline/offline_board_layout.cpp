@@ -1,5 +1,7 @@
 #include "offline/offline_board_layout.h"
 
+#include "chessboard/board_hits.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -142,8 +144,10 @@ OfflineBoardLayout layOutOfflineBoard(const OfflineSpace& space)
     out.coordinateDim = 30;
     const int w = space.width;
     const int h = space.height;
-    const bool tallHost = space.parentWidth < space.parentHeight;
-    out.vertical = space.parentWidth <= space.parentHeight;
+    // A square host is tall too: its text stands above and under the board, which leaves it
+    // the room above.
+    const bool tallHost = space.parentWidth <= space.parentHeight;
+    out.vertical = tallHost;
 
     const int reserve = 90 + out.examineOffset;
     const int boardY = tallHost ? 100 : 0;
@@ -166,16 +170,21 @@ OfflineBoardLayout layOutOfflineBoard(const OfflineSpace& space)
         g.squareX = side / 9;
     // A tall view keeps room under the board for the arrows, the lower player's lines and the
     // engine's two lines, however wide it is.
+    const int uncapped = g.squareX;
     if (out.vertical)
         g.squareX = std::min(g.squareX, (h - boardY - kTallFoot) / kFiles);
     g.squareX = std::max(g.squareX, 1);
     g.squareY = g.squareX;
     g.crazyY = std::max(side * 9 / 100, 1);
+    // A board made smaller for the rows under it keeps its holdings column no taller than itself.
+    if (g.squareX < uncapped)
+        g.crazyY = std::max(kFiles * g.squareY / chessboard::kHoldingsCells, 1);
     g.crazyXOffset = 5;
-    // A tall view centres the board, with the holdings column beside it in crazyhouse.
+    // A tall view, or a board made smaller, stands centred, with the holdings column beside it in
+    // crazyhouse.
     const int columns = space.crazyhouse ? 9 : kFiles;
     g.boardX = 0;
-    if (portrait && w > columns * g.squareX)
+    if ((portrait || g.squareX < uncapped) && w > columns * g.squareX)
         g.boardX = (w - columns * g.squareX) / 2;
     if (space.showCoordinates)
         g.boardX = out.coordinateDim;

@@ -101,6 +101,53 @@ namespace {
         g.analyzeButton = { w - kButtonWidth - 5, y, kButtonWidth, 44 };
     }
 
+    bool coversSomething(const ExplorerBoardSpace& space, const ExplorerBoardGeometry& g,
+        const platform::ViewRect& button)
+    {
+        if (button.x < 0 || button.y < 0 || button.x + button.width > space.width
+            || button.y + button.height > space.height)
+            return true;
+        // The squares with the file letters under them.
+        const platform::ViewRect board { static_cast<double>(g.boardX),
+            static_cast<double>(g.boardY), 8.0 * g.squareX, 8.0 * g.squareY + 30 };
+        if (overlap(button, board))
+            return true;
+        for (int arrow = 1; arrow <= 4; ++arrow)
+            if (overlap(button, explorerArrowFrame(g, arrow)))
+                return true;
+        return false;
+    }
+
+    // The button would cover arrows and their clicks, or the board that fills a narrow view: it
+    // goes under the arrows' row, or into the row in a gap between arrows wide enough, or, where
+    // nothing else is free, over the row.
+    void placeAnalyzeButton(const ExplorerBoardSpace& space, ExplorerBoardGeometry& g)
+    {
+        platform::ViewRect& button = g.analyzeButton;
+        if (!coversSomething(space, g, button))
+            return;
+        const platform::ViewRect row = explorerArrowFrame(g, 1);
+        const auto between = [&](int leftArrow) {
+            const platform::ViewRect left = explorerArrowFrame(g, leftArrow);
+            const platform::ViewRect right = explorerArrowFrame(g, leftArrow + 1);
+            const double middle = (left.x + left.width + right.x) / 2;
+            return platform::ViewRect { middle - button.width / 2,
+                row.y + (row.height - button.height) / 2, button.width, button.height };
+        };
+        const platform::ViewRect places[] = {
+            { button.x, g.arrowHeight + kArrowBox + 4, button.width, button.height },
+            between(3),
+            between(1),
+        };
+        for (const platform::ViewRect& place : places) {
+            if (!coversSomething(space, g, place)) {
+                button = place;
+                return;
+            }
+        }
+        button.y = std::max(0.0, row.y - button.height - 4);
+    }
+
 } // namespace
 
 platform::ViewRect ExplorerBoardGeometry::squareRect(int displaySquare) const
@@ -122,17 +169,7 @@ ExplorerBoardGeometry explorerBoardGeometry(const ExplorerBoardSpace& space)
     setConsoleAndArrows(space, g);
     setLabels(space, g);
     setStripAndButton(space, g);
-    // In a view short for its width the button would cover arrows and their clicks: it goes
-    // under the arrows' row instead, or over it where the view ends before the button would.
-    for (int arrow = 1; arrow <= 4; ++arrow) {
-        if (overlap(g.analyzeButton, explorerArrowFrame(g, arrow))) {
-            const double under = g.arrowHeight + kArrowBox + 4;
-            const double over = explorerArrowFrame(g, arrow).y - g.analyzeButton.height - 4;
-            g.analyzeButton.y
-                = under + g.analyzeButton.height <= space.height ? under : std::max(0.0, over);
-            break;
-        }
-    }
+    placeAnalyzeButton(space, g);
     return g;
 }
 

@@ -30,9 +30,12 @@ namespace {
         const LayoutRow rows[] = {
             { "tall, chess", space(768, 989, 768, 1024), 100, 84, 84, 48, 68, 100, true },
             { "wide desktop", space(1024, 641, 1024, 700), 0, 72, 72, 0, 52, 86, false },
-            // A square host takes the tall text layout, and squares small enough for the rows
-            // under the board.
-            { "square host", space(600, 600, 600, 600), 0, 53, 53, 0, 48, 63, true },
+            // A square host takes the tall text layout, with room for the rows above the board
+            // and squares small enough for those under it; the smaller board stands centred
+            // and its holdings column no taller than itself.
+            { "square host", space(600, 600, 600, 600), 100, 41, 41, 136, 32, 49, true },
+            { "square host, crazyhouse", space(600, 600, 600, 600, true), 100, 41, 41, 115, 32, 49,
+                true },
             // The holdings column is centred with the board.
             { "tall, crazyhouse", space(700, 941, 700, 1000, true), 100, 77, 77, 3, 63, 92, true },
         };

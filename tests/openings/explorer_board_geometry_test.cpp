@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace corvane::openings {
 namespace {
 
@@ -80,20 +82,30 @@ namespace {
         EXPECT_TRUE(end.x < g.arrowLeft[3] + 10 && g.arrowLeft[3] + 10 < end.x + end.width
             && end.y < g.arrowHeight + 10 && g.arrowHeight + 10 < end.y + end.height);
 
-        // Shorter still (the explorer in a 1024x768 screen's window): no room under the arrows,
-        // so the button stands over them, whole inside the view.
-        for (const int height : { 360, 378, 408 }) {
-            const ExplorerBoardGeometry shorter
-                = explorerBoardGeometry({ 922, height, false, false });
+        // Shorter still (the explorer in a 1024x768 screen's window), and a narrow tall view
+        // whose board fills its width (with and without a game's names over it): no room under
+        // the arrows, so the button stands in a gap of their row or over it, whole inside the
+        // view and off the squares and their letters.
+        const auto apart = [](const ViewRect& a, const ViewRect& b) {
+            return a.y + a.height <= b.y || b.y + b.height <= a.y || a.x + a.width <= b.x
+                || b.x + b.width <= a.x;
+        };
+        const ExplorerBoardSpace spaces[]
+            = { { 922, 360, false, false }, { 922, 378, false, false }, { 922, 408, false, false },
+                  { 880, 979, true, false }, { 880, 979, true, true }, { 880, 941, true, false } };
+        for (const ExplorerBoardSpace& space : spaces) {
+            const ExplorerBoardGeometry shorter = explorerBoardGeometry(space);
+            const std::string where = std::to_string(space.width) + "x"
+                + std::to_string(space.height) + (space.pgnLoaded ? " with a game" : "");
             const ViewRect b = shorter.analyzeButton;
-            EXPECT_LE(b.y + b.height, height);
-            EXPECT_GE(b.y, 0);
-            for (int arrow = 1; arrow <= 4; ++arrow) {
-                const ViewRect a = explorerArrowFrame(shorter, arrow);
-                EXPECT_TRUE(b.y + b.height <= a.y || a.y + a.height <= b.y || b.x + b.width <= a.x
-                    || a.x + a.width <= b.x)
-                    << height << " " << arrow;
-            }
+            EXPECT_LE(b.y + b.height, space.height) << where;
+            EXPECT_GE(b.y, 0) << where;
+            const ViewRect squares { static_cast<double>(shorter.boardX),
+                static_cast<double>(shorter.boardY), 8.0 * shorter.squareX,
+                8.0 * shorter.squareY + 30 };
+            EXPECT_TRUE(apart(b, squares)) << where;
+            for (int arrow = 1; arrow <= 4; ++arrow)
+                EXPECT_TRUE(apart(b, explorerArrowFrame(shorter, arrow))) << where << " " << arrow;
         }
     }
 

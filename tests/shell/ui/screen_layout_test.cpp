@@ -211,6 +211,8 @@ namespace {
             const QString folder = qEnvironmentVariable("CORVANE_SCREENSHOTS");
             if (folder.isEmpty())
                 return;
+            // A board that just got its game fades the new picture in.
+            QTest::qWait(300);
             QDir().mkpath(folder);
             // Under a real display the screen as it is; elsewhere the window drawn.
             QPixmap shot;
@@ -424,6 +426,9 @@ namespace {
             WindowSize { "screen-1024x768", QSize(922, 691) },
             WindowSize { "screen-1440x900", QSize(1296, 810) },
             WindowSize { "tall", QSize(960, 1200) }, WindowSize { "wide", QSize(1900, 720) },
+            // Nearly square, and narrow and tall.
+            WindowSize { "squarish", QSize(900, 964) }, WindowSize { "narrow", QSize(880, 1400) },
+            WindowSize { "large-squarish", QSize(1200, 1262) },
             // The whole of an 800 x 600 screen (the offscreen platform's): the tabs scroll.
             WindowSize { "screen-800x600", QSize(800, 600) }),
         [](const ::testing::TestParamInfo<WindowSize>& info) {
