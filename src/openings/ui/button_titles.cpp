@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace corvane::openings::ui {
 
 namespace {
@@ -31,6 +33,20 @@ void fitTitle(QPushButton* button)
             break;
     }
     button->setFont(font);
+}
+
+void fitTitles(std::initializer_list<QPushButton*> row)
+{
+    int size = kLargest;
+    for (QPushButton* button : row) {
+        fitTitle(button);
+        size = std::min(size, button->font().pixelSize());
+    }
+    for (QPushButton* button : row) {
+        QFont font = button->font();
+        font.setPixelSize(size);
+        button->setFont(font);
+    }
 }
 
 } // namespace corvane::openings::ui

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QPushButton;
 class QWidget;
 
@@ -11,5 +13,7 @@ namespace corvane::openings::ui {
 
 QPushButton* makeLargeButton(const QString& title, QWidget* parent);
 void fitTitle(QPushButton* button);
+// A row of buttons shares one title size: the largest at which every title fits.
+void fitTitles(std::initializer_list<QPushButton*> row);
 
 } // namespace corvane::openings::ui

@@ -145,8 +145,7 @@ void ExplorerScreen::layoutPanel()
     actionButton_->setGeometry(toQRect(where.actionsButton));
     showToolbarButton_->setGeometry(toQRect(where.toolbarButton));
     dazBoardButton_->setGeometry(toQRect(where.dazBoardButton));
-    for (QPushButton* button : { actionButton_, showToolbarButton_, dazBoardButton_ })
-        fitTitle(button);
+    fitTitles({ actionButton_, showToolbarButton_, dazBoardButton_ });
     if (noteView_)
         noteView_->setGeometry(toQRect(where.noteEditor));
     if (pgnView_)
@@ -316,7 +315,6 @@ void ExplorerScreen::showHideToolbar()
     services_.storage.saveAllSettings();
     controlBarView_->setVisible(showing);
     showToolbarButton_->setText(localizedText(showing ? "Hide Control Bar" : "Show Control Bar"));
-    fitTitle(showToolbarButton_);
     layoutPanel();
 }
 

@@ -80,6 +80,7 @@ public:
     QWidget* analysisPanel() const { return analysisView_; }
     QPushButton* toolbarButton() const { return showToolbarButton_; }
     QPushButton* dazBoardButton() const { return dazBoardButton_; }
+    QPushButton* actionsButton() const { return actionButton_; }
     QMenu* actionsMenu() const { return actionsMenu_; }
     // Where the parts stand at the screen's present size.
     ExplorerScreenLayout layout() const;

@@ -244,6 +244,21 @@ namespace {
         EXPECT_TRUE(screen->controlBar()->isVisible());
         EXPECT_TRUE(settings.showControlBar());
         EXPECT_EQ(screen->controlBar()->geometry().height(), 48);
+        // The row of buttons in the column beside the board: one title size, every title whole.
+        const QPushButton* row[]
+            = { screen->toolbarButton(), screen->dazBoardButton(), screen->actionsButton() };
+        for (const int width : { 880, 1200 }) {
+            screen->resize(width, 600);
+            QApplication::processEvents();
+            ASSERT_GT(screen->layout().columnWidth, 0) << width;
+            for (const QPushButton* button : row) {
+                EXPECT_EQ(button->font().pixelSize(), row[0]->font().pixelSize())
+                    << width << " " << button->text().toStdString();
+                EXPECT_LE(
+                    button->fontMetrics().horizontalAdvance(button->text()) + 8, button->width())
+                    << width << " " << button->text().toStdString();
+            }
+        }
     }
 
     TEST_F(ExplorerScreenTest, FileHandedToTheProgramListsItsGames)
