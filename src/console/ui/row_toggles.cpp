@@ -1,5 +1,8 @@
 #include "console/ui/row_toggles.h"
 
+#include "platform/qt/item_view_accessible.h"
+
+#include <QAccessible>
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -37,10 +40,69 @@ namespace {
         QListWidget* list_;
     };
 
+    constexpr const char* kTogglesProperty = "corvaneRowToggles";
+
+    // A reader's "press" and "Toggle" flip the row as a click does; the row reports the focus only
+    // while the list has the keyboard.
+    class ToggleRowAccessible : public platform::qt::ItemViewRowAccessible {
+    public:
+        using ItemViewRowAccessible::ItemViewRowAccessible;
+
+        QStringList actionNames() const override
+        {
+            QStringList names = ItemViewRowAccessible::actionNames();
+            if (!names.isEmpty())
+                names << toggleAction();
+            return names;
+        }
+        void doAction(const QString& action) override
+        {
+            if (action == toggleAction() && isValid())
+                pressed();
+            else
+                ItemViewRowAccessible::doAction(action);
+        }
+
+    protected:
+        void pressed() override
+        {
+            view()->selectionModel()->select(index(), QItemSelectionModel::Toggle);
+        }
+    };
+
+    class ToggleRowsAccessible : public platform::qt::ItemViewAccessible {
+    public:
+        using ItemViewAccessible::ItemViewAccessible;
+
+    protected:
+        QAccessibleInterface* makeItem(int index) const override
+        {
+            return new ToggleRowAccessible(view(), index);
+        }
+    };
+
+    QAccessibleInterface* toggleRowsFactory(const QString&, QObject* object)
+    {
+        auto* list = qobject_cast<QListWidget*>(object);
+        if (list == nullptr || !list->property(kTogglesProperty).toBool())
+            return nullptr;
+        return new ToggleRowsAccessible(list);
+    }
+
 } // namespace
 
 void reportRowToggles(QListWidget* list, std::function<void(int row)> toggled)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(toggleRowsFactory);
+        return true;
+    }();
+    (void)installed;
+    list->setProperty(kTogglesProperty, true);
+    // An interface made for the list before it was marked (its name set first) gives way.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(list);
+    if (made != nullptr && dynamic_cast<ToggleRowsAccessible*>(made) == nullptr)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     list->setSelectionMode(QAbstractItemView::MultiSelection);
     list->installEventFilter(new ReturnToggles(list));
     QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, list,

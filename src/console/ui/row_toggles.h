@@ -1,7 +1,8 @@
 // Rows of a list that the user toggles one at a time: a click, Space, Return and a screen
 // reader's "Toggle" action each flip the row's selection, and the owner hears which row flipped.
 // The arrow keys only move the current row. Selections made by code with the selection model's
-// signals blocked are not heard.
+// signals blocked are not heard. A reader finds the current row focused only while the list has
+// the keyboard.
 #pragma once
 
 #include <functional>

@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <QMetaObject>
 #include <QPointer>
 #include <QTabBar>
 
@@ -74,6 +76,39 @@ namespace {
         int index_;
     };
 
+    // The keyboard comes to the bar: the reader is led on to the selected tab, which reports the
+    // focus, as it is when the selection moves.
+    class TabFocusTeller : public QObject {
+    public:
+        explicit TabFocusTeller(QTabBar* bar)
+            : QObject(bar)
+            , bar_(bar)
+        {
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched != bar_ || event->type() != QEvent::FocusIn)
+                return false;
+            // After the bar's own focus notice, which follows this event.
+            QMetaObject::invokeMethod(
+                bar_,
+                [bar = bar_] {
+                    if (!bar->hasFocus() || bar->currentIndex() < 0)
+                        return;
+                    QAccessibleEvent focus(bar, QAccessible::Focus);
+                    focus.setChild(bar->currentIndex());
+                    QAccessible::updateAccessibility(&focus);
+                },
+                Qt::QueuedConnection);
+            return false;
+        }
+
+    private:
+        QTabBar* bar_;
+    };
+
     class AccessibleTabBar : public QAccessibleWidget {
     public:
         explicit AccessibleTabBar(QTabBar* bar)
@@ -99,6 +134,7 @@ namespace {
                     }
                     previous = index;
                 });
+            bar->installEventFilter(new TabFocusTeller(bar));
         }
 
         int childCount() const override { return bar()->count(); }
@@ -122,6 +158,15 @@ namespace {
         QAccessibleInterface* focusChild() const override
         {
             return bar()->hasFocus() ? child(bar()->currentIndex()) : nullptr;
+        }
+
+        QAccessible::State state() const override
+        {
+            QAccessible::State state = QAccessibleWidget::state();
+            // The selected tab reports the focus, not the bar around it as well.
+            if (bar()->currentIndex() >= 0)
+                state.focused = false;
+            return state;
         }
 
     private:

@@ -1,6 +1,7 @@
 // Tab bars as screen readers see them: a page-tab list whose tabs are named by their titles and
-// report which one is selected (and focused, while the bar has the keyboard focus), so the
-// reader says which tab is shown; each tab's "press" action selects it, as a click does.
+// report which one is selected (and focused, while the bar has the keyboard focus: the bar
+// itself then is not), so the reader says which tab is shown; each tab's "press" action selects it,
+// as a click does.
 #pragma once
 
 namespace corvane::platform::qt {

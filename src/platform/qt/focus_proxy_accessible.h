@@ -1,0 +1,12 @@
+// A widget that hands its keyboard focus to another (a tab widget to its tab bar, a scroll area's
+// viewport to the area, a panel to its list) is not itself reported focused to a screen reader:
+// the widget that has the focus is, so a reader finds one focused element.
+#pragma once
+
+namespace corvane::platform::qt {
+
+// Registers it once per process, for plain widgets and tab widgets (the classes that have no
+// interface of their own); call before the widgets are shown.
+void installFocusProxyAccessibility();
+
+} // namespace corvane::platform::qt
