@@ -3,6 +3,7 @@
 #include "chessboard/square_names.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace corvane::chessboard {
 
@@ -78,6 +79,15 @@ namespace {
         }
     }
 
+    // Blanks and signs alone ("#      " of a board with no game) would be read as signs.
+    bool readable(const std::string& text)
+    {
+        return std::any_of(text.begin(), text.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte >= 0x80 || std::isalnum(byte) != 0;
+        });
+    }
+
 } // namespace
 
 std::vector<AccessibleElement> elementsOf(const BoardPicture& picture, const SceneRequest& request)
@@ -86,7 +96,8 @@ std::vector<AccessibleElement> elementsOf(const BoardPicture& picture, const Sce
     for (const ReadingEntry& entry : picture.around.reading) {
         switch (entry.part) {
         case Part::Text:
-            elements.push_back({ ElementRole::Text, entry.name, entry.frame, entry.shown, 0 });
+            elements.push_back({ ElementRole::Text, entry.name, entry.frame,
+                entry.shown && readable(entry.name), 0 });
             break;
         case Part::Squares:
             addSquares(picture, request, elements);

@@ -69,6 +69,13 @@ namespace {
         ASSERT_EQ(elements.size(), 1U + 64 + 4 + 1) << "no holdings column outside crazyhouse";
         EXPECT_EQ(elements[0].name, "Game");
         EXPECT_EQ(elements[0].role, ElementRole::Text);
+        // Blanks and signs alone are not read.
+        const std::pair<const char*, bool> texts[] = { { "#      ", false }, { " -    ", false },
+            { "", false }, { "3:00", true }, { "Niño", true }, { "no game ", true } };
+        for (const auto& [text, read] : texts) {
+            picture.around.reading[0].name = text;
+            EXPECT_EQ(elementsOf(picture, request)[0].shown, read) << text;
+        }
         const AccessibleElement& e2 = elements[1 + displaySquare(52, true)];
         EXPECT_EQ(e2.name, "e2 White Pawn selected from square");
         EXPECT_EQ(elements[1 + displaySquare(36, true)].name, "e4 empty legal square to move");
