@@ -78,7 +78,12 @@ void BoardTabOverlays::present(QWidget* screen)
     platform::qt::ScreenCover::coverSiblings(screen);
     screen->show();
     screen->raise();
-    screen->setFocus(Qt::OtherFocusReason);
+    // The part the screen chose while it was made (its board, a browser it opened over itself)
+    // takes the keyboard; a screen that chose none takes it itself.
+    QWidget* chosen = screen->focusWidget();
+    if (chosen == nullptr || !screen->isAncestorOf(chosen) || !chosen->isVisibleTo(screen))
+        chosen = screen;
+    chosen->setFocus(Qt::OtherFocusReason);
 }
 
 void BoardTabOverlays::addPlaceSeekView()

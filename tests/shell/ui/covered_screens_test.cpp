@@ -149,6 +149,14 @@ namespace {
             { "explorer", [&] { overlays.addOpeningsView(false); },
                 [&] { return overlays.openingsView()->widget(); },
                 [&] { overlays.dismissOpeningsView(); } },
+            // Opened from "Open Pgn": the browser over the explorer has the keyboard at once.
+            { "explorer on the PGN browser", [&] { overlays.addOpeningsView(true); },
+                [&] {
+                    return static_cast<openings::ui::ExplorerScreen*>(
+                        overlays.openingsView()->widget())
+                        ->pgnBrowser();
+                },
+                [&] { overlays.dismissOpeningsView(); } },
             { "play screen", [&] { overlays.addQuorixView(); },
                 [&] { return overlays.quorixView()->widget(); },
                 [&] { overlays.dismissQuorixView(); } },
