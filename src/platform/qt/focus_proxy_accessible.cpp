@@ -25,11 +25,16 @@ namespace {
 
     QAccessibleInterface* focusProxyFactory(const QString& className, QObject* object)
     {
-        // Reached only by classes no earlier factory took: others keep their own interfaces.
-        if (className != QLatin1String("QWidget") && className != QLatin1String("QTabWidget"))
-            return nullptr;
         auto* widget = qobject_cast<QWidget*>(object);
-        return widget != nullptr ? new FocusProxyAccessible(widget) : nullptr;
+        if (widget == nullptr)
+            return nullptr;
+        // Reached only by classes no earlier factory took: others keep their own interfaces.
+        if (className == QLatin1String("QWidget") || className == QLatin1String("QTabWidget"))
+            return new FocusProxyAccessible(widget);
+        // An alert's row of buttons, whose default button has the keyboard.
+        if (className == QLatin1String("QDialogButtonBox"))
+            return new FocusProxyAccessible(widget, QAccessible::Grouping);
+        return nullptr;
     }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -16,7 +17,8 @@ namespace corvane::platform::qt {
 namespace {
 
     // A tab widget hands its focus to its tab bar, a text browser's viewport to the browser, a
-    // panel to its field: each time a reader finds the one element that has the keyboard.
+    // panel to its field, an alert's row to its button: each time a reader finds the one element
+    // that has the keyboard.
     TEST(FocusProxyAccessible, OneElementReportsTheFocus)
     {
         installTabBarAccessibility();
@@ -54,6 +56,16 @@ namespace {
             ASSERT_EQ(found.size(), 1) << found.join(", ").toStdString();
             EXPECT_TRUE(found.front().startsWith(row.heard + " (")) << found.front().toStdString();
         }
+
+        // An alert: its OK button, not the row around it.
+        QMessageBox alert(QMessageBox::Information, "Check Network Status.", "Not connected.",
+            QMessageBox::Ok, &window);
+        alert.open();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return alert.isAncestorOf(QApplication::focusWidget()); }));
+        const QStringList found = corvane::testing::focusedItems(&alert);
+        ASSERT_EQ(found.size(), 1) << found.join(", ").toStdString();
+        EXPECT_TRUE(found.front().startsWith("OK (")) << found.front().toStdString();
     }
 
 } // namespace
