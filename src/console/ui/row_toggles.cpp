@@ -44,24 +44,9 @@ namespace {
 
     // A reader's "press" and "Toggle" flip the row as a click does; the row reports the focus only
     // while the list has the keyboard.
-    class ToggleRowAccessible : public platform::qt::ItemViewRowAccessible {
+    class ToggleRowAccessible : public platform::qt::TogglableRowAccessible {
     public:
-        using ItemViewRowAccessible::ItemViewRowAccessible;
-
-        QStringList actionNames() const override
-        {
-            QStringList names = ItemViewRowAccessible::actionNames();
-            if (!names.isEmpty())
-                names << toggleAction();
-            return names;
-        }
-        void doAction(const QString& action) override
-        {
-            if (action == toggleAction() && isValid())
-                pressed();
-            else
-                ItemViewRowAccessible::doAction(action);
-        }
+        using TogglableRowAccessible::TogglableRowAccessible;
 
     protected:
         void pressed() override

@@ -91,6 +91,27 @@ private:
     int row_;
 };
 
+// A row a reader may also toggle, as it does a row of a plain list: Toggle does what press does.
+class TogglableRowAccessible : public ItemViewRowAccessible {
+public:
+    using ItemViewRowAccessible::ItemViewRowAccessible;
+
+    QStringList actionNames() const override
+    {
+        QStringList names = ItemViewRowAccessible::actionNames();
+        if (!names.isEmpty())
+            names << toggleAction();
+        return names;
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == toggleAction() && isValid())
+            pressed();
+        else
+            ItemViewRowAccessible::doAction(action);
+    }
+};
+
 class ItemViewAccessible : public ItemListAccessible {
 public:
     explicit ItemViewAccessible(QAbstractItemView* view)

@@ -7,25 +7,10 @@ namespace corvane::settings::ui {
 
 namespace {
 
-    class ChoiceAccessible : public platform::qt::ItemViewRowAccessible {
+    // Pressed or toggled, a choice is chosen.
+    class ChoiceAccessible : public platform::qt::TogglableRowAccessible {
     public:
-        using ItemViewRowAccessible::ItemViewRowAccessible;
-
-        // A reader may also toggle a choice, as it does a row of a plain list: it is chosen.
-        QStringList actionNames() const override
-        {
-            QStringList names = ItemViewRowAccessible::actionNames();
-            if (!names.isEmpty())
-                names << toggleAction();
-            return names;
-        }
-        void doAction(const QString& action) override
-        {
-            if (action == toggleAction() && isValid())
-                pressed();
-            else
-                ItemViewRowAccessible::doAction(action);
-        }
+        using TogglableRowAccessible::TogglableRowAccessible;
 
     protected:
         void pressed() override { view()->setCurrentIndex(index()); }
