@@ -7,6 +7,7 @@
 
 #include <QColorDialog>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -33,6 +34,7 @@ ChatColorTable::ChatColorTable(session::ChatLog* chatLog, std::vector<std::strin
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(table_, &QTableWidget::cellClicked, this, [this](int row, int) { didSelectRow(row); });
+    table_->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(back, 0, Qt::AlignLeft);
@@ -51,6 +53,17 @@ void ChatColorTable::reloadData()
         table_->setCellWidget(row, 1, swatch);
         table_->setRowHeight(row, swatch->sizeHint().height());
     }
+}
+
+bool ChatColorTable::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != table_ || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || table_->currentRow() < 0)
+        return QDialog::eventFilter(watched, event);
+    didSelectRow(table_->currentRow());
+    return true;
 }
 
 void ChatColorTable::didSelectRow(int row)
@@ -73,8 +86,7 @@ void ChatColorTable::colorizeEvent()
         return;
     const auto current
         = getColor(chatColors_, choicesArray_[static_cast<std::size_t>(rowSelected_)]);
-    colorDialog_->setCurrentColor(
-        QColor(current.red, current.green, current.blue, current.alpha));
+    colorDialog_->setCurrentColor(QColor(current.red, current.green, current.blue, current.alpha));
     colorDialog_->open();
 }
 

@@ -41,6 +41,11 @@ public:
     // Back: closes the screen; a chosen colour was already stored.
     void cancelEvent();
 
+protected:
+    // Return on the list chooses the keyboard's row, as a click does, and goes no further (the
+    // dialog would take it for its Back button).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void colorChosen(const QColor& color);
     void reloadData();

@@ -6,6 +6,7 @@
 #include "console/ui/color_accessory_view.h"
 
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,21 @@ namespace {
 
         EXPECT_EQ(storedColor("shout"), teal);
         EXPECT_EQ(storedColor("250"), teal);
+    }
+
+    TEST_F(ChannelColorsTest, ReturnChoosesTheKeyboardsRow)
+    {
+        ChatColorTable screen(&log, chatColorChoices(log), &manager, nullptr);
+        screen.show();
+        screen.table()->setFocus();
+        screen.table()->setCurrentCell(4, 0);
+        QTest::keyClick(screen.table(), Qt::Key_Return);
+        ASSERT_NE(screen.colorChooser(), nullptr);
+        EXPECT_TRUE(screen.colorChooser()->isVisible());
+        EXPECT_TRUE(screen.isVisible()) << "Return is not the Back button";
+        screen.colorChooser()->setCurrentColor(QColor(0, 128, 128));
+        screen.colorChooser()->accept();
+        EXPECT_EQ(swatch(screen, 4), (platform::Color { 0, 128, 128, 255 }));
     }
 
     TEST_F(ChannelColorsTest, CancelStoresNothing)
