@@ -19,6 +19,7 @@
 #include "platform/qt/localized_text.h"
 #include "platform/qt/menu_popup.h"
 #include "platform/qt/menu_text.h"
+#include "platform/qt/screen_cover.h"
 #include "session/game_state.h"
 
 #include <QAccessible>
@@ -151,13 +152,12 @@ void ChannelsTab::showControls()
     // The view is often built after the tab is already on screen, and a child made then stays
     // hidden until it is shown, so every control's visibility is set here, from the mode.
     const bool channelList = settings_->useChannelsList();
-    for (QWidget* control : std::initializer_list<QWidget*> { topConsole_, sendTextPrompt_,
-             inputBox_, sendButton_, customchat_, observationBoard_ })
+    for (QWidget* control : std::initializer_list<QWidget*> {
+             topConsole_, sendTextPrompt_, inputBox_, sendButton_, customchat_, observationBoard_ })
         control->setVisible(true);
     bottomConsole_->setVisible(!channelList);
     chatPrefix_->setVisible(!channelList);
-    topConsole_->setAccessibleName(
-        localizedText(channelList ? "Channel console" : "Top console"));
+    topConsole_->setAccessibleName(localizedText(channelList ? "Channel console" : "Top console"));
     bottomConsole_->setAccessibleName(localizedText("Bottom console"));
     actionsButton_->setVisible(model_->actionsVisible());
 }
@@ -167,8 +167,8 @@ void ChannelsTab::setReadingOrder()
     // The keyboard goes through the tab as the eye reads it: the consoles, the line to type and
     // its button, then the band's buttons. Set when the tab appears, as moving the tab into the
     // window rebuilds the order from the order the parts were made in.
-    const std::initializer_list<QWidget*> order { bottomConsole_, topConsole_,
-        inputBox_, sendButton_, chatPrefix_, customchat_, observationBoard_, actionsButton_ };
+    const std::initializer_list<QWidget*> order { bottomConsole_, topConsole_, inputBox_,
+        sendButton_, chatPrefix_, customchat_, observationBoard_, actionsButton_ };
     for (auto it = order.begin(); it + 1 != order.end(); ++it)
         setTabOrder(*it, *(it + 1));
 }
@@ -457,6 +457,9 @@ void ChannelsTab::addChannelsListAsNeeded()
         channelsList_ = new ChannelsList(
             toQRect(channelsChooserFrame(0, width(), height(), 0)), *settings_, 0, this);
         channelsList_->setListener(this);
+        // It stands over the whole tab: what it covers is out of the keyboard's and a reader's
+        // reach while it shows.
+        platform::qt::ScreenCover::coverSiblings(channelsList_);
     }
     removeBoard();
     channelsList_->show();

@@ -5,6 +5,8 @@
 #include "shell/ui/application.h"
 
 #include "board/ui/board_tab.h"
+#include "console/ui/channels_list.h"
+#include "console/ui/channels_tab.h"
 #include "offline/ui/new_game_dialog.h"
 #include "offline/ui/offline_board_view.h"
 #include "offline/ui/play_screen.h"
@@ -18,6 +20,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTabBar>
@@ -174,6 +177,24 @@ namespace {
             screen.close();
             QApplication::processEvents();
             EXPECT_EQ(reachable(tab()), before) << screen.name << ": the tab is not back as it was";
+        }
+    }
+
+    // The Channels tab's chooser stands over the whole tab: Tab goes round it and the tab bar,
+    // never to the consoles and fields under it.
+    TEST_F(CoveredScreensTest, TheChannelChooserKeepsTheKeyboard)
+    {
+        app_->settings()->setUseChannelsList(true);
+        QTest::mouseClick(tabBar(), Qt::LeftButton, {}, tabBar()->tabRect(2).center());
+        auto* chooser = app_->channelsTab()->channelsList();
+        ASSERT_NE(chooser, nullptr);
+        chooser->table()->setFocus();
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            ASSERT_NE(now, nullptr);
+            EXPECT_TRUE(now == tabBar() || now == chooser || chooser->isAncestorOf(now))
+                << nameOf(now);
         }
     }
 
