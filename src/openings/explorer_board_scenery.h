@@ -17,10 +17,13 @@ public:
     // The game state and the settings outlive the scenery.
     ExplorerBoardScenery(const ExplorerGameState& game, const settings::SharedSettings& settings);
 
-    // Set by the screen at every layout: its width is not greater than its height.
-    void setPortrait(bool portrait) { portrait_ = portrait; }
-    // Set by the screen at every layout: the width of its column right of the board, or 0.
-    void setColumnWidth(int width) { columnWidth_ = width; }
+    // Set by the screen at every layout: its width is not greater than its height; the width of
+    // its column right of the board, or 0.
+    void setShape(bool portrait, int columnWidth)
+    {
+        portrait_ = portrait;
+        columnWidth_ = columnWidth;
+    }
     // The players of the loaded PGN game; empty texts without one.
     void setNames(std::string white, std::string black);
 

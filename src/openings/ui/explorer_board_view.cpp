@@ -45,16 +45,9 @@ void ExplorerBoardView::setOnAnalyze(std::function<void()> analyze)
         connect(analyzeButton_, &QPushButton::clicked, this, std::move(analyze));
 }
 
-void ExplorerBoardView::setPortrait(bool portrait)
+void ExplorerBoardView::setShape(bool portrait, int columnWidth)
 {
-    scenery_.setPortrait(portrait);
-    redraw();
-}
-
-void ExplorerBoardView::setColumnWidth(int width)
-{
-    scenery_.setColumnWidth(width);
-    redraw();
+    scenery_.setShape(portrait, columnWidth);
 }
 
 void ExplorerBoardView::setNames(std::string white, std::string black)

@@ -32,10 +32,9 @@ public:
         chessboard::ui::BoardImageCache& images, platform::SoundPlayer* sounds,
         QWidget* parent = nullptr);
 
-    // Set by the screen at every layout: its width is not greater than its height.
-    void setPortrait(bool portrait);
-    // Set by the screen at every layout: the width of its column right of the board, or 0.
-    void setColumnWidth(int width);
+    // Set by the screen at every layout, before it redraws the board: the screen's width is not
+    // greater than its height; the width of its column right of the board, or 0.
+    void setShape(bool portrait, int columnWidth);
     void setIsPlaying(bool playing) { rules_.setIsPlaying(playing); }
     // The players of the loaded PGN game; empty texts without one.
     void setNames(std::string white, std::string black);

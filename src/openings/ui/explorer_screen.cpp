@@ -135,8 +135,7 @@ ExplorerScreenLayout ExplorerScreen::layout() const
 void ExplorerScreen::layoutPanel()
 {
     const ExplorerScreenLayout where = layout();
-    board_->setPortrait(where.portrait);
-    board_->setColumnWidth(where.columnWidth);
+    board_->setShape(where.portrait, where.columnWidth);
     board_->setGeometry(toQRect(where.board));
     bookList_->setGeometry(toQRect(where.list));
     if (analysisView_)

@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QWidget>
 
 namespace corvane::platform::qt {
@@ -17,7 +16,7 @@ namespace {
         {
             QAccessible::State state = QAccessibleWidget::state();
             // hasFocus() is true through a focus proxy too; the proxy reports the focus itself.
-            if (widget()->focusProxy() != nullptr && QApplication::focusWidget() != widget())
+            if (widget()->focusProxy() != nullptr)
                 state.focused = false;
             return state;
         }

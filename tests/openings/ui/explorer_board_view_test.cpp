@@ -22,7 +22,7 @@ namespace {
         {
             auto view = std::make_unique<ExplorerBoardView>(game, settings, images, &sounds);
             view->resize(1000, 600);
-            view->setPortrait(false);
+            view->setShape(false, 0);
             return view;
         }
 
