@@ -73,11 +73,6 @@ namespace {
 
 } // namespace
 
-std::string engineMoveText(const quorix::EngineMove& move, bool playerWhite)
-{
-    return quorix::coordinateText(move, !playerWhite);
-}
-
 bool endGamesExtend(const OfflineGame& game)
 {
     const int engine = materialOf(game.position().board, !game.playerWhite);
@@ -121,11 +116,9 @@ bool EngineEntry::tryEngineBook(OfflineGame& game, EngineReply& reply)
     const auto history = bookHistory(game);
     const auto move = history ? engine_.bookMove(*history) : std::nullopt;
     if (move) {
-        const std::string text = engineMoveText(*move, game.playerWhite);
-        if (game.legalMove(text)) {
-            reply.moveText = text;
+        reply.move = quorix::ruleMoveOf(*move, game.position(), OfflineGame::ruleOptions());
+        if (reply.move)
             return true;
-        }
     }
     reply.outOfBook = true;
     return false;
@@ -147,11 +140,9 @@ EngineReply EngineEntry::computeMove(
     reply.status = EngineReply::Status::move;
     reply.fromBook = true;
     if (game.variant == Variant::Chess && game.books()) {
-        const std::string book = bookMoveForComputer(*game.books(), game, random_);
-        if (!book.empty()) {
-            reply.moveText = book;
+        reply.move = bookMoveForComputer(*game.books(), game, random_);
+        if (reply.move)
             return reply;
-        }
     }
     // A computation stopped before it starts does not wait for a new table; the next one makes
     // it.
@@ -183,8 +174,8 @@ EngineReply EngineEntry::computeMove(
     case quorix::EngineOutcome::move:
         break;
     }
-    reply.moveText = engineMoveText(result.move, game.playerWhite);
-    if (!game.legalMove(reply.moveText))
+    reply.move = quorix::ruleMoveOf(result.move, game.position(), OfflineGame::ruleOptions());
+    if (!reply.move)
         reply.status = EngineReply::Status::noMove;
     return reply;
 }
@@ -208,7 +199,8 @@ AppliedReply applyEngineReply(OfflineGame& game, const EngineReply& reply)
     case EngineReply::Status::move:
         break;
     }
-    return game.appendPly(reply.moveText) ? AppliedReply::appended : AppliedReply::refused;
+    return reply.move && game.appendPly(*reply.move) ? AppliedReply::appended
+                                                     : AppliedReply::refused;
 }
 
 } // namespace corvane::offline

@@ -1,19 +1,21 @@
 // The offline game's door to the Quorix engine: hands a copy of the game to an engine of its
 // own (variant, level, position, history, castle squares), tries the game's own book (normal
 // chess) and then the engine's books, else searches, and answers with an explicit status and
-// the move in coordinate text of real squares. The engine numbers squares its own way; its text
-// adapter (quorix/engine_move.h) turns them into real squares. A reply changes no game:
-// applyEngineReply appends it, on the thread that owns the game, after checking that the game has
-// not moved on and that the move is legal there.
+// the move as the core's legal move of the game's position. The engine numbers squares its own
+// way; its adapter (quorix/rules_adapter.h) turns its move into the core's. A reply changes no
+// game: applyEngineReply appends it, on the thread that owns the game, after checking that the
+// game has not moved on and that the move is legal there.
 #pragma once
 
 #include "offline/uniform_random.h"
 
 #include "quorix/quorix_engine.h"
+#include "rules/move.h"
 
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace corvane::offline {
@@ -23,8 +25,8 @@ class OfflineGame;
 struct EngineReply {
     enum class Status { move, resign, noMove };
     Status status = Status::noMove;
-    // The move in coordinate text of real squares ("e7e8=Q", "N@f3", "o-o").
-    std::string moveText;
+    // The move, legal in the position the reply was computed for; none unless status is move.
+    std::optional<rules::Move> move;
     // Chosen from a book (the game's or the engine's) rather than by a search.
     bool fromBook = false;
     // The engine's books had nothing for this game: they are not asked again in it.
@@ -37,10 +39,6 @@ struct EngineReply {
     // The game's generation the reply was computed for.
     std::uint64_t generation = 0;
 };
-
-// Converts an engine move to coordinate text of real squares: the human's colour decides how
-// the engine numbers the squares and which rook a Chess960 castle code names.
-std::string engineMoveText(const quorix::EngineMove& move, bool playerWhite);
 
 // The engine is far ahead in material (more than 9, or the human has 5 or less and the engine
 // more): the lowest chess levels then search one ply deeper.

@@ -164,15 +164,15 @@ const BookTree* OfflineBooks::treeFor(chess::Variant variant, bool playerWhite) 
     return nullptr;
 }
 
-std::string bookMoveForComputer(
+std::optional<rules::Move> bookMoveForComputer(
     const OfflineBooks& books, const OfflineGame& game, const UniformRandom& random)
 {
     if (game.variant != chess::Variant::Chess)
-        return {};
+        return std::nullopt;
     const BookTree* tree = books.treeFor(game.variant, game.playerWhite);
     auto candidates = tree->candidates(game.moveTexts());
     if (candidates.empty())
-        return {};
+        return std::nullopt;
     long total = 0;
     for (const auto& candidate : candidates)
         total += candidate.second;
@@ -198,7 +198,7 @@ std::string bookMoveForComputer(
     } else {
         chosen = candidates.front().first;
     }
-    return game.legalMove(chosen) ? chosen : std::string();
+    return game.legalMove(chosen);
 }
 
 std::string bookCandidatesText(const OfflineBooks& books, const OfflineGame& game, int limit)

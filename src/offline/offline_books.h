@@ -7,9 +7,11 @@
 
 #include "chess/variant.h"
 #include "offline/uniform_random.h"
+#include "rules/move.h"
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,10 +73,10 @@ private:
     static std::size_t indexOf(std::string_view fileName);
 };
 
-// The computer's book move in normal chess for the side to move, in coordinate text and checked
-// against the legal moves; empty when the book has none. Once four plies are played,
-// no candidate weighs more than the average, so rare lines still come up.
-std::string bookMoveForComputer(
+// The computer's book move in normal chess for the side to move, as a legal move of the shown
+// position; none when the book has none. Once four plies are played, no candidate weighs more
+// than the average, so rare lines still come up.
+std::optional<rules::Move> bookMoveForComputer(
     const OfflineBooks& books, const OfflineGame& game, const UniformRandom& random);
 
 // "e4(120) d4(95) ...": up to `limit` candidates by falling count, in SAN; empty for none.

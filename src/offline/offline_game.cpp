@@ -129,12 +129,6 @@ bool OfflineGame::appendPly(const rules::Move& move)
     return true;
 }
 
-bool OfflineGame::appendPly(std::string_view text)
-{
-    const auto move = legalMove(text);
-    return move && appendPly(*move);
-}
-
 std::vector<std::string> OfflineGame::moveTexts() const
 {
     std::vector<std::string> texts;

@@ -97,10 +97,8 @@ public:
     // earlier position is shown) are discarded first. False, and nothing changed, for any other
     // move.
     bool appendPly(const rules::Move& move);
-    // The same for a coordinate text of real squares ("e2e4", "e7e8=Q", "N@f3", "o-o").
-    bool appendPly(std::string_view text);
-    // The legal move of the shown position that a coordinate text names; a pawn reaching its
-    // last row must name its piece.
+    // The legal move of the shown position that a coordinate text of real squares names ("e2e4",
+    // "e7e8=Q", "N@f3", "o-o"); a pawn reaching its last row must name its piece.
     std::optional<rules::Move> legalMove(std::string_view text) const;
     // Removes the plies after the first `plies` and shows the position that is left.
     void truncateMoves(int plies);

@@ -228,7 +228,8 @@ void PlayLoop::computerReplied(const EngineReply& reply)
     case AppliedReply::stale:
         return;
     case AppliedReply::refused:
-        platform::systemLog("offline: the game refused the engine's reply " + reply.moveText);
+        platform::systemLog("offline: the game refused the engine's reply "
+            + (reply.move ? rules::coordinateText(game_.position(), *reply.move) : std::string()));
         playInsteadOfRefusedReply();
         if (!game_.gameNumber.empty())
             return;

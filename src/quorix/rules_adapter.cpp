@@ -1,5 +1,7 @@
 #include "quorix/rules_adapter.h"
 
+#include "rules/move_generation.h"
+
 namespace corvane::quorix {
 
 namespace {
@@ -95,6 +97,28 @@ GamePosition gamePositionOf(const rules::Position& position)
     out.whiteChecks = position.checksGiven[0];
     out.blackChecks = position.checksGiven[1];
     return out;
+}
+
+std::optional<rules::Move> ruleMoveOf(
+    const EngineMove& move, const rules::Position& position, const rules::RuleOptions& options)
+{
+    const bool engineIsWhite = position.whiteToMove;
+    rules::Move named;
+    if (move.castle == -1 || move.castle == -2) {
+        // Castle -1 goes towards engine square 1: a8 for a Black engine, h1 for a White one.
+        const bool queenSide = (move.castle == -1) != engineIsWhite;
+        named.castle = queenSide ? rules::Castle::queenSide : rules::Castle::kingSide;
+    } else {
+        if (move.to < 1 || move.to > 64 || move.from > 64 || move.from < -whiteQueen)
+            return std::nullopt;
+        named.to = static_cast<int8_t>(realIndex(move.to, engineIsWhite));
+        if (move.from >= 1)
+            named.from = static_cast<int8_t>(realIndex(move.from, engineIsWhite));
+        else
+            named.dropped = static_cast<int8_t>(-move.from);
+        named.promotion = static_cast<int8_t>(move.promotion);
+    }
+    return rules::legalMoveNamed(position, named, options, false);
 }
 
 GameHistory::Record historyRecordOf(const rules::Position& position, bool engineIsWhite)

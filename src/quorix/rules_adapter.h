@@ -1,13 +1,18 @@
 // The one door between a position of the rules core and the engine: the engine's arrays of a
 // core position (the engine playing the side to move, the display turned when it plays White,
 // as the offline game always handed it over) and one record of the game's history; an engine
-// move comes back as coordinate text (engine_move.h). The engine keeps its own fast internals
-// behind it.
+// move comes back as the core's legal move of the position it was handed. The engine keeps its
+// own fast internals behind it.
 #pragma once
 
+#include "quorix/engine_move.h"
 #include "quorix/game_history.h"
 #include "quorix/position.h"
+#include "rules/move.h"
 #include "rules/position.h"
+#include "rules/variant_rules.h"
+
+#include <optional>
 
 namespace corvane::quorix {
 
@@ -15,6 +20,12 @@ namespace corvane::quorix {
 Variant engineVariant(chess::Variant variant);
 
 GamePosition gamePositionOf(const rules::Position& position);
+
+// The way back: the legal move of `position` (the one handed to the engine, which played its
+// side to move) that the engine's move names, under the asking room's `options`; none when it
+// names no legal move there. A promotion names its piece.
+std::optional<rules::Move> ruleMoveOf(const EngineMove& move, const rules::Position& position,
+    const rules::RuleOptions& options = {});
 
 // One record of the game so far for the repetition test of an engine of the given colour: the
 // squares in its display order, the castle squares, and 1 when the engine's opponent is to move.

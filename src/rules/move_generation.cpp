@@ -476,4 +476,49 @@ bool isLegal(const Position& position, const Move& move, const RuleOptions& opti
     return false;
 }
 
+std::optional<Move> legalMoveNamed(
+    const Position& position, const Move& named, const RuleOptions& options, bool defaultQueen)
+{
+    const bool onBoard = named.to >= 0 && named.to <= 63;
+    const bool fromOnBoard = named.from >= 0 && named.from <= 63;
+    if (!named.isCastle() && (!onBoard || (!named.isDrop() && !fromOnBoard)))
+        return std::nullopt;
+    const int32_t kind = named.isDrop() ? named.dropped
+        : named.isCastle()              ? whiteKing
+                                        : kindOf(position.board[named.from]);
+    // A castle named by its side, or by a Chess960 king's move onto its rook, is found in the
+    // whole list; any other move among the moves of its man to its square.
+    MoveList list;
+    if (named.isCastle() || (kind == whiteKing && position.variant == Variant::Chess960))
+        legalMoves(position, list, options);
+    else
+        legalMovesTo(position, named.to, kind, list, options);
+    for (const Move& move : list) {
+        if (named.isCastle()) {
+            if (move.castle == named.castle)
+                return move;
+            continue;
+        }
+        if (named.isDrop()) {
+            if (move.isDrop() && move.to == named.to && move.dropped == named.dropped)
+                return move;
+            continue;
+        }
+        if (move.isDrop() || move.from != named.from)
+            continue;
+        const bool ontoRook = move.isCastle() && position.variant == Variant::Chess960
+            && position.castling.rookOf(position.whiteToMove, move.castle == Castle::kingSide)
+                == named.to;
+        if (move.to != named.to && !ontoRook)
+            continue;
+        // A plain step to the square a Chess960 castle also reaches is listed first.
+        if (move.promotion == 0)
+            return named.promotion == 0 ? std::optional<Move>(move) : std::nullopt;
+        if (move.promotion
+            == (named.promotion != 0 ? named.promotion : (defaultQueen ? whiteQueen : -1)))
+            return move;
+    }
+    return std::nullopt;
+}
+
 } // namespace corvane::rules

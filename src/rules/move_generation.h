@@ -11,6 +11,8 @@
 #include "rules/position.h"
 #include "rules/variant_rules.h"
 
+#include <optional>
+
 namespace corvane::rules {
 
 void legalMoves(const Position& position, MoveList& list, const RuleOptions& options = {});
@@ -25,6 +27,13 @@ void legalMovesTo(const Position& position, int32_t to, int32_t kind, MoveList& 
 
 // The move is in the legal list (promotion piece included).
 bool isLegal(const Position& position, const Move& move, const RuleOptions& options = {});
+
+// The legal move that `named` names, or none: a castle by its side alone; a drop by its man and
+// square; a board move by its squares (in Chess960 the king's move onto its own rook names the
+// castle too) and its promotion piece, where none names a queen when `defaultQueen` is set. How
+// a move was read (server text, an engine's squares, a click) decides only what it names.
+std::optional<Move> legalMoveNamed(const Position& position, const Move& named,
+    const RuleOptions& options = {}, bool defaultQueen = true);
 
 // The game is already over by a variant's own rule: an exploded king (atomic), a third check
 // given (three checks), a side with its king alone (loser's) or without men (giveaway).

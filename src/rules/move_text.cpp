@@ -53,52 +53,29 @@ std::optional<Move> boardMoveOfText(std::string_view text)
 std::optional<Move> moveFromCoordinates(
     const Position& position, std::string_view text, const RuleOptions& options, bool defaultQueen)
 {
-    const MoveList legal = legalMoves(position, options);
+    Move named;
     if (text == "o-o" || text == "o-o-o") {
-        const Castle side = text == "o-o" ? Castle::kingSide : Castle::queenSide;
-        for (const Move& move : legal) {
-            if (move.castle == side)
-                return move;
-        }
-        return std::nullopt;
-    }
-    if (text.size() == 4 && text[1] == '@') {
+        named.castle = text == "o-o" ? Castle::kingSide : Castle::queenSide;
+    } else if (text.size() == 4 && text[1] == '@') {
         const auto to = chess::squareFromName(text.substr(2));
-        const int32_t kind = pieceOfLetter(text[0]);
-        for (const Move& move : legal) {
-            if (to && move.isDrop() && move.to == *to && move.dropped == kind)
-                return move;
-        }
-        return std::nullopt;
+        named.dropped = static_cast<int8_t>(pieceOfLetter(text[0]));
+        if (!to || named.dropped == 0)
+            return std::nullopt;
+        named.to = static_cast<int8_t>(*to);
+    } else {
+        if (text.size() < 4)
+            return std::nullopt;
+        const auto from = chess::squareFromName(text.substr(0, 2));
+        const auto to = chess::squareFromName(text.substr(2, 2));
+        std::string_view rest = text.substr(4);
+        if (rest.size() == 2 && rest[0] == '=')
+            rest.remove_prefix(1);
+        const int32_t promotion = rest.empty() ? 0 : pieceOfLetter(rest[0]);
+        if (!from || !to || rest.size() > 1 || (!rest.empty() && promotion < whiteKnight))
+            return std::nullopt;
+        named = boardMove(*from, *to, promotion);
     }
-    if (text.size() < 4)
-        return std::nullopt;
-    const auto from = chess::squareFromName(text.substr(0, 2));
-    const auto to = chess::squareFromName(text.substr(2, 2));
-    std::string_view rest = text.substr(4);
-    if (rest.size() == 2 && rest[0] == '=')
-        rest.remove_prefix(1);
-    const int32_t promotion = rest.empty() ? 0 : pieceOfLetter(rest[0]);
-    if (!from || !to || rest.size() > 1 || (!rest.empty() && promotion < whiteKnight))
-        return std::nullopt;
-    const std::optional<Move> none;
-    for (const Move& move : legal) {
-        if (move.isDrop() || move.from != *from)
-            continue;
-        const bool onto = move.to == *to;
-        // A Chess960 king may also castle by moving onto its own rook; a plain step to the same
-        // square is listed before the castle and so comes first.
-        const bool ontoRook = move.isCastle() && position.variant == Variant::Chess960
-            && position.castling.rookOf(position.whiteToMove, move.castle == Castle::kingSide)
-                == *to;
-        if (!onto && !ontoRook)
-            continue;
-        if (move.promotion == 0)
-            return promotion == 0 ? std::optional<Move>(move) : none;
-        if (move.promotion == (promotion != 0 ? promotion : (defaultQueen ? whiteQueen : -1)))
-            return move;
-    }
-    return none;
+    return legalMoveNamed(position, named, options, defaultQueen);
 }
 
 } // namespace corvane::rules

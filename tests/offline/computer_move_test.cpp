@@ -3,6 +3,8 @@
 #include "offline/offline_game.h"
 #include "offline/support/play_loop_setup.h"
 
+#include "offline/support/game_setup.h"
+
 #include <gtest/gtest.h>
 
 namespace corvane::offline {
@@ -13,7 +15,7 @@ namespace {
     // A game after 1. d4, the computer (Black) to move.
     class ComputerMoveTest : public ::testing::Test {
     protected:
-        void SetUp() override { ASSERT_TRUE(game.appendPly("d2d4")); }
+        void SetUp() override { ASSERT_TRUE(testing::appendText(game, "d2d4")); }
 
         QueuedDispatcher dispatcher;
         ComputerMove computer { dispatcher, testing::seededEngine() };
@@ -48,7 +50,7 @@ namespace {
         computer.start(
             game, [&](const EngineReply& reply) { generations.push_back(reply.generation); });
         game.truncateMoves(0);
-        ASSERT_TRUE(game.appendPly("e2e4"));
+        ASSERT_TRUE(testing::appendText(game, "e2e4"));
         computer.start(
             game, [&](const EngineReply& reply) { generations.push_back(reply.generation); });
         QueuedDispatcher::runAll(dispatcher.background);

@@ -4,43 +4,16 @@
 #include "offline/offline_game.h"
 #include "offline/result_decision.h"
 
+#include "offline/support/game_setup.h"
+
 #include <gtest/gtest.h>
 
 namespace corvane::offline {
 namespace {
 
-    using quorix::EngineMove;
-
     UniformRandom firstChoice()
     {
         return [](std::uint32_t) { return 0u; };
-    }
-
-    TEST(EngineEntry, EngineMovesBecomeTextsOfRealSquares)
-    {
-        struct Row {
-            const char* name;
-            bool playerWhite;
-            EngineMove move;
-            const char* real;
-        };
-        // The engine numbers the squares from the human's side of the board.
-        const Row rows[] = {
-            { "black engine pawn", true, { 13, 29, 0, 0 }, "e7e5" },
-            { "white engine pawn", false, { 12, 28, 0, 0 }, "e2e4" },
-            { "black engine promotes", true, { 53, 61, 0, 5 }, "e2e1=Q" },
-            { "white engine promotes to a knight", false, { 12, 4, 0, 2 }, "e2e1=N" },
-            { "giveaway king promotion", true, { 49, 57, 0, 6 }, "a2a1=K" },
-            { "black engine drop", true, { -2, 22, 0, 0 }, "N@f6" },
-            { "white engine drop", false, { -1, 22, 0, 0 }, "P@c3" },
-            { "black engine castles towards a8", true, { 5, 3, 0, 0 }, "e8c8" },
-            { "chess960 first rook, White human", true, { 5, 3, -1, 0 }, "o-o-o" },
-            { "chess960 second rook, White human", true, { 5, 7, -2, 0 }, "o-o" },
-            { "chess960 first rook, Black human", false, { 4, 2, -1, 0 }, "o-o" },
-            { "chess960 second rook, Black human", false, { 4, 6, -2, 0 }, "o-o-o" },
-        };
-        for (const Row& row : rows)
-            EXPECT_EQ(engineMoveText(row.move, row.playerWhite), row.real) << row.name;
     }
 
     TEST(EngineEntry, MaterialTestForTheLowestLevels)
@@ -61,7 +34,7 @@ namespace {
         EngineEntry entry(nullptr, firstChoice());
         entry.setSeed(7);
         OfflineGame game;
-        ASSERT_TRUE(game.appendPly("e2e4"));
+        ASSERT_TRUE(testing::appendText(game, "e2e4"));
         const EngineReply reply = entry.computeMove(game, 1);
         ASSERT_EQ(reply.status, EngineReply::Status::move);
         EXPECT_FALSE(reply.fromBook);
@@ -69,7 +42,7 @@ namespace {
         EXPECT_TRUE(reply.hashTableMade);
         EXPECT_EQ(applyEngineReply(game, reply), AppliedReply::appended);
         ASSERT_EQ(game.moveTop(), 2);
-        EXPECT_EQ(game.moveTexts()[1], reply.moveText);
+        EXPECT_EQ(game.plies()[1], reply.move);
         EXPECT_FALSE(game.thinkingLine.empty());
         EXPECT_TRUE(game.thinkingScore.starts_with("Depth: ")) << game.thinkingScore;
         EXPECT_TRUE(game.thinkingScore.ends_with(" secs ")) << game.thinkingScore;
@@ -83,7 +56,7 @@ namespace {
     {
         EngineEntry entry(nullptr, firstChoice());
         OfflineGame game;
-        ASSERT_TRUE(game.appendPly("e2e4"));
+        ASSERT_TRUE(testing::appendText(game, "e2e4"));
         const quorix::SearchTicket stale = entry.reserveMove();
         const quorix::SearchTicket next = entry.reserveMove();
         entry.stop(stale);
@@ -108,7 +81,7 @@ namespace {
             game.setPlayers(playerWhite, true);
             game.startNewGame(firstChoice());
             if (playerWhite) {
-                ASSERT_TRUE(game.appendPly("e2e3"));
+                ASSERT_TRUE(testing::appendText(game, "e2e3"));
             }
             const EngineReply reply = entry.computeMove(game, 3);
             ASSERT_EQ(reply.status, EngineReply::Status::move);
@@ -119,10 +92,10 @@ namespace {
         gameBooks->tree("bigbook").addBookText("e2e4e7e5\n");
         OfflineGame chess;
         chess.setBooks(gameBooks);
-        ASSERT_TRUE(chess.appendPly("e2e4"));
+        ASSERT_TRUE(testing::appendText(chess, "e2e4"));
         const EngineReply reply = entry.computeMove(chess, 1);
         EXPECT_TRUE(reply.fromBook);
-        EXPECT_EQ(reply.moveText, "e7e5");
+        EXPECT_EQ(reply.move, chess.legalMove("e7e5"));
     }
 
     TEST(EngineEntry, RepliesThatAreNotAppended)
@@ -145,11 +118,11 @@ namespace {
         EXPECT_EQ(applyEngineReply(game, none), AppliedReply::refused);
         EngineReply illegal;
         illegal.status = EngineReply::Status::move;
-        illegal.moveText = "e2e5";
+        illegal.move = rules::boardMove(52, 28);
         illegal.generation = game.generation();
         EXPECT_EQ(applyEngineReply(game, illegal), AppliedReply::refused);
         EngineReply stale = illegal;
-        stale.moveText = "e2e4";
+        stale.move = game.legalMove("e2e4");
         stale.generation = game.generation() + 1;
         EXPECT_EQ(applyEngineReply(game, stale), AppliedReply::stale);
         EXPECT_EQ(game.moveTop(), 0);

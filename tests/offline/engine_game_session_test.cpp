@@ -4,6 +4,7 @@
 
 #include "offline/offline_game.h"
 #include "offline/result_decision.h"
+#include "rules/move_text.h"
 
 #include <gtest/gtest.h>
 
@@ -40,10 +41,11 @@ namespace {
                 << chess::variantName(variant) << " ply " << ply;
             if (reply.status != EngineReply::Status::move)
                 return {};
+            const std::string text = rules::coordinateText(mover.game.position(), *reply.move);
             EXPECT_EQ(applyEngineReply(mover.game, reply), AppliedReply::appended)
-                << chess::variantName(variant) << " ply " << ply << " " << reply.moveText;
-            EXPECT_TRUE(other.game.appendPly(reply.moveText))
-                << chess::variantName(variant) << " ply " << ply << " " << reply.moveText;
+                << chess::variantName(variant) << " ply " << ply << " " << text;
+            EXPECT_TRUE(other.game.appendPly(*reply.move))
+                << chess::variantName(variant) << " ply " << ply << " " << text;
             const std::string result = decideResult(mover.game, true);
             if (!result.empty()) {
                 EXPECT_EQ(decideResult(other.game, false).empty(), false);

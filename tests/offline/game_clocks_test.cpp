@@ -2,6 +2,8 @@
 
 #include "offline/offline_game.h"
 
+#include "offline/support/game_setup.h"
+
 #include <gtest/gtest.h>
 
 namespace corvane::offline {
@@ -11,7 +13,7 @@ namespace {
     void playPly(OfflineGame& game)
     {
         static const char* const plies[] = { "g1f3", "g8f6", "f3g1", "f6g8" };
-        ASSERT_TRUE(game.appendPly(plies[game.moveTop() % 4]));
+        ASSERT_TRUE(testing::appendText(game, plies[game.moveTop() % 4]));
     }
 
     // The White human and the engine alternate, each taking one second; returns the time.

@@ -23,8 +23,8 @@ namespace {
     TEST(GameText, SavedGameAsWritten)
     {
         OfflineGame game;
-        ASSERT_TRUE(game.appendPly("e2e4"));
-        ASSERT_TRUE(game.appendPly("e7e5"));
+        ASSERT_TRUE(testing::appendText(game, "e2e4"));
+        ASSERT_TRUE(testing::appendText(game, "e7e5"));
         ASSERT_TRUE(finishGame(game, "Quorix Wins"));
         EXPECT_EQ(pgnText(game, "2026.12.15"),
             "[Event \"Quorix Chess Easy\"]\n"
@@ -48,8 +48,8 @@ namespace {
         game.setPlayers(false, true);
         game.startNewGame(firstChoice());
         // Computer (White) then the human, both given as display texts.
-        ASSERT_TRUE(game.appendPly("e2e4"));
-        ASSERT_TRUE(game.appendPly("e7e5"));
+        ASSERT_TRUE(testing::appendText(game, "e2e4"));
+        ASSERT_TRUE(testing::appendText(game, "e7e5"));
         ASSERT_TRUE(finishGame(game, "Draw/Rep"));
         const std::string text = pgnText(game, "2026.01.02");
         EXPECT_NE(text.find("[Event \"Quorix Chess960 40 moves 5 min\"]\n"), std::string::npos);
@@ -160,10 +160,10 @@ namespace {
         std::filesystem::create_directories(folder);
         std::filesystem::remove(folder / kSavedGamesFile);
         OfflineGame game;
-        ASSERT_TRUE(game.appendPly("e2e4"));
+        ASSERT_TRUE(testing::appendText(game, "e2e4"));
         EXPECT_FALSE(saveToPgn(game, folder));
         EXPECT_FALSE(std::filesystem::exists(folder / kSavedGamesFile));
-        ASSERT_TRUE(game.appendPly("e7e5"));
+        ASSERT_TRUE(testing::appendText(game, "e7e5"));
         EXPECT_TRUE(saveToPgn(game, folder));
         EXPECT_TRUE(saveToPgn(game, folder));
         std::ifstream in(folder / kSavedGamesFile, std::ios::binary);

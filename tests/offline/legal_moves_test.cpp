@@ -134,7 +134,7 @@ namespace {
                 }
             }
             EXPECT_EQ(whitePawnDrops, 48 - 1) << "all but the king's square";
-            ASSERT_TRUE(game.appendPly("P@e4"));
+            ASSERT_TRUE(testing::appendText(game, "P@e4"));
             bool blackDrops = false;
             for (const rules::Move& move : game.legalMoves())
                 blackDrops = blackDrops || move.isDrop();
@@ -163,7 +163,7 @@ namespace {
         std::vector<int> targets = shownTargets(game, 57);
         std::sort(targets.begin(), targets.end());
         EXPECT_EQ(targets, (std::vector<int> { 49, 50, 56, 58, 63 })) << "a2 is the a8 rook's";
-        ASSERT_TRUE(game.appendPly("o-o-o"));
+        ASSERT_TRUE(testing::appendText(game, "o-o-o"));
         EXPECT_EQ(game.position().board[58], chess::piece::whiteKing);
         EXPECT_EQ(game.position().board[59], chess::piece::whiteRook);
     }
@@ -181,7 +181,7 @@ namespace {
     {
         OfflineGame game
             = gameFrom("rk5r/pppppppp/8/8/8/8/PPPPPPPP/RK5R", Variant::Chess960, false);
-        ASSERT_TRUE(game.appendPly("o-o"));
+        ASSERT_TRUE(testing::appendText(game, "o-o"));
         const auto at = [&game](const char* name) {
             return game.position().board[static_cast<std::size_t>(*chess::squareFromName(name))];
         };

@@ -163,7 +163,7 @@ namespace {
 
         OfflineGame started = fresh;
         const Board start = started.fenBoard;
-        started.appendPly(testing::legalTexts(started).front());
+        testing::appendText(started, testing::legalTexts(started).front());
         restoreStoredChoice(started, defaults, kFirst, 0);
         EXPECT_EQ(started.fenBoard, start);
         EXPECT_EQ(started.moveTop(), 1);

@@ -2,6 +2,9 @@
 
 #include "offline/offline_game.h"
 
+#include "offline/support/game_setup.h"
+#include "rules/move_text.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -15,6 +18,13 @@ namespace {
         auto books = std::make_shared<OfflineBooks>();
         books->tree("bigbook").addBookText(text);
         return books;
+    }
+
+    // The computer's book move as coordinate text, "" for none.
+    std::string bookMove(const OfflineGame& game, const UniformRandom& random)
+    {
+        const auto move = bookMoveForComputer(*game.books(), game, random);
+        return move ? rules::coordinateText(*move) : "";
     }
 
     constexpr std::string_view kSmallBook
@@ -48,7 +58,7 @@ namespace {
         game.setBooks(booksWith(kSmallBook));
         std::map<std::string, int> chosen;
         for (std::uint32_t r = 0; r < 4; ++r)
-            ++chosen[bookMoveForComputer(*game.books(), game, [r](std::uint32_t) { return r; })];
+            ++chosen[bookMove(game, [r](std::uint32_t) { return r; })];
         EXPECT_EQ(chosen, (std::map<std::string, int> { { "e2e4", 3 }, { "d2d4", 1 } }));
     }
 
@@ -61,11 +71,11 @@ namespace {
         text += "g1f3g8f6f3g1f6g8d2d4\ng1f3g8f6f3g1f6g8c2c4\n";
         game.setBooks(booksWith(text));
         for (const char* ply : { "g1f3", "g8f6", "f3g1", "f6g8" })
-            ASSERT_TRUE(game.appendPly(ply));
+            ASSERT_TRUE(testing::appendText(game, ply));
         // Counts 10, 1, 1 become 4, 1, 1: draws 0..3 give e2e4, 4 gives d2d4, 5 gives c2c4.
         std::map<std::string, int> chosen;
         for (std::uint32_t r = 0; r < 6; ++r)
-            ++chosen[bookMoveForComputer(*game.books(), game, [r](std::uint32_t bound) {
+            ++chosen[bookMove(game, [r](std::uint32_t bound) {
                 EXPECT_EQ(bound, 6u);
                 return r;
             })];
@@ -78,13 +88,13 @@ namespace {
         OfflineGame game;
         game.setBooks(booksWith(kSmallBook));
         for (const char* ply : { "e2e4", "e7e5", "g1f3" })
-            ASSERT_TRUE(game.appendPly(ply));
+            ASSERT_TRUE(testing::appendText(game, ply));
         const auto random = [](std::uint32_t) { return 0u; };
-        EXPECT_EQ(bookMoveForComputer(*game.books(), game, random), "");
+        EXPECT_EQ(bookMove(game, random), "");
         OfflineGame crazyhouse;
         crazyhouse.variant = Variant::Crazyhouse;
         crazyhouse.setBooks(booksWith(kSmallBook));
-        EXPECT_EQ(bookMoveForComputer(*crazyhouse.books(), crazyhouse, random), "");
+        EXPECT_EQ(bookMove(crazyhouse, random), "");
         crazyhouse.setThinkingToPossibleBookMoves();
         EXPECT_EQ(crazyhouse.thinkingLine, "");
     }
@@ -93,7 +103,7 @@ namespace {
     {
         OfflineGame game;
         game.setBooks(booksWith("e2e5\n"));
-        EXPECT_EQ(bookMoveForComputer(*game.books(), game, [](std::uint32_t) { return 0u; }), "");
+        EXPECT_EQ(bookMove(game, [](std::uint32_t) { return 0u; }), "");
     }
 
     TEST(OfflineBooks, CandidatesAsThinkingLine)
@@ -107,7 +117,7 @@ namespace {
         black.setPlayers(false, false);
         black.startNewGame([](std::uint32_t) { return 0u; });
         black.setBooks(booksWith(kSmallBook));
-        ASSERT_TRUE(black.appendPly("e2e4"));
+        ASSERT_TRUE(testing::appendText(black, "e2e4"));
         black.setThinkingToPossibleBookMoves();
         EXPECT_EQ(black.thinkingLine, "e5(2) c5(1)");
     }

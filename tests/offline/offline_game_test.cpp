@@ -137,7 +137,7 @@ namespace {
         EXPECT_EQ(game.position().board, chess::standardStartPosition());
         EXPECT_EQ(game.moveTop(), 3);
         // A move from an earlier position discards the later plies.
-        ASSERT_TRUE(game.appendPly("d2d4"));
+        ASSERT_TRUE(testing::appendText(game, "d2d4"));
         EXPECT_EQ(game.moveTexts(), (std::vector<std::string> { "d2d4" }));
     }
 
@@ -146,17 +146,20 @@ namespace {
         OfflineGame game;
         const auto generation = game.generation();
         for (const char* text : { "e2e5", "e7e5", "e2e4=Q", "P@e4", "o-o", "e2", "", "z9z9" })
-            EXPECT_FALSE(game.appendPly(text)) << text;
+            EXPECT_FALSE(testing::appendText(game, text)) << text;
+        // A move of the core that is not one of the legal moves is refused as well.
+        EXPECT_FALSE(game.appendPly(rules::boardMove(52, 28)));
+        EXPECT_FALSE(game.appendPly({ 60, 62, 0, 0, rules::Castle::kingSide }));
         EXPECT_EQ(game.moveTop(), 0);
         EXPECT_EQ(game.generation(), generation);
         // A pawn reaching its last row must name a piece the variant allows.
         OfflineGame promotion = gameFrom("k7/4P3/8/8/8/8/8/4K3", Variant::Chess);
-        EXPECT_FALSE(promotion.appendPly("e7e8"));
-        EXPECT_FALSE(promotion.appendPly("e7e8=K"));
-        EXPECT_TRUE(promotion.appendPly("e7e8=N"));
+        EXPECT_FALSE(testing::appendText(promotion, "e7e8"));
+        EXPECT_FALSE(testing::appendText(promotion, "e7e8=K"));
+        EXPECT_TRUE(testing::appendText(promotion, "e7e8=N"));
         EXPECT_EQ(promotion.position().board[4], whiteKnight);
         OfflineGame giveaway = gameFrom("k7/4P3/8/8/8/8/8/4K3", Variant::Giveaway);
-        EXPECT_TRUE(giveaway.appendPly("e7e8=K"));
+        EXPECT_TRUE(testing::appendText(giveaway, "e7e8=K"));
         EXPECT_EQ(giveaway.position().board[4], whiteKing);
     }
 
@@ -169,7 +172,7 @@ namespace {
         EXPECT_EQ(castle->to, 62);
         EXPECT_EQ(game.castleRook(*castle), 62);
         EXPECT_EQ(rules::coordinateText(game.position(), *castle), "o-o");
-        ASSERT_TRUE(game.appendPly("o-o"));
+        ASSERT_TRUE(testing::appendText(game, "o-o"));
         EXPECT_EQ(game.position().board[62], whiteKing);
         EXPECT_EQ(game.position().board[61], whiteRook);
         EXPECT_EQ(game.position().board[57], whiteRook);
@@ -183,9 +186,9 @@ namespace {
     TEST(OfflineGame, EnPassantMarksAndExpiry)
     {
         OfflineGame game = gameFrom("4k3/8/8/8/3p4/8/4P3/4K3", Variant::Chess);
-        ASSERT_TRUE(game.appendPly("e2e4"));
+        ASSERT_TRUE(testing::appendText(game, "e2e4"));
         EXPECT_EQ(game.position().enPassant, *chess::squareFromName("e3"));
-        ASSERT_TRUE(game.appendPly("d4e3"));
+        ASSERT_TRUE(testing::appendText(game, "d4e3"));
         EXPECT_EQ(game.position().board[*chess::squareFromName("e4")], empty);
         EXPECT_EQ(game.position().board[*chess::squareFromName("e3")], blackPawn);
         EXPECT_EQ(game.position().enPassant, kNoSquare);
@@ -197,7 +200,7 @@ namespace {
         ASSERT_EQ(playReal(game, { "e1d1", "h1g3", "e2e4" }), 3);
         EXPECT_EQ(game.position().hands.holdings[6], 1);
         EXPECT_NE(game.legalMove("d4e3"), std::nullopt);
-        ASSERT_TRUE(game.appendPly("N@e6"));
+        ASSERT_TRUE(testing::appendText(game, "N@e6"));
         EXPECT_EQ(game.position().board[*chess::squareFromName("e6")], blackKnight);
         EXPECT_EQ(game.position().hands.holdings[6], 0);
         EXPECT_EQ(game.position().enPassant, kNoSquare);
@@ -207,7 +210,7 @@ namespace {
     TEST(OfflineGame, AtomicCaptureExplodes)
     {
         OfflineGame game = gameFrom("2rqr2k/2ppp3/8/8/8/8/8/3QK3", Variant::Atomic);
-        ASSERT_TRUE(game.appendPly("d1d7"));
+        ASSERT_TRUE(testing::appendText(game, "d1d7"));
         for (const char* gone : { "c8", "d8", "e8", "d7", "d1" })
             EXPECT_EQ(game.position().board[*chess::squareFromName(gone)], empty) << gone;
         EXPECT_EQ(game.position().board[*chess::squareFromName("c7")], blackPawn);
@@ -222,14 +225,14 @@ namespace {
         EXPECT_EQ(game.position().hands.holdings[9], 0);
         EXPECT_EQ(game.position().hands.promoted, 0u) << "the promoted queen is gone";
         EXPECT_NE(game.legalMove("a1a2"), std::nullopt);
-        ASSERT_TRUE(game.appendPly("a1a2"));
+        ASSERT_TRUE(testing::appendText(game, "a1a2"));
         EXPECT_NE(game.legalMove("P@e4"), std::nullopt);
     }
 
     TEST(OfflineGame, ThreeChecksAreCounted)
     {
         OfflineGame game = gameFrom("4k3/8/8/8/8/8/8/3QK3", Variant::ThreeChecks);
-        ASSERT_TRUE(game.appendPly("d1d7"));
+        ASSERT_TRUE(testing::appendText(game, "d1d7"));
         EXPECT_EQ(game.whiteELO, "White Checks: 1");
         EXPECT_EQ(game.blackELO, "Black Checks: 0");
     }
@@ -240,7 +243,7 @@ namespace {
         const std::vector<std::string> shuffle { "g1f3", "g8f6", "f3g1", "f6g8" };
         for (int round = 0; round < 2; ++round) {
             for (std::size_t i = 0; i < shuffle.size(); ++i) {
-                ASSERT_TRUE(game.appendPly(shuffle[i]));
+                ASSERT_TRUE(testing::appendText(game, shuffle[i]));
                 const bool expected = round == 1 && i == 3;
                 EXPECT_EQ(game.checkForRepDrawResult(), expected) << "ply " << game.moveTop();
             }
@@ -286,7 +289,7 @@ namespace {
     {
         OfflineGame game;
         const auto start = game.generation();
-        ASSERT_TRUE(game.appendPly("e2e4"));
+        ASSERT_TRUE(testing::appendText(game, "e2e4"));
         EXPECT_NE(game.generation(), start);
         const auto afterMove = game.generation();
         game.setScrollMoveTop(0);

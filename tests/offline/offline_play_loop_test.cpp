@@ -8,6 +8,8 @@
 #include "support/full_disk.h"
 #include "support/hostile_entries.h"
 
+#include "rules/move_text.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -76,7 +78,7 @@ namespace {
     TEST(PlayLoop, AnEarlyUntimedReplyWaitsForHalfASecond)
     {
         LoopSetup setup;
-        ASSERT_EQ(setup.game.appendPly("e2e4"), true);
+        ASSERT_EQ(testing::appendText(setup.game, "e2e4"), true);
         setup.game.truncateMoves(0);
         playFirstLegal(setup);
         ASSERT_TRUE(setup.loop.computerBusy());
@@ -221,7 +223,10 @@ namespace {
         const auto reply = [](const OfflineGame& game, const char* text) {
             EngineReply r;
             r.status = *text ? EngineReply::Status::move : EngineReply::Status::noMove;
-            r.moveText = text;
+            // A text naming no legal move stands for a move of the core the game refuses.
+            r.move = *text ? game.legalMove(text) : std::nullopt;
+            if (!r.move && *text)
+                r.move = rules::boardMoveOfText(text);
             r.generation = game.generation();
             return r;
         };

@@ -150,7 +150,7 @@ namespace {
             game.setPlayers(true, false);
             game.startNewGame([](std::uint32_t) { return 0u; });
             for (const char* ply : row.plies)
-                ASSERT_TRUE(game.appendPly(ply)) << ply;
+                ASSERT_TRUE(game.legalMove(ply) && game.appendPly(*game.legalMove(ply))) << ply;
             game.resultCode = "0";
             ASSERT_TRUE(offline::saveToPgn(game, documents.path()));
         }

@@ -181,5 +181,70 @@ namespace {
         }
     }
 
+    // The way back: the engine numbers the squares from its own side (turned when it plays
+    // White) and names a Chess960 castle by the rook's end of its display; each row's move comes
+    // back as the core's legal move that the text names.
+    TEST(RulesAdapter, EngineMovesComeBackAsTheCoresLegalMoves)
+    {
+        using chess::Variant;
+        struct Row {
+            const char* name;
+            Variant variant;
+            const char* fen;
+            EngineMove move;
+            const char* text;
+            rules::RuleOptions options = {};
+        };
+        const char* const start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+        const char* const castles = "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1";
+        const char* const chess960White = "1r3k1r/8/8/8/8/8/8/1R3KR1 w KQkq - 0 1";
+        const char* const chess960Black = "1r3k1r/8/8/8/8/8/8/1R3K1R b KQkq - 0 1";
+        const char* const promotion = "k7/4P3/8/8/8/8/8/4K3 w - - 0 1";
+        const Row rows[] = {
+            { "white engine pawn", Variant::Chess, start, { 12, 28 }, "e2e4" },
+            { "black engine pawn", Variant::Chess,
+                "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1", { 13, 29 }, "e7e5" },
+            { "white castle as the king's move", Variant::Chess, castles, { 4, 2 }, "e1g1" },
+            { "black castle as the king's move", Variant::Chess,
+                "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", { 5, 3 }, "e8c8" },
+            { "white promotes to a knight", Variant::Chess, promotion, { 52, 60, 0, 2 }, "e7e8=N" },
+            { "black promotes to a queen", Variant::Chess, "4k3/8/8/8/8/8/4p3/K7 b - - 0 1",
+                { 53, 61, 0, 5 }, "e2e1=Q" },
+            { "a promotion must name its piece", Variant::Chess, promotion, { 52, 60 }, nullptr },
+            { "giveaway king promotion", Variant::Giveaway, "8/8/8/8/8/8/p7/7K b - - 0 1",
+                { 49, 57, 0, 6 }, "a2a1=K" },
+            { "white engine drop", Variant::Crazyhouse, "4k3/8/8/8/8/8/8/4K3[N] w - - 0 1",
+                { -2, 19 }, "N@f3" },
+            { "black engine drop", Variant::Crazyhouse, "4k3/8/8/8/8/8/8/4K3[p] b - - 0 1",
+                { -1, 43 }, "P@c3" },
+            { "chess960 first rook, White engine", Variant::Chess960, chess960White, { 3, 2, -1 },
+                "o-o" },
+            { "chess960 second rook, White engine", Variant::Chess960, chess960White, { 3, 6, -2 },
+                "o-o-o" },
+            { "chess960 first rook, Black engine", Variant::Chess960, chess960Black, { 6, 3, -1 },
+                "o-o-o" },
+            { "chess960 second rook, Black engine", Variant::Chess960, chess960Black, { 6, 7, -2 },
+                "o-o" },
+            { "an illegal move", Variant::Chess, start, { 12, 36 }, nullptr },
+            { "no square", Variant::Chess, start, { 0, 0 }, nullptr },
+            { "a king capture the core refuses", Variant::Atomic, "4k3/8/8/8/8/8/3p4/4K3 w - - 0 1",
+                { 4, 13 }, nullptr },
+            { "the same capture in the asking room's atomic", Variant::Atomic,
+                "4k3/8/8/8/8/8/3p4/4K3 w - - 0 1", { 4, 13 }, "e1d2",
+                { .atomicWithoutCheck = true } },
+        };
+        for (const Row& row : rows) {
+            const auto position = rules::readFen(row.fen, row.variant);
+            ASSERT_TRUE(position) << row.name;
+            const auto expected = row.text
+                ? rules::moveFromCoordinates(*position, row.text, row.options, false)
+                : std::nullopt;
+            if (row.text) {
+                ASSERT_TRUE(expected) << row.name;
+            }
+            EXPECT_EQ(ruleMoveOf(row.move, *position, row.options), expected) << row.name;
+        }
+    }
+
 } // namespace
 } // namespace corvane::quorix

@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     game.startNewGame(first);
     for (int ply = 0; ply < 4; ++ply) {
         bookCandidatesText(books, game, 5);
-        const std::string move = bookMoveForComputer(books, game, first);
-        if (move.empty() || !game.appendPly(move))
+        const auto move = bookMoveForComputer(books, game, first);
+        if (!move || !game.appendPly(*move))
             break;
     }
     return 0;

@@ -19,11 +19,17 @@ OfflineGame gameFrom(const char* placement, Variant variant, bool playerWhite)
     return game;
 }
 
+bool appendText(OfflineGame& game, std::string_view text)
+{
+    const auto move = game.legalMove(text);
+    return move && game.appendPly(*move);
+}
+
 int playReal(OfflineGame& game, const std::vector<std::string>& plies)
 {
     int accepted = 0;
     for (const std::string& ply : plies) {
-        if (!game.appendPly(ply))
+        if (!appendText(game, ply))
             break;
         ++accepted;
     }

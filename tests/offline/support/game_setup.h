@@ -4,12 +4,17 @@
 #include "offline/offline_game.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvane::offline::testing {
 
 // A game of `variant` for a human of the given colour, starting from `placement` (White to move).
 OfflineGame gameFrom(const char* placement, Variant variant, bool playerWhite = true);
+
+// Appends the legal move that a coordinate text of real squares names ("e2e4", "N@f3", "o-o");
+// false, with nothing changed, when it names none.
+bool appendText(OfflineGame& game, std::string_view text);
 
 // Appends plies given in real square names; stops at the first
 // refused one and returns how many were accepted.

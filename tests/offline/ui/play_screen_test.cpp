@@ -213,7 +213,8 @@ namespace {
     {
         // A middle game at the strongest fixed level: the search takes a while.
         for (const char* ply : { "e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "g8f6", "d2d3" })
-            ASSERT_TRUE(setup.game.appendPly(ply));
+            ASSERT_TRUE(
+                setup.game.legalMove(ply) && setup.game.appendPly(*setup.game.legalMove(ply)));
         setup.game.maxDepth = 7;
         screen->playLoop().startComputerMove();
         ASSERT_TRUE(screen->playLoop().computerBusy());

@@ -26,7 +26,8 @@ namespace {
         setup.settings.setShowThinking(true);
         auto screen = setup.makeScreen();
         for (const char* ply : { "e2e4", "e7e5", "g1f3", "b8c6", "f1c4" })
-            ASSERT_TRUE(setup.game.appendPly(ply));
+            ASSERT_TRUE(
+                setup.game.legalMove(ply) && setup.game.appendPly(*setup.game.legalMove(ply)));
         setup.settings.setShowLegalMoves(true);
         screen->boardView()->setFocus();
         // The cursor walks from e2 to g8 and picks the knight up.
@@ -57,7 +58,8 @@ namespace {
         setup.game.startNewGame([](std::uint32_t) { return 0u; });
         // The human plays Black: the board is drawn turned.
         for (const char* ply : { "e2e4", "d7d5", "e4d5", "d8d5", "b1c3", "d5a2", "a1a2" })
-            ASSERT_TRUE(setup.game.appendPly(ply));
+            ASSERT_TRUE(
+                setup.game.legalMove(ply) && setup.game.appendPly(*setup.game.legalMove(ply)));
         screen->boardView()->redraw();
         screen->boardView()->setFocus();
         save(*screen, "crazyhouse-black.png");

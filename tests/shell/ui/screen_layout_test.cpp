@@ -285,7 +285,7 @@ namespace {
             game.setPlayers(true, true);
             game.startNewGame([](std::uint32_t) { return 0u; });
             for (const char* ply : { "e2e4", "e7e5", "g1f3" })
-                ASSERT_TRUE(game.appendPly(ply));
+                ASSERT_TRUE(game.legalMove(ply) && game.appendPly(*game.legalMove(ply)));
             game.blackELO = "1250";
             game.whiteELO = "1500";
             game.whiteClock = "9:41";
