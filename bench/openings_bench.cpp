@@ -153,7 +153,7 @@ std::vector<std::pair<std::string, int>> samplePositions(const std::filesystem::
         game->replay(12);
         ExplorerPosition position;
         int ply = 0;
-        for (const ExplorerMove& move : game->plies()) {
+        for (const corvane::rules::Move& move : game->plies()) {
             positions.emplace_back(positionKeyText(position), ply++);
             position.play(move);
         }

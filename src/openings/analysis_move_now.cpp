@@ -1,7 +1,6 @@
 #include "openings/analysis_move_now.h"
 
 #include "openings/engine_input_text.h"
-#include "openings/move_notation.h"
 #include "openings/pgn_file.h"
 #include "rules/position_fen.h"
 
@@ -82,7 +81,7 @@ std::optional<MoveNowChoice> moveNowChoice(std::string_view panelText, const Ana
     const std::size_t ply = line.moves.size();
     if (game->plies().size() <= ply || tokens.size() <= ply)
         return std::nullopt;
-    return MoveNowChoice { coordinateText(game->plies()[ply]), tokens[ply] };
+    return MoveNowChoice { game->plies()[ply], tokens[ply] };
 }
 
 } // namespace corvane::openings

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "openings/engine_bridge.h"
+#include "rules/move.h"
 
 #include <optional>
 #include <string>
@@ -14,8 +15,8 @@
 namespace corvane::openings {
 
 struct MoveNowChoice {
-    // The move to play, as the explorer's move lists write it ("g1f3", "e7e8=N").
-    std::string coordinateMove;
+    // The move to play, a legal move of the position after the line.
+    rules::Move move;
     // The move as the variation writes it ("Nf3", "e8=N+"), for "Made Move: ".
     std::string token;
 };

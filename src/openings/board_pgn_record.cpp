@@ -60,8 +60,8 @@ std::string boardPgnRecord(const ExplorerGameState& game, std::string_view date)
     std::string movetext;
     ExplorerPosition position = game.startPosition();
     for (int i = 0; i < game.scrollMoveTop(); ++i) {
-        const auto move = parseCoordinateText(game.moveList()[static_cast<std::size_t>(i)]);
-        if (!move || !position.isLegal(*move))
+        const auto move = position.legalMove(game.moveList()[static_cast<std::size_t>(i)]);
+        if (!move)
             break;
         const int ply = startPly + i;
         if (ply % 2 == 0)
@@ -69,7 +69,7 @@ std::string boardPgnRecord(const ExplorerGameState& game, std::string_view date)
         else if (i == 0)
             movetext += std::to_string(ply / 2 + 1) + "... ";
         movetext += sanText(position, *move) + " ";
-        position.play(*move);
+        position.playLegal(*move);
     }
     return record + "\n" + chess::pgnLines(movetext + "*");
 }

@@ -1,6 +1,7 @@
 #include "openings/book_list.h"
 
 #include "platform/localized.h"
+#include "rules/move_text.h"
 
 namespace corvane::openings {
 
@@ -55,31 +56,13 @@ std::array<BookGridCell, 6> bookGridCells(const BookRow& row, int openingStatsCo
     } };
 }
 
-std::string bookRowPromotion(std::string_view label)
+rules::Move bookRowMove(const BookRow& row)
 {
+    std::string_view label = row.move;
     while (!label.empty() && (label.back() == '+' || label.back() == '#'))
         label.remove_suffix(1);
-    if (label.empty())
-        return {};
-    switch (label.back()) {
-    case 'N':
-    case 'n':
-        return "=N";
-    case 'B':
-    case 'b':
-        return "=B";
-    case 'R':
-    case 'r':
-        return "=R";
-    case 'Q':
-    case 'q':
-        return "=Q";
-    case 'K':
-    case 'k':
-        return "=K";
-    default:
-        return {};
-    }
+    const int32_t piece = label.empty() ? 0 : rules::pieceOfLetter(label.back());
+    return rules::boardMove(row.from, row.to, piece > chess::piece::whitePawn ? piece : 0);
 }
 
 std::string bookRowSpokenText(const BookRow& row)

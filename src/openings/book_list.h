@@ -5,6 +5,7 @@
 
 #include "openings/book_row.h"
 #include "platform/color.h"
+#include "rules/move.h"
 
 #include <array>
 #include <optional>
@@ -35,9 +36,9 @@ struct BookGridCell {
 
 std::array<BookGridCell, 6> bookGridCells(const BookRow& row, int openingStatsColorType);
 
-// The promotion suffix a row's move is played with: from the label's last letter, after any
-// check or mate sign ("e8=Q+" and "e8Q" give "=Q"); empty for any other label.
-std::string bookRowPromotion(std::string_view label);
+// The move a row plays: its squares, promoting to the piece its label's last letter names after
+// any check or mate sign ("e8=Q+" and "e8Q" name the queen); no piece for any other label.
+rules::Move bookRowMove(const BookRow& row);
 
 // The row as a screen reader reads it: label, score, the three counts and the mark.
 std::string bookRowSpokenText(const BookRow& row);

@@ -1,5 +1,7 @@
 #include "openings/explorer_board_rules.h"
 
+#include "rules/move_text.h"
+
 namespace corvane::openings {
 
 namespace {
@@ -66,7 +68,9 @@ MoveCheck ExplorerBoardRules::checkMove(int from, int to)
 
 void ExplorerBoardRules::makeMove(int from, int to, std::string_view promotion)
 {
-    sendMove(from, to, promotion);
+    // The picker names the piece as "=N".
+    const int32_t piece = promotion.empty() ? 0 : rules::pieceOfLetter(promotion.back());
+    sendMove(rules::boardMove(from, to, piece));
 }
 
 chessboard::PromotionChoices ExplorerBoardRules::promotionChoices(int from, int) const
@@ -80,11 +84,11 @@ bool ExplorerBoardRules::arrowClicked(int arrow)
     switch (arrow) {
     case 1:
         game_.stepToStart();
-        listener_.analysisChanged(AnalysisChange::Stop, {});
+        listener_.analysisChanged(AnalysisChange::Stop, std::nullopt);
         break;
     case 2:
         game_.stepBack();
-        listener_.analysisChanged(AnalysisChange::Line, {});
+        listener_.analysisChanged(AnalysisChange::Line, std::nullopt);
         break;
     case 3:
         if (game_.scrollMoveTop() < game_.moveTop()) {
@@ -96,7 +100,7 @@ bool ExplorerBoardRules::arrowClicked(int arrow)
         break;
     case 4:
         game_.stepToEnd();
-        listener_.analysisChanged(AnalysisChange::Line, {});
+        listener_.analysisChanged(AnalysisChange::Line, std::nullopt);
         break;
     default:
         return false;
@@ -105,9 +109,9 @@ bool ExplorerBoardRules::arrowClicked(int arrow)
     return true;
 }
 
-bool ExplorerBoardRules::sendMove(int from, int to, std::string_view promotion)
+bool ExplorerBoardRules::sendMove(const rules::Move& move)
 {
-    if (!game_.sendMove(from, to, promotion))
+    if (!game_.sendMove(move))
         return false;
     listener_.analysisChanged(AnalysisChange::Move, game_.moveList().back());
     if (settings_.gameSounds())

@@ -7,8 +7,10 @@
 
 #include "chessboard/board_rules.h"
 #include "openings/explorer_game_state.h"
+#include "rules/move.h"
 #include "settings/shared_settings.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -23,8 +25,8 @@ public:
     virtual ~ExplorerBoardListener() = default;
     // A move was added to the line, or the ply on view changed: the line on view is new.
     virtual void lineChanged() = 0;
-    // `move`: the coordinate move played on with AnalysisChange::Move, else empty.
-    virtual void analysisChanged(AnalysisChange change, std::string_view move) = 0;
+    // `move`: the move played on with AnalysisChange::Move, else none.
+    virtual void analysisChanged(AnalysisChange change, const std::optional<rules::Move>& move) = 0;
     virtual void playSound(std::string_view name) = 0;
 };
 
@@ -37,9 +39,10 @@ public:
     void setIsPlaying(bool playing) { isPlaying_ = playing; }
     bool isPlaying() const { return isPlaying_; }
 
-    // Plays the move between real squares (from the book list, Move Now or the promotion
-    // picker) with its sound. False, with nothing changed, for a move that is not legal on view.
-    bool sendMove(int from, int to, std::string_view promotion);
+    // Plays the move (from the book list, Move Now or the promotion picker) with its sound, as
+    // ExplorerGameState::sendMove reads it. False, with nothing changed, for a move that is not
+    // legal on view.
+    bool sendMove(const rules::Move& move);
 
     bool takesMoves() const override;
     bool pickUp(int square) override;

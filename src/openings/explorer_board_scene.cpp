@@ -106,7 +106,7 @@ chessboard::ShownBoard explorerShownModel(const ExplorerGameState& game, int fro
     shown.lastTo = game.lastTo();
     if (from == chess::kNoSquare)
         return shown;
-    for (const ExplorerMove& move : game.legalMoves()) {
+    for (const rules::Move& move : game.legalMoves()) {
         if (move.from == from)
             shown.legalTargets.push_back(move.to);
     }

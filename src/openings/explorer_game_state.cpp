@@ -2,9 +2,9 @@
 
 #include "openings/eco_names.h"
 #include "openings/explorer_result.h"
-#include "openings/move_notation.h"
 #include "openings/opening_book.h"
 #include "openings/position_key.h"
+#include "rules/move_text.h"
 
 #include <algorithm>
 
@@ -31,35 +31,34 @@ std::string ExplorerGameState::keyOnView() const
 bool ExplorerGameState::hasLegalMoveFrom(int square) const
 {
     return std::any_of(legalMoves_.begin(), legalMoves_.end(),
-        [square](const ExplorerMove& move) { return move.from == square; });
+        [square](const rules::Move& move) { return move.from == square; });
 }
 
 bool ExplorerGameState::isLegalMove(int from, int to) const
 {
     return std::any_of(legalMoves_.begin(), legalMoves_.end(),
-        [from, to](const ExplorerMove& move) { return move.from == from && move.to == to; });
+        [from, to](const rules::Move& move) { return move.from == from && move.to == to; });
 }
 
-bool ExplorerGameState::sendMove(int from, int to, std::string_view promotion)
+bool ExplorerGameState::sendMove(const rules::Move& named)
 {
-    if (!isLegalMove(from, to))
+    if (named.from < 0 || named.from > 63 || named.to < 0 || named.to > 63)
         return false;
-    auto move = parseCoordinateText(
-        coordinateText({ static_cast<int8_t>(from), static_cast<int8_t>(to), 0 })
-        + std::string(promotion));
+    rules::Move wanted = named;
+    const int32_t man = board()[static_cast<std::size_t>(named.from)];
+    const bool promoting = (man == chess::piece::whitePawn && named.to < 8)
+        || (man == chess::piece::blackPawn && named.to > 55);
+    if (!promoting)
+        wanted.promotion = 0;
+    const auto move = position().legalMove(wanted);
     if (!move)
         return false;
-    const bool promoting = (board()[from] == chess::piece::whitePawn && to < 8)
-        || (board()[from] == chess::piece::blackPawn && to > 55);
-    if (!promoting)
-        move->promotion = 0;
 
     moveList_.resize(static_cast<std::size_t>(scrollMoveTop_));
-    const std::string text = coordinateText(*move);
-    moveList_.push_back(text);
+    moveList_.push_back(*move);
     scrollMoveTop_ = moveTop();
     if (listener_)
-        listener_->moveAdded(text);
+        listener_->moveAdded(*move);
     reload();
     if (const auto result = explorerResult(line_)) {
         resultText_ = result->text;
@@ -139,11 +138,12 @@ bool ExplorerGameState::loadPgnGame(PgnFile& file, int index)
     start_ = game->startPosition().value_or(ExplorerPosition());
     startPly_ = game->startPosition() ? game->startPly() : 0;
     ExplorerPosition position = start_;
-    for (ExplorerMove move : game->plies()) {
-        if (!position.isLegal(move))
+    for (const rules::Move& ply : game->plies()) {
+        const auto move = position.legalMove(ply);
+        if (!move)
             break;
-        moveList_.push_back(coordinateText(move));
-        position.play(move);
+        moveList_.push_back(*move);
+        position.playLegal(*move);
     }
     pgnMoveList_ = moveList_;
     pgnEntry_ = index;
@@ -170,19 +170,19 @@ void ExplorerGameState::replayLine()
     lastFrom_ = lastTo_ = -1;
     scrollMoveTop_ = std::clamp(scrollMoveTop_, 0, moveTop());
     for (int i = 0; i < scrollMoveTop_; ++i) {
-        const std::string& text = moveList_[static_cast<std::size_t>(i)];
         const ExplorerPosition before = line_.back();
-        const auto move = parseCoordinateText(text);
-        if (!move || !before.isLegal(*move)) {
+        const auto move = before.legalMove(moveList_[static_cast<std::size_t>(i)]);
+        if (!move) {
             // Only legal moves enter the line; should one not be, the line ends before it.
             moveList_.resize(static_cast<std::size_t>(i));
             scrollMoveTop_ = i;
             break;
         }
+        const std::string text = rules::coordinateText(*move);
         if (i == scrollMoveTop_ - 1)
             moveOnView_ = { move->from, move->to, text, positionKeyText(before), startPly_ + i };
         ExplorerPosition after = before;
-        after.play(*move);
+        after.playLegal(*move);
         line_.push_back(after);
         updateOpeningNames(i + 1, after);
         lastFrom_ = move->from;

@@ -1,8 +1,8 @@
-// The openings explorer's record, one for the life of the program: the line of moves (coordinate
-// texts of squares the right way up), the ply on view, and what a replay of the line from its start
-// gives for that ply: board, last move, legal moves, book rows, ECO names, the move and note the
-// control bar shows, and the result once a move ends the game. A line may follow a game of a PGN
-// file: a move off the game's line replaces the rest of the line, and stepping back onto the
+// The openings explorer's record, one for the life of the program: the line of moves (the rules
+// core's moves, squares the right way up), the ply on view, and what a replay of the line from its
+// start gives for that ply: board, last move, legal moves, book rows, ECO names, the move and note
+// the control bar shows, and the result once a move ends the game. A line may follow a game of a
+// PGN file: a move off the game's line replaces the rest of the line, and stepping back onto the
 // game puts its moves back.
 //
 // Invariant: after every public operation the derived state belongs to ply scrollMoveTop(), and
@@ -13,6 +13,7 @@
 #include "openings/explorer_position.h"
 #include "openings/opening_databases.h"
 #include "openings/pgn_file.h"
+#include "rules/move.h"
 
 #include <optional>
 #include <string>
@@ -25,7 +26,7 @@ namespace corvane::openings {
 class ExplorerGameListener {
 public:
     virtual ~ExplorerGameListener() = default;
-    virtual void moveAdded(std::string_view coordinateMove) = 0;
+    virtual void moveAdded(const rules::Move& move) = 0;
 };
 
 // The last move on view, for the control bar: its squares, its coordinate text, the key of the
@@ -52,15 +53,15 @@ public:
     void setListener(ExplorerGameListener* listener) { listener_ = listener; }
 
     // The line.
-    const std::vector<std::string>& moveList() const { return moveList_; }
+    const std::vector<rules::Move>& moveList() const { return moveList_; }
     int moveTop() const { return static_cast<int>(moveList_.size()); }
     int scrollMoveTop() const { return scrollMoveTop_; }
 
-    // Plays a legal move of the position on view ("", "=Q", "=R", "=B" or "=N" after a pawn
-    // reaching the last rank; none means a queen): the moves after the ply on view are dropped,
-    // the move is added and shown, and the result test runs. False, with nothing changed, for
-    // a move that is not legal there.
-    bool sendMove(int from, int to, std::string_view promotion = {});
+    // Plays the legal move of the position on view that `move` names (a pawn reaching the last
+    // rank becomes the piece named, a queen for none; a piece named for any other move is not
+    // the move's): the moves after the ply on view are dropped, the move is added and shown, and
+    // the result test runs. False, with nothing changed, for a move that is not legal there.
+    bool sendMove(const rules::Move& move);
 
     // The step arrows: back to the start, back one ply, forward one ply (false at the end of the
     // line), forward to the end. Stepping back clears the result.
@@ -91,7 +92,7 @@ public:
     std::string keyOnView() const;
 
     // The legal moves on view, and the questions the board asks of them.
-    const MoveList& legalMoves() const { return legalMoves_; }
+    const rules::MoveList& legalMoves() const { return legalMoves_; }
     bool hasLegalMoveFrom(int square) const;
     bool isLegalMove(int from, int to) const;
     bool isMoversPiece(int square) const { return position().isMoversPiece(square); }
@@ -140,14 +141,14 @@ private:
 
     ExplorerPosition start_;
     int startPly_ = 0;
-    std::vector<std::string> moveList_;
+    std::vector<rules::Move> moveList_;
     int scrollMoveTop_ = 0;
     bool userFlip_ = false;
     bool toolbarShowing_ = false;
 
     // The positions of the line from its start to the ply on view.
     std::vector<ExplorerPosition> line_;
-    MoveList legalMoves_;
+    rules::MoveList legalMoves_;
     std::string lastMove_;
     int lastFrom_ = -1;
     int lastTo_ = -1;
@@ -162,7 +163,7 @@ private:
     int pgnEntry_ = -1;
     std::string pgnListing_;
     std::vector<std::string> realPgnMoveList_;
-    std::vector<std::string> pgnMoveList_;
+    std::vector<rules::Move> pgnMoveList_;
 };
 
 } // namespace corvane::openings

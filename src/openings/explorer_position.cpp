@@ -69,40 +69,25 @@ bool ExplorerPosition::inCheck() const
     return rules::isInCheck(position_.board, position_.whiteToMove, position_.variant);
 }
 
-MoveList ExplorerPosition::legalMoves() const
+rules::MoveList ExplorerPosition::legalMoves() const
 {
-    MoveList moves;
+    rules::MoveList moves;
     for (const rules::Move& move : rules::legalMoves(position_)) {
         if (move.promotion == 0 || move.promotion == whiteQueen)
-            moves.push(move.from, move.to);
+            moves.add(move);
     }
     return moves;
 }
 
-std::optional<rules::Move> ExplorerPosition::ruleMove(const ExplorerMove& move) const
+std::optional<rules::Move> ExplorerPosition::legalMove(const rules::Move& named) const
 {
-    if (move.from < 0 || move.from > 63 || move.to < 0 || move.to > 63)
-        return std::nullopt;
-    const int promotion = move.promotion != 0 ? move.promotion : whiteQueen;
-    rules::MoveList list;
-    rules::legalMovesTo(position_, move.to, rules::kindOf(at(move.from)), list);
-    for (const rules::Move& legal : list) {
-        if (legal.from == move.from && legal.to == move.to
-            && (legal.promotion == 0 || legal.promotion == promotion))
-            return legal;
-    }
-    return std::nullopt;
-}
-
-bool ExplorerPosition::isLegal(const ExplorerMove& move) const
-{
-    return ruleMove({ move.from, move.to, 0 }).has_value();
+    return rules::legalMoveNamed(position_, named);
 }
 
 // The key's flags follow their own rule: a castling flag falls only when its king or rook
 // leaves its start square (a rook taken in its corner leaves it set), and the en-passant flag
 // is set right after a pawn's double step beside an enemy pawn.
-void ExplorerPosition::updateKeyFlags(const ExplorerMove& move)
+void ExplorerPosition::updateKeyFlags(const rules::Move& move)
 {
     const int32_t piece = at(move.from);
     KeyFlags& k = keyFlags_;
@@ -124,15 +109,15 @@ void ExplorerPosition::updateKeyFlags(const ExplorerMove& move)
         k.blackQueenSide = false;
 }
 
-void ExplorerPosition::play(const ExplorerMove& move)
+void ExplorerPosition::play(const rules::Move& named)
 {
-    if (const auto legal = ruleMove(move))
+    if (const auto legal = legalMove(named))
         playLegal(*legal);
 }
 
 void ExplorerPosition::playLegal(const rules::Move& legal)
 {
-    updateKeyFlags({ legal.from, legal.to, legal.promotion });
+    updateKeyFlags(legal);
     rules::playForward(position_, legal);
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "chess/board.h"
-#include "openings/move_list.h"
 #include "rules/move.h"
 #include "rules/position.h"
 
@@ -57,16 +56,15 @@ public:
     CastlingRights castling() const;
     const KeyFlags& keyFlags() const { return keyFlags_; }
 
-    // One entry per from and to square (a promotion is listed once).
-    MoveList legalMoves() const;
-    // A legal move of the position goes from `move.from` to `move.to`.
-    bool isLegal(const ExplorerMove& move) const;
-    // The core's legal move for an explorer move: its promotion piece, or a queen for none.
-    std::optional<rules::Move> ruleMove(const ExplorerMove& move) const;
+    // One entry per from and to square (a promotion is listed once, as the queen's).
+    rules::MoveList legalMoves() const;
+    // The legal move that `named` names (rules::legalMoveNamed: a promotion without its piece
+    // names the queen's), or none.
+    std::optional<rules::Move> legalMove(const rules::Move& named) const;
+    bool isLegal(const rules::Move& named) const { return legalMove(named).has_value(); }
 
-    // Plays the move (a pawn reaching the last rank without a promotion piece becomes a queen);
-    // a move that is not legal here changes nothing.
-    void play(const ExplorerMove& move);
+    // Plays the legal move that `named` names; a move that is not legal here changes nothing.
+    void play(const rules::Move& named);
     // Plays a move of the core's legal list of this position as it is, without a second check.
     void playLegal(const rules::Move& legal);
 
@@ -83,7 +81,7 @@ public:
     bool isMoversPiece(int square) const;
 
 private:
-    void updateKeyFlags(const ExplorerMove& move);
+    void updateKeyFlags(const rules::Move& move);
 
     rules::Position position_;
     KeyFlags keyFlags_;

@@ -143,12 +143,12 @@ void PgnGame::replay(std::size_t plyLimit)
     for (const std::string& token : moveTokens()) {
         if (plies_.size() >= limit)
             break;
-        const auto move = readMoveToken(*position, token);
+        const auto move = resolveMoveToken(*position, token);
         if (!move)
             break;
-        plies_.push_back(move->recorded);
+        plies_.push_back(*move);
         blackMoves_.push_back(!position->whiteToMove());
-        position->playLegal(move->legal);
+        position->playLegal(*move);
     }
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "openings/explorer_position.h"
+#include "rules/move.h"
 
 #include <optional>
 #include <string>
@@ -51,7 +52,7 @@ public:
     // Replays at most `plyLimit` tokens, the first time only.
     void replay(std::size_t plyLimit);
     bool replayed() const { return replayed_; }
-    const std::vector<ExplorerMove>& plies() const { return plies_; }
+    const std::vector<rules::Move>& plies() const { return plies_; }
     // The piece a recorded ply promoted to, in the mover's colour (a black knight is 8), or 0.
     int promotionCode(std::size_t ply) const;
     int fromSquare(std::size_t ply) const;
@@ -63,7 +64,7 @@ private:
     bool tokenized_ = false;
     std::vector<std::string> tokens_;
     bool replayed_ = false;
-    std::vector<ExplorerMove> plies_;
+    std::vector<rules::Move> plies_;
     std::vector<bool> blackMoves_;
 };
 

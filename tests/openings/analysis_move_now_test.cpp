@@ -1,5 +1,7 @@
 #include "openings/analysis_move_now.h"
 
+#include "rules/move_text.h"
+
 #include <gtest/gtest.h>
 
 namespace corvane::openings {
@@ -53,7 +55,8 @@ namespace {
         };
         for (const ChoiceCase& c : cases) {
             const auto choice = moveNowChoice(c.text, c.line);
-            EXPECT_EQ(choice ? std::optional(choice->coordinateMove) : std::nullopt, c.move)
+            EXPECT_EQ(
+                choice ? std::optional(rules::coordinateText(choice->move)) : std::nullopt, c.move)
                 << c.name;
             if (choice) {
                 EXPECT_EQ(choice->token, c.token) << c.name;
@@ -66,7 +69,7 @@ namespace {
         const AnalysedLine line { "4k3/P7/8/8/8/8/8/4K3 w - - 0 40", {} };
         const auto choice = moveNowChoice("Depth: 6      Score: +3.00\n40. a8=N Kd7 ", line);
         ASSERT_TRUE(choice);
-        EXPECT_EQ(choice->coordinateMove, "a7a8=N");
+        EXPECT_EQ(rules::coordinateText(choice->move), "a7a8=N");
         EXPECT_EQ(choice->token, "a8=N");
     }
 

@@ -7,6 +7,8 @@
 #include "openings/engine_bridge_board_tab.h"
 #include "openings/support/engine_bridge_fakes.h"
 #include "openings/support/fixture_databases.h"
+#include "rules/move_generation.h"
+#include "rules/move_text.h"
 #include "rules/position_fen.h"
 #include "xboard/stand_in_engine.h"
 
@@ -74,7 +76,8 @@ namespace {
         rules::AnalysisPosition afterLine;
         afterLine.play("e2e4");
         afterLine.play("e7e5");
-        EXPECT_TRUE(afterLine.play(choice->coordinateMove)) << choice->coordinateMove;
+        EXPECT_TRUE(rules::isLegal(afterLine.position(), choice->move))
+            << rules::coordinateText(choice->move);
 
         line_.moves.push_back("g1f3");
         EXPECT_TRUE(bridge_.updateForBoardChange(1, "g1f3"));

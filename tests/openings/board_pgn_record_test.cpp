@@ -161,7 +161,7 @@ namespace {
         ASSERT_EQ(saved.gameCount(), 1u);
         ExplorerGameState replayed(fixture.databases());
         ASSERT_TRUE(replayed.loadPgnGame(saved, 0));
-        EXPECT_EQ(replayed.moveList(), (std::vector<std::string> { "e8d7", "e2e4" }));
+        EXPECT_EQ(testing::lineTexts(replayed), (std::vector<std::string> { "e8d7", "e2e4" }));
     }
 
     TEST(ExplorerFenTest, StartPosition)

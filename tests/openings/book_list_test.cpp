@@ -5,27 +5,35 @@
 namespace corvane::openings {
 namespace {
 
-    TEST(BookListTest, PromotionOfARow)
+    TEST(BookListTest, MoveOfARow)
     {
+        using namespace chess::piece;
         struct Row {
             const char* label;
-            const char* suffix;
+            int32_t promotion;
         };
         const Row rows[] = {
-            { "30 e8=Q", "=Q" },
-            { "30 e8Q", "=Q" },
-            { "30 e8=Q+", "=Q" },
-            { "30.. a1=N#", "=N" },
-            { "30 exf8=R", "=R" },
-            { "30 b8=B", "=B" },
-            { "1 e4", "" },
-            { "5 O-O", "" },
-            { "12.. Qxf2+", "" },
-            { "", "" },
-            { "+#", "" },
+            { "30 e8=Q", whiteQueen },
+            { "30 e8Q", whiteQueen },
+            { "30 e8=Q+", whiteQueen },
+            { "30.. a1=N#", whiteKnight },
+            { "30 exf8=R", whiteRook },
+            { "30 b8=B", whiteBishop },
+            { "30 b8=K", whiteKing },
+            { "1 e4", 0 },
+            { "5 O-O", 0 },
+            { "12.. Qxf2+", 0 },
+            { "3 e8P", 0 },
+            { "", 0 },
+            { "+#", 0 },
         };
-        for (const Row& row : rows)
-            EXPECT_EQ(bookRowPromotion(row.label), row.suffix) << row.label;
+        for (const Row& row : rows) {
+            BookRow book;
+            book.from = 12;
+            book.to = 4;
+            book.move = row.label;
+            EXPECT_EQ(bookRowMove(book), rules::boardMove(12, 4, row.promotion)) << row.label;
+        }
     }
 
     TEST(BookListTest, GridCells)

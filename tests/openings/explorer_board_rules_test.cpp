@@ -2,6 +2,7 @@
 
 #include "chessboard/board_input.h"
 #include "openings/support/explorer_screen_fixture.h"
+#include "rules/move_text.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,17 @@
 namespace corvane::openings {
 namespace {
 
+    using testing::coordinates;
+    using testing::lineTexts;
     using testing::square;
 
     struct Recorder : ExplorerBoardListener, chessboard::BoardInputListener {
         void inputChanged() override { ++redraws; }
         void lineChanged() override { ++lines; }
-        void analysisChanged(AnalysisChange change, std::string_view move) override
+        void analysisChanged(AnalysisChange change, const std::optional<rules::Move>& move) override
         {
-            analysis.push_back(std::to_string(static_cast<int>(change)) + " " + std::string(move));
+            analysis.push_back(std::to_string(static_cast<int>(change)) + " "
+                + (move ? rules::coordinateText(*move) : std::string()));
         }
         void promotionRequested(const chessboard::PromotionChoices& choices) override
         {
@@ -80,7 +84,7 @@ namespace {
         input.tap(at("e2"));
         EXPECT_EQ(input.from(), square("e2"));
         input.tap(at("e4"));
-        EXPECT_EQ(game.moveList(), (std::vector<std::string> { "e2e4" }));
+        EXPECT_EQ(lineTexts(game), (std::vector<std::string> { "e2e4" }));
         EXPECT_EQ(game.scrollMoveTop(), 1);
         EXPECT_EQ(input.from(), -1);
         EXPECT_EQ(recorder.sounds, (std::vector<std::string> { "move" }));
@@ -118,7 +122,7 @@ namespace {
     {
         EXPECT_TRUE(input.dragStarted(at("g1")));
         input.dragEnded(at("f3"));
-        EXPECT_EQ(game.moveList(), (std::vector<std::string> { "g1f3" }));
+        EXPECT_EQ(lineTexts(game), (std::vector<std::string> { "g1f3" }));
 
         // Lifted where it was picked up, or dropped beside the board: it goes back.
         EXPECT_TRUE(input.dragStarted(at("g8")));
@@ -150,7 +154,7 @@ namespace {
         input.promotionChosen("=N");
         EXPECT_FALSE(input.promotionShown());
         EXPECT_EQ(recorder.closed, 1);
-        EXPECT_EQ(game.moveList(), (std::vector<std::string> { "e7e8=N" }));
+        EXPECT_EQ(lineTexts(game), (std::vector<std::string> { "e7e8=N" }));
         EXPECT_EQ(recorder.sounds.size(), 2u);
     }
 
@@ -175,7 +179,7 @@ namespace {
         input.arrowClicked(2);
         EXPECT_EQ(game.scrollMoveTop(), 3);
         clicks({ "g8", "f6" });
-        EXPECT_EQ(game.moveList(), (std::vector<std::string> { "e2e4", "e7e5", "g1f3", "g8f6" }));
+        EXPECT_EQ(lineTexts(game), (std::vector<std::string> { "e2e4", "e7e5", "g1f3", "g8f6" }));
 
         recorder.sounds.clear();
         input.arrowClicked(3);
@@ -204,18 +208,18 @@ namespace {
         const Row rows[] = {
             { "a move played",
                 [](ExplorerGameState&, ExplorerBoardRules& in) {
-                    in.sendMove(square("e2"), square("e4"), "");
+                    in.sendMove(coordinates("e2e4"));
                 },
                 { "1 e2e4" } },
             { "a promotion",
                 [&](ExplorerGameState& line, ExplorerBoardRules& in) {
                     promotionLine(line);
-                    in.sendMove(square("e7"), square("e8"), "=N");
+                    in.sendMove(coordinates("e7e8=N"));
                 },
                 { "1 e7e8=N" } },
             { "an illegal move",
                 [](ExplorerGameState&, ExplorerBoardRules& in) {
-                    in.sendMove(square("e2"), square("e5"), "");
+                    in.sendMove(coordinates("e2e5"));
                 },
                 {} },
             { "back to the start",
@@ -330,9 +334,9 @@ namespace {
 
     TEST_F(ExplorerBoardRulesTest, MovesFromTheListAreCheckedToo)
     {
-        EXPECT_TRUE(rules.sendMove(square("e2"), square("e4"), ""));
-        EXPECT_EQ(game.moveList(), (std::vector<std::string> { "e2e4" }));
-        EXPECT_FALSE(rules.sendMove(square("e2"), square("e3"), ""));
+        EXPECT_TRUE(rules.sendMove(coordinates("e2e4")));
+        EXPECT_EQ(lineTexts(game), (std::vector<std::string> { "e2e4" }));
+        EXPECT_FALSE(rules.sendMove(coordinates("e2e3")));
         EXPECT_EQ(game.moveTop(), 1);
     }
 

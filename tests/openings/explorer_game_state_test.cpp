@@ -1,12 +1,18 @@
 #include "openings/explorer_game_state.h"
 
 #include "chess/board.h"
+#include "openings/support/explorer_screen_fixture.h"
 #include "openings/support/fixture_databases.h"
+#include "rules/move_text.h"
 
 #include <gtest/gtest.h>
 
 namespace corvane::openings {
 namespace {
+
+    using testing::coordinates;
+    using testing::lineTexts;
+    using testing::play;
 
     constexpr const char* kStart = "3043588348754113015";
     constexpr const char* kAfterE4 = "1403739052813831601";
@@ -18,7 +24,10 @@ namespace {
 
     class Listener : public ExplorerGameListener {
     public:
-        void moveAdded(std::string_view move) override { moves.emplace_back(move); }
+        void moveAdded(const rules::Move& move) override
+        {
+            moves.push_back(rules::coordinateText(move));
+        }
         std::vector<std::string> moves;
     };
 
@@ -35,17 +44,6 @@ namespace {
                     folder_.path() / "eco.db", SqliteDatabase::Mode::ReadWriteCreate),
                 SqliteDatabase::open(
                     folder_.path() / "user.db", SqliteDatabase::Mode::ReadWriteCreate));
-        }
-
-        // Plays coordinate moves such as "g1f3" or "e7e8=Q".
-        void play(ExplorerGameState& game, std::initializer_list<const char*> moves)
-        {
-            for (const char* move : moves) {
-                const std::string text(move);
-                ASSERT_TRUE(game.sendMove(square(text.substr(0, 2).c_str()),
-                    square(text.substr(2, 2).c_str()), text.substr(4)))
-                    << move;
-            }
         }
 
         testing::TemporaryFolder folder_;
@@ -75,7 +73,7 @@ namespace {
         Listener listener;
         game.setListener(&listener);
         play(game, { "e2e4", "e7e5" });
-        EXPECT_EQ(game.moveList(), (std::vector<std::string> { "e2e4", "e7e5" }));
+        EXPECT_EQ(lineTexts(game), (std::vector<std::string> { "e2e4", "e7e5" }));
         EXPECT_EQ(game.moveTop(), 2);
         EXPECT_EQ(game.scrollMoveTop(), 2);
         EXPECT_EQ(game.lastMove(), "1.. e7e5");
@@ -86,10 +84,13 @@ namespace {
         EXPECT_EQ(game.bookLabels(), "none");
         EXPECT_EQ(listener.moves, (std::vector<std::string> { "e2e4", "e7e5" }));
 
-        EXPECT_FALSE(game.sendMove(square("e1"), square("e3")));
-        EXPECT_FALSE(game.sendMove(square("d8"), square("h4")));
-        EXPECT_FALSE(game.sendMove(square("g1"), square("f3"), "=Z"));
+        EXPECT_FALSE(game.sendMove(coordinates("e1e3")));
+        EXPECT_FALSE(game.sendMove(coordinates("d8h4")));
+        EXPECT_FALSE(game.sendMove(rules::Move {}));
         EXPECT_EQ(game.moveTop(), 2);
+        // A piece named for a move that promotes nothing is not the move's.
+        EXPECT_TRUE(game.sendMove(coordinates("g1f3=N")));
+        EXPECT_EQ(lineTexts(game).back(), "g1f3");
     }
 
     TEST_F(ExplorerGameStateTest, SteppingBackAndPlayingCutsTheLine)
@@ -102,7 +103,7 @@ namespace {
         EXPECT_EQ(game.moveTop(), 5);
         EXPECT_EQ(game.lastMove(), "2 g1f3");
         play(game, { "g8f6" });
-        EXPECT_EQ(game.moveList(), (std::vector<std::string> { "e2e4", "e7e5", "g1f3", "g8f6" }));
+        EXPECT_EQ(lineTexts(game), (std::vector<std::string> { "e2e4", "e7e5", "g1f3", "g8f6" }));
 
         game.stepToStart();
         EXPECT_EQ(game.lastMove(), "");
@@ -204,7 +205,7 @@ namespace {
             "20... Kd7 21. e4 Kc6 22. Qh5 *");
         ExplorerGameState game(databases_);
         ASSERT_TRUE(game.loadPgnGame(file, 0));
-        EXPECT_EQ(game.moveList(), (std::vector<std::string> { "e8d7", "e2e4", "d7c6" }));
+        EXPECT_EQ(lineTexts(game), (std::vector<std::string> { "e8d7", "e2e4", "d7c6" }));
         EXPECT_EQ(game.plyOnView(), 39);
         EXPECT_FALSE(game.position().whiteToMove());
         game.stepForward();
@@ -242,7 +243,7 @@ namespace {
         ExplorerGameState game(databases_);
         ASSERT_TRUE(game.loadPgnGame(file, 0));
         play(game, { "e7e8=N" });
-        EXPECT_EQ(game.moveList().back(), "e7e8=N");
+        EXPECT_EQ(lineTexts(game).back(), "e7e8=N");
         EXPECT_EQ(game.board()[square("e8")], chess::piece::whiteKnight);
         EXPECT_EQ(game.resultText(), "Draw/Mat");
     }

@@ -3,6 +3,7 @@
 #include "chess/board.h"
 #include "openings/move_notation.h"
 #include "openings/support/explorer_lines.h"
+#include "rules/move_text.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,8 @@ namespace {
 
     bool hasMove(const ExplorerPosition& position, const char* from, const char* to)
     {
-        return position.isLegal({ static_cast<int8_t>(*chess::squareFromName(from)),
-            static_cast<int8_t>(*chess::squareFromName(to)), 0 });
+        return position.isLegal(
+            rules::boardMove(*chess::squareFromName(from), *chess::squareFromName(to)));
     }
 
     long perft(const ExplorerPosition& position, int depth)
@@ -26,7 +27,7 @@ namespace {
         if (depth == 0)
             return 1;
         long nodes = 0;
-        for (ExplorerMove move : position.legalMoves()) {
+        for (rules::Move move : position.legalMoves()) {
             const int32_t piece = position.at(move.from);
             const bool promotes = (piece == chess::piece::whitePawn && move.to < 8)
                 || (piece == chess::piece::blackPawn && move.to > 55);
@@ -122,8 +123,8 @@ namespace {
     {
         auto queen = fromFen("7k/4P3/8/8/8/8/8/4K3 w - - 0 1");
         ExplorerPosition knight = queen;
-        queen.play(*parseCoordinateText("e7e8"));
-        knight.play(*parseCoordinateText("e7e8=N"));
+        queen.play(*rules::boardMoveOfText("e7e8"));
+        knight.play(*rules::boardMoveOfText("e7e8=N"));
         EXPECT_EQ(queen.at(4), chess::piece::whiteQueen);
         EXPECT_EQ(knight.at(4), chess::piece::whiteKnight);
     }
@@ -131,8 +132,8 @@ namespace {
     TEST(ExplorerPosition, PinnedPieceCannotMove)
     {
         const auto pinned = fromFen("4k3/8/8/8/1b6/8/3N4/4K3 w - - 0 1");
-        EXPECT_FALSE(pinned.isLegal(*parseCoordinateText("d2e4")));
-        EXPECT_TRUE(pinned.isLegal(*parseCoordinateText("e1f2")));
+        EXPECT_FALSE(pinned.isLegal(*rules::boardMoveOfText("d2e4")));
+        EXPECT_TRUE(pinned.isLegal(*rules::boardMoveOfText("e1f2")));
     }
 
     TEST(ExplorerPosition, InsufficientMaterial)

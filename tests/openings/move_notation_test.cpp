@@ -1,6 +1,7 @@
 #include "openings/move_notation.h"
 
 #include "openings/support/explorer_lines.h"
+#include "rules/move_text.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ namespace {
     std::string resolved(const ExplorerPosition& position, const char* token)
     {
         const auto move = resolveMoveToken(position, token);
-        return move ? coordinateText(*move) : "none";
+        return move ? rules::coordinateText(*move) : "none";
     }
 
     TEST(MoveNotation, TokensOfTheStartPosition)
@@ -53,7 +54,8 @@ namespace {
         const auto promotion = positionFromFen("3r3k/4P3/8/8/8/8/8/4K3 w - - 0 1");
         EXPECT_EQ(resolved(promotion, "exd8=Q"), "e7d8=Q");
         EXPECT_EQ(resolved(promotion, "e8=N"), "e7e8=N");
-        EXPECT_EQ(resolved(promotion, "e8"), "e7e8");
+        // Without its piece the token names the queen's move.
+        EXPECT_EQ(resolved(promotion, "e8"), "e7e8=Q");
         EXPECT_EQ(resolved(promotion, "e8Q"), "none");
         EXPECT_EQ(resolved(promotion, "e7e8=R"), "e7e8=R");
         const auto enPassant = afterMoves({ "e4", "a6", "e5", "d5" });
@@ -140,18 +142,8 @@ namespace {
         };
         for (const Row& row : rows) {
             const auto position = positionFromFen(row.fen);
-            EXPECT_EQ(sanText(position, *parseCoordinateText(row.move)), row.san) << row.name;
+            EXPECT_EQ(sanText(position, *rules::boardMoveOfText(row.move)), row.san) << row.name;
         }
-    }
-
-    TEST(MoveNotation, CoordinateTexts)
-    {
-        const auto move = *parseCoordinateText("e7e8=Q");
-        EXPECT_EQ(coordinateText(move), "e7e8=Q");
-        for (const char* bad : { "e7e8=K", "e7", "i2i4", "e2e4=", "" })
-            EXPECT_FALSE(parseCoordinateText(bad)) << bad;
-        EXPECT_EQ(promotionSuffix(chess::piece::blackRook), "=R");
-        EXPECT_EQ(promotionSuffix(0), "");
     }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "openings/pgn_file.h"
 
-#include "openings/move_notation.h"
+#include "rules/move_text.h"
 
 #include <fstream>
 #include <functional>
@@ -38,7 +38,7 @@ namespace {
         EXPECT_EQ(file.moveTokens(1),
             (std::vector<std::string> {
                 "d4", "d5", "c4!?", "e6", "Nc3", "Nf6?!", "Bg5+", "Be7", "e3" }));
-        EXPECT_EQ(coordinateText(file.game(5)->plies().back()), "g2g3");
+        EXPECT_EQ(rules::coordinateText(file.game(5)->plies().back()), "g2g3");
     }
 
     // What real files hold and other readers read: each row a small file, read from a stream,
@@ -207,7 +207,7 @@ namespace {
             file.replay(0, 500);
             const auto& plies = file.game(0)->plies();
             ASSERT_GT(plies.size(), row.ply) << row.name;
-            EXPECT_EQ(coordinateText(plies[row.ply]), row.move) << row.name;
+            EXPECT_EQ(rules::coordinateText(plies[row.ply]), row.move) << row.name;
         }
     }
 

@@ -1,6 +1,6 @@
 #include "openings/pgn_game.h"
 
-#include "openings/move_notation.h"
+#include "rules/move_text.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@ namespace {
     {
         game.replay(limit);
         std::vector<std::string> moves;
-        for (const ExplorerMove& move : game.plies())
-            moves.push_back(coordinateText(move));
+        for (const rules::Move& move : game.plies())
+            moves.push_back(rules::coordinateText(move));
         return moves;
     }
 

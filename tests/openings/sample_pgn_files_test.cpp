@@ -34,7 +34,7 @@ namespace {
                     std::string line;
                     for (std::size_t ply = 0;
                          ply < game.plies().size() && line.size() < first.size(); ++ply) {
-                        const ExplorerMove& move = game.plies()[ply];
+                        const rules::Move& move = game.plies()[ply];
                         line += (line.empty() ? "" : " ") + chess::squareName(move.from)
                             + chess::squareName(move.to);
                     }

@@ -94,7 +94,7 @@ bool addGame(Book& book, PgnGame& game, std::size_t plies)
     if (!position)
         return false;
     game.replay(plies);
-    for (const ExplorerMove& move : game.plies()) {
+    for (const corvane::rules::Move& move : game.plies()) {
         BookEntry& entry = book[{ positionKeyText(*position), move.from, move.to }];
         if (entry.san.empty())
             entry.san = sanText(*position, move);
@@ -190,7 +190,7 @@ bool writeEco(const std::vector<std::shared_ptr<PgnGame>>& lines, const std::fil
                       << corvane::tools::ecoLineName(*line) << " does not replay; left out\n";
             continue;
         }
-        for (const ExplorerMove& move : line->plies())
+        for (const corvane::rules::Move& move : line->plies())
             position->play(move);
         const std::string key = positionKeyText(*position);
         const std::string table = keyedTableName("ECO", key);

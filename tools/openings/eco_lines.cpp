@@ -1,7 +1,7 @@
 #include "eco_lines.h"
 
-#include "openings/move_notation.h"
 #include "openings/pgn_splitter.h"
+#include "rules/move_text.h"
 
 #include <fstream>
 #include <iterator>
@@ -34,8 +34,8 @@ std::optional<std::vector<EcoLine>> readEcoLines(const std::string& path)
         if (tokens == 0 || game->plies().size() != tokens || !game->startFen().empty())
             continue;
         EcoLine line { game->tagValue("ECO"), ecoLineName(*game), {} };
-        for (const openings::ExplorerMove& move : game->plies())
-            line.moves.push_back(openings::coordinateText(move));
+        for (const rules::Move& move : game->plies())
+            line.moves.push_back(rules::coordinateText(move));
         lines.push_back(std::move(line));
     }
     return lines;

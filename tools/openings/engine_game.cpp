@@ -14,7 +14,6 @@ namespace corvane::tools {
 
 namespace {
 
-    using openings::ExplorerMove;
     using openings::ExplorerPosition;
 
     constexpr int kMaxPlies = 400;
@@ -27,7 +26,7 @@ namespace {
     constexpr int kDrawPlies = 16;
 
     // A UCI move (e2e4, e7e8q) as a legal move of the position.
-    std::optional<ExplorerMove> coordinateMove(const ExplorerPosition& position, std::string text)
+    std::optional<rules::Move> coordinateMove(const ExplorerPosition& position, std::string text)
     {
         if (text.size() == 5)
             text = text.substr(0, 4) + "="

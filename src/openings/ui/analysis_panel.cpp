@@ -1,6 +1,7 @@
 #include "openings/ui/analysis_panel.h"
 
 #include "openings/analysis_move_now.h"
+#include "rules/move_text.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -96,9 +97,10 @@ void AnalysisPanel::stopAnalysis()
     bridge_.stopAnalysis();
 }
 
-bool AnalysisPanel::updateEngineForBoardChange(int mode, std::string_view text)
+bool AnalysisPanel::updateEngineForBoardChange(int mode, const std::optional<rules::Move>& move)
 {
-    return bridge_.updateForBoardChange(mode, text);
+    // The engine reads a move as coordinate text.
+    return bridge_.updateForBoardChange(mode, move ? rules::coordinateText(*move) : std::string());
 }
 
 void AnalysisPanel::setGame(std::shared_ptr<session::GameState> game)
@@ -198,7 +200,7 @@ void AnalysisPanel::moveNow()
         return;
     textView_->setPlainText(QString::fromStdString("Made Move: " + choice->token));
     if (moveNowHook_)
-        moveNowHook_(choice->coordinateMove);
+        moveNowHook_(choice->move);
 }
 
 void AnalysisPanel::showAnalysisText(const std::string& text)

@@ -11,6 +11,7 @@
 #include "openings/engine_bridge_board_tab.h"
 #include "platform/dispatch.h"
 #include "platform/qt/qt_timer.h"
+#include "rules/move.h"
 #include "session/game_state.h"
 #include "session/open_games_registry.h"
 #include "settings/shared_settings.h"
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,9 +49,9 @@ struct ExplorerAnalysisHooks {
     // The explorer's line: its start FEN (empty for the standard start) and its moves up to the
     // ply on view, in coordinate text.
     std::function<AnalysedLine()> line;
-    // Move Now: plays the variation's first move ("g1f3", "e7e8=N") on the explorer board, as
-    // any explorer move is played (with its sound).
-    std::function<void(const std::string& coordinateMove)> moveNow;
+    // Move Now: plays the variation's first move on the explorer board, as any explorer move is
+    // played (with its sound).
+    std::function<void(const rules::Move& move)> moveNow;
 };
 
 class AnalysisPanel : public QWidget, private AnalysisDisplay {
@@ -69,9 +71,9 @@ public:
     void startStopAnalysis();
     // The analysis stops (the explorer closes its panel).
     void stopAnalysis();
-    // Mode 0 stop, 1 one move, 2 the line again, 3 the position of a FEN (the explorer sends
-    // 0 to 2 when its board changes); nothing unless an analysis runs.
-    bool updateEngineForBoardChange(int mode, std::string_view text);
+    // Mode 0 stop, 1 one move (`move`), 2 the line again, as the explorer's board changes;
+    // nothing unless an analysis runs.
+    bool updateEngineForBoardChange(int mode, const std::optional<rules::Move>& move = {});
 
     // ---- The Board tab (the presenter calls these; they do nothing in the explorer's form) ----
     // The game analysed while the registry has no current game.
@@ -113,7 +115,7 @@ private:
     void analysisStopped() override;
 
     settings::SharedSettings& settings_;
-    std::function<void(const std::string&)> moveNowHook_;
+    std::function<void(const rules::Move&)> moveNowHook_;
     std::function<AnalysedLine()> line_;
     platform::qt::QtTimer pollTimer_;
     EngineBridge bridge_;

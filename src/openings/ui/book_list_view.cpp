@@ -138,8 +138,7 @@ void BookListView::chooseRow(int row)
     if (isPlaying_ || row < 0 || static_cast<std::size_t>(row) >= game_.bookRows().size()
         || !chosen_)
         return;
-    const BookRow book = game_.bookRows()[static_cast<std::size_t>(row)];
-    chosen_(book.from, book.to, bookRowPromotion(book.move));
+    chosen_(bookRowMove(game_.bookRows()[static_cast<std::size_t>(row)]));
 }
 
 void BookListView::resizeEvent(QResizeEvent* event)

@@ -19,7 +19,7 @@ namespace corvane::openings::ui {
 class BookListView : public QWidget {
     Q_OBJECT
 public:
-    using MoveChosen = std::function<void(int from, int to, const std::string& promotion)>;
+    using MoveChosen = std::function<void(const rules::Move& move)>;
 
     BookListView(const ExplorerGameState& game, const settings::SharedSettings& settings,
         QWidget* parent = nullptr);

@@ -71,11 +71,11 @@ void ExplorerBoardView::redraw()
     placeAnalyzeButton();
 }
 
-bool ExplorerBoardView::sendMove(int from, int to, std::string_view promotion)
+bool ExplorerBoardView::sendMove(const rules::Move& move)
 {
     // A move from elsewhere leaves no half-made move behind on the board.
     dismissPromotion();
-    const bool made = rules_.sendMove(from, to, promotion);
+    const bool made = rules_.sendMove(move);
     redrawBoard();
     platform::qt::notifyElementsChanged(this);
     return made;
@@ -106,7 +106,8 @@ void ExplorerBoardView::lineChanged()
         lineChanged_();
 }
 
-void ExplorerBoardView::analysisChanged(AnalysisChange change, std::string_view move)
+void ExplorerBoardView::analysisChanged(
+    AnalysisChange change, const std::optional<rules::Move>& move)
 {
     if (analysisChanged_)
         analysisChanged_(change, move);

@@ -45,7 +45,8 @@ public:
     // Told after every move and every step through the line.
     void setOnLineChanged(std::function<void()> changed) { lineChanged_ = std::move(changed); }
     // Told what a running analysis must hear of those changes.
-    void setOnAnalysisChanged(std::function<void(AnalysisChange, std::string_view move)> changed)
+    void setOnAnalysisChanged(
+        std::function<void(AnalysisChange, const std::optional<rules::Move>& move)> changed)
     {
         analysisChanged_ = std::move(changed);
     }
@@ -53,9 +54,9 @@ public:
     QPushButton* analyzeButton() const { return analyzeButton_; }
     void setOnAnalyze(std::function<void()> analyze);
 
-    // A move between real squares from the book list or the analysis panel, with its sound; it
-    // closes an open promotion picker first.
-    bool sendMove(int from, int to, std::string_view promotion);
+    // A move from the book list or the analysis panel, with its sound; it closes an open
+    // promotion picker first.
+    bool sendMove(const rules::Move& move);
     // The selected real square (0 = a8), or -1.
     int from() const { return selectedSquare(); }
     // The geometry of the board as it stands now.
@@ -66,7 +67,7 @@ protected:
 
 private:
     void lineChanged() override;
-    void analysisChanged(AnalysisChange change, std::string_view move) override;
+    void analysisChanged(AnalysisChange change, const std::optional<rules::Move>& move) override;
     void playSound(std::string_view name) override;
     void placeAnalyzeButton();
 
@@ -77,7 +78,7 @@ private:
     ExplorerBoardRules rules_;
     QPushButton* analyzeButton_;
     std::function<void()> lineChanged_;
-    std::function<void(AnalysisChange, std::string_view)> analysisChanged_;
+    std::function<void(AnalysisChange, const std::optional<rules::Move>&)> analysisChanged_;
 };
 
 } // namespace corvane::openings::ui

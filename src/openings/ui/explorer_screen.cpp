@@ -2,7 +2,6 @@
 
 #include "openings/board_pgn_record.h"
 #include "openings/explorer_board_accessibility.h"
-#include "openings/move_notation.h"
 #include "openings/ui/book_list_view.h"
 #include "openings/ui/button_titles.h"
 #include "openings/ui/control_bar_view.h"
@@ -24,8 +23,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <cctype>
-
 namespace corvane::openings::ui {
 
 namespace {
@@ -39,18 +36,6 @@ namespace {
     {
         return QRect(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
             static_cast<int>(r.height));
-    }
-
-    // A move of an engine's analysis: SAN, the explorer's coordinates, or UCI ("e7e8q").
-    std::optional<ExplorerMove> analysisMove(const ExplorerPosition& position, std::string text)
-    {
-        if (auto move = resolveMoveToken(position, text))
-            return move;
-        if (text.size() == 5 && std::isalpha(static_cast<unsigned char>(text[4])))
-            return resolveMoveToken(position,
-                text.substr(0, 4) + "="
-                    + static_cast<char>(std::toupper(static_cast<unsigned char>(text[4]))));
-        return std::nullopt;
     }
 
 } // namespace
@@ -80,13 +65,13 @@ ExplorerScreen::ExplorerScreen(const ExplorerServices& services, std::function<v
     board_->setIsPlaying(isPlaying);
     board_->setOnLineChanged([this] { lineChanged(); });
     board_->setOnAnalysisChanged(
-        [this](AnalysisChange change, std::string_view move) { tellAnalysis(change, move); });
+        [this](AnalysisChange change, const std::optional<rules::Move>& move) {
+            tellAnalysis(change, move);
+        });
     if (services_.analysisPanel)
         board_->setOnAnalyze([this] { showHideAnalysisView(); });
     bookList_->setIsPlaying(isPlaying);
-    bookList_->setOnMoveChosen([this](int from, int to, const std::string& promotion) {
-        board_->sendMove(from, to, promotion);
-    });
+    bookList_->setOnMoveChosen([this](const rules::Move& move) { board_->sendMove(move); });
     controlBarView_->setOnNoteClicked([this] {
         showNoteView(controlBarState_.noteHashKey(), controlBarState_.theNote(), false);
     });
@@ -439,9 +424,9 @@ void ExplorerScreen::showHideAnalysisView()
         this, [this] { return explorerFen(game_.position(), game_.plyOnView()); },
         [this] {
             const auto& line = game_.moveList();
-            return std::vector<std::string>(line.begin(), line.begin() + game_.scrollMoveTop());
+            return std::vector<rules::Move>(line.begin(), line.begin() + game_.scrollMoveTop());
         },
-        [this](const std::string& move) { moveNow(move); });
+        [this](const rules::Move& move) { board_->sendMove(move); });
     if (!panel)
         return;
     analysisView_ = panel;
@@ -474,17 +459,10 @@ void ExplorerScreen::dismissAnalysisView()
     board_->redraw();
 }
 
-void ExplorerScreen::tellAnalysis(AnalysisChange change, std::string_view move)
+void ExplorerScreen::tellAnalysis(AnalysisChange change, const std::optional<rules::Move>& move)
 {
     if (analysisView_ && services_.analysisLineChanged)
-        services_.analysisLineChanged(analysisView_, static_cast<int>(change), std::string(move));
-}
-
-void ExplorerScreen::moveNow(const std::string& moveText)
-{
-    const auto move = analysisMove(game_.position(), moveText);
-    if (move)
-        board_->sendMove(move->from, move->to, promotionSuffix(move->promotion));
+        services_.analysisLineChanged(analysisView_, static_cast<int>(change), move);
 }
 
 // The factory.

@@ -97,8 +97,7 @@ private:
     void lineChanged();
     void closeOverlays();
     void showLoadedNames();
-    void moveNow(const std::string& moveText);
-    void tellAnalysis(AnalysisChange change, std::string_view move);
+    void tellAnalysis(AnalysisChange change, const std::optional<rules::Move>& move);
 
     ExplorerServices services_;
     ExplorerGameState& game_;

@@ -13,11 +13,13 @@
 #include "openings/pgn_file_cache.h"
 #include "platform/folders.h"
 #include "platform/sound_player.h"
+#include "rules/move.h"
 #include "settings/settings_storage.h"
 #include "settings/shared_settings.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,13 +28,13 @@ class QWidget;
 namespace corvane::openings::ui {
 
 // Makes the analysis panel that stands in the book list's place. It reads the position on view
-// (`positionFen`) and the line's moves up to it as coordinate texts (`movesFromStart`, from the
-// standard start unless a loaded PGN game set up its own position), and plays a move of its
-// analysis on the board (`moveNow`, SAN or coordinates such as "e7e8q" or "e7e8=Q").
+// (`positionFen`) and the line's moves up to it (`movesFromStart`, from the standard start unless
+// a loaded PGN game set up its own position), and plays a move of its analysis on the board
+// (`moveNow`).
 using AnalysisPanelFactory
     = std::function<QWidget*(QWidget* parent, std::function<std::string()> positionFen,
-        std::function<std::vector<std::string>()> movesFromStart,
-        std::function<void(const std::string& moveText)> moveNow)>;
+        std::function<std::vector<rules::Move>()> movesFromStart,
+        std::function<void(const rules::Move& move)> moveNow)>;
 
 struct ExplorerPgnFiles {
     // The file last opened in the PGN browser.
@@ -54,9 +56,9 @@ struct ExplorerServices {
     // Empty: the explorer shows no Analyze button.
     AnalysisPanelFactory analysisPanel;
     // Tells an open analysis panel (one `analysisPanel` made) how the line on view changed:
-    // mode 0 stop, 1 one more move (`move`, coordinates such as "e2e4" or "e7e8=Q"), 2 the line
-    // anew. Empty: the panel hears nothing.
-    std::function<void(QWidget* panel, int mode, const std::string& move)> analysisLineChanged;
+    // mode 0 stop, 1 one more move (`move`), 2 the line anew. Empty: the panel hears nothing.
+    std::function<void(QWidget* panel, int mode, const std::optional<rules::Move>& move)>
+        analysisLineChanged;
     std::shared_ptr<ExplorerPgnFiles> pgnFiles = std::make_shared<ExplorerPgnFiles>();
 };
 

@@ -57,12 +57,12 @@ openings::ui::ExplorerServices& BoardTabPanelFactories::explorerServices()
         .sounds = services_.sounds,
         .analysisPanel =
             [this](QWidget* parent, std::function<std::string()> positionFen,
-                std::function<std::vector<std::string>()>,
-                std::function<void(const std::string&)> moveNow) {
+                std::function<std::vector<rules::Move>()>,
+                std::function<void(const rules::Move&)> moveNow) {
                 return makeExplorerAnalysis(parent, std::move(positionFen), std::move(moveNow));
             },
         .analysisLineChanged =
-            [](QWidget* panel, int mode, const std::string& move) {
+            [](QWidget* panel, int mode, const std::optional<rules::Move>& move) {
                 if (auto* analysis = qobject_cast<openings::ui::AnalysisPanel*>(panel))
                     analysis->updateEngineForBoardChange(mode, move);
             },
@@ -84,7 +84,7 @@ std::unique_ptr<board::ui::BoardTabPanel> BoardTabPanelFactories::makeExplorer(
 }
 
 QWidget* BoardTabPanelFactories::makeExplorerAnalysis(QWidget* parent,
-    std::function<std::string()> positionFen, std::function<void(const std::string&)> moveNow)
+    std::function<std::string()> positionFen, std::function<void(const rules::Move&)> moveNow)
 {
     // The engine starts from the position on view: the line before it may have started from a
     // loaded game's own position, which the moves alone do not tell.

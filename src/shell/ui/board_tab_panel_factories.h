@@ -67,7 +67,7 @@ private:
     // folder, and the explorer's line reads its book rows from them.
     openings::ui::ExplorerServices& explorerServices();
     QWidget* makeExplorerAnalysis(QWidget* parent, std::function<std::string()> positionFen,
-        std::function<void(const std::string&)> moveNow);
+        std::function<void(const rules::Move&)> moveNow);
 
     BoardTabPanelServices services_;
     std::unique_ptr<xboard::StandInLauncher> analysisEngine_;

@@ -1,6 +1,7 @@
 #include "openings/support/explorer_screen_fixture.h"
 
 #include "chess/board.h"
+#include "rules/move_text.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,23 @@ int square(const char* name)
     return chess::squareFromName(name).value_or(-1);
 }
 
+rules::Move coordinates(const char* text)
+{
+    return rules::boardMoveOfText(text).value_or(rules::Move {});
+}
+
 void play(ExplorerGameState& game, std::initializer_list<const char*> moves)
 {
-    for (const char* move : moves) {
-        const std::string text(move);
-        EXPECT_TRUE(game.sendMove(
-            square(text.substr(0, 2).c_str()), square(text.substr(2, 2).c_str()), text.substr(4)))
-            << move;
-    }
+    for (const char* move : moves)
+        EXPECT_TRUE(game.sendMove(coordinates(move))) << move;
+}
+
+std::vector<std::string> lineTexts(const ExplorerGameState& game)
+{
+    std::vector<std::string> texts;
+    for (const rules::Move& move : game.moveList())
+        texts.push_back(rules::coordinateText(move));
+    return texts;
 }
 
 std::string fenGame(const std::string& fen, const std::string& movetext)

@@ -10,6 +10,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace corvane::openings::testing {
 
@@ -18,9 +19,14 @@ inline constexpr const char* kStartKey = "3043588348754113015";
 inline constexpr const char* kAfterE4Key = "1403739052813831601";
 
 int square(const char* name);
+// The move a coordinate text such as "e2e4" or "e7e8=N" names, read without a position (a move
+// from nowhere for anything else).
+rules::Move coordinates(const char* text);
 
 // Plays coordinate moves such as "g1f3" or "e7e8=Q"; each must be legal.
 void play(ExplorerGameState& game, std::initializer_list<const char*> moves);
+// The line's moves as coordinate texts.
+std::vector<std::string> lineTexts(const ExplorerGameState& game);
 
 // A PGN text of one game from a FEN.
 std::string fenGame(const std::string& fen, const std::string& movetext = "*");

@@ -1,6 +1,7 @@
 #include "openings/ui/analysis_panel.h"
 
 #include "openings/support/engine_bridge_fakes.h"
+#include "rules/move_text.h"
 #include "rules/position_fen.h"
 
 #include <QAccessible>
@@ -32,7 +33,9 @@ namespace {
         {
             ExplorerAnalysisHooks hooks;
             hooks.line = [this] { return line_; };
-            hooks.moveNow = [this](const std::string& move) { played_.push_back(move); };
+            hooks.moveNow = [this](const rules::Move& move) {
+                played_.push_back(rules::coordinateText(move));
+            };
             std::unique_ptr<AnalysisPanel> panel(
                 makeExplorerAnalysisPanel(services(), nullptr, std::move(hooks)));
             panel->resize(600, 300);
@@ -253,7 +256,8 @@ namespace {
         ASSERT_TRUE(panel->updateEngineForBoardChange(static_cast<int>(BoardChange::line), {}));
         EXPECT_EQ(panel->textView()->toPlainText(), "Starting Analysis");
         line_.moves = { "f2f3" };
-        ASSERT_TRUE(panel->updateEngineForBoardChange(static_cast<int>(BoardChange::move), "f2f3"));
+        ASSERT_TRUE(panel->updateEngineForBoardChange(
+            static_cast<int>(BoardChange::move), rules::boardMoveOfText("f2f3")));
         const std::string text = input();
         EXPECT_EQ(text.substr(
                       text.size() - std::string("exit\n" + kStartBatch + "analyze\nf2f3\n").size()),

@@ -55,7 +55,7 @@ namespace {
         click(*view, "e2");
         EXPECT_EQ(view->from(), square("e2"));
         click(*view, "e4");
-        EXPECT_EQ(game.moveList(), (std::vector<std::string> { "e2e4" }));
+        EXPECT_EQ(testing::lineTexts(game), (std::vector<std::string> { "e2e4" }));
         EXPECT_EQ(sounds.played, (std::vector<std::string> { "move_hit_hurt.wav" }));
     }
 
@@ -71,7 +71,7 @@ namespace {
         const chessboard::BoardScene dragged = view->currentScene();
         EXPECT_TRUE(dragged.squares[static_cast<std::size_t>(square("g1"))].heldBack);
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, centre(geometry(), "f3"));
-        EXPECT_EQ(game.moveList(), (std::vector<std::string> { "g1f3" }));
+        EXPECT_EQ(testing::lineTexts(game), (std::vector<std::string> { "g1f3" }));
         EXPECT_EQ(view->from(), -1);
     }
 
@@ -85,7 +85,7 @@ namespace {
         QTest::keyClick(view.get(), Qt::Key_Up);
         QTest::keyClick(view.get(), Qt::Key_Up);
         QTest::keyClick(view.get(), Qt::Key_Return);
-        EXPECT_EQ(game.moveList(), (std::vector<std::string> { "e2e4" }));
+        EXPECT_EQ(testing::lineTexts(game), (std::vector<std::string> { "e2e4" }));
         QTest::keyClick(view.get(), Qt::Key_Home);
         EXPECT_EQ(game.scrollMoveTop(), 0);
         QTest::keyClick(view.get(), Qt::Key_PageDown);
@@ -127,7 +127,7 @@ namespace {
         QTest::keyClick(picker, Qt::Key_Right);
         QTest::keyClick(picker, Qt::Key_Return);
         EXPECT_FALSE(view->promotionShown());
-        EXPECT_EQ(game.moveList(), (std::vector<std::string> { "e7e8=R" }));
+        EXPECT_EQ(testing::lineTexts(game), (std::vector<std::string> { "e7e8=R" }));
         EXPECT_EQ(view->elementCount(), 72);
     }
 
@@ -144,7 +144,7 @@ namespace {
         EXPECT_EQ(element(*view, 3 + square("e4"))->text(QAccessible::Name),
             "e4 empty legal square to move");
         press(*view, 3 + square("e4"));
-        EXPECT_EQ(game.moveList(), (std::vector<std::string> { "e2e4" }));
+        EXPECT_EQ(testing::lineTexts(game), (std::vector<std::string> { "e2e4" }));
         press(*view, 67);
         EXPECT_EQ(game.scrollMoveTop(), 0);
         EXPECT_TRUE(element(*view, 71)->actionInterface() == nullptr

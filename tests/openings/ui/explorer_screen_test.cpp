@@ -9,6 +9,7 @@
 #include "openings/ui/support/explorer_screen_ui_fixture.h"
 #include "openings/user_database.h"
 #include "platform/pgn_date.h"
+#include "rules/move_text.h"
 #include "support/accessible_names.h"
 
 #include <QAccessible>
@@ -28,6 +29,8 @@
 namespace corvane::openings::ui {
 namespace {
 
+    using testing::coordinates;
+    using testing::lineTexts;
     using testing::square;
 
     std::string fileText(const std::filesystem::path& path)
@@ -64,11 +67,8 @@ namespace {
     TEST_F(ExplorerScreenTest, SaveBoardToPgnAppendsTheRecord)
     {
         auto screen = makeScreen();
-        for (const char* move : { "e2e4", "e7e5", "g1f3" }) {
-            const std::string text(move);
-            ASSERT_TRUE(screen->board()->sendMove(
-                square(text.substr(0, 2).c_str()), square(text.substr(2, 2).c_str()), ""));
-        }
+        for (const char* move : { "e2e4", "e7e5", "g1f3" })
+            ASSERT_TRUE(screen->board()->sendMove(coordinates(move)));
         screen->saveBoardToPgn();
         EXPECT_EQ(fileText(documents.path() / "openings-user-games.pgn"),
             "[Event \"OpeningTree\"]\n[Site \"iPad\"]\n[Date \"" + platform::todayPgnDate()
@@ -120,11 +120,11 @@ namespace {
         table->setFocus();
         table->setCurrentIndex(table->model()->index(0, 0));
         QTest::keyClick(table, Qt::Key_Return);
-        EXPECT_EQ(game.moveList(), (std::vector<std::string> { "e2e4" }));
+        EXPECT_EQ(lineTexts(game), (std::vector<std::string> { "e2e4" }));
         ASSERT_EQ(table->rowCount(), 1);
         QAccessibleInterface* row = QAccessible::queryAccessibleInterface(table)->child(0);
         row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        EXPECT_EQ(game.moveList(), (std::vector<std::string> { "e2e4", "e7e5" }));
+        EXPECT_EQ(lineTexts(game), (std::vector<std::string> { "e2e4", "e7e5" }));
         EXPECT_EQ(sounds.played.size(), 2u);
     }
 
@@ -159,7 +159,7 @@ namespace {
         table->setCurrentIndex(table->model()->index(0, 0));
         QTest::keyClick(table, Qt::Key_Return);
         EXPECT_FALSE(board->promotionShown());
-        EXPECT_EQ(game.moveList(), (std::vector<std::string> { "e1d1" }));
+        EXPECT_EQ(lineTexts(game), (std::vector<std::string> { "e1d1" }));
         EXPECT_EQ(game.board()[static_cast<std::size_t>(square("e7"))], chess::piece::whitePawn);
     }
 
@@ -201,7 +201,7 @@ namespace {
         EXPECT_TRUE(settings.showControlBar());
         EXPECT_EQ(defaults.value("ShowControlBar"), "1");
 
-        screen->board()->sendMove(square("e2"), square("e4"), "");
+        screen->board()->sendMove(coordinates("e2e4"));
         ControlBarView* bar = screen->controlBar();
         EXPECT_EQ(bar->elementName(0), "Move 1 e4 ");
         bar->setFocus();
@@ -344,14 +344,14 @@ namespace {
         EXPECT_EQ(screen->bookList()->table()->rowCount(), 0);
         screen->showHideAnalysisView();
         EXPECT_EQ(screen->analysisPanel(), nullptr);
-        EXPECT_FALSE(screen->board()->sendMove(square("e2"), square("e4"), "") && false);
+        EXPECT_FALSE(screen->board()->sendMove(coordinates("e2e4")) && false);
     }
 
     TEST_F(ExplorerScreenTest, AnalysisPanelStandsInTheListsPlace)
     {
         std::function<std::string()> fen;
-        std::function<std::vector<std::string>()> moves;
-        std::function<void(const std::string&)> moveNow;
+        std::function<std::vector<rules::Move>()> moves;
+        std::function<void(const rules::Move&)> moveNow;
         auto screen = makeScreen(
             false, false, [&](QWidget* parent, auto positionFen, auto movesFromStart, auto play) {
                 fen = positionFen;
@@ -361,18 +361,19 @@ namespace {
             });
         QPushButton* analyze = screen->board()->analyzeButton();
         ASSERT_TRUE(analyze->isVisible());
-        screen->board()->sendMove(square("e2"), square("e4"), "");
+        screen->board()->sendMove(coordinates("e2e4"));
         analyze->click();
         ASSERT_NE(screen->analysisPanel(), nullptr);
         EXPECT_FALSE(screen->bookList()->isVisible());
         EXPECT_EQ(screen->analysisPanel()->geometry(), screen->bookList()->geometry());
         EXPECT_EQ(analyze->text(), "Move Table");
         EXPECT_EQ(fen(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
-        EXPECT_EQ(moves(), (std::vector<std::string> { "e2e4" }));
-        moveNow("Nf6");
-        moveNow("d2d4");
-        moveNow("not a move");
-        EXPECT_EQ(game.moveList(), (std::vector<std::string> { "e2e4", "g8f6", "d2d4" }));
+        EXPECT_EQ(moves(), (std::vector<rules::Move> { coordinates("e2e4") }));
+        // The analysis's move arrives as the core's move; one not legal on view is not played.
+        moveNow(coordinates("g8f6"));
+        moveNow(coordinates("d2d4"));
+        moveNow(coordinates("d2d4"));
+        EXPECT_EQ(lineTexts(game), (std::vector<std::string> { "e2e4", "g8f6", "d2d4" }));
         analyze->click();
         QApplication::processEvents();
         EXPECT_EQ(screen->analysisPanel(), nullptr);
@@ -391,19 +392,21 @@ namespace {
             return new QLabel(QStringLiteral("analysis"), parent);
         });
         std::vector<std::string> heard;
-        made.analysisLineChanged = [&](QWidget* panel, int mode, const std::string& move) {
-            EXPECT_NE(panel, nullptr);
-            heard.push_back(std::to_string(mode) + " " + move);
-        };
+        made.analysisLineChanged
+            = [&](QWidget* panel, int mode, const std::optional<rules::Move>& move) {
+                  EXPECT_NE(panel, nullptr);
+                  heard.push_back(std::to_string(mode) + " "
+                      + (move ? rules::coordinateText(*move) : std::string()));
+              };
         ExplorerScreen screen(
             made, [] {}, false, false);
         screen.resize(1024, 670);
         screen.show();
-        screen.board()->sendMove(square("e2"), square("e4"), "");
+        screen.board()->sendMove(coordinates("e2e4"));
         EXPECT_TRUE(heard.empty()) << "no panel, nothing to tell";
 
         screen.showHideAnalysisView();
-        screen.board()->sendMove(square("e7"), square("e5"), "");
+        screen.board()->sendMove(coordinates("e7e5"));
         screen.board()->setFocus();
         QTest::keyClick(screen.board(), Qt::Key_PageUp);
         screen.resetBoard();
@@ -417,7 +420,7 @@ namespace {
             [](QWidget* parent, auto, auto, auto) { return new QLabel("analysis", parent); });
         screen->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-        screen->board()->sendMove(square("e2"), square("e4"), "");
+        screen->board()->sendMove(coordinates("e2e4"));
         const auto walk = [&] {
             screen->board()->setFocus();
             QList<QWidget*> reached;

@@ -95,7 +95,13 @@ namespace {
             game_.setUserFlip(blackBelow);
         }
         chessboard::ui::BoardView& view() override { return view_; }
-        Moves moves() const override { return game_.moveList(); }
+        Moves moves() const override
+        {
+            Moves made;
+            for (const rules::Move& move : game_.moveList())
+                made.push_back(rules::coordinateText(move));
+            return made;
+        }
 
     private:
         // Closed databases: the explorer plays its line without book rows.
