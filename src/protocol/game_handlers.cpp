@@ -156,8 +156,12 @@ namespace {
                 events(c)->showGame(game);
         }
         game->clearMoveList();
-        for (std::size_t k = 2; k < d.count() && d.field(k).size() >= 4; ++k)
-            game->addToMoveList(keptMoveText(d.field(k)));
+        for (std::size_t k = 2; k < d.count(); ++k) {
+            const std::optional<rules::Move> move = datagramMove(d.field(k));
+            if (!move)
+                break;
+            game->addToMoveList(*move);
+        }
     }
 
     // "\x19(42 GAME MOVE REASON\x19)": the server refused the user's move.

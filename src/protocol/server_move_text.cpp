@@ -26,32 +26,35 @@ namespace {
 
 } // namespace
 
-std::string keptMoveText(std::string_view move)
-{
-    if (move.size() < 4)
-        return {};
-    // The promotion piece is kept so that replaying the list shows the piece really chosen.
-    if (move.size() >= 6 && move[4] == '=')
-        return std::string(move.substr(0, 6));
-    return std::string(move.substr(0, 4));
-}
-
-std::optional<MoveSquares> moveSquares(std::string_view move)
+std::optional<rules::Move> datagramMove(std::string_view move)
 {
     if (move.size() < 4)
         return std::nullopt;
-    const int32_t from
-        = move[1] == '@' ? kNoSquare : squareOf(move.substr(0, 1), move.substr(1, 1));
-    return MoveSquares { from, squareOf(move.substr(2, 1), move.substr(3, 1)) };
+    rules::Move read;
+    read.to = static_cast<int8_t>(squareOf(move.substr(2, 1), move.substr(3, 1)));
+    if (move[1] == '@') {
+        const int32_t man = rules::pieceOfLetter(move[0]);
+        read.dropped = static_cast<int8_t>(
+            man >= chess::piece::whitePawn && man <= chess::piece::whiteQueen ? man : 0);
+        return read;
+    }
+    read.from = static_cast<int8_t>(squareOf(move.substr(0, 1), move.substr(1, 1)));
+    // The promotion piece is kept so that replaying the list shows the piece really chosen.
+    if (move.size() >= 6 && move[4] == '=') {
+        const int32_t piece = rules::pieceOfLetter(move[5]);
+        if (piece >= chess::piece::whiteKnight && piece <= chess::piece::whiteKing)
+            read.promotion = static_cast<int8_t>(piece);
+    }
+    return read;
 }
 
 void recordMove(session::GameState& game, std::string_view move)
 {
-    const std::optional<MoveSquares> squares = moveSquares(move);
-    if (!squares)
+    const std::optional<rules::Move> read = datagramMove(move);
+    if (!read)
         return;
-    game.setLastMoveSquares(squares->from, squares->to);
-    game.addToMoveList(keptMoveText(move));
+    game.setLastMoveSquares(read->from, read->to);
+    game.addToMoveList(*read);
 }
 
 std::optional<rules::Move> verboseMove(std::string_view text, bool whiteMoved)

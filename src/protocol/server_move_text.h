@@ -7,26 +7,19 @@
 #include "session/game_state.h"
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace corvane::protocol {
 
-// The part of a coordinate move that a move list keeps: its first four characters, with a
-// promotion suffix ("=N") when one follows. Empty for texts shorter than four characters.
-std::string keptMoveText(std::string_view move);
+// The move of a move datagram's coordinate text ("e2e4", "e7e8=N", "P@e4"), read once here:
+// its squares (a file or rank that is no square's counts as the first, a and 8, as the server's
+// move datagrams have always been read), the promotion piece written "=N" ("=B", "=R", "=Q", and
+// "=K" in giveaway; any other letter, or one without "=", names none) and a drop's man (its from
+// is kNoSquare). None for a text shorter than four characters.
+std::optional<rules::Move> datagramMove(std::string_view move);
 
-// The squares a coordinate move names, in normal orientation: from is kNoSquare for a drop
-// ("P@e4"). None for a text shorter than four characters; a file or rank that is no square's
-// counts as the first (a, 8), as the server's move datagrams have always been read.
-struct MoveSquares {
-    int32_t from;
-    int32_t to;
-};
-std::optional<MoveSquares> moveSquares(std::string_view move);
-
-// A move datagram's move: its squares become the record's last-move squares and its kept text
-// joins the move list; a text shorter than four characters changes nothing.
+// A move datagram's move: its squares become the record's last-move squares and the move joins
+// the move list; a text shorter than four characters changes nothing.
 void recordMove(session::GameState& game, std::string_view move);
 
 // The move a style-12 line's verbose field names; `whiteMoved` tells whose castle "o-o" is.

@@ -1,6 +1,8 @@
 #include "session/game_state.h"
 
 #include "platform/localized.h"
+#include "rules/make_move.h"
+#include "rules/move_generation.h"
 #include "text/trimmed_text.h"
 
 #include <algorithm>
@@ -11,33 +13,18 @@ namespace corvane::session {
 
 namespace {
 
-    int32_t promotionPieceFromLetter(char letter)
+    // The server decides its games: a move the core's pseudo-legal list holds is played as the
+    // core reads it (castling rook, en passant, promotion); any other is played as the server
+    // named it, as long as it names squares of the board.
+    void playServerMove(rules::Position& position, const rules::Move& move)
     {
-        switch (letter) {
-        case 'N':
-            return piece::whiteKnight;
-        case 'B':
-            return piece::whiteBishop;
-        case 'R':
-            return piece::whiteRook;
-        case 'Q':
-            return piece::whiteQueen;
-        // Giveaway lets a pawn become a king.
-        case 'K':
-            return piece::whiteKing;
-        default:
-            return piece::empty;
-        }
-    }
-
-    bool isOnBoard(int32_t square)
-    {
-        return square >= 0 && square < 64;
-    }
-
-    bool isDroppedPieceLetter(char letter)
-    {
-        return letter == 'P' || letter == 'N' || letter == 'B' || letter == 'R' || letter == 'Q';
+        const auto read = rules::legalMoveNamed(position, move, { .pseudoLegal = true });
+        const bool onBoard
+            = move.to >= 0 && move.to < 64 && (move.isDrop() || (move.from >= 0 && move.from < 64));
+        if (read)
+            rules::playForward(position, *read);
+        else if (onBoard)
+            rules::playForward(position, move);
     }
 
     std::string clockTextOr(std::optional<int32_t> seconds)
@@ -118,11 +105,9 @@ void GameState::clearMoveList()
     scrollMoveTop_ = 0;
 }
 
-void GameState::addToMoveList(std::string move)
+void GameState::addToMoveList(const rules::Move& move)
 {
-    if (move.empty())
-        return;
-    moveList_.push_back(std::move(move));
+    moveList_.push_back(move);
     // A viewer at the live end stays there; one stepping back stays where it was.
     if (scrollMoveTop_ == moveTop_)
         ++scrollMoveTop_;
@@ -142,73 +127,13 @@ void GameState::takeBackMoves(int32_t count)
     }
 }
 
-int32_t GameState::getSquareFromMove(std::string_view text) const
-{
-    if (text.empty())
-        return 0;
-    // A drop has no from square and is not replayed.
-    if (text.size() >= 2 && text[1] == '@' && isDroppedPieceLetter(text[0]))
-        return kNoSquare;
-    return chess::columnOfFile(text.substr(0, 1)) + 8 * chess::rowOfRank(text.substr(1));
-}
-
-void GameState::makeMove(std::string_view move)
-{
-    const int32_t from = getSquareFromMove(move.substr(0, std::min<std::size_t>(2, move.size())));
-    const std::string_view rest = move.size() > 2 ? move.substr(2) : std::string_view();
-    if (rest.size() < 3) {
-        makeAPhysicalMove(scrollBoard_, from, getSquareFromMove(rest), piece::empty);
-        return;
-    }
-    const int32_t promotion = rest.size() == 4 ? promotionPieceFromLetter(rest[3]) : piece::empty;
-    makeAPhysicalMove(scrollBoard_, from, getSquareFromMove(rest.substr(0, 2)), promotion);
-}
-
-void GameState::makeAPhysicalMove(Board& board, int32_t from, int32_t to, int32_t promotionPiece)
-{
-    using namespace piece;
-    // Drops are not applied.
-    if (!isOnBoard(from) || !isOnBoard(to))
-        return;
-    const int32_t moving = board[from];
-    const bool enPassant = (moving == whitePawn || moving == blackPawn) && board[to] == empty
-        && (from - to) % 8 != 0;
-    board[to] = moving;
-    board[from] = empty;
-
-    // Castling is told by a king moving two columns; the rook jumps over it.
-    if (board[to] == whiteKing && to - from == 2) {
-        board[63] = empty;
-        board[to - 1] = whiteRook;
-    } else if (board[to] == whiteKing && from - to == 2) {
-        board[56] = empty;
-        board[to + 1] = whiteRook;
-    } else if (board[to] == blackKing && to - from == 2) {
-        board[7] = empty;
-        board[to - 1] = blackRook;
-    } else if (board[to] == blackKing && from - to == 2) {
-        board[0] = empty;
-        board[to + 1] = blackRook;
-    }
-
-    const int32_t chosen
-        = promotionPiece >= whitePawn && promotionPiece <= whiteKing ? promotionPiece : empty;
-    if (to <= 7 && board[to] == whitePawn)
-        board[to] = chosen != empty ? chosen : whiteQueen;
-    else if (to >= 56 && board[to] == blackPawn)
-        board[to] = chosen != empty ? chosen + blackOffset : blackQueen;
-
-    // The pawn taken en passant stands beside the from square, one row back from the target.
-    if (enPassant)
-        board[to >= 32 ? to - 8 : to + 8] = empty;
-}
-
 void GameState::loadScrollBoard()
 {
-    scrollBoard_ = chess::standardStartPosition();
+    rules::Position position = rules::standardStart(position_.variant);
     const int32_t count = std::min<int32_t>(scrollMoveTop_, static_cast<int32_t>(moveList_.size()));
     for (int32_t i = 0; i < count; ++i)
-        makeMove(moveList_[i]);
+        playServerMove(position, moveList_[static_cast<std::size_t>(i)]);
+    scrollBoard_ = position.board;
 }
 
 void GameState::runningClockUpdate(bool white, double milliseconds, bool running)

@@ -3,8 +3,9 @@
 // server asks for, the last move, the move list, clocks, players, time control, variant and the
 // user's relation to the game. Server text is read into these fields by the protocol; strings
 // stay only where the server's text is shown as such (names, ratings, titles, the category, the
-// numbered last move, the move list, the result). What a board shows beyond the record (a move
-// before the server confirms it, a premove, the ticking clock) is the board's own.
+// numbered last move, the result); the move list holds the core's moves. What a board shows
+// beyond the record (a move before the server confirms it, a premove, the ticking clock) is the
+// board's own.
 // Invariants kept by the move operations: moveTop is the number of entries of moveList and 0 <=
 // scrollMoveTop <= moveTop.
 #pragma once
@@ -154,18 +155,21 @@ public:
     void setObservingGameNumber(std::string v) { observingGameNumber_ = std::move(v); }
     const std::string& gameResult() const { return gameResult_; }
     void setGameResult(std::string v) { gameResult_ = std::move(v); }
-    // The moves as the server's move datagrams wrote them (kept to their coordinates and
-    // promotion piece by the protocol).
-    const std::vector<std::string>& moveList() const { return moveList_; }
+    // The moves of the server's move datagrams, read by the protocol: squares, promotion piece
+    // and dropped man as the server named them.
+    const std::vector<rules::Move>& moveList() const { return moveList_; }
     void clearMoveList();
     // Absent until the first style-12 line, which sets it to "none".
     const std::optional<std::string>& engineLastMove() const { return engineLastMove_; }
     void setEngineLastMove(std::string v) { engineLastMove_ = std::move(v); }
 
     // Moves, scroll-back and clocks.
-    void addToMoveList(std::string move);
+    void addToMoveList(const rules::Move& move);
     void takeBackMoves(int32_t count);
-    static void makeAPhysicalMove(Board& board, int32_t from, int32_t to, int32_t promotionPiece);
+    // Rebuilds the scroll board: the first scrollMoveTop moves replayed by the rules core from
+    // the standard start of the game's variant (the boards step back only through games that
+    // start there). The server decides its games, so a move the core's pseudo-legal list does
+    // not hold is still played as the server named it.
     void loadScrollBoard();
     // A clock report: the side's clock starts with `milliseconds` left, or stops; a stop for
     // the clock that is already stopped changes nothing.
@@ -176,9 +180,6 @@ public:
     void startGame(const GameStart& start);
 
 private:
-    void makeMove(std::string_view move);
-    int32_t getSquareFromMove(std::string_view text) const;
-
     rules::Position position_;
     Board scrollBoard_ {};
     bool shownFlipped_ = false;
@@ -215,7 +216,7 @@ private:
     std::optional<int32_t> blackMaterial_;
     std::string observingGameNumber_;
     std::string gameResult_;
-    std::vector<std::string> moveList_;
+    std::vector<rules::Move> moveList_;
     std::optional<std::string> engineLastMove_;
 };
 

@@ -1,5 +1,6 @@
 // Game datagrams fed straight to the parser, for what the scripted sessions do not reach.
 #include "protocol/support/session_harness.h"
+#include "rules/move_text.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ namespace {
         }
     }
 
-    TEST(GameHandlers, MoveDatagramsSetTheLastSquaresAndKeepTheMoveText)
+    TEST(GameHandlers, MoveDatagramsSetTheLastSquaresAndKeepTheMove)
     {
         struct Row {
             const char* move;
@@ -88,7 +89,10 @@ namespace {
             ASSERT_TRUE(game) << row.move;
             EXPECT_EQ(game->lastFrom(), row.lastFrom) << row.move;
             EXPECT_EQ(game->lastTo(), row.lastTo) << row.move;
-            EXPECT_EQ(game->moveList(), row.moveList) << row.move;
+            std::vector<std::string> moves;
+            for (const rules::Move& move : game->moveList())
+                moves.push_back(rules::coordinateText(move));
+            EXPECT_EQ(moves, row.moveList) << row.move;
             EXPECT_EQ(game->moveTop(), static_cast<int32_t>(row.moveList.size())) << row.move;
         }
     }

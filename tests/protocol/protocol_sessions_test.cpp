@@ -262,7 +262,7 @@ namespace {
             EXPECT_EQ(std::count(r.commands.begin(), r.commands.end(), "logpgn tester -1"), 1);
             auto game = s.parser.games().registeredGame("7");
             ASSERT_TRUE(game);
-            EXPECT_EQ(game->moveList(), (std::vector<std::string> { "e2e4" }));
+            EXPECT_EQ(game->moveList(), (std::vector<rules::Move> { rules::boardMove(52, 36) }));
             EXPECT_EQ(game->gameResult(), "opponent resigns");
             EXPECT_EQ(game->relation(), session::Relation::IsolatedPosition);
             EXPECT_FALSE(game->clockRunning());

@@ -15,32 +15,35 @@ namespace {
         return chess::squareFromName(name).value();
     }
 
-    TEST(ServerMoveText, MoveDatagramSquaresAndTheKeptText)
+    TEST(ServerMoveText, MoveDatagramMoves)
     {
+        const auto drop = [](int32_t to, int32_t man) {
+            rules::Move move;
+            move.to = static_cast<int8_t>(to);
+            move.dropped = static_cast<int8_t>(man);
+            return move;
+        };
         struct Row {
+            const char* name;
             const char* move;
-            std::optional<int32_t> from;
-            int32_t to;
-            std::string kept;
+            std::optional<rules::Move> read;
         };
         const Row rows[] {
-            { "e2e4", at("e2"), at("e4"), "e2e4" },
-            { "N@f3", kNoSquare, at("f3"), "N@f3" },
-            { "e7e8=N", at("e7"), at("e8"), "e7e8=N" },
-            { "g7g8=Qx", at("g7"), at("g8"), "g7g8=Q" },
-            { "e7e8n", at("e7"), at("e8"), "e7e8" },
-            { "e2", std::nullopt, kNoSquare, "" },
-            { "", std::nullopt, kNoSquare, "" },
+            { "a board move", "e2e4", rules::boardMove(at("e2"), at("e4")) },
+            { "a drop", "N@f3", drop(at("f3"), piece::whiteKnight) },
+            { "a drop of an unknown man", "X@f3", drop(at("f3"), 0) },
+            { "a promotion", "e7e8=N", rules::boardMove(at("e7"), at("e8"), piece::whiteKnight) },
+            { "a giveaway king", "a2a1=K", rules::boardMove(at("a2"), at("a1"), piece::whiteKing) },
+            { "a promotion with more after it", "g7g8=Qx",
+                rules::boardMove(at("g7"), at("g8"), piece::whiteQueen) },
+            { "a piece without its sign", "e7e8n", rules::boardMove(at("e7"), at("e8")) },
+            { "a piece that is none", "e7e8=P", rules::boardMove(at("e7"), at("e8")) },
+            { "a file that is no square's", "z2e4", rules::boardMove(at("a2"), at("e4")) },
+            { "too short", "e2", std::nullopt },
+            { "empty", "", std::nullopt },
         };
-        for (const Row& row : rows) {
-            const std::optional<MoveSquares> squares = moveSquares(row.move);
-            EXPECT_EQ(squares.has_value(), row.from.has_value()) << row.move;
-            if (squares && row.from) {
-                EXPECT_EQ(squares->from, *row.from) << row.move;
-                EXPECT_EQ(squares->to, row.to) << row.move;
-            }
-            EXPECT_EQ(keptMoveText(row.move), row.kept) << row.move;
-        }
+        for (const Row& row : rows)
+            EXPECT_EQ(datagramMove(row.move), row.read) << row.name;
     }
 
     TEST(ServerMoveText, VerboseLastMove)

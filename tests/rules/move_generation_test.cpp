@@ -3,6 +3,7 @@
 #include "rules/make_move.h"
 #include "rules/move_text.h"
 #include "rules/position_fen.h"
+#include "rules/san_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -297,6 +298,68 @@ namespace {
                 ASSERT_EQ(isLegal(position, move, options), listed)
                     << where << " " << coordinateText(position, move);
             }
+        }
+    }
+
+    // What a move names, however it was read: the legal move found carries what the position
+    // adds (the castle, the promoted piece); rows name the move they expect as coordinate text.
+    TEST(MoveGeneration, TheLegalMoveAMoveNames)
+    {
+        using namespace chess::piece;
+        const auto castle = [](Castle side) {
+            Move move;
+            move.castle = side;
+            return move;
+        };
+        const auto drop = [](int32_t to, int32_t man) {
+            Move move;
+            move.to = static_cast<int8_t>(to);
+            move.dropped = static_cast<int8_t>(man);
+            return move;
+        };
+        const char* const castles = "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1";
+        const char* const promotion = "k7/4P3/8/8/8/8/8/4K3 w - - 0 1";
+        // The b1 king castles onto its a1 rook; a plain step to a1 is not there.
+        const char* const chess960 = "rk4r1/8/8/8/8/8/8/RK4R1 w KQkq - 0 1";
+        const char* const pinned = "4k3/4r3/8/8/8/8/4N3/4K3 w - - 0 1";
+        struct Row {
+            const char* name;
+            const char* fen;
+            Variant variant;
+            Move named;
+            const char* expected;
+            RuleOptions options = {};
+            bool defaultQueen = true;
+        };
+        const Row rows[] = {
+            { "a castle by its king's squares", castles, Variant::Chess, boardMove(60, 62), "O-O" },
+            { "a castle by its side", castles, Variant::Chess, castle(Castle::queenSide), "O-O-O" },
+            { "a Chess960 castle onto the rook", chess960, Variant::Chess960, boardMove(57, 56),
+                "O-O-O" },
+            { "a promotion without its piece", promotion, Variant::Chess, boardMove(12, 4),
+                "e8=Q+" },
+            { "the same where the piece must be named", promotion, Variant::Chess, boardMove(12, 4),
+                nullptr, {}, false },
+            { "a promotion to a knight", promotion, Variant::Chess, boardMove(12, 4, whiteKnight),
+                "e8=N" },
+            { "a piece named for a plain move", castles, Variant::Chess,
+                boardMove(60, 59, whiteQueen), nullptr },
+            { "a drop", "4k3/8/8/8/8/8/8/4K3[N] w - - 0 1", Variant::Crazyhouse,
+                drop(45, whiteKnight), "N@f3" },
+            { "a drop of a man not in hand", "4k3/8/8/8/8/8/8/4K3[N] w - - 0 1",
+                Variant::Crazyhouse, drop(45, whiteBishop), nullptr },
+            { "a pinned knight", pinned, Variant::Chess, boardMove(52, 37), nullptr },
+            { "the pinned knight on the server's board", pinned, Variant::Chess, boardMove(52, 37),
+                "Nf4", { .pseudoLegal = true } },
+            { "no squares", castles, Variant::Chess, Move {}, nullptr },
+        };
+        for (const Row& row : rows) {
+            const Position position = fen(row.fen, row.variant);
+            const auto move = legalMoveNamed(position, row.named, row.options, row.defaultQueen);
+            const SanOptions san { true, false, row.options };
+            EXPECT_EQ(
+                move ? sanText(position, *move, san) : "none", row.expected ? row.expected : "none")
+                << row.name;
         }
     }
 

@@ -1,5 +1,7 @@
 #include "session/game_state.h"
 
+#include "rules/move_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,11 +17,24 @@ namespace {
         return chess::squareFromName(name).value();
     }
 
-    GameState withMoves(std::initializer_list<const char*> moves)
+    // A move as the protocol reads a move datagram's text: squares, "=N" and "N@f3".
+    rules::Move serverMove(std::string_view text)
+    {
+        if (text.size() == 4 && text[1] == '@') {
+            rules::Move drop;
+            drop.to = static_cast<int8_t>(at(text.substr(2)));
+            drop.dropped = static_cast<int8_t>(rules::pieceOfLetter(text[0]));
+            return drop;
+        }
+        const int32_t promotion = text.size() == 6 ? rules::pieceOfLetter(text[5]) : 0;
+        return rules::boardMove(at(text.substr(0, 2)), at(text.substr(2, 2)), promotion);
+    }
+
+    GameState withMoves(const std::vector<const char*>& moves)
     {
         GameState game;
         for (const char* move : moves)
-            game.addToMoveList(move);
+            game.addToMoveList(serverMove(move));
         return game;
     }
 
@@ -53,13 +68,13 @@ namespace {
     TEST(GameState, NewMovesKeepAViewerWhereItWas)
     {
         GameState live = withMoves({ "e2e4", "e7e5", "g1f3", "b8c6", "f1b5" });
-        live.addToMoveList("a7a6");
+        live.addToMoveList(serverMove("a7a6"));
         EXPECT_EQ(live.moveTop(), 6);
         EXPECT_EQ(live.scrollMoveTop(), 6);
 
         GameState back = withMoves({ "e2e4", "e7e5", "g1f3", "b8c6", "f1b5" });
         back.setScrollMoveTop(3);
-        back.addToMoveList("a7a6");
+        back.addToMoveList(serverMove("a7a6"));
         EXPECT_EQ(back.moveTop(), 6);
         EXPECT_EQ(back.scrollMoveTop(), 3);
     }
@@ -92,63 +107,72 @@ namespace {
         }
     }
 
-    TEST(GameState, PhysicalMovesCastleTakeEnPassantAndPromote)
+    // The scroll board replays the moves through the rules core from the standard start: the
+    // castling rook, the pawn taken en passant and the promoted piece follow the moves, on
+    // every edge of the board.
+    TEST(GameState, ScrollBoardCastlesTakesEnPassantAndPromotes)
     {
         struct Row {
             const char* name;
-            std::vector<std::pair<const char*, int32_t>> before;
-            const char* from;
-            const char* to;
-            int32_t promotion;
+            std::vector<const char*> moves;
             std::vector<std::pair<const char*, int32_t>> after;
         };
+        const std::vector<const char*> toH8
+            = { "h2h4", "g7g5", "h4g5", "h7h6", "g5h6", "f8g7", "h6g7", "a7a6" };
+        const std::vector<const char*> toA1
+            = { "h2h3", "a7a5", "b2b4", "a5b4", "a2a3", "b4a3", "c1b2", "a3b2", "h3h4" };
+        const auto then = [](std::vector<const char*> moves, const char* last) {
+            moves.push_back(last);
+            return moves;
+        };
         const Row rows[] {
-            { "white short castle", { { "e1", whiteKing }, { "h1", whiteRook } }, "e1", "g1", 0,
+            { "white short castle", { "e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "f8c5", "e1g1" },
                 { { "e1", empty }, { "f1", whiteRook }, { "g1", whiteKing }, { "h1", empty } } },
-            { "white long castle", { { "e1", whiteKing }, { "a1", whiteRook } }, "e1", "c1", 0,
-                { { "a1", empty }, { "c1", whiteKing }, { "d1", whiteRook } } },
-            { "black short castle", { { "e8", blackKing }, { "h8", blackRook } }, "e8", "g8", 0,
-                { { "h8", empty }, { "f8", blackRook }, { "g8", blackKing } } },
-            { "black long castle", { { "e8", blackKing }, { "a8", blackRook } }, "e8", "c8", 0,
-                { { "a8", empty }, { "c8", blackKing }, { "d8", blackRook } } },
-            { "white en passant", { { "e5", whitePawn }, { "d5", blackPawn } }, "e5", "d6", 0,
+            { "black long castle",
+                { "d2d4", "d7d5", "b1c3", "b8c6", "c1f4", "c8f5", "d1d2", "d8d7", "e2e3", "e8c8" },
+                { { "a8", empty }, { "c8", blackKing }, { "d8", blackRook }, { "e8", empty } } },
+            { "white en passant", { "e2e4", "a7a6", "e4e5", "d7d5", "e5d6" },
                 { { "e5", empty }, { "d5", empty }, { "d6", whitePawn } } },
-            { "black en passant", { { "d4", blackPawn }, { "e4", whitePawn } }, "d4", "e3", 0,
+            { "black en passant", { "a2a3", "d7d5", "a3a4", "d5d4", "e2e4", "d4e3" },
                 { { "d4", empty }, { "e4", empty }, { "e3", blackPawn } } },
-            { "capture is no en passant",
-                { { "e5", whitePawn }, { "d6", blackKnight }, { "d5", blackPawn } }, "e5", "d6", 0,
-                { { "d6", whitePawn }, { "d5", blackPawn } } },
-            { "promotion without a piece", { { "b7", whitePawn } }, "b7", "b8", 0,
-                { { "b8", whiteQueen } } },
-            { "promotion to a knight", { { "b7", whitePawn } }, "b7", "b8", whiteKnight,
-                { { "b8", whiteKnight } } },
-            { "black promotion to a rook", { { "b2", blackPawn } }, "b2", "b1", whiteRook,
-                { { "b1", blackRook } } },
-            { "promotion piece out of range", { { "b7", whitePawn } }, "b7", "b8", 9,
-                { { "b8", whiteQueen } } },
+            { "white promotes on h8 without naming a piece", then(toH8, "g7h8"),
+                { { "g7", empty }, { "h8", whiteQueen } } },
+            { "white promotes on h8 to a knight", then(toH8, "g7h8=N"),
+                { { "g7", empty }, { "h8", whiteKnight } } },
+            { "black promotes on a1 without naming a piece", then(toA1, "b2a1"),
+                { { "b2", empty }, { "a1", blackQueen } } },
+            { "black promotes on a1 to a rook", then(toA1, "b2a1=R"),
+                { { "b2", empty }, { "a1", blackRook } } },
+            // The server decides: a move the core cannot judge is played as it was named.
+            { "a move the core refuses", { "e2e4", "e7e5", "e1e3" },
+                { { "e1", empty }, { "e3", whiteKing } } },
+            { "a drop in a game the core knows as chess", { "e2e4", "N@c6" },
+                { { "c6", blackKnight }, { "b8", blackKnight } } },
         };
         for (const Row& row : rows) {
-            Board board {};
-            for (const auto& [square, code] : row.before)
-                board[at(square)] = code;
-            GameState::makeAPhysicalMove(board, at(row.from), at(row.to), row.promotion);
+            GameState game = withMoves(row.moves);
+            game.loadScrollBoard();
             for (const auto& [square, code] : row.after)
-                EXPECT_EQ(board[at(square)], code) << row.name << " " << square;
+                EXPECT_EQ(game.scrollBoard()[at(square)], code) << row.name << " " << square;
         }
     }
 
-    TEST(GameState, MovesOffTheBoardAreNotApplied)
+    TEST(GameState, MovesWithoutSquaresAreNotReplayed)
     {
-        Board board = chess::standardStartPosition();
-        GameState::makeAPhysicalMove(board, -2, 45, 0);
-        GameState::makeAPhysicalMove(board, 52, 64, 0);
-        EXPECT_EQ(board, chess::standardStartPosition());
+        GameState game;
+        game.addToMoveList(rules::Move {});
+        game.addToMoveList(serverMove("e2e4"));
+        game.loadScrollBoard();
+        Board expected = chess::standardStartPosition();
+        expected[at("e2")] = empty;
+        expected[at("e4")] = whitePawn;
+        EXPECT_EQ(game.scrollBoard(), expected);
     }
 
     TEST(GameState, ScrollBoardReplaysTheFirstMovesWithTheChosenPromotion)
     {
         GameState game = withMoves(
-            { "e2e4", "a7a6", "e4e5", "a6a5", "e5e6", "a5a4", "e6f7", "a4a3", "f7g8=N", "N@c6" });
+            { "e2e4", "a7a6", "e4e5", "a6a5", "e5e6", "a5a4", "e6f7", "a4a3", "f7g8=N" });
         game.setScrollMoveTop(2);
         game.loadScrollBoard();
         Board expected = chess::standardStartPosition();
@@ -158,12 +182,11 @@ namespace {
         expected[at("a6")] = blackPawn;
         EXPECT_EQ(game.scrollBoard(), expected);
 
-        // The live end: the knight really chosen stands on g8, and the drop is skipped.
+        // The live end: the knight really chosen stands on g8.
         game.setScrollMoveTop(game.moveTop());
         game.loadScrollBoard();
         EXPECT_EQ(game.scrollBoard()[at("g8")], whiteKnight);
         EXPECT_EQ(game.scrollBoard()[at("f7")], empty);
-        EXPECT_EQ(game.scrollBoard()[at("c6")], empty);
 
         // The orientation is the boards' business: the scroll board stays the right way up.
         game.setShownFlipped(true);
@@ -218,7 +241,7 @@ namespace {
         GameState game;
         game.setGameResult("1-0");
         game.setLastMoveSquares(at("e2"), at("e4"));
-        game.addToMoveList("e2e4");
+        game.addToMoveList(serverMove("e2e4"));
         game.holdings()[3] = 2;
         game.setUserExamines(true);
         const ServerVariant crazyhouse { chess::Variant::Crazyhouse, false };

@@ -307,7 +307,7 @@ namespace {
     {
         const auto game = openGame("12", "0");
         for (const char* move : { "e2e4", "e7e5", "g1f3" })
-            game->addToMoveList(move);
+            game->addToMoveList(*protocol::datagramMove(move));
         show(game);
         ASSERT_FALSE(tab->arrowButton(1)->isHidden());
         const struct {
