@@ -82,6 +82,8 @@ namespace {
 
     std::string reasonOfType(mode_t mode)
     {
+        if (S_ISLNK(mode))
+            return reasonOfError(ELOOP);
         return S_ISDIR(mode) ? localized("it is a folder") : localized("it is not a regular file");
     }
 
@@ -337,6 +339,15 @@ std::string emptyDocumentFile(const std::filesystem::path& path)
     DocumentFile file = DocumentFile::open(path, DocumentFile::Access::Empty);
     file.close();
     return file.failure();
+}
+
+std::string writeRefusal(const std::filesystem::path& path)
+{
+    struct stat status { };
+    if (::lstat(path.c_str(), &status) != 0)
+        return {};
+    const std::string refused = refusal(status, DocumentFile::Links::Refuse);
+    return refused.empty() ? refused : sentence(true, path, refused);
 }
 
 namespace {
