@@ -5,7 +5,6 @@
 #include "rules/make_move.h"
 #include "rules/move_generation.h"
 #include "rules/move_text.h"
-#include "rules/position_fen.h"
 #include "rules/san_writer.h"
 
 #include <algorithm>
@@ -57,11 +56,6 @@ void OfflineGame::generateChess960FenBoard(const UniformRandom& random)
 {
     fenBoard = chess960StartPosition(random);
     useFenBoard = true;
-}
-
-std::string OfflineGame::getFRFen() const
-{
-    return rules::fenText(rules::startPosition(Variant::Chess960, fenBoard));
 }
 
 Board OfflineGame::startBoard() const

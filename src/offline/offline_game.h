@@ -80,8 +80,6 @@ public:
     Board fenBoard {};
     bool useFenBoard = false;
     void generateChess960FenBoard(const UniformRandom& random);
-    // The FEN of fenBoard for the saved game's "FEN" tag.
-    std::string getFRFen() const;
     // The board the game starts from, in White's order: fenBoard when useFenBoard is set, else
     // the normal start.
     Board startBoard() const;

@@ -5,6 +5,7 @@
 #include "offline/offline_game.h"
 #include "offline/result_decision.h"
 #include "offline/support/game_setup.h"
+#include "rules/position_fen.h"
 
 #include <gtest/gtest.h>
 
@@ -53,11 +54,13 @@ namespace {
         ASSERT_TRUE(finishGame(game, "Draw/Rep"));
         const std::string text = pgnText(game, "2026.01.02");
         EXPECT_NE(text.find("[Event \"Quorix Chess960 40 moves 5 min\"]\n"), std::string::npos);
-        EXPECT_NE(text.find("[Result \"1/2-1/2\"]\n[SetUp \"1\"]\n[FEN \"" + game.getFRFen()
+        const std::string fen
+            = rules::fenText(rules::startPosition(Variant::Chess960, game.fenBoard));
+        EXPECT_NE(text.find("[Result \"1/2-1/2\"]\n[SetUp \"1\"]\n[FEN \"" + fen
                       + "\"]\n[Variant \"Chess960\"]\n\n1. e4 e5\n{Draw/Rep}\n1/2-1/2\n"),
             std::string::npos)
             << text;
-        EXPECT_TRUE(game.getFRFen().ends_with(" w KQkq - 0 1"));
+        EXPECT_TRUE(fen.ends_with(" w KQkq - 0 1")) << fen;
     }
 
     // The moves are saved in SAN, each written from the position the game had before it.
