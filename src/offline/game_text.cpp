@@ -51,17 +51,6 @@ std::string_view levelName(int level)
     return names[std::clamp(level, 1, 14) - 1];
 }
 
-std::string_view resultText(std::string_view resultCode)
-{
-    if (resultCode == "0")
-        return "1-0";
-    if (resultCode == "1")
-        return "0-1";
-    if (resultCode == "2")
-        return "1/2-1/2";
-    return "*";
-}
-
 std::string pgnText(const OfflineGame& game, std::string_view date)
 {
     std::string text;
@@ -72,7 +61,8 @@ std::string pgnText(const OfflineGame& game, std::string_view date)
     text += pgnTagLine("Round", "-");
     text += pgnTagLine("White", game.whiteName);
     text += pgnTagLine("Black", game.blackName);
-    text += pgnTagLine("Result", resultText(game.resultCode));
+    const std::string_view result = pgnResult(game.result, game.playerWhite);
+    text += pgnTagLine("Result", result);
     text += rules::pgnSetUpTags(rules::startPosition(game.variant, game.startBoard()));
     if (const std::string_view variant = chess::pgnVariantName(game.variant); !variant.empty())
         text += pgnTagLine("Variant", variant);
@@ -87,8 +77,8 @@ std::string pgnText(const OfflineGame& game, std::string_view date)
         movetext += plies[i];
     }
     text += rules::pgnLines(movetext);
-    text += "{" + game.gameNumber + "}\n";
-    text += std::string(resultText(game.resultCode)) + "\n";
+    text += "{" + std::string(resultText(game.result)) + "}\n";
+    text += std::string(result) + "\n";
     return text;
 }
 

@@ -85,8 +85,7 @@ void OfflineGame::startNewGame(const UniformRandom& random)
         useFenBoard = false;
     resetQuorixHash = true;
     outOfBook = false;
-    resultCode = "*";
-    gameNumber.clear();
+    result = GameResult::None;
     ++generation_;
     reloadMovesFromMoveList();
 }

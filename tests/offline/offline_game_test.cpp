@@ -38,7 +38,7 @@ namespace {
         ASSERT_EQ(game.records().size(), 1u);
         EXPECT_TRUE(game.records()[0].whiteToMove);
         EXPECT_EQ(game.materialText(), "39-39");
-        EXPECT_TRUE(game.gameNumber.empty());
+        EXPECT_FALSE(game.finished());
         EXPECT_EQ(game.legalMoves().size(), 20u);
     }
 
