@@ -192,7 +192,7 @@ AppliedReply applyEngineReply(OfflineGame& game, const EngineReply& reply)
     game.thinkingScore = reply.thinkingScore;
     switch (reply.status) {
     case EngineReply::Status::resign:
-        finishGame(game, winText(true, game.enginePlay));
+        finishGame(game, GameResult::PlayerWins);
         return AppliedReply::resigned;
     case EngineReply::Status::noMove:
         return AppliedReply::refused;

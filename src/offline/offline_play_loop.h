@@ -9,6 +9,7 @@
 #pragma once
 
 #include "offline/computer_move.h"
+#include "offline/game_result.h"
 #include "rules/move.h"
 
 #include "chessboard/board_sounds.h"
@@ -87,9 +88,9 @@ public:
     // Both clocks show the full period and White's runs from it (its tick not yet started).
     void setFullClocks();
 
-    // Ends an open game with the result text: its code, the saved game, the freed hash table,
-    // the sound and the announcement. False when the game was already over.
-    bool endGame(std::string_view resultText, std::string_view resultCode = {});
+    // Ends an open game with the result: the saved game, the freed hash table, the sound and the
+    // announcement. False when the game was already over.
+    bool endGame(GameResult result);
 
     void playSound(std::string_view name);
 

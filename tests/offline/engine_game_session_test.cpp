@@ -46,10 +46,10 @@ namespace {
                 << chess::variantName(variant) << " ply " << ply << " " << text;
             EXPECT_TRUE(other.game.appendPly(*reply.move))
                 << chess::variantName(variant) << " ply " << ply << " " << text;
-            const std::string result = decideResult(mover.game, true);
-            if (!result.empty()) {
-                EXPECT_EQ(decideResult(other.game, false).empty(), false);
-                return result;
+            const GameResult result = decideResult(mover.game, true);
+            if (result != GameResult::None) {
+                EXPECT_NE(decideResult(other.game, false), GameResult::None);
+                return std::string(resultText(result));
             }
         }
         return {};

@@ -293,7 +293,7 @@ namespace {
             game.thinkingScore = "Depth: 7 Score: -1.45";
             game.thinkingLine = "1... Nc6 2. Bb5 a6 3. Ba4 Nf6";
             play.resignNow();
-            game.gameNumber = "Player Wins";
+            game.result = offline::GameResult::PlayerWins;
             play.boardView()->redraw();
         }
 
