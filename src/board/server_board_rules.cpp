@@ -3,6 +3,7 @@
 #include "board/game_kind.h"
 #include "chessboard/board_hits.h"
 #include "protocol/board_commands.h"
+#include "rules/make_move.h"
 #include "rules/move_generation.h"
 
 namespace corvane::board {
@@ -99,17 +100,20 @@ MoveCheck ServerBoardRules::checkMove(int from, int to)
 
 void ServerBoardRules::makeMove(int from, int to, std::string_view promotion)
 {
-    // The move shows at once, except a premove and a promotion, whose piece comes with the
-    // server's next board line.
+    // The move shows at once, its men moved by the rules core, except a premove and a promotion
+    // whose piece was picked, which come with the server's next board line.
     if (!premoving() && promotion.empty()) {
         chess::Board board = shownBoard();
-        const auto target = static_cast<std::size_t>(to);
+        rules::Move move = rules::boardMove(from, to);
+        int32_t man = chess::piece::empty;
         if (isHoldingsSquare(from)) {
-            board[target] = holdingsPiece(from);
+            man = holdingsPiece(from);
+            move = { chess::kNoSquare, static_cast<int8_t>(to), 0,
+                static_cast<int8_t>(rules::kindOf(man)), rules::Castle::none };
         } else {
-            board[target] = board[static_cast<std::size_t>(from)];
-            board[static_cast<std::size_t>(from)] = piece::empty;
+            man = board[static_cast<std::size_t>(from)];
         }
+        rules::moveMen(board, shownPosition(man), move);
         view_.showMove(board);
     }
     sendMove(from, to, promotion);
@@ -154,20 +158,26 @@ bool ServerBoardRules::checkIfPseudoLegal(int from, int to)
 bool ServerBoardRules::checkLegality(int from, int to) const
 {
     // The men of the shown board move as in chess; the server judges the rest.
-    rules::Position position;
-    position.board = shownBoard();
-    const int32_t code = position.board[static_cast<std::size_t>(from)];
+    const int32_t code = shownBoard()[static_cast<std::size_t>(from)];
     // Kings (castling included) are left to the server.
     if (rules::kindOf(code) == piece::whiteKing)
         return true;
-    position.whiteToMove = rules::isWhitePiece(code);
-    position.enPassant = game_->position().enPassant;
+    const rules::Position position = shownPosition(code);
     const rules::RuleOptions serverDecides { .pseudoLegal = true };
     for (const rules::Move& move : rules::legalMoves(position, serverDecides)) {
         if (move.from == from && move.to == to)
             return true;
     }
     return false;
+}
+
+rules::Position ServerBoardRules::shownPosition(int32_t mover) const
+{
+    rules::Position position;
+    position.board = shownBoard();
+    position.whiteToMove = rules::isWhitePiece(mover);
+    position.enPassant = game_->position().enPassant;
+    return position;
 }
 
 void ServerBoardRules::sendMove(int from, int to, std::string_view suffix)

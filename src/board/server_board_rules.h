@@ -47,6 +47,9 @@ private:
     bool checkIfPseudoLegal(int from, int to);
     // Squares the right way up.
     bool checkLegality(int from, int to) const;
+    // The shown board as the rules core reads it: the side of `mover` (a piece code) is to move,
+    // the en-passant square is the record's; rights and hands are the server's to judge.
+    rules::Position shownPosition(int32_t mover) const;
     bool asksForPromotion(int from, int to) const;
     void sendMove(int from, int to, std::string_view suffix);
     void failed();

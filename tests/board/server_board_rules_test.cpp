@@ -136,6 +136,13 @@ namespace {
                 sender.lines.clear();
                 move(at("e5"), at("f6"));
                 EXPECT_EQ(sender.lines.size(), *square ? 1u : 0u) << flip << " '" << square << "'";
+                if (*square) {
+                    // Shown at once as the rules core plays it: the pawn taken goes too.
+                    EXPECT_EQ(drawn()[static_cast<std::size_t>(at("f6"))], chess::piece::whitePawn)
+                        << flip;
+                    EXPECT_EQ(drawn()[static_cast<std::size_t>(at("f5"))], chess::piece::empty)
+                        << flip;
+                }
             }
         }
     }
