@@ -129,11 +129,14 @@ class RealBus:
         os.chmod(self.folder, 0o700)
         base = dict(os.environ, XDG_RUNTIME_DIR=self.folder, GSETTINGS_BACKEND="memory")
 
-        # Xvfb picks a free display and writes its number once it accepts clients.
-        read_end, write_end = os.pipe()
         for binary in ("Xvfb", "dbus-daemon"):
             if shutil.which(binary) is None:
                 raise BusError(f"{binary} is not installed (tools/install-deps.sh installs it)")
+        if not os.access(AT_SPI_BUS_LAUNCHER, os.X_OK):
+            raise BusError("at-spi-bus-launcher is missing (tools/install-deps.sh installs it)")
+
+        # Xvfb picks a free display and writes its number once it accepts clients.
+        read_end, write_end = os.pipe()
         self.spawn(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
              "-nolisten", "tcp", "-noreset"],
@@ -153,8 +156,6 @@ class RealBus:
         with os.fdopen(read_end, "rb", buffering=0) as pipe:
             self.session_address = _read_line(pipe, deadline, "dbus-daemon")
 
-        if not os.access(AT_SPI_BUS_LAUNCHER, os.X_OK):
-            raise BusError("at-spi-bus-launcher is missing (tools/install-deps.sh installs it)")
         self.spawn(
             [AT_SPI_BUS_LAUNCHER, "--launch-immediately", "--a11y=1", "--screen-reader=1"],
             self.environment(), stdout=subprocess.DEVNULL,
