@@ -210,12 +210,15 @@ def _is_accessible(value):
     return isinstance(value, pyatspi.Accessible)
 
 
+NO_ANSWER = "(no answer)"
+
+
 def _describe(accessible):
-    """"name (role)", or what made it unreadable."""
+    """"name (role)", or NO_ANSWER for an element that is gone."""
     try:
         return f"{accessible.name} ({accessible.getRoleName()})"
-    except Exception as error:  # a gone item may not answer
-        return f"<{type(error).__name__}>"
+    except Exception:  # the program no longer knows the element
+        return NO_ANSWER
 
 
 class Reader:

@@ -13,7 +13,7 @@ Usage: screen_reader_bus_test.py PATH_OF_SCREEN_READER_WINDOW
 import signal
 import sys
 
-from real_bus import BusError, Program, Reader, RealBus
+from real_bus import NO_ANSWER, BusError, Program, Reader, RealBus
 
 TAB = 0xFF09
 # Bounded well below the test's own time limit, so the buses are always ended here.
@@ -79,6 +79,19 @@ def tab_onto(checks, reader, program, app, widget, element):
     )
 
 
+def heard_children(checks, reader, program, command, kind, widget, children):
+    """After `command`, one children-changed:`kind` of `widget` for each of `children`, each
+    with the child as an object reference."""
+    program.ask(command)
+    heard = reader.settle()
+    changed = children_changed(heard, kind)
+    checks.that(
+        [event.child for event in changed] == children
+        and all(event.source.startswith(widget + " (") for event in changed),
+        f"{command} is heard as {len(children)} children-changed:{kind} of {widget}", heard,
+    )
+
+
 def run(window):
     checks = Checks()
     with RealBus() as bus:
@@ -100,35 +113,15 @@ def run(window):
             tab_onto(checks, reader, program, app, "Seeks", "Seek 1, 5 0 rated (list item)")
             tab_onto(checks, reader, program, app, "Chat", "bob(250): tell 2 (list item)")
 
-            program.ask("rows 5")
-            heard = reader.settle()
-            came = children_changed(heard, "add")
-            checks.that(
-                [event.child for event in came]
-                == ["Seek 4, 5 0 rated (list item)", "Seek 5, 5 0 rated (list item)"]
-                and all(event.source.startswith("Seeks") for event in came),
-                "two rows that came to the list are two children-changed:add of the list",
-                heard,
+            heard_children(
+                checks, reader, program, "rows 5", "add", "Seeks",
+                ["Seek 4, 5 0 rated (list item)", "Seek 5, 5 0 rated (list item)"],
             )
-            program.ask("rows 2")
-            heard = reader.settle()
-            went = children_changed(heard, "remove")
-            checks.that(
-                len(went) == 3 and all(event.source.startswith("Seeks") for event in went)
-                and all(event.child is not None for event in went),
-                "three rows that went from the list are three children-changed:remove of it",
-                heard,
-            )
-
-            program.ask("tells 3")
-            heard = reader.settle()
-            came = children_changed(heard, "add")
-            checks.that(
-                [event.child for event in came]
-                == [f"bob(250): tell {n} (list item)" for n in (3, 4, 5)]
-                and all(event.source.startswith("Chat") for event in came),
-                "three tells that arrived are three children-changed:add of the console",
-                heard,
+            # A row that went no longer answers; its reference is well-formed all the same.
+            heard_children(checks, reader, program, "rows 2", "remove", "Seeks", [NO_ANSWER] * 3)
+            heard_children(
+                checks, reader, program, "tells 3", "add", "Chat",
+                [f"bob(250): tell {n} (list item)" for n in (3, 4, 5)],
             )
 
             program.ask("message")
