@@ -6,7 +6,8 @@ raises BusError when one of them does not come up: a test on this bus fails, nev
 Reader is the listening client, pyatspi in this process; it keeps what it hears and what
 libatspi complains of on its standard error (a malformed signal is dropped there with a
 "dbind-WARNING"). Program runs the program under test on the bus, in its own process group,
-driven by one command a line on its standard input and answering each with one line.
+driven by one command a line on its standard input and answering each with one line. libatspi
+joins one bus per process: a test script starts one RealBus and one Reader.
 
     with RealBus() as bus:
         reader = Reader(bus, ["focus:", "object:children-changed"])
