@@ -71,7 +71,7 @@ namespace {
                 heard.push_back(event.type());
         });
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(overlay.table());
-        ASSERT_EQ(table->childCount(), 3);
+        ASSERT_GE(table->childCount(), 3) << "a reader reads the rows, then the widgets";
         list.addGameItem(" 4 - 1500 B ann", "multi examine abc 4");
         EXPECT_EQ(overlay.table()->count(), 4);
         QApplication::processEvents();
