@@ -205,12 +205,8 @@ void notifyChildFocused(QWidget* widget, int index)
 
 QAccessible::State leaveFocusToItem(QAccessible::State state, const QAccessibleInterface& widget)
 {
-    if (state.focused) {
-        QAccessibleInterface* item = widget.focusChild();
-        if (item != nullptr && item != &widget && item->object() == nullptr
-            && item->state().focused)
-            state.focused = false;
-    }
+    if (state.focused && focusedItemOf(widget) != nullptr)
+        state.focused = false;
     return state;
 }
 

@@ -34,11 +34,9 @@ namespace {
         if (named == nullptr || !named->isValid())
             return nullptr;
         // Qt tells of the widget that took the keyboard; the item on which its keyboard stands
-        // (an item has no object of its own) is what reports the focus.
+        // is what reports the focus.
         if (event.object() != nullptr && event.child() < 0) {
-            QAccessibleInterface* item = named->focusChild();
-            if (item != nullptr && item != named && item->object() == nullptr
-                && item->state().focused)
+            if (QAccessibleInterface* item = focusedItemOf(*named))
                 named = item;
         }
         if (!named->state().focused)
@@ -115,6 +113,14 @@ NoticeListener listenToNotices(NoticeListener listener)
 bool readersListen()
 {
     return noticeListener() || QAccessible::isActive();
+}
+
+QAccessibleInterface* focusedItemOf(const QAccessibleInterface& widget)
+{
+    QAccessibleInterface* item = widget.focusChild();
+    if (item == nullptr || item == &widget || item->object() != nullptr || !item->state().focused)
+        return nullptr;
+    return item;
 }
 
 void tellReaders(QAccessibleEvent& event)

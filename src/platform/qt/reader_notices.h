@@ -28,4 +28,8 @@ bool readersListen();
 // Tells a running reader, or the stand-in, of `event`, a focus notice as said above.
 void tellReaders(QAccessibleEvent& event);
 
+// The item of `widget` (an element without an object of its own: a square, a row, a tab) that
+// reports the focus; null when none does.
+QAccessibleInterface* focusedItemOf(const QAccessibleInterface& widget);
+
 } // namespace corvane::platform::qt
