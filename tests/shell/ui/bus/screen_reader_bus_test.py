@@ -109,7 +109,8 @@ def run(window):
             program.ask("start")
             reader.settle()
 
-            tab_onto(checks, reader, program, app, "Board", "e2 White Pawn (push button)")
+            for board in ("Offline board", "Explorer board", "Server board"):
+                tab_onto(checks, reader, program, app, board, "e2 White Pawn (push button)")
             tab_onto(checks, reader, program, app, "Seeks", "Seek 1, 5 0 rated (list item)")
             tab_onto(checks, reader, program, app, "Chat", "bob(250): tell 2 (list item)")
 

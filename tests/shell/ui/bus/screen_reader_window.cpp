@@ -1,19 +1,24 @@
 // A window of the client's own widgets for the screen-reader test on the real accessibility bus:
-// a name field, the offline board, a lobby row list and a chat console, in that Tab order, and
-// the in-game message box, hidden until asked for. It reads one command a line on its standard
-// input and answers each with one line once the event loop has carried it out:
+// a name field, the offline, explorer and server boards, a lobby row list and a chat console, in
+// that Tab order, and the in-game message box, hidden until asked for. It reads one command a line
+// on its standard input and answers each with one line once the event loop has carried it out:
 //   "rows N"     the lobby list shows N rows
 //   "tells N"    N more channel tells arrive in the console
 //   "start"      the keyboard goes to the name field
 //   "message"    the message box shows and takes the keyboard
 //   "focus"      answers the accessible name of the widget with the keyboard
 // It answers "ready" once shown and active, and quits at the end of its input.
+#include "board/support/board_fixtures.h"
 #include "board/ui/game_message_box.h"
+#include "board/ui/server_board_view.h"
 #include "chessboard/ui/board_image_cache.h"
 #include "console/chat_colors.h"
 #include "console/ui/console_view.h"
 #include "offline/offline_game.h"
 #include "offline/ui/offline_board_view.h"
+#include "openings/explorer_game_state.h"
+#include "openings/opening_databases.h"
+#include "openings/ui/explorer_board_view.h"
 #include "platform/qt/focus_proxy_accessible.h"
 #include "platform/user_defaults.h"
 #include "rules/position_fen.h"
@@ -46,7 +51,9 @@ using namespace corvane;
 class ScreenReaderWindow : public QWidget {
 public:
     ScreenReaderWindow()
-        : board_(game_, settings_, images_, [] { return false; })
+        : offline_(game_, settings_, images_, [] { return false; })
+        , explorer_(explored_, settings_, images_, nullptr)
+        , server_(board::ui::ServerBoardView::Mode::BoardTab, settings_, sender_, nullptr, images_)
         , console_(sender_)
         , message_(protocol::GameMessageKind::TellOpponent, sender_, log_, this)
     {
@@ -56,6 +63,10 @@ public:
         game_.useFenBoard = true;
         game_.truncateMoves(0);
         game_.reloadMovesFromMoveList();
+        server_.setShownGame(board::testing::startGame());
+        offline_.setAccessibleName("Offline board");
+        explorer_.setAccessibleName("Explorer board");
+        server_.setAccessibleName("Server board");
         name_.setAccessibleName("Name");
         rows_.setAccessibleName("Seeks");
         console_.setAccessibleName("Chat");
@@ -65,9 +76,13 @@ public:
         auto* side = new QVBoxLayout;
         side->addWidget(&rows_, 1);
         side->addWidget(&console_, 2);
+        auto* boards = new QHBoxLayout;
+        for (QWidget* board : { static_cast<QWidget*>(&offline_), static_cast<QWidget*>(&explorer_),
+                 static_cast<QWidget*>(&server_) })
+            boards->addWidget(board);
         auto* columns = new QHBoxLayout;
-        columns->addWidget(&board_, 3);
-        columns->addLayout(side, 2);
+        columns->addLayout(boards, 3);
+        columns->addLayout(side, 1);
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(&name_);
         layout->addLayout(columns, 1);
@@ -110,11 +125,16 @@ private:
     settings::SharedSettings settings_;
     chessboard::ui::BoardImageCache images_ { CORVANE_RESOURCES };
     offline::OfflineGame game_;
+    // Closed databases: the explorer shows its line without book rows.
+    openings::OpeningDatabases databases_;
+    openings::ExplorerGameState explored_ { databases_ };
     testing::RecordingSender sender_;
     session::ChatLog log_;
     console::ChatColors colors_ { defaults_ };
     QLineEdit name_;
-    offline::ui::OfflineBoardView board_;
+    offline::ui::OfflineBoardView offline_;
+    openings::ui::ExplorerBoardView explorer_;
+    board::ui::ServerBoardView server_;
     seeks::ui::LobbyRowList rows_;
     console::ui::ConsoleView console_;
     board::ui::GameMessageBox message_;
