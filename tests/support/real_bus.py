@@ -13,7 +13,7 @@ joins one bus per process: a test script starts one RealBus and one Reader.
         reader = Reader(bus, ["focus:", "object:children-changed"])
         program = Program(bus, [path, ...], reader)
         program.ask("rows 5")
-        heard = reader.settle()
+        heard = reader.settle(lambda heard: len(heard) >= 2)
 """
 
 import ctypes
@@ -276,9 +276,13 @@ class Reader:
             if not self._context.iteration(False):
                 time.sleep(0.005)
 
-    def settle(self, quiet=0.5, limit=10):
-        """What was heard, once nothing new came for `quiet` seconds (at most `limit`)."""
+    def settle(self, awaited=None, quiet=1.0, limit=20):
+        """What was heard since the last call, once `awaited` (a test of the events heard) holds
+        and then nothing new came for `quiet` seconds; at most `limit` seconds, as a loaded
+        machine may be slow to tell."""
         deadline = time.monotonic() + limit
+        while awaited is not None and not awaited(self._heard) and time.monotonic() < deadline:
+            self.pump(0.05)
         count = -1
         while count != len(self._heard) and time.monotonic() < deadline:
             count = len(self._heard)

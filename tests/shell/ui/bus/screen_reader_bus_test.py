@@ -17,7 +17,7 @@ from real_bus import NO_ANSWER, BusError, Program, Reader, RealBus
 
 TAB = 0xFF09
 # Bounded well below the test's own time limit, so the buses are always ended here.
-SECONDS = 150
+SECONDS = 200
 
 
 class Checks:
@@ -64,7 +64,7 @@ def children_changed(heard, kind):
 def tab_onto(checks, reader, program, app, widget, element):
     """One Tab onto `widget`: one focus event and one focused element, both `element`."""
     reader.press(TAB)
-    heard = reader.settle()
+    heard = reader.settle(lambda heard: focus_events(heard))
     checks.that(program.ask("focus") == widget, f"Tab reaches {widget}")
     focus = focus_events(heard)
     checks.that(len(focus) == 1, f"Tab onto {widget} is one focus event", heard)
@@ -83,7 +83,7 @@ def heard_children(checks, reader, program, command, kind, widget, children):
     """After `command`, one children-changed:`kind` of `widget` for each of `children`, each
     with the child as an object reference."""
     program.ask(command)
-    heard = reader.settle()
+    heard = reader.settle(lambda heard: len(children_changed(heard, kind)) >= len(children))
     changed = children_changed(heard, kind)
     checks.that(
         [event.child for event in changed] == children
@@ -126,7 +126,7 @@ def run(window):
             )
 
             program.ask("message")
-            heard = reader.settle()
+            heard = reader.settle(lambda heard: focus_events(heard))
             field = "Type message to tell opponent (text)"
             focus = focus_events(heard)
             checks.that(
