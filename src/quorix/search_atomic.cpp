@@ -57,8 +57,7 @@ int Search::searchAtomic(int alpha, int beta, int depth, int ply, const int mark
         return std::clamp(evaluateAtomic(pos, phase, (ply + 1) % 2), alpha, beta);
     // 4. Table probe.
     if (ply >= 2 && !inNull && beta != 10000 && alpha != -10000) {
-        if (const HashEntry* entry = table.probe(key);
-            entry && entry->key == key && entry->depth >= depth) {
+        if (const HashEntry* entry = table.find(key); entry && entry->depth >= depth) {
             int score = entry->score;
             if (entry->bound == 1 && score >= beta)
                 return beta;
@@ -106,8 +105,8 @@ int Search::searchAtomic(int alpha, int beta, int depth, int ply, const int mark
         if (ply >= 2 && ordering) {
             int found = 0;
             if (i == 1) {
-                const HashEntry* entry = table.probe(key);
-                if (entry && entry->key == key && entry->from != 70)
+                const HashEntry* entry = table.find(key);
+                if (entry && entry->from != 70)
                     orderHashMoveFirst<false>(key, list, found);
             }
             if (!found)
@@ -238,8 +237,7 @@ int Search::quiesceAtomic(int alpha, int beta, int level, int ply, const int mar
     if (alpha < -7400 && alpha != -10000)
         alpha -= 1;
     if (level == 0 && beta != 10000 && alpha != -10000 && !inNull) {
-        if (const HashEntry* entry = table.probe(key);
-            entry && entry->key == key && entry->depth >= 0) {
+        if (const HashEntry* entry = table.find(key); entry && entry->depth >= 0) {
             int score = entry->score;
             if (entry->bound == 0)
                 return std::clamp(score, alpha, beta);

@@ -50,7 +50,7 @@ SearchResult Search::run(const Position& root, Variant variant, const SearchLimi
     // Set-up.
     SearchResult out;
     out.diagnostic = table.allocated() ? nullptr : kOutOfMemory;
-    // Stopped before it started: no iteration, and no time spent emptying the table.
+    // Stopped before it started: no iteration.
     if (tickets.stopped(runningTicket))
         return out;
     keys.fill(keySeed);
