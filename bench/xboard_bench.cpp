@@ -4,7 +4,11 @@
 //      under a second) and the depth its thinking lines reach in three seconds;
 //   3. the same first line through the files: from appending the bridge's start batch to
 //      crafty_in.txt to the line standing complete in crafty_out.txt, the engine's set-up on its
-//      own thread included (as at the first analysis request of a process).
+//      own thread included (as at the first analysis request of a process);
+//   4. how soon a stop is answered: "new" (which empties the table), "exit" right after
+//      "analyze" of an endgame (whose first search finds the table of another phase), and,
+//      through the files, an "exit" sent with the first batch of a new engine, timed to the
+//      answer of a line behind it.
 #include "xboard/engine_file_reader.h"
 #include "xboard/engine_files.h"
 #include "xboard/stand_in_engine.h"
@@ -103,6 +107,47 @@ void benchThroughFiles()
     std::printf("through the files: first complete line after %8.2f ms\n", first);
 }
 
+void benchStops(xboard::XboardEngine& engine)
+{
+    auto start = Clock::now();
+    engine.handle("new");
+    std::printf("new, the table emptied            %8.2f ms\n", millisecondsSince(start));
+    engine.handle("setboard 8/5pk1/6p1/8/3R4/6P1/5PKP/3r4 b - - 3 41");
+    engine.handle("analyze");
+    start = Clock::now();
+    engine.handle("exit");
+    std::printf("exit right after analyze          %8.2f ms\n", millisecondsSince(start));
+}
+
+void benchStopThroughFiles()
+{
+    const auto folder = std::filesystem::temp_directory_path()
+        / ("corvane-xboard-bench-stop-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const auto files = xboard::EngineFiles::inFolder(folder);
+    xboard::emptyFile(files.input);
+    xboard::emptyFile(files.output);
+    double answered = -1;
+    {
+        xboard::StandInEngine engine(files);
+        xboard::EngineFileReader output(files.output);
+        const auto start = Clock::now();
+        // The refused move behind "exit" is answered only once "exit" has been carried out.
+        xboard::appendLines(files.input,
+            { "new", "level 0 1 1", "post", "hard", "force", "analyze", "exit", "e2e5" });
+        while (answered < 0 && millisecondsSince(start) < 10000) {
+            for (const std::string& line : output.readLines()) {
+                if (line.rfind("Illegal move", 0) == 0)
+                    answered = millisecondsSince(start);
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        xboard::appendLines(files.input, { "quit" });
+    }
+    std::filesystem::remove_all(folder);
+    std::printf("through the files: a stop in the first batch answered after %8.2f ms\n", answered);
+}
+
 } // namespace
 
 int main()
@@ -117,5 +162,7 @@ int main()
         "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 8");
     benchAnalyze(engine, lines, "endgame", "8/5pk1/6p1/8/3R4/6P1/5PKP/3r4 b - - 3 41");
     benchThroughFiles();
+    benchStops(engine);
+    benchStopThroughFiles();
     return 0;
 }
