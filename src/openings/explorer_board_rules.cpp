@@ -80,7 +80,8 @@ bool ExplorerBoardRules::arrowClicked(int arrow)
     switch (arrow) {
     case 1:
         game_.stepToStart();
-        listener_.analysisChanged(AnalysisChange::Stop, {});
+        // A running analysis follows the board to the start, as it follows every other step.
+        listener_.analysisChanged(AnalysisChange::Line, {});
         break;
     case 2:
         game_.stepBack();
