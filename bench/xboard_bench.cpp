@@ -18,10 +18,12 @@
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace corvane;
 
@@ -81,7 +83,11 @@ void benchAnalyze(
         lines.firstMs(), lines.depth());
 }
 
-void benchThroughFiles()
+// A new stand-in engine over two empty files in a folder of its own (as at the first analysis
+// request of a process): appends the batch and answers how long it took until an output line
+// that `wanted` accepts stood complete in the output file, or -1 after ten seconds.
+double millisecondsThroughFiles(
+    const std::vector<std::string>& batch, const std::function<bool(const std::string&)>& wanted)
 {
     const auto folder = std::filesystem::temp_directory_path()
         / ("corvane-xboard-bench-" + std::to_string(getpid()));
@@ -89,21 +95,30 @@ void benchThroughFiles()
     const auto files = xboard::EngineFiles::inFolder(folder);
     xboard::emptyFile(files.input);
     xboard::emptyFile(files.output);
-    double first = -1;
+    double found = -1;
     {
         xboard::StandInEngine engine(files);
         xboard::EngineFileReader output(files.output);
         const auto start = Clock::now();
-        xboard::appendLines(files.input,
-            { "new", "level 0 1 1", "post", "hard", "force", "e2e4", "e7e5", "analyze" });
-        while (first < 0 && millisecondsSince(start) < 10000) {
-            if (!output.readLines().empty())
-                first = millisecondsSince(start);
+        xboard::appendLines(files.input, batch);
+        while (found < 0 && millisecondsSince(start) < 10000) {
+            for (const std::string& line : output.readLines()) {
+                if (found < 0 && wanted(line))
+                    found = millisecondsSince(start);
+            }
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         xboard::appendLines(files.input, { "quit" });
     }
     std::filesystem::remove_all(folder);
+    return found;
+}
+
+void benchThroughFiles()
+{
+    const double first = millisecondsThroughFiles(
+        { "new", "level 0 1 1", "post", "hard", "force", "e2e4", "e7e5", "analyze" },
+        [](const std::string&) { return true; });
     std::printf("through the files: first complete line after %8.2f ms\n", first);
 }
 
@@ -121,30 +136,10 @@ void benchStops(xboard::XboardEngine& engine)
 
 void benchStopThroughFiles()
 {
-    const auto folder = std::filesystem::temp_directory_path()
-        / ("corvane-xboard-bench-stop-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    const auto files = xboard::EngineFiles::inFolder(folder);
-    xboard::emptyFile(files.input);
-    xboard::emptyFile(files.output);
-    double answered = -1;
-    {
-        xboard::StandInEngine engine(files);
-        xboard::EngineFileReader output(files.output);
-        const auto start = Clock::now();
-        // The refused move behind "exit" is answered only once "exit" has been carried out.
-        xboard::appendLines(files.input,
-            { "new", "level 0 1 1", "post", "hard", "force", "analyze", "exit", "e2e5" });
-        while (answered < 0 && millisecondsSince(start) < 10000) {
-            for (const std::string& line : output.readLines()) {
-                if (line.rfind("Illegal move", 0) == 0)
-                    answered = millisecondsSince(start);
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        xboard::appendLines(files.input, { "quit" });
-    }
-    std::filesystem::remove_all(folder);
+    // The refused move behind "exit" is answered only once "exit" has been carried out.
+    const double answered = millisecondsThroughFiles(
+        { "new", "level 0 1 1", "post", "hard", "force", "analyze", "exit", "e2e5" },
+        [](const std::string& line) { return line.rfind("Illegal move", 0) == 0; });
     std::printf("through the files: a stop in the first batch answered after %8.2f ms\n", answered);
 }
 
