@@ -471,15 +471,16 @@ namespace {
         QMainWindow* window = app_->window();
         const QRect room = window->screen()->availableGeometry();
         // Never larger than the screen, also where the screen is smaller than the designed
-        // minimum (the offscreen screen is 800 x 600): the tabs keep that size and scroll.
+        // minimum (the offscreen screen is 800 x 600): the pages keep that size and scroll.
         EXPECT_TRUE(room.contains(window->frameGeometry()));
         EXPECT_LE(window->minimumWidth(), room.width());
         EXPECT_LE(window->minimumHeight(), room.height());
-        QWidget* tabs = app_->tabWidget();
-        EXPECT_GE(tabs->width(), shell::ui::MainWindow::minimumSize().width());
-        EXPECT_GE(tabs->height(), shell::ui::MainWindow::minimumSize().height());
-        auto* scroller = qobject_cast<QScrollArea*>(window->centralWidget());
+        auto* scroller = qobject_cast<QScrollArea*>(app_->tabWidget()->currentWidget());
         ASSERT_NE(scroller, nullptr);
+        QWidget* tabs = scroller->widget();
+        EXPECT_GE(tabs->width(), shell::ui::MainWindow::minimumSize().width());
+        EXPECT_GE(tabs->height() + app_->tabWidget()->tabBar()->height(),
+            shell::ui::MainWindow::minimumSize().height());
         if (room.width() < tabs->width()) {
             // A control past the screen's edge comes into sight when it takes the keyboard.
             QPushButton* farRight = nullptr;
