@@ -7,6 +7,7 @@
 #include "console/ui/popup_controller.h"
 #include "platform/qt/accessible_tab_bar.h"
 #include "platform/qt/focus_proxy_accessible.h"
+#include "platform/qt/focus_within.h"
 #include "settings/ui/settings_tab.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace corvane::shell::ui {
 
@@ -84,12 +86,23 @@ MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks ho
     connect(tabWidget_, &QTabWidget::currentChanged, this, [this](int index) {
         if (!selectingInCode_)
             tabBarControllerDidSelectViewController(index);
+        if (std::exchange(clickedAwayFromBar_, false) && QApplication::focusWidget() == nullptr)
+            focusPage(index);
     });
-    // A click on the tab already shown changes nothing in the tab widget but is still a
-    // selection: the tab is told it disappears and appears again.
     connect(tabWidget_->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index == tabWidget_->currentIndex())
+        // A click on the tab already shown changes nothing in the tab widget but is still a
+        // selection: the tab is told it disappears and appears again.
+        if (index == tabWidget_->currentIndex()) {
             tabBarControllerDidSelectViewController(index);
+            return;
+        }
+        // A click opens a page for the pointer's user: the keyboard goes into it, as it does
+        // from the page left, and does not stay on the bar (arrowing along the bar keeps it).
+        QTabBar* bar = tabWidget_->tabBar();
+        if (index >= 0 && bar->hasFocus()) {
+            bar->clearFocus();
+            clickedAwayFromBar_ = true;
+        }
     });
     qApp->installEventFilter(this);
 }
@@ -184,6 +197,18 @@ void MainWindow::addTab(QWidget* tab)
         tabWidget_->setTabText(at, title);
         tabWidget_->tabBar()->setAccessibleTabName(at, title);
     });
+}
+
+void MainWindow::focusPage(int index)
+{
+    QWidget* page = tabWidget_->widget(index);
+    if (page == nullptr)
+        return;
+    QWidget* last = page->focusWidget();
+    if (last != nullptr && last->isVisible() && last->isEnabled())
+        last->setFocus(Qt::TabFocusReason);
+    else
+        platform::qt::moveFocusWithin(page, true);
 }
 
 void MainWindow::styleTabBar()

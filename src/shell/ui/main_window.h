@@ -101,6 +101,9 @@ protected:
 
 private:
     void addTab(QWidget* tab);
+    // Gives the keyboard to the page at `index`: to the control that had it there last, else to
+    // the page's first control.
+    void focusPage(int index);
     void styleTabBar();
     void placeWindow();
     // Shrinks and moves the window into the screen's free area.
@@ -124,6 +127,8 @@ private:
     QFont tabBarItemFont_;
     // Set while code changes the selected tab, so that the change makes no tab calls.
     bool selectingInCode_ = false;
+    // Set while a click on a tab takes the keyboard from the bar into the page it opens.
+    bool clickedAwayFromBar_ = false;
     int lastSelectedTab_ = noTab;
 };
 
