@@ -82,7 +82,8 @@ namespace {
                   bar, [bar](int index) { return new AccessibleTab(bar, index); },
                   [bar] { return bar->count(); })
         {
-            // The reader hears the selection move from the old tab to the new one.
+            // The reader hears the selection move from the old tab to the new one. The focus
+            // moving with it the bar tells itself, once, while it has the keyboard.
             QObject::connect(bar, &QTabBar::currentChanged, bar,
                 [bar, previous = bar->currentIndex()](int index) mutable {
                     for (const int changed : { previous, index }) {
@@ -93,11 +94,6 @@ namespace {
                         QAccessibleStateChangeEvent event(bar, selection);
                         event.setChild(changed);
                         QAccessible::updateAccessibility(&event);
-                    }
-                    if (index >= 0 && bar->hasFocus()) {
-                        QAccessibleEvent focus(bar, QAccessible::Focus);
-                        focus.setChild(index);
-                        QAccessible::updateAccessibility(&focus);
                     }
                     previous = index;
                 });
