@@ -26,6 +26,12 @@ namespace {
             { "neighbours of the replaced ranges stay", "\u00a0\u2027\u202F\u2065\u206A",
                 "\u00a0\u2027\u202F\u2065\u206A" },
             { "stand-in at the very end", "x\x01", "x\u2401" },
+            { "noncharacters of the first plane", "a\uFFFEb\uFFFF\uFDD0\uFDEF",
+                "a\uFFFDb\uFFFD\uFFFD\uFFFD" },
+            { "noncharacters of the other planes", "\U0001FFFE\U0010FFFF", "\uFFFD\uFFFD" },
+            { "characters next to the noncharacters stay",
+                "\uFDCF\uFDF0\uFFFD\uFFFC\U0001FFFD\U0001F600\U00020000",
+                "\uFDCF\uFDF0\uFFFD\uFFFC\U0001FFFD\U0001F600\U00020000" },
         };
         for (const auto& row : rows)
             EXPECT_EQ(visibleText(row.text), row.shown) << row.name;
