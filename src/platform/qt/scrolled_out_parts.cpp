@@ -20,6 +20,8 @@ ScrolledOutParts::ScrolledOutParts(QScrollArea& area, std::vector<QWidget*> part
     }
     connect(area.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
     connect(area.verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { update(); });
+    // A part kept for the keyboard goes once the keyboard leaves it.
+    connect(qApp, &QApplication::focusChanged, this, [this] { update(); });
     viewport_ = area.viewport();
     viewport_->installEventFilter(this);
 }
