@@ -24,6 +24,9 @@ namespace {
 
     constexpr chessboard::MoveWords kExplorerWords { true, "hey", kCastles, true };
 
+    // As long as a result written in a file is read.
+    constexpr std::size_t kReadableCharacters = 100;
+
     // A game list entry's result ("1/2" stands for every draw) as it is said.
     constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kResultWords { {
         { "1-0", "White won" },
@@ -39,10 +42,10 @@ std::string openingElementName(const ExplorerGameState& game)
     using platform::localized;
     std::string name;
     // The loaded game's result, in words; what a file holds beyond the four results is read as
-    // it stands, on one line.
+    // it stands, on one line and cut to a readable length.
     const std::string& result = game.pgnListing();
     if (game.pgnEntry() >= 0 && !result.empty()) {
-        std::string said = text::oneLineText(result);
+        std::string said = text::shortLineText(result, kReadableCharacters);
         for (const auto& [score, words] : kResultWords) {
             if (result == score)
                 said = localized(words);

@@ -1,5 +1,7 @@
 #include "text/visible_text.h"
 
+#include "text/utf8.h"
+
 namespace corvane::text {
 
 namespace {
@@ -97,6 +99,14 @@ std::string visibleText(std::string_view utf8)
 std::string oneLineText(std::string_view utf8)
 {
     return withStandIns(utf8, true);
+}
+
+std::string shortLineText(std::string_view utf8, std::size_t characters)
+{
+    const std::string_view kept = firstCharacters(utf8, characters);
+    if (kept.size() == utf8.size())
+        return oneLineText(utf8);
+    return oneLineText(kept) + "\u2026";
 }
 
 } // namespace corvane::text

@@ -21,4 +21,9 @@ std::string visibleText(std::string_view utf8);
 // carriage return become their control pictures too.
 std::string oneLineText(std::string_view utf8);
 
+// A line that must stay readable (a list row, a name a reader speaks), however long the text it
+// comes from: its first `characters` characters as oneLineText shows them, and "…" after them
+// when the text had more.
+std::string shortLineText(std::string_view utf8, std::size_t characters);
+
 } // namespace corvane::text

@@ -54,5 +54,25 @@ namespace {
             EXPECT_EQ(oneLineText(row.text), row.shown) << row.name;
     }
 
+    TEST(VisibleText, ShortLineTextCutsWithAVisibleSign)
+    {
+        struct Row {
+            const char* name;
+            std::string text;
+            std::size_t characters;
+            std::string shown;
+        };
+        const Row rows[] = {
+            { "short enough stays whole", "Wijk aan Zee", 12, "Wijk aan Zee" },
+            { "longer is cut and marked", "Wijk aan Zee", 4, "Wijk\u2026" },
+            { "cut between characters, not bytes", "caf\u00e9s", 4, "caf\u00e9\u2026" },
+            { "stand-ins count as one character", "a\nb\x01" "cd", 4, "a\u240Ab\u2401\u2026" },
+            { "a megabyte becomes a line", std::string(1 << 20, 'x'), 100,
+                std::string(100, 'x') + "\u2026" },
+        };
+        for (const auto& row : rows)
+            EXPECT_EQ(shortLineText(row.text, row.characters), row.shown) << row.name;
+    }
+
 } // namespace
 } // namespace corvane::text
