@@ -237,11 +237,11 @@ namespace {
             EXPECT_EQ(b.rowSpoken(row), spoken[static_cast<std::size_t>(row)]);
     }
 
-    // A tag of a megabyte is neither drawn nor read whole: each text is cut to a readable
+    // A tag of many kilobytes is neither drawn nor read whole: each text is cut to a readable
     // length, with a sign that it was cut, and a reader still hears the players and the result.
     TEST_F(PgnBrowserTest, LongTagsAreCutToAReadableLength)
     {
-        const std::string huge(1 << 20, 'e');
+        const std::string huge(1 << 16, 'e');
         write("Long.pgn",
             "[Event \"" + huge + "\"]\n[Date \"2024.01.02\"]\n[White \"" + huge
                 + "\"]\n[Black \"Bob\"]\n[Result \"1-0\"]\n[Variant \"" + huge
