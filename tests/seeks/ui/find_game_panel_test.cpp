@@ -284,6 +284,12 @@ namespace {
         };
         ASSERT_TRUE(QTest::qWaitFor([&] { return !form.formulaSwitch()->isVisible(); }));
         EXPECT_TRUE(showing(form.ratedSwitch()));
+        // A label of which only a sliver is in view shows nothing to read.
+        panel.resize(800, 510);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form.label(SeekRow::Rated)->isVisible(); }));
+        EXPECT_TRUE(showing(form.label(SeekRow::MaxRating)));
+        panel.resize(800, 580);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.label(SeekRow::Rated)->isVisible(); }));
         for (QWidget* below : { static_cast<QWidget*>(form.formulaSwitch()),
                  static_cast<QWidget*>(form.label(SeekRow::Formula)),
                  static_cast<QWidget*>(form.variantPicker()),
