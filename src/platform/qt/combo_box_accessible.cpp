@@ -1,5 +1,7 @@
 #include "platform/qt/combo_box_accessible.h"
 
+#include "platform/qt/accessible_children.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -94,22 +96,11 @@ namespace {
         }
     };
 
-    QAccessibleInterface* comboBoxFactory(const QString&, QObject* object)
-    {
-        if (auto* box = qobject_cast<QComboBox*>(object))
-            return new ComboBoxAccessible(box);
-        return nullptr;
-    }
-
 } // namespace
 
 void installComboBoxAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(comboBoxFactory);
-        return true;
-    }();
-    (void)installed;
+    installAccessibility<QComboBox, ComboBoxAccessible>();
 }
 
 } // namespace corvane::platform::qt
