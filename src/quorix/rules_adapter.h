@@ -11,8 +11,9 @@
 
 namespace corvane::quorix {
 
-// The engine's variant for a core variant.
+// The engine's variant for a core variant, and the core's for the engine's.
 Variant engineVariant(chess::Variant variant);
+chess::Variant coreVariant(Variant variant);
 
 GamePosition gamePositionOf(const rules::Position& position);
 
