@@ -40,7 +40,7 @@ namespace {
 
 } // namespace
 
-std::string explorerFen(const ExplorerPosition& position, int ply)
+std::string explorerFen(const ExplorerPosition& position, int64_t ply)
 {
     rules::Position numbered = position.rules();
     numbered.fullmoveNumber = ply / 2 + 1;
@@ -53,7 +53,7 @@ std::string boardPgnRecord(const ExplorerGameState& game, std::string_view date)
     std::string record = tagLine("Event", "OpeningTree") + tagLine("Site", "iPad")
         + tagLine("Date", date) + tagLine("Round", "-") + tagLine("White", name)
         + tagLine("Black", name) + tagLine("Result", "*");
-    const int startPly = game.plyOnView() - game.scrollMoveTop();
+    const int64_t startPly = game.plyOnView() - game.scrollMoveTop();
     if (!standardStart(game))
         record
             += tagLine("SetUp", "1") + tagLine("FEN", explorerFen(game.startPosition(), startPly));
@@ -63,7 +63,7 @@ std::string boardPgnRecord(const ExplorerGameState& game, std::string_view date)
         const auto move = parseCoordinateText(game.moveList()[static_cast<std::size_t>(i)]);
         if (!move || !position.isLegal(*move))
             break;
-        const int ply = startPly + i;
+        const int64_t ply = startPly + i;
         if (ply % 2 == 0)
             movetext += std::to_string(ply / 2 + 1) + ". ";
         else if (i == 0)
