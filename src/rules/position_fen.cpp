@@ -242,6 +242,8 @@ namespace {
             && std::all_of(hand.begin(), hand.end(), [](char c) { return isHandMan(c); });
     }
 
+    // menProblem without the count of men: the kings, and the pawns on the first and last
+    // ranks (what an engine cannot play with).
     std::string kingsAndPawnsProblem(const Position& position)
     {
         const Board& board = position.board;
