@@ -150,7 +150,8 @@ EngineReply EngineEntry::computeMove(
         engine_.setHashSize(level < 5 ? 1 : game.userHashMultiple);
         reply.hashTableMade = true;
     }
-    engine_.setVariant(quorix::engineVariant(game.variant));
+    engine_.setVariant(
+        quorix::engineVariant(game.variant), quorix::engineRuleOptions(OfflineGame::ruleOptions()));
     engine_.setLevel({ level, OfflineGame::maxDifficulties, game.timeControl,
         std::max(game.timeControlMoves, 0), endGamesExtend(game) });
     engine_.setPosition(quorix::gamePositionOf(game.position()));

@@ -6,11 +6,11 @@
 #include "offline/offline_game.h"
 #include "offline/result_decision.h"
 #include "rules/move_text.h"
+#include "rules/position_fen.h"
 
 #include "platform/localized.h"
 #include "platform/system_log.h"
 
-#include <algorithm>
 #include <chrono>
 
 namespace corvane::offline {
@@ -196,15 +196,15 @@ std::pair<std::string, std::string> PlayLoop::shownThinking(const EngineReply& r
     return { trimmed(line), trimmed(reply.thinkingScore) };
 }
 
-void PlayLoop::playInsteadOfRefusedReply()
+void PlayLoop::endAfterRefusedReply()
 {
-    // The first legal move, a promotion making a queen.
-    const rules::MoveList& legal = game_.legalMoves();
-    const auto first = std::find_if(legal.begin(), legal.end(), [](const rules::Move& move) {
-        return move.promotion == 0 || move.promotion == chess::piece::whiteQueen;
-    });
-    if (first != legal.end() && game_.appendPly(*first))
+    // The engine searches by the game's rules, so with a legal move left this is its fault: it
+    // loses the game, as an engine does that answers no legal move, rather than have a move
+    // played for it that nobody chose.
+    if (!game_.legalMoves().empty()) {
+        endGame(winResult(true, game_.enginePlay));
         return;
+    }
     const GameResult result = decideResult(game_, false);
     // A side to move without a move that no rule ends the game for cannot go on: a draw.
     endGame(result == GameResult::None ? GameResult::Stalemate : result);
@@ -225,12 +225,11 @@ void PlayLoop::computerReplied(const EngineReply& reply)
     case AppliedReply::stale:
         return;
     case AppliedReply::refused:
-        platform::systemLog("offline: the game refused the engine's reply "
-            + (reply.move ? rules::coordinateText(game_.position(), *reply.move) : std::string()));
-        playInsteadOfRefusedReply();
-        if (game_.finished())
-            return;
-        break;
+        platform::systemLog("offline: the game refused the engine's reply \""
+            + (reply.move ? rules::coordinateText(game_.position(), *reply.move) : std::string())
+            + "\" in " + rules::fenText(game_.position()));
+        endAfterRefusedReply();
+        return;
     case AppliedReply::resigned:
         // The engine gave up: the result names the human as the winner.
         gameEnded();

@@ -38,6 +38,11 @@ namespace {
 
 } // namespace
 
+RuleOptions engineRuleOptions(const rules::RuleOptions& options)
+{
+    return { .atomicWithoutCheck = options.atomicWithoutCheck };
+}
+
 Variant engineVariant(chess::Variant variant)
 {
     switch (variant) {
@@ -57,6 +62,15 @@ Variant engineVariant(chess::Variant variant)
         break;
     }
     return Variant::chess;
+}
+
+chess::Variant coreVariant(Variant variant)
+{
+    for (const chess::VariantInfo& info : chess::kVariants) {
+        if (engineVariant(info.variant) == variant)
+            return info.variant;
+    }
+    return chess::Variant::Chess;
 }
 
 GamePosition gamePositionOf(const rules::Position& position)

@@ -240,13 +240,23 @@ namespace {
         EXPECT_EQ(castles.game.moveTexts(), (std::vector<std::string> { "a1a8", "e8g8" }));
         EXPECT_FALSE(castles.loop.computerBusy());
 
-        // A reply the game refuses: the computer plays a move the game accepts.
-        LoopSetup refused;
-        newGame(refused, Variant::Chess, true);
-        playFirstLegal(refused);
-        refused.loop.computerReplied(reply(refused.game, "a1a1"));
-        EXPECT_EQ(refused.game.moveTop(), 2);
-        EXPECT_TRUE(refused.game.playerOnMove());
+        // A reply the game refuses, or none while the computer has legal moves: no move is made
+        // that nobody chose; the computer forfeits, and the game ends saved with the human's win.
+        for (const char* text : { "a1a1", "" }) {
+            LoopSetup refused;
+            newGame(refused, Variant::Chess, true);
+            playFirstLegal(refused);
+            refused.answer();
+            playFirstLegal(refused);
+            ASSERT_TRUE(refused.loop.computerBusy());
+            refused.loop.stopComputerMove();
+            refused.loop.computerReplied(reply(refused.game, text));
+            EXPECT_EQ(refused.game.moveTop(), 3) << "\"" << text << "\"";
+            EXPECT_EQ(refused.game.result, GameResult::PlayerWins) << "\"" << text << "\"";
+            EXPECT_FALSE(refused.loop.computerBusy());
+            EXPECT_NE(refused.said.back().find("Player Wins"), std::string::npos);
+            EXPECT_NE(refused.savedGames().find("{Player Wins}"), std::string::npos);
+        }
 
         // No move at all: the game ends with its result shown.
         LoopSetup none;

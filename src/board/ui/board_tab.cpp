@@ -7,6 +7,7 @@
 #include "console/console_geometry.h"
 #include "console/typed_line.h"
 #include "platform/qt/alert.h"
+#include "platform/qt/focus_within.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/menu_item_description.h"
 #include "platform/qt/menu_popup.h"
@@ -317,7 +318,8 @@ void BoardTab::tabShown(bool)
         overlays_.openingsView()->panelAppeared();
     else if (overlays_.quorixView() && lookingAt == lookingAtPlayScreen)
         overlays_.quorixView()->panelAppeared();
-    else if (focusWidget() == nullptr)
+    // The board takes the keyboard the first time, unless the user is arrowing along the tabs.
+    else if (focusWidget() == nullptr && !platform::qt::keyboardOnTabBarOutside(this))
         boardView_->setFocus(Qt::OtherFocusReason);
 }
 
