@@ -34,11 +34,15 @@ public:
 class Connection : public protocol::CommandSender, private ServerConnectionListener {
 public:
     Connection(platform::NetworkAccess& network, settings::SharedSettings& settings,
-        session::ChatLog& chatLog, session::ChatLog& gameChatLog, ConnectionListener& listener,
+        session::ChatLog& chatLog, session::ChatLog& gameChatLog,
         std::chrono::milliseconds timeout = ServerConnection::defaultTimeout,
         std::chrono::milliseconds answerWait = ServerConnection::defaultAnswerWait);
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
+
+    // Who hears of the network alert and of the server ending the session; null: nobody. The
+    // screens that listen are made after the connection they send through.
+    void setListener(ConnectionListener* listener) { listener_ = listener; }
 
     // Starts a new session: the parser forgets the old stream, then the host is connected.
     void logOn(const HostChoice& host, protocol::LogOnLines lines);
@@ -60,14 +64,14 @@ private:
     bool write(std::string_view command, protocol::SendMode mode);
 
     void connectionStatus(std::string_view line) override { statusLine(line); }
-    void networkUnavailable() override { listener_.networkUnavailable(); }
+    void networkUnavailable() override;
     void connected(platform::ServerSocket& socket) override;
     void received(std::string_view bytes) override { parser_.feed(bytes); }
     void connectionClosed() override;
 
     settings::SharedSettings& settings_;
     session::ChatLog& chatLog_;
-    ConnectionListener& listener_;
+    ConnectionListener* listener_ = nullptr;
     protocol::ServerParser parser_;
     ServerConnection serverConnection_;
     protocol::LogOnLines lines_;

@@ -23,6 +23,8 @@ namespace {
 
     class ConnectionTest : public ::testing::Test {
     protected:
+        ConnectionTest() { connection.setListener(&listener); }
+
         // Connects to 127.0.0.1 through the fake network; the log-on lines go out.
         void connect(protocol::LogOnLines lines = protocol::memberLogOnLines("tester", "hunter2"))
         {
@@ -47,7 +49,7 @@ namespace {
         session::ChatLog chatLog;
         session::ChatLog gameChatLog;
         Listener listener;
-        Connection connection { network, settings, chatLog, gameChatLog, listener };
+        Connection connection { network, settings, chatLog, gameChatLog };
     };
 
     TEST_F(ConnectionTest, LogOnLinesGoOutOnceConnectedAndCommandsAreOneLineEach)

@@ -81,6 +81,9 @@ public:
     void removeBoardSubViews();
     // Every open screen takes its place for the tab's present size.
     void layOut();
+    // The store behind the top games or the tournaments changed: the open panel reads it again.
+    void reloadTopGames();
+    void reloadTournaments();
 
     QWidget* placeASeekView() const { return placeASeekView_; }
     QWidget* playBotsView() const { return playBotsView_; }
@@ -111,6 +114,8 @@ private:
     QPointer<QWidget> playBotsView_;
     QPointer<QWidget> tournamentJoinView_;
     QPointer<QWidget> topGamesView_;
+    std::function<void()> reloadTournaments_;
+    std::function<void()> reloadTopGames_;
     QPointer<GameListOverlay> dazGameViewClass_;
     QPointer<GameMessageBox> messageView_;
     // The box's layer, the screen shown for it.

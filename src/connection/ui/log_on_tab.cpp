@@ -195,4 +195,14 @@ void LogOnTab::setWarning(const QString& text)
     warningLabel_->setText(text);
 }
 
+void LogOnTab::loggedOn()
+{
+    setWarning(QString());
+}
+
+void LogOnTab::logOnRefused()
+{
+    setWarning(localizedText("Bad name or password"));
+}
+
 } // namespace corvane::connection::ui

@@ -5,6 +5,7 @@
 // password field; every control is named for screen readers by the text it shows.
 #pragma once
 
+#include "connection/ui/log_on_tab_news.h"
 #include "platform/credential_store.h"
 #include "platform/tab_controller.h"
 #include "settings/settings_storage.h"
@@ -30,13 +31,14 @@ class LogOnTabListener {
 public:
     virtual ~LogOnTabListener() = default;
     // `name` as typed ("#" rule and all), `alternate` when "Alternate" is chosen.
-    virtual void connectClicked(const std::string& name, const std::string& password, bool alternate)
+    virtual void connectClicked(
+        const std::string& name, const std::string& password, bool alternate)
         = 0;
     // The text the server choice shows for the default server.
     virtual std::string plainDomainTitle() const = 0;
 };
 
-class LogOnTab : public QWidget, public platform::TabController {
+class LogOnTab : public QWidget, public platform::TabController, public LogOnTabNews {
     Q_OBJECT
 public:
     explicit LogOnTab(QWidget* parent = nullptr);
@@ -57,6 +59,9 @@ public:
     void connectGuestAction();
     void savePassChanged(bool on);
     void setWarning(const QString& text);
+    // The server's answer to the log-on.
+    void loggedOn() override;
+    void logOnRefused() override;
 
     QLineEdit* nameButton() const { return nameButton_; }
     QLineEdit* passwordButton() const { return passwordButton_; }

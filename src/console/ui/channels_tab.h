@@ -15,6 +15,7 @@
 #include "console/small_board_opener.h"
 #include "console/split_chat_tab_model.h"
 #include "console/ui/channels_list.h"
+#include "console/ui/chat_tab_news.h"
 #include "console/ui/top_console_chooser.h"
 #include "platform/tab_controller.h"
 #include "protocol/command_sender.h"
@@ -46,6 +47,7 @@ class PopupController;
 
 class ChannelsTab : public QWidget,
                     public platform::TabController,
+                    public ChatTabNews,
                     public ConsoleFocusListener,
                     public SmallBoardOpener,
                     public ChatPolicyLauncher,
@@ -97,6 +99,10 @@ public:
     ConsoleView* bottomConsole();
     // Both consoles read the log again.
     void redrawConsoles() override;
+
+    // The presenter's news.
+    void chatAdded() override { redrawConsoles(); }
+    bool smallBoardShown() const override { return splitBoardShown(); }
 
     void tabAboutToShow(bool animated) override;
     void tabShown(bool animated) override;

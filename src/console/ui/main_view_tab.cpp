@@ -9,6 +9,7 @@
 #include "console/ui/console_view.h"
 #include "console/ui/fade_in.h"
 #include "platform/localized.h"
+#include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/qt_rect.h"
 
@@ -167,6 +168,12 @@ void MainViewTab::updateEulaViewHidden()
 {
     if (chatPolicyBar_)
         chatPolicyBar_->updateHidden(settings_);
+}
+
+void MainViewTab::networkUnavailable()
+{
+    platform::qt::showAlert(this, localizedText("Check Network Status."),
+        localizedText("This application requires internet.  Check that you are connected."));
 }
 
 void MainViewTab::rowDoubleClicked(const std::string& chatSelector)

@@ -11,6 +11,7 @@
 #include "console/console_focus_listener.h"
 #include "console/main_view_layout.h"
 #include "console/small_board_opener.h"
+#include "console/ui/main_view_news.h"
 #include "platform/tab_controller.h"
 #include "platform/view_rect.h"
 #include "protocol/command_sender.h"
@@ -36,6 +37,7 @@ class ConsoleView;
 
 class MainViewTab : public QWidget,
                     public platform::TabController,
+                    public MainViewNews,
                     public ConsoleFocusListener,
                     public SmallBoardOpener,
                     public ChatPolicyLauncher,
@@ -72,6 +74,12 @@ public:
     void redrawConsole();
     // The chat-policy bar follows the log-on state.
     void updateEulaViewHidden();
+
+    // The presenter's news.
+    void chatAdded() override { redrawConsole(); }
+    bool smallBoardShown() const override { return observationSlot_ != nullptr; }
+    void logOnChanged() override { updateEulaViewHidden(); }
+    void networkUnavailable() override;
 
     // Console focus.
     void rowDoubleClicked(const std::string& chatSelector) override;

@@ -30,6 +30,8 @@ namespace {
     };
 
     struct SessionFixture : ::testing::Test {
+        SessionFixture() { session.setListener(&listener); }
+
         platform::qt::TcpNetworkAccess network;
         session::ChatLog chatLog;
         session::ChatLog gameChatLog;
@@ -37,7 +39,7 @@ namespace {
         Listener listener;
         int& alerts = listener.alerts;
         int& loggedOff = listener.loggedOffCount;
-        Connection session { network, settings, chatLog, gameChatLog, listener, 2s };
+        Connection session { network, settings, chatLog, gameChatLog, 2s };
         platform::MemoryUserDefaults defaults;
 
         // Main host and plain domain lead nowhere unless a row points one at the fake server.

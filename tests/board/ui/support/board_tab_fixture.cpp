@@ -43,6 +43,16 @@ namespace {
             if (screen_)
                 ++screen_->laidOut;
         }
+        void gameShown() override
+        {
+            if (screen_)
+                ++screen_->gamesShown;
+        }
+        void gameMoved() override
+        {
+            if (screen_)
+                ++screen_->movesTaken;
+        }
 
     private:
         QPointer<FakePanel> screen_;
@@ -85,11 +95,13 @@ BoardTabFixture::BoardTabFixture()
         return plainScreen(parent, made, "find a game");
     };
     lobby.makeTournaments = [this](QWidget* parent, ui::LobbyScreens::Close) {
-        return plainScreen(parent, made, "tournaments");
+        return ui::LobbyScreens::ListScreen { plainScreen(parent, made, "tournaments"),
+            [this] { ++reloads["tournaments"]; } };
     };
     lobby.makeTopGames = [this](QWidget* parent, bool, ui::LobbyScreens::CloseWithRequest close) {
         closeTopGames = std::move(close);
-        return plainScreen(parent, made, "top games");
+        return ui::LobbyScreens::ListScreen { plainScreen(parent, made, "top games"),
+            [this] { ++reloads["top games"]; } };
     };
     lobby.makePlayBots = [this](QWidget* parent, bool guest, ui::LobbyScreens::Close) {
         return plainScreen(parent, made, guest ? "guest bots" : "bots");

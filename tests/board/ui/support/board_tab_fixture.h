@@ -31,6 +31,8 @@ public:
     int appeared = 0;
     int disappeared = 0;
     int laidOut = 0;
+    int gamesShown = 0;
+    int movesTaken = 0;
 };
 
 // The console subsystem's part: two plain widgets, counting redraws and clear questions.
@@ -93,6 +95,8 @@ public:
 
     // What the fake screens saw: how often each was made, and the last close callbacks.
     std::map<std::string, int> made;
+    // How often each list screen was told to read its store again.
+    std::map<std::string, int> reloads;
     std::function<void()> closeFindGame;
     std::function<void(const std::string&)> closeTopGames;
     QPointer<FakePanel> explorer;
