@@ -1,7 +1,8 @@
 // How long the seek graph takes to redraw with 500 seeks announced: each round one seek is
 // withdrawn and another announced, as the server does, and the graph paints the store again.
 // The grids hold fewer slots than 500, so the rest stay listed off the graph. Prints
-// milliseconds per redraw; a frame at 60 Hz is 16.7 ms.
+// milliseconds per redraw; a frame at 60 Hz is 16.7 ms. Then a flood: 20,000 seeks announced in
+// one burst and withdrawn again, with the graph listening, as a busy server can send them.
 #include "seeks/ui/seek_graph_view.h"
 
 #include "protocol/command_sender.h"
@@ -79,5 +80,17 @@ int main(int argc, char** argv)
     std::printf("store:  %.3f ms per change\n", change / rounds);
     std::printf("paint:  %.3f ms per redraw\n", paint / rounds);
     std::printf("total:  %.3f ms per change and redraw\n", (change + paint) / rounds);
+
+    constexpr int flood = 20000;
+    const auto floodStart = Clock::now();
+    for (int i = 0; i < flood; ++i)
+        store.addSeek(seek(100000 + i));
+    const auto announced = Clock::now();
+    for (int i = 0; i < flood; ++i)
+        store.removeSeek(std::to_string(100000 + i));
+    const auto withdrawn = Clock::now();
+    std::printf("flood:  %d seeks announced in %.0f ms, withdrawn in %.0f ms\n", flood,
+        std::chrono::duration<double, std::milli>(announced - floodStart).count(),
+        std::chrono::duration<double, std::milli>(withdrawn - announced).count());
     return 0;
 }

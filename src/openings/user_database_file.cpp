@@ -98,43 +98,51 @@ UserDatabaseOpening openUserDatabase(
     using platform::localized;
     UserDatabaseOpening opening;
     std::error_code error;
-    const auto status = std::filesystem::symlink_status(file, error);
-    if (!std::filesystem::exists(status))
+    if (!present(file))
         makeFromTemplate(file, templateFile);
     // SQLite would follow a link, write through a hard link to a file elsewhere, wait on a FIFO
-    // or fail on a folder: each counts as damaged.
-    bool sound = !std::filesystem::exists(status)
-        || (std::filesystem::is_regular_file(status)
-            && std::filesystem::hard_link_count(file, error) == 1);
-    if (sound) {
-        opening.database = SqliteDatabase::open(file, Mode::ReadWriteCreate);
+    // or fail on a folder: such an entry is not opened for writing.
+    const std::string refused = platform::writeRefusal(file);
+    const bool regular
+        = std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error));
+    if (refused.empty() || regular) {
+        // A second name is the user's own file, sound as far as we know: its notes are read and
+        // shown, and nothing is written through to the other name.
+        opening.database
+            = SqliteDatabase::open(file, refused.empty() ? Mode::ReadWriteCreate : Mode::ReadOnly);
         // The file is outside input: its views and triggers get no say in what runs.
         opening.database.execute("PRAGMA trusted_schema = OFF");
-        sound = opening.database.isOpen() && isSoundUserDatabase(opening.database);
+        if (opening.database.isOpen() && isSoundUserDatabase(opening.database)) {
+            if (!refused.empty()) {
+                opening.notice = refused + " "
+                    + localized("Its notes and marks are shown, but new ones cannot be stored.");
+                platform::systemLog(opening.notice);
+            }
+            return opening;
+        }
     }
-    if (sound)
-        return opening;
+    const std::string named = localized("The notes database") + " " + file.string() + " ";
     if (!present(file)) {
         // Nothing to keep aside: the folder takes no new file (read-only, say).
-        opening.notice = localized("The notes database") + " " + file.string() + " "
-            + localized("could not be made. Notes and marks cannot be stored.");
+        opening.notice = named + localized("could not be made. Notes and marks cannot be stored.");
         platform::systemLog(opening.notice);
         return opening;
     }
 
+    // A regular file that fails its checks is damaged; any other entry is told for what it is.
     opening.database = {};
     const auto aside = asideName(file);
     if (const std::string failure = setAside(file, aside); !failure.empty()) {
-        opening.notice = localized("The notes database") + " " + file.string() + " "
-            + localized("is damaged and could not be kept aside") + " (" + failure + "). "
-            + localized("Notes and marks cannot be stored.");
+        opening.notice = (regular ? named + localized("is damaged and could not be kept aside")
+                                  : refused + " " + localized("It could not be kept aside"))
+            + " (" + failure + "). " + localized("Notes and marks cannot be stored.");
         platform::systemLog(opening.notice);
         return opening;
     }
     makeFromTemplate(file, templateFile);
     opening.database = SqliteDatabase::open(file, Mode::ReadWriteCreate);
-    opening.notice = localized("The notes database") + " " + file.string() + " "
-        + localized("was damaged. It was kept as") + " " + aside.filename().string() + " "
+    opening.notice = (regular ? named + localized("was damaged.") : refused) + " "
+        + localized("It was kept as") + " " + aside.filename().string() + " "
         + localized("and a new one was started.");
     if (!opening.database.isOpen())
         opening.notice += " " + localized("The new one could not be opened either.");

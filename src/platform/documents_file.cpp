@@ -17,6 +17,28 @@ namespace corvane::platform {
 
 namespace {
 
+    // The temporary name of a copy on its way into the folder: hidden and without ".pgn", so a
+    // copy cut short is never listed or read as a file of games, and of one exact shape, so the
+    // clean-up of interrupted copies never takes a name the program did not make.
+    constexpr std::string_view kPartialCopyPrefix = ".corvane-copy-";
+    constexpr std::size_t kPartialCopyDigits = 8;
+
+    std::string partialCopyName(std::uint32_t number)
+    {
+        char digits[kPartialCopyDigits + 1];
+        std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(number));
+        return std::string(kPartialCopyPrefix) + digits;
+    }
+
+    bool isPartialCopyName(std::string_view name)
+    {
+        if (!name.starts_with(kPartialCopyPrefix)
+            || name.size() != kPartialCopyPrefix.size() + kPartialCopyDigits)
+            return false;
+        return std::all_of(name.begin() + kPartialCopyPrefix.size(), name.end(),
+            [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    }
+
     int openFlags(DocumentFile::Access access, DocumentFile::Links links)
     {
         using Access = DocumentFile::Access;
@@ -60,6 +82,8 @@ namespace {
 
     std::string reasonOfType(mode_t mode)
     {
+        if (S_ISLNK(mode))
+            return reasonOfError(ELOOP);
         return S_ISDIR(mode) ? localized("it is a folder") : localized("it is not a regular file");
     }
 
@@ -184,14 +208,11 @@ DocumentFile DocumentFile::openShownAs(const std::filesystem::path& path,
 std::pair<DocumentFile, std::filesystem::path> DocumentFile::openPartialCopy(
     const std::filesystem::path& target)
 {
-    // Hidden and without ".pgn", so a copy cut short is never listed or read as a file of games.
     std::random_device random;
     std::filesystem::path partial;
     DocumentFile file;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char name[32];
-        std::snprintf(name, sizeof name, ".corvane-copy-%08x", random());
-        partial = target.parent_path() / name;
+        partial = target.parent_path() / partialCopyName(random());
         // The user is told about the file they asked for, not the temporary one.
         file = openShownAs(partial, target, Access::Create, Links::Refuse);
         std::error_code error;
@@ -320,19 +341,28 @@ std::string emptyDocumentFile(const std::filesystem::path& path)
     return file.failure();
 }
 
+std::string writeRefusal(const std::filesystem::path& path)
+{
+    struct stat status { };
+    if (::lstat(path.c_str(), &status) != 0)
+        return {};
+    const std::string refused = refusal(status, DocumentFile::Links::Refuse);
+    return refused.empty() ? refused : sentence(true, path, refused);
+}
+
 namespace {
 
     // What a copy cut short by a crash or a kill left in `folder`: a regular file of one link
-    // under the temporary prefix, untouched for an hour (a copy under way writes all the time).
+    // under a temporary name of the copy's own shape, untouched for an hour (a copy under way
+    // writes all the time).
     void removeStaleCopies(const std::filesystem::path& folder)
     {
-        constexpr std::string_view kPrefix = ".corvane-copy-";
         constexpr auto kStale = std::chrono::hours(1);
         std::error_code error;
         for (std::filesystem::directory_iterator entries(folder, error), end;
              !error && entries != end; entries.increment(error)) {
             const std::filesystem::path& path = entries->path();
-            if (!path.filename().string().starts_with(kPrefix))
+            if (!isPartialCopyName(path.filename().string()))
                 continue;
             struct stat status { };
             if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)

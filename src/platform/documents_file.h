@@ -99,6 +99,11 @@ std::string appendToDocumentFile(const std::filesystem::path& path, std::string_
 // Empties the file, making it when missing. The failure sentence, or empty.
 std::string emptyDocumentFile(const std::filesystem::path& path);
 
+// Why a write to the entry at `path` would be refused (a link, a second name, anything but a
+// regular file), as the sentence a refused write gives; empty for a regular file of one name or
+// none at all. Opens nothing, so a FIFO does not wait.
+std::string writeRefusal(const std::filesystem::path& path);
+
 // Copies `source` (a regular file, through a link too) to `target`, which must not exist yet:
 // the copy is made under a hidden temporary name in the same folder and renamed when whole,
 // never replacing a file that appeared meanwhile; a partial copy is removed, and so are those

@@ -42,6 +42,7 @@ SeekGraphData::SeekGraphData()
 void SeekGraphData::resetToStartCondition()
 {
     seekList_.clear();
+    byIndex_.clear();
     bulletGrid_.assign(bulletW_ * (height_ + 1), nullptr);
     blitzGrid_.assign(blitzW_ * (height_ + 1), nullptr);
     standardGrid_.assign(standardW_ * (height_ + 1), nullptr);
@@ -52,9 +53,7 @@ void SeekGraphData::addSeek(const SeekAnnouncement& data)
 {
     // The server announces an index again when that seek's terms change: the new record replaces
     // the old one, so a removal later leaves nothing of it behind.
-    const auto old = findIndex(data.index);
-    if (old != seekList_.end())
-        forget(old);
+    forget(data.index);
 
     auto seek = std::make_shared<Seek>(data);
     const int rating = std::max(0, ratingOf(seek));
@@ -71,16 +70,14 @@ void SeekGraphData::addSeek(const SeekAnnouncement& data)
         sortXSpots(column, grid, widthOf(timeClass));
     }
     seekList_.push_back(std::move(seek));
+    byIndex_[seekList_.back()->index()] = std::prev(seekList_.end());
     notify();
 }
 
 void SeekGraphData::removeSeek(std::string_view index)
 {
-    const auto found = findIndex(index);
-    if (found == seekList_.end())
-        return;
-    forget(found);
-    notify();
+    if (forget(index))
+        notify();
 }
 
 std::vector<SeekRecord> SeekGraphData::placedSeeks() const
@@ -248,19 +245,24 @@ void SeekGraphData::removeListener(SeekGraphListener* listener)
     listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
 }
 
-std::vector<SeekRecord>::iterator SeekGraphData::findIndex(std::string_view index)
+const Seek* SeekGraphData::seek(std::string_view index) const
 {
-    return std::find_if(seekList_.begin(), seekList_.end(),
-        [index](const SeekRecord& seek) { return seek->index() == index; });
+    const auto found = byIndex_.find(index);
+    return found != byIndex_.end() ? found->second->get() : nullptr;
 }
 
-void SeekGraphData::forget(std::vector<SeekRecord>::iterator found)
+bool SeekGraphData::forget(std::string_view index)
 {
-    const SeekRecord seek = *found;
-    seekList_.erase(found);
+    const auto found = byIndex_.find(index);
+    if (found == byIndex_.end())
+        return false;
+    const SeekRecord seek = *found->second;
+    seekList_.erase(found->second);
+    byIndex_.erase(found);
     SeekGrid& grid = mutableGridOf(seek->eTimeType());
     if (validSlot(grid, seek->gridSpot()) && grid[seek->gridSpot()] == seek)
         grid[seek->gridSpot()] = nullptr;
+    return true;
 }
 
 void SeekGraphData::notify()

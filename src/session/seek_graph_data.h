@@ -3,12 +3,18 @@
 // all seeks in arrival order, one record per index. Slot s = column + W * row holds a record or is
 // empty; a record in a grid sits in the slot its gridSpot names, and every record in a grid is
 // also in seekList. A seek that finds no free slot stays listed off the graph (gridSpot kNoSpot).
+// A seek is found by its index in constant time, so a flood of seeks costs no more per seek than
+// a single one.
 #pragma once
 
 #include "session/seek.h"
 
+#include <functional>
+#include <list>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace corvane::session {
@@ -57,7 +63,9 @@ public:
     // The grid and column count of a time class: 0 bullet, 1 blitz, any other standard.
     const SeekGrid& gridOf(int timeClass) const;
     int widthOf(int timeClass) const;
-    const std::vector<SeekRecord>& seekList() const { return seekList_; }
+    const std::list<SeekRecord>& seekList() const { return seekList_; }
+    // The listed seek of that index, or none.
+    const Seek* seek(std::string_view index) const;
     // The seeks placed in a grid, in drawing order: bullet, blitz, standard, each by slot.
     std::vector<SeekRecord> placedSeeks() const;
 
@@ -70,9 +78,9 @@ private:
     const SeekGrid* gridFor(int timeClass) const;
     int rowFor(int rating) const;
     int columnFor(const Seek& seek) const;
-    std::vector<SeekRecord>::iterator findIndex(std::string_view index);
-    // Takes the record out of the list and out of its slot, when it still holds that slot.
-    void forget(std::vector<SeekRecord>::iterator found);
+    // Takes the seek of that index out of the list and out of its slot, when it still holds
+    // that slot; nothing when none is listed.
+    bool forget(std::string_view index);
     void notify();
 
     int bulletW_ = 4;
@@ -82,7 +90,16 @@ private:
     SeekGrid bulletGrid_;
     SeekGrid blitzGrid_;
     SeekGrid standardGrid_;
-    std::vector<SeekRecord> seekList_;
+    struct IndexHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view index) const
+        {
+            return std::hash<std::string_view> {}(index);
+        }
+    };
+    std::list<SeekRecord> seekList_;
+    std::unordered_map<std::string, std::list<SeekRecord>::iterator, IndexHash, std::equal_to<>>
+        byIndex_;
     std::vector<SeekGraphListener*> listeners_;
 };
 

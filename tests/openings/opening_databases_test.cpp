@@ -225,20 +225,24 @@ namespace {
         EXPECT_EQ(bytesOf(aside.string() + "-wal"), "older");
     }
 
-    // A link, a hard link, a FIFO or a dangling link in the database's place is set aside, never
-    // opened: the place it leads to is untouched.
+    // A link, a FIFO or a dangling link in the database's place is set aside, never opened: the
+    // place it leads to is untouched, and the user is told what stood there, not of damage.
     TEST_F(OpeningDatabasesTest, AnythingButARegularFileInTheUserDatabasesPlaceIsSetAside)
     {
         const auto file = documents_.path() / kUserFileName;
-        for (const corvane::testing::Hostile kind :
-            { corvane::testing::Hostile::LinkToFile, corvane::testing::Hostile::HardLink,
-                corvane::testing::Hostile::DanglingLink, corvane::testing::Hostile::Fifo }) {
+        for (const corvane::testing::Hostile kind : { corvane::testing::Hostile::LinkToFile,
+                 corvane::testing::Hostile::DanglingLink, corvane::testing::Hostile::Fifo }) {
             corvane::testing::HostileEntry entry(file, kind);
             ::testing::internal::CaptureStderr();
             OpeningDatabases databases;
             databases.open(folders_);
             ::testing::internal::GetCapturedStderr();
-            EXPECT_FALSE(databases.takeNotice().empty()) << corvane::testing::hostileName(kind);
+            const std::string notice = databases.takeNotice();
+            EXPECT_NE(notice.find(kind == corvane::testing::Hostile::Fifo ? "not a regular file"
+                                                                          : "symbolic link"),
+                std::string::npos)
+                << corvane::testing::hostileName(kind) << ": " << notice;
+            EXPECT_EQ(notice.find("was damaged"), std::string::npos) << notice;
             EXPECT_EQ(addUserNote(databases.user(), kStart, "after"), UserStore::Added);
             databases.close();
             // The entry itself now lies aside; put it back so the check sees it in place.
@@ -246,6 +250,33 @@ namespace {
             std::filesystem::rename(documents_.path() / "iosuserdb-damaged.db", file);
             EXPECT_TRUE(entry.untouched()) << corvane::testing::hostileName(kind);
         }
+    }
+
+    // The user's own database with a second name elsewhere is read, not written through, and
+    // neither set aside nor called damaged: the notes stay in sight and the user learns why new
+    // ones are not stored.
+    TEST_F(OpeningDatabasesTest, AUserDatabaseWithASecondNameIsReadButNotWritten)
+    {
+        const auto file = documents_.path() / kUserFileName;
+        const corvane::testing::TemporaryFolder elsewhere;
+        const auto other = elsewhere.path() / "notes.db";
+        writeUsedDatabase(other);
+        std::filesystem::create_hard_link(other, file);
+        const std::string before = bytesOf(other);
+        ::testing::internal::CaptureStderr();
+        {
+            OpeningDatabases databases;
+            databases.open(folders_);
+            const std::string notice = databases.takeNotice();
+            EXPECT_NE(notice.find("another name elsewhere"), std::string::npos) << notice;
+            EXPECT_EQ(notice.find("damaged"), std::string::npos) << notice;
+            EXPECT_EQ(userNote(databases.user(), "1"), "note 1");
+            EXPECT_EQ(addUserNote(databases.user(), "2", "changed"), UserStore::Failed);
+        }
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(std::filesystem::exists(documents_.path() / "iosuserdb-damaged.db"));
+        EXPECT_EQ(std::filesystem::hard_link_count(file), 2u);
+        EXPECT_EQ(bytesOf(other), before);
     }
 
 } // namespace

@@ -123,19 +123,27 @@ namespace {
         EXPECT_EQ(left, std::vector { source.parent_path() });
 
         // An interrupted copy's leftover stays hidden and out of the way; one left over an hour
-        // ago is removed, but never a link or a file with another name.
+        // ago is removed, but never a link or a file of a name the copy does not make (its
+        // prefix with a suffix, another number of digits, capitals).
         const auto fresh = folder_ / ".corvane-copy-00000000";
-        const auto stale = folder_ / ".corvane-copy-00000001";
+        const auto stale = folder_ / ".corvane-copy-0000ffff";
         const auto linked = folder_ / ".corvane-copy-00000002";
         const auto pointing = folder_ / ".corvane-copy-00000003";
         const auto outside = source.parent_path() / "outside.txt";
+        const std::vector<std::filesystem::path> otherNames { folder_ / ".corvane-copy-",
+            folder_ / ".corvane-copy-0000ffff.pgn", folder_ / ".corvane-copy-000000001",
+            folder_ / ".corvane-copy-0000FFFF", folder_ / ".corvane-copy-0000fffg" };
         for (const auto& leftover : { fresh, stale, outside })
             std::ofstream(leftover, std::ios::binary) << "partial";
+        for (const auto& other : otherNames)
+            std::ofstream(other, std::ios::binary) << "the user's";
         std::filesystem::create_hard_link(outside, linked);
         std::filesystem::create_symlink(outside, pointing);
         const auto hoursAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
         for (const auto& old : { stale, outside })
             std::filesystem::last_write_time(old, hoursAgo);
+        for (const auto& other : otherNames)
+            std::filesystem::last_write_time(other, hoursAgo);
         EXPECT_EQ(copyIntoDocuments(source, target), "");
         EXPECT_EQ(std::filesystem::file_size(target), 200000u);
         EXPECT_EQ(std::filesystem::hard_link_count(target), 1u);
@@ -146,6 +154,8 @@ namespace {
         EXPECT_FALSE(std::filesystem::exists(stale));
         for (const auto& kept : { fresh, linked, pointing, outside })
             EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(kept))) << kept;
+        for (const auto& other : otherNames)
+            EXPECT_TRUE(std::filesystem::exists(other)) << other;
         EXPECT_EQ(std::filesystem::hard_link_count(outside), 2u);
 
         const std::string longName(252, 'n');

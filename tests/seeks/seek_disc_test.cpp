@@ -40,7 +40,7 @@ namespace {
             const auto geometry = seekGraphGeometry(c.boundsWidth, c.boundsHeight, store);
             const auto discs = seekDiscs(geometry, store);
             ASSERT_EQ(discs.size(), 1u) << c.name;
-            EXPECT_EQ(discs[0].seek, store.seekList()[0].get()) << c.name;
+            EXPECT_EQ(discs[0].seek, store.seekList().front().get()) << c.name;
             EXPECT_EQ(discs[0].centreX, c.centreX) << c.name;
             EXPECT_EQ(discs[0].centreY, c.centreY) << c.name;
             EXPECT_EQ(discs[0].radius, c.radius) << c.name;

@@ -231,8 +231,8 @@ namespace {
             store_.addSeek(seekOf(std::to_string(i), "0", "1", "0"));
         ASSERT_EQ(store_.seekList().size(), 17u);
         EXPECT_EQ(store_.bulletGrid()[0]->index(), "15");
-        EXPECT_EQ(store_.seekList()[15]->gridSpot(), kNoSpot);
-        EXPECT_EQ(store_.seekList()[16]->gridSpot(), kNoSpot);
+        EXPECT_EQ(store_.seek("16")->gridSpot(), kNoSpot);
+        EXPECT_EQ(store_.seek("17")->gridSpot(), kNoSpot);
         expectConsistent(store_);
 
         store_.removeSeek("17");
@@ -262,7 +262,9 @@ namespace {
         store_.removeSeek("7");
         EXPECT_EQ(listener.changes, 4);
         ASSERT_EQ(store_.seekList().size(), 1u);
-        EXPECT_EQ(store_.seekList()[0]->index(), "8");
+        EXPECT_EQ(store_.seekList().front()->index(), "8");
+        EXPECT_EQ(store_.seek("7"), nullptr);
+        EXPECT_EQ(store_.seek("8"), store_.seekList().front().get());
         for (const auto& slot : store_.bulletGrid())
             EXPECT_EQ(slot, nullptr);
 

@@ -2,6 +2,8 @@
 
 #include "platform/localized.h"
 
+#include <QStandardPaths>
+
 #include <unistd.h>
 
 namespace corvane::platform::qt {
@@ -13,13 +15,21 @@ namespace {
         return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     }
 
-    std::unique_ptr<QSettings> openDefaultSettings()
+    // Where QSettings keeps the user's own settings file on this desktop.
+    std::filesystem::path userSettingsFile()
     {
-        const QString file = qEnvironmentVariable("CORVANE_SETTINGS_FILE");
-        if (!file.isEmpty())
-            return std::make_unique<QSettings>(file, QSettings::IniFormat);
-        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-            QStringLiteral("Corvane"), QStringLiteral("Corvane Chess"));
+        return (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            + QStringLiteral("/Corvane/Corvane Chess.ini"))
+            .toStdString();
+    }
+
+    // QSettings reads its file as it is made, so a FIFO there would stop the start for good and a
+    // folder or a device can hold no settings: only a regular file, or none yet, is opened.
+    bool opensAsSettingsFile(const std::filesystem::path& file)
+    {
+        std::error_code error;
+        const auto status = std::filesystem::status(file, error);
+        return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
     }
 
     // QSettings tells only that the file could not be written; the likely cause is read off the
@@ -45,15 +55,32 @@ namespace {
 } // namespace
 
 QtUserDefaults::QtUserDefaults()
-    : settings_(openDefaultSettings())
 {
+    const QString chosen = qEnvironmentVariable("CORVANE_SETTINGS_FILE");
+    if (!chosen.isEmpty()) {
+        open(chosen.toStdString());
+        return;
+    }
+    file_ = userSettingsFile();
+    if (opensAsSettingsFile(file_)) {
+        settings_ = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+            QStringLiteral("Corvane"), QStringLiteral("Corvane Chess"));
+        file_ = settings_->fileName().toStdString();
+    }
     checkStorage();
 }
 
 QtUserDefaults::QtUserDefaults(const std::filesystem::path& iniFile)
-    : settings_(
-        std::make_unique<QSettings>(QString::fromStdString(iniFile.string()), QSettings::IniFormat))
 {
+    open(iniFile);
+}
+
+void QtUserDefaults::open(const std::filesystem::path& iniFile)
+{
+    file_ = iniFile;
+    if (opensAsSettingsFile(file_))
+        settings_ = std::make_unique<QSettings>(
+            QString::fromStdString(iniFile.string()), QSettings::IniFormat);
     checkStorage();
 }
 
@@ -61,17 +88,16 @@ void QtUserDefaults::checkStorage()
 {
     // A file that is not a regular one cannot take changes, whatever QSettings reports before
     // its first write.
-    std::error_code error;
-    const std::filesystem::path file = fileName().toStdString();
-    const auto status = std::filesystem::status(file, error);
-    const bool unwritable
-        = std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
-    reportStorage(settings_->status() == QSettings::AccessError || unwritable ? storageFailure(file)
-                                                                              : std::string());
+    const bool unwritable = settings_ == nullptr || !opensAsSettingsFile(file_);
+    reportStorage(unwritable || settings_->status() == QSettings::AccessError
+            ? storageFailure(file_)
+            : std::string());
 }
 
 std::optional<std::string> QtUserDefaults::value(std::string_view key) const
 {
+    if (settings_ == nullptr)
+        return memory_.value(key);
     const QVariant stored = settings_->value(toQString(key));
     if (!stored.isValid())
         return std::nullopt;
@@ -80,17 +106,24 @@ std::optional<std::string> QtUserDefaults::value(std::string_view key) const
 
 void QtUserDefaults::setValue(std::string_view key, std::string_view value)
 {
-    settings_->setValue(toQString(key), toQString(value));
+    if (settings_ == nullptr)
+        memory_.setValue(key, value);
+    else
+        settings_->setValue(toQString(key), toQString(value));
 }
 
 void QtUserDefaults::removeValue(std::string_view key)
 {
-    settings_->remove(toQString(key));
+    if (settings_ == nullptr)
+        memory_.removeValue(key);
+    else
+        settings_->remove(toQString(key));
 }
 
 void QtUserDefaults::synchronize()
 {
-    settings_->sync();
+    if (settings_ != nullptr)
+        settings_->sync();
     checkStorage();
 }
 

@@ -211,14 +211,11 @@ void SeekGraphView::focusOutEvent(QFocusEvent* event)
 void SeekGraphView::seekGraphChanged()
 {
     order_.reset();
-    // A withdrawn seek loses the keyboard; the check reads the list, not the sorted order, so
-    // that a burst of seeks is not sorted once for each.
+    // A withdrawn seek loses the keyboard; the check looks the seek up by its index, not in the
+    // sorted order, so that a burst of seeks is not sorted once for each.
     if (!focusedIndex_.empty()) {
-        const auto& seeks = store_.seekList();
-        const bool placed = std::any_of(seeks.begin(), seeks.end(), [this](const auto& seek) {
-            return seek->index() == focusedIndex_ && seek->gridSpot() != session::kNoSpot;
-        });
-        if (!placed)
+        const session::Seek* focused = store_.seek(focusedIndex_);
+        if (focused == nullptr || focused->gridSpot() == session::kNoSpot)
             focusedIndex_.clear();
     }
     update();

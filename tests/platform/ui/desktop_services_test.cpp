@@ -19,7 +19,11 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <random>
+#include <sys/stat.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 using namespace corvane::platform;
@@ -120,6 +124,59 @@ TEST(QtUserDefaults, ASettingsFileThatCannotBeWrittenIsTold)
         EXPECT_NE(told[0].find(file.string()), std::string::npos) << told[0];
         EXPECT_NE(told[0].find("will be lost"), std::string::npos) << told[0];
     }
+}
+
+// A FIFO (or anything but a regular file) where the settings file should be is never opened, as
+// reading it would wait for a writer for ever: the program starts from the defaults, keeps
+// changes in memory and says why, whether the file was chosen or is the user's own.
+TEST(QtUserDefaults, ASettingsFileThatIsNoRegularFileStartsFromDefaultsInMemory)
+{
+    TemporaryFolder folder;
+    const auto fifo = folder.path() / "fifo.ini";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directories(folder.path() / "config" / "Corvane");
+    ASSERT_EQ(
+        ::mkfifo((folder.path() / "config" / "Corvane" / "Corvane Chess.ini").c_str(), 0600), 0);
+    const std::pair<const char*, std::function<std::unique_ptr<qt::QtUserDefaults>()>> opens[] = {
+        { "named file", [&] { return std::make_unique<qt::QtUserDefaults>(fifo); } },
+        { "chosen by the environment",
+            [&] {
+                ScopedEnvironment chosen(
+                    "CORVANE_SETTINGS_FILE", QByteArray::fromStdString(fifo.string()));
+                return std::make_unique<qt::QtUserDefaults>();
+            } },
+        { "the user's own",
+            [&] {
+                ScopedEnvironment config("XDG_CONFIG_HOME",
+                    QByteArray::fromStdString((folder.path() / "config").string()));
+                return std::make_unique<qt::QtUserDefaults>();
+            } },
+    };
+    for (const auto& [name, open] : opens) {
+        const std::unique_ptr<qt::QtUserDefaults> defaults = open();
+        std::vector<std::string> told;
+        defaults->setStorageFailureListener([&](const std::string& text) { told.push_back(text); });
+        ASSERT_EQ(told.size(), 1u) << name;
+        EXPECT_NE(told[0].find("it is not a regular file"), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find(defaults->location()), std::string::npos) << told[0];
+        EXPECT_EQ(defaults->value("fontSize"), std::nullopt) << name;
+        defaults->setInteger("fontSize", 22);
+        defaults->synchronize();
+        EXPECT_EQ(defaults->integer("fontSize"), 22) << name;
+        defaults->removeValue("fontSize");
+        EXPECT_EQ(defaults->value("fontSize"), std::nullopt) << name;
+        EXPECT_EQ(told.size(), 1u) << name << ": told once";
+    }
+}
+
+TEST(QtUserDefaults, TheUsersOwnSettingsFileIsTheOneLookedAt)
+{
+    TemporaryFolder folder;
+    ScopedEnvironment config(
+        "XDG_CONFIG_HOME", QByteArray::fromStdString((folder.path() / "config").string()));
+    qt::QtUserDefaults defaults;
+    EXPECT_EQ(
+        defaults.location(), (folder.path() / "config" / "Corvane" / "Corvane Chess.ini").string());
 }
 
 TEST(QtUserDefaults, SettingsFileCanBeChosenByTheEnvironment)

@@ -263,7 +263,7 @@ namespace {
         store_.addSeek(testing::announcement({ "57" }));
         auto& panel = open();
         SeekGraphView* graph = panel.seekView();
-        const QPoint disc = graph->discRect(*store_.seekList()[0]).center();
+        const QPoint disc = graph->discRect(*store_.seekList().front()).center();
         QTest::mousePress(graph, Qt::RightButton, {}, disc);
         QTest::mouseRelease(graph, Qt::RightButton, {}, disc);
         EXPECT_EQ(sender_.lines, (Lines { "multi play 57" }));

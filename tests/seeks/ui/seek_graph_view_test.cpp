@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace corvane::seeks::ui {
 namespace {
@@ -42,10 +43,8 @@ namespace {
 
         QPoint centreOf(const std::string& index) const
         {
-            for (const auto& seek : store_.seekList()) {
-                if (seek->index() == index)
-                    return view_.discRect(*seek).center();
-            }
+            if (const session::Seek* seek = store_.seek(index))
+                return view_.discRect(*seek).center();
             ADD_FAILURE() << "no seek " << index;
             return {};
         }
@@ -98,8 +97,8 @@ namespace {
         const QPoint disc = centreOf("7");
         QTest::mouseClick(&view_, Qt::LeftButton, {}, disc);
         EXPECT_TRUE(sender_.lines.empty());
-        EXPECT_EQ(view_.info().seekText, store_.seekList()[0]->seekText());
-        EXPECT_EQ(view_.info().color, store_.seekList()[0]->col());
+        EXPECT_EQ(view_.info().seekText, store_.seekList().front()->seekText());
+        EXPECT_EQ(view_.info().color, store_.seekList().front()->col());
 
         // Empty space clears the texts; a right-click there sends nothing.
         rightClick(QPoint(700, 100));
@@ -160,7 +159,7 @@ namespace {
         QAccessibleInterface* first = graph->child(0);
         EXPECT_EQ(first->role(), QAccessible::ListItem);
         EXPECT_EQ(first->text(QAccessible::Name).toStdString(),
-            seekAccessibleName(*store_.seekList()[1]));
+            seekAccessibleName(**std::next(store_.seekList().begin())));
         EXPECT_EQ(graph->child(1)->text(QAccessible::Name).toStdString(),
             "player21(C) 2100, 3 minutes 0 seconds, unrated, Crazyhouse");
         EXPECT_EQ(graph->indexOfChild(graph->child(1)), 1);
@@ -256,7 +255,7 @@ namespace {
         {
             SeekGraphView view(store, sender);
             EXPECT_FALSE(view.graphGeometry().laidOut);
-            EXPECT_TRUE(view.discRect(*store.seekList()[0]).isNull());
+            EXPECT_TRUE(view.discRect(*store.seekList().front()).isNull());
             EXPECT_FALSE(view.playSeek("8")) << "not on the graph";
         }
         store.addSeek(announcement({ "8" }));
