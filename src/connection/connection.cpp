@@ -8,9 +8,8 @@ namespace corvane::connection {
 Connection::Connection(platform::NetworkAccess& network, settings::SharedSettings& settings,
     session::ChatLog& chatLog, session::ChatLog& gameChatLog, std::chrono::milliseconds timeout,
     std::chrono::milliseconds answerWait)
-    : settings_(settings)
-    , chatLog_(chatLog)
-    , parser_(settings, chatLog, gameChatLog, *this)
+    : chatLog_(chatLog)
+    , parser_(settings, sessionState_, chatLog, gameChatLog, *this)
     , serverConnection_(network, *this, timeout, answerWait)
 {
 }
@@ -70,8 +69,8 @@ void Connection::connected(platform::ServerSocket&)
 
 void Connection::connectionClosed()
 {
-    settings_.setLoggedOn(false);
-    settings_.setFullyLoggedOn(false);
+    sessionState_.setLoggedOn(false);
+    sessionState_.setFullyLoggedOn(false);
     if (listener_ != nullptr)
         listener_->loggedOff();
 }

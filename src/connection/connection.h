@@ -1,5 +1,6 @@
-// The one connection to the chess server: it owns the socket of the current session and the
-// parser that the socket's bytes go to, and it is the one way out (`send`). A session runs from
+// The one connection to the chess server: it owns the socket of the current session, the parser
+// that the socket's bytes go to and the session's state that the parser keeps (who the user is,
+// logged on or not), and it is the one way out (`send`). A session runs from
 // logOn to the server closing: the connect sequence writes its status lines into the main chat
 // log ("typed_text"), the log-on lines go out once connected (the password in secret mode, never
 // logged), and every received chunk goes straight to the parser. A command that cannot go out
@@ -13,6 +14,7 @@
 #include "protocol/send_line.h"
 #include "protocol/server_parser.h"
 #include "session/chat_log.h"
+#include "session/session_state.h"
 #include "settings/shared_settings.h"
 
 #include <chrono>
@@ -27,7 +29,7 @@ public:
     virtual ~ConnectionListener() = default;
     // The server could not be reached, or a write failed: "Check Network Status."
     virtual void networkUnavailable() = 0;
-    // The server ended the session; the settings say the user is logged off.
+    // The server ended the session; the session's state says the user is logged off.
     virtual void loggedOff() = 0;
 };
 
@@ -58,6 +60,8 @@ public:
     void statusLine(std::string_view line);
 
     protocol::ServerParser& parser() { return parser_; }
+    // What the present session says of the user; the parser writes it, the screens read it.
+    session::SessionState& sessionState() { return sessionState_; }
 
 private:
     // The only place that writes to the socket.
@@ -69,9 +73,9 @@ private:
     void received(std::string_view bytes) override { parser_.feed(bytes); }
     void connectionClosed() override;
 
-    settings::SharedSettings& settings_;
     session::ChatLog& chatLog_;
     ConnectionListener* listener_ = nullptr;
+    session::SessionState sessionState_;
     protocol::ServerParser parser_;
     ServerConnection serverConnection_;
     protocol::LogOnLines lines_;

@@ -96,10 +96,10 @@ namespace {
     {
         connect();
         const auto first = connection.session();
-        settings.setLoggedOn(true);
+        connection.sessionState().setLoggedOn(true);
         network.sockets.back()->closed();
         EXPECT_EQ(connection.session(), 0u);
-        EXPECT_FALSE(settings.loggedOn());
+        EXPECT_FALSE(connection.sessionState().loggedOn());
         EXPECT_EQ(listener.loggedOffCount, 1);
         EXPECT_EQ(statusLines().back(), "connection closed by the server\n");
         connect();
@@ -110,8 +110,8 @@ namespace {
     {
         connect();
         network.sockets.back()->receiver("\x19(0 tester 0\x19)");
-        EXPECT_EQ(settings.whoAmI(), "tester");
-        EXPECT_TRUE(settings.loggedOn());
+        EXPECT_EQ(connection.sessionState().whoAmI(), "tester");
+        EXPECT_TRUE(connection.sessionState().loggedOn());
     }
 
 } // namespace

@@ -39,14 +39,15 @@ BoardTab::BoardTab(BoardTabServices services, BoardTabHooks hooks, QWidget* pare
     , analysis_({ *this, *controls_.engine, *controls_.console, hooks_.panels.makeAnalysis,
           [this] { chatPolicyChanged(); }, [this] { setConsoleBounds(); } })
     , overlays_(*this,
-          { services.settings, services.sender, services.gameList, services.gameChatLog,
-              hooks_.lobby, hooks_.panels, [this] { showControlsAsTheyStand(); }, boardView_ })
+          { services.settings, services.session, services.sender, services.gameList,
+              services.gameChatLog, hooks_.lobby, hooks_.panels,
+              [this] { showControlsAsTheyStand(); }, boardView_ })
     , menus_({ .tab = *this,
           .actionsButton = *controls_.actions,
           .optionsButton = *controls_.options,
           .overlays = overlays_,
           .sender = services.sender,
-          .settings = services.settings,
+          .session = services.session,
           .documents = services.documents,
           .shownGame = [this] { return boardView_->shownGame(); },
           .amPlaying = [this](bool anyGame) { return amPlaying(anyGame); },
@@ -209,7 +210,7 @@ void BoardTab::tabShown(bool)
 void BoardTab::showControlsAsTheyStand()
 {
     // A screen over the board keeps them covered till it goes.
-    const bool member = !services_.settings.guest() && services_.settings.fullyLoggedOn();
+    const bool member = !services_.session.guest() && services_.session.fullyLoggedOn();
     controls_.help->setVisible(member);
     controls_.videos->setVisible(member);
     controls_.engine->setVisible(analysis_.offered());

@@ -32,6 +32,7 @@
 #include "session/chat_log.h"
 #include "session/game_list.h"
 #include "session/open_games_registry.h"
+#include "session/session_state.h"
 #include "settings/shared_settings.h"
 
 #include <QMenu>
@@ -51,6 +52,8 @@ namespace corvane::board::ui {
 // The shared objects the tab works with; all outlive it.
 struct BoardTabServices {
     settings::SharedSettings& settings;
+    // Who the user is and how far the log-on went.
+    const session::SessionState& session;
     // The main chat log (cleared with the game chat log) and the game chat log the console shows.
     session::ChatLog& chatLog;
     session::ChatLog& gameChatLog;

@@ -33,7 +33,7 @@ void BoardTabMenuButtons::openBoardActions()
     const auto game = parts_.shownGame();
     const BoardActionsState state = boardActionsState(parts_.amPlaying(false), game.get());
     showMenu(parts_.actionsButton, localizedText("Board Actions"),
-        boardActionsItems(state, parts_.settings.guest()));
+        boardActionsItems(state, parts_.session.guest()));
 }
 
 void BoardTabMenuButtons::openOptions()
@@ -42,7 +42,7 @@ void BoardTabMenuButtons::openOptions()
         return;
     parts_.overlays.closeForMenu();
     showMenu(parts_.optionsButton, localizedText("Options"),
-        optionsItems(parts_.amPlaying(true), parts_.settings.guest(), guestLogExists(),
+        optionsItems(parts_.amPlaying(true), parts_.session.guest(), guestLogExists(),
             parts_.connected && parts_.connected()));
 }
 
@@ -120,7 +120,7 @@ void BoardTabMenuButtons::chosen(BoardMenuAction action)
             send(protocol::unobserveCommand(game->gameNumber()));
         return;
     case Action::ExamineLastGame:
-        return send(protocol::examineLastGameCommand(parts_.settings.whoAmI()));
+        return send(protocol::examineLastGameCommand(parts_.session.whoAmI()));
     case Action::OpenPgn:
     case Action::OpenLogFile:
         return parts_.openExplorer(true);

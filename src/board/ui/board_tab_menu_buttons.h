@@ -9,7 +9,7 @@
 #include "board/board_tab_menus.h"
 #include "board/ui/board_tab_overlays.h"
 #include "protocol/command_sender.h"
-#include "settings/shared_settings.h"
+#include "session/session_state.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -32,7 +32,7 @@ public:
         QPushButton& optionsButton;
         BoardTabOverlays& overlays;
         protocol::CommandSender& sender;
-        const settings::SharedSettings& settings;
+        const session::SessionState& session;
         // Where the guest's PGN log is looked for.
         std::filesystem::path documents;
         std::function<std::shared_ptr<session::GameState>()> shownGame;

@@ -165,7 +165,7 @@ void BoardTabOverlays::reloadTournaments()
 
 void BoardTabOverlays::addGameListView(const std::string& request)
 {
-    const auto opening = protocol::gameListOpening(request, services_.settings.whoAmI());
+    const auto opening = protocol::gameListOpening(request, services_.session.whoAmI());
     if (!opening)
         return;
     closeSlot(dazGameViewClass_);

@@ -16,6 +16,7 @@
 #include "protocol/command_sender.h"
 #include "session/chat_log.h"
 #include "session/game_list.h"
+#include "session/session_state.h"
 #include "settings/shared_settings.h"
 
 #include <QPointer>
@@ -34,6 +35,7 @@ class BoardTabOverlays {
 public:
     struct Services {
         settings::SharedSettings& settings;
+        const session::SessionState& session;
         protocol::CommandSender& sender;
         // The rows of the game-list overlay, which the parser fills.
         session::GameList& gameList;
@@ -106,7 +108,7 @@ private:
     void takeOffScreen(QWidget* screen);
     bool isScreen(QWidget* widget) const;
     void place(QWidget* screen, const platform::ViewRect& frame);
-    bool guest() const { return services_.settings.guest(); }
+    bool guest() const { return services_.session.guest(); }
 
     QWidget& tab_;
     Services services_;

@@ -162,19 +162,18 @@ void LogOnTab::connectAction()
         setWarning(QString::fromStdString(*warning));
         return;
     }
-    if (settings_) {
-        settings_->setWhoAmI("");
-        if (settings_->saveNamePass())
-            saveCredentials(credentials(), name, password);
-    }
+    if (session_)
+        session_->setWhoAmI("");
+    if (settings_ && settings_->saveNamePass())
+        saveCredentials(credentials(), name, password);
     if (listener_)
         listener_->connectClicked(name, password, queen());
 }
 
 void LogOnTab::connectGuestAction()
 {
-    if (settings_)
-        settings_->setWhoAmI("");
+    if (session_)
+        session_->setWhoAmI("");
     if (listener_)
         listener_->connectClicked("g", "", queen());
 }

@@ -8,6 +8,7 @@
 #include "connection/ui/log_on_tab_news.h"
 #include "platform/credential_store.h"
 #include "platform/tab_controller.h"
+#include "session/session_state.h"
 #include "settings/settings_storage.h"
 #include "settings/shared_settings.h"
 
@@ -47,6 +48,8 @@ public:
     settings::SharedSettings* settings() const { return settings_; }
     void setSettings(settings::SharedSettings* settings);
     void setStorage(settings::SettingsStorage* storage) { storage_ = storage; }
+    // The connection's session, whose user a new log-on forgets until the server names one.
+    void setSession(session::SessionState* session) { session_ = session; }
     LogOnTabListener* listener() const { return listener_; }
     void setListener(LogOnTabListener* listener);
     // The keychain unless a test hands another store.
@@ -77,6 +80,7 @@ private:
 
     settings::SharedSettings* settings_ = nullptr;
     settings::SettingsStorage* storage_ = nullptr;
+    session::SessionState* session_ = nullptr;
     LogOnTabListener* listener_ = nullptr;
     std::unique_ptr<platform::CredentialStore> credentials_;
     QLineEdit* nameButton_;

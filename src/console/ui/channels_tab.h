@@ -37,6 +37,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace corvane::session {
+class SessionState;
 struct TournamentBotInfo;
 }
 
@@ -78,6 +79,8 @@ public:
 
     settings::SharedSettings* settings() const { return settings_; }
     void setSettings(settings::SharedSettings* settings) { settings_ = settings; }
+    // The connection's session state: who the user is, the last teller.
+    void setSessionState(const session::SessionState* state) { sessionState_ = state; }
     console::ChatColors* chatColors() const { return chatColors_; }
     void setChatColors(console::ChatColors* manager) { chatColors_ = manager; }
     session::ChatLog* chatLog() const { return chatLog_; }
@@ -163,6 +166,7 @@ private:
     bool examining() const;
 
     settings::SharedSettings* settings_ = nullptr;
+    const session::SessionState* sessionState_ = nullptr;
     console::ChatColors* chatColors_ = nullptr;
     session::ChatLog* chatLog_ = nullptr;
     protocol::CommandSender& sender_;

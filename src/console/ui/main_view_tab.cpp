@@ -22,11 +22,12 @@ namespace corvane::console::ui {
 using platform::qt::localizedText;
 using platform::qt::toQRect;
 
-MainViewTab::MainViewTab(settings::SharedSettings& settings, settings::SettingsStorage& storage,
-    ChatColors& colors, session::ChatLog& chatLog, session::ChatLog& gameChatLog,
-    protocol::CommandSender& sender, Hooks hooks, QWidget* parent)
+MainViewTab::MainViewTab(settings::SharedSettings& settings, const session::SessionState& session,
+    settings::SettingsStorage& storage, ChatColors& colors, session::ChatLog& chatLog,
+    session::ChatLog& gameChatLog, protocol::CommandSender& sender, Hooks hooks, QWidget* parent)
     : QWidget(parent)
     , settings_(settings)
+    , session_(session)
     , storage_(storage)
     , colors_(colors)
     , chatLog_(chatLog)
@@ -53,7 +54,7 @@ void MainViewTab::loadView()
     statusBarLabel_->setFont(statusFont);
     statusBarLabel_->setAlignment(Qt::AlignCenter);
 
-    commandLine_ = new CommandLine(this, settings_, chatLog_, sender_, hooks_.examining);
+    commandLine_ = new CommandLine(this, settings_, session_, chatLog_, sender_, hooks_.examining);
     createToolbar();
 
     console_ = new ConsoleView(sender_, this);
@@ -64,7 +65,7 @@ void MainViewTab::loadView()
     console_->setChatSelector("");
     console_->setChatLog(&chatLog_);
     console_->setChatColors(&colors_);
-    console_->setSharedSettings(&settings_);
+    console_->setSharedSettings(&settings_, &session_);
     console_->setFontSize(static_cast<int>(settings_.fontSize()));
     console_->setBoardOpener(this);
     console_->setChatPolicyLauncher(this);
@@ -167,7 +168,7 @@ void MainViewTab::tabHidden(bool)
 void MainViewTab::updateEulaViewHidden()
 {
     if (chatPolicyBar_)
-        chatPolicyBar_->updateHidden(settings_);
+        chatPolicyBar_->updateHidden(settings_, session_);
 }
 
 void MainViewTab::networkUnavailable()

@@ -16,6 +16,7 @@
 #include "platform/view_rect.h"
 #include "protocol/command_sender.h"
 #include "session/chat_log.h"
+#include "session/session_state.h"
 #include "settings/settings_storage.h"
 #include "settings/shared_settings.h"
 
@@ -61,9 +62,10 @@ public:
         std::filesystem::path chatPolicyFile;
     };
 
-    MainViewTab(settings::SharedSettings& settings, settings::SettingsStorage& storage,
-        ChatColors& colors, session::ChatLog& chatLog, session::ChatLog& gameChatLog,
-        protocol::CommandSender& sender, Hooks hooks, QWidget* parent = nullptr);
+    MainViewTab(settings::SharedSettings& settings, const session::SessionState& session,
+        settings::SettingsStorage& storage, ChatColors& colors, session::ChatLog& chatLog,
+        session::ChatLog& gameChatLog, protocol::CommandSender& sender, Hooks hooks,
+        QWidget* parent = nullptr);
     ~MainViewTab() override;
 
     void tabAboutToShow(bool) override;
@@ -120,6 +122,7 @@ private:
     void setReadingOrder();
 
     settings::SharedSettings& settings_;
+    const session::SessionState& session_;
     settings::SettingsStorage& storage_;
     ChatColors& colors_;
     session::ChatLog& chatLog_;

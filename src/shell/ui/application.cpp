@@ -149,10 +149,11 @@ void Application::buildWindow()
     auto* logOn = new connection::ui::LogOnTab;
     logOn->setSettings(&settings_);
     logOn->setStorage(&storage_);
+    logOn->setSession(&connection_->sessionState());
     logOn->setListener(this);
 
-    auto* mainView = new console::ui::MainViewTab(settings_, storage_, chatColors_, chatLog_,
-        gameChatLog_, *connection_,
+    auto* mainView = new console::ui::MainViewTab(settings_, connection_->sessionState(), storage_,
+        chatColors_, chatLog_, gameChatLog_, *connection_,
         { .popupShowing = [this] { return popups_->isPopupShowing(); },
             .shownAddBoardMessage = [this] { return shownAddBoardMessage_; },
             .setShownAddBoardMessage = [this] { shownAddBoardMessage_ = true; },
@@ -166,6 +167,7 @@ void Application::buildWindow()
     auto* channels = new console::ui::ChannelsTab(*connection_);
     channels->updateTitle(settings_.useChannelsList());
     channels->setSettings(&settings_);
+    channels->setSessionState(&connection_->sessionState());
     channels->setChatColors(&chatColors_);
     channels->setChatLog(&chatLog_);
     channels->setTournInfo(&tournamentBot_);
@@ -210,6 +212,7 @@ void Application::buildWindow()
                         folders_.resources / "helpatmosphere.txt", std::move(answer));
                 },
             .reloadChatColors = [this] { chatColors_.loadColors(); },
+            .guest = [this] { return connection_->sessionState().guest(); },
         });
 
     window_ = std::make_unique<MainWindow>(
@@ -227,7 +230,7 @@ void Application::buildWindow()
         });
     presenter_ = std::make_unique<Presenter>(
         Presenter::Screens { *window_, *logOn, *mainView, *channels, *board, *smallBoards_ },
-        settings_, chatLog_, gameChatLog_, sounds_.get(), dispatcher_);
+        settings_, connection_->sessionState(), chatLog_, gameChatLog_, sounds_.get(), dispatcher_);
     connection_->setListener(presenter_.get());
     protocol::ServerParser& parser = connection_->parser();
     parser.setListeners(
@@ -249,6 +252,7 @@ board::ui::BoardTab* Application::buildBoardTab()
         .tournamentBot = tournamentBot_,
         .events = events_,
         .settings = settings_,
+        .session = connection_->sessionState(),
         .sender = *connection_,
         .siteHost = [this] { return connection::ServerHosts(defaults_).webHost(); },
         .helpFolder = folders_.resources / "help",
@@ -276,8 +280,8 @@ board::ui::BoardTab* Application::buildBoardTab()
         .openGames = connection_->parser().games(),
     });
     return new board::ui::BoardTab(
-        { settings_, chatLog_, gameChatLog_, *connection_, sounds_.get(), *images_,
-            connection_->parser().games(), gameList_, folders_.documents },
+        { settings_, connection_->sessionState(), chatLog_, gameChatLog_, *connection_,
+            sounds_.get(), *images_, connection_->parser().games(), gameList_, folders_.documents },
         { .popupShowing = [this] { return popups_->isPopupShowing(); },
             .connected = [this] { return connection_->connected(); },
             .showsGame =
@@ -293,6 +297,7 @@ board::ui::BoardTab* Application::buildBoardTab()
                             .gameChatLog = gameChatLog_,
                             .colors = chatColors_,
                             .settings = settings_,
+                            .session = connection_->sessionState(),
                             .storage = storage_,
                             .chatPolicyFile = folders_.resources / "helpatmosphere.txt" },
                         tab);
@@ -321,8 +326,8 @@ void Application::connectClicked(
     window_->setLastSelectedTab(mainViewIndex);
     // Challenges and suggestions of the last connection cannot be answered on the new one.
     popups_->removeAllPopups();
-    resetForConnect(
-        { &settings_, &currentGame(), &seeks_, &events_, &tournaments_, &tournamentBot_ });
+    resetForConnect({ &settings_, &connection_->sessionState(), &currentGame(), &seeks_, &events_,
+        &tournaments_, &tournamentBot_ });
     mainView()->tabAboutToShow(true);
     mainView()->tabShown(true);
     connection_->parser().context().interfaceInfo = { settings_.sendILoggedOn() };

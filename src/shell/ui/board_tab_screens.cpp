@@ -35,7 +35,8 @@ board::ui::LobbyScreens makeBoardTabScreens(const BoardTabScreenServices& s)
     using CloseWithRequest = board::ui::LobbyScreens::CloseWithRequest;
     board::ui::LobbyScreens screens;
     screens.makeFindGame = [s](QWidget* parent, Close close) -> QWidget* {
-        auto* panel = new seeks::ui::FindGamePanel(s.seeks, s.settings, s.sender, parent);
+        auto* panel
+            = new seeks::ui::FindGamePanel(s.seeks, s.settings, s.session, s.sender, parent);
         panel->setConnected(s.connected && s.connected());
         QObject::connect(panel, &seeks::ui::FindGamePanel::closeRequested, panel, close);
         return panel;

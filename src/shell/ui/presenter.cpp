@@ -6,11 +6,13 @@
 
 namespace corvane::shell::ui {
 
-Presenter::Presenter(Screens screens, settings::SharedSettings& settings,
-    const session::ChatLog& chatLog, const session::ChatLog& gameChatLog,
-    platform::SoundPlayer* sounds, platform::Dispatcher& mainQueue)
+Presenter::Presenter(Screens screens, const settings::SharedSettings& settings,
+    const session::SessionState& session, const session::ChatLog& chatLog,
+    const session::ChatLog& gameChatLog, platform::SoundPlayer* sounds,
+    platform::Dispatcher& mainQueue)
     : screens_(screens)
     , settings_(settings)
+    , session_(session)
     , chatLog_(chatLog)
     , gameChatLog_(gameChatLog)
     , sounds_(sounds)
@@ -190,7 +192,7 @@ void Presenter::loggedOn()
 void Presenter::logOnRefused()
 {
     // A refusal after the server has named the user is not about this log-on.
-    if (!settings_.whoAmI().empty())
+    if (!session_.whoAmI().empty())
         return;
     screens_.logOn.logOnRefused();
     screens_.window.returnToLogOn();

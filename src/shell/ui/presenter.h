@@ -24,6 +24,7 @@
 #include "session/game_state.h"
 #include "session/game_state_listener.h"
 #include "session/open_games_listener.h"
+#include "session/session_state.h"
 #include "session/tournament_list.h"
 #include "settings/shared_settings.h"
 #include "shell/ui/shown_tab.h"
@@ -54,7 +55,8 @@ public:
         SmallBoards& smallBoards;
     };
 
-    Presenter(Screens screens, settings::SharedSettings& settings, const session::ChatLog& chatLog,
+    Presenter(Screens screens, const settings::SharedSettings& settings,
+        const session::SessionState& session, const session::ChatLog& chatLog,
         const session::ChatLog& gameChatLog, platform::SoundPlayer* sounds,
         platform::Dispatcher& mainQueue);
 
@@ -103,7 +105,8 @@ private:
     void playMoveSound();
 
     Screens screens_;
-    settings::SharedSettings& settings_;
+    const settings::SharedSettings& settings_;
+    const session::SessionState& session_;
     const session::ChatLog& chatLog_;
     const session::ChatLog& gameChatLog_;
     platform::SoundPlayer* sounds_;

@@ -78,7 +78,7 @@ namespace {
 
     TEST_F(BoardTabTest, IdleMemberExaminesTheLastGame)
     {
-        settings.setWhoAmI("knightrider");
+        sessionState.setWhoAmI("knightrider");
         show(openGame("7", "1", "0"));
         openActions();
         EXPECT_TRUE(menuTitles().contains("Examine Mode"));
@@ -100,7 +100,7 @@ namespace {
 
     TEST_F(BoardTabTest, GuestSeesTheLogFileWhenItExists)
     {
-        settings.setGuest(true);
+        sessionState.setGuest(true);
         openOptions();
         EXPECT_FALSE(menuTitles().contains("Open Log File"));
         std::ofstream(documents / std::string(kGuestLogFile)) << "[Event \"x\"]\n";
@@ -457,18 +457,18 @@ namespace {
     {
         tab->tabShown(true);
         EXPECT_TRUE(tab->helpButton()->isHidden());
-        settings.setFullyLoggedOn(true);
+        sessionState.setFullyLoggedOn(true);
         tab->tabShown(true);
         EXPECT_FALSE(tab->helpButton()->isHidden());
         EXPECT_FALSE(tab->videosButton()->isHidden());
-        settings.setGuest(true);
+        sessionState.setGuest(true);
         tab->tabShown(true);
         EXPECT_TRUE(tab->videosButton()->isHidden());
     }
 
     TEST_F(BoardTabTest, EveryControlIsNamedAndReachedWithTab)
     {
-        settings.setFullyLoggedOn(true);
+        sessionState.setFullyLoggedOn(true);
         openGame("1", "0");
         show(openGame("2", "0"));
         tab->tabShown(true);

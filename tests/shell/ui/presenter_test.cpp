@@ -96,12 +96,13 @@ namespace {
         {
             presenter = std::make_unique<Presenter>(
                 Presenter::Screens { window, logOn, mainView, channels, board, smallBoards },
-                settings, chatLog, gameChatLog, &sounds, queue);
+                settings, sessionState, chatLog, gameChatLog, &sounds, queue);
         }
 
         PresenterTest() { makePresenter(); }
 
         settings::SharedSettings settings;
+        session::SessionState sessionState;
         session::ChatLog chatLog;
         session::ChatLog gameChatLog;
         testing::RecordingSender sender;
@@ -197,12 +198,12 @@ namespace {
     TEST_F(PresenterTest, ARefusalBeforeTheServerNamedTheUserReturnsToTheLogOn)
     {
         window.shown = mainViewIndex;
-        settings.setWhoAmI("bob");
+        sessionState.setWhoAmI("bob");
         presenter->logOnRefused();
         EXPECT_TRUE(logOn.calls.empty()) << "a refusal after the log-on is about something else";
         EXPECT_TRUE(window.calls.empty());
 
-        settings.setWhoAmI("");
+        sessionState.setWhoAmI("");
         presenter->logOnRefused();
         EXPECT_EQ(logOn.calls, (Calls { "refused" }));
         EXPECT_EQ(window.calls, (Calls { "back to log-on" }));

@@ -87,7 +87,7 @@ BoardTabFixture::BoardTabFixture()
         / ("corvane-board-tab-" + std::to_string(std::random_device {}())))
 {
     std::filesystem::create_directories(documents);
-    settings.setWhoAmI("abc");
+    sessionState.setWhoAmI("abc");
     settings.setBoardBackground(1);
     ui::LobbyScreens lobby;
     lobby.makeFindGame = [this](QWidget* parent, ui::LobbyScreens::Close close) {
@@ -121,8 +121,8 @@ BoardTabFixture::BoardTabFixture()
         return std::make_unique<CountingPanel>(analysis.data());
     };
     tab = std::make_unique<ui::BoardTab>(
-        ui::BoardTabServices { settings, chatLog, gameChatLog, sender, nullptr, images, registry,
-            gameList, documents },
+        ui::BoardTabServices { settings, sessionState, chatLog, gameChatLog, sender, nullptr,
+            images, registry, gameList, documents },
         ui::BoardTabHooks { .popupShowing = [this] { return popupShowing; },
             .connected = [this] { return connected; },
             .showsGame

@@ -81,6 +81,7 @@ public:
     void choose(const QString& title);
 
     settings::SharedSettings settings;
+    session::SessionState sessionState;
     platform::MemoryUserDefaults defaults;
     session::ChatLog chatLog;
     session::ChatLog gameChatLog;
