@@ -5,12 +5,11 @@
 #include "session/open_games_registry.h"
 #include "shell/tab_switch.h"
 #include "shell/ui/small_boards.h"
+#include "support/queued_dispatcher.h"
 #include "support/recording_sender.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,20 +75,6 @@ namespace {
         std::vector<std::string> played;
     };
 
-    struct QueuedDispatcher : platform::Dispatcher {
-        void postToMain(std::function<void()> work) override { queued.push_back(std::move(work)); }
-        void postToBackground(std::function<void()> work) override { postToMain(std::move(work)); }
-        void runAll()
-        {
-            while (!queued.empty()) {
-                auto work = std::move(queued.front());
-                queued.pop_front();
-                work();
-            }
-        }
-        std::deque<std::function<void()>> queued;
-    };
-
     class PresenterTest : public ::testing::Test {
     protected:
         void makePresenter()
@@ -115,7 +100,7 @@ namespace {
         FakeChatTab channels;
         FakeBoardTab board;
         FakeSounds sounds;
-        QueuedDispatcher queue;
+        testing::QueuedDispatcher queue;
         std::unique_ptr<Presenter> presenter;
     };
 
