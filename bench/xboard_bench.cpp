@@ -4,7 +4,11 @@
 //      under a second) and the depth its thinking lines reach in three seconds;
 //   3. the same first line through the files: from appending the bridge's start batch to
 //      crafty_in.txt to the line standing complete in crafty_out.txt, the engine's set-up on its
-//      own thread included (as at the first analysis request of a process).
+//      own thread included (as at the first analysis request of a process);
+//   4. how soon a stop is answered: "new" (which empties the table), "exit" right after
+//      "analyze" of an endgame (whose first search finds the table of another phase), and,
+//      through the files, an "exit" sent with the first batch of a new engine, timed to the
+//      answer of a line behind it.
 #include "xboard/engine_file_reader.h"
 #include "xboard/engine_files.h"
 #include "xboard/stand_in_engine.h"
@@ -14,10 +18,12 @@
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace corvane;
 
@@ -77,7 +83,11 @@ void benchAnalyze(
         lines.firstMs(), lines.depth());
 }
 
-void benchThroughFiles()
+// A new stand-in engine over two empty files in a folder of its own (as at the first analysis
+// request of a process): appends the batch and answers how long it took until an output line
+// that `wanted` accepts stood complete in the output file, or -1 after ten seconds.
+double millisecondsThroughFiles(
+    const std::vector<std::string>& batch, const std::function<bool(const std::string&)>& wanted)
 {
     const auto folder = std::filesystem::temp_directory_path()
         / ("corvane-xboard-bench-" + std::to_string(getpid()));
@@ -85,22 +95,52 @@ void benchThroughFiles()
     const auto files = xboard::EngineFiles::inFolder(folder);
     xboard::emptyFile(files.input);
     xboard::emptyFile(files.output);
-    double first = -1;
+    double found = -1;
     {
         xboard::StandInEngine engine(files);
         xboard::EngineFileReader output(files.output);
         const auto start = Clock::now();
-        xboard::appendLines(files.input,
-            { "new", "level 0 1 1", "post", "hard", "force", "e2e4", "e7e5", "analyze" });
-        while (first < 0 && millisecondsSince(start) < 10000) {
-            if (!output.readLines().empty())
-                first = millisecondsSince(start);
+        xboard::appendLines(files.input, batch);
+        while (found < 0 && millisecondsSince(start) < 10000) {
+            for (const std::string& line : output.readLines()) {
+                if (found < 0 && wanted(line))
+                    found = millisecondsSince(start);
+            }
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         xboard::appendLines(files.input, { "quit" });
     }
     std::filesystem::remove_all(folder);
+    return found;
+}
+
+void benchThroughFiles()
+{
+    const double first = millisecondsThroughFiles(
+        { "new", "level 0 1 1", "post", "hard", "force", "e2e4", "e7e5", "analyze" },
+        [](const std::string&) { return true; });
     std::printf("through the files: first complete line after %8.2f ms\n", first);
+}
+
+void benchStops(xboard::XboardEngine& engine)
+{
+    auto start = Clock::now();
+    engine.handle("new");
+    std::printf("new, the table emptied            %8.2f ms\n", millisecondsSince(start));
+    engine.handle("setboard 8/5pk1/6p1/8/3R4/6P1/5PKP/3r4 b - - 3 41");
+    engine.handle("analyze");
+    start = Clock::now();
+    engine.handle("exit");
+    std::printf("exit right after analyze          %8.2f ms\n", millisecondsSince(start));
+}
+
+void benchStopThroughFiles()
+{
+    // The refused move behind "exit" is answered only once "exit" has been carried out.
+    const double answered = millisecondsThroughFiles(
+        { "new", "level 0 1 1", "post", "hard", "force", "analyze", "exit", "e2e5" },
+        [](const std::string& line) { return line.rfind("Illegal move", 0) == 0; });
+    std::printf("through the files: a stop in the first batch answered after %8.2f ms\n", answered);
 }
 
 } // namespace
@@ -117,5 +157,7 @@ int main()
         "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 8");
     benchAnalyze(engine, lines, "endgame", "8/5pk1/6p1/8/3R4/6P1/5PKP/3r4 b - - 3 41");
     benchThroughFiles();
+    benchStops(engine);
+    benchStopThroughFiles();
     return 0;
 }

@@ -27,10 +27,12 @@ function(corvane_subsystem name)
     endif()
 endfunction()
 
-# corvane_tests(<name> LIBS <targets> [UI]): one test program from tests/<name>/*_test.cpp.
-# UI test programs run under the offscreen platform so they need no display.
+# corvane_tests(<name> LIBS <targets> [UI] [SMALL_SCREEN <gtest filter>]): one test program from
+# tests/<name>/*_test.cpp. UI test programs run under the offscreen platform so they need no
+# display; the tests SMALL_SCREEN names run only on an 800 x 600 offscreen screen (the platform's
+# own is 800 x 800).
 function(corvane_tests name)
-    cmake_parse_arguments(ARG "UI" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "UI" "SMALL_SCREEN" "LIBS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
     if(NOT sources)
@@ -50,6 +52,21 @@ function(corvane_tests name)
     target_compile_definitions(${name}_tests PRIVATE
         CORVANE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
         CORVANE_RESOURCES="${PROJECT_SOURCE_DIR}/resources")
+    if(ARG_SMALL_SCREEN)
+        gtest_discover_tests(${name}_tests
+            TEST_FILTER "-${ARG_SMALL_SCREEN}"
+            PROPERTIES ENVIRONMENT "${env}"
+            DISCOVERY_TIMEOUT 60
+            DISCOVERY_MODE PRE_TEST)
+        set(screen "${PROJECT_SOURCE_DIR}/tests/support/screen_800x600.json")
+        gtest_discover_tests(${name}_tests
+            TEST_FILTER "${ARG_SMALL_SCREEN}"
+            TEST_SUFFIX ".on_an_800x600_screen"
+            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${screen}"
+            DISCOVERY_TIMEOUT 60
+            DISCOVERY_MODE PRE_TEST)
+        return()
+    endif()
     gtest_discover_tests(${name}_tests
         PROPERTIES ENVIRONMENT "${env}"
         DISCOVERY_TIMEOUT 60

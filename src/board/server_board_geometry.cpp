@@ -1,5 +1,7 @@
 #include "board/server_board_geometry.h"
 
+#include "chessboard/step_arrow_frame.h"
+
 #include <algorithm>
 
 namespace corvane::board {
@@ -181,20 +183,10 @@ platform::ViewRect arrowFrame(int arrow, const ArrowPlaces& arrows)
 {
     if (arrow < 1 || arrow > 4)
         return {};
-    const int a = static_cast<int>(arrows.left[static_cast<std::size_t>(arrow - 1)]);
-    const int h = static_cast<int>(arrows.top);
-    const double s = arrows.box;
-    const double y = h - arrows.box / 2;
-    switch (arrow) {
-    case 1:
-        return { a - 20.0, y, s + 20, s + 8 };
-    case 2:
-        return { a - s / 2, y, 1.2 * s, s + 8 };
-    case 3:
-        return { static_cast<double>(a), y, 1.2 * s, s + 8 };
-    default:
-        return { a - 14.0, y, s + 24, s + 8 };
-    }
+    // The labels stand at whole points; the frame rises half a box above the row.
+    const int left = static_cast<int>(arrows.left[static_cast<std::size_t>(arrow - 1)]);
+    const int row = static_cast<int>(arrows.top);
+    return chessboard::stepArrowFrame(arrow, left, row - arrows.box / 2, arrows.box);
 }
 
 } // namespace corvane::board

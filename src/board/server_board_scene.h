@@ -9,7 +9,7 @@
 #include "board/board_view_state.h"
 #include "board/server_board_geometry.h"
 #include "chess/board.h"
-#include "chessboard/board_surroundings.h"
+#include "chessboard/board_picture.h"
 #include "session/game_state.h"
 #include "settings/shared_settings.h"
 

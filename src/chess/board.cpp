@@ -1,7 +1,5 @@
 #include "chess/board.h"
 
-#include <algorithm>
-
 namespace corvane::chess {
 
 Board standardStartPosition()
@@ -17,11 +15,6 @@ Board standardStartPosition()
         board[56 + column] = backRank[column];
     }
     return board;
-}
-
-void flipBoard(Board& board)
-{
-    std::reverse(board.begin(), board.end());
 }
 
 int32_t columnOfFile(std::string_view file)

@@ -1,7 +1,7 @@
 // The board encoding shared by the game models: 64 squares, index = row * 8 + column, row 0 being
-// rank 8 and column 0 file a (0 = a8, 7 = h8, 56 = a1, 63 = h1); a flipped board is stored
-// reversed (index i holds what 63 - i holds in normal orientation). Piece codes: 0 empty, White
-// 1..6 (pawn, knight, bishop, rook, queen, king), Black 7..12 in the same order.
+// rank 8 and column 0 file a (0 = a8, 7 = h8, 56 = a1, 63 = h1). A board is always stored the
+// right way up, whoever sits at the bottom of the screen: only drawing turns it. Piece codes:
+// 0 empty, White 1..6 (pawn, knight, bishop, rook, queen, king), Black 7..12 in the same order.
 #pragma once
 
 #include <array>
@@ -35,12 +35,8 @@ namespace piece {
     inline constexpr int32_t blackOffset = 6;
 } // namespace piece
 
-// The standard start position in normal orientation.
+// The standard start position.
 Board standardStartPosition();
-
-// Reverses the board in place (entry i and entry 63 - i change places): normal <-> display
-// orientation of a flipped board.
-void flipBoard(Board& board);
 
 // "a".."h" give 0..7; any other text gives 0.
 int32_t columnOfFile(std::string_view file);
@@ -48,8 +44,8 @@ int32_t columnOfFile(std::string_view file);
 // "8".."1" give rows 0..7; any other text gives 0.
 int32_t rowOfRank(std::string_view rank);
 
-// Square name such as "e3" to its index in normal orientation; none unless exactly a file letter
-// followed by a rank digit.
+// Square name such as "e3" to its index; none unless exactly a file letter followed by a rank
+// digit.
 std::optional<int32_t> squareFromName(std::string_view name);
 
 // Board character of a style-12 line to its piece code: "-" and unknown characters are empty.
@@ -58,7 +54,7 @@ int32_t pieceFromCharacter(char c);
 // The piece letter of a code ("P" to "K", "p" to "k"); ' ' for an empty square or a bad code.
 char pieceLetter(int32_t code);
 
-// "e4" for an index in normal orientation; empty outside 0..63.
+// "e4" for an index; empty outside 0..63.
 std::string squareName(int32_t square);
 
 } // namespace corvane::chess

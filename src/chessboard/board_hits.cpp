@@ -1,7 +1,6 @@
 #include "chessboard/board_hits.h"
 
 #include "chessboard/board_orientation.h"
-#include "chessboard/board_picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,21 +63,6 @@ int squareAt(const BoardGeometry& g, const ShownBoard& shown, int selected, doub
     if (selected != chess::kNoSquare && selected != square)
         return chess::kNoSquare;
     return square;
-}
-
-BoardHit hitOf(const BoardPicture& picture, const SceneRequest& request, double x, double y)
-{
-    BoardHit hit;
-    for (const BoardArrow& arrow : picture.around.arrows) {
-        const platform::ViewRect& box = arrow.touch;
-        if (arrow.acts && box.x < x && x < box.x + box.width && box.y < y
-            && y < box.y + box.height) {
-            hit.arrow = arrow.arrow;
-            break;
-        }
-    }
-    hit.square = squareAt(picture.around.geometry, picture.shown, request.from, x, y);
-    return hit;
 }
 
 } // namespace corvane::chessboard

@@ -8,10 +8,17 @@
 #include "chessboard/board_hits.h"
 #include "chessboard/board_scene.h"
 #include "chessboard/board_surroundings.h"
+#include "chessboard/shown_board.h"
 
 #include <vector>
 
 namespace corvane::chessboard {
+
+// Everything one frame of a board is built from.
+struct BoardPicture {
+    ShownBoard shown;
+    BoardSurroundings around;
+};
 
 BoardScene sceneOf(const BoardPicture& picture, const SceneRequest& request);
 

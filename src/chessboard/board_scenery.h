@@ -5,7 +5,7 @@
 // reader finds and the hit tests from any of them alike.
 #pragma once
 
-#include "chessboard/board_surroundings.h"
+#include "chessboard/board_picture.h"
 
 namespace corvane::chessboard {
 

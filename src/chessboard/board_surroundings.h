@@ -78,10 +78,4 @@ struct BoardSurroundings {
     HoldingsReading holdingsReading = HoldingsReading::TopDown;
 };
 
-// Everything one frame of a board is built from.
-struct BoardPicture {
-    ShownBoard shown;
-    BoardSurroundings around;
-};
-
 } // namespace corvane::chessboard

@@ -1,15 +1,10 @@
 #include "console/top_console_choices.h"
 
 #include "console/chat_colors.h"
-#include "platform/localized.h"
 #include "session/chat_log.h"
 #include "session/chat_type.h"
-#include "settings/shared_settings.h"
-#include "text/trimmed_text.h"
 
 #include <algorithm>
-#include <array>
-#include <utility>
 
 namespace corvane::console {
 
@@ -32,36 +27,6 @@ std::vector<std::string> topConsoleCandidates(const session::ChatLog& log)
             rows.push_back(type);
     }
     return rows;
-}
-
-std::string topConsoleRowTitle(std::string_view row, const settings::SharedSettings* settings)
-{
-    namespace t = session::chat_type;
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> named { {
-        { t::serverText, "Server text" },
-        { t::typedText, "Your typed lines" },
-        { t::shout, "Shouts" },
-        { t::sShout, "S-shouts and announcements" },
-        { t::tell, "Tells" },
-        { t::notify, "Notifications" },
-        { t::botTell, "Bot tells" },
-        { t::gameList, "Game lists" },
-    } };
-    for (const auto& [type, title] : named) {
-        if (row == type)
-            return platform::localized(title);
-    }
-    if (settings != nullptr) {
-        const auto& values = settings->commands();
-        const auto& names = settings->channels();
-        for (std::size_t i = 0; i < values.size() && i < names.size(); ++i) {
-            const std::string_view name = text::trimmed(names[i]);
-            // A row that is only the number names nothing more than the number does.
-            if (values[i] == row && name != row)
-                return std::string(name);
-        }
-    }
-    return platform::localized("Channel") + " " + std::string(row);
 }
 
 std::vector<std::string> splitMembersAmong(

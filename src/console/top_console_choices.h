@@ -12,20 +12,11 @@ namespace corvane::session {
 class ChatLog;
 }
 
-namespace corvane::settings {
-class SharedSettings;
-}
-
 namespace corvane::console {
 
 class ChatColors;
 
 std::vector<std::string> topConsoleCandidates(const session::ChatLog& log);
-
-// How the chooser shows a row: a name for each fixed chat type ("Server text", "Shouts"), a
-// channel as the channel list names it ("250 Lobby (English)"), else as "Channel " and its
-// number. `settings` holds the channel list; without it every channel goes by its number.
-std::string topConsoleRowTitle(std::string_view row, const settings::SharedSettings* settings);
 
 // The candidates that are in the split set now, in candidate order.
 std::vector<std::string> splitMembersAmong(

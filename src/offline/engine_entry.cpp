@@ -159,7 +159,8 @@ EngineReply EngineEntry::computeMove(
         engine_.setHashSize(level < 5 ? 1 : game.userHashMultiple);
         reply.hashTableMade = true;
     }
-    engine_.setVariant(quorix::engineVariant(game.variant));
+    engine_.setVariant(
+        quorix::engineVariant(game.variant), quorix::engineRuleOptions(OfflineGame::ruleOptions()));
     engine_.setLevel({ level, OfflineGame::maxDifficulties, game.timeControl,
         std::max(game.timeControlMoves, 0), endGamesExtend(game) });
     engine_.setPosition(quorix::gamePositionOf(game.position()));
@@ -201,7 +202,7 @@ AppliedReply applyEngineReply(OfflineGame& game, const EngineReply& reply)
     game.thinkingScore = reply.thinkingScore;
     switch (reply.status) {
     case EngineReply::Status::resign:
-        finishGame(game, winText(true, game.enginePlay));
+        finishGame(game, GameResult::PlayerWins);
         return AppliedReply::resigned;
     case EngineReply::Status::noMove:
         return AppliedReply::refused;

@@ -80,8 +80,8 @@ private:
 enum class AppliedReply { appended, resigned, stale, refused };
 
 // Appends an engine reply to the game it was computed for: a move that is legal in the shown
-// position is appended; a resignation ends the game with the human's win ("Player
-// Wins") and appends nothing. A reply for an earlier generation of the game, a missing move or
+// position is appended; a resignation ends the game with the human's win (PlayerWins) and
+// appends nothing. A reply for an earlier generation of the game, a missing move or
 // an illegal one changes nothing.
 AppliedReply applyEngineReply(OfflineGame& game, const EngineReply& reply);
 

@@ -2,8 +2,6 @@
 
 #include "offline/offline_game.h"
 
-#include "platform/localized.h"
-
 namespace corvane::offline {
 
 namespace {
@@ -87,24 +85,20 @@ bool GameActions::retractMove()
             loop_.startComputerClock();
     }
     // A finished game that is taken back goes on and can end again.
-    game.gameNumber.clear();
-    game.resultCode = "*";
+    game.result = GameResult::None;
     return true;
 }
 
 bool GameActions::resignNow()
 {
     OfflineGame& game = loop_.game();
-    if (!game.gameNumber.empty())
+    if (game.finished())
         return false;
     loop_.stopComputerMove();
+    // The side that resigns loses: against the computer always the human, between two players
+    // the side to move.
     const bool playerResigns = game.enginePlay || playerToMove(game);
-    const std::string text = playerResigns ? "Player Resigns" : "Player2 Resigns";
-    // The side that resigns loses: against the computer always the human.
-    bool whiteLoses = game.playerWhite;
-    if (!game.enginePlay)
-        whiteLoses = game.moveTop() % 2 == 0;
-    return loop_.endGame(platform::localized(text), whiteLoses ? "1" : "0");
+    return loop_.endGame(playerResigns ? GameResult::PlayerResigns : GameResult::Player2Resigns);
 }
 
 } // namespace corvane::offline

@@ -1,6 +1,5 @@
 #include "offline/game_text.h"
 
-#include "chess/pgn_lines.h"
 #include "chess/variant.h"
 #include "chessboard/spoken_move.h"
 #include "platform/pgn_date.h"
@@ -9,6 +8,7 @@
 
 #include "rules/make_move.h"
 #include "rules/move_text.h"
+#include "rules/pgn_export.h"
 #include "rules/san_writer.h"
 
 #include "platform/documents_file.h"
@@ -25,10 +25,7 @@ namespace corvane::offline {
 
 namespace {
 
-    std::string tag(std::string_view name, std::string_view value)
-    {
-        return "[" + std::string(name) + " \"" + std::string(value) + "\"]\n";
-    }
+    using rules::pgnTagLine;
 
     // The plies in SAN, each written from the position before it (pieces dropped, exploded or
     // castled in Chess960 stand where the game has them).
@@ -54,34 +51,21 @@ std::string_view levelName(int level)
     return names[std::clamp(level, 1, 14) - 1];
 }
 
-std::string_view resultText(std::string_view resultCode)
-{
-    if (resultCode == "0")
-        return "1-0";
-    if (resultCode == "1")
-        return "0-1";
-    if (resultCode == "2")
-        return "1/2-1/2";
-    return "*";
-}
-
 std::string pgnText(const OfflineGame& game, std::string_view date)
 {
     std::string text;
-    text += tag("Event",
+    text += pgnTagLine("Event",
         "Quorix " + std::string(game.ratingType()) + " " + std::string(levelName(game.maxDepth)));
-    text += tag("Site", "iPad");
-    text += tag("Date", date);
-    text += tag("Round", "-");
-    text += tag("White", game.whiteName);
-    text += tag("Black", game.blackName);
-    text += tag("Result", resultText(game.resultCode));
-    if (game.variant == Variant::Chess960) {
-        text += tag("SetUp", "1");
-        text += tag("FEN", game.getFRFen());
-    }
+    text += pgnTagLine("Site", "iPad");
+    text += pgnTagLine("Date", date);
+    text += pgnTagLine("Round", "-");
+    text += pgnTagLine("White", game.whiteName);
+    text += pgnTagLine("Black", game.blackName);
+    const std::string_view result = pgnResult(game.result, game.playerWhite);
+    text += pgnTagLine("Result", result);
+    text += rules::pgnSetUpTags(rules::startPosition(game.variant, game.startBoard()));
     if (const std::string_view variant = chess::pgnVariantName(game.variant); !variant.empty())
-        text += tag("Variant", variant);
+        text += pgnTagLine("Variant", variant);
     text += "\n";
     const std::vector<std::string> plies = sanPlies(game);
     std::string movetext;
@@ -92,9 +76,9 @@ std::string pgnText(const OfflineGame& game, std::string_view date)
             movetext += std::to_string(i / 2 + 1) + ". ";
         movetext += plies[i];
     }
-    text += chess::pgnLines(movetext);
-    text += "{" + game.gameNumber + "}\n";
-    text += std::string(resultText(game.resultCode)) + "\n";
+    text += rules::pgnLines(movetext);
+    text += "{" + std::string(resultText(game.result)) + "}\n";
+    text += std::string(result) + "\n";
     return text;
 }
 

@@ -17,13 +17,10 @@ inline constexpr std::string_view kSavedGamesFile = "zivududoza-quorixchess-save
 // levels outside 1..14 are read as the nearest one.
 std::string_view levelName(int level);
 
-// "1-0", "0-1", "1/2-1/2" for the result codes "0", "1", "2"; "*" for anything else.
-std::string_view resultText(std::string_view resultCode);
-
 // The PGN text of the game as other programs read it: tags (Event, Site, Date, Round, White,
 // Black, Result, SetUp and FEN for Chess960, Variant for all but chess), an empty line, the
-// plies in SAN with move numbers and check marks in lines under 80 columns, the result text as
-// a comment and the result. `date` is "yyyy.MM.dd".
+// plies in SAN with move numbers and check marks in lines under 80 columns, the result's text
+// ("Player Wins") as a comment and the result. `date` is "yyyy.MM.dd".
 std::string pgnText(const OfflineGame& game, std::string_view date);
 
 // Appends the PGN of a game of two or more plies and a CR LF to the saved-games file in

@@ -64,7 +64,7 @@ OfflineBoardRules::OfflineBoardRules(OfflineGame& game, std::function<bool()> co
 
 bool OfflineBoardRules::takesMoves() const
 {
-    return !computerBusy_() && game_.gameNumber.empty() && game_.moveTop() == game_.scrollMoveTop();
+    return !computerBusy_() && !game_.finished() && game_.moveTop() == game_.scrollMoveTop();
 }
 
 bool OfflineBoardRules::pickUp(int square)

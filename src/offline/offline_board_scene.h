@@ -9,7 +9,7 @@
 // player's name and clock, the engine's score and its line.
 #pragma once
 
-#include "chessboard/board_surroundings.h"
+#include "chessboard/board_picture.h"
 #include "offline/offline_board_layout.h"
 #include "offline/offline_board_text.h"
 #include "platform/color.h"

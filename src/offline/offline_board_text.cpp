@@ -35,6 +35,12 @@ namespace {
         return side.title.empty() ? side.name : side.name + "(" + side.title + ")";
     }
 
+    // How the game ended, in the user's words; empty while it goes on.
+    std::string shownResult(const OfflineGame& game)
+    {
+        return game.finished() ? platform::localized(resultText(game.result)) : std::string();
+    }
+
     // The material, the two blank fields the line keeps from the server's board and the variant.
     std::string materialAndVariant(const OfflineGame& game)
     {
@@ -88,7 +94,7 @@ namespace {
             TextKey::LastMove);
         add(nameWithTitle(top), WideRow::TopName, 0, TextKey::TopName);
         add(top.clock, WideRow::TopClock, 20, TextKey::TopClock);
-        add(game.gameNumber, WideRow::Result, 20, TextKey::None);
+        add(shownResult(game), WideRow::Result, 20, TextKey::None);
         add(top.rating, WideRow::TopRating, 0, TextKey::None);
         add(bottom.rating, WideRow::BottomRating, 0, TextKey::None);
         add(nameWithTitle(bottom), WideRow::BottomName, 0, TextKey::BottomName);
@@ -113,7 +119,7 @@ namespace {
         const Side bottom = sideOf(game, game.playerWhite);
         const std::string& last = game.lastMove();
 
-        std::string line = game.gameNumber + " " + materialAndVariant(game);
+        std::string line = shownResult(game) + " " + materialAndVariant(game);
         if (!last.empty())
             line += "   " + last;
         out.add(line, left, gameY, textSize, TextKey::GameString, frameAt(left, gameY, 150, 25));

@@ -5,7 +5,6 @@
 #include "rules/make_move.h"
 #include "rules/move_generation.h"
 #include "rules/move_text.h"
-#include "rules/position_fen.h"
 #include "rules/san_writer.h"
 
 #include <algorithm>
@@ -59,11 +58,6 @@ void OfflineGame::generateChess960FenBoard(const UniformRandom& random)
     useFenBoard = true;
 }
 
-std::string OfflineGame::getFRFen() const
-{
-    return rules::fenText(rules::startPosition(Variant::Chess960, fenBoard));
-}
-
 Board OfflineGame::startBoard() const
 {
     return useFenBoard ? fenBoard : chess::standardStartPosition();
@@ -91,8 +85,7 @@ void OfflineGame::startNewGame(const UniformRandom& random)
         useFenBoard = false;
     resetQuorixHash = true;
     outOfBook = false;
-    resultCode = "*";
-    gameNumber.clear();
+    result = GameResult::None;
     ++generation_;
     reloadMovesFromMoveList();
 }

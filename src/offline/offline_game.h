@@ -8,6 +8,7 @@
 // searches on a copy.
 #pragma once
 
+#include "offline/game_result.h"
 #include "offline/uniform_random.h"
 #include "rules/game_end.h"
 #include "rules/move.h"
@@ -59,10 +60,11 @@ public:
     std::string whiteELO, blackELO;
     std::string whiteClock = " ", blackClock = " ";
     std::string thinkingLine, thinkingScore;
-    // The result text of a finished game ("Player Wins", "Draw/Rep", ...); empty while it runs.
-    std::string gameNumber;
-    // "0" White won, "1" Black won, "2" drawn, "*" open.
-    std::string resultCode = "*";
+
+    // ---- The end ----
+    // How the game ended; GameResult::None while it runs.
+    GameResult result = GameResult::None;
+    bool finished() const { return result != GameResult::None; }
     // The engine's book had no move in this game.
     bool outOfBook = false;
 
@@ -80,8 +82,6 @@ public:
     Board fenBoard {};
     bool useFenBoard = false;
     void generateChess960FenBoard(const UniformRandom& random);
-    // The FEN of fenBoard for the saved game's "FEN" tag.
-    std::string getFRFen() const;
     // The board the game starts from, in White's order: fenBoard when useFenBoard is set, else
     // the normal start.
     Board startBoard() const;

@@ -6,11 +6,11 @@
 #include "offline/offline_game.h"
 #include "offline/result_decision.h"
 #include "rules/move_text.h"
+#include "rules/position_fen.h"
 
 #include "platform/localized.h"
 #include "platform/system_log.h"
 
-#include <algorithm>
 #include <chrono>
 
 namespace corvane::offline {
@@ -54,7 +54,7 @@ PlayLoop::PlayLoop(OfflineGame& game, const settings::SharedSettings& settings,
 bool PlayLoop::computerToMove() const
 {
     const bool whiteToMove = game_.moveTop() % 2 == 0;
-    return game_.enginePlay && game_.gameNumber.empty() && whiteToMove != game_.playerWhite;
+    return game_.enginePlay && !game_.finished() && whiteToMove != game_.playerWhite;
 }
 
 void PlayLoop::playSound(std::string_view name)
@@ -65,7 +65,7 @@ void PlayLoop::playSound(std::string_view name)
 
 void PlayLoop::playerMove(const rules::Move& move)
 {
-    if (busy_ || !game_.gameNumber.empty())
+    if (busy_ || game_.finished())
         return;
     const std::string text = rules::coordinateText(game_.position(), move);
     game_.truncateMoves(game_.scrollMoveTop());
@@ -84,7 +84,7 @@ void PlayLoop::playerMove(const rules::Move& move)
     }
     playSound("move");
     moveMade(opponentMoved);
-    if (!game_.gameNumber.empty())
+    if (game_.finished())
         return;
     if (game_.timedGame) {
         const bool playerNext = (game_.moveTop() % 2 == 0) == game_.playerWhite;
@@ -101,8 +101,8 @@ void PlayLoop::playerMove(const rules::Move& move)
 
 void PlayLoop::moveMade(bool opponentMoved)
 {
-    const std::string result = decideResult(game_, opponentMoved);
-    if (result.empty()) {
+    const GameResult result = decideResult(game_, opponentMoved);
+    if (result == GameResult::None) {
         listener_.announce(spokenMove());
         listener_.gameChanged();
         return;
@@ -110,13 +110,10 @@ void PlayLoop::moveMade(bool opponentMoved)
     endGame(result);
 }
 
-bool PlayLoop::endGame(std::string_view resultText, std::string_view resultCode)
+bool PlayLoop::endGame(GameResult result)
 {
-    if (!game_.gameNumber.empty())
+    if (!finishGame(game_, result))
         return false;
-    game_.gameNumber = std::string(resultText);
-    game_.resultCode = resultCode.empty() ? resultCodeFor(resultText, game_.playerWhite)
-                                          : std::string(resultCode);
     gameEnded();
     return true;
 }
@@ -134,7 +131,7 @@ void PlayLoop::gameEnded()
     releaseHashTable();
     playSound("gameend");
     const std::string move = spokenMove();
-    std::string said = platform::localized(game_.gameNumber);
+    std::string said = platform::localized(resultText(game_.result));
     if (!move.empty())
         said = move + ". " + said;
     if (!saved.empty())
@@ -199,18 +196,18 @@ std::pair<std::string, std::string> PlayLoop::shownThinking(const EngineReply& r
     return { trimmed(line), trimmed(reply.thinkingScore) };
 }
 
-void PlayLoop::playInsteadOfRefusedReply()
+void PlayLoop::endAfterRefusedReply()
 {
-    // The first legal move, a promotion making a queen.
-    const rules::MoveList& legal = game_.legalMoves();
-    const auto first = std::find_if(legal.begin(), legal.end(), [](const rules::Move& move) {
-        return move.promotion == 0 || move.promotion == chess::piece::whiteQueen;
-    });
-    if (first != legal.end() && game_.appendPly(*first))
+    // The engine searches by the game's rules, so with a legal move left this is its fault: it
+    // loses the game, as an engine does that answers no legal move, rather than have a move
+    // played for it that nobody chose.
+    if (!game_.legalMoves().empty()) {
+        endGame(winResult(true, game_.enginePlay));
         return;
-    std::string result = decideResult(game_, false);
+    }
+    const GameResult result = decideResult(game_, false);
     // A side to move without a move that no rule ends the game for cannot go on: a draw.
-    endGame(result.empty() ? "Stalemate" : result);
+    endGame(result == GameResult::None ? GameResult::Stalemate : result);
 }
 
 void PlayLoop::computerReplied(const EngineReply& reply)
@@ -228,11 +225,10 @@ void PlayLoop::computerReplied(const EngineReply& reply)
     case AppliedReply::stale:
         return;
     case AppliedReply::refused:
-        platform::systemLog("offline: the game refused the engine's reply " + reply.moveText);
-        playInsteadOfRefusedReply();
-        if (!game_.gameNumber.empty())
-            return;
-        break;
+        platform::systemLog("offline: the game refused the engine's reply \"" + reply.moveText
+            + "\" in " + rules::fenText(game_.position()));
+        endAfterRefusedReply();
+        return;
     case AppliedReply::resigned:
         // The engine gave up: the result names the human as the winner.
         gameEnded();
@@ -242,8 +238,8 @@ void PlayLoop::computerReplied(const EngineReply& reply)
     }
     if (game_.timedGame)
         stopComputerClock();
-    const std::string result = decideResult(game_, true);
-    if (!result.empty()) {
+    const GameResult result = decideResult(game_, true);
+    if (result != GameResult::None) {
         endGame(result);
         return;
     }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "offline/computer_move.h"
+#include "offline/game_result.h"
 #include "rules/move.h"
 
 #include "chessboard/board_sounds.h"
@@ -70,9 +71,9 @@ public:
     void playerMove(const rules::Move& move);
 
     void startComputerMove();
-    // The computer's reply arrived. A reply the game refuses (or none) never stalls the game:
-    // the computer then plays the first legal move the game lists, and with none the game ends
-    // with its result.
+    // The computer's reply arrived. A reply the game refuses (or none) never stalls the game and
+    // never makes a move nobody chose: while the computer has a legal move, it forfeits the game
+    // as if it had resigned (the human wins); without one the game ends with its result.
     void computerReplied(const EngineReply& reply);
     // Stops the search and forgets its reply.
     void stopComputerMove();
@@ -87,15 +88,16 @@ public:
     // Both clocks show the full period and White's runs from it (its tick not yet started).
     void setFullClocks();
 
-    // Ends an open game with the result text: its code, the saved game, the freed hash table,
-    // the sound and the announcement. False when the game was already over.
-    bool endGame(std::string_view resultText, std::string_view resultCode = {});
+    // Ends an open game with the result: the saved game, the freed hash table, the sound and the
+    // announcement. False when the game was already over.
+    bool endGame(GameResult result);
 
     void playSound(std::string_view name);
 
 private:
-    // Plays the first legal move of the computer's side, or ends the game when it has none.
-    void playInsteadOfRefusedReply();
+    // Ends the game after a reply the game refused: the computer forfeits it, or with no legal
+    // move the game has its own result.
+    void endAfterRefusedReply();
     void moveMade(bool opponentMoved);
     void gameEnded();
     // The engine's line and score as shown, or nothing when they are not to be shown.

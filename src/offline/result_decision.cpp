@@ -5,57 +5,41 @@
 
 namespace corvane::offline {
 
-std::string winText(bool playerWins, bool enginePlay)
+GameResult winResult(bool playerWins, bool enginePlay)
 {
     if (playerWins)
-        return "Player Wins";
-    return enginePlay ? "Quorix Wins" : "Player2 Wins";
+        return GameResult::PlayerWins;
+    return enginePlay ? GameResult::QuorixWins : GameResult::Player2Wins;
 }
 
-std::string decideResult(const OfflineGame& game, bool opponentMoved)
+GameResult decideResult(const OfflineGame& game, bool opponentMoved)
 {
     const rules::GameEnd end = rules::decideEnd(game.position(), game.legalMoves(),
         game.checkForRepDrawResult(), OfflineGame::ruleOptions());
     const bool moverWhite = !game.whiteToMove();
     switch (end.kind) {
     case rules::EndKind::none:
-        return {};
+        return GameResult::None;
     case rules::EndKind::checkmate:
     case rules::EndKind::variantWin:
-        return winText(opponentMoved != (end.whiteWins == moverWhite), game.enginePlay);
+        return winResult(opponentMoved != (end.whiteWins == moverWhite), game.enginePlay);
     case rules::EndKind::stalemate:
-        return "Stalemate";
+        return GameResult::Stalemate;
     case rules::EndKind::repetition:
-        return "Draw/Rep";
+        return GameResult::DrawByRepetition;
     case rules::EndKind::fiftyMoves:
-        return "Draw/50";
+        return GameResult::DrawByFiftyMoves;
     case rules::EndKind::material:
-        return "Draw/Material";
+        return GameResult::DrawByMaterial;
     }
-    return {};
+    return GameResult::None;
 }
 
-std::string resultCodeFor(std::string_view resultText, bool playerWhite)
+bool finishGame(OfflineGame& game, GameResult result)
 {
-    const auto endsWith = [&](std::string_view tail) {
-        return resultText.size() >= tail.size()
-            && resultText.substr(resultText.size() - tail.size()) == tail;
-    };
-    if (endsWith("Wins")) {
-        const bool whiteWon = (resultText.rfind("Player Wins", 0) == 0) == playerWhite;
-        return whiteWon ? "0" : "1";
-    }
-    if (resultText.rfind("Stalemate", 0) == 0 || resultText.rfind("Draw", 0) == 0)
-        return "2";
-    return "*";
-}
-
-bool finishGame(OfflineGame& game, std::string_view resultText)
-{
-    if (game.resultCode != "*")
+    if (game.result != GameResult::None)
         return false;
-    game.gameNumber = std::string(resultText);
-    game.resultCode = resultCodeFor(resultText, game.playerWhite);
+    game.result = result;
     return true;
 }
 

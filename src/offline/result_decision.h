@@ -1,7 +1,5 @@
 // Whether the offline game is over after a ply, by the rules of its variant as the rules core
-// decides them (the offline atomic without check), with the result
-// text ("Player Wins", "Quorix Wins", "Player2 Wins", "Stalemate", "Draw/Rep", "Draw/50",
-// "Draw/Material") and the result code ("0" White won, "1" Black won, "2" drawn).
+// decides them (the offline atomic without check), and with which result.
 // The mover is the side that made the last ply; the other side is now to move.
 //   Atomic: a side whose king exploded loses; a side with no legal move draws.
 //   Three Checks: the third check wins; mate and stalemate as in chess.
@@ -11,24 +9,20 @@
 // Every variant ends in a draw by threefold repetition or fifty moves.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "offline/game_result.h"
 
 namespace corvane::offline {
 
 class OfflineGame;
 
-// The result text when the shown position ends the game, else empty. `opponentMoved` is true
-// when the computer (or Player2) made the last ply.
-std::string decideResult(const OfflineGame& game, bool opponentMoved);
+// The result when the shown position ends the game, else GameResult::None. `opponentMoved` is
+// true when the computer (or Player2) made the last ply.
+GameResult decideResult(const OfflineGame& game, bool opponentMoved);
 
-// The result code a result text gives for the game's human colour ("2" for draws).
-std::string resultCodeFor(std::string_view resultText, bool playerWhite);
+// Writes a finished game's result. Returns true when the game was open before.
+bool finishGame(OfflineGame& game, GameResult result);
 
-// Writes a finished game's result text and code. Returns true when the game was open before.
-bool finishGame(OfflineGame& game, std::string_view resultText);
-
-// The text naming the winner: the human ("Player Wins") or the opponent.
-std::string winText(bool playerWins, bool enginePlay);
+// The result naming the winner: the human (PlayerWins) or the opponent.
+GameResult winResult(bool playerWins, bool enginePlay);
 
 } // namespace corvane::offline

@@ -1,9 +1,9 @@
 #include "openings/board_pgn_record.h"
 
-#include "chess/pgn_lines.h"
 #include "openings/move_notation.h"
 #include "platform/documents_file.h"
 #include "platform/localized.h"
+#include "rules/pgn_export.h"
 #include "rules/position_fen.h"
 #include "text/utf8.h"
 
@@ -13,17 +13,7 @@ namespace {
 
     constexpr std::size_t kNameLength = 20;
 
-    // A tag value with its backslashes and double quotes escaped.
-    std::string tagLine(std::string_view name, std::string_view value)
-    {
-        std::string line = "[" + std::string(name) + " \"";
-        for (const char c : value) {
-            if (c == '\\' || c == '"')
-                line.push_back('\\');
-            line.push_back(c);
-        }
-        return line + "\"]\n";
-    }
+    using rules::pgnTagLine;
 
     std::string openingName(const ExplorerGameState& game)
     {
@@ -32,31 +22,29 @@ namespace {
         return std::string(text::firstCharacters(game.openingCode(), kNameLength));
     }
 
-    bool standardStart(const ExplorerGameState& game)
+    // The position with the move number of `ply` plies after move 1 began.
+    rules::Position numbered(const ExplorerPosition& position, int ply)
     {
-        return game.startPosition().board() == chess::standardStartPosition()
-            && game.plyOnView() == game.scrollMoveTop();
+        rules::Position numbered = position.rules();
+        numbered.fullmoveNumber = ply / 2 + 1;
+        return numbered;
     }
 
 } // namespace
 
 std::string explorerFen(const ExplorerPosition& position, int ply)
 {
-    rules::Position numbered = position.rules();
-    numbered.fullmoveNumber = ply / 2 + 1;
-    return rules::fenText(numbered);
+    return rules::fenText(numbered(position, ply));
 }
 
 std::string boardPgnRecord(const ExplorerGameState& game, std::string_view date)
 {
     const std::string name = openingName(game);
-    std::string record = tagLine("Event", "OpeningTree") + tagLine("Site", "iPad")
-        + tagLine("Date", date) + tagLine("Round", "-") + tagLine("White", name)
-        + tagLine("Black", name) + tagLine("Result", "*");
     const int startPly = game.plyOnView() - game.scrollMoveTop();
-    if (!standardStart(game))
-        record
-            += tagLine("SetUp", "1") + tagLine("FEN", explorerFen(game.startPosition(), startPly));
+    const std::string record = pgnTagLine("Event", "OpeningTree") + pgnTagLine("Site", "iPad")
+        + pgnTagLine("Date", date) + pgnTagLine("Round", "-") + pgnTagLine("White", name)
+        + pgnTagLine("Black", name) + pgnTagLine("Result", "*")
+        + rules::pgnSetUpTags(numbered(game.startPosition(), startPly));
     std::string movetext;
     ExplorerPosition position = game.startPosition();
     for (int i = 0; i < game.scrollMoveTop(); ++i) {
@@ -71,7 +59,7 @@ std::string boardPgnRecord(const ExplorerGameState& game, std::string_view date)
         movetext += sanText(position, *move) + " ";
         position.play(*move);
     }
-    return record + "\n" + chess::pgnLines(movetext + "*");
+    return record + "\n" + rules::pgnLines(movetext + "*");
 }
 
 BoardSave saveBoardToPgn(const ExplorerGameState& game, const std::filesystem::path& documents,

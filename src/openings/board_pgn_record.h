@@ -2,8 +2,9 @@
 // "openings-user-games.pgn" in the documents folder. The record has seven tag lines (the
 // opening's name, cut to 20 characters, stands for both players), an empty line, and the moves
 // in SAN with their check marks, in lines under 80 columns: "1. e4 e5 2. Nf3 *", as other
-// programs read PGN. Tag values are escaped as PGN asks; a line that starts from a PGN game's
-// own position also gets its SetUp and FEN tags, so that the record replays as it was saved.
+// programs read PGN. Tag values are escaped as PGN asks; a line whose start differs from the
+// standard start in any field (a PGN game's own position, castling rights, an en-passant square,
+// the clocks) also gets its SetUp and FEN tags, so that the record replays as it was saved.
 #pragma once
 
 #include "openings/explorer_game_state.h"

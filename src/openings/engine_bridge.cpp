@@ -133,11 +133,17 @@ void EngineBridge::stopAnalysis()
 
 bool EngineBridge::updateForBoardChange(int mode, std::string_view text)
 {
-    if (!settings_.analysisStarted())
+    const auto change = static_cast<BoardChange>(mode);
+    const bool known = change >= BoardChange::stop && change <= BoardChange::position;
+    if (!settings_.analysisStarted()) {
+        if (known)
+            forgetPosition();
         return false;
-    switch (static_cast<BoardChange>(mode)) {
+    }
+    switch (change) {
     case BoardChange::stop:
         stopAnalysis();
+        forgetPosition();
         return true;
     case BoardChange::move:
         if (!isEngineMoveText(text) || !append({ std::string(text) }))
@@ -210,6 +216,7 @@ void EngineBridge::fail(const std::string& failure)
     settings_.setAnalysisStarted(false);
     if (display_) {
         display(failure);
+        failureShown_ = true;
         display_->analysisStopped();
     }
 }
@@ -217,7 +224,14 @@ void EngineBridge::fail(const std::string& failure)
 void EngineBridge::display(const std::string& text)
 {
     shown_ = text;
+    failureShown_ = false;
     display_->showAnalysisText(text);
+}
+
+void EngineBridge::forgetPosition()
+{
+    if (display_ && !failureShown_ && !shown_.empty())
+        display("");
 }
 
 void EngineBridge::poll()

@@ -7,9 +7,10 @@
 // At checkmate or stalemate the display says so and the engine's output is not shown until the
 // position changes, since any line still to come belongs to the position before; the same when
 // the engine refuses the position it was handed, where the display shows the engine's reason. A
-// new position drops what the display showed of the one before. Every text from
-// a game is checked before it is written (engine_input_text.h); a batch holding one that fails
-// is dropped whole. A file refused or a write that fails stops the analysis and shows what
+// new position drops what the display showed of the one before: a running analysis starts on it,
+// and a stopped one (or a stop that comes with the change) leaves the display empty, so no
+// verdict or line outlives its position. Every text from a game is checked before it is written
+// (engine_input_text.h); a batch holding one that fails is dropped whole. A file refused or a write that fails stops the analysis and shows what
 // failed and where in the panel. Everything runs on the main thread.
 #pragma once
 
@@ -74,8 +75,8 @@ public:
     void startAnalysis();
     // Appends "exit" when an analysis runs; the engine stays, idle, for the next one.
     void stopAnalysis();
-    // Mode 0 to 3 as BoardChange, `text` being the move or the FEN; nothing unless an analysis
-    // runs, and nothing for another mode. False when nothing was written.
+    // Mode 0 to 3 as BoardChange, `text` being the move or the FEN; nothing is written unless an
+    // analysis runs, and nothing for another mode. False when nothing was written.
     bool updateForBoardChange(int mode, std::string_view text);
     // One poll of the output file.
     void poll();
@@ -101,6 +102,9 @@ private:
     void show(std::string_view line);
     // Shows `text` on the display (there must be one) and remembers it.
     void display(const std::string& text);
+    // The position shown changed while no analysis follows it: the display drops what it showed
+    // of the position before (a failure, which is about the files, stays).
+    void forgetPosition();
 
     settings::SharedSettings& settings_;
     xboard::EngineFiles files_;
@@ -110,6 +114,8 @@ private:
     std::function<AnalysedLine()> line_;
     AnalysisDisplay* display_ = nullptr;
     std::string shown_;
+    // shown_ says what failed, not anything of a position.
+    bool failureShown_ = false;
     xboard::EngineFileReader output_;
     // The position the engine was last handed; unknown (none) after a text the rules refuse,
     // until the next line or FEN, and an unknown position is never over.

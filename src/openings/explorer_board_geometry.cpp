@@ -1,6 +1,7 @@
 #include "openings/explorer_board_geometry.h"
 
 #include "chessboard/board_orientation.h"
+#include "chessboard/step_arrow_frame.h"
 
 #include <algorithm>
 
@@ -218,19 +219,8 @@ platform::ViewRect explorerArrowFrame(const ExplorerBoardGeometry& g, int arrow)
 {
     if (arrow < 1 || arrow > 4)
         return {};
-    const double s = kArrowBox;
-    const double left = g.arrowLeft[static_cast<std::size_t>(arrow - 1)];
-    const double top = g.arrowHeight - 8;
-    switch (arrow) {
-    case 1:
-        return { left - 20, top, s + 20, s + 8 };
-    case 2:
-        return { left - s / 2, top, 1.2 * s, s + 8 };
-    case 3:
-        return { left, top, 1.2 * s, s + 8 };
-    default:
-        return { left - 14, top, s + 24, s + 8 };
-    }
+    return chessboard::stepArrowFrame(
+        arrow, g.arrowLeft[static_cast<std::size_t>(arrow - 1)], g.arrowHeight - 8, kArrowBox);
 }
 
 platform::ViewRect explorerArrowTouch(const ExplorerBoardGeometry& g, int arrow)

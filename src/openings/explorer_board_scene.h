@@ -11,7 +11,7 @@
 
 #include "chess/board.h"
 #include "chessboard/board_colors.h"
-#include "chessboard/board_surroundings.h"
+#include "chessboard/board_picture.h"
 #include "openings/explorer_board_geometry.h"
 #include "openings/explorer_game_state.h"
 #include "platform/color.h"

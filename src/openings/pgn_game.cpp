@@ -4,6 +4,7 @@
 #include "openings/move_notation.h"
 #include "openings/pgn_movetext.h"
 #include "rules/position_fen.h"
+#include "text/trimmed_text.h"
 
 #include <algorithm>
 
@@ -84,12 +85,14 @@ std::string PgnGame::tagValue(std::string_view name) const
 
 std::string PgnGame::variant() const
 {
-    const std::string name = tagValue("Variant");
+    // Some programs pad the name inside its quotes: [Variant " Standard "].
+    const std::string value = tagValue("Variant");
+    const std::string_view name = text::trimmed(value);
     if (name.empty())
         return std::string(chess::pgnVariantName(savedVariant(tagValue("Event"))));
     const auto known = chess::variantFromPgnName(name);
     if (!known)
-        return name;
+        return std::string(name);
     return std::string(chess::pgnVariantName(*known));
 }
 

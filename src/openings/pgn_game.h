@@ -30,10 +30,10 @@ public:
     std::string tagValue(std::string_view name) const;
 
     // The variant the game is of, by the name other programs give it ("Crazyhouse", "Chess960",
-    // "Three-check" also for a tag "Three checks"); a tag of a variant this program does not
-    // know comes back as written. Empty for normal chess (no tag, or "Standard", "Chess",
-    // "Normal", "From Position"). Without a tag, the variant of an event "Quorix <variant>
-    // <level>".
+    // "Three-check" also for a tag "Three checks"), blanks around the name inside the quotes
+    // aside; a tag of a variant this program does not know comes back as written. Empty for
+    // normal chess (no tag, or "Standard", "Chess", "Normal", "From Position"). Without a tag,
+    // the variant of an event "Quorix <variant> <level>".
     std::string variant() const;
 
     // The position the game starts from; none for another variant's game and when its FEN

@@ -85,7 +85,8 @@ std::vector<std::string> pgnMoveTokens(std::string_view text)
             word.remove_prefix(digits);
         while (!word.empty() && word.front() == '.')
             word.remove_prefix(1);
-        if (word.empty() || onlyMarks(word) || word == "e.p.")
+        // "e.p." or "ep" after an en-passant capture only says what it was.
+        if (word.empty() || onlyMarks(word) || word == "e.p." || word == "ep")
             continue;
         tokens.emplace_back(word);
     }

@@ -17,6 +17,8 @@ namespace {
         return std::string(text::displayText(bytes, scratch));
     }
 
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
     std::size_t endOfLine(std::string_view text, std::size_t from)
     {
         const std::size_t end = text.find('\n', from);
@@ -95,8 +97,12 @@ namespace {
     private:
         std::size_t header(std::string_view text, std::size_t i)
         {
-            if (text::isBlank(text[i]))
+            // A NUL, or the byte-order mark of a file joined to the end of another, stands
+            // between games as a blank does: it is no game of its own.
+            if (text::isBlank(text[i]) || text[i] == '\0')
                 return i + 1;
+            if (text.substr(i, kByteOrderMark.size()) == kByteOrderMark)
+                return i + kByteOrderMark.size();
             // A comment before a game's first tag speaks of the file, not of a game.
             if (text[i] == '{' && tags_.empty()) {
                 const std::size_t close = text.find('}', i);
@@ -176,7 +182,9 @@ namespace {
 
     std::string_view withoutByteOrderMark(std::string_view text)
     {
-        return text.substr(0, 3) == "\xEF\xBB\xBF" ? text.substr(3) : text;
+        return text.substr(0, kByteOrderMark.size()) == kByteOrderMark
+            ? text.substr(kByteOrderMark.size())
+            : text;
     }
 
     // Blocks of a stream are read this large, and larger while one game fills them.

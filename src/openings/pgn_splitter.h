@@ -4,7 +4,8 @@
 // middle of a game still gives that game. Brackets inside brace or ";" comments and "%" escape
 // lines belong to them and split nothing; a comment before a game's first tag is the file's
 // and is dropped. Movetext without tags is a game of its own. Each game's bytes are read as
-// UTF-8 when they are valid UTF-8, else as Latin-1; a byte-order mark at the start is skipped.
+// UTF-8 when they are valid UTF-8, else as Latin-1; a byte-order mark at the start is skipped,
+// and so are a byte-order mark or a NUL between games.
 // A stream is read a block at a time, so no more of its text is held than the game being read.
 #pragma once
 

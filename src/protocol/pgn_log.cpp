@@ -1,9 +1,9 @@
 #include "protocol/pgn_log.h"
 
-#include "chess/pgn_lines.h"
 #include "platform/documents_file.h"
 #include "platform/system_log.h"
 #include "protocol/guest_names.h"
+#include "rules/pgn_export.h"
 #include "session/chat_type.h"
 
 namespace corvane::protocol {
@@ -59,7 +59,7 @@ PgnLogEntry pgnLogEntry(const Datagram& d, std::string_view whoAmI, bool guest)
         // The names are replaced before the line is measured.
         const std::string line
             = guest ? replaceWholeWord(field, whoAmI, getGuestUser(whoAmI)) : std::string(field);
-        text += chess::pgnLines(line, "\r\n");
+        text += rules::pgnLines(line, "\r\n");
     }
     std::string fileName;
     if (!userGame)

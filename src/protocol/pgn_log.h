@@ -2,8 +2,9 @@
 // appended in one write, with CRLF line ends, to a file in the documents folder chosen by who
 // played: the member's own file, the guest file, the training-bot file, or the file of every
 // other game. A guest's handle is replaced, as a whole word, by an anonymous name. A movetext
-// line longer than PGN's 79 columns is broken at its blanks; the server's moves, with their
-// check marks, are written as it sent them. A log that cannot be written (a link or a folder in
+// line longer than PGN's 79 columns is broken at its blanks, never inside a ";" comment, which
+// runs to the line's end; the server's moves, with their check marks, are written as it sent
+// them. A log that cannot be written (a link or a folder in
 // its place, a read-only folder) is not written, and the main console says what failed and where.
 #pragma once
 

@@ -51,6 +51,14 @@ template <class F> decltype(auto) withVariant(Variant variant, F&& f)
     return f(std::integral_constant<Variant, Variant::chess> {});
 }
 
+// Where a user's rules deliberately differ from the variant's, named as the rules core names them
+// (rules/variant_rules.h). The offline game's atomic has no check: every move the men can make is
+// legal (a king may capture, a king may be left attacked or exploded), and the side whose king is
+// gone loses, the side that takes or explodes the other king winning even when its own goes too.
+struct RuleOptions {
+    bool atomicWithoutCheck = false;
+};
+
 // What a search hands back beside its score and move squares.
 enum class EngineOutcome { move, resign, noMove };
 

@@ -1,7 +1,8 @@
 // Static evaluation of normal chess, Chess960, three-check and crazyhouse: material,
 // piece-square tables, bishop and rook mobility, rook files, king shelter scaled by the other
 // side's attacking material; crazyhouse adds the hands, open lines and attackers near each king.
-// Scores are the engine's view for side 0 and negated for side 1.
+// Scores are the engine's view for side 0 and negated for side 1. A position of chess or Chess960
+// drawn on material (no pawn, at most a knight or a bishop a side) scores 0.
 #include "quorix/evaluation.h"
 
 #include "quorix/evaluation_tables.h"
@@ -145,11 +146,15 @@ namespace {
 template <bool ThreeCheck> int evaluateNormal(const Position& pos, const GamePhase& phase, int side)
 {
     int ownPawns[10] = {}, oppPawns[10] = {};
+    int pawns = 0;
     for (int s = 1; s <= 64; ++s) {
-        if (pos.board[s] == 1)
+        if (pos.board[s] == 1) {
             ++ownPawns[fileOf(s)];
-        else if (pos.board[s] == 7)
+            ++pawns;
+        } else if (pos.board[s] == 7) {
             ++oppPawns[fileOf(s)];
+            ++pawns;
+        }
     }
     int S = 0, Me = 0, Mo = 0, engineKing = 0, opponentKing = 0;
     for (int f = 1; f <= 8; ++f) {
@@ -224,6 +229,12 @@ template <bool ThreeCheck> int evaluateNormal(const Position& pos, const GamePha
                 break;
             }
         }
+    }
+    // Neither side has more than a knight or a bishop beside its king: the game is drawn on
+    // material (three-check goes on to its checks).
+    if constexpr (!ThreeCheck) {
+        if (pawns == 0 && Me <= 250 && Mo <= 250)
+            return 0;
     }
     if (phase.endgame == 0) {
         if (engineKing) {

@@ -58,8 +58,6 @@ std::uint64_t explodeCapture(
         ex.saved[t] = code;
         pos.board[t] = 0;
     }
-    if (ex.ownKingExploded == 1)
-        ex.enemyKingExploded = 0;
     return key;
 }
 

@@ -14,7 +14,8 @@ struct Explosion {
     int saved[65];
     // 2: the capturer was the mover's king; 1: the mover's king stood next to the capture.
     int ownKingExploded;
-    // 1: the other king stood next to the capture (cleared when the mover's king stood there).
+    // 1: the other king stood next to the capture. With check a move that explodes the mover's
+    // own king is not played, so this counts only without it.
     int enemyKingExploded;
 };
 

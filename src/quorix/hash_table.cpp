@@ -1,4 +1,4 @@
-// Transposition table sizing, freeing and emptying.
+// Transposition table sizing, freeing and its generations.
 #include "quorix/hash_table.h"
 
 #include <cstdlib>
@@ -11,6 +11,15 @@ namespace {
     // More than this many units would not be a sensible request; refusing it keeps the size
     // computation far from overflow.
     constexpr int kMaxUnits = 4096;
+
+    // Spreads the bits of a generation number over the whole word (the finaliser of
+    // SplitMix64), so that the tags of two generations share no pattern with the keys.
+    std::uint64_t mixed(std::uint64_t n)
+    {
+        n = (n ^ (n >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        n = (n ^ (n >> 27)) * 0x94d049bb133111ebULL;
+        return n ^ (n >> 31);
+    }
 } // namespace
 
 HashTable::~HashTable()
@@ -24,7 +33,7 @@ bool HashTable::resize(int units)
     if (units < 1 || units > kMaxUnits)
         return false;
     size_ = kEntriesPerUnit * static_cast<std::uint64_t>(units);
-    slots_ = static_cast<HashEntry*>(std::malloc(size_ * sizeof(HashEntry)));
+    slots_ = static_cast<HashEntry*>(std::calloc(size_, sizeof(HashEntry)));
     if (slots_ == nullptr)
         return false;
     clear();
@@ -39,10 +48,7 @@ void HashTable::release()
 
 void HashTable::clear()
 {
-    if (slots_ == nullptr)
-        return;
-    for (std::uint64_t i = 0; i < size_; ++i)
-        slots_[i] = HashEntry { 0, 70, 70, 0, 0, 0 };
+    salt_ = mixed(++generation_);
 }
 
 } // namespace corvane::quorix

@@ -128,8 +128,8 @@ template <bool Chess960>
 void Search::orderHashMoveFirst(std::uint64_t key, MoveList& list, int& found) const
 {
     found = 0;
-    const HashEntry* entry = table.probe(key);
-    if (entry == nullptr || entry->key != key || entry->bound == -1 || Chess960 || list.count < 1)
+    const HashEntry* entry = table.find(key);
+    if (entry == nullptr || entry->bound == -1 || Chess960 || list.count < 1)
         return;
     for (int k = 1; k <= list.count; ++k) {
         if (list.from[k] == entry->from && list.to[k] == entry->to) {

@@ -16,9 +16,10 @@ QuorixEngine::QuorixEngine(std::shared_ptr<const EngineBooks> books)
 
 QuorixEngine::~QuorixEngine() = default;
 
-void QuorixEngine::setVariant(Variant variant)
+void QuorixEngine::setVariant(Variant variant, RuleOptions options)
 {
     variant_ = variant;
+    options_ = options;
 }
 
 bool QuorixEngine::setHashSize(int units)
@@ -83,7 +84,7 @@ SearchResult QuorixEngine::search(SearchTicket ticket, const ProgressCallback& p
 SearchResult QuorixEngine::search(
     SearchTicket ticket, const SearchLimits& limits, const ProgressCallback& progress)
 {
-    return search_->run(root_, variant_, limits, history_, drawSeed(), progress, ticket);
+    return search_->run(root_, variant_, limits, history_, drawSeed(), progress, ticket, options_);
 }
 
 void QuorixEngine::stop(SearchTicket ticket)

@@ -36,7 +36,8 @@ public:
     QuorixEngine(const QuorixEngine&) = delete;
     QuorixEngine& operator=(const QuorixEngine&) = delete;
 
-    void setVariant(Variant variant);
+    // The variant and the ways the user's rules differ from it (none by default).
+    void setVariant(Variant variant, RuleOptions options = {});
     Variant variant() const { return variant_; }
     // The level of the offline game, which gives search() its limits.
     void setLevel(const LevelRequest& level) { level_ = level; }
@@ -86,6 +87,7 @@ private:
 
     std::shared_ptr<const EngineBooks> books_;
     Variant variant_ = Variant::chess;
+    RuleOptions options_;
     LevelRequest level_;
     std::uint64_t seed_ = 0;
     Position root_;

@@ -159,10 +159,12 @@ void Search::keepLegalAtomicRootMoves(MoveList& list)
     list.count = kept;
 }
 
-template <Variant V> bool Search::chooseOnlyLegalMove()
+template <Variant V, bool WithoutCheck> bool Search::chooseOnlyLegalMove()
 {
     MoveList& list = plyMoves[1];
-    if constexpr (V == Variant::atomic) {
+    if constexpr (V == Variant::atomic && WithoutCheck) {
+        generateBoardMoves(pos, list, true, pos.enPassantMarks, false);
+    } else if constexpr (V == Variant::atomic) {
         generateAtomicMoves(pos, list, true, pos.enPassantMarks);
         keepLegalAtomicRootMoves(list);
     } else if constexpr (V == Variant::giveaway || V == Variant::losers) {
@@ -200,6 +202,7 @@ template bool Search::chooseOnlyLegalMove<Variant::chess>();
 template bool Search::chooseOnlyLegalMove<Variant::chess960>();
 template bool Search::chooseOnlyLegalMove<Variant::crazyhouse>();
 template bool Search::chooseOnlyLegalMove<Variant::atomic>();
+template bool Search::chooseOnlyLegalMove<Variant::atomic, true>();
 template bool Search::chooseOnlyLegalMove<Variant::threeCheck>();
 template bool Search::chooseOnlyLegalMove<Variant::losers>();
 template bool Search::chooseOnlyLegalMove<Variant::giveaway>();

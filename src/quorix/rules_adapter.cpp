@@ -36,6 +36,11 @@ namespace {
 
 } // namespace
 
+RuleOptions engineRuleOptions(const rules::RuleOptions& options)
+{
+    return { .atomicWithoutCheck = options.atomicWithoutCheck };
+}
+
 Variant engineVariant(chess::Variant variant)
 {
     switch (variant) {

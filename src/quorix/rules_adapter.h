@@ -8,11 +8,14 @@
 #include "quorix/game_history.h"
 #include "quorix/position.h"
 #include "rules/position.h"
+#include "rules/variant_rules.h"
 
 namespace corvane::quorix {
 
 // The engine's variant for a core variant.
 Variant engineVariant(chess::Variant variant);
+// The engine's form of the ways a user's rules differ from the variant's.
+RuleOptions engineRuleOptions(const rules::RuleOptions& options);
 
 GamePosition gamePositionOf(const rules::Position& position);
 

@@ -33,12 +33,13 @@ public:
     Search& operator=(const Search&) = delete;
 
     // Searches `root` (the engine to move) with key tables drawn from `keySeed`, as the search
-    // with `ticket` (without one it takes a new ticket as it starts). A search whose ticket was
-    // stopped before it started runs no iteration. Against the clock (limits not infinite) a
-    // single legal move is played at once, without a search.
+    // with `ticket` (without one it takes a new ticket as it starts), by the variant's rules as
+    // `options` change them. A search whose ticket was stopped before it started runs no
+    // iteration. Against the clock (limits not infinite) a single legal move is played at once,
+    // without a search.
     SearchResult run(const Position& root, Variant variant, const SearchLimits& limits,
         const GameHistory& history, std::uint64_t keySeed, const ProgressCallback& progress,
-        SearchTicket ticket = {});
+        SearchTicket ticket = {}, RuleOptions options = {});
     // Any thread: see search_ticket.h.
     SearchTicket reserveTicket() { return tickets.next(); }
     void stop(SearchTicket ticket) { tickets.stop(ticket); }
@@ -50,7 +51,9 @@ public:
 
 private:
     // ---- Driver ----
-    template <Variant V> void runIterations(const ProgressCallback& progress, SearchResult& out);
+    // WithoutCheck: atomic as the offline game plays it (RuleOptions::atomicWithoutCheck).
+    template <Variant V, bool WithoutCheck>
+    void runIterations(const ProgressCallback& progress, SearchResult& out);
     void reportIteration(int score, const ProgressCallback& progress);
     void startMoveClock();
     void clockTest();
@@ -84,9 +87,11 @@ private:
     template <bool Losers> int scoreGiveawayLeaf(int alpha, int beta, int ply, const int marks[65]);
     int pickGiveawayRootMove(MoveList& list, int aborted, int abortIndex, int depth);
 
-    // ---- Atomic ----
+    // ---- Atomic (WithoutCheck: RuleOptions::atomicWithoutCheck) ----
+    template <bool WithoutCheck>
     int searchAtomic(int alpha, int beta, int depth, int ply, const int marks[65], int counts[65],
         std::uint64_t key, int inCheck, int extended, int epFlag, int inNull);
+    template <bool WithoutCheck>
     int quiesceAtomic(int alpha, int beta, int level, int ply, const int marks[65], int counts[65],
         std::uint64_t key, int inNull, int epFlag);
     int orderBestCaptureNext(MoveList& list, int ply, int i, const int counts[65]);
@@ -103,8 +108,9 @@ private:
     void keepLegalRootMoves(MoveList& list);
     void keepLegalAtomicRootMoves(MoveList& list);
     // When the engine has exactly one legal move (captures being compulsory in giveaway and
-    // losers), chooses it as the search's move and answers true.
-    template <Variant V> bool chooseOnlyLegalMove();
+    // losers, every move the men can make in atomic without check), chooses it as the search's
+    // move and answers true.
+    template <Variant V, bool WithoutCheck = false> bool chooseOnlyLegalMove();
     // Copies row ply + 1 of the principal-variation table behind the move at [ply][ply].
     void recordPv(int ply, int from, int to);
     bool repeatsHistory() const;

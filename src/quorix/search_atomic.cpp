@@ -1,7 +1,9 @@
 // Atomic chess: every capture explodes, removing the capturing piece and every piece but a pawn
 // on the eight squares around the capture square. A player whose king explodes loses; one who
 // explodes the other king wins. Negamax alpha-beta with table, null move, check extension and
-// killers, and a capture search with explosions.
+// killers, and a capture search with explosions. Without check (the offline game's atomic, the
+// WithoutCheck forms) every move the men can make is legal, a side is stalemated only without
+// one, and taking or exploding the other king wins even when the own king goes too.
 #include "quorix/search.h"
 
 #include "quorix/explosion.h"
@@ -41,6 +43,7 @@ int Search::isQuietThreatToKing(int from, int to, int captured, int standPat) co
     }
 }
 
+template <bool WithoutCheck>
 int Search::searchAtomic(int alpha, int beta, int depth, int ply, const int marks[65],
     int counts[65], std::uint64_t key, int inCheck, int extended, int epFlag, int inNull)
 {
@@ -57,8 +60,7 @@ int Search::searchAtomic(int alpha, int beta, int depth, int ply, const int mark
         return std::clamp(evaluateAtomic(pos, phase, (ply + 1) % 2), alpha, beta);
     // 4. Table probe.
     if (ply >= 2 && !inNull && beta != 10000 && alpha != -10000) {
-        if (const HashEntry* entry = table.probe(key);
-            entry && entry->key == key && entry->depth >= depth) {
+        if (const HashEntry* entry = table.find(key); entry && entry->depth >= depth) {
             int score = entry->score;
             if (entry->bound == 1 && score >= beta)
                 return beta;
@@ -80,20 +82,27 @@ int Search::searchAtomic(int alpha, int beta, int depth, int ply, const int mark
         && beta != -10000 && beta != 10000) {
         std::uint64_t nullKey = key ^ keys.sideKey ^ (epFlag == 1 ? keys.enPassantKey : 0);
         int d = depth - 3;
-        int score = d >= 1
-            ? -searchAtomic(-beta, -alpha, d, ply + 1, childMarks, counts, nullKey, 0, 0, 0, 1)
-            : -quiesceAtomic(-beta, -alpha, 0, ply + 1, childMarks, counts, nullKey, 1, 0);
+        int score = d >= 1 ? -searchAtomic<WithoutCheck>(
+                        -beta, -alpha, d, ply + 1, childMarks, counts, nullKey, 0, 0, 0, 1)
+                           : -quiesceAtomic<WithoutCheck>(
+                               -beta, -alpha, 0, ply + 1, childMarks, counts, nullKey, 1, 0);
         if (score >= beta && score >= -7399 && score <= 7399)
             return beta;
     }
     // 6. Moves.
     MoveList& list = plyMoves[ply];
-    const bool stalemated = generateAtomicMoves(pos, list, engineToMove, marks);
-    // The short-list pre-check knows nothing of explosions; the root decides by atomic rules.
-    if (ply == 1)
-        keepLegalAtomicRootMoves(list);
-    else if (stalemated)
-        return 0;
+    if constexpr (WithoutCheck) {
+        generateBoardMoves(pos, list, engineToMove, marks, false);
+        if (ply >= 2 && list.count == 0)
+            return 0;
+    } else {
+        const bool stalemated = generateAtomicMoves(pos, list, engineToMove, marks);
+        // The short-list pre-check knows nothing of explosions; the root decides by atomic rules.
+        if (ply == 1)
+            keepLegalAtomicRootMoves(list);
+        else if (stalemated)
+            return 0;
+    }
     const int kingSquare = pos.findPiece(engineToMove ? 12 : 6);
     const bool noMoves = list.count == 0;
     if (ply == 1)
@@ -106,8 +115,8 @@ int Search::searchAtomic(int alpha, int beta, int depth, int ply, const int mark
         if (ply >= 2 && ordering) {
             int found = 0;
             if (i == 1) {
-                const HashEntry* entry = table.probe(key);
-                if (entry && entry->key == key && entry->from != 70)
+                const HashEntry* entry = table.find(key);
+                if (entry && entry->from != 70)
                     orderHashMoveFirst<false>(key, list, found);
             }
             if (!found)
@@ -117,7 +126,7 @@ int Search::searchAtomic(int alpha, int beta, int depth, int ply, const int mark
             orderPreviousBestFirst(list);
         const int from = list.from[i], to = list.to[i];
         const int mover = pos.board[from];
-        if (ply == 1 && (mover == 6 || mover == 12) && pos.board[to] != 0) {
+        if (!WithoutCheck && ply == 1 && (mover == 6 || mover == 12) && pos.board[to] != 0) {
             rootScores[depth][i] = -20000;
             continue;
         }
@@ -140,32 +149,34 @@ int Search::searchAtomic(int alpha, int beta, int depth, int ply, const int mark
         if (captured || (pawn && column(from) != column(to))) {
             exploded = true;
             childKey = explodeCapture(pos, keys, to, engineToMove, ex, childKey);
-            if (ex.ownKingExploded) {
-                outcome = -1;
-                score = ex.ownKingExploded == 2 ? ply - 9000 : ply - 8000;
-            } else if (ex.enemyKingExploded) {
+            if (ex.enemyKingExploded && (WithoutCheck || !ex.ownKingExploded)) {
                 outcome = 1;
                 score = 7500 - ply;
+            } else if (ex.ownKingExploded) {
+                outcome = -1;
+                score = ex.ownKingExploded == 2 ? ply - 9000 : ply - 8000;
             }
         }
         const int givesCheck = kingSquare ? pos.isKingAttacked(kingSquare) : 0;
         const bool enemyKingTaken = captured == (engineToMove ? 12 : 6);
         if (!aborted() && outcome == 0 && !enemyKingTaken) {
             if (givesCheck && !extended && kAtomicCheckLevel <= ply)
-                score = -searchAtomic(-beta, -alpha, depth, ply + 1, childMarks, counts, childKey,
-                    1, 1, childEp, inNull);
+                score = -searchAtomic<WithoutCheck>(-beta, -alpha, depth, ply + 1, childMarks,
+                    counts, childKey, 1, 1, childEp, inNull);
             else if (depth >= 2)
-                score = -searchAtomic(-beta, -alpha, depth - 1, ply + 1, childMarks, counts,
-                    childKey, givesCheck, 0, childEp, inNull);
+                score = -searchAtomic<WithoutCheck>(-beta, -alpha, depth - 1, ply + 1, childMarks,
+                    counts, childKey, givesCheck, 0, childEp, inNull);
             else
-                score = -quiesceAtomic(
+                score = -quiesceAtomic<WithoutCheck>(
                     -beta, -alpha, 0, ply + 1, childMarks, counts, childKey, inNull, childEp);
         }
         const bool ownKingSafe = !exploded || ex.ownKingExploded == 0;
+        // Taking the other king wins; with check only a move that keeps the own king is played.
+        const bool takesKing = enemyKingTaken && (WithoutCheck || ownKingSafe);
         if (ply == 1) {
             if (history->size() >= 1 && repeatsHistory())
                 score = 0;
-            if (enemyKingTaken && ownKingSafe)
+            if (takesKing)
                 score = 10000;
         }
         if (aborted() && abortIndex == 0)
@@ -188,7 +199,7 @@ int Search::searchAtomic(int alpha, int beta, int depth, int ply, const int mark
             killer1To[ply] = to;
         }
         if (!aborted()) {
-            if (ply >= 2 && (outcome == 1 || enemyKingTaken) && ownKingSafe)
+            if (ply >= 2 && (outcome == 1 || takesKing))
                 return 7500;
             if (score > alpha) {
                 alpha = score;
@@ -227,6 +238,7 @@ int Search::searchAtomic(int alpha, int beta, int depth, int ply, const int mark
     return alpha < -7400 ? alpha + 1 : alpha;
 }
 
+template <bool WithoutCheck>
 int Search::quiesceAtomic(int alpha, int beta, int level, int ply, const int marks[65],
     int counts[65], std::uint64_t key, int inNull, int)
 {
@@ -238,8 +250,7 @@ int Search::quiesceAtomic(int alpha, int beta, int level, int ply, const int mar
     if (alpha < -7400 && alpha != -10000)
         alpha -= 1;
     if (level == 0 && beta != 10000 && alpha != -10000 && !inNull) {
-        if (const HashEntry* entry = table.probe(key);
-            entry && entry->key == key && entry->depth >= 0) {
+        if (const HashEntry* entry = table.find(key); entry && entry->depth >= 0) {
             int score = entry->score;
             if (entry->bound == 0)
                 return std::clamp(score, alpha, beta);
@@ -275,13 +286,13 @@ int Search::quiesceAtomic(int alpha, int beta, int level, int ply, const int mar
         if (captured) {
             exploded = true;
             explodeCapture(pos, keys, to, engineToMove, ex, key);
-            if (ex.ownKingExploded) {
-                outcome = -1;
-                score = ex.ownKingExploded == 2 ? ply - 9000 : ply - 8000;
-                scored = true;
-            } else if (ex.enemyKingExploded) {
+            if (ex.enemyKingExploded && (WithoutCheck || !ex.ownKingExploded)) {
                 outcome = 1;
                 score = 7500 - ply;
+                scored = true;
+            } else if (ex.ownKingExploded) {
+                outcome = -1;
+                score = ex.ownKingExploded == 2 ? ply - 9000 : ply - 8000;
                 scored = true;
             }
         }
@@ -290,7 +301,7 @@ int Search::quiesceAtomic(int alpha, int beta, int level, int ply, const int mar
         if (searchIt && outcome == 0 && ownKingSafe && !enemyKingTaken) {
             if (captured)
                 ++counts[to];
-            score = -quiesceAtomic(
+            score = -quiesceAtomic<WithoutCheck>(
                 -beta, -best, level - 1, ply + 1, kNoMarks, counts, key, inNull, 0);
             if (captured)
                 --counts[to];
@@ -302,7 +313,7 @@ int Search::quiesceAtomic(int alpha, int beta, int level, int ply, const int mar
         pos.board[to] = captured;
         if (promoted)
             pos.board[from] = engineToMove ? 1 : 7;
-        if (!aborted() && ownKingSafe && (outcome == 1 || enemyKingTaken))
+        if (!aborted() && (outcome == 1 || (enemyKingTaken && (WithoutCheck || ownKingSafe))))
             return 7500;
         if (scored && score >= beta)
             return beta;
@@ -313,5 +324,10 @@ int Search::quiesceAtomic(int alpha, int beta, int level, int ply, const int mar
     }
     return best < -7400 ? best + 1 : best;
 }
+
+template int Search::searchAtomic<false>(
+    int, int, int, int, const int[65], int[65], std::uint64_t, int, int, int, int);
+template int Search::searchAtomic<true>(
+    int, int, int, int, const int[65], int[65], std::uint64_t, int, int, int, int);
 
 } // namespace corvane::quorix

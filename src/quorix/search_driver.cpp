@@ -36,7 +36,7 @@ void Search::setNodeObserver(NodeObserver observer, void* context, int interval)
 
 SearchResult Search::run(const Position& root, Variant variant, const SearchLimits& limits,
     const GameHistory& gameHistory, std::uint64_t keySeed, const ProgressCallback& progress,
-    SearchTicket ticket)
+    SearchTicket ticket, RuleOptions options)
 {
     runningTicket = ticket.number != 0 ? ticket : tickets.next();
     // The request.
@@ -50,7 +50,7 @@ SearchResult Search::run(const Position& root, Variant variant, const SearchLimi
     // Set-up.
     SearchResult out;
     out.diagnostic = table.allocated() ? nullptr : kOutOfMemory;
-    // Stopped before it started: no iteration, and no time spent emptying the table.
+    // Stopped before it started: no iteration.
     if (tickets.stopped(runningTicket))
         return out;
     keys.fill(keySeed);
@@ -70,12 +70,23 @@ SearchResult Search::run(const Position& root, Variant variant, const SearchLimi
     std::memset(killer1To, 0, sizeof killer1To);
     std::memset(killer2From, 0, sizeof killer2From);
     std::memset(killer2To, 0, sizeof killer2To);
-    // The variant is chosen here, once: every search function below is compiled for it.
-    withVariant(variant, [&](auto v) { runIterations<decltype(v)::value>(progress, out); });
+    // The variant and its rules are chosen here, once: every search function below is compiled
+    // for them.
+    withVariant(variant, [&](auto v) {
+        constexpr Variant V = decltype(v)::value;
+        if constexpr (V == Variant::atomic) {
+            if (options.atomicWithoutCheck) {
+                runIterations<V, true>(progress, out);
+                return;
+            }
+        }
+        runIterations<V, false>(progress, out);
+    });
     return out;
 }
 
-template <Variant V> void Search::runIterations(const ProgressCallback& progress, SearchResult& out)
+template <Variant V, bool WithoutCheck>
+void Search::runIterations(const ProgressCallback& progress, SearchResult& out)
 {
     constexpr bool kAtomic = V == Variant::atomic;
     constexpr bool kGiveawayFamily = V == Variant::giveaway || V == Variant::losers;
@@ -101,8 +112,8 @@ template <Variant V> void Search::runIterations(const ProgressCallback& progress
     else if constexpr (kAtomic)
         lost = pos.findPiece(6) == 0;
     // Against the clock a forced move is not worth the time.
-    const bool onlyMove
-        = useMoveClock == 1 && depthLimit > 1 && !lost && !aborted() && chooseOnlyLegalMove<V>();
+    const bool onlyMove = useMoveClock == 1 && depthLimit > 1 && !lost && !aborted()
+        && chooseOnlyLegalMove<V, WithoutCheck>();
 
     int result = 999;
     bool ran = false, resign = false;
@@ -112,8 +123,8 @@ template <Variant V> void Search::runIterations(const ProgressCallback& progress
             captureSquare[0] = 0;
             bestCastle = 0;
             if constexpr (kAtomic)
-                result = searchAtomic(-10000, 10000, iterationDepth, 1, pos.enPassantMarks,
-                    recaptureCounts, rootKey, 0, 0, 0, 0);
+                result = searchAtomic<WithoutCheck>(-10000, 10000, iterationDepth, 1,
+                    pos.enPassantMarks, recaptureCounts, rootKey, 0, 0, 0, 0);
             else if constexpr (kGiveawayFamily)
                 result = searchGiveaway<V == Variant::losers>(
                     -15000, 15000, iterationDepth, 1, rootKey, pos.enPassantMarks, 0);

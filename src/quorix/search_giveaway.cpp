@@ -88,8 +88,7 @@ int Search::searchGiveaway(
         return std::clamp(evaluateGiveaway<Losers>(pos, phase, (ply + 1) % 2), alpha, beta);
     // 3. Table.
     if (ply >= 2 && alpha != -15000 && beta != 15000) {
-        if (const HashEntry* entry = table.probe(key);
-            entry && entry->key == key && entry->depth >= depth) {
+        if (const HashEntry* entry = table.find(key); entry && entry->depth >= depth) {
             int score = fromTable(entry->score, ply);
             if (entry->bound == 0)
                 return score;

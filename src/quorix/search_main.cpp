@@ -53,8 +53,7 @@ int Search::searchMain(int alpha, int beta, int depth, int ply, const int marks[
     const Hands hands { myEHand, myOHand, myEPawns, myOPawns };
     // 6. Table probe.
     if (alpha != -30000 && beta != 30000 && ply >= 2 && !nullFlag) {
-        if (const HashEntry* entry = table.probe(key);
-            entry && entry->key == key && entry->depth >= depth) {
+        if (const HashEntry* entry = table.find(key); entry && entry->depth >= depth) {
             int score = entry->score;
             if (entry->bound == 1 && score >= beta)
                 return beta;
@@ -206,8 +205,8 @@ int Search::searchMain(int alpha, int beta, int depth, int ply, const int marks[
         }
         if (score >= beta) {
             if (beta != 30000 && score != -30000 && !nullFlag && !aborted()) {
-                const HashEntry* entry = table.probe(key);
-                if (entry && !(entry->key == key && entry->depth > depth))
+                const HashEntry* held = table.find(key);
+                if (!(held && held->depth > depth))
                     table.store(key, from, to, 1, depth, beta);
             }
             if (pos.board[to] == 0 && !nullFlag)
@@ -249,7 +248,7 @@ int Search::quiesceMain(int alpha, int beta, int level, int ply, const int marks
         return 0;
     // 3. Table probe, only in the first node of the capture search.
     if (alpha >= -6999 && beta <= 6999 && level == 0 && noProbe == 0) {
-        if (const HashEntry* entry = table.probe(key); entry && entry->key == key) {
+        if (const HashEntry* entry = table.find(key)) {
             int score = entry->score;
             if (entry->bound == -1 && score <= alpha)
                 return alpha;

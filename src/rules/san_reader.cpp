@@ -38,8 +38,19 @@ namespace {
     {
         const auto mark = [](char c) { return c == '+' || c == '#' || c == '!' || c == '?'; };
         // The trailing run of marks goes whole: once "+" and "#" are out, it is all "!" and "?".
-        while (!token.empty() && mark(token.back()))
-            token.remove_suffix(1);
+        const auto dropTrailingMarks = [&] {
+            while (!token.empty() && mark(token.back()))
+                token.remove_suffix(1);
+        };
+        dropTrailingMarks();
+        // "exd6ep", "exd6e.p.+": the note only says that the capture is en passant.
+        for (const std::string_view note : { "e.p.", "ep" }) {
+            if (token.size() > note.size() && token.ends_with(note)) {
+                token.remove_suffix(note.size());
+                dropTrailingMarks();
+                break;
+            }
+        }
         std::size_t size = 0;
         for (const char c : token) {
             if (c == '+' || c == '#')
@@ -61,9 +72,9 @@ namespace {
 
         std::optional<Move> read(std::string_view text)
         {
-            if (text == "O-O" || text == "o-o" || text == "0-0")
+            if (text == "O-O" || text == "o-o" || text == "0-0" || text == "OO")
                 return castle(true);
-            if (text == "O-O-O" || text == "o-o-o" || text == "0-0-0")
+            if (text == "O-O-O" || text == "o-o-o" || text == "0-0-0" || text == "OOO")
                 return castle(false);
             if (const std::size_t at = text.find('@'); at != std::string_view::npos)
                 return drop(text, at);

@@ -4,8 +4,6 @@
 #include "xboard/thinking_line.h"
 #include "xboard/xboard_command.h"
 
-#include <chrono>
-
 namespace corvane::xboard {
 
 namespace {
@@ -34,11 +32,12 @@ bool XboardEngine::handle(std::string_view line)
         stopSearch();
         analysing_ = false;
         position_.reset();
+        withoutPosition_ = false;
         engine_.clearHashTable();
         break;
     case CommandKind::move: {
         AnalysisPosition changed = position_;
-        if (changed.play(command.argument))
+        if (!withoutPosition_ && changed.play(command.argument))
             changePosition(changed);
         else
             out_.writeLine("Illegal move: " + command.argument);
@@ -47,16 +46,22 @@ bool XboardEngine::handle(std::string_view line)
     case CommandKind::setboard: {
         AnalysisPosition changed;
         std::string problem;
-        if (changed.setBoard(command.argument, &problem))
+        if (changed.setBoard(command.argument, &problem)) {
+            withoutPosition_ = false;
             changePosition(changed);
-        else
+        } else {
+            // The position that stays is not the one asked for: nothing of it is analysed.
+            stopSearch();
+            withoutPosition_ = true;
             out_.writeLine("tellusererror Illegal position: " + problem);
+        }
         break;
     }
     case CommandKind::analyze:
         stopSearch();
         analysing_ = true;
-        startSearch();
+        if (!withoutPosition_)
+            startSearch();
         break;
     case CommandKind::exit:
         stopSearch();
@@ -91,18 +96,16 @@ void XboardEngine::startSearch()
     // checks are the ones that let it in.
     engine_.setPosition(quorix::gamePositionOf(position_.position()));
     stopping_ = false;
-    searchDone_ = false;
-    search_ = std::thread([this, root = position_] {
-        engine_.search(quorix::SearchLimits::untilStopped(),
+    // Numbered here, so that a stop reaches the search even before its thread has begun it.
+    ticket_ = engine_.reserveSearch();
+    search_ = std::thread([this, root = position_, ticket = ticket_] {
+        engine_.search(ticket, quorix::SearchLimits::untilStopped(),
             [this, &root](const quorix::SearchProgress& progress) {
                 if (stopping_)
                     return;
                 if (const auto line = thinkingLine(progress, root))
                     out_.writeLine(*line);
             });
-        const std::lock_guard lock(searchMutex_);
-        searchDone_ = true;
-        searchEnded_.notify_all();
     });
 }
 
@@ -111,15 +114,7 @@ void XboardEngine::stopSearch()
     if (!search_.joinable())
         return;
     stopping_ = true;
-    {
-        std::unique_lock lock(searchMutex_);
-        // A search started without a ticket takes one only as it begins, so a stop sent before
-        // that is lost: the request is repeated until the search has seen it.
-        while (!searchDone_) {
-            engine_.stop();
-            searchEnded_.wait_for(lock, std::chrono::milliseconds(5));
-        }
-    }
+    engine_.stop(ticket_);
     search_.join();
 }
 

@@ -3,7 +3,9 @@
 // thread of its own, posting a thinking line after every iteration, until a command changes the
 // position or leaves the mode; that search is stopped and waited for before the command takes
 // effect, so no line of an old position follows it. A move in analyze mode is played and the
-// analysis starts again. The engine never plays a move of its own and never ponders.
+// analysis starts again. A refused "setboard" leaves the engine without a position: it stops any
+// search, and neither searches nor plays a move until "new" or an accepted "setboard" gives it
+// one. The engine never plays a move of its own and never ponders.
 #pragma once
 
 #include "quorix/quorix_engine.h"
@@ -11,8 +13,6 @@
 #include "xboard/line_sink.h"
 
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <string_view>
 #include <thread>
 
@@ -31,6 +31,8 @@ public:
     bool handle(std::string_view line);
 
     bool analysing() const { return analysing_; }
+    // A search was started in analyze mode and not yet stopped (it may have ended by itself).
+    bool searching() const { return search_.joinable(); }
     const AnalysisPosition& position() const { return position_; }
 
 private:
@@ -42,14 +44,14 @@ private:
     LineSink& out_;
     quorix::QuorixEngine engine_;
     AnalysisPosition position_;
+    // The last "setboard" was refused: position_ is not the one the front end wants analysed.
+    bool withoutPosition_ = false;
     bool analysing_ = false;
 
     std::thread search_;
+    quorix::SearchTicket ticket_;
     // Set while a search is being stopped: its last, cut iteration posts nothing.
     std::atomic<bool> stopping_ { false };
-    std::mutex searchMutex_;
-    std::condition_variable searchEnded_;
-    bool searchDone_ = true;
 };
 
 } // namespace corvane::xboard

@@ -5,7 +5,7 @@
 namespace corvane::chess {
 namespace {
 
-    TEST(BoardEncoding, SquareNamesAndFlipping)
+    TEST(BoardEncoding, SquareNamesAndTheStart)
     {
         EXPECT_EQ(squareFromName("a8"), 0);
         EXPECT_EQ(squareFromName("h8"), 7);
@@ -14,11 +14,11 @@ namespace {
         for (const char* bad : { "", "e", "i1", "a9", "a0", "e44", "E4" })
             EXPECT_EQ(squareFromName(bad), std::nullopt) << bad;
 
-        Board board = standardStartPosition();
-        flipBoard(board);
-        EXPECT_EQ(board[0], piece::whiteRook);
-        EXPECT_EQ(board[3], piece::whiteKing);
-        EXPECT_EQ(board[60], piece::blackQueen);
+        const Board board = standardStartPosition();
+        EXPECT_EQ(board[0], piece::blackRook);
+        EXPECT_EQ(board[4], piece::blackKing);
+        EXPECT_EQ(board[59], piece::whiteQueen);
+        EXPECT_EQ(board[63], piece::whiteRook);
     }
 
     TEST(BoardEncoding, SquareNamesAndLetters)

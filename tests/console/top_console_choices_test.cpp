@@ -1,10 +1,8 @@
 #include "console/top_console_choices.h"
 
-#include "console/channel_choice.h"
 #include "console/chat_colors.h"
 #include "platform/user_defaults.h"
 #include "session/chat_log.h"
-#include "settings/shared_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -33,39 +31,6 @@ namespace {
         auto rows = fixedRows;
         rows.push_back("250");
         EXPECT_EQ(splitMembersAmong(rows, manager), (std::vector<std::string> { "tell", "250" }));
-    }
-
-    TEST(TopConsoleChoices, RowsReadAsNamesNotAsChatTypes)
-    {
-        settings::SharedSettings settings;
-        settings.setRadioChannelName("");
-        console::addCustomChannel(settings, "12");
-        struct Case {
-            const char* row;
-            const char* title;
-        };
-        const Case cases[] = {
-            { "server_text", "Server text" },
-            { "typed_text", "Your typed lines" },
-            { "shout", "Shouts" },
-            { "s-shout", "S-shouts and announcements" },
-            { "tell", "Tells" },
-            { "notify", "Notifications" },
-            { "bot_tell", "Bot tells" },
-            { "game_list", "Game lists" },
-            { "250", "250 Lobby (English)" },
-            { "1", "1 Basic Help - Moderated" },
-            // A radio-show row without a name.
-            { "165", "Channel 165" },
-            // A channel typed into the channel list's box is a row that is only its number.
-            { "12", "Channel 12" },
-            { "7", "Channel 7" },
-        };
-        for (const Case& c : cases)
-            EXPECT_EQ(topConsoleRowTitle(c.row, &settings), c.title) << c.row;
-        settings.setRadioChannelName("Chess Talk");
-        EXPECT_EQ(topConsoleRowTitle("165", &settings), "165 Chess Talk");
-        EXPECT_EQ(topConsoleRowTitle("250", nullptr), "Channel 250");
     }
 
     TEST(TopConsoleChoices, MarksToggleAndMakeTheSplitSetText)

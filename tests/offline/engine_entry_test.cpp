@@ -137,8 +137,8 @@ namespace {
         resign.generation = black.generation();
         EXPECT_EQ(applyEngineReply(black, resign), AppliedReply::resigned);
         EXPECT_EQ(black.moveTop(), 0);
-        EXPECT_EQ(black.gameNumber, "Player Wins");
-        EXPECT_EQ(black.resultCode, "1");
+        EXPECT_EQ(resultText(black.result), "Player Wins");
+        EXPECT_EQ(pgnResult(black.result, black.playerWhite), "0-1");
 
         EngineReply none;
         none.generation = game.generation();

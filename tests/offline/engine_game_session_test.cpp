@@ -44,10 +44,10 @@ namespace {
                 << chess::variantName(variant) << " ply " << ply << " " << reply.moveText;
             EXPECT_TRUE(other.game.appendPly(reply.moveText))
                 << chess::variantName(variant) << " ply " << ply << " " << reply.moveText;
-            const std::string result = decideResult(mover.game, true);
-            if (!result.empty()) {
-                EXPECT_EQ(decideResult(other.game, false).empty(), false);
-                return result;
+            const GameResult result = decideResult(mover.game, true);
+            if (result != GameResult::None) {
+                EXPECT_NE(decideResult(other.game, false), GameResult::None);
+                return std::string(resultText(result));
             }
         }
         return {};

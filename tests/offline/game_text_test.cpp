@@ -5,6 +5,7 @@
 #include "offline/offline_game.h"
 #include "offline/result_decision.h"
 #include "offline/support/game_setup.h"
+#include "rules/position_fen.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ namespace {
         OfflineGame game;
         ASSERT_TRUE(game.appendPly("e2e4"));
         ASSERT_TRUE(game.appendPly("e7e5"));
-        ASSERT_TRUE(finishGame(game, "Quorix Wins"));
+        ASSERT_TRUE(finishGame(game, GameResult::QuorixWins));
         EXPECT_EQ(pgnText(game, "2026.12.15"),
             "[Event \"Quorix Chess Easy\"]\n"
             "[Site \"iPad\"]\n"
@@ -50,14 +51,16 @@ namespace {
         // Computer (White) then the human, both given as display texts.
         ASSERT_TRUE(game.appendPly("e2e4"));
         ASSERT_TRUE(game.appendPly("e7e5"));
-        ASSERT_TRUE(finishGame(game, "Draw/Rep"));
+        ASSERT_TRUE(finishGame(game, GameResult::DrawByRepetition));
         const std::string text = pgnText(game, "2026.01.02");
         EXPECT_NE(text.find("[Event \"Quorix Chess960 40 moves 5 min\"]\n"), std::string::npos);
-        EXPECT_NE(text.find("[Result \"1/2-1/2\"]\n[SetUp \"1\"]\n[FEN \"" + game.getFRFen()
+        const std::string fen
+            = rules::fenText(rules::startPosition(Variant::Chess960, game.fenBoard));
+        EXPECT_NE(text.find("[Result \"1/2-1/2\"]\n[SetUp \"1\"]\n[FEN \"" + fen
                       + "\"]\n[Variant \"Chess960\"]\n\n1. e4 e5\n{Draw/Rep}\n1/2-1/2\n"),
             std::string::npos)
             << text;
-        EXPECT_TRUE(game.getFRFen().ends_with(" w KQkq - 0 1"));
+        EXPECT_TRUE(fen.ends_with(" w KQkq - 0 1")) << fen;
     }
 
     // The moves are saved in SAN, each written from the position the game had before it.
@@ -118,7 +121,7 @@ namespace {
             "b7b5", "c3b5", "c6b5", "c4b5", "b8d7", "e1c1", "a8d8", "d1d7", "d8d7", "h1d1", "e7e6",
             "b5d7", "f6d7", "b3b8", "d7b8", "d1d8" };
         ASSERT_EQ(testing::playReal(game, plies), static_cast<int>(plies.size()));
-        ASSERT_TRUE(finishGame(game, "Player Wins"));
+        ASSERT_TRUE(finishGame(game, GameResult::PlayerWins));
         const std::string text = pgnText(game, "2026.12.15");
         EXPECT_NE(text.find("\n\n"
                             "1. e4 e5 2. Nf3 d6 3. d4 Bg4 4. dxe5 Bxf3 5. Qxf3 dxe5 6. Bc4 Nf6 7. "
@@ -198,7 +201,7 @@ namespace {
         EXPECT_EQ(spokenLastMove("14 Qxf3 "), "14 Queen takes f3") << "no double blanks";
     }
 
-    TEST(GameText, LevelNamesAndResults)
+    TEST(GameText, LevelNames)
     {
         EXPECT_EQ(levelName(1), "Easy");
         EXPECT_EQ(levelName(7), "Difficult");
@@ -206,8 +209,6 @@ namespace {
         EXPECT_EQ(levelName(14), "40 moves 60 min");
         EXPECT_EQ(levelName(0), "Easy");
         EXPECT_EQ(levelName(99), "40 moves 60 min");
-        EXPECT_EQ(resultText("2"), "1/2-1/2");
-        EXPECT_EQ(resultText("*"), "*");
     }
 
 } // namespace

@@ -134,7 +134,7 @@ namespace {
     {
         play(kStart);
         ASSERT_EQ(playReal(game, { "f2f3", "e7e5" }), 2);
-        game.gameNumber = "Player2 Wins";
+        game.result = GameResult::Player2Wins;
         tap("g2");
         EXPECT_EQ(input.from(), -1);
         input.tap({ 1, -1 });

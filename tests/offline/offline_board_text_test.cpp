@@ -163,7 +163,7 @@ namespace {
                 game.variant = variant;
                 game.startNewGame([](std::uint32_t) { return 0u; });
                 ASSERT_EQ(playReal(game, { "e2e4", "e7e5", "g1f3" }), 3);
-                game.gameNumber = "Player2 Wins";
+                game.result = GameResult::Player2Wins;
                 game.whiteELO = "1500";
                 game.blackELO = "1250";
                 game.whiteClock = "10:00";

@@ -5,6 +5,7 @@
 #include "offline/offline_board_rules.h"
 #include "offline/support/game_setup.h"
 #include "rules/move_text.h"
+#include "rules/position_fen.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ namespace {
         ASSERT_EQ(game.records().size(), 1u);
         EXPECT_TRUE(game.records()[0].whiteToMove);
         EXPECT_EQ(game.materialText(), "39-39");
-        EXPECT_TRUE(game.gameNumber.empty());
+        EXPECT_FALSE(game.finished());
         EXPECT_EQ(game.legalMoves().size(), 20u);
     }
 
@@ -82,12 +83,11 @@ namespace {
             EXPECT_EQ(bishopColours, 3) << seed;
             EXPECT_LT(rooks[0], king) << seed;
             EXPECT_GT(rooks[1], king) << seed;
-            EXPECT_TRUE(game.getFRFen().ends_with(" w KQkq - 0 1"));
+            EXPECT_TRUE(rules::fenText(game.position()).ends_with(" w KQkq - 0 1")) << seed;
             EXPECT_EQ(game.position().board, start);
-            seen.insert(game.getFRFen());
+            seen.insert(rules::placementText(start));
         }
         EXPECT_GT(seen.size(), 10u);
-        EXPECT_EQ(OfflineGame().getFRFen(), "8/8/8/8/8/8/8/8 w - - 0 1");
     }
 
     TEST(OfflineGame, EngineRatingInItsClockField)

@@ -47,25 +47,27 @@ namespace {
     {
         LoopSetup setup;
         newGame(setup, Variant::ThreeChecks, true);
-        for (int ply = 0; ply < 300 && setup.game.gameNumber.empty(); ++ply) {
+        for (int ply = 0; ply < 300 && !setup.game.finished(); ++ply) {
             if (setup.loop.computerBusy())
                 setup.answer();
             else
                 playFirstLegal(setup);
         }
-        ASSERT_FALSE(setup.game.gameNumber.empty()) << "no result within 300 plies";
+        ASSERT_TRUE(setup.game.finished()) << "no result within 300 plies";
         EXPECT_FALSE(setup.loop.computerBusy());
-        EXPECT_NE(setup.game.resultCode, "*");
+        EXPECT_NE(pgnResult(setup.game.result, setup.game.playerWhite), "*");
         const std::string saved = setup.savedGames();
         EXPECT_NE(saved.find("[Variant \"Three-check\"]"), std::string::npos) << saved;
-        EXPECT_NE(saved.find("{" + setup.game.gameNumber + "}"), std::string::npos) << saved;
+        EXPECT_NE(
+            saved.find("{" + std::string(resultText(setup.game.result)) + "}"), std::string::npos)
+            << saved;
         // Where it went is shown and said once, with the result.
         const std::string where = "Game saved as zivududoza-quorixchess-saved.pgn in "
             + setup.folder.path().string() + ".";
         EXPECT_EQ(setup.saves, (std::vector<std::string> { where }));
         // One sentence per ply, the last one with the result.
         ASSERT_EQ(static_cast<int>(setup.said.size()), setup.game.moveTop());
-        EXPECT_NE(setup.said.back().find(setup.game.gameNumber), std::string::npos);
+        EXPECT_NE(setup.said.back().find(resultText(setup.game.result)), std::string::npos);
         EXPECT_TRUE(setup.said.back().ends_with(where)) << setup.said.back();
         // Untimed: the human's moves sound, the computer's do not.
         EXPECT_EQ(count(setup.sounds.played, "move_hit_hurt.wav"), (setup.game.moveTop() + 1) / 2);
@@ -117,8 +119,8 @@ namespace {
         for (const char* ply : { "f2f3", "e7e5", "g2g4", "d8h4" })
             setup.loop.playerMove(*setup.game.legalMove(ply));
         EXPECT_TRUE(setup.dispatcher.background.empty());
-        EXPECT_EQ(setup.game.gameNumber, "Player2 Wins");
-        EXPECT_EQ(setup.game.resultCode, "1");
+        EXPECT_EQ(resultText(setup.game.result), "Player2 Wins");
+        EXPECT_EQ(pgnResult(setup.game.result, setup.game.playerWhite), "0-1");
         EXPECT_NE(setup.savedGames().find("[Black \"Player2\"]"), std::string::npos);
     }
 
@@ -135,7 +137,7 @@ namespace {
             for (const char* ply : { "f2f3", "e7e5", "g2g4", "d8h4" })
                 setup.loop.playerMove(*setup.game.legalMove(ply));
             ::testing::internal::GetCapturedStderr();
-            EXPECT_EQ(setup.game.gameNumber, "Player2 Wins");
+            EXPECT_EQ(resultText(setup.game.result), "Player2 Wins");
             EXPECT_TRUE(entry.untouched()) << corvane::testing::hostileName(kind);
             ASSERT_EQ(setup.failures.size(), 1u) << corvane::testing::hostileName(kind);
             EXPECT_NE(setup.failures[0].find(file.string()), std::string::npos)
@@ -159,7 +161,7 @@ namespace {
                 setup.loop.playerMove(*setup.game.legalMove(ply));
             ::testing::internal::GetCapturedStderr();
         }
-        EXPECT_EQ(setup.game.gameNumber, "Player2 Wins");
+        EXPECT_EQ(resultText(setup.game.result), "Player2 Wins");
         ASSERT_EQ(setup.failures.size(), 1u);
         EXPECT_NE(setup.failures[0].find(file.string()), std::string::npos) << setup.failures[0];
         EXPECT_EQ(setup.savedGames(), before);
@@ -233,20 +235,30 @@ namespace {
         EXPECT_EQ(castles.game.moveTexts(), (std::vector<std::string> { "a1a8", "e8g8" }));
         EXPECT_FALSE(castles.loop.computerBusy());
 
-        // A reply the game refuses: the computer plays a move the game accepts.
-        LoopSetup refused;
-        newGame(refused, Variant::Chess, true);
-        playFirstLegal(refused);
-        refused.loop.computerReplied(reply(refused.game, "a1a1"));
-        EXPECT_EQ(refused.game.moveTop(), 2);
-        EXPECT_TRUE(refused.game.playerOnMove());
+        // A reply the game refuses, or none while the computer has legal moves: no move is made
+        // that nobody chose; the computer forfeits, and the game ends saved with the human's win.
+        for (const char* text : { "a1a1", "" }) {
+            LoopSetup refused;
+            newGame(refused, Variant::Chess, true);
+            playFirstLegal(refused);
+            refused.answer();
+            playFirstLegal(refused);
+            ASSERT_TRUE(refused.loop.computerBusy());
+            refused.loop.stopComputerMove();
+            refused.loop.computerReplied(reply(refused.game, text));
+            EXPECT_EQ(refused.game.moveTop(), 3) << "\"" << text << "\"";
+            EXPECT_EQ(refused.game.result, GameResult::PlayerWins) << "\"" << text << "\"";
+            EXPECT_FALSE(refused.loop.computerBusy());
+            EXPECT_NE(refused.said.back().find("Player Wins"), std::string::npos);
+            EXPECT_NE(refused.savedGames().find("{Player Wins}"), std::string::npos);
+        }
 
         // No move at all: the game ends with its result shown.
         LoopSetup none;
         none.game = testing::gameFrom("8/8/8/8/8/p7/P7/8", Variant::Giveaway, false);
         none.loop.computerReplied(reply(none.game, ""));
-        EXPECT_EQ(none.game.gameNumber, "Quorix Wins");
-        EXPECT_EQ(none.game.resultCode, "0");
+        EXPECT_EQ(resultText(none.game.result), "Quorix Wins");
+        EXPECT_EQ(pgnResult(none.game.result, none.game.playerWhite), "1-0");
         EXPECT_NE(none.said.back().find("Quorix Wins"), std::string::npos);
     }
 
@@ -262,12 +274,12 @@ namespace {
     TEST(GameActions, Resign)
     {
         const ResignRow rows[] = {
-            { "the human as White", true, true, {}, "Player Resigns", "1" },
-            { "the human as Black", true, false, {}, "Player Resigns", "0" },
-            { "two players, White to move", false, true, {}, "Player Resigns", "1" },
-            { "two players, Black to move", false, true, { "e2e4" }, "Player2 Resigns", "0" },
+            { "the human as White", true, true, {}, "Player Resigns", "0-1" },
+            { "the human as Black", true, false, {}, "Player Resigns", "1-0" },
+            { "two players, White to move", false, true, {}, "Player Resigns", "0-1" },
+            { "two players, Black to move", false, true, { "e2e4" }, "Player2 Resigns", "1-0" },
             { "two players, the human Black, White to move", false, false, {}, "Player2 Resigns",
-                "1" },
+                "0-1" },
         };
         for (const ResignRow& row : rows) {
             LoopSetup setup;
@@ -275,8 +287,8 @@ namespace {
             newGame(setup, Variant::Chess, row.playerWhite, row.enginePlay);
             ASSERT_EQ(playReal(setup.game, row.plies), static_cast<int>(row.plies.size()));
             EXPECT_TRUE(actions.resignNow()) << row.name;
-            EXPECT_EQ(setup.game.gameNumber, row.text) << row.name;
-            EXPECT_EQ(setup.game.resultCode, row.code) << row.name;
+            EXPECT_EQ(resultText(setup.game.result), row.text) << row.name;
+            EXPECT_EQ(pgnResult(setup.game.result, setup.game.playerWhite), row.code) << row.name;
             EXPECT_FALSE(actions.resignNow()) << row.name << ": a second time";
             EXPECT_EQ(setup.sounds.played.back(), "ios_game_end.wav") << row.name;
             EXPECT_EQ(setup.said.back().substr(setup.said.back().size() - 7), "Resigns")
@@ -333,13 +345,13 @@ namespace {
         newGame(setup, Variant::Chess, true, false);
         for (const char* ply : { "f2f3", "e7e5", "g2g4", "d8h4" })
             setup.loop.playerMove(*setup.game.legalMove(ply));
-        ASSERT_EQ(setup.game.gameNumber, "Player2 Wins");
+        ASSERT_EQ(resultText(setup.game.result), "Player2 Wins");
         ASSERT_TRUE(actions.retractMove());
-        EXPECT_EQ(setup.game.gameNumber, "");
-        EXPECT_EQ(setup.game.resultCode, "*");
+        EXPECT_EQ(resultText(setup.game.result), "");
+        EXPECT_EQ(pgnResult(setup.game.result, setup.game.playerWhite), "*");
         setup.loop.playerMove(*setup.game.legalMove("d8h4"));
-        EXPECT_EQ(setup.game.gameNumber, "Player2 Wins");
-        EXPECT_EQ(setup.game.resultCode, "1");
+        EXPECT_EQ(resultText(setup.game.result), "Player2 Wins");
+        EXPECT_EQ(pgnResult(setup.game.result, setup.game.playerWhite), "0-1");
     }
 
     TEST(GameActions, Rematch)

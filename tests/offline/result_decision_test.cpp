@@ -27,45 +27,44 @@ namespace {
         const ResultRow rows[] = {
             { "fool's mate by the engine", Variant::Chess,
                 "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR", { "f2f3", "e7e5", "g2g4", "d8h4" },
-                true, true, "Quorix Wins", "1" },
+                true, true, "Quorix Wins", "0-1" },
             { "mate by Player2", Variant::Chess, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR",
-                { "f2f3", "e7e5", "g2g4", "d8h4" }, true, false, "Player2 Wins", "1" },
+                { "f2f3", "e7e5", "g2g4", "d8h4" }, true, false, "Player2 Wins", "0-1" },
             { "the human mates as Black", Variant::Chess,
                 "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR", { "f2f3", "e7e5", "g2g4", "d8h4" },
-                false, true, "Player Wins", "1" },
+                false, true, "Player Wins", "0-1" },
             { "game goes on", Variant::Chess, "k7/8/8/1Q6/8/8/8/4K3", { "e1e2" }, true, true, "",
                 "*" },
             { "stalemate reached", Variant::Chess, "k7/8/2Q5/8/8/8/8/4K3", { "c6b6" }, true, true,
-                "Stalemate", "2" },
+                "Stalemate", "1/2-1/2" },
             { "bare kings", Variant::Chess, "4k3/8/8/8/8/8/3q4/4K3", { "e1d2" }, true, true,
-                "Draw/Material", "2" },
+                "Draw/Material", "1/2-1/2" },
             { "crazyhouse has no material draw", Variant::Crazyhouse, "4k3/8/8/8/8/8/3q4/4K3",
                 { "e1d2" }, true, true, "", "*" },
             { "atomic: own king exploded", Variant::Atomic, "4k3/8/8/8/8/8/3p4/3QK3", { "d1d2" },
-                true, true, "Quorix Wins", "1" },
+                true, true, "Quorix Wins", "0-1" },
             { "atomic: other king exploded", Variant::Atomic, "3rk3/8/8/8/8/8/8/3QK3", { "d1d8" },
-                true, true, "Player Wins", "0" },
+                true, true, "Player Wins", "1-0" },
             { "three checks", Variant::ThreeChecks, "4k3/8/8/8/8/8/8/3QK3",
-                { "d1d7", "e8f8", "d7d8", "f8g7", "d8e7" }, true, true, "Player Wins", "0" },
+                { "d1d7", "e8f8", "d7d8", "f8g7", "d8e7" }, true, true, "Player Wins", "1-0" },
             { "loser's: the computer left with a bare king wins", Variant::Losers,
-                "4k3/8/8/8/8/8/3q4/3QK3", { "d1d2" }, true, true, "Quorix Wins", "1" },
+                "4k3/8/8/8/8/8/3q4/3QK3", { "d1d2" }, true, true, "Quorix Wins", "0-1" },
             { "loser's: taking the last piece hands over the win", Variant::Losers,
-                "q3k3/8/8/8/8/8/8/R3K3", { "a1a8" }, true, true, "Quorix Wins", "1" },
+                "q3k3/8/8/8/8/8/8/R3K3", { "a1a8" }, true, true, "Quorix Wins", "0-1" },
             { "giveaway: the mover gave everything away", Variant::Giveaway, "8/8/8/8/8/8/3p4/4K3",
-                { "e1d2" }, true, true, "Quorix Wins", "1" },
+                { "e1d2" }, true, true, "Quorix Wins", "0-1" },
             { "giveaway: opposite bishops", Variant::Giveaway, "8/8/8/8/8/8/b7/2B5", { "c1d2" },
-                true, true, "Draw/Material", "2" },
+                true, true, "Draw/Material", "1/2-1/2" },
         };
         for (const ResultRow& row : rows) {
             OfflineGame game = gameFrom(row.placement, row.variant, row.playerWhite);
             game.setPlayers(row.playerWhite, row.enginePlay);
             ASSERT_EQ(playReal(game, row.plies), static_cast<int>(row.plies.size())) << row.name;
             const bool opponentMoved = !row.plies.empty() && game.playerOnMove();
-            const std::string result = decideResult(game, opponentMoved);
-            EXPECT_EQ(result, row.result) << row.name;
-            if (!result.empty())
-                finishGame(game, result);
-            EXPECT_EQ(game.resultCode, row.code) << row.name;
+            const GameResult result = decideResult(game, opponentMoved);
+            EXPECT_EQ(resultText(result), row.result) << row.name;
+            finishGame(game, result);
+            EXPECT_EQ(pgnResult(game.result, game.playerWhite), row.code) << row.name;
         }
     }
 
@@ -74,9 +73,9 @@ namespace {
         // White to move has no legal move (blocked pawn): White wins in giveaway.
         OfflineGame blocked = gameFrom("8/8/8/8/8/p7/P7/8", Variant::Giveaway);
         ASSERT_TRUE(blocked.legalMoves().empty());
-        EXPECT_EQ(decideResult(blocked, true), "Player Wins");
+        EXPECT_EQ(decideResult(blocked, true), GameResult::PlayerWins);
         OfflineGame bishops = gameFrom("8/8/8/8/8/8/b7/B7", Variant::Giveaway);
-        EXPECT_EQ(decideResult(bishops, true), "Draw/Material");
+        EXPECT_EQ(decideResult(bishops, true), GameResult::DrawByMaterial);
     }
 
     TEST(ResultDecision, RepetitionInEveryVariant)
@@ -87,22 +86,17 @@ namespace {
             OfflineGame game = gameFrom("1r2k3/8/8/8/8/8/8/R3K3", variant);
             for (int round = 0; round < 3; ++round)
                 ASSERT_EQ(playReal(game, shuffle), 4) << chess::variantName(variant);
-            EXPECT_EQ(decideResult(game, true), "Draw/Rep") << chess::variantName(variant);
+            EXPECT_EQ(decideResult(game, true), GameResult::DrawByRepetition)
+                << chess::variantName(variant);
         }
     }
 
-    TEST(ResultDecision, ResultCodes)
+    TEST(ResultDecision, AFinishedGameKeepsItsResult)
     {
-        EXPECT_EQ(resultCodeFor("Player Wins", true), "0");
-        EXPECT_EQ(resultCodeFor("Player Wins", false), "1");
-        EXPECT_EQ(resultCodeFor("Quorix Wins", true), "1");
-        EXPECT_EQ(resultCodeFor("Player2 Wins", false), "0");
-        EXPECT_EQ(resultCodeFor("Stalemate", true), "2");
-        EXPECT_EQ(resultCodeFor("Draw/50", false), "2");
         OfflineGame game;
-        EXPECT_TRUE(finishGame(game, "Draw/Material"));
-        EXPECT_FALSE(finishGame(game, "Player Wins")) << "a finished game keeps its result";
-        EXPECT_EQ(game.gameNumber, "Draw/Material");
+        EXPECT_TRUE(finishGame(game, GameResult::DrawByMaterial));
+        EXPECT_FALSE(finishGame(game, GameResult::PlayerWins));
+        EXPECT_EQ(game.result, GameResult::DrawByMaterial);
     }
 
 } // namespace

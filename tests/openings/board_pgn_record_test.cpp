@@ -164,6 +164,39 @@ namespace {
         EXPECT_EQ(replayed.moveList(), (std::vector<std::string> { "e8d7", "e2e4" }));
     }
 
+    // A start with the standard placement and a field of its own keeps that field: saved
+    // without SetUp and FEN, the record would replay a castling the game forbade.
+    TEST_F(BoardPgnRecordTest, AStartThatDiffersInAnyFieldIsSetUp)
+    {
+        const struct {
+            const char* name;
+            const char* fen;
+            const char* movetext;
+        } rows[] = {
+            { "castling rights", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w Qkq - 0 1",
+                "1. Nf3 Nf6 *" },
+            { "half-move clock", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 7 1",
+                "1. Nf3 Nf6 *" },
+            { "move number", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 9",
+                "9. Nf3 Nf6 *" },
+            { "side to move", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1",
+                "1... Nf6 2. Nf3 *" },
+        };
+        for (const auto& row : rows) {
+            PgnFile file;
+            file.spliceIntoGames(testing::fenGame(row.fen, row.movetext));
+            ExplorerGameState loaded(fixture.databases());
+            ASSERT_TRUE(loaded.loadPgnGame(file, 0)) << row.name;
+            loaded.stepToEnd();
+            const std::string record = boardPgnRecord(loaded, "2024.05.17");
+            EXPECT_NE(record.find("[Result \"*\"]\n[SetUp \"1\"]\n[FEN \"" + std::string(row.fen)
+                          + "\"]\n\n"),
+                std::string::npos)
+                << row.name << "\n"
+                << record;
+        }
+    }
+
     TEST(ExplorerFenTest, StartPosition)
     {
         EXPECT_EQ(explorerFen(ExplorerPosition(), 0),

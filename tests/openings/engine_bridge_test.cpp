@@ -281,6 +281,72 @@ namespace {
         }
     }
 
+    // Whatever the panel shows of a position (a verdict, a thinking line, the engine's refusal)
+    // goes when the position shown changes: a running analysis starts on the new one, and
+    // without one (or with a stop that comes with the change) the panel is left empty. Only what
+    // failed with the files stays, since it is about them, not about a position.
+    TEST_F(EngineBridgeTest, APositionChangeLeavesNothingShownOfThePositionBefore)
+    {
+        const std::vector<std::string> foolsMate { "f2f3", "e7e5", "g2g4", "d8h4" };
+        struct Row {
+            const char* name;
+            std::vector<std::string> line; // the analysis starts here
+            std::string engineLine; // what the engine writes before the change, if anything
+            bool stopFirst; // the analysis is stopped with its button before the change
+            std::string shownBefore;
+            int mode;
+            std::string text;
+            std::string shownAfter;
+            bool runsAfter;
+        };
+        const Row rows[] = {
+            { "at mate, the line back to the start", foolsMate, "", false, "Checkmate", 2, "",
+                "Starting Analysis", true },
+            { "at mate, a stop that comes with a new position", foolsMate, "", false, "Checkmate",
+                0, "", "", false },
+            { "at mate stopped, one step forward", foolsMate, "", true, "Checkmate", 1, "e2e4", "",
+                false },
+            { "a line stopped, the line back one", { "e2e4" }, "3 20 0 40 1. ... e5", true,
+                "Depth: 3      Score: +0.20\n1. ... e5 ", 2, "", "", false },
+            { "a refusal stopped, a position", { "e2e4" },
+                "tellusererror Illegal position: too many kings", true,
+                "Illegal position: too many kings", 3, "4k3/8/8/8/8/8/8/4K3 w - - 0 1", "", false },
+        };
+        for (const Row& row : rows) {
+            line_ = { {}, row.line };
+            xboard::emptyFile(files.output);
+            bridge_.startAnalysis();
+            if (!row.engineLine.empty()) {
+                appendText(files.output, row.engineLine + "\n");
+                timer.tick();
+            }
+            if (row.stopFirst)
+                bridge_.stopAnalysis();
+            ASSERT_EQ(display_.shown.back(), row.shownBefore) << row.name;
+            line_ = { {}, {} };
+            const std::string before = input();
+            EXPECT_EQ(bridge_.updateForBoardChange(row.mode, row.text), !row.stopFirst) << row.name;
+            if (row.stopFirst)
+                EXPECT_EQ(input(), before) << row.name << ": nothing written";
+            EXPECT_EQ(display_.shown.back(), row.shownAfter) << row.name;
+            EXPECT_EQ(settings.analysisStarted(), row.runsAfter) << row.name;
+            EXPECT_FALSE(bridge_.positionOver() && row.runsAfter) << row.name;
+            bridge_.stopAnalysis();
+        }
+
+        // What failed with the files is not about a position: it stays.
+        bridge_.startAnalysis();
+        std::filesystem::remove(files.output);
+        corvane::testing::HostileEntry entry(files.output, corvane::testing::Hostile::Fifo);
+        ::testing::internal::CaptureStderr();
+        timer.tick();
+        ::testing::internal::GetCapturedStderr();
+        const std::string failure = display_.shown.back();
+        ASSERT_NE(failure.find(files.output.string()), std::string::npos) << failure;
+        EXPECT_FALSE(bridge_.updateForBoardChange(1, "e2e4"));
+        EXPECT_EQ(display_.shown.back(), failure);
+    }
+
     TEST_F(EngineBridgeTest, AHostThatGoesWhileItsAnalysisRunsLeavesTheEngineIdle)
     {
         {

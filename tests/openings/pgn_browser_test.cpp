@@ -151,7 +151,7 @@ namespace {
             game.startNewGame([](std::uint32_t) { return 0u; });
             for (const char* ply : row.plies)
                 ASSERT_TRUE(game.appendPly(ply)) << ply;
-            game.resultCode = "0";
+            game.result = offline::GameResult::PlayerWins;
             ASSERT_TRUE(offline::saveToPgn(game, documents.path()));
         }
         PgnBrowser b = browser();

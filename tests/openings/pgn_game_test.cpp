@@ -33,6 +33,15 @@ namespace {
             { "unknown token", "1. e4 -- 2. d4 *", { "e2e4" } },
             { "en passant marked", "1. e4 d5 2. e5 f5 3. exf6 e.p. Nxf6 *",
                 { "e2e4", "d7d5", "e4e5", "f7f5", "e5f6", "g8f6" } },
+            // Other readers go on past these forms.
+            { "en passant marked without dots", "1. e4 d5 2. e5 f5 3. exf6 ep Nxf6 4. d4 *",
+                { "e2e4", "d7d5", "e4e5", "f7f5", "e5f6", "g8f6", "d2d4" } },
+            { "en passant note joined", "1. e4 d5 2. e5 f5 3. exf6ep Nxf6 *",
+                { "e2e4", "d7d5", "e4e5", "f7f5", "e5f6", "g8f6" } },
+            { "castling without dashes",
+                "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. OO d6 5. d3 Bg4 6. Nc3 Qd7 7. Be3 OOO *",
+                { "e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "f8c5", "e1g1", "d7d6", "d2d3", "c8g4",
+                    "b1c3", "d8d7", "c1e3", "e8c8" } },
         };
         for (const Row& row : rows) {
             PgnGame game({}, row.movetext);
@@ -88,6 +97,8 @@ namespace {
         const Row rows[] = {
             { "no tags", {}, "" },
             { "standard", { "[Variant \"Standard\"]" }, "" },
+            { "blanks inside the quotes", { "[Variant \" Standard \"]" }, "" },
+            { "a known variant padded", { "[Variant \"  Crazyhouse \"]" }, "Crazyhouse" },
             { "three-check", { "[Variant \"Three-check\"]" }, "Three-check" },
             { "three checks as saved before", { "[Variant \"Three checks\"]" }, "Three-check" },
             { "losers in small letters", { "[Variant \"losers\"]" }, "Losers" },

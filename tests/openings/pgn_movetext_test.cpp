@@ -46,6 +46,8 @@ namespace {
             { "separate dots", "1. e4 1. ... e5", { "e4", "e5" } },
             // Old notation marks an en-passant capture after it.
             { "en passant marker", "3. exf6 e.p. Nxf6 4. dxe6 e.p.", { "exf6", "Nxf6", "dxe6" } },
+            { "en passant marker without dots", "3. exf6 ep Nxf6 4. dxe6 ep",
+                { "exf6", "Nxf6", "dxe6" } },
             { "empty", "", {} },
         };
         for (const Row& row : rows)

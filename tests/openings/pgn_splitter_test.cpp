@@ -7,6 +7,8 @@
 namespace corvane::openings {
 namespace {
 
+    using namespace std::string_view_literals;
+
     std::vector<std::shared_ptr<PgnGame>> split(std::string_view text, std::size_t maxGames = 100)
     {
         std::vector<std::shared_ptr<PgnGame>> games;
@@ -43,6 +45,13 @@ namespace {
                 "; between\n[Event \"b\"]\n1. d4 *",
                 { "1. e4 *", "1. d4 *" } },
             { "byte-order mark", "\xEF\xBB\xBF[Event \"a\"]\n1. e4 *", { "1. e4 *" } },
+            // Files joined end to end, as a copy or a mail program may join them.
+            { "byte-order mark before a later game",
+                "[Event \"a\"]\n1. e4 *\n\xEF\xBB\xBF[Event \"b\"]\n1. d4 *",
+                { "1. e4 *", "1. d4 *" } },
+            { "NUL as the first byte", "\0[Event \"a\"]\n1. e4 *"sv, { "1. e4 *" } },
+            { "NULs between games", "[Event \"a\"]\n1. e4 *\n\0\0\n1. d4 *"sv,
+                { "1. e4 *", "1. d4 *" } },
             { "marker inside a variation", "[Event \"a\"]\n1. e4 (1. d4 *) e5 *",
                 { "1. e4 (1. d4 *) e5 *" } },
             { "tags only at the end", "[Event \"a\"]\n[Site \"b\"]\n", { "" } },
@@ -86,7 +95,7 @@ namespace {
             "[Event \"a\"]\n[White \"W\"]\n\n1. e4 {[%clk 0:03:00]} e5 2. Nf3 1-0\n\n",
             "% escape [x]\n[Event \"b\"]\n1. d4 ; see [y]\nd5 (1... Nf6 *) 2. c4 *\n",
             "{file comment [z]}\n; line [w]\n1. c4 c5 1/2-1/2\n",
-            "[Event \"c\"]\n[Site \"d\"]\n*\n",
+            "\xEF\xBB\xBF[Event \"c\"]\n[Site \"d\"]\n*\n",
         };
         std::string text = "\xEF\xBB\xBF";
         for (std::size_t i = 0; text.size() < 3'000'000; ++i)

@@ -64,6 +64,13 @@ namespace {
                       "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5 7. Bb3 d6 8. "
                       "c3"
                       "\r\nO-O 9. h3 Nb8 10. d4 Nbd7 1-0\r\n" },
+            // A ";" comment runs to the end of its line: broken, its tail would read as moves.
+            { "long line broken before its line comment, not inside it",
+                { "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 ; the Ruy Lopez, Morphy Defence, as played 4. Ba4 "
+                  "Nf6 5. O-O" },
+                "me", false, "zivududoza-user-saved.pgn",
+                "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6\r\n; the Ruy Lopez, Morphy Defence, as played 4. "
+                "Ba4 Nf6 5. O-O\r\n" },
             // The anonymous name is longer than the guest's: the line is measured after it.
             { "guest's line measured with the name replaced",
                 { std::string(70, 'x') + " guest1 y" }, "guest1", true, "zivududoza-user-saved.pgn",

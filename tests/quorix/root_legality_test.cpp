@@ -1,16 +1,24 @@
 // The engine never plays a move that leaves its own king capturable: the two three-check
 // positions where every legal move loses (an illegal move, refuted by taking the king, used to tie
 // with them), and random games of every variant checked against the legal moves of each position.
+// In the offline game's atomic, which has no check, the engine answers by that rule.
 #include "quorix/engine_random.h"
 #include "quorix/fen_position.h"
 #include "quorix/perft.h"
 #include "quorix/quorix_engine.h"
+#include "quorix/rules_adapter.h"
 #include "quorix/search.h"
 #include "quorix/support/search_setup.h"
+#include "rules/make_move.h"
+#include "rules/move_generation.h"
+#include "rules/move_text.h"
+#include "rules/position_fen.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <set>
 #include <vector>
 
 namespace corvane::quorix {
@@ -177,6 +185,59 @@ namespace {
                 }
             }
         }
+    }
+
+    // The engine's answer for the core position, searched by the offline game's atomic rules
+    // (or by the standard ones), as coordinate text; empty for no move.
+    std::string atomicAnswer(const rules::Position& position, bool withoutCheck, int depth)
+    {
+        auto engine = testing::engineFor(Variant::atomic, gamePositionOf(position));
+        engine->setVariant(Variant::atomic, { .atomicWithoutCheck = withoutCheck });
+        const SearchResult result = engine->search(SearchLimits::toDepth(depth));
+        return result.outcome == EngineOutcome::move
+            ? coordinateText(result.move, engine->engineIsWhite())
+            : std::string();
+    }
+
+    std::set<std::string> coreTexts(const rules::Position& position, const rules::MoveList& legal)
+    {
+        std::set<std::string> texts;
+        for (const rules::Move& move : legal)
+            texts.insert(rules::coordinateText(position, move));
+        return texts;
+    }
+
+    // The offline game's atomic has no check. White, mated by the standard rules, still has king
+    // and pawn moves there, each of them losing: the engine must answer one of them, never "no
+    // move". In random games by that rule (where kings are often left attacked, taken or
+    // exploded beside the other) every answer is a move the game lists.
+    TEST(RootLegality, AtomicWithoutCheckAnswersAMoveTheGameLists)
+    {
+        const rules::RuleOptions noCheck { .atomicWithoutCheck = true };
+        const rules::Position mated
+            = *rules::readFen("8/p7/3k4/P1pP2p1/8/5r2/6K1/6q1 w - - 1 38", chess::Variant::Atomic);
+        EXPECT_EQ(atomicAnswer(mated, false, 3), "") << "mated by the standard rules";
+        const std::set<std::string> listed = coreTexts(mated, rules::legalMoves(mated, noCheck));
+        ASSERT_FALSE(listed.empty());
+        for (int depth : { 1, 2, 3 })
+            EXPECT_EQ(listed.count(atomicAnswer(mated, true, depth)), 1u) << "depth " << depth;
+
+        std::mt19937 random(20240930);
+        int answered = 0;
+        for (int game = 0; game < 6; ++game) {
+            rules::Position position = rules::standardStart(chess::Variant::Atomic);
+            for (int ply = 0; ply < 60; ++ply) {
+                const rules::MoveList legal = rules::legalMoves(position, noCheck);
+                if (legal.empty())
+                    break;
+                const std::string answer = atomicAnswer(position, true, 1 + ply % 2);
+                EXPECT_EQ(coreTexts(position, legal).count(answer), 1u)
+                    << rules::fenText(position) << " answered \"" << answer << "\"";
+                ++answered;
+                rules::play(position, legal[random() % legal.size()]);
+            }
+        }
+        EXPECT_GT(answered, 200);
     }
 
 } // namespace

@@ -60,12 +60,12 @@ namespace {
     }
 
     // Bd6 leaves Black without a legal move (a8-b8 is attacked, a7 and b7 stand beside the White
-    // king), not in check: a draw, which the engine, a bishop up, avoids. Scored as a mate it
-    // would be chosen.
+    // king), not in check: a draw, which the engine, a bishop and a pawn up, avoids. Scored as a
+    // mate it would be chosen.
     TEST(SearchMain, MoveIntoStalemateScoresAsADraw)
     {
         for (Variant variant : { Variant::chess, Variant::threeCheck }) {
-            auto run = prepareSearch(variant, "k7/8/1K6/8/8/B7/8/8 w - - 0 1", 3).run();
+            auto run = prepareSearch(variant, "k7/8/1K6/8/8/B7/7P/8 w - - 0 1", 3).run();
             EXPECT_EQ(run.result.outcome, EngineOutcome::move);
             EXPECT_NE(coordinateText(run.result.move, true), "a3d6");
             EXPECT_GT(run.result.score, 100);

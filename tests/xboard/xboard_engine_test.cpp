@@ -91,6 +91,31 @@ namespace {
             "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
     }
 
+    // The bridge's batch for a position the engine refuses ends in "analyze": the start left by
+    // "new" must not be searched in its place, nor the position analysed before.
+    TEST_F(XboardEngineTest, AfterARefusedBoardNothingIsSearchedUntilAPositionIsAccepted)
+    {
+        send({ "new", "force", "e2e4", "analyze" });
+        ASSERT_TRUE(out_.waitFor(thinkingLineStarting("1... ")));
+        send({ "setboard 4k3/8/8/8/8/8/8/3KK3 w - - 0 1" });
+        EXPECT_FALSE(engine_.searching()) << "the search of the position before goes on";
+        send({ "exit", "new", "level 0 1 1", "post", "hard", "force",
+            "setboard 4k3/8/8/8/8/8/8/3KK3 w - - 0 1", "analyze" });
+        EXPECT_TRUE(engine_.analysing());
+        EXPECT_FALSE(engine_.searching()) << "the start left by new is searched";
+        const std::size_t beforeMove = out_.count();
+        send({ "e2e4" });
+        EXPECT_FALSE(engine_.searching()) << "a move is played on the start";
+        EXPECT_EQ(out_.lines().at(beforeMove), "Illegal move: e2e4");
+
+        send({ "setboard 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 30" });
+        EXPECT_TRUE(engine_.searching()) << "the accepted position is analysed";
+        EXPECT_TRUE(out_.waitFor(thinkingLineStarting("30. Ra8#"), beforeMove));
+        send({ "exit", "setboard 4k3/8/8/8/8/8/8/3KK3 w - - 0 1", "new", "analyze" });
+        EXPECT_TRUE(engine_.searching()) << "new gives the start position";
+        send({ "exit" });
+    }
+
     TEST_F(XboardEngineTest, ImpossiblePositionsAreRefusedWithTheReason)
     {
         const std::pair<const char*, const char*> rows[] = {

@@ -7,6 +7,7 @@
 #include "console/console_geometry.h"
 #include "console/typed_line.h"
 #include "platform/qt/drawn_elements_accessible.h"
+#include "platform/qt/focus_within.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/qt_rect.h"
 #include "protocol/board_tab_commands.h"
@@ -203,7 +204,8 @@ void BoardTab::tabShown(bool)
         overlays_.openingsView()->panelAppeared();
     else if (overlays_.quorixView() && lookingAt == lookingAtPlayScreen)
         overlays_.quorixView()->panelAppeared();
-    else if (focusWidget() == nullptr)
+    // The board takes the keyboard the first time, unless the user is arrowing along the tabs.
+    else if (focusWidget() == nullptr && !platform::qt::keyboardOnTabBarOutside(this))
         boardView_->setFocus(Qt::OtherFocusReason);
 }
 

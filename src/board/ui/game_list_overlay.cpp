@@ -45,6 +45,11 @@ GameListTable::GameListTable(GameListModel& model, QWidget* parent)
     });
     connect(&model_, &QAbstractItemModel::rowsRemoved, this, &GameListTable::updateNote);
     connect(&model_, &QAbstractItemModel::modelReset, this, &GameListTable::updateNote);
+    // A running reader hears of the rows that came and went.
+    const auto tellReaders = [this] { platform::qt::notifyElementsChanged(this); };
+    connect(&model_, &QAbstractItemModel::rowsInserted, this, tellReaders);
+    connect(&model_, &QAbstractItemModel::rowsRemoved, this, tellReaders);
+    connect(&model_, &QAbstractItemModel::modelReset, this, tellReaders);
     updateNote();
 }
 

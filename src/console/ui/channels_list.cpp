@@ -66,10 +66,20 @@ ChannelsList::ChannelsList(
 void ChannelsList::reloadRows()
 {
     table_->clear();
-    for (const auto& text : settings_.channels()) {
-        auto* item = new QListWidgetItem(QString::fromStdString(text), table_);
+    QStringList instructions;
+    const auto& channels = settings_.channels();
+    for (std::size_t row = 0; row < channels.size(); ++row) {
+        auto* item = new QListWidgetItem(QString::fromStdString(channels[row]), table_);
         item->setSizeHint(QSize(0, 55));
+        if (channelForRow(settings_, row))
+            continue;
+        // A row that tells the user what to do is no channel: the keyboard passes it by and a
+        // reader hears it as the list's description. It still reads as a row does.
+        item->setFlags(Qt::NoItemFlags);
+        item->setForeground(table_->palette().brush(QPalette::Active, QPalette::Text));
+        instructions << item->text();
     }
+    table_->setAccessibleDescription(instructions.join(QLatin1Char('\n')));
 }
 
 void ChannelsList::choose(const std::string& channel)

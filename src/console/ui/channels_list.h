@@ -1,5 +1,6 @@
 // The channel chooser laid over the Channels tab in channel-list mode: the settings' list of
-// well-known channels (two instruction rows first) and a box for any channel number with "Go".
+// well-known channels (two instruction rows first, which a reader hears as the list's
+// description) and a box for any channel number with "Go".
 // Rows can be chosen only 0.5 s after the chooser is built, so the tap that opened it does not
 // choose. "Cancel" exists only once a channel has been chosen before.
 #pragma once

@@ -16,6 +16,7 @@
 #include "console/ui/prompt_fit.h"
 #include "console/ui/top_console_chooser.h"
 #include "platform/qt/alert.h"
+#include "platform/qt/focus_within.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/menu_popup.h"
 #include "platform/qt/menu_text.h"
@@ -466,8 +467,9 @@ void ChannelsTab::addChannelsListAsNeeded()
     removeBoard();
     channelsList_->show();
     channelsList_->raise();
-    // The chooser is all there is to do on the tab until a channel is chosen.
-    if (isVisible())
+    // The chooser is all there is to do on the tab until a channel is chosen; a user arrowing
+    // along the tab bar moves into it with Tab.
+    if (isVisible() && !platform::qt::keyboardOnTabBarOutside(this))
         channelsList_->table()->setFocus();
 }
 

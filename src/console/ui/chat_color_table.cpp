@@ -2,8 +2,10 @@
 
 #include "console/chat_color_choices.h"
 #include "console/chat_colors.h"
+#include "console/chat_type_title.h"
 #include "console/ui/color_accessory_view.h"
 #include "platform/localized.h"
+#include "platform/qt/spoken_color.h"
 
 #include <QColorDialog>
 #include <QHeaderView>
@@ -15,11 +17,13 @@
 namespace corvane::console::ui {
 
 ChatColorTable::ChatColorTable(session::ChatLog* chatLog, std::vector<std::string> choicesArray,
-    console::ChatColors* chatColors, QColorDialog* colorDialog, QWidget* parent)
+    console::ChatColors* chatColors, const settings::SharedSettings* settings,
+    QColorDialog* colorDialog, QWidget* parent)
     : QDialog(parent)
     , chatLog_(chatLog)
     , choicesArray_(std::move(choicesArray))
     , chatColors_(chatColors)
+    , settings_(settings)
     , colorDialog_(colorDialog)
     , table_(new QTableWidget(this))
 {
@@ -33,6 +37,8 @@ ChatColorTable::ChatColorTable(session::ChatLog* chatLog, std::vector<std::strin
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The arrow keys go from row to row; Tab leaves the list for "Back".
+    table_->setTabKeyNavigation(false);
     connect(table_, &QTableWidget::cellClicked, this, [this](int row, int) { didSelectRow(row); });
     table_->installEventFilter(this);
 
@@ -47,9 +53,19 @@ void ChatColorTable::reloadData()
     table_->setRowCount(static_cast<int>(choicesArray_.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
         const auto& choice = choicesArray_[static_cast<std::size_t>(row)];
-        table_->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(choice)));
+        const platform::Color color = getColor(chatColors_, choice);
+        const QString spoken = platform::qt::spokenColor(color);
+        auto* name = new QTableWidgetItem(QString::fromStdString(choice));
+        name->setData(
+            Qt::AccessibleTextRole, QString::fromStdString(chatTypeTitle(choice, settings_)));
+        name->setData(Qt::AccessibleDescriptionRole, spoken);
+        table_->setItem(row, 0, name);
+        // The swatch's cell is read as the colour it shows.
+        auto* swatchCell = new QTableWidgetItem;
+        swatchCell->setData(Qt::AccessibleTextRole, spoken);
+        table_->setItem(row, 1, swatchCell);
         auto* swatch = new ColorAccessoryView;
-        swatch->setSwatch(getColor(chatColors_, choice));
+        swatch->setSwatch(color);
         table_->setCellWidget(row, 1, swatch);
         table_->setRowHeight(row, swatch->sizeHint().height());
     }

@@ -176,15 +176,21 @@ namespace {
             return row->index();
         }
 
+        // While a row has the keyboard, it reports the focus, not the console as well.
+        QAccessible::State state() const override
+        {
+            return platform::qt::leaveFocusToItem(QAccessibleWidget::state(), *this);
+        }
+
         // Follows a rebuild: items of entries that went are dropped (a running reader hears of
         // each one it had asked for), those of entries that stayed keep their object, and the
-        // reader is told which rows went and came.
+        // reader hears of each entry that came.
         void elementsChanged(const ElementChange& change)
         {
             if (rebuild_ == view()->rebuildCount())
                 return;
             rebuild_ = view()->rebuildCount();
-            const bool tell = QAccessible::isActive();
+            const bool tell = platform::qt::readersListen();
             const std::size_t removed = std::min(change.removedFront, ids_.size());
             for (std::size_t i = 0; i < removed; ++i) {
                 if (ids_[i] == 0)
@@ -193,7 +199,7 @@ namespace {
                     // Told while the item is still valid, so the reader can place it.
                     QAccessibleEvent gone(
                         QAccessible::accessibleInterface(ids_[i]), QAccessible::ObjectDestroyed);
-                    QAccessible::updateAccessibility(&gone);
+                    platform::qt::tellReaders(gone);
                 }
                 QAccessible::deleteAccessibleInterface(ids_[i]);
             }
@@ -206,25 +212,14 @@ namespace {
             if (change.firstRenamed && !ids_.empty() && ids_.front() != 0) {
                 QAccessibleEvent renamed(
                     QAccessible::accessibleInterface(ids_.front()), QAccessible::NameChanged);
-                QAccessible::updateAccessibility(&renamed);
+                platform::qt::tellReaders(renamed);
             }
-            // Rows that went and came, in one notice each: a reader asks for the new items when
-            // it wants them, so none is made for it beforehand.
-            if (removed > 0) {
-                QAccessibleTableModelChangeEvent gone(
-                    view(), QAccessibleTableModelChangeEvent::RowsRemoved);
-                gone.setFirstRow(0);
-                gone.setLastRow(static_cast<int>(removed) - 1);
-                QAccessible::updateAccessibility(&gone);
-            }
+            // Each entry that came is made and told of: a reader places it by its object.
             const int arrived = static_cast<int>(
                 std::min<std::size_t>(change.appended, static_cast<std::size_t>(window_->count)));
-            if (arrived > 0) {
-                QAccessibleTableModelChangeEvent came(
-                    view(), QAccessibleTableModelChangeEvent::RowsInserted);
-                came.setFirstRow(window_->count - arrived);
-                came.setLastRow(window_->count - 1);
-                QAccessible::updateAccessibility(&came);
+            for (int index = window_->count - arrived; index < window_->count; ++index) {
+                QAccessibleEvent came(child(index), QAccessible::ObjectCreated);
+                platform::qt::tellReaders(came);
             }
         }
 

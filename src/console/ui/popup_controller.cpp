@@ -6,6 +6,7 @@
 #include "console/ui/popup_view.h"
 
 #include <QApplication>
+#include <QScrollArea>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -62,6 +63,9 @@ void PopupController::makePanels()
 {
     panelsScheduled_ = false;
     QWidget* tab = tabs_ ? tabs_->currentWidget() : nullptr;
+    // A page that scrolls on a small screen holds its tab in a scroll area.
+    if (auto* scrolled = qobject_cast<QScrollArea*>(tab))
+        tab = scrolled->widget();
     if (tab == nullptr)
         return;
     const QString waiting = QString::fromStdString(waitingText(queue_.waiting()));

@@ -2,7 +2,8 @@
 // reader's "Toggle" action each flip the row's selection, and the owner hears which row flipped.
 // The arrow keys only move the current row. Selections made by code with the selection model's
 // signals blocked are not heard. A reader finds the current row focused only while the list has
-// the keyboard.
+// the keyboard. A row that is not enabled is a line of instructions: the keyboard passes it by and
+// a reader reads it as text, never as a row to toggle.
 #pragma once
 
 #include <functional>

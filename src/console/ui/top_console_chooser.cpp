@@ -1,6 +1,7 @@
 #include "console/ui/top_console_chooser.h"
 
 #include "console/chat_colors.h"
+#include "console/chat_type_title.h"
 #include "console/ui/row_toggles.h"
 #include "platform/qt/localized_text.h"
 
@@ -55,12 +56,11 @@ void TopConsoleChooser::reloadRows()
     table_->clear();
     QListWidgetItem* firstMember = nullptr;
     for (const auto& row : channelsArray_) {
-        auto* item = new QListWidgetItem(
-            QString::fromStdString(topConsoleRowTitle(row, settings_)), table_);
+        auto* item
+            = new QListWidgetItem(QString::fromStdString(chatTypeTitle(row, settings_)), table_);
         if (selectedChannels_.isMarked(row))
             item->setForeground(Qt::green);
-        if (std::find(chosenRows_.begin(), chosenRows_.end(), row)
-            != chosenRows_.end()) {
+        if (std::find(chosenRows_.begin(), chosenRows_.end(), row) != chosenRows_.end()) {
             item->setSelected(true);
             if (firstMember == nullptr)
                 firstMember = item;

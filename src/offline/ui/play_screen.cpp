@@ -82,7 +82,7 @@ PlayScreen::PlayScreen(PlayScreenParts parts, std::function<void()> close, QWidg
     restoreStoredChoice(game, parts_.defaults, parts_.random, monotonicSeconds());
     // A timed game in progress keeps running while the screen is away; its clock ticks again.
     const bool clockRunning = game.moveTop() > 0 || !game.playerWhite;
-    if (game.timedGame && game.gameNumber.empty() && clockRunning)
+    if (game.timedGame && !game.finished() && clockRunning)
         loop_.startStopClock(true);
     layoutPanel();
     board_->setFocus(Qt::OtherFocusReason);
@@ -359,7 +359,7 @@ void PlayScreen::gameChanged()
 
 void PlayScreen::updateStatus()
 {
-    if (statusText_.isEmpty() || !parts_.game.gameNumber.empty())
+    if (statusText_.isEmpty() || parts_.game.finished())
         return;
     statusText_.clear();
     status_->setAccessibleName({});

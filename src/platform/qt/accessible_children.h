@@ -1,9 +1,11 @@
-// The accessibility items of a widget that draws its own parts (console rows, tabs): one item per
+// The accessibility items of a widget that draws its own parts (rows, squares, tabs): one item per
 // index, made the first time a reader asks for it, registered with Qt and kept until the widget's
-// interface goes. Items refer to their index, so they stay valid as the parts change. Also the
-// one-time registration of such a widget's own interface, and the notices a running screen reader
-// needs when the items change or the keyboard moves between them.
+// interface goes or the place leaves the list. Items refer to their index, so they stay valid as
+// the parts change. Also the one-time registration of such a widget's own interface, and the
+// notices a running screen reader needs when the items change or the keyboard moves between them.
 #pragma once
+
+#include "platform/qt/reader_notices.h"
 
 #include <QAccessible>
 #include <QPointer>
@@ -66,45 +68,47 @@ protected:
     virtual void press() = 0;
 };
 
+// The items of a list kept for readers, each behind a handle registered with Qt, so that a notice
+// can still name an item that went; what a reader last heard of them (how many, their names) is
+// kept with them, to tell it of what came, went or was renamed since.
 class AccessibleChildren {
 public:
     using Make = std::function<QAccessibleInterface*(int index)>;
+    using Count = std::function<int()>;
 
-    explicit AccessibleChildren(Make make)
-        : make_(std::move(make))
-    {
-    }
+    // `count` says how many items `list` shows now.
+    AccessibleChildren(QWidget* list, Make make, Count count);
     AccessibleChildren(const AccessibleChildren&) = delete;
     AccessibleChildren& operator=(const AccessibleChildren&) = delete;
-    ~AccessibleChildren()
-    {
-        for (const auto id : ids_)
-            QAccessible::deleteAccessibleInterface(id);
-    }
+    ~AccessibleChildren();
 
+    // How many items there are now; the list's childCount() answers through it.
+    int count();
     // The item of `index`, or none outside 0 to count - 1.
-    QAccessibleInterface* at(int index, int count)
-    {
-        if (index < 0 || index >= count)
-            return nullptr;
-        while (static_cast<int>(ids_.size()) <= index)
-            ids_.push_back(
-                QAccessible::registerAccessibleInterface(make_(static_cast<int>(ids_.size()))));
-        return QAccessible::accessibleInterface(ids_[static_cast<std::size_t>(index)]);
-    }
-
-    int indexOf(const QAccessibleInterface* child) const
-    {
-        for (std::size_t i = 0; i < ids_.size(); ++i) {
-            if (QAccessible::accessibleInterface(ids_[i]) == child)
-                return static_cast<int>(i);
-        }
-        return -1;
-    }
+    QAccessibleInterface* at(int index);
+    int indexOf(const QAccessibleInterface* child) const;
 
 private:
+    friend void notifyChildrenChanged(QWidget* widget);
+    // By index; id 0 where no item was made.
+    struct Kept {
+        QAccessible::Id id = 0;
+        // Its name when it was made or last told renamed.
+        QString name;
+    };
+
+    void tellChanges();
+    void forgetFrom(int index);
+
+    // The list, and its address as the notices look it up, which outlives the list.
+    QPointer<QWidget> list_;
+    const QWidget* key_;
     Make make_;
-    std::vector<QAccessible::Id> ids_;
+    Count count_;
+    std::vector<Kept> kept_;
+    // How many items a reader last heard of; -1 before anything was asked of them.
+    int told_ = -1;
+    bool pending_ = false;
 };
 
 // Registers, once per process, that every widget of type `Widget` is read through `Interface`.
@@ -121,17 +125,17 @@ template <typename Widget, typename Interface> void installAccessibility()
     (void)installed;
 }
 
-// Where the notices below go: to the platform's screen-reader bridge while a reader listens, or
-// to a listener set here instead (a test's stand-in for a reader: Qt tells nothing while no
-// reader listens, and the offscreen platform has none). Returns the listener it replaces.
-using NoticeListener = std::function<void(QAccessibleEvent&)>;
-NoticeListener listenToNotices(NoticeListener listener);
-
-// The items of `widget` were added, removed or renamed. A running reader hears of it once the
-// event loop turns, once however many changes came before: of each renamed item when their number
-// stayed the same, else of the new list as one notice, without reading its items.
+// The items of `widget` were added, removed or renamed. A running reader that has seen the list
+// hears of it once the event loop turns, once however many changes came before: of each item that
+// came or went when their number changed (the items stand for places, so the last places came or
+// went), else of each item it has whose name changed. A reader that never asked of the items hears
+// nothing: it reads them when it turns to the list.
 void notifyChildrenChanged(QWidget* widget);
 // The keyboard moved to the item at `index` of `widget`; nothing for -1.
 void notifyChildFocused(QWidget* widget, int index);
+
+// The state of a widget whose items take the keyboard: while one of them reports the focus, the
+// widget does not as well, so a reader finds one focused element.
+QAccessible::State leaveFocusToItem(QAccessible::State state, const QAccessibleInterface& widget);
 
 } // namespace corvane::platform::qt

@@ -4,8 +4,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QEvent>
-#include <QMetaObject>
 #include <QPointer>
 #include <QTabBar>
 
@@ -76,46 +74,16 @@ namespace {
         int index_;
     };
 
-    // The keyboard comes to the bar: the reader is led on to the selected tab, which reports the
-    // focus, as it is when the selection moves.
-    class TabFocusTeller : public QObject {
-    public:
-        explicit TabFocusTeller(QTabBar* bar)
-            : QObject(bar)
-            , bar_(bar)
-        {
-        }
-
-    protected:
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (watched != bar_ || event->type() != QEvent::FocusIn)
-                return false;
-            // After the bar's own focus notice, which follows this event.
-            QMetaObject::invokeMethod(
-                bar_,
-                [bar = bar_] {
-                    if (!bar->hasFocus() || bar->currentIndex() < 0)
-                        return;
-                    QAccessibleEvent focus(bar, QAccessible::Focus);
-                    focus.setChild(bar->currentIndex());
-                    QAccessible::updateAccessibility(&focus);
-                },
-                Qt::QueuedConnection);
-            return false;
-        }
-
-    private:
-        QTabBar* bar_;
-    };
-
     class AccessibleTabBar : public QAccessibleWidget {
     public:
         explicit AccessibleTabBar(QTabBar* bar)
             : QAccessibleWidget(bar, QAccessible::PageTabList)
-            , children_([bar](int index) { return new AccessibleTab(bar, index); })
+            , children_(
+                  bar, [bar](int index) { return new AccessibleTab(bar, index); },
+                  [bar] { return bar->count(); })
         {
-            // The reader hears the selection move from the old tab to the new one.
+            // The reader hears the selection move from the old tab to the new one. The focus
+            // moving with it the bar tells itself, once, while it has the keyboard.
             QObject::connect(bar, &QTabBar::currentChanged, bar,
                 [bar, previous = bar->currentIndex()](int index) mutable {
                     for (const int changed : { previous, index }) {
@@ -127,22 +95,13 @@ namespace {
                         event.setChild(changed);
                         QAccessible::updateAccessibility(&event);
                     }
-                    if (index >= 0 && bar->hasFocus()) {
-                        QAccessibleEvent focus(bar, QAccessible::Focus);
-                        focus.setChild(index);
-                        QAccessible::updateAccessibility(&focus);
-                    }
                     previous = index;
                 });
-            bar->installEventFilter(new TabFocusTeller(bar));
         }
 
-        int childCount() const override { return bar()->count(); }
+        int childCount() const override { return children_.count(); }
 
-        QAccessibleInterface* child(int index) const override
-        {
-            return children_.at(index, childCount());
-        }
+        QAccessibleInterface* child(int index) const override { return children_.at(index); }
 
         int indexOfChild(const QAccessibleInterface* child) const override
         {

@@ -95,11 +95,13 @@ namespace {
     public:
         explicit DrawnElementsAccessible(QWidget* widget)
             : QAccessibleWidget(widget, QAccessible::Pane)
-            , drawn_([widget](int index) { return new DrawnElementAccessible(widget, index); })
+            , drawn_(
+                  widget, [widget](int index) { return new DrawnElementAccessible(widget, index); },
+                  [this] { return drawnCount(); })
         {
         }
 
-        int childCount() const override { return drawnCount() + QAccessibleWidget::childCount(); }
+        int childCount() const override { return drawn_.count() + QAccessibleWidget::childCount(); }
 
         QAccessibleInterface* child(int index) const override
         {
@@ -108,7 +110,7 @@ namespace {
                 return nullptr;
             if (index >= drawn)
                 return QAccessibleWidget::child(index - drawn);
-            return drawn_.at(index, drawn);
+            return drawn_.at(index);
         }
 
         int indexOfChild(const QAccessibleInterface* child) const override
@@ -126,6 +128,12 @@ namespace {
             if (widget()->hasFocus() && focused >= 0)
                 return child(focused);
             return QAccessibleWidget::focusChild();
+        }
+
+        // While an element has the keyboard, it reports the focus, not the widget as well.
+        QAccessible::State state() const override
+        {
+            return platform::qt::leaveFocusToItem(QAccessibleWidget::state(), *this);
         }
 
         QAccessibleInterface* childAt(int x, int y) const override

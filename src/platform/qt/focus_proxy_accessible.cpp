@@ -1,5 +1,7 @@
 #include "platform/qt/focus_proxy_accessible.h"
 
+#include "platform/qt/reader_notices.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
@@ -30,6 +32,9 @@ namespace {
         // Reached only by classes no earlier factory took: others keep their own interfaces.
         if (className == QLatin1String("QWidget") || className == QLatin1String("QTabWidget"))
             return new FocusProxyAccessible(widget);
+        // A frame around a field that takes its keyboard, as the in-game message box is.
+        if (className == QLatin1String("QFrame"))
+            return new FocusProxyAccessible(widget, QAccessible::Border);
         // An alert's row of buttons, whose default button has the keyboard.
         if (className == QLatin1String("QDialogButtonBox"))
             return new FocusProxyAccessible(widget, QAccessible::Grouping);
@@ -40,6 +45,7 @@ namespace {
 
 void installFocusProxyAccessibility()
 {
+    installReaderNotices();
     static const bool installed = [] {
         QAccessible::installFactory(focusProxyFactory);
         return true;

@@ -1,5 +1,7 @@
 #include "platform/qt/focus_within.h"
 
+#include <QApplication>
+#include <QTabBar>
 #include <QWidget>
 
 namespace corvane::platform::qt {
@@ -20,6 +22,12 @@ bool moveFocusWithin(QWidget* container, bool next)
         }
     }
     return false;
+}
+
+bool keyboardOnTabBarOutside(const QWidget* page)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return qobject_cast<const QTabBar*>(focus) != nullptr && !page->isAncestorOf(focus);
 }
 
 } // namespace corvane::platform::qt

@@ -4,18 +4,29 @@ namespace corvane::platform::qt {
 
 ItemListAccessible::ItemListAccessible(QWidget* widget, QAccessible::Role role)
     : QAccessibleWidget(widget, role)
-    , items_([this](int index) { return makeItem(index); })
+    , items_(
+          widget, [this](int index) { return makeItem(index); }, [this] { return itemCount(); })
 {
+}
+
+int ItemListAccessible::childCount() const
+{
+    return items_.count();
 }
 
 QAccessibleInterface* ItemListAccessible::child(int index) const
 {
-    return items_.at(index, childCount());
+    return items_.at(index);
 }
 
 int ItemListAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
     return items_.indexOf(child);
+}
+
+QAccessible::State ItemListAccessible::state() const
+{
+    return leaveFocusToItem(QAccessibleWidget::state(), *this);
 }
 
 } // namespace corvane::platform::qt

@@ -13,11 +13,15 @@ class ItemListAccessible : public QAccessibleWidget {
 public:
     ItemListAccessible(QWidget* widget, QAccessible::Role role);
 
-    // childCount() says how many places there are now.
+    int childCount() const final;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
+    // While an item has the keyboard, it reports the focus, not the list as well.
+    QAccessible::State state() const override;
 
 protected:
+    // How many places there are now.
+    virtual int itemCount() const = 0;
     // A new item for the place `index`.
     virtual QAccessibleInterface* makeItem(int index) const = 0;
 

@@ -119,7 +119,6 @@ public:
     {
     }
 
-    int childCount() const override { return view()->model() ? view()->model()->rowCount() : 0; }
     QAccessibleInterface* childAt(int x, int y) const override
     {
         const QPoint inViewport = view()->viewport()->mapFromGlobal(QPoint(x, y));
@@ -133,6 +132,7 @@ public:
     }
 
 protected:
+    int itemCount() const override { return view()->model() ? view()->model()->rowCount() : 0; }
     QAbstractItemView* view() const { return static_cast<QAbstractItemView*>(widget()); }
 };
 

@@ -102,8 +102,6 @@ namespace {
         {
         }
 
-        int childCount() const override { return static_cast<int>(view()->discsInOrder().size()); }
-
         QAccessibleInterface* focusChild() const override
         {
             const int position = positionOf(view()->discsInOrder(), view()->focusedIndex());
@@ -122,6 +120,7 @@ namespace {
         }
 
     protected:
+        int itemCount() const override { return static_cast<int>(view()->discsInOrder().size()); }
         QAccessibleInterface* makeItem(int index) const override
         {
             return new SeekDiscAccessible(view(), index);

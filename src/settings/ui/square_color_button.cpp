@@ -1,6 +1,6 @@
 #include "settings/ui/square_color_button.h"
 
-#include "platform/qt/localized_text.h"
+#include "platform/qt/spoken_color.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -17,10 +17,7 @@ SquareColorButton::SquareColorButton(QWidget* parent)
 void SquareColorButton::showColor(const platform::Color& color)
 {
     color_ = color;
-    setAccessibleDescription(platform::qt::localizedText("red %1, green %2, blue %3")
-                                 .arg(color.red)
-                                 .arg(color.green)
-                                 .arg(color.blue));
+    setAccessibleDescription(platform::qt::spokenColor(color));
     update();
 }
 

@@ -195,7 +195,7 @@ void Application::buildWindow()
             .openChatColors =
                 [this] {
                     auto* table = new console::ui::ChatColorTable(&chatLog_,
-                        console::chatColorChoices(chatLog_), &chatColors_, nullptr,
+                        console::chatColorChoices(chatLog_), &chatColors_, &settings_, nullptr,
                         window_->window());
                     table->setAttribute(Qt::WA_DeleteOnClose);
                     table->open();

@@ -7,6 +7,7 @@
 #include "console/ui/popup_controller.h"
 #include "platform/qt/accessible_tab_bar.h"
 #include "platform/qt/focus_proxy_accessible.h"
+#include "platform/qt/focus_within.h"
 #include "settings/ui/settings_tab.h"
 
 #include <QAction>
@@ -19,13 +20,28 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace corvane::shell::ui {
+
+namespace {
+    constexpr const char* scrollBarStyle
+        = "QScrollBar { background: #e4e4e4; border: none; }"
+          "QScrollBar:vertical { width: 14px; }"
+          "QScrollBar:horizontal { height: 14px; }"
+          "QScrollBar::handle { background: #7a7a7a; border-radius: 4px; }"
+          "QScrollBar::handle:hover, QScrollBar::handle:pressed { background: #505050; }"
+          "QScrollBar::handle:vertical { min-height: 24px; margin: 2px 3px; }"
+          "QScrollBar::handle:horizontal { min-width: 24px; margin: 3px 2px; }"
+          "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; border: none; }"
+          "QScrollBar::add-page, QScrollBar::sub-page { background: none; }";
+}
 
 MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks hooks)
     : tabs_(tabs)
@@ -58,28 +74,35 @@ MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks ho
     for (QWidget* tab : std::initializer_list<QWidget*> {
              tabs_.logOn, tabs_.mainView, tabs_.channels, tabs_.board, tabs_.settings })
         addTab(tab);
-    // Below the designed minimum (a small screen) the tabs keep their size and scroll, so that
-    // every control can still be reached; the scroll area brings a focused control into sight.
-    tabWidget_->setMinimumSize(minimumSize());
-    auto* scroller = new QScrollArea;
-    scroller->setFrameShape(QFrame::NoFrame);
-    // Only the controls inside take the keyboard.
-    scroller->setFocusPolicy(Qt::NoFocus);
-    scroller->setWidgetResizable(true);
-    scroller->setWidget(tabWidget_);
-    window_->setCentralWidget(scroller);
+    // Below the designed minimum (a small screen) each page keeps its designed size and scrolls
+    // above the tab bar, which stays in sight.
+    const QSize page = minimumSize() - QSize(0, tabWidget_->tabBar()->sizeHint().height());
+    for (int i = 0; i < tabWidget_->count(); ++i)
+        static_cast<QScrollArea*>(tabWidget_->widget(i))->widget()->setMinimumSize(page);
+    window_->setCentralWidget(tabWidget_);
     popups_.setTabBar(tabWidget_);
     selectingInCode_ = false;
 
     connect(tabWidget_, &QTabWidget::currentChanged, this, [this](int index) {
         if (!selectingInCode_)
             tabBarControllerDidSelectViewController(index);
+        if (std::exchange(clickedAwayFromBar_, false) && QApplication::focusWidget() == nullptr)
+            focusPage(index);
     });
-    // A click on the tab already shown changes nothing in the tab widget but is still a
-    // selection: the tab is told it disappears and appears again.
     connect(tabWidget_->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index == tabWidget_->currentIndex())
+        // A click on the tab already shown changes nothing in the tab widget but is still a
+        // selection: the tab is told it disappears and appears again.
+        if (index == tabWidget_->currentIndex()) {
             tabBarControllerDidSelectViewController(index);
+            return;
+        }
+        // A click opens a page for the pointer's user: the keyboard goes into it, as it does
+        // from the page left, and does not stay on the bar (arrowing along the bar keeps it).
+        QTabBar* bar = tabWidget_->tabBar();
+        if (index >= 0 && bar->hasFocus()) {
+            bar->clearFocus();
+            clickedAwayFromBar_ = true;
+        }
     });
     qApp->installEventFilter(this);
 }
@@ -155,14 +178,37 @@ void MainWindow::show()
 
 void MainWindow::addTab(QWidget* tab)
 {
-    const int index = tabWidget_->addTab(tab, tab->windowTitle());
+    // The scroll area brings a control that takes the keyboard into sight; only the controls
+    // inside take the keyboard.
+    auto* page = new QScrollArea;
+    page->setFrameShape(QFrame::NoFrame);
+    page->setFocusPolicy(Qt::NoFocus);
+    page->setWidgetResizable(true);
+    page->setWidget(tab);
+    // Qt's own style draws a thumb nearly as long as its track in the track's own light grey,
+    // so the short free part of the track reads as the thumb; the thumb is drawn dark instead.
+    for (QScrollBar* bar : { page->verticalScrollBar(), page->horizontalScrollBar() })
+        bar->setStyleSheet(QString::fromLatin1(scrollBarStyle));
+    const int index = tabWidget_->addTab(page, tab->windowTitle());
     tabWidget_->tabBar()->setAccessibleTabName(index, tab->windowTitle());
     // Tabs retitle themselves (the Channels tab follows the channel-list setting).
-    connect(tab, &QWidget::windowTitleChanged, this, [this, tab](const QString& title) {
-        const int at = tabWidget_->indexOf(tab);
+    connect(tab, &QWidget::windowTitleChanged, this, [this, page](const QString& title) {
+        const int at = tabWidget_->indexOf(page);
         tabWidget_->setTabText(at, title);
         tabWidget_->tabBar()->setAccessibleTabName(at, title);
     });
+}
+
+void MainWindow::focusPage(int index)
+{
+    QWidget* page = tabWidget_->widget(index);
+    if (page == nullptr)
+        return;
+    QWidget* last = page->focusWidget();
+    if (last != nullptr && last->isVisible() && last->isEnabled())
+        last->setFocus(Qt::TabFocusReason);
+    else
+        platform::qt::moveFocusWithin(page, true);
 }
 
 void MainWindow::styleTabBar()

@@ -3,8 +3,9 @@
 // between them. Files the desktop opens with the program arrive here as file-open events and
 // are handed to the importer. The window opens where it was left (else at a size that fits the
 // screen), never larger than the screen's free area, and can be resized down to the smallest
-// size at which every screen still fits; on a screen smaller than that the tabs keep that size
-// and scroll. Ctrl+Q quits. Main thread only.
+// size at which every screen still fits; on a screen smaller than that each page keeps that size
+// and scrolls above the tab bar, which stays in sight. Each page is the tab inside its scroll
+// area. Ctrl+Q quits. Main thread only.
 #pragma once
 
 #include "platform/user_defaults.h"
@@ -64,7 +65,7 @@ public:
     };
 
     // The smallest window in which every screen shows its names, clocks, rows and controls
-    // uncovered; it fits a 1024 x 768 screen. A smaller screen's window scrolls its tabs.
+    // uncovered; it fits a 1024 x 768 screen. A smaller screen's window scrolls its pages.
     static QSize minimumSize() { return { 880, 620 }; }
 
     // The stored key of the window's place and size.
@@ -104,6 +105,9 @@ protected:
 
 private:
     void addTab(QWidget* tab);
+    // Gives the keyboard to the page at `index`: to the control that had it there last, else to
+    // the page's first control.
+    void focusPage(int index);
     void styleTabBar();
     void placeWindow();
     // Shrinks and moves the window into the screen's free area.
@@ -127,6 +131,8 @@ private:
     QFont tabBarItemFont_;
     // Set while code changes the selected tab, so that the change makes no tab calls.
     bool selectingInCode_ = false;
+    // Set while a click on a tab takes the keyboard from the bar into the page it opens.
+    bool clickedAwayFromBar_ = false;
     int lastSelectedTab_ = noTab;
 };
 

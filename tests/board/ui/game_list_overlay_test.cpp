@@ -1,6 +1,7 @@
 #include "board/ui/game_list_overlay.h"
 
 #include "board/support/recording_sender.h"
+#include "platform/qt/reader_notices.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -60,13 +61,31 @@ namespace {
         ASSERT_EQ(overlay.table()->count(), 3);
         EXPECT_EQ(overlay.table()->rowText(2), " 3 + 1500 W bob");
         EXPECT_EQ(overlay.table()->rowRect(2).height(), 70);
+
+        // A reader that read the list hears of each row that comes and goes, after the turn.
+        static std::vector<QAccessible::Event> heard;
+        heard.clear();
+        const auto previous = platform::qt::listenToNotices([](QAccessibleEvent& event) {
+            if (event.type() == QAccessible::ObjectCreated
+                || event.type() == QAccessible::ObjectDestroyed)
+                heard.push_back(event.type());
+        });
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(overlay.table());
+        ASSERT_GE(table->childCount(), 3) << "a reader reads the rows, then the widgets";
         list.addGameItem(" 4 - 1500 B ann", "multi examine abc 4");
         EXPECT_EQ(overlay.table()->count(), 4);
+        QApplication::processEvents();
+        EXPECT_EQ(heard, std::vector<QAccessible::Event> { QAccessible::ObjectCreated });
         EXPECT_TRUE(overlay.table()->accessibleDescription().isEmpty());
         list.resetGameLists();
         EXPECT_EQ(overlay.table()->count(), 0);
+        QApplication::processEvents();
+        platform::qt::listenToNotices(previous);
+        EXPECT_EQ(heard,
+            (std::vector<QAccessible::Event> {
+                QAccessible::ObjectCreated, QAccessible::ObjectDestroyed }))
+            << "the row it was told of went; it never had the others";
         // A list the server left empty says so, to the eye and to a screen reader.
-        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(overlay.table());
         EXPECT_EQ(table->text(QAccessible::Description), "No games are listed.");
     }
 

@@ -2,6 +2,8 @@
 
 #include "settings/shared_settings.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -38,6 +40,44 @@ namespace {
         list.rowActivated(2);
         list.rowActivated(3);
         EXPECT_EQ(recorder.chosen, (std::vector<std::string> { "shout", "250" }));
+    }
+
+    // The two rows that say what to do are read as the list's description: a reader finds them as
+    // text, not as channels to choose, and the keyboard passes them by. They still show as rows.
+    TEST_F(ChannelsListTest, InstructionRowsAreTheListsDescriptionNotChannels)
+    {
+        QListWidget* table = list.table();
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(table);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->text(QAccessible::Description),
+            "Click the channel you want to enter\n"
+            "Settings at bottom to change this tab to Split Chat View");
+        ASSERT_EQ(reader->childCount(), table->count());
+        for (const int row : { 0, 1 }) {
+            QAccessibleInterface* instruction = reader->child(row);
+            EXPECT_EQ(instruction->text(QAccessible::Name), table->item(row)->text());
+            EXPECT_EQ(instruction->role(), QAccessible::StaticText) << row;
+            EXPECT_FALSE(instruction->state().focusable) << row;
+            ASSERT_NE(instruction->actionInterface(), nullptr);
+            EXPECT_TRUE(instruction->actionInterface()->actionNames().isEmpty()) << row;
+        }
+        EXPECT_EQ(reader->child(2)->role(), QAccessible::ListItem);
+        EXPECT_EQ(reader->child(2)->text(QAccessible::Name), "Shouts");
+        EXPECT_EQ(table->item(0)->foreground().color(), table->item(2)->foreground().color())
+            << "drawn as the channels are";
+
+        list.show();
+        QApplication::setActiveWindow(&list);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+        table->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(table->currentRow(), 2) << "the keyboard starts on the first channel";
+        for (const auto key : { Qt::Key_Up, Qt::Key_Home, Qt::Key_PageUp })
+            QTest::keyClick(table, key);
+        EXPECT_EQ(table->currentRow(), 2);
+        QTest::mouseClick(
+            table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(1)).center());
+        EXPECT_TRUE(table->selectedItems().isEmpty());
+        EXPECT_EQ(table->currentRow(), 2);
     }
 
     TEST_F(ChannelsListTest, GoBox)

@@ -5,6 +5,9 @@
 #include "console/support/console_fixture.h"
 #include "console/ui/color_accessory_view.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -24,7 +27,7 @@ namespace {
     TEST_F(ChannelColorsTest, RowsShowTheirColoursAndAChoiceIsStored)
     {
         add({ { "a", "250" }, { "b", "tell" }, { "c", "97" } });
-        ChatColorTable screen(&log, chatColorChoices(log), &manager, nullptr);
+        ChatColorTable screen(&log, chatColorChoices(log), &manager, nullptr, nullptr);
         ASSERT_EQ(screen.table()->rowCount(), 9);
         EXPECT_EQ(screen.table()->item(7, 0)->text(), QStringLiteral("97"));
         EXPECT_EQ(screen.table()->item(8, 0)->text(), QStringLiteral("250"));
@@ -48,7 +51,7 @@ namespace {
 
     TEST_F(ChannelColorsTest, ReturnChoosesTheKeyboardsRow)
     {
-        ChatColorTable screen(&log, chatColorChoices(log), &manager, nullptr);
+        ChatColorTable screen(&log, chatColorChoices(log), &manager, nullptr, nullptr);
         screen.show();
         screen.table()->setFocus();
         screen.table()->setCurrentCell(4, 0);
@@ -61,9 +64,60 @@ namespace {
         EXPECT_EQ(swatch(screen, 4), (platform::Color { 0, 128, 128, 255 }));
     }
 
+    // A reader hears each row's name in words and its colour, also once the colour changed; the
+    // rows show the types as before. Tab and Shift+Tab leave the list for Back and come back.
+    TEST_F(ChannelColorsTest, RowsReadTheirNamesInWordsAndColoursAndTabLeavesTheList)
+    {
+        add({ { "a", "250" }, { "b", "97" }, { "c", "7" } });
+        ChatColorTable screen(&log, chatColorChoices(log), &manager, &settings, nullptr);
+        QAccessibleTableInterface* reader
+            = QAccessible::queryAccessibleInterface(screen.table())->tableInterface();
+        ASSERT_NE(reader, nullptr);
+        const auto cell = [reader](int row, int column, QAccessible::Text text) {
+            return reader->cellAt(row, column)->text(text).toStdString();
+        };
+        struct Row {
+            int row;
+            const char* shown;
+            const char* name;
+            const char* color;
+        };
+        const Row rows[] = {
+            { 0, "server_text", "Server text", "red 230, green 230, blue 230" },
+            { 1, "typed_text", "Your typed lines", "red 26, green 51, blue 230" },
+            { 3, "s-shout", "S-shouts and announcements", "red 255, green 255, blue 255" },
+            { 7, "7", "Channel 7", "red 230, green 128, blue 0" },
+            { 8, "97", "97 Politics", "red 204, green 128, blue 102" },
+            { 9, "250", "250 Lobby (English)", "red 204, green 128, blue 102" },
+        };
+        for (const Row& row : rows) {
+            EXPECT_EQ(screen.table()->item(row.row, 0)->text().toStdString(), row.shown);
+            EXPECT_EQ(cell(row.row, 0, QAccessible::Name), row.name);
+            EXPECT_EQ(cell(row.row, 0, QAccessible::Description), row.color) << row.name;
+            EXPECT_EQ(cell(row.row, 1, QAccessible::Name), row.color) << row.name;
+        }
+        screen.didSelectRow(8);
+        screen.colorChooser()->setCurrentColor(QColor(0, 128, 128));
+        screen.colorChooser()->accept();
+        EXPECT_EQ(cell(8, 1, QAccessible::Name), "red 0, green 128, blue 128");
+
+        screen.show();
+        QApplication::setActiveWindow(&screen);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+        auto* back = screen.findChild<QPushButton*>();
+        for (const auto key : { Qt::Key_Tab, Qt::Key_Backtab }) {
+            screen.table()->setFocus(Qt::OtherFocusReason);
+            screen.table()->setCurrentCell(2, 0);
+            QTest::keyClick(screen.table(), key);
+            EXPECT_EQ(QApplication::focusWidget(), back) << key;
+            QTest::keyClick(back, key);
+            EXPECT_EQ(QApplication::focusWidget(), screen.table()) << key;
+        }
+    }
+
     TEST_F(ChannelColorsTest, CancelStoresNothing)
     {
-        ChatColorTable screen(&log, chatColorChoices(log), &manager, nullptr);
+        ChatColorTable screen(&log, chatColorChoices(log), &manager, nullptr, nullptr);
         screen.didSelectRow(4);
         screen.colorChooser()->setCurrentColor(QColor(0, 128, 128));
         screen.colorChooser()->reject();

@@ -1,6 +1,7 @@
 #include "console/ui/console_view.h"
 
 #include "console/support/console_fixture.h"
+#include "platform/qt/reader_notices.h"
 #include "support/recording_sender.h"
 
 #include <QAccessible>
@@ -187,8 +188,24 @@ namespace {
         const QAccessible::Id firstId = QAccessible::uniqueId(console->child(0));
         view.setCurrentElement(5);
 
+        // A reader hears of the line that went and the line that came, each by an item it can
+        // place in the console.
+        static std::vector<std::pair<QAccessible::Event, std::string>> heard;
+        heard.clear();
+        const auto previous = platform::qt::listenToNotices([](QAccessibleEvent& event) {
+            QAccessibleInterface* item = event.accessibleInterface();
+            if (!item->isValid() || item->parent() == nullptr)
+                return;
+            const bool came = event.type() == QAccessible::ObjectCreated;
+            heard.emplace_back(
+                event.type(), came ? item->text(QAccessible::Name).toStdString() : "");
+        });
         add({ { "newest\n", "server_text" } });
         view.buildFrames();
+        platform::qt::listenToNotices(previous);
+        EXPECT_EQ(heard,
+            (std::vector<std::pair<QAccessible::Event, std::string>> {
+                { QAccessible::ObjectDestroyed, "" }, { QAccessible::ObjectCreated, "newest" } }));
         ASSERT_EQ(console->childCount(), 400);
         EXPECT_EQ(console->child(0), second) << "the item follows its line to the top";
         EXPECT_EQ(console->indexOfChild(second), 0);

@@ -187,7 +187,7 @@ namespace {
             ASSERT_TRUE(waitFor([&] { return !screen->playLoop().computerBusy(); }));
             if (setup.game.moveTop() > 0)
                 expectLastMoveSpoken("the computer's move");
-            if (!setup.game.gameNumber.empty())
+            if (setup.game.finished())
                 break;
             const rules::Move move = *setup.game.legalMoves().begin();
             const int before = setup.game.moveTop();
@@ -198,11 +198,11 @@ namespace {
             ASSERT_EQ(setup.game.moveTop(), before + 1) << "the human's move was made";
             expectLastMoveSpoken("the human's move");
         }
-        ASSERT_FALSE(setup.game.gameNumber.empty()) << "no result within 120 plies";
+        ASSERT_TRUE(setup.game.finished()) << "no result within 120 plies";
         // The result, then where the game was saved.
         const QString said = board()->accessibleDescription();
-        EXPECT_TRUE(
-            said.contains(QString::fromStdString(setup.game.gameNumber) + ". Game saved as "))
+        EXPECT_TRUE(said.contains(QString::fromStdString(std::string(resultText(setup.game.result)))
+            + ". Game saved as "))
             << said.toStdString();
         EXPECT_TRUE(said.endsWith(
             QString::fromStdString(" in " + setup.savedGames().parent_path().string() + ".")));
@@ -239,8 +239,8 @@ namespace {
         press(screen->gameButton());
         ASSERT_NE(menuItem("Resign"), nullptr);
         menuItem("Resign")->trigger();
-        EXPECT_EQ(setup.game.gameNumber, "Player Resigns");
-        EXPECT_EQ(setup.game.resultCode, "1");
+        EXPECT_EQ(resultText(setup.game.result), "Player Resigns");
+        EXPECT_EQ(pgnResult(setup.game.result, setup.game.playerWhite), "0-1");
         const std::string saved = savedGames();
         EXPECT_NE(saved.find("{Player Resigns}\n0-1"), std::string::npos) << saved;
 
@@ -279,7 +279,8 @@ namespace {
         }
         EXPECT_EQ(setup.game.moveTexts(), (std::vector<std::string> { "e2e4", "e7e5" }));
         screen->resignNow();
-        EXPECT_EQ(setup.game.gameNumber, "Player Resigns") << "White, the player, was to move";
+        EXPECT_EQ(resultText(setup.game.result), "Player Resigns")
+            << "White, the player, was to move";
     }
 
     TEST_F(PlayScreenTest, RulesAndServerBoardButtons)

@@ -2,7 +2,9 @@
 
 #include "chess/board.h"
 #include "openings/board_pgn_record.h"
+#include "openings/support/engine_bridge_fakes.h"
 #include "openings/support/fixture_databases.h"
+#include "openings/ui/analysis_panel.h"
 #include "openings/ui/book_list_view.h"
 #include "openings/ui/control_bar_view.h"
 #include "openings/ui/explorer_board_view.h"
@@ -408,6 +410,68 @@ namespace {
         QTest::keyClick(screen.board(), Qt::Key_PageUp);
         screen.resetBoard();
         EXPECT_EQ(heard, (std::vector<std::string> { "1 e7e5", "2 ", "0 " }));
+    }
+
+    // A game that ends in mate, Analyze at its end, then Home and Page Down: the panel said
+    // "Checkmate" there, and follows the board to the start and one move on, where it shows the
+    // engine's line of the position on view. The panel is made and told as the shell does it.
+    TEST_F(ExplorerScreenTest, AnalysisStartedAtMateLeavesNoVerdictBehindTheBoard)
+    {
+        testing::CountingLauncher launcher;
+        testing::QueuedDispatcher dispatcher;
+        const AnalysisServices analysis { &settings, documents.path(), &launcher, &dispatcher };
+        AnalysisPanel* panel = nullptr;
+        ExplorerServices made
+            = services([&](QWidget* parent, auto positionFen, auto, auto moveNow) {
+                  panel = makeExplorerAnalysisPanel(analysis, parent,
+                      { .line =
+                              [positionFen] {
+                                  return AnalysedLine { positionFen(), {} };
+                              },
+                          .moveNow = moveNow });
+                  panel->startStopAnalysis();
+                  return panel;
+              });
+        made.analysisLineChanged = [](QWidget* shown, int mode, const std::string& move) {
+            qobject_cast<AnalysisPanel*>(shown)->updateEngineForBoardChange(mode, move);
+        };
+        ExplorerScreen screen(
+            made, [] {}, false, false);
+        screen.resize(1024, 670);
+        screen.show();
+        for (const char* move : { "f2f3", "e7e5", "g2g4", "d8h4" })
+            ASSERT_TRUE(screen.board()->sendMove(square(std::string(move).substr(0, 2).c_str()),
+                square(std::string(move).substr(2, 2).c_str()), ""));
+        screen.board()->analyzeButton()->click();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->textView()->toPlainText(), "Checkmate");
+
+        // Back to the start stops the analysis; neither there nor a move on is the mate's
+        // verdict left standing.
+        screen.board()->setFocus();
+        QTest::keyClick(screen.board(), Qt::Key_Home);
+        EXPECT_EQ(panel->analysisButton()->text(), "Start Analysis");
+        EXPECT_EQ(panel->textView()->toPlainText(), "");
+        QTest::keyClick(screen.board(), Qt::Key_PageDown);
+        EXPECT_EQ(game.scrollMoveTop(), 1);
+        EXPECT_EQ(panel->textView()->toPlainText(), "");
+        const auto files = xboard::EngineFiles::inFolder(documents.path());
+        const std::string input = fileText(files.input);
+        EXPECT_TRUE(input.ends_with("exit\n")) << input;
+
+        // Started again, it analyses the shown position.
+        panel->analysisButton()->click();
+        EXPECT_EQ(panel->analysisButton()->text(), "Stop Analysis");
+        const std::string followed = "setboard "
+                                     "rnbqkbnr/pppppppp/8/8/8/5P2/PPPPP1PP/RNBQKBNR b KQkq - 0 1\n"
+                                     "analyze\n";
+        const std::string restarted = fileText(files.input);
+        ASSERT_GE(restarted.size(), followed.size()) << restarted;
+        EXPECT_EQ(restarted.substr(restarted.size() - followed.size()), followed) << restarted;
+        testing::appendText(files.output, "5 -20 0 100 1. ... e5\n");
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return panel->textView()->toPlainText().startsWith("Depth: 5"); }, 5000));
+        EXPECT_EQ(panel->textView()->toPlainText(), "Depth: 5      Score: -0.20\n1. ... e5 ");
     }
 
     TEST_F(ExplorerScreenTest, TabWalksTheScreenAsItReads)

@@ -47,6 +47,21 @@ namespace {
                     b.hide();
                 },
                 false, true },
+            // An owner that enables its widget under the screen would let the keyboard and a
+            // screen reader's action reach it: the cover disables it again at once.
+            { "enabled", [](QPushButton& b) { b.setEnabled(true); }, true, true },
+            { "disabled then enabled again",
+                [](QPushButton& b) {
+                    b.setEnabled(false);
+                    b.setEnabled(true);
+                },
+                true, true },
+            { "hidden then enabled",
+                [](QPushButton& b) {
+                    b.hide();
+                    b.setEnabled(true);
+                },
+                false, true },
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);

@@ -194,41 +194,45 @@ namespace {
         }
     };
 
-    TEST_F(SeekGraphViewTest, AThousandSeeksGiveAReaderOneNoticePerTurnAndAReadableList)
+    TEST_F(SeekGraphViewTest, AThousandSeeksAreToldOnceEachAfterTheirTurnAndAReadableList)
     {
         HeardNotices::graph = &view_;
         HeardNotices::graphEvents.clear();
         const auto previous = platform::qt::listenToNotices(&HeardNotices::record);
         QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(&view_);
         ASSERT_NE(graph, nullptr);
+        ASSERT_EQ(graph->childCount(), 0) << "a reader reads the empty graph";
 
-        // Half arrive in one read of the socket, the rest one per event-loop turn.
+        // Half arrive in one read of the socket, the rest one per event-loop turn; each turn
+        // tells of the discs that came in it, one notice each.
+        int discs = 0;
         for (int i = 0; i < 1000; ++i) {
             parser_.feed(datagram("50 " + std::to_string(i) + " p" + std::to_string(i) + " {GM} "
                 + std::to_string(1000 + i) + " 0 0 Blitz 5 0 1 2 0 9999 1 0"));
-            if (i >= 500) {
+            if (i >= 499) {
                 const std::size_t before = HeardNotices::graphEvents.size();
                 QCoreApplication::processEvents();
-                ASSERT_LE(HeardNotices::graphEvents.size() - before, 1u) << "seek " << i;
+                const int now = graph->childCount();
+                ASSERT_EQ(static_cast<int>(HeardNotices::graphEvents.size() - before), now - discs)
+                    << "seek " << i;
+                discs = now;
             }
         }
-        QCoreApplication::processEvents();
         const int placed = static_cast<int>(store_.placedSeeks().size());
         EXPECT_GT(placed, 0);
         ASSERT_EQ(graph->childCount(), placed);
         for (int i = 0; i < placed; ++i)
             EXPECT_FALSE(graph->child(i)->text(QAccessible::Name).isEmpty()) << i;
-        EXPECT_EQ(std::count(HeardNotices::graphEvents.begin(), HeardNotices::graphEvents.end(),
-                      QAccessible::NameChanged),
-            0)
-            << "a changed count is one notice, not a diff of every disc";
+        EXPECT_EQ(HeardNotices::graphEvents,
+            std::vector<QAccessible::Event>(placed, QAccessible::ObjectCreated))
+            << "a disc that came is one notice, and no other disc is read again";
 
         HeardNotices::graphEvents.clear();
         for (int i = 0; i < 1000; ++i)
             parser_.feed(datagram("51 " + std::to_string(i)));
         QCoreApplication::processEvents();
         EXPECT_EQ(HeardNotices::graphEvents,
-            (std::vector<QAccessible::Event> { QAccessible::ObjectReorder }));
+            std::vector<QAccessible::Event>(placed, QAccessible::ObjectDestroyed));
         EXPECT_EQ(graph->childCount(), 0);
         EXPECT_EQ(graph->child(0), nullptr);
 

@@ -156,10 +156,13 @@ namespace {
         QListWidget* table = chooser->table();
         EXPECT_TRUE(table->hasFocus());
 
-        // Arrow keys only move; Space chooses the row they reached.
-        moveTo(table, 0);
-        for (int i = 0; i < 3; ++i)
-            QTest::keyClick(table, Qt::Key_Down);
+        // Arrow keys only move, passing the two instruction rows by; Space chooses the row they
+        // reached.
+        moveTo(table, 3);
+        for (const auto key : { Qt::Key_Up, Qt::Key_Up, Qt::Key_Home })
+            QTest::keyClick(table, key);
+        EXPECT_EQ(table->currentRow(), 2) << "Shouts is the first row the keyboard reaches";
+        QTest::keyClick(table, Qt::Key_Down);
         EXPECT_EQ(table->currentRow(), 3);
         EXPECT_EQ(channels()->channelsList(), chooser) << "moving chooses nothing";
         QTest::keyClick(table, Qt::Key_Space);
@@ -187,6 +190,40 @@ namespace {
         ASSERT_NE(lobby->actionInterface(), nullptr);
         lobby->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         EXPECT_EQ(channels()->sendTextPrompt()->text(), "tell 250");
+    }
+
+    // Arrowing along the tab bar changes tabs only: neither the channel chooser nor the board
+    // takes the keyboard, so the next arrow still changes the tab. Tab moves into the chooser,
+    // and a click on its tab, with the keyboard on the bar, gives the chooser the keyboard too.
+    TEST_F(FirstUseTest, ArrowingAlongTheTabBarChangesTabsOnly)
+    {
+        launch();
+        tabBar()->setFocus(Qt::TabFocusReason);
+        for (int tab = 1; tab <= 4; ++tab) {
+            QTest::keyClick(tabBar(), Qt::Key_Right);
+            EXPECT_EQ(tabBar()->currentIndex(), tab);
+            EXPECT_EQ(QApplication::focusWidget(), tabBar()) << "on tab " << tab;
+            if (tab == 2) {
+                ASSERT_NE(channels()->channelsList(), nullptr);
+                EXPECT_TRUE(channels()->channelsList()->isVisible());
+            }
+        }
+        QTest::keyClick(tabBar(), Qt::Key_Left);
+        QTest::keyClick(tabBar(), Qt::Key_Left);
+        ASSERT_EQ(tabBar()->currentIndex(), 2);
+        EXPECT_EQ(QApplication::focusWidget(), tabBar());
+
+        auto* chooser = channels()->channelsList();
+        ASSERT_NE(chooser, nullptr);
+        QTest::keyClick(tabBar(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), chooser->table());
+        QTest::keyClick(chooser->table(), Qt::Key_Right);
+        EXPECT_EQ(tabBar()->currentIndex(), 2) << "Right acts in the chooser";
+
+        clickTab(1);
+        tabBar()->setFocus(Qt::TabFocusReason);
+        clickTab(2);
+        EXPECT_EQ(QApplication::focusWidget(), chooser->table()) << "a click opens the chooser";
     }
 
     TEST_F(FirstUseTest, TopConsoleChooserRowsToggleByKeyboardAndForTheReader)
@@ -471,15 +508,16 @@ namespace {
         QMainWindow* window = app_->window();
         const QRect room = window->screen()->availableGeometry();
         // Never larger than the screen, also where the screen is smaller than the designed
-        // minimum (the offscreen screen is 800 x 600): the tabs keep that size and scroll.
+        // minimum (the offscreen screen is 800 x 600): the pages keep that size and scroll.
         EXPECT_TRUE(room.contains(window->frameGeometry()));
         EXPECT_LE(window->minimumWidth(), room.width());
         EXPECT_LE(window->minimumHeight(), room.height());
-        QWidget* tabs = app_->tabWidget();
-        EXPECT_GE(tabs->width(), shell::ui::MainWindow::minimumSize().width());
-        EXPECT_GE(tabs->height(), shell::ui::MainWindow::minimumSize().height());
-        auto* scroller = qobject_cast<QScrollArea*>(window->centralWidget());
+        auto* scroller = qobject_cast<QScrollArea*>(app_->tabWidget()->currentWidget());
         ASSERT_NE(scroller, nullptr);
+        QWidget* tabs = scroller->widget();
+        EXPECT_GE(tabs->width(), shell::ui::MainWindow::minimumSize().width());
+        EXPECT_GE(tabs->height() + app_->tabWidget()->tabBar()->height(),
+            shell::ui::MainWindow::minimumSize().height());
         if (room.width() < tabs->width()) {
             // A control past the screen's edge comes into sight when it takes the keyboard.
             QPushButton* farRight = nullptr;

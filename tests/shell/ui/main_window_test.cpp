@@ -25,6 +25,9 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -322,6 +325,46 @@ TEST_F(AppDelegateTest, ParserWritesServerTextIntoTheMainChatLog)
 
     ASSERT_EQ(chatLog.total(), before + 1);
     EXPECT_NE(chatLog.getChatAt(before).find("Welcome to the server."), std::string::npos);
+}
+
+// On a screen lower than the designed window (run on an 800 x 600 screen) the page scrolls above
+// the tab bar. Its vertical bar shows where the page stands (the thumb, darker than the free
+// track, at the top at first) and a drag of the thumb down to the track's end brings the page's
+// foot into sight, with the thumb at the bottom.
+TEST_F(AppDelegateTest, OnASmallScreenDraggingThePagesBarDownShowsWhatIsBelow)
+{
+    launch();
+    QMainWindow* window = listener_->window();
+    const QSize room = window->screen()->availableGeometry().size();
+    if (room.height() >= MainWindow::minimumSize().height())
+        GTEST_SKIP() << "the screen has room for the designed window";
+    window->resize(room);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* page = qobject_cast<QScrollArea*>(tabs()->currentWidget());
+    ASSERT_NE(page, nullptr);
+    QScrollBar* bar = page->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_EQ(bar->value(), 0);
+    // Lightness along the middle of the track: at a quarter of its length, and near each end.
+    const auto lightness = [bar](int y) {
+        return bar->grab().toImage().pixelColor(bar->width() / 2, y).lightness();
+    };
+    const int top = 6;
+    const int quarter = bar->height() / 4;
+    const int bottom = bar->height() - 6;
+    EXPECT_LT(lightness(quarter), lightness(bottom) - 40) << "the thumb stands at the top";
+
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, quarter));
+    for (int y = quarter; y <= bar->height(); y += 10)
+        QTest::mouseMove(bar, QPoint(bar->width() / 2, y));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height()));
+
+    EXPECT_EQ(bar->value(), bar->maximum());
+    const QPoint foot
+        = page->widget()->mapTo(page->viewport(), QPoint(0, page->widget()->height()));
+    EXPECT_EQ(foot.y(), page->viewport()->height()) << "the page's foot is at the view's foot";
+    EXPECT_LT(lightness(bar->height() - quarter), lightness(top) - 40)
+        << "the thumb stands at the bottom";
 }
 
 TEST_F(AppDelegateTest, BringingTheBoardForwardRemembersTheTabShown)

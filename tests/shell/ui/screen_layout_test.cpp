@@ -33,6 +33,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -177,7 +180,10 @@ namespace {
             std::vector<Part> parts;
             collectParts(QAccessible::queryAccessibleInterface(screen), screen, parts);
             ASSERT_GE(parts.size(), 2u) << where;
-            QWidget* page = app_->tabWidget()->currentWidget();
+            // The tab inside its page's scroll area: a part scrolled out of sight still counts.
+            auto* scrolled = qobject_cast<QScrollArea*>(app_->tabWidget()->currentWidget());
+            ASSERT_NE(scrolled, nullptr) << where;
+            QWidget* page = scrolled->widget();
             const QRect inside(page->mapToGlobal(QPoint(0, 0)), page->size());
             for (std::size_t i = 0; i < parts.size(); ++i) {
                 // Neighbours may share an edge pixel where fractions were rounded, and a text's
@@ -203,6 +209,38 @@ namespace {
                 const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 8;
                 EXPECT_LE(needed, button->width())
                     << where << ": \"" << button->text().toStdString() << "\" is cut";
+            }
+        }
+
+        // The five tabs lie inside the window, uncovered by a page or its scroll bars, and
+        // report showing.
+        void checkTabBar()
+        {
+            QTabBar* tabBar = app_->tabWidget()->tabBar();
+            QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabBar);
+            ASSERT_EQ(bar->childCount(), 5);
+            QWidget* window = app_->window();
+            const QRect inWindow(window->mapToGlobal(QPoint(0, 0)), window->size());
+            std::vector<std::pair<std::string, QRect>> covers;
+            auto* page = qobject_cast<QScrollArea*>(app_->tabWidget()->currentWidget());
+            ASSERT_NE(page, nullptr);
+            covers.emplace_back("the page",
+                QRect(page->viewport()->mapToGlobal(QPoint(0, 0)), page->viewport()->size()));
+            for (auto* scrollBar : window->findChildren<QScrollBar*>()) {
+                if (scrollBar->isVisible())
+                    covers.emplace_back("a scroll bar",
+                        QRect(scrollBar->mapToGlobal(QPoint(0, 0)), scrollBar->size()));
+            }
+            for (int i = 0; i < bar->childCount(); ++i) {
+                QAccessibleInterface* tab = bar->child(i);
+                const std::string where = std::string(GetParam().name) + ", the tab "
+                    + tab->text(QAccessible::Name).toStdString();
+                EXPECT_FALSE(tab->state().invisible || tab->state().offscreen) << where;
+                EXPECT_TRUE(inWindow.contains(tab->rect()))
+                    << where << " leaves the window: " << rectText(tab->rect());
+                for (const auto& [name, rect] : covers) {
+                    EXPECT_FALSE(rect.intersects(tab->rect())) << where << " lies under " << name;
+                }
             }
         }
 
@@ -293,7 +331,7 @@ namespace {
             game.thinkingScore = "Depth: 7 Score: -1.45";
             game.thinkingLine = "1... Nc6 2. Bb5 a6 3. Ba4 Nf6";
             play.resignNow();
-            game.gameNumber = "Player Wins";
+            game.result = offline::GameResult::PlayerWins;
             play.boardView()->redraw();
         }
 
@@ -336,6 +374,7 @@ namespace {
                 + flipped(board(kStart, "W -1", "8", "carol", "bob", "-1", "180 180", "1 none"))),
             expect("finger bob") });
         ASSERT_FALSE(HasFatalFailure());
+        checkTabBar();
         checkLayout("log-on", app_->logOnTab());
         logOnAsBob();
         ASSERT_FALSE(HasFatalFailure());
@@ -429,7 +468,7 @@ namespace {
             // Nearly square, and narrow and tall.
             WindowSize { "squarish", QSize(900, 964) }, WindowSize { "narrow", QSize(880, 1400) },
             WindowSize { "large-squarish", QSize(1200, 1262) },
-            // The whole of an 800 x 600 screen (the offscreen platform's): the tabs scroll.
+            // The whole of an 800 x 600 screen, where the pages scroll (run on such a screen).
             WindowSize { "screen-800x600", QSize(800, 600) }),
         [](const ::testing::TestParamInfo<WindowSize>& info) {
             std::string name = info.param.name;

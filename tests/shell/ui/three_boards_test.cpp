@@ -1,6 +1,7 @@
 // The server board, the offline board and the explorer are one board component fed different
 // scenes and rules: the same clicks, drags, keys and screen-reader presses make the same move on
-// each, each names its squares alike and shows its keyboard cursor as soon as it has the focus.
+// each, each names its squares alike and shows its keyboard cursor as soon as it has the focus,
+// and on each the square under the keyboard alone reports the focus to a screen reader.
 #include "board/support/board_fixtures.h"
 #include "board/support/recording_sender.h"
 #include "board/ui/server_board_view.h"
@@ -12,6 +13,7 @@
 #include "openings/ui/explorer_board_view.h"
 #include "rules/move_text.h"
 #include "rules/position_fen.h"
+#include "support/accessible_tree.h"
 
 #include <QApplication>
 #include <QTest>
@@ -288,6 +290,20 @@ namespace {
         EXPECT_TRUE(cursorShown()) << "after clicks";
         view().clearFocus();
         EXPECT_FALSE(cursorShown()) << "without focus";
+    }
+
+    TEST_P(ThreeBoardsTest, TheSquareUnderTheKeyboardAloneReportsTheFocus)
+    {
+        makeBoard();
+        ASSERT_TRUE(view().hasFocus());
+        const QStringList focused = corvane::testing::focusedItems(&view());
+        ASSERT_EQ(focused.size(), 1) << focused.join(", ").toStdString();
+        EXPECT_TRUE(focused.front().startsWith("e2 White Pawn (")) << focused.front().toStdString();
+
+        keys({ Qt::Key_Up });
+        EXPECT_EQ(corvane::testing::focusedItems(&view()),
+            QStringList { view().elementName(element("e3")) + " ("
+                + QString::number(QAccessible::Button) + ")" });
     }
 
     INSTANTIATE_TEST_SUITE_P(EveryBoard, ThreeBoardsTest,

@@ -16,7 +16,7 @@ namespace {
     using chessboard::ElementRole;
     using testing::startGame;
 
-    class BoardAccessibilityTest : public ::testing::Test {
+    class ServerBoardElementsTest : public ::testing::Test {
     protected:
         std::vector<AccessibleElement> elements(
             const std::shared_ptr<session::GameState>& game, int width = 1024, int height = 700)
@@ -33,7 +33,7 @@ namespace {
         chessboard::SceneRequest request;
     };
 
-    TEST_F(BoardAccessibilityTest, SeventyFourElementsForTheStartPosition)
+    TEST_F(ServerBoardElementsTest, SeventyFourElementsForTheStartPosition)
     {
         const auto e = elements(startGame());
         ASSERT_EQ(e.size(), 74u);
@@ -62,7 +62,7 @@ namespace {
         }
     }
 
-    TEST_F(BoardAccessibilityTest, SelectionAndOrientation)
+    TEST_F(ServerBoardElementsTest, SelectionAndOrientation)
     {
         request.from = 63;
         const auto e = elements(startGame("1", "1"));
@@ -72,7 +72,7 @@ namespace {
         EXPECT_EQ(e[2].name, "WhiteUser 1500") << "the top line is read as the top line";
     }
 
-    TEST_F(BoardAccessibilityTest, SquaresDescribeTheScrollBackBoard)
+    TEST_F(ServerBoardElementsTest, SquaresDescribeTheScrollBackBoard)
     {
         auto game = startGame("0");
         protocol::recordMove(*game, "e2e4");
@@ -85,7 +85,7 @@ namespace {
         EXPECT_EQ(e[40].name, "e4 empty");
     }
 
-    TEST_F(BoardAccessibilityTest, ArrowsHaveFramesWhereverTheyAct)
+    TEST_F(ServerBoardElementsTest, ArrowsHaveFramesWhereverTheyAct)
     {
         settings.setSplitBoard(true);
         auto e = elements(startGame("0"), 1600, 700);
@@ -104,7 +104,7 @@ namespace {
         EXPECT_FALSE(e[70].shown) << "observed crazyhouse games do not step";
     }
 
-    TEST_F(BoardAccessibilityTest, SmallBoardsReadTheirThreeLines)
+    TEST_F(ServerBoardElementsTest, SmallBoardsReadTheirThreeLines)
     {
         input.embedded = true;
         const auto e = elements(startGame("0"), 400, 430);
@@ -117,7 +117,7 @@ namespace {
         EXPECT_EQ(e[56].name, "e2 White Pawn");
     }
 
-    TEST_F(BoardAccessibilityTest, PiecesInHandInCrazyhouse)
+    TEST_F(ServerBoardElementsTest, PiecesInHandInCrazyhouse)
     {
         auto game = startGame();
         game->setRatingType("Crazyhouse");

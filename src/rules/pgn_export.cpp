@@ -1,10 +1,12 @@
-#include "chess/pgn_lines.h"
+#include "rules/pgn_export.h"
 
-namespace corvane::chess {
+#include "rules/position_fen.h"
+
+namespace corvane::rules {
 
 namespace {
 
-    // At the start of a line "[" opens a tag pair and "%" an escaped line.
+    // At the start of a line "[" opens a tag pair and "%" an escape line.
     bool mayNotStartALine(std::string_view word)
     {
         return word.front() == '[' || word.front() == '%';
@@ -16,6 +18,21 @@ namespace {
         const std::size_t digits = word.find_first_not_of("0123456789");
         return digits > 0 && digits != std::string_view::npos
             && word.find_first_not_of('.', digits) == std::string_view::npos;
+    }
+
+    // Where the line's ";" comment starts: its first ";" outside a brace comment, or npos.
+    std::size_t lineCommentStart(std::string_view line)
+    {
+        bool inBraces = false;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (inBraces)
+                inBraces = line[i] != '}';
+            else if (line[i] == '{')
+                inBraces = true;
+            else if (line[i] == ';')
+                return i;
+        }
+        return std::string_view::npos;
     }
 
     // Puts a blank, or a line end, before the next word of a line that holds `used` characters.
@@ -42,10 +59,29 @@ namespace {
 
 } // namespace
 
+std::string pgnTagLine(std::string_view name, std::string_view value)
+{
+    std::string line = "[" + std::string(name) + " \"";
+    for (const char c : value) {
+        if (c == '\\' || c == '"')
+            line.push_back('\\');
+        line.push_back(c);
+    }
+    return line + "\"]\n";
+}
+
+std::string pgnSetUpTags(const Position& start)
+{
+    if (start.variant != Variant::Chess960 && start == standardStart(start.variant))
+        return {};
+    return pgnTagLine("SetUp", "1") + pgnTagLine("FEN", fenText(start));
+}
+
 std::string pgnLines(std::string_view line, std::string_view lineEnd)
 {
-    if (line.size() <= kPgnLineColumns || line.front() == '[')
+    if (line.size() <= kPgnLineColumns || line.front() == '[' || line.front() == '%')
         return std::string(line) + std::string(lineEnd);
+    const std::size_t comment = lineCommentStart(line);
     std::string text;
     std::size_t lineStart = 0;
     // The blank before the line's last word, where the line may still be broken, and whether
@@ -58,7 +94,9 @@ std::string pgnLines(std::string_view line, std::string_view lineEnd)
         if (wordStart == std::string_view::npos)
             break;
         std::size_t wordEnd = line.find(' ', wordStart);
-        if (wordEnd == std::string_view::npos)
+        // A ";" comment runs to the end of the line: broken, its tail would read as moves.
+        if (wordEnd == std::string_view::npos
+            || (comment != std::string_view::npos && wordEnd > comment))
             wordEnd = line.size();
         const std::string_view word = line.substr(wordStart, wordEnd - wordStart);
         at = wordEnd;
@@ -71,4 +109,4 @@ std::string pgnLines(std::string_view line, std::string_view lineEnd)
     return text + std::string(lineEnd);
 }
 
-} // namespace corvane::chess
+} // namespace corvane::rules
