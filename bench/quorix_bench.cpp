@@ -1,8 +1,8 @@
 // Quorix search speed: a fixed-depth search of fixed positions per variant, nodes per second;
 // then searches against the clock on positions whose first iteration alone would run far past
-// it (16 queens a side in giveaway, a board full of queens in chess, full crazyhouse hands),
-// each answered within its budget plus 20%; and a last line with the total node count of the
-// fixed-depth searches as the engine's signature.
+// it (16 queens a side in giveaway, 15 and a king in loser's, a board full of queens in chess,
+// full crazyhouse hands), each answered within its budget plus 20%; and a last line with the
+// total node count of the fixed-depth searches as the engine's signature.
 #include "quorix/quorix_engine.h"
 
 #include <chrono>
@@ -53,6 +53,8 @@ struct TimedPosition {
 };
 
 constexpr const char* kQueens = "qqqqqqqq/qqqqqqqq/8/8/8/8/QQQQQQQQ/QQQQQQQQ w - - 0 1";
+// Loser's chess has a king a side.
+constexpr const char* kQueensAndTwoKings = "qqqqqqqk/qqqqqqqq/8/8/8/8/QQQQQQQQ/KQQQQQQQ w - - 0 1";
 // A board full of queens with the two kings: no game reaches it, but every capture of the main
 // search has an exchange of up to 62 men behind it.
 constexpr const char* kQueensAndKings
@@ -65,7 +67,7 @@ const TimedPosition kTimed[] = {
     { "giveaway 32 queens", Variant::giveaway, 1000, kQueens },
     { "giveaway 32 queens", Variant::giveaway, 3000, kQueens },
     { "giveaway 32 queens, pawns", Variant::giveaway, 300, kQueensAndPawns },
-    { "losers 32 queens", Variant::losers, 300, kQueens },
+    { "losers 30 queens, kings", Variant::losers, 300, kQueensAndTwoKings },
     { "chess 62 queens", Variant::chess, 300, kQueensAndKings },
     { "three-check 62 queens", Variant::threeCheck, 300, kQueensAndKings },
     { "crazyhouse full hands", Variant::crazyhouse, 300,

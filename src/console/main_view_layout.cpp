@@ -13,11 +13,18 @@ namespace {
     }
 } // namespace
 
-MainViewLayout layoutMainView(double width, double height, double tabBarHeight, bool showStatusBar)
+MainViewLayout layoutMainView(
+    double width, double height, double tabBarHeight, bool showStatusBar, bool showChatPolicyBar)
 {
     const double k = height - 30 - tabBarHeight - 44 - 36 - 36 - 5;
     MainViewLayout layout;
     layout.mainConsole = { 0, 30, width, showStatusBar ? k : k + 26 };
+    if (showChatPolicyBar) {
+        const double bar = std::min(kChatPolicyBarHeight, std::max(layout.mainConsole.height, 0.0));
+        layout.chatPolicyBar = ViewRect { 0, 30, width, bar };
+        layout.mainConsole.y += bar;
+        layout.mainConsole.height -= bar;
+    }
     layout.toolbar = { 0, showStatusBar ? k + 25 : k + 51, width, 44 };
     const double y = showStatusBar ? k + 100 : k + 105;
     layout.sendButton = { width - 65, y, 61, 36 };
@@ -49,18 +56,12 @@ double boardSizingFactor(int largeObservedBoards)
     }
 }
 
-ViewRect observationBoardRectangle(
-    double consoleWidth, double consoleHeight, int largeObservedBoards)
+ViewRect observationBoardRectangle(const ViewRect& console, int largeObservedBoards)
 {
     // The factor is computed in single precision, as the sizes were always worked out.
     const double factor = static_cast<float>(boardSizingFactor(largeObservedBoards));
-    const double side = std::min(consoleWidth, consoleHeight) / 2 * factor;
-    return { consoleWidth - side, 30, side, side + 30 };
-}
-
-ViewRect chatPolicyBarRectangle(double viewWidth)
-{
-    return { viewWidth / 2 - 125, 50, 250, 100 };
+    const double side = std::min(console.width, console.height) / 2 * factor;
+    return { console.x + console.width - side, console.y, side, side + 30 };
 }
 
 } // namespace corvane::console

@@ -1,6 +1,7 @@
 #include "console/popup_panel.h"
 
 #include "platform/localized.h"
+#include "text/visible_text.h"
 
 #include <algorithm>
 
@@ -16,6 +17,25 @@ PopupPanelContent popupPanelContent(const PopupData& entry)
     content.answerable
         = entry.type != PopupData::challenge || !getChallenger(entry.message).empty();
     return content;
+}
+
+std::string popupAccessibleName(const PopupData& entry)
+{
+    std::string name;
+    std::string_view rest = entry.message;
+    while (!rest.empty()) {
+        const auto end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line.empty())
+            continue;
+        if (!name.empty())
+            name += ", ";
+        name += text::oneLineText(line);
+    }
+    return name;
 }
 
 std::string waitingText(std::size_t waiting)

@@ -29,6 +29,11 @@ struct PopupPanelContent {
 
 PopupPanelContent popupPanelContent(const PopupData& entry);
 
+// What a screen reader reads as the panel's name: the message's lines (a suggestion's text and
+// its command) joined by ", ", without the line end a challenge's line arrives with; a line
+// break, control character or noncharacter inside a line reads as its visible stand-in.
+std::string popupAccessibleName(const PopupData& entry);
+
 // "3 more waiting" for entries queued beneath the panels; empty when none wait.
 std::string waitingText(std::size_t waiting);
 

@@ -149,7 +149,7 @@ public:
     // ---- Draws ----
     bool checkForRepDrawResult() const;
     bool checkForInsufficientDraw() const;
-    int fiftyMoveCounter() const { return position_.halfmoveClock; }
+    int64_t fiftyMoveCounter() const { return position_.halfmoveClock; }
 
     // ---- Engine rating shown in an untimed game ----
     void setRating();

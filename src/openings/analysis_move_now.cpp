@@ -30,7 +30,7 @@ namespace {
     }
 
     // The plies before the line's start, counted from move 1.
-    int startPly(const AnalysedLine& line)
+    int64_t startPly(const AnalysedLine& line)
     {
         if (line.startFen.empty())
             return 0;
@@ -44,10 +44,10 @@ namespace {
     // that starts with Black's move opens with its number and three dots.
     std::string lineMovetext(const AnalysedLine& line)
     {
-        const int first = startPly(line);
+        const int64_t first = startPly(line);
         std::string text;
         for (std::size_t i = 0; i < line.moves.size(); ++i) {
-            const int ply = first + static_cast<int>(i);
+            const int64_t ply = first + static_cast<int64_t>(i);
             const std::string number = std::to_string(ply / 2 + 1);
             if (i == 0)
                 text += number + (ply % 2 == 0 ? ". " : "... ");

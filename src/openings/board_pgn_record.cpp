@@ -23,7 +23,7 @@ namespace {
     }
 
     // The position with the move number of `ply` plies after move 1 began.
-    rules::Position numbered(const ExplorerPosition& position, int ply)
+    rules::Position numbered(const ExplorerPosition& position, int64_t ply)
     {
         rules::Position numbered = position.rules();
         numbered.fullmoveNumber = ply / 2 + 1;
@@ -32,7 +32,7 @@ namespace {
 
 } // namespace
 
-std::string explorerFen(const ExplorerPosition& position, int ply)
+std::string explorerFen(const ExplorerPosition& position, int64_t ply)
 {
     return rules::fenText(numbered(position, ply));
 }
@@ -40,7 +40,7 @@ std::string explorerFen(const ExplorerPosition& position, int ply)
 std::string boardPgnRecord(const ExplorerGameState& game, std::string_view date)
 {
     const std::string name = openingName(game);
-    const int startPly = game.plyOnView() - game.scrollMoveTop();
+    const int64_t startPly = game.plyOnView() - game.scrollMoveTop();
     const std::string record = pgnTagLine("Event", "OpeningTree") + pgnTagLine("Site", "iPad")
         + pgnTagLine("Date", date) + pgnTagLine("Round", "-") + pgnTagLine("White", name)
         + pgnTagLine("Black", name) + pgnTagLine("Result", "*")
@@ -51,7 +51,7 @@ std::string boardPgnRecord(const ExplorerGameState& game, std::string_view date)
         const auto move = parseCoordinateText(game.moveList()[static_cast<std::size_t>(i)]);
         if (!move || !position.isLegal(*move))
             break;
-        const int ply = startPly + i;
+        const int64_t ply = startPly + i;
         if (ply % 2 == 0)
             movetext += std::to_string(ply / 2 + 1) + ". ";
         else if (i == 0)

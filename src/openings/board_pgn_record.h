@@ -29,7 +29,7 @@ BoardSave saveBoardToPgn(const ExplorerGameState& game, const std::filesystem::p
     std::string_view date, std::string* failure = nullptr);
 
 // The FEN of a position `ply` plies after move 1 began.
-std::string explorerFen(const ExplorerPosition& position, int ply);
+std::string explorerFen(const ExplorerPosition& position, int64_t ply);
 
 // What "About Save Board" shows.
 std::string aboutSaveBoardText();

@@ -7,9 +7,9 @@
 
 namespace corvane::openings {
 
-std::string plyPrefix(int ply)
+std::string plyPrefix(int64_t ply)
 {
-    const int number = ply / 2 + 1;
+    const int64_t number = ply / 2 + 1;
     return std::to_string(number) + (ply % 2 != 0 ? ".. " : " ");
 }
 

@@ -4,6 +4,7 @@
 // from the user's marks have "0" counts and no score.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,7 @@ struct BookRow {
 
 // The prefix of a move label at ply `ply` (0 = the start, White to move): "1 " before White's
 // first move, "1.. " before Black's reply, "2 " before White's second move.
-std::string plyPrefix(int ply);
+std::string plyPrefix(int64_t ply);
 
 // A game count as the list shows it: 1000 to 9999 with one decimal and "k" (1999 gives "1.9k"),
 // 10000 to 99999 as whole thousands and "k" (99999 gives "99k"); any other number unchanged.

@@ -29,13 +29,11 @@ bool isEngineFen(std::string_view fen)
         return false;
     const auto words = text::blankSeparatedWords(fen);
     // Placement, side, castling and en passant at least, the two counters at most; the FEN
-    // reader refuses bad castling letters and en-passant squares. Normal chess has no hand
-    // letters, no promotion marks and no check counters.
-    const std::string_view placement = words.empty() ? std::string_view {} : words.front();
-    const bool handLetters
-        = placement.find('[') != std::string_view::npos && !placement.ends_with("[]");
-    return words.size() >= 4 && words.size() <= 6 && !handLetters
-        && fen.find_first_of("~+") == std::string_view::npos && rules::readFen(fen);
+    // reader, reading strictly as chess, refuses bad castling letters and en-passant squares,
+    // hand letters, promotion marks and check counters. Whether the men can stand so is the
+    // engine's question: it answers "Illegal position".
+    return words.size() >= 4 && words.size() <= 6
+        && rules::readFen(fen, chess::Variant::Chess, rules::FenReading::variantFields);
 }
 
 } // namespace corvane::openings

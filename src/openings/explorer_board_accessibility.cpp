@@ -2,8 +2,10 @@
 
 #include "chessboard/spoken_move.h"
 #include "platform/localized.h"
+#include "text/visible_text.h"
 
 #include <array>
+#include <utility>
 
 namespace corvane::openings {
 
@@ -22,17 +24,37 @@ namespace {
 
     constexpr chessboard::MoveWords kExplorerWords { true, "hey", kCastles, true };
 
+    // As long as a result written in a file is read.
+    constexpr std::size_t kReadableCharacters = 100;
+
+    // A game list entry's result ("1/2" stands for every draw) as it is said.
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kResultWords { {
+        { "1-0", "White won" },
+        { "0-1", "Black won" },
+        { "1/2", "drawn" },
+        { "*", "not finished" },
+    } };
+
 } // namespace
 
 std::string openingElementName(const ExplorerGameState& game)
 {
     using platform::localized;
     std::string name;
-    if (game.pgnEntry() >= 0)
-        name = localized("game result ") + game.pgnListing();
+    // The loaded game's result, in words; what a file holds beyond the four results is read as
+    // it stands, on one line and cut to a readable length.
+    const std::string& result = game.pgnListing();
+    if (game.pgnEntry() >= 0 && !result.empty()) {
+        std::string said = text::shortLineText(result, kReadableCharacters);
+        for (const auto& [score, words] : kResultWords) {
+            if (result == score)
+                said = localized(words);
+        }
+        name = localized("game result ") + said + ", ";
+    }
     if (game.openingCode().empty())
         return name + localized("Opening Name: not named");
-    return name + localized(" Opening Name ") + game.openingCode();
+    return name + localized("Opening Name ") + game.openingCode();
 }
 
 std::string spokenMove(std::string_view label)

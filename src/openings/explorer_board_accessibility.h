@@ -1,5 +1,6 @@
 // What the explorer's board says beyond its squares and arrows: the name of the opening strip
-// ("Opening Name: not named", with a loaded game's listing first) and the last move as it is
+// ("Opening Name: not named", after a loaded game's result in words: "game result White won,
+// Opening Name: not named") and the last move as it is
 // spoken after each step, in the explorer's words ("12.. Bxa6+" becomes "12... Bishop takes hey
 // 6 check").
 #pragma once

@@ -2,6 +2,7 @@
 
 #include "chessboard/board_colors.h"
 #include "openings/explorer_board_accessibility.h"
+#include "text/visible_text.h"
 
 namespace corvane::openings {
 
@@ -11,11 +12,15 @@ namespace {
     using chessboard::SceneLabel;
     using Part = ReadingEntry::Part;
 
+    constexpr std::size_t kResultCharacters = 20;
+
     std::string openingText(const ExplorerGameState& game)
     {
         if (game.pgnEntry() < 0)
             return game.openingCode();
-        return game.pgnListing() + "  " + game.openingCode();
+        // The result as the file wrote it, kept to one short line.
+        return text::shortLineText(game.pgnListing(), kResultCharacters) + "  "
+            + game.openingCode();
     }
 
     chessboard::BoardGeometry boardGeometry(const ExplorerBoardGeometry& g)

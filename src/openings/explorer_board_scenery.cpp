@@ -1,5 +1,7 @@
 #include "openings/explorer_board_scenery.h"
 
+#include "text/visible_text.h"
+
 namespace corvane::openings {
 
 ExplorerBoardScenery::ExplorerBoardScenery(
@@ -11,8 +13,9 @@ ExplorerBoardScenery::ExplorerBoardScenery(
 
 void ExplorerBoardScenery::setNames(std::string white, std::string black)
 {
-    whiteName_ = std::move(white);
-    blackName_ = std::move(black);
+    // Names from a file: drawn and read on one line, a control character as its stand-in.
+    whiteName_ = text::oneLineText(white);
+    blackName_ = text::oneLineText(black);
 }
 
 ExplorerBoardSpace ExplorerBoardScenery::space(int width, int height) const

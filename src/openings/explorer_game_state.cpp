@@ -137,7 +137,7 @@ bool ExplorerGameState::loadPgnGame(PgnFile& file, int index)
     realPgnMoveList_ = game->moveTokens();
     game->replay(kPgnPlyLimit);
     start_ = game->startPosition().value_or(ExplorerPosition());
-    startPly_ = game->startPosition() ? game->startPly() : 0;
+    startPly_ = game->startPly();
     ExplorerPosition position = start_;
     for (ExplorerMove move : game->plies()) {
         if (!position.isLegal(move))
@@ -226,7 +226,7 @@ void ExplorerGameState::followPgnGame()
     }
     if (n >= 1 && realPgnMoveList_.size() >= n && moveList_[n - 1] == pgnMoveList_[n - 1])
         pgnMoveOnView_
-            = PgnMoveOnView { realPgnMoveList_[n - 1], startPly_ + static_cast<int>(n) - 1 };
+            = PgnMoveOnView { realPgnMoveList_[n - 1], startPly_ + static_cast<int64_t>(n) - 1 };
 }
 
 } // namespace corvane::openings

@@ -36,13 +36,13 @@ struct MoveOnView {
     int to = -1;
     std::string move;
     std::string keyBefore;
-    int ply = 0;
+    int64_t ply = 0;
 };
 
 // The last move on view as the loaded PGN game writes it.
 struct PgnMoveOnView {
     std::string move;
-    int ply = 0;
+    int64_t ply = 0;
 };
 
 class ExplorerGameState {
@@ -86,8 +86,9 @@ public:
     bool userFlip() const { return userFlip_; }
     void setUserFlip(bool flip) { userFlip_ = flip; }
     // The number of plies before the position on view, counted from move 1 (a PGN game that
-    // starts at Black's 20th move starts at ply 39); even when White is to move.
-    int plyOnView() const { return startPly_ + scrollMoveTop_; }
+    // starts at Black's 20th move starts at ply 39); even when White is to move. 64 bits, as a
+    // FEN's move number may be the largest it reads.
+    int64_t plyOnView() const { return startPly_ + scrollMoveTop_; }
     std::string keyOnView() const;
 
     // The legal moves on view, and the questions the board asks of them.
@@ -139,7 +140,7 @@ private:
     ExplorerGameListener* listener_ = nullptr;
 
     ExplorerPosition start_;
-    int startPly_ = 0;
+    int64_t startPly_ = 0;
     std::vector<std::string> moveList_;
     int scrollMoveTop_ = 0;
     bool userFlip_ = false;

@@ -33,11 +33,9 @@ ExplorerPosition::ExplorerPosition()
 
 std::optional<ExplorerPosition> ExplorerPosition::fromFen(std::string_view fen)
 {
-    // Read as crazyhouse, a hand or a promotion mark shows: normal chess has neither.
-    auto read = rules::readFen(fen, chess::Variant::Crazyhouse);
-    if (!read || read->hands != rules::Hands {} || !rules::menProblem(*read).empty())
+    const auto read = rules::readFen(fen, chess::Variant::Chess, rules::FenReading::gameMen);
+    if (!read)
         return std::nullopt;
-    read->variant = chess::Variant::Chess;
     ExplorerPosition position;
     position.position_ = *read;
     const rules::CastlingRights& c = read->castling;

@@ -42,9 +42,10 @@ public:
     // The standard start position, White to move.
     ExplorerPosition();
 
-    // None unless the FEN describes a position of normal chess (no hand, no promotion marks)
-    // with one king of each colour and no pawn on the first or last rank; castling letters other
-    // than K, Q, k, q and rights whose king and rook are not in place are dropped.
+    // None unless the FEN describes a position of normal chess, read as the rules core reads
+    // one strictly (no hand, promotion marks or check counters) with men a game can bring
+    // together: one king of each colour, no pawn on the first or last rank, no more men than
+    // promotions give. Rights whose king and rook are not in place are dropped.
     static std::optional<ExplorerPosition> fromFen(std::string_view fen);
 
     // The position as the rules core keeps it.
@@ -52,7 +53,7 @@ public:
     const chess::Board& board() const { return position_.board; }
     int32_t at(int square) const { return position_.board[static_cast<std::size_t>(square)]; }
     bool whiteToMove() const { return position_.whiteToMove; }
-    int fiftyMoveCounter() const { return position_.halfmoveClock; }
+    int64_t fiftyMoveCounter() const { return position_.halfmoveClock; }
     int enPassantSquare() const { return position_.enPassant; }
     CastlingRights castling() const;
     const KeyFlags& keyFlags() const { return keyFlags_; }

@@ -41,7 +41,7 @@ void sortMoves(std::vector<BookRow>& rows)
 }
 
 BookMoves bookMoves(
-    const SqliteDatabase& book, const SqliteDatabase& user, std::string_view key, int ply)
+    const SqliteDatabase& book, const SqliteDatabase& user, std::string_view key, int64_t ply)
 {
     BookMoves result;
     const std::string prefix = plyPrefix(ply);

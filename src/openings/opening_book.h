@@ -25,7 +25,7 @@ struct BookMoves {
 
 // `ply` is the number of plies before the position (even: White to move).
 BookMoves bookMoves(
-    const SqliteDatabase& book, const SqliteDatabase& user, std::string_view key, int ply);
+    const SqliteDatabase& book, const SqliteDatabase& user, std::string_view key, int64_t ply);
 
 // The book table that holds the rows of `key`, quoted; empty for a text that is not a key.
 std::string bookTableName(std::string_view key);

@@ -55,12 +55,17 @@ namespace {
         return text;
     }
 
-    // A row's text comes from a file: bytes that are not UTF-8 are read as Latin-1, and what
-    // would act or break the row (a tag left open over several lines) shows as a stand-in.
+    // Long enough for any real event, name or file name; a tag of a megabyte would otherwise be
+    // drawn and read whole.
+    constexpr std::size_t kReadableCharacters = 100;
+
+    // A row's text comes from a file: bytes that are not UTF-8 are read as Latin-1, what would
+    // act or break the row (a tag left open over several lines) shows as a stand-in, and a text
+    // past a readable length is cut, with "…" to say so.
     std::string shownLine(const std::string& fromFile)
     {
         std::string scratch;
-        return text::oneLineText(text::displayText(fromFile, scratch));
+        return text::shortLineText(text::displayText(fromFile, scratch), kReadableCharacters);
     }
 
 } // namespace
@@ -154,11 +159,14 @@ std::string PgnBrowser::rowSpoken(int row)
     const PgnGame* game = mode_ == Mode::GameList ? file_.game(row) : nullptr;
     if (!game)
         return rowTitle(row);
-    std::string players = joined({ game->tagValue("White"), game->tagValue("Black") }, " - ");
+    // Each part is cut on its own, so a long event leaves the players and the result heard.
+    std::string players
+        = joined({ shownLine(game->tagValue("White")), shownLine(game->tagValue("Black")) }, " - ");
     if (players.empty())
         players = gameNumber(row);
-    return shownLine(joined(
-        { game->tagValue("Event"), players, game->tagValue("Result"), game->variant() }, ", "));
+    return joined({ shownLine(game->tagValue("Event")), players,
+                      shownLine(game->tagValue("Result")), shownLine(game->variant()) },
+        ", ");
 }
 
 std::string PgnBrowser::listNote() const
@@ -175,7 +183,7 @@ std::string PgnBrowser::refusal(int row) const
     const PgnGame* game = mode_ == Mode::GameList ? file_.game(row) : nullptr;
     if (!game || game->variant().empty())
         return {};
-    return platform::localized("This game's variant is ") + game->variant()
+    return platform::localized("This game's variant is ") + shownLine(game->variant())
         + platform::localized("; the explorer shows normal chess only.");
 }
 

@@ -29,6 +29,9 @@ public:
     Page page() const { return page_; }
 
     int rowCount() const;
+    // A row's texts come from the file, each on one line and cut to a readable length ("…" at
+    // the end says it was cut), however long a tag is.
+    //
     // The sentence over the list: the information line over the files, the list note over the
     // games.
     std::string caption() const;
@@ -39,9 +42,9 @@ public:
     // Game list: the game's event and date; empty in the file list.
     std::string rowDetail(int row) const;
     // What a screen reader reads of a row, as one entry. Game list: the event, the players, the
-    // result and the variant where the row shows one, each said once ("Wijk aan Zee, Carlsen -
-    // Giri, 1/2-1/2"; the game's number instead of players it has none of). File list: the
-    // title.
+    // result and the variant where the row shows one, each said once and each cut on its own
+    // ("Wijk aan Zee, Carlsen - Giri, 1/2-1/2"; the game's number instead of players it has none
+    // of). File list: the title.
     std::string rowSpoken(int row);
     // Game list of a file with more games than the list keeps: "The first 5,001 of 100,000
     // games are listed."; empty otherwise.

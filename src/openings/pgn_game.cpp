@@ -3,7 +3,6 @@
 #include "chess/variant.h"
 #include "openings/move_notation.h"
 #include "openings/pgn_movetext.h"
-#include "rules/position_fen.h"
 #include "text/trimmed_text.h"
 
 #include <algorithm>
@@ -114,13 +113,12 @@ std::optional<ExplorerPosition> PgnGame::startPosition() const
     return ExplorerPosition::fromFen(fen);
 }
 
-int PgnGame::startPly() const
+int64_t PgnGame::startPly() const
 {
-    const std::string fen = startFen();
-    const auto parsed = fen.empty() ? std::nullopt : rules::readFen(fen);
-    if (!parsed)
+    const auto start = startPosition();
+    if (!start)
         return 0;
-    return 2 * (parsed->fullmoveNumber - 1) + (parsed->whiteToMove ? 0 : 1);
+    return 2 * (start->rules().fullmoveNumber - 1) + (start->whiteToMove() ? 0 : 1);
 }
 
 const std::vector<std::string>& PgnGame::moveTokens()

@@ -9,6 +9,7 @@
 
 #include "openings/explorer_position.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,8 +44,8 @@ public:
     // the standard start.
     std::string startFen() const;
     // The plies before the start position, counted from move 1 (0 for the standard start, 39
-    // for Black's 20th move).
-    int startPly() const;
+    // for Black's 20th move); 0 when the game has no start position.
+    int64_t startPly() const;
 
     const std::vector<std::string>& moveTokens();
 

@@ -1,12 +1,24 @@
 #include "protocol/chat_lines.h"
 
 #include "session/chat_type.h"
+#include "text/visible_text.h"
 
 #include <algorithm>
 #include <array>
 #include <initializer_list>
 
 namespace corvane::protocol {
+
+namespace {
+
+    // Field k as one line: a name or a tell is written by other people, and a line break or
+    // control character in it must neither start a row that passes for another line nor act.
+    std::string field(const Datagram& d, std::size_t k)
+    {
+        return text::oneLineText(d.field(k));
+    }
+
+} // namespace
 
 std::string titlesPart(std::string_view titles)
 {
@@ -72,15 +84,15 @@ bool hasRequiredChatFields(const Datagram& d)
 ChatLine kibitzLine(const Datagram& d, std::string_view stamp)
 {
     const char* verb = d.field(3) == "0" ? " whispers: " : " kibitzes: ";
-    return { std::string(stamp) + d.text(1) + titlesPart(d.field(2)) + verb + d.text(4) + "\n",
+    return { std::string(stamp) + field(d, 1) + titlesPart(field(d, 2)) + verb + field(d, 4) + "\n",
         std::string(session::chat_type::serverText) };
 }
 
 // "\x19(28 CHANNEL NAME TITLES TEXT\x19)"
 ChatLine channelTellLine(const Datagram& d, std::string_view stamp)
 {
-    return { std::string(stamp) + d.text(0) + " " + d.text(1) + titlesPart(d.field(2)) + ": "
-            + d.text(3) + "\n",
+    return { std::string(stamp) + field(d, 0) + " " + field(d, 1) + titlesPart(field(d, 2)) + ": "
+            + field(d, 3) + "\n",
         channelChatType(d.field(0)) };
 }
 
@@ -91,16 +103,17 @@ ChatLine personalTellLine(const Datagram& d, std::string_view stamp)
     const char* separator = kind == "0" ? " says: "
         : kind == "4"                   ? " Atells you: "
                                         : " tells you: ";
-    return { std::string(stamp) + d.text(0) + titlesPart(d.field(1)) + separator + d.text(2) + "\n",
+    return { std::string(stamp) + field(d, 0) + titlesPart(field(d, 1)) + separator + field(d, 2)
+            + "\n",
         std::string(session::chat_type::tell) };
 }
 
 // "\x19(32 NAME TITLES KIND TEXT\x19)"
 std::optional<ChatLine> shoutLine(const Datagram& d)
 {
-    const std::string name(d.field(0));
-    const std::string text(d.field(3));
-    const std::string titles = titlesPart(d.field(1));
+    const std::string name = field(d, 0);
+    const std::string text = field(d, 3);
+    const std::string titles = titlesPart(field(d, 1));
     const std::string_view kind = d.field(2);
     if (kind == "0")
         return ChatLine { name + titles + " shouts: " + text + "\n", "shout" };
@@ -116,7 +129,7 @@ std::optional<ChatLine> shoutLine(const Datagram& d)
 // "\x19(64 NAME\x19)" and "\x19(65 NAME\x19)"
 ChatLine notifyLine(const Datagram& d, std::string_view stamp, bool arrived)
 {
-    return { std::string(stamp) + d.text(0) + (arrived ? " has arrived.\n" : " has departed.\n"),
+    return { std::string(stamp) + field(d, 0) + (arrived ? " has arrived.\n" : " has departed.\n"),
         std::string(session::chat_type::notify) };
 }
 
@@ -126,7 +139,8 @@ ChatLine gameMessageLine(const Datagram& d, std::string_view stamp)
     return { std::string(stamp) + d.text(1), std::string(session::chat_type::serverText) };
 }
 
-// "\x19(82 CHANNEL BOT TITLES TEXT\x19)"
+// "\x19(82 CHANNEL BOT TITLES TEXT\x19)"; the server's bots lay their text out in rows, which the
+// console keeps.
 ChatLine botChannelTellLine(const Datagram& d, std::string_view stamp)
 {
     return { unescapeNewlines(std::string(stamp) + " " + d.text(0) + " " + d.text(3)) + "\n",

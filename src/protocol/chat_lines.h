@@ -1,5 +1,7 @@
 // The texts of the chat datagrams, as pure functions of their fields: what line each datagram
 // writes and under which chat type, and whether a datagram carries the fields its line needs.
+// What people wrote (names, titles, tells) stays on the line it is part of, its line breaks and
+// control characters shown as visible stand-ins; the server's own texts keep their line breaks.
 // The handlers decide where the lines go.
 #pragma once
 

@@ -2,6 +2,7 @@
 
 #include "protocol/board_tab_commands.h"
 #include "session/game_list_row.h"
+#include "text/visible_text.h"
 
 #include <optional>
 
@@ -26,7 +27,8 @@ namespace {
             c.session.setLastSearchType(key.kind);
             c.session.setLastSearchName(key.owner);
         }
-        const std::string header = key.kind + " " + key.owner;
+        // The owner's name and the rows' names are other people's: each row stays one line.
+        const std::string header = text::oneLineText(key.kind + " " + key.owner);
         c.state.gameList = std::move(key);
         if (overlayTakesRows(c)) {
             session::GameList& list = *c.stores.boardGameList;
@@ -63,6 +65,7 @@ namespace {
         std::string text;
         for (const std::string& column : row.data())
             text += column + " ";
+        text = text::oneLineText(text);
 
         if (overlayTakesRows(c)) {
             // A row whose owner or index the server sent malformed shows, but cannot be chosen.

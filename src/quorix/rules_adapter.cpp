@@ -62,6 +62,15 @@ Variant engineVariant(chess::Variant variant)
     return Variant::chess;
 }
 
+chess::Variant coreVariant(Variant variant)
+{
+    for (const chess::VariantInfo& info : chess::kVariants) {
+        if (engineVariant(info.variant) == variant)
+            return info.variant;
+    }
+    return chess::Variant::Chess;
+}
+
 GamePosition gamePositionOf(const rules::Position& position)
 {
     const bool engineIsWhite = position.whiteToMove;

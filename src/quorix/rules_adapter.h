@@ -12,8 +12,9 @@
 
 namespace corvane::quorix {
 
-// The engine's variant for a core variant.
+// The engine's variant for a core variant, and the core's for the engine's.
 Variant engineVariant(chess::Variant variant);
+chess::Variant coreVariant(Variant variant);
 // The engine's form of the ways a user's rules differ from the variant's.
 RuleOptions engineRuleOptions(const rules::RuleOptions& options);
 

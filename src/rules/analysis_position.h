@@ -31,7 +31,7 @@ public:
     bool play(std::string_view coordinateMove);
 
     const Position& position() const { return position_; }
-    int fullmoveNumber() const { return position_.fullmoveNumber; }
+    int64_t fullmoveNumber() const { return position_.fullmoveNumber; }
     // All six fields, as the search is handed the position.
     std::string fenText() const;
     // Only mate and stalemate end the analysis: a draw by the counters or by material still

@@ -58,8 +58,9 @@ struct Position {
     // Checks given so far by White and by Black (three checks).
     std::array<int32_t, 2> checksGiven {};
     // Plies since the last pawn move, pawn drop or capture; the number of the move to be made.
-    int32_t halfmoveClock = 0;
-    int32_t fullmoveNumber = 1;
+    // 64 bits: a FEN may start them at the largest number it reads, and play goes on from there.
+    int64_t halfmoveClock = 0;
+    int64_t fullmoveNumber = 1;
 
     bool operator==(const Position&) const = default;
 };

@@ -5,6 +5,7 @@
 #include "rules/variant_rules.h"
 #include "text/words.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <vector>
@@ -15,11 +16,20 @@ using namespace chess::piece;
 
 namespace {
 
-    // The placement without its "~" marks, and the squares they marked.
+    // The placement without its "~" marks, the squares they marked, and whether one marks no
+    // man that a pawn can have become (a pawn, a king, an empty square, a mark or a hand).
     struct Placement {
         std::string text;
         uint64_t promoted = 0;
+        bool marked = false;
+        bool strayMark = false;
     };
+
+    bool canBePromoted(char letter)
+    {
+        const int32_t kind = kindOf(chess::pieceFromCharacter(letter));
+        return kind >= whiteKnight && kind <= whiteQueen;
+    }
 
     Placement withoutPromotionMarks(std::string_view text)
     {
@@ -28,11 +38,15 @@ namespace {
         const std::string_view placement = text.substr(0, end);
         int square = 0;
         bool inHand = false;
+        char previous = 0;
         for (const char c : placement) {
             inHand = inHand || c == '[';
             if (c == '~') {
+                out.marked = true;
+                out.strayMark = out.strayMark || inHand || !canBePromoted(previous);
                 if (!inHand && square > 0 && square <= 64)
                     out.promoted |= uint64_t { 1 } << (square - 1);
+                previous = c;
                 continue;
             }
             if (!inHand) {
@@ -41,6 +55,7 @@ namespace {
                 else if (c != '/')
                     ++square;
             }
+            previous = c;
             out.text.push_back(c);
         }
         if (end != std::string_view::npos)
@@ -61,23 +76,28 @@ namespace {
         return std::nullopt;
     }
 
-    // The words of the text after the placement, the check counters taken out; none when a
-    // word holds a "+" without being a pair of counters.
-    std::optional<std::vector<std::string_view>> fieldsWithoutCheckCounters(
-        std::string_view text, Position& position)
+    // The words of the text after the placement, the check counters taken out, and whether
+    // there were any; none when a word holds a "+" without being a pair of counters.
+    struct Fields {
+        std::vector<std::string_view> words;
+        bool checkCounters = false;
+    };
+
+    std::optional<Fields> fieldsWithoutCheckCounters(std::string_view text, Position& position)
     {
-        std::vector<std::string_view> fields;
+        Fields fields;
         for (const std::string_view word : text::spaceSeparatedWords(text)) {
             if (word.empty())
                 continue;
-            if (word.find('+') == std::string_view::npos || fields.empty()) {
-                fields.push_back(word);
+            if (word.find('+') == std::string_view::npos || fields.words.empty()) {
+                fields.words.push_back(word);
                 continue;
             }
             const auto counters = checkCounters(word);
             if (!counters)
                 return std::nullopt;
             position.checksGiven = *counters;
+            fields.checkCounters = true;
         }
         return fields;
     }
@@ -121,11 +141,12 @@ namespace {
         return true;
     }
 
-    std::optional<int32_t> counter(std::string_view word)
+    std::optional<int64_t> counter(std::string_view word)
     {
-        int32_t value = 0;
+        int64_t value = 0;
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (error != std::errc {} || end != word.data() + word.size() || value < 0)
+        if (error != std::errc {} || end != word.data() + word.size() || value < 0
+            || value > kMaxFenCounter)
             return std::nullopt;
         return value;
     }
@@ -201,18 +222,63 @@ namespace {
         return white ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
     }
 
+    // A man a crazyhouse hand can hold: a pawn, knight, bishop, rook or queen.
+    bool isHandMan(char letter)
+    {
+        const int32_t kind = kindOf(chess::pieceFromCharacter(letter));
+        return kind >= whitePawn && kind <= whiteQueen;
+    }
+
+    // Nothing the variant has no field for: men in a hand and "~" marks outside crazyhouse,
+    // a stray mark or a letter no hand holds in it, check counters outside three checks.
+    bool hasOnlyVariantFields(
+        Variant variant, const Placement& placement, std::string_view hand, bool checkCounters)
+    {
+        if (checkCounters && variant != Variant::ThreeChecks)
+            return false;
+        if (!rulesOf(variant).drops)
+            return hand.empty() && !placement.marked;
+        return !placement.strayMark
+            && std::all_of(hand.begin(), hand.end(), [](char c) { return isHandMan(c); });
+    }
+
+    // menProblem without the count of men: the kings, and the pawns on the first and last
+    // ranks (what an engine cannot play with).
+    std::string kingsAndPawnsProblem(const Position& position)
+    {
+        const Board& board = position.board;
+        if (position.variant != Variant::Giveaway) {
+            for (const bool white : { true, false }) {
+                int kings = 0;
+                for (const int32_t code : board)
+                    kings += code == codeOf(whiteKing, white) ? 1 : 0;
+                const std::string side = white ? "White" : "Black";
+                if (kings == 0)
+                    return side + " has no king";
+                if (kings > 1)
+                    return side + " has more than one king";
+            }
+        }
+        for (int32_t column = 0; column < 8; ++column) {
+            if (kindOf(board[column]) == whitePawn || kindOf(board[56 + column]) == whitePawn)
+                return "a pawn stands on the first or last rank";
+        }
+        return {};
+    }
+
 } // namespace
 
-std::optional<Position> readFen(std::string_view text, Variant variant)
+std::optional<Position> readFen(std::string_view text, Variant variant, FenReading reading)
 {
     Position position;
     position.variant = variant;
     const Placement placement = withoutPromotionMarks(text);
     const auto fields = fieldsWithoutCheckCounters(placement.text, position);
     // Placement, side, castling, en passant and the two counters: a seventh word is not FEN.
-    if (!fields || fields->empty() || fields->size() > 6)
+    if (!fields || fields->words.empty() || fields->words.size() > 6)
         return std::nullopt;
-    std::string_view board = (*fields)[0];
+    const std::vector<std::string_view>& words = fields->words;
+    std::string_view board = words[0];
     std::string_view hand;
     if (const std::size_t open = board.find('['); open != std::string_view::npos) {
         if (board.back() != ']')
@@ -222,9 +288,11 @@ std::optional<Position> readFen(std::string_view text, Variant variant)
     }
     if (!readPlacement(board, position.board))
         return std::nullopt;
-    const auto field = [&fields](std::size_t i) {
-        return i < fields->size() ? (*fields)[i] : std::string_view {};
-    };
+    if (reading >= FenReading::variantFields
+        && !hasOnlyVariantFields(variant, placement, hand, fields->checkCounters))
+        return std::nullopt;
+    const auto field
+        = [&words](std::size_t i) { return i < words.size() ? words[i] : std::string_view {}; };
     if (!field(1).empty() && field(1) != "w" && field(1) != "b")
         return std::nullopt;
     position.whiteToMove = field(1) != "b";
@@ -233,8 +301,8 @@ std::optional<Position> readFen(std::string_view text, Variant variant)
     std::optional<int32_t> enPassant = kNoSquare;
     if (!field(3).empty() && field(3) != "-")
         enPassant = chess::squareFromName(field(3));
-    const auto halfmoves = field(4).empty() ? std::optional<int32_t>(0) : counter(field(4));
-    const auto moves = field(5).empty() ? std::optional<int32_t>(1) : counter(field(5));
+    const auto halfmoves = field(4).empty() ? std::optional<int64_t>(0) : counter(field(4));
+    const auto moves = field(5).empty() ? std::optional<int64_t>(1) : counter(field(5));
     if (!enPassant || !halfmoves || !moves)
         return std::nullopt;
     position.halfmoveClock = *halfmoves;
@@ -245,13 +313,16 @@ std::optional<Position> readFen(std::string_view text, Variant variant)
         position.hands.promoted = placement.promoted;
         for (const char c : hand) {
             const int32_t code = chess::pieceFromCharacter(c);
-            const int32_t kind = kindOf(code);
-            if (kind >= whitePawn && kind <= whiteQueen)
-                position.hands.holdings[Hands::index(isWhitePiece(code), kind)] += 1;
+            if (isHandMan(c))
+                position.hands.holdings[Hands::index(isWhitePiece(code), kindOf(code))] += 1;
         }
     }
     if (variant != Variant::ThreeChecks)
         position.checksGiven = {};
+    if (reading >= FenReading::playableMen && !kingsAndPawnsProblem(position).empty())
+        return std::nullopt;
+    if (reading >= FenReading::gameMen && !menCountProblem(position).empty())
+        return std::nullopt;
     return position;
 }
 
@@ -326,23 +397,8 @@ std::string fenText(const Position& position)
 
 std::string menProblem(const Position& position)
 {
-    const Board& board = position.board;
-    if (position.variant != Variant::Giveaway) {
-        for (const bool white : { true, false }) {
-            int kings = 0;
-            for (const int32_t code : board)
-                kings += code == codeOf(whiteKing, white) ? 1 : 0;
-            const std::string side = white ? "White" : "Black";
-            if (kings == 0)
-                return side + " has no king";
-            if (kings > 1)
-                return side + " has more than one king";
-        }
-    }
-    for (int32_t column = 0; column < 8; ++column) {
-        if (kindOf(board[column]) == whitePawn || kindOf(board[56 + column]) == whitePawn)
-            return "a pawn stands on the first or last rank";
-    }
+    if (std::string problem = kingsAndPawnsProblem(position); !problem.empty())
+        return problem;
     return menCountProblem(position);
 }
 

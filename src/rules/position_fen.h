@@ -14,15 +14,39 @@
 
 namespace corvane::rules {
 
+// How much readFen asks of a text beyond its form; each level asks what the one before asks.
+enum class FenReading {
+    // The fields of every variant are read, and those the variant lacks are dropped: for text
+    // whose writer may add them.
+    anyFields,
+    // A field the variant lacks is refused: a hand holding men ("[]" holds none), a "~" mark or
+    // check counters; so is a "~" that marks no knight, bishop, rook or queen, and a hand
+    // letter of no man a hand can hold.
+    variantFields,
+    // And each side has its one king (giveaway has no such rule) and no pawn stands on the
+    // first or last rank: men an engine can play with.
+    playableMen,
+    // And no more men than promotions can give: men a game of the variant can bring together
+    // (menProblem).
+    gameMen,
+};
+
+// The largest move number and half-move clock read. Positions keep them in 64 bits, so that
+// the moves played on from a FEN and the plies counted from its move number never wrap; a
+// position played on past this writes counters the reader refuses.
+inline constexpr int64_t kMaxFenCounter = 2147483647;
+
 // None for text that is not a FEN: a placement that is not eight ranks of eight squares or has an
 // unknown letter, an unclosed hand, a side other than "w" or "b", bad castling letters, a bad
-// en-passant square or counter, a word with "+" that is not a pair of check counters from 0 to
-// 3, or a word past the six fields. Missing later fields take their defaults ("w", "-", "-", 0,
-// 1). Rights that no king and rook on their
-// squares can use are dropped (outside Chess960 the king must stand on the e-file and the rook
-// in its corner), and an en-passant square counts only behind a pawn that can have made the
-// double step. Whether the position could arise is validityProblem's question.
-std::optional<Position> readFen(std::string_view text, Variant variant = Variant::Chess);
+// en-passant square, a counter that is not a number from 0 to kMaxFenCounter, a word with "+"
+// that is not a pair of check counters from 0 to 3, or a word past the six fields; and a text
+// that fails what `reading` asks. Missing later fields take their defaults ("w", "-", "-", 0,
+// 1). Rights that no king and rook on their squares can use are dropped (outside Chess960 the
+// king must stand on the e-file and the rook in its corner), and an en-passant square counts
+// only behind a pawn that can have made the double step. Whether the side that has just moved
+// is in check is validityProblem's question.
+std::optional<Position> readFen(std::string_view text, Variant variant = Variant::Chess,
+    FenReading reading = FenReading::anyFields);
 
 std::string fenText(const Position& position);
 

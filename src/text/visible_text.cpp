@@ -1,5 +1,7 @@
 #include "text/visible_text.h"
 
+#include "text/utf8.h"
+
 namespace corvane::text {
 
 namespace {
@@ -40,6 +42,22 @@ namespace {
             if (separatorOrEmbedding || isolate)
                 return { std::string(replacement), 3 };
         }
+        if (c == 0xEF && rest.size() >= 3) {
+            const auto second = static_cast<unsigned char>(rest[1]);
+            const auto third = static_cast<unsigned char>(rest[2]);
+            // U+FDD0 to U+FDEF, U+FFFE and U+FFFF.
+            if ((second == 0xB7 && third >= 0x90 && third <= 0xAF)
+                || (second == 0xBF && third >= 0xBE))
+                return { std::string(replacement), 3 };
+        }
+        if (c >= 0xF0 && rest.size() >= 4) {
+            // The last two code points of every other plane: U+1FFFE, U+1FFFF and so on.
+            const auto second = static_cast<unsigned char>(rest[1]);
+            const auto third = static_cast<unsigned char>(rest[2]);
+            const auto fourth = static_cast<unsigned char>(rest[3]);
+            if ((second & 0x0F) == 0x0F && third == 0xBF && fourth >= 0xBE)
+                return { std::string(replacement), 4 };
+        }
         return {};
     }
 
@@ -50,7 +68,8 @@ namespace {
         for (std::size_t i = 0; i < utf8.size();) {
             const auto c = static_cast<unsigned char>(utf8[i]);
             // Printable ASCII and the lead bytes of characters never replaced go past quickly.
-            if ((c >= 0x20 && c < 0x7F) || (c >= 0x80 && c != 0xC2 && c != 0xE2)) {
+            if ((c >= 0x20 && c < 0x7F)
+                || (c >= 0x80 && c < 0xF0 && c != 0xC2 && c != 0xE2 && c != 0xEF)) {
                 ++i;
                 continue;
             }
@@ -80,6 +99,14 @@ std::string visibleText(std::string_view utf8)
 std::string oneLineText(std::string_view utf8)
 {
     return withStandIns(utf8, true);
+}
+
+std::string shortLineText(std::string_view utf8, std::size_t characters)
+{
+    const std::string_view kept = firstCharacters(utf8, characters);
+    if (kept.size() == utf8.size())
+        return oneLineText(utf8);
+    return oneLineText(kept) + "\u2026";
 }
 
 } // namespace corvane::text

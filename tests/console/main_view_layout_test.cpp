@@ -19,7 +19,7 @@ namespace {
             { "unknown size is size 1", 1000, 700, 9, { 650, 30, 350, 380 } },
         };
         for (const auto& row : rows) {
-            const auto rect = observationBoardRectangle(row.width, row.height, row.size);
+            const auto rect = observationBoardRectangle({ 0, 30, row.width, row.height }, row.size);
             EXPECT_NEAR(rect.x, row.expected.x, 1e-3) << row.name;
             EXPECT_EQ(rect.y, row.expected.y) << row.name;
             EXPECT_NEAR(rect.width, row.expected.width, 1e-3) << row.name;
@@ -39,6 +39,24 @@ namespace {
         ASSERT_TRUE(with.statusLabel);
         EXPECT_EQ(with.statusLabel->y, 518);
         EXPECT_FALSE(without.statusLabel);
+    }
+
+    // The bar takes a band of its own over the console, so it covers no row, and the small board
+    // moves down with the console's top.
+    TEST(MainViewLayout, ChatPolicyBarTakesABandAtTheConsolesTop)
+    {
+        const auto without = layoutMainView(800, 600, 0, true, false);
+        const auto with = layoutMainView(800, 600, 0, true, true);
+        EXPECT_FALSE(without.chatPolicyBar);
+        ASSERT_TRUE(with.chatPolicyBar);
+        EXPECT_EQ(*with.chatPolicyBar, (ViewRect { 0, 30, 800, kChatPolicyBarHeight }));
+        EXPECT_EQ(with.mainConsole,
+            (ViewRect { 0, 30 + kChatPolicyBarHeight, 800, 449 - kChatPolicyBarHeight }));
+        EXPECT_EQ(with.inputBox, without.inputBox);
+        EXPECT_EQ(with.toolbar, without.toolbar);
+        const auto board = observationBoardRectangle(with.mainConsole, 1);
+        EXPECT_EQ(board.y, with.mainConsole.y);
+        EXPECT_EQ(board.x + board.width, 800);
     }
 
     TEST(MainViewLayout, ToolbarButtonsSitInsideTheBand)

@@ -39,6 +39,32 @@ namespace {
         }
     }
 
+    TEST(PopupPanel, AccessibleNameIsTheMessageOnOneLineWithoutItsLineEnd)
+    {
+        struct Row {
+            const char* name;
+            std::string message;
+            std::string spoken;
+        };
+        const Row rows[] = {
+            { "challenge", "Challenge: bob (1500) alice (1600) rated blitz 5 0\n",
+                "Challenge: bob (1500) alice (1600) rated blitz 5 0" },
+            { "line ended by a carriage return too", "Challenge: bob (1500)\r\n",
+                "Challenge: bob (1500)" },
+            { "control characters and a noncharacter", "Challenge: b\x01o\x1b[2Jb\uFFFE (1500)\n",
+                "Challenge: b\u2401o\u241B[2Jb\uFFFD (1500)" },
+            { "a suggestion's text and command", "Play a game?\nmatch bob",
+                "Play a game?, match bob" },
+            { "plain message", "uscf can't find your uscfid on file",
+                "uscf can't find your uscfid on file" },
+        };
+        for (const auto& row : rows) {
+            PopupData entry;
+            entry.message = row.message;
+            EXPECT_EQ(popupAccessibleName(entry), row.spoken) << row.name;
+        }
+    }
+
     TEST(PopupPanel, FooterIsTheFixedSentence)
     {
         EXPECT_EQ(popupFooter,

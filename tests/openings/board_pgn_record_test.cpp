@@ -203,5 +203,50 @@ namespace {
             "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
     }
 
+    // Counters at the largest a FEN may give, or move numbers whose plies pass it, load, save
+    // and read back: the saved FEN keeps them and the moves are numbered on from them.
+    TEST_F(BoardPgnRecordTest, LargeCountersLoadSaveAndReadBack)
+    {
+        struct Row {
+            const char* name;
+            const char* fen;
+            const char* movetext;
+        };
+        const Row rows[] = {
+            { "the largest move number", "4k3/8/8/8/8/8/8/R3K3 w Q - 0 2147483647",
+                "2147483647. Ra8+ Kd7 *" },
+            { "the largest clock", "4k3/8/8/8/8/8/8/R3K3 w Q - 2147483647 1", "1. Ra8+ Kd7 *" },
+            { "plies past the largest", "4k3/8/8/8/8/8/8/R3K3 w Q - 0 1073741824",
+                "1073741824. Ra8+ Kd7 *" },
+            { "two thousand million", "4k3/8/8/8/8/8/8/R3K3 w Q - 0 2000000000",
+                "2000000000. Ra8+ Kd7 *" },
+        };
+        for (const Row& row : rows) {
+            PgnFile file;
+            file.spliceIntoGames(testing::fenGame(row.fen, "1. Ra8+ Kd7 *"));
+            ExplorerGameState loaded(fixture.databases());
+            ASSERT_TRUE(loaded.loadPgnGame(file, 0)) << row.name;
+            loaded.stepToEnd();
+            ASSERT_EQ(loaded.scrollMoveTop(), 2) << row.name;
+            const std::string record = boardPgnRecord(loaded, "2024.05.17");
+            EXPECT_NE(record.find(std::string("[FEN \"") + row.fen + "\"]"), std::string::npos)
+                << row.name << "\n"
+                << record;
+            EXPECT_TRUE(record.ends_with(std::string("\n") + row.movetext + "\n"))
+                << row.name << "\n"
+                << record;
+
+            PgnFile saved;
+            saved.spliceIntoGames(record);
+            ExplorerGameState replayed(fixture.databases());
+            ASSERT_TRUE(replayed.loadPgnGame(saved, 0)) << row.name;
+            replayed.stepToEnd();
+            EXPECT_EQ(replayed.moveList(), (std::vector<std::string> { "a1a8", "e8d7" }))
+                << row.name;
+            EXPECT_EQ(replayed.plyOnView(), loaded.plyOnView()) << row.name;
+            EXPECT_EQ(replayed.position().rules(), loaded.position().rules()) << row.name;
+        }
+    }
+
 } // namespace
 } // namespace corvane::openings

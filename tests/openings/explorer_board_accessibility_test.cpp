@@ -66,13 +66,28 @@ namespace {
         EXPECT_EQ(list[3].target, 63) << "elements stand for real squares";
     }
 
+    // The loaded game's result in words, set off from the opening's name.
     TEST_F(ExplorerBoardAccessibilityTest, OpeningNameOfAGame)
     {
-        PgnFile file;
-        file.spliceIntoGames(
-            "[Event \"e\"]\n[White \"A\"]\n[Black \"B\"]\n[Result \"1-0\"]\n\n1. e4 1-0\n");
-        ASSERT_TRUE(game.loadPgnGame(file, 0));
-        EXPECT_EQ(elements()[71].name, "game result 1-0Opening Name: not named");
+        struct Row {
+            const char* result;
+            const char* name;
+        };
+        const Row rows[] = {
+            { "1-0", "game result White won, Opening Name: not named" },
+            { "0-1", "game result Black won, Opening Name: not named" },
+            { "1/2-1/2", "game result drawn, Opening Name: not named" },
+            { "*", "game result not finished, Opening Name: not named" },
+            { "2-0\x01", "game result 2-0\u2401, Opening Name: not named" },
+        };
+        for (const Row& row : rows) {
+            PgnFile file;
+            file.spliceIntoGames(
+                std::string("[Event \"e\"]\n[White \"A\"]\n[Black \"B\"]\n[Result \"") + row.result
+                + "\"]\n\n1. e4 " + row.result + "\n");
+            ASSERT_TRUE(game.loadPgnGame(file, 0)) << row.result;
+            EXPECT_EQ(elements()[71].name, row.name);
+        }
     }
 
     TEST(SpokenMoveTest, Rewrites)

@@ -223,7 +223,7 @@ namespace {
                     testing::play(line, { "e2e4", "e7e5" });
                     in.arrowClicked(1);
                 },
-                { "2 " } },
+                { "0 " } },
             { "back one and forward one",
                 [](ExplorerGameState& line, ExplorerBoardRules& in) {
                     testing::play(line, { "e2e4", "e7e5" });
@@ -243,7 +243,7 @@ namespace {
                     in.arrowClicked(1);
                     in.arrowClicked(4);
                 },
-                { "2 ", "2 " } },
+                { "0 ", "2 " } },
         };
         for (const Row& row : rows) {
             ExplorerGameState line { fixture.databases() };

@@ -1,5 +1,8 @@
 #include "openings/explorer_board_scene.h"
 
+#include "openings/explorer_board_scenery.h"
+#include "openings/pgn_file.h"
+
 #include "chessboard/board_orientation.h"
 #include "chessboard/board_picture.h"
 #include "openings/support/explorer_screen_fixture.h"
@@ -129,6 +132,37 @@ namespace {
         EXPECT_EQ(s.texts[1].text, "Player2 Wins");
         EXPECT_EQ(s.texts[2].text, "<<");
         EXPECT_EQ(s.texts[5].text, ">>");
+    }
+
+    // A loaded game's names and result come from a file: drawn and read on one line, control
+    // characters as their stand-ins, an odd result kept short.
+    TEST_F(ExplorerBoardSceneTest, NamesAndResultFromAFileStayOnOneLine)
+    {
+        PgnFile file;
+        file.spliceIntoGames("[White \"A\"]\n[Black \"B\"]\n[Result \"1-0" + std::string(500, 'x')
+            + "\"]\n\n1. e4 *\n");
+        ASSERT_TRUE(game.loadPgnGame(file, 0));
+        ExplorerBoardScenery scenery(game, settings);
+        scenery.setNames("Ann\x01"
+                         "nl",
+            "B\nob");
+        chessboard::SceneRequest request;
+        request.width = 1000;
+        request.height = 600;
+        const chessboard::BoardPicture picture = scenery.picture(request);
+        const auto& labels = picture.around.labels;
+        ASSERT_GE(labels.size(), 2u);
+        EXPECT_EQ(labels[0].text, "Ann\u2401nl");
+        EXPECT_EQ(labels[1].text, "B\u240Aob");
+        const auto named = [&](const std::string& name) {
+            return std::any_of(picture.around.reading.begin(), picture.around.reading.end(),
+                [&](const chessboard::ReadingEntry& entry) { return entry.name == name; });
+        };
+        EXPECT_TRUE(named("Ann\u2401nl"));
+        const BoardScene drawn = chessboard::sceneOf(picture, request);
+        EXPECT_TRUE(std::any_of(drawn.texts.begin(), drawn.texts.end(), [](const auto& text) {
+            return text.text.starts_with("1-0" + std::string(17, 'x') + "\u2026");
+        }));
     }
 
     TEST_F(ExplorerBoardSceneTest, DarkBackgroundTurnsTextsWhite)

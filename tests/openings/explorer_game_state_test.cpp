@@ -214,6 +214,22 @@ namespace {
         EXPECT_EQ(game.board(), chess::standardStartPosition());
     }
 
+    // The explorer reads a game's FEN as chess: men no game of chess brings together (ten
+    // White queens) are not set up, so analysis never meets a position the rules call
+    // unreachable; the board stays at the standard start without the game's moves.
+    TEST_F(ExplorerGameStateTest, AGameOfMenNoChessGameHasIsNotSetUp)
+    {
+        PgnFile file;
+        file.spliceIntoGames("[Event \"queens\"]\n[SetUp \"1\"]\n"
+                             "[FEN \"4k3/8/8/3QQQQQ/8/QQQQQ3/8/4K3 w - - 0 1\"]\n1. Qd8+ Kxd8 *");
+        ExplorerGameState game(databases_);
+        game.loadPgnGame(file, 0);
+        EXPECT_EQ(game.startPosition().board(), chess::standardStartPosition());
+        EXPECT_EQ(game.board(), chess::standardStartPosition());
+        EXPECT_TRUE(game.moveList().empty());
+        EXPECT_EQ(game.plyOnView(), 0);
+    }
+
     TEST_F(ExplorerGameStateTest, OpeningNamesFromPlyFour)
     {
         ExplorerGameState plain(databases_);

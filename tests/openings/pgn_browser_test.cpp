@@ -237,6 +237,25 @@ namespace {
             EXPECT_EQ(b.rowSpoken(row), spoken[static_cast<std::size_t>(row)]);
     }
 
+    // A tag of many kilobytes is neither drawn nor read whole: each text is cut to a readable
+    // length, with a sign that it was cut, and a reader still hears the players and the result.
+    TEST_F(PgnBrowserTest, LongTagsAreCutToAReadableLength)
+    {
+        const std::string huge(1 << 16, 'e');
+        write("Long.pgn",
+            "[Event \"" + huge + "\"]\n[Date \"2024.01.02\"]\n[White \"" + huge
+                + "\"]\n[Black \"Bob\"]\n[Result \"1-0\"]\n[Variant \"" + huge
+                + "\"]\n\n1. e4 1-0\n");
+        PgnBrowser b = browser();
+        ASSERT_TRUE(b.openRow(0));
+        const std::string cut = std::string(100, 'e') + "\u2026";
+        EXPECT_EQ(b.rowDetail(0), cut);
+        EXPECT_LE(b.rowTitle(0).size(), 200u) << b.rowTitle(0).substr(0, 200);
+        EXPECT_TRUE(b.rowTitle(0).ends_with("\u2026")) << b.rowTitle(0);
+        EXPECT_EQ(b.rowSpoken(0), cut + ", " + cut + " - Bob, 1-0, " + cut);
+        EXPECT_LE(b.refusal(0).size(), 200u);
+    }
+
     TEST_F(PgnBrowserTest, DeletingFiles)
     {
         write("Games.pgn");

@@ -60,6 +60,40 @@ namespace {
         EXPECT_FALSE(shoutLine(dg(32, {})));
     }
 
+    // A line break in a name must not start a row that passes for another player's tell, and a
+    // control character must show, not act; the line's own end and a bot's rows stay.
+    TEST(ChatLines, WhatPeopleWroteStaysOnItsLineWithVisibleStandIns)
+    {
+        const std::string_view t = "2:05:09 ";
+        const std::vector<Case> cases = {
+            { "tell from a name with a line feed",
+                personalTellLine(dg(31, { "nl\nname", "", "hello", "1" }), t),
+                { "2:05:09 nl\u240Aname tells you: hello\n", "tell" } },
+            { "control characters in a tell",
+                personalTellLine(dg(31, { "c\x01x", "G\rM", "a\x1b[2J\tb\nc", "0" }), t),
+                { "2:05:09 c\u2401x(G\u240DM) says: a\u241B[2J\u2409b\u240Ac\n", "tell" } },
+            { "channel tell", channelTellLine(dg(28, { "1", "a\nb", "", "x\ny\x07" }), t),
+                { "2:05:09 1 a\u240Ab: x\u240Ay\u2407\n", "1" } },
+            { "kibitz", kibitzLine(dg(26, { "7", "a\nb", "", "1", "x\ny" }), t),
+                { "2:05:09 a\u240Ab kibitzes: x\u240Ay\n", "server_text" } },
+            { "shout", *shoutLine(dg(32, { "a\nb", "", "0", "x\ny" })),
+                { "a\u240Ab shouts: x\u240Ay\n", "shout" } },
+            { "arrival", notifyLine(dg(64, { "a\nb" }), t, true),
+                { "2:05:09 a\u240Ab has arrived.\n", "notify" } },
+            { "noncharacter in a name", personalTellLine(dg(31, { "a\uFFFE", "", "x", "1" }), t),
+                { "2:05:09 a\uFFFD tells you: x\n", "tell" } },
+            { "a bot's rows stay", botTellLine(dg(83, { "b", "", "a\\nb\tc" })),
+                { "a\nb\tc\n", "bot_tell" } },
+            { "the server's game message keeps its lines",
+                gameMessageLine(dg(77, { "7", "Game 7:\nDraw offered\n" }), t),
+                { "2:05:09 Game 7:\nDraw offered\n", "server_text" } },
+        };
+        for (const Case& c : cases) {
+            EXPECT_EQ(c.actual.text, c.expected.text) << c.name;
+            EXPECT_EQ(c.actual.type, c.expected.type) << c.name;
+        }
+    }
+
     TEST(ChatLines, DatagramsNeedTheFieldsTheirLinesAreMadeOf)
     {
         struct Row {

@@ -88,6 +88,18 @@ namespace {
         EXPECT_TRUE(commands().empty());
     }
 
+    TEST_F(GameListHandlersTest, NamesInTheConsolesRowsStayOnOneLine)
+    {
+        session.screens.gameListOverlay = false;
+        feed(dg("72 history {nl\nname}") + row("4", "{nl\nname}", "{a\n\x07z}"));
+        const auto log = session.mainLog();
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_EQ(log[0].text, "history nl\u240Aname");
+        // The row names the owner's opponent.
+        EXPECT_EQ(log[1].text.find('\n'), std::string::npos) << log[1].text;
+        EXPECT_NE(log[1].text.find(" a\u240A\u2407z "), std::string::npos) << log[1].text;
+    }
+
     TEST_F(GameListHandlersTest, RowsBeforeAnyHeaderAreDropped)
     {
         feed(row("1", "a", "b"));

@@ -1,6 +1,7 @@
-// FEN texts to the game's view: refused texts, the turned board, check counters, castling and
-// the marks of promoted crazyhouse pieces.
+// FEN texts to the game's view: the texts the rules core refuses, the turned board, check
+// counters, castling and the marks of promoted crazyhouse pieces.
 #include "quorix/fen_position.h"
+#include "quorix/rules_adapter.h"
 #include "rules/position_fen.h"
 
 #include <gtest/gtest.h>
@@ -23,37 +24,68 @@ namespace {
             EXPECT_FALSE(parseFen(fen)) << fen;
     }
 
-    TEST(ParseFen, RefusesPositionsAndFieldsNoGameHas)
+    // One reader: the engine takes a FEN exactly when the rules core takes it for the variant
+    // with men an engine can play with, and refuses what the core's reader refuses.
+    TEST(ParseFen, TakesWhatTheRulesCoreTakes)
     {
-        const char* rows[] = {
-            "P3k3/8/8/8/8/8/8/4K3 w - - 0 1", // a White pawn on its last row
-            "4k3/8/8/8/8/8/8/4K2P w - - 0 1", // and on its first
-            "4k3/8/8/8/8/8/8/p3K3 b - - 0 1", // a Black pawn on its last row
-            "4k2p/8/8/8/8/8/8/4K3 b - - 0 1", // and on its first
-            "4k3/8/8/8/8/8/8/4K3 x - - 0 1",
-            "4k3/8/8/8/8/8/8/4K3 W - - 0 1",
-            "4k3/8/8/8/8/8/8/4K3 white - - 0 1",
-            "4k3/8/8/8/8/8/8/4K3",
-            "4k3/8/8/8/8/8/8/4K3 w - - 4+4 0 1",
-            "4k3/8/8/8/8/8/8/4K3 w - - 0+9 0 1",
-            "4k3/8/8/8/8/8/8/4K3 w - - 9+9 0 1",
-            "4k3/8/8/8/8/8/8/4K3 w - - +4+0 0 1",
-            "4k3/8/8/8/8/8/8/4K3 w - - 0 +1+2+3",
-            "4k3/8/8/8/8/8/8/4K3 w - - x 1",
-            "4k3/8/8/8/8/8/P~7/4K3[] w - - 0 1", // only a piece that was a pawn is marked
-            "4k3/8/8/8/8/8/8/~3K3[] w - - 0 1",
-            "4k3/8/8/8/8/8/8/4K~3[] w - - 0 1",
-            "4k3/8/8/8/8/8/8/Q~~3K3[] w - - 0 1",
+        struct Row {
+            const char* name;
+            Variant variant;
+            const char* fen;
+            bool taken;
         };
-        for (const char* fen : rows)
-            EXPECT_FALSE(parseFen(fen)) << fen;
+        const Row rows[] = {
+            { "kings", Variant::chess, "4k3/8/8/8/8/8/8/4K3 w - - 0 1", true },
+            { "the placement alone", Variant::chess, "4k3/8/8/8/8/8/8/4K3", true },
+            { "two White kings, no Black king", Variant::atomic, "8/8/8/8/8/8/8/3KK3 w - - 0 1",
+                false },
+            { "no Black king", Variant::chess, "8/8/8/8/8/8/8/4K3 w - - 0 1", false },
+            { "giveaway needs no king", Variant::giveaway, "8/8/8/8/8/8/8/3KK3 w - - 0 1", true },
+            { "en passant off the board", Variant::chess, "4k3/8/8/8/4P3/8/8/4K3 b - e9 0 1",
+                false },
+            { "a White pawn on its last row", Variant::chess, "P3k3/8/8/8/8/8/8/4K3 w - - 0 1",
+                false },
+            { "and on its first", Variant::chess, "4k3/8/8/8/8/8/8/4K2P w - - 0 1", false },
+            { "a Black pawn on its last row", Variant::chess, "4k3/8/8/8/8/8/8/p3K3 b - - 0 1",
+                false },
+            { "and on its first", Variant::chess, "4k2p/8/8/8/8/8/8/4K3 b - - 0 1", false },
+            { "a side x", Variant::chess, "4k3/8/8/8/8/8/8/4K3 x - - 0 1", false },
+            { "a side W", Variant::chess, "4k3/8/8/8/8/8/8/4K3 W - - 0 1", false },
+            { "a side as a word", Variant::chess, "4k3/8/8/8/8/8/8/4K3 white - - 0 1", false },
+            { "a counter x", Variant::chess, "4k3/8/8/8/8/8/8/4K3 w - - x 1", false },
+            { "a hand in chess", Variant::chess, "4k3/8/8/8/8/8/8/4K3[Pp] w - - 0 1", false },
+            { "an empty hand in chess", Variant::chess, "4k3/8/8/8/8/8/8/4K3[] w - - 0 1", true },
+            { "a hand in crazyhouse", Variant::crazyhouse, "4k3/8/8/8/8/8/8/4K3[Pp] w - - 0 1",
+                true },
+            { "a king in hand", Variant::crazyhouse, "4k3/8/8/8/8/8/8/4K3[K] w - - 0 1", false },
+            { "a mark in chess", Variant::chess, "4k3/8/8/8/8/8/8/Q~3K3 w - - 0 1", false },
+            { "a marked queen", Variant::crazyhouse, "4k3/8/8/8/8/8/8/Q~3K3[] w - - 0 1", true },
+            { "a marked pawn", Variant::crazyhouse, "4k3/8/8/8/8/8/P~7/4K3[] w - - 0 1", false },
+            { "a marked empty square", Variant::crazyhouse, "4k3/8/8/8/8/8/8/1~3K3[] w - - 0 1",
+                false },
+            { "a marked king", Variant::crazyhouse, "4k3/8/8/8/8/8/8/4K~3[] w - - 0 1", false },
+            { "a mark marked", Variant::crazyhouse, "4k3/8/8/8/8/8/8/Q~~3K3[] w - - 0 1", false },
+            { "check counters in chess", Variant::chess, "4k3/8/8/8/8/8/8/4K3 w - - 3+3 0 1",
+                false },
+            { "check counters", Variant::threeCheck, "4k3/8/8/8/8/8/8/4K3 w - - 3+3 0 1", true },
+            { "counters above three", Variant::threeCheck, "4k3/8/8/8/8/8/8/4K3 w - - 4+4 0 1",
+                false },
+            { "three trailing counters", Variant::threeCheck, "4k3/8/8/8/8/8/8/4K3 w - - 0 +1+2+3",
+                false },
+        };
+        for (const Row& row : rows) {
+            const auto core
+                = rules::readFen(row.fen, coreVariant(row.variant), rules::FenReading::playableMen);
+            EXPECT_EQ(core.has_value(), row.taken) << row.name;
+            EXPECT_EQ(parseFen(row.fen, row.variant).has_value(), row.taken) << row.name;
+        }
     }
 
     // A marked piece goes to hand as a pawn, so its square joins its side's pawn list.
     TEST(ParseFen, PromotedCrazyhousePiecesAreListedWithThePawns)
     {
         // Black to move: the board is not turned, display index 0 is a8.
-        auto position = parseFen("4k3/1P6/8/8/8/8/6n~1/Q~3K3[Pp] b - - 0 1");
+        auto position = parseFen("4k3/1P6/8/8/8/8/6n~1/Q~3K3[Pp] b - - 0 1", Variant::crazyhouse);
         ASSERT_TRUE(position);
         const GameArrays& arrays = position->arrays;
         EXPECT_EQ(arrays.board[56], 5) << "the queen on a1";
@@ -96,7 +128,7 @@ namespace {
             { "given_at_the_end", "4k3/8/8/8/8/8/8/4K3 w - - 0 1 +2+1", 2, 1 },
         };
         for (const Row& row : rows) {
-            auto position = parseFen(row.fen);
+            auto position = parseFen(row.fen, Variant::threeCheck);
             ASSERT_TRUE(position) << row.name;
             EXPECT_EQ(position->whiteChecks, row.whiteChecks) << row.name;
             EXPECT_EQ(position->blackChecks, row.blackChecks) << row.name;

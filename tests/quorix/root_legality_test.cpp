@@ -68,7 +68,7 @@ namespace {
     {
         for (const LosingRow& row : kLosing) {
             Position pos;
-            ASSERT_TRUE(loadFenPosition(pos, row.fen));
+            ASSERT_TRUE(loadFenPosition(pos, row.fen, Variant::threeCheck));
             const std::vector<LegalMove> legal = legalMoves(pos, Variant::threeCheck, true);
             ASSERT_FALSE(legal.empty());
             // The untimed levels 1 to 4 (one to four plies) and a timed game: the legality test is

@@ -28,7 +28,8 @@ namespace {
     GamePosition withPawns(const char* fen, std::initializer_list<const char*> white,
         std::initializer_list<const char*> black)
     {
-        GamePosition position = parseFen(fen).value();
+        // Read as crazyhouse for its hand; the other variants' engines never look at hands.
+        GamePosition position = parseFen(fen, Variant::crazyhouse).value();
         auto put = [&position](const char* square, int code, int* pawns) {
             const int index = displayIndex(position, square);
             position.arrays.board[index] = code;
@@ -94,7 +95,8 @@ namespace {
             "r3k2r/1P4P1/8/3pP3/8/8/1p4p1/R3K2R[NNPPnnpp] w KQkq d6 0 1",
         };
         for (const char* fen : rows)
-            expectStaysOnTheBoard(Variant::crazyhouse, parseFen(fen).value(), fen);
+            expectStaysOnTheBoard(
+                Variant::crazyhouse, parseFen(fen, Variant::crazyhouse).value(), fen);
     }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "rules/position_fen.h"
 
+#include "rules/make_move.h"
+#include "rules/move_text.h"
+
 #include <gtest/gtest.h>
 
 namespace corvane::rules {
@@ -87,6 +90,73 @@ namespace {
             EXPECT_FALSE(readFen(text)) << name;
             EXPECT_FALSE(readFen(text, Variant::ThreeChecks)) << name;
         }
+    }
+
+    // Each reading asks what the one before asks and more; a row is taken up to the reading
+    // it names and refused from the next on.
+    TEST(PositionFen, StrictReadings)
+    {
+        struct Row {
+            const char* name;
+            Variant variant;
+            const char* fen;
+            FenReading takenUpTo;
+        };
+        const Row rows[] = {
+            { "a hand in chess", Variant::Chess, "4k3/8/8/8/8/8/8/4K3[Qn] w - - 0 1",
+                FenReading::anyFields },
+            { "a promotion mark in chess", Variant::Chess, "4k3/8/8/8/8/8/8/Q~3K3 w - - 0 1",
+                FenReading::anyFields },
+            { "check counters in chess", Variant::Chess, "4k3/8/8/8/8/8/8/4K3 w - - 3+3 0 1",
+                FenReading::anyFields },
+            { "check counters in atomic", Variant::Atomic, "4k3/8/8/8/8/8/8/4K3 w - - 0 1 +0+0",
+                FenReading::anyFields },
+            { "a marked pawn", Variant::Crazyhouse, "4k3/8/8/8/8/8/P~7/4K3[] w - - 0 1",
+                FenReading::anyFields },
+            { "a marked empty square", Variant::Crazyhouse, "4k3/8/8/8/8/8/8/1~3K3[] w - - 0 1",
+                FenReading::anyFields },
+            { "a mark before the men", Variant::Crazyhouse, "~4k3/8/8/8/8/8/8/4K3[] w - - 0 1",
+                FenReading::anyFields },
+            { "a mark in the hand", Variant::Crazyhouse, "4k3/8/8/8/8/8/8/4K3[Q~] w - - 0 1",
+                FenReading::anyFields },
+            { "a king in the hand", Variant::Crazyhouse, "4k3/8/8/8/8/8/8/4K3[K] w - - 0 1",
+                FenReading::anyFields },
+            { "two White kings, no Black king", Variant::Chess, "8/8/8/8/8/8/8/3KK3 w - - 0 1",
+                FenReading::variantFields },
+            { "a pawn on the last rank", Variant::Chess, "P3k3/8/8/8/8/8/8/4K3 w - - 0 1",
+                FenReading::variantFields },
+            { "ten White queens", Variant::Chess, "4k3/8/8/3QQQQQ/8/QQQQQ3/8/4K3 w - - 0 1",
+                FenReading::playableMen },
+            { "an empty hand in chess", Variant::Chess, "4k3/8/8/8/8/8/8/4K3[] w - - 0 1",
+                FenReading::gameMen },
+            { "a hand and a marked queen", Variant::Crazyhouse,
+                "4k3/8/8/8/8/8/8/Q~3K3[Qn] w - - 0 1", FenReading::gameMen },
+            { "check counters", Variant::ThreeChecks, "4k3/8/8/8/8/8/8/4K3 w - - 3+3 0 1",
+                FenReading::gameMen },
+            { "giveaway without kings", Variant::Giveaway, "4q3/8/8/8/8/8/8/4Q3 w - - 0 1",
+                FenReading::gameMen },
+        };
+        for (const Row& row : rows) {
+            for (const FenReading reading : { FenReading::anyFields, FenReading::variantFields,
+                     FenReading::playableMen, FenReading::gameMen })
+                EXPECT_EQ(
+                    readFen(row.fen, row.variant, reading).has_value(), reading <= row.takenUpTo)
+                    << row.name << " read " << static_cast<int>(reading);
+        }
+    }
+
+    // Counters are read up to the largest 32-bit number and kept in 64 bits: play goes on from
+    // there and writes what it counts.
+    TEST(PositionFen, CountersFromTheLargestReadPlayOn)
+    {
+        EXPECT_FALSE(readFen("4k3/8/8/8/8/8/8/R3K3 w Q - 0 2147483648"));
+        EXPECT_FALSE(readFen("4k3/8/8/8/8/8/8/R3K3 w Q - 2147483648 1"));
+        auto position = readFen("4k3/8/8/8/8/8/8/R3K3 b Q - 2147483647 2147483647");
+        ASSERT_TRUE(position);
+        const auto kingMove = moveFromCoordinates(*position, "e8d7");
+        ASSERT_TRUE(kingMove);
+        play(*position, *kingMove);
+        EXPECT_EQ(fenText(*position), "8/3k4/8/8/8/8/8/R3K3 w Q - 2147483648 2147483648");
     }
 
     TEST(PositionFen, RightsAndEnPassantThatCannotBeUsedAreDropped)

@@ -26,6 +26,12 @@ namespace {
             { "neighbours of the replaced ranges stay", "\u00a0\u2027\u202F\u2065\u206A",
                 "\u00a0\u2027\u202F\u2065\u206A" },
             { "stand-in at the very end", "x\x01", "x\u2401" },
+            { "noncharacters of the first plane", "a\uFFFEb\uFFFF\uFDD0\uFDEF",
+                "a\uFFFDb\uFFFD\uFFFD\uFFFD" },
+            { "noncharacters of the other planes", "\U0001FFFE\U0010FFFF", "\uFFFD\uFFFD" },
+            { "characters next to the noncharacters stay",
+                "\uFDCF\uFDF0\uFFFD\uFFFC\U0001FFFD\U0001F600\U00020000",
+                "\uFDCF\uFDF0\uFFFD\uFFFC\U0001FFFD\U0001F600\U00020000" },
         };
         for (const auto& row : rows)
             EXPECT_EQ(visibleText(row.text), row.shown) << row.name;
@@ -46,6 +52,26 @@ namespace {
         };
         for (const auto& row : rows)
             EXPECT_EQ(oneLineText(row.text), row.shown) << row.name;
+    }
+
+    TEST(VisibleText, ShortLineTextCutsWithAVisibleSign)
+    {
+        struct Row {
+            const char* name;
+            std::string text;
+            std::size_t characters;
+            std::string shown;
+        };
+        const Row rows[] = {
+            { "short enough stays whole", "Wijk aan Zee", 12, "Wijk aan Zee" },
+            { "longer is cut and marked", "Wijk aan Zee", 4, "Wijk\u2026" },
+            { "cut between characters, not bytes", "caf\u00e9s", 4, "caf\u00e9\u2026" },
+            { "stand-ins count as one character", "a\nb\x01" "cd", 4, "a\u240Ab\u2401\u2026" },
+            { "a megabyte becomes a line", std::string(1 << 20, 'x'), 100,
+                std::string(100, 'x') + "\u2026" },
+        };
+        for (const auto& row : rows)
+            EXPECT_EQ(shortLineText(row.text, row.characters), row.shown) << row.name;
     }
 
 } // namespace

@@ -117,6 +117,11 @@ void BoardView::announce(const std::string& text)
     platform::qt::announceToScreenReader(this, QString::fromStdString(text));
 }
 
+void BoardView::clearAnnouncement()
+{
+    platform::qt::announceToScreenReader(this, QString());
+}
+
 void BoardView::fadeIn()
 {
     if (!isVisible() || frame_.isNull())

@@ -63,8 +63,10 @@ public:
     void resetInput();
     // Draws again what the scenery says now.
     void redrawBoard();
-    // The screen reader says this.
+    // The screen reader says this; the board keeps it as its description.
     void announce(const std::string& text);
+    // Drops what was last said, so a new game is not described by the last one's end.
+    void clearAnnouncement();
     // The scene of the frame as it stands now.
     BoardScene currentScene() const;
     // The next frame fades in over the one shown now.

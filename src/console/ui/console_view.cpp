@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QFontMetricsF>
 #include <QGestureEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -372,8 +373,13 @@ void ConsoleView::paintEvent(QPaintEvent*)
         if (const auto background = backgroundColor(entry.background))
             painter.fillRect(rect, *background);
         painter.setPen(toQColor(entry.color));
-        layouts_[static_cast<std::size_t>(line.entry)]->layout.lineAt(line.line).draw(
-            &painter, rect.topLeft());
+        const QTextLine drawn
+            = layouts_[static_cast<std::size_t>(line.entry)]->layout.lineAt(line.line);
+        // A character taken from a taller fallback font (a stand-in, an emoji) must not push the
+        // row's text down into the next row: every row keeps the console font's baseline.
+        const double ascent
+            = QFontMetricsF(entry.historyFont ? lastHistoryFont_ : lastFont_).ascent();
+        drawn.draw(&painter, rect.topLeft() + QPointF(0, std::min(0.0, ascent - drawn.ascent())));
     }
     // The keyboard's entry is framed while the console has the focus.
     const int element = currentElement();

@@ -12,6 +12,7 @@
 #include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/qt_rect.h"
+#include "platform/qt/reading_order.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -73,7 +74,6 @@ void MainViewTab::loadView()
     console_->lower();
 
     chatPolicyBar_ = new ChatPolicyBar(this, [this] { agreeToEulaAction(); });
-    chatPolicyBar_->setGeometry(toQRect(chatPolicyBarRectangle(width())));
     updateEulaViewHidden();
     animateRotation();
 }
@@ -98,7 +98,8 @@ void MainViewTab::resizeEvent(QResizeEvent* event)
 void MainViewTab::animateRotation()
 {
     // The tab bar lies outside this page, so it takes no room here.
-    layout_ = layoutMainView(width(), height(), 0, settings_.showStatusBar());
+    layout_ = layoutMainView(
+        width(), height(), 0, settings_.showStatusBar(), !chatPolicyBar_->isHidden());
     commandLine_->place(layout_);
     if (layout_.statusLabel)
         statusBarLabel_->setGeometry(toQRect(*layout_.statusLabel));
@@ -106,7 +107,8 @@ void MainViewTab::animateRotation()
     console_->setGeometry(toQRect(layout_.mainConsole));
     if (observationSlot_)
         observationSlot_->setGeometry(toQRect(getBoardRectangle()));
-    chatPolicyBar_->setGeometry(toQRect(chatPolicyBarRectangle(width())));
+    if (layout_.chatPolicyBar)
+        chatPolicyBar_->setGeometry(toQRect(*layout_.chatPolicyBar));
     rowDoubleClicked("dummy");
     setButtonBarBounds();
 }
@@ -134,9 +136,14 @@ void MainViewTab::tabAboutToShow(bool)
 
 void MainViewTab::setReadingOrder()
 {
-    // The keyboard goes through the tab as the eye reads it: chat, the line to type, its
-    // button, then the band's buttons. Set when the tab appears, as moving the tab into the
-    // window rebuilt the order from the order the parts were made in.
+    // The keyboard goes through the tab as the eye reads it: the chat-policy bar over the
+    // console, chat, the line to type, its button, then the band's buttons. Set when the tab
+    // appears, as moving the tab into the window rebuilt the order from the order the parts were
+    // made in.
+    const auto bar = platform::qt::tabStopsWithin(chatPolicyBar_);
+    for (std::size_t i = 0; i + 1 < bar.size(); ++i)
+        platform::qt::chain(bar[i], bar[i + 1]);
+    platform::qt::chain(bar.back(), console_);
     setTabOrder(console_, commandLine_->inputBox());
     setTabOrder(commandLine_->inputBox(), commandLine_->sendButton());
     setTabOrder(commandLine_->sendButton(), chatPrefix_);
@@ -167,8 +174,13 @@ void MainViewTab::tabHidden(bool)
 
 void MainViewTab::updateEulaViewHidden()
 {
-    if (chatPolicyBar_)
-        chatPolicyBar_->updateHidden(settings_, session_);
+    if (!chatPolicyBar_)
+        return;
+    const bool wasHidden = chatPolicyBar_->isHidden();
+    chatPolicyBar_->updateHidden(settings_, session_);
+    // The console gives the bar its band, or takes it back.
+    if (chatPolicyBar_->isHidden() != wasHidden)
+        animateRotation();
 }
 
 void MainViewTab::networkUnavailable()
@@ -207,8 +219,7 @@ std::string MainViewTab::getDisplayChatPrefix() const
 
 ViewRect MainViewTab::getBoardRectangle() const
 {
-    return observationBoardRectangle(
-        layout_.mainConsole.width, layout_.mainConsole.height, settings_.largeObservedBoards());
+    return observationBoardRectangle(layout_.mainConsole, settings_.largeObservedBoards());
 }
 
 void MainViewTab::showHideBoard()

@@ -55,7 +55,7 @@ PopupView::PopupView(const QueuedPopup& popup, const QRect& frame, QWidget* pare
     }
     waiting_->setAlignment(Qt::AlignCenter);
     waiting_->hide();
-    setAccessibleName(QString::fromStdString(text::visibleText(popup.data.message)));
+    setAccessibleName(QString::fromStdString(popupAccessibleName(popup.data)));
     setFocusPolicy(Qt::StrongFocus);
     setFrames();
 }

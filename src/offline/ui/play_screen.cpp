@@ -271,8 +271,10 @@ void PlayScreen::newGameChosen(const NewGameChoices& choices)
 {
     OfflineGame& game = parts_.game;
     loop_.stopComputerMove();
-    board_->resetInput();
     startChosenGame(choices, game, parts_.settings, parts_.defaults, parts_.random);
+    // The cursor starts on the new game's own side, and nothing of the last game is said.
+    board_->resetInput();
+    board_->clearAnnouncement();
     dialog_->hide();
     panelOpened(false);
     board_->redraw();
@@ -285,6 +287,9 @@ void PlayScreen::newGameChosen(const NewGameChoices& choices)
 void PlayScreen::rematch()
 {
     board_->dismissPromotion();
+    // Dropped first: the computer may have a reply to say as soon as the new game starts.
+    if (!loop_.computerBusy())
+        board_->clearAnnouncement();
     if (actions_.rematch())
         board_->resetInput();
     updateStatus();

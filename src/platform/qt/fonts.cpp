@@ -1,6 +1,9 @@
 #include "platform/qt/fonts.h"
 
+#include "platform/system_log.h"
+
 #include <QFont>
+#include <QFontDatabase>
 
 namespace corvane::platform::qt {
 
@@ -10,6 +13,11 @@ void installFontSubstitutions()
     // Arial or Courier keeps them.
     QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    // An application font joins the fallbacks every font looks in for a character it lacks.
+    static const int controlPictures
+        = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/corvane-control-pictures.ttf"));
+    if (controlPictures < 0)
+        systemLog("the font of control pictures could not be loaded");
 }
 
 } // namespace corvane::platform::qt

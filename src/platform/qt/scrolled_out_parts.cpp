@@ -5,6 +5,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace corvane::platform::qt {
 
 ScrolledOutParts::ScrolledOutParts(QScrollArea& area, std::vector<QWidget*> parts)
@@ -13,6 +15,8 @@ ScrolledOutParts::ScrolledOutParts(QScrollArea& area, std::vector<QWidget*> part
     , parts_(parts.begin(), parts.end())
 {
     for (QWidget* part : parts) {
+        holdsParts_.push_back(std::any_of(parts.begin(), parts.end(),
+            [part](const QWidget* other) { return other != part && part->isAncestorOf(other); }));
         QSizePolicy policy = part->sizePolicy();
         // A hidden part keeps its room, so the page does not move as parts come and go.
         policy.setRetainSizeWhenHidden(true);
@@ -20,6 +24,8 @@ ScrolledOutParts::ScrolledOutParts(QScrollArea& area, std::vector<QWidget*> part
     }
     connect(area.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
     connect(area.verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { update(); });
+    // A part kept for the keyboard goes once the keyboard leaves it.
+    connect(qApp, &QApplication::focusChanged, this, [this] { update(); });
     viewport_ = area.viewport();
     viewport_->installEventFilter(this);
 }
@@ -31,11 +37,18 @@ void ScrolledOutParts::update()
         return;
     const QRect view(QPoint(0, area_.verticalScrollBar()->value()), area_.viewport()->size());
     const QWidget* focus = QApplication::focusWidget();
-    for (const auto& part : parts_) {
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        QWidget* part = parts_[i];
         if (!part)
             continue;
         const QRect onPage(part->mapTo(page, QPoint(0, 0)), part->size());
-        const bool inView = onPage.intersects(view);
+        // A sliver of a label or control at the edge shows nothing one can read: half of it, or
+        // all the view when it is taller, must be in view. A part that holds others shows while
+        // any of it does.
+        const QRect seen = onPage & view;
+        const bool inView = !seen.isEmpty()
+            && (holdsParts_[i] || seen.height() * 2 >= onPage.height()
+                || seen.height() == view.height());
         const bool holdsFocus = focus != nullptr && (focus == part || part->isAncestorOf(focus));
         part->setVisible(inView || holdsFocus);
     }

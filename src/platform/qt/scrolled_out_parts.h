@@ -1,5 +1,7 @@
 // The parts of a scrolled page (rows, groups) that a sighted user cannot see are hidden, so a
-// screen reader is not told they are showing; each keeps its place in the page. The part that
+// screen reader is not told they are showing; each keeps its place in the page. A part that holds
+// no other part counts as seen when at least half of it lies in view (or it fills the view); one
+// that holds others, while any of it does. The part that
 // holds the keyboard stays, and Tab and Shift+Tab first scroll the next part into view, so the
 // keyboard still walks every part in turn.
 #pragma once
@@ -37,6 +39,8 @@ private:
     QScrollArea& area_;
     QWidget* viewport_ = nullptr;
     std::vector<QPointer<QWidget>> parts_;
+    // Whether the part at the same place holds other parts.
+    std::vector<bool> holdsParts_;
 };
 
 } // namespace corvane::platform::qt

@@ -109,13 +109,14 @@ void FindGamePanel::keyPressEvent(QKeyEvent* event)
 }
 
 // The panel lies over the Board tab like a modal sheet, so the keyboard stays among its own
-// controls.
+// controls; a row of the form scrolled out of view is scrolled back in as Tab reaches it.
 bool FindGamePanel::focusNextPrevChild(bool next)
 {
     QList<QWidget*> chain;
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled()
-            && (w->focusPolicy() & Qt::TabFocus))
+        const bool shown
+            = w->isVisibleTo(this) || (form_->isVisibleTo(this) && form_->holdsControl(w));
+        if (isAncestorOf(w) && shown && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
             chain.push_back(w);
     }
     if (chain.isEmpty())
@@ -124,9 +125,9 @@ bool FindGamePanel::focusNextPrevChild(bool next)
     const qsizetype count = chain.size();
     const qsizetype target
         = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    if (form_->holdsControl(chain[target]))
+        form_->reveal(chain[target]);
     chain[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    if (form_->isAncestorOf(chain[target]))
-        form_->ensureWidgetVisible(chain[target]);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/qt/localized_text.h"
 #include "platform/qt/qt_rect.h"
+#include "platform/qt/scrolled_out_parts.h"
 #include "seeks/seek_form_choices.h"
 #include "seeks/ui/row_separators.h"
 
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
+
+#include <algorithm>
 
 namespace corvane::seeks::ui {
 
@@ -103,10 +106,27 @@ SeekFormView::SeekFormView(settings::SeekFormValues& workingSeek, bool guest, QW
         workingSeek_.setWild(std::string(seekVariants()[static_cast<std::size_t>(row)].wild));
     });
 
+    std::vector<QWidget*> parts;
     for (std::size_t row = 0; row < controls_.size(); ++row) {
         if (labels_[row] && controls_[row] && controls_[row]->accessibleName().isEmpty())
             controls_[row]->setAccessibleName(labels_[row]->text());
+        parts.push_back(labels_[row]);
+        parts.push_back(controls_[row]);
     }
+    scrolledOut_ = std::make_unique<platform::qt::ScrolledOutParts>(*this, std::move(parts));
+}
+
+SeekFormView::~SeekFormView() = default;
+
+bool SeekFormView::holdsControl(const QWidget* widget) const
+{
+    return std::find(controls_.begin(), controls_.end(), widget) != controls_.end();
+}
+
+void SeekFormView::reveal(QWidget* control)
+{
+    ensureWidgetVisible(control);
+    scrolledOut_->update();
 }
 
 void SeekFormView::resizeEvent(QResizeEvent* event)
@@ -185,6 +205,8 @@ void SeekFormView::layOutRows()
         top += seekRowHeight(row);
     }
     rows_->resize(panelWidth, top);
+    if (scrolledOut_)
+        scrolledOut_->update();
 }
 
 } // namespace corvane::seeks::ui

@@ -1,7 +1,8 @@
 // The seek form of the find-a-game panel: seven rows (time, increment, minimum and maximum
 // rating, rated, formula, variant), each a label and a control that writes the user's choice
 // straight into the working copy it was given. Values the program sets while building the rows
-// write nothing. A guest's rated switch is off and disabled whatever the copy holds.
+// write nothing. A guest's rated switch is off and disabled whatever the copy holds. Labels and
+// controls scrolled out of the form's view are hidden, so a screen reader is not told they show.
 #pragma once
 
 #include "seeks/find_game_panel_layout.h"
@@ -10,6 +11,7 @@
 #include <QScrollArea>
 
 #include <array>
+#include <memory>
 #include <string>
 
 class QCheckBox;
@@ -17,12 +19,22 @@ class QComboBox;
 class QLabel;
 class QSlider;
 
+namespace corvane::platform::qt {
+class ScrolledOutParts;
+}
+
 namespace corvane::seeks::ui {
 
 class SeekFormView : public QScrollArea {
     Q_OBJECT
 public:
     SeekFormView(settings::SeekFormValues& workingSeek, bool guest, QWidget* parent = nullptr);
+    ~SeekFormView() override;
+
+    // Whether `widget` is one of the rows' controls: each is reached by Tab, scrolled out or not.
+    bool holdsControl(const QWidget* widget) const;
+    // Scrolls a control into view and shows it, so it can take the keyboard.
+    void reveal(QWidget* control);
 
     QComboBox* timePicker() const { return time_; }
     QComboBox* incrementPicker() const { return increment_; }
@@ -60,6 +72,7 @@ private:
     QCheckBox* rated_;
     QCheckBox* formula_;
     QComboBox* variant_;
+    std::unique_ptr<platform::qt::ScrolledOutParts> scrolledOut_;
 };
 
 } // namespace corvane::seeks::ui

@@ -6,6 +6,7 @@
 #include "console/ui/main_view_tab.h"
 #include "console/ui/popup_controller.h"
 #include "platform/qt/accessible_tab_bar.h"
+#include "platform/qt/combo_box_accessible.h"
 #include "platform/qt/focus_proxy_accessible.h"
 #include "platform/qt/focus_within.h"
 #include "settings/ui/settings_tab.h"
@@ -67,6 +68,7 @@ MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks ho
     selectingInCode_ = true;
     platform::qt::installTabBarAccessibility();
     platform::qt::installFocusProxyAccessibility();
+    platform::qt::installComboBoxAccessibility();
     tabWidget_ = new QTabWidget;
     tabWidget_->setTabPosition(QTabWidget::South);
     tabWidget_->setDocumentMode(true);

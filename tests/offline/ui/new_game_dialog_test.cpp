@@ -1,5 +1,8 @@
 #include "offline/ui/new_game_dialog.h"
 
+#include "platform/qt/combo_box_accessible.h"
+
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -42,6 +45,30 @@ namespace {
         EXPECT_EQ(started->variantRow, 3);
         EXPECT_EQ(started->levelRow, 13);
         EXPECT_EQ(started->colorRow, 2);
+    }
+
+    // A reader hears each chooser by its label, its choice as the value.
+    TEST(NewGameDialog, ChoosersAreNamedByTheirLabels)
+    {
+        platform::qt::installComboBoxAccessibility();
+        NewGameDialog dialog({ true, 2, 0, 2 });
+        const auto heard = [](QComboBox* box, QAccessible::Text kind) {
+            return QAccessible::queryAccessibleInterface(box)->text(kind).toStdString();
+        };
+        struct Row {
+            QComboBox* box;
+            const char* name;
+            const char* value;
+        };
+        const Row rows[] = {
+            { dialog.variantPicker(), "Variant", "Chess" },
+            { dialog.levelPicker(), "Difficulty", "Easy" },
+            { dialog.colorPicker(), "Color", "Black" },
+        };
+        for (const Row& row : rows) {
+            EXPECT_EQ(heard(row.box, QAccessible::Name), row.name);
+            EXPECT_EQ(heard(row.box, QAccessible::Value), row.value) << row.name;
+        }
     }
 
     TEST(NewGameDialog, ButtonsAlongTheTop)

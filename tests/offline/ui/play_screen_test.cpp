@@ -283,6 +283,33 @@ namespace {
             << "White, the player, was to move";
     }
 
+    // After a finished game, a new one as Black: the keyboard's cursor starts on e7, at the
+    // bottom of the turned board, and the board no longer reads the old result.
+    TEST_F(PlayScreenTest, ANewGameAsBlackStartsOnE7WithNothingOfTheLastGame)
+    {
+        screen->resignNow();
+        ASSERT_TRUE(board()->accessibleDescription().contains("Player Resigns"));
+        for (const bool engine : { false, true }) {
+            screen->addNewGame();
+            NewGameDialog* dialog = screen->newGameDialog();
+            dialog->engineSwitch()->setChecked(engine);
+            dialog->colorPicker()->setCurrentIndex(2);
+            press(dialog->startButton());
+            ASSERT_FALSE(setup.game.playerWhite);
+            constexpr int e7 = 12;
+            EXPECT_EQ(board()->cursor().index, chessboard::displaySquare(e7, true)) << engine;
+            EXPECT_GE(board()->cursor().index, 48) << "on the second row from the bottom";
+            EXPECT_FALSE(board()->accessibleDescription().contains("Resigns"))
+                << board()->accessibleDescription().toStdString();
+            ASSERT_TRUE(waitFor([&] { return !screen->playLoop().computerBusy(); }));
+            screen->resignNow();
+        }
+        // A rematch says nothing of the game before it either.
+        screen->rematch();
+        EXPECT_FALSE(board()->accessibleDescription().contains("Resigns"))
+            << board()->accessibleDescription().toStdString();
+    }
+
     TEST_F(PlayScreenTest, RulesAndServerBoardButtons)
     {
         press(screen->rulesButton());

@@ -13,6 +13,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFontInfo>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -316,6 +319,30 @@ TEST(Fonts, CourierIsMonospacedAndArialIsFoundEvenWhereTheyAreNotInstalled)
         << QFontInfo(QFont("Courier", 12)).family().toStdString();
     const QString sans = QFontInfo(QFont("Arial", 18)).family();
     EXPECT_TRUE(sans == "Arial" || sans == "Liberation Sans") << sans.toStdString();
+}
+
+TEST(Fonts, ControlPicturesAreDrawnFromAFontThatHasThemWhateverFontTheTextIsIn)
+{
+    qt::installFontSubstitutions();
+    // NUL, SOH, ESC, DEL, the newline's picture and the replacement character.
+    const QString pictures = QString::fromUtf8("\u2400\u2401\u241B\u2421\u2424\uFFFD");
+    for (const char* family : { "Courier", "Arial", "DejaVu Sans" }) {
+        QTextLayout layout(QStringLiteral("a") + pictures, QFont(family, 14));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        int drawn = 0;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            const QRawFont font = run.rawFont();
+            for (const quint32 glyph : run.glyphIndexes()) {
+                // Glyph 0 is the font's box for a character it does not have.
+                EXPECT_NE(glyph, 0u)
+                    << family << " falls back to " << font.familyName().toStdString();
+                ++drawn;
+            }
+        }
+        EXPECT_EQ(drawn, 1 + pictures.size()) << family;
+    }
 }
 
 } // namespace

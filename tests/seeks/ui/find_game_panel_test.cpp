@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTabBar>
@@ -269,6 +270,51 @@ namespace {
         QTest::mouseRelease(graph, Qt::RightButton, {}, disc);
         EXPECT_EQ(sender_.lines, (Lines { "multi play 57" }));
         EXPECT_EQ(closes_->count(), 0);
+    }
+
+    // Rows below the form's view are not reported showing; Tab still reaches them, scrolling
+    // each into view, and Shift+Tab from Post comes back to the last row.
+    TEST_F(FindGamePanelTest, RowsScrolledOutOfTheFormAreHiddenUntilTabReachesThem)
+    {
+        auto& panel = open();
+        panel.resize(800, 580);
+        SeekFormView& form = *panel.form();
+        const auto showing = [](QWidget* widget) {
+            return widget->isVisible()
+                && !QAccessible::queryAccessibleInterface(widget)->state().invisible;
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form.formulaSwitch()->isVisible(); }));
+        EXPECT_TRUE(showing(form.ratedSwitch()));
+        // A label of which only a sliver is in view shows nothing to read.
+        panel.resize(800, 510);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form.label(SeekRow::Rated)->isVisible(); }));
+        EXPECT_TRUE(showing(form.label(SeekRow::MaxRating)));
+        panel.resize(800, 580);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.label(SeekRow::Rated)->isVisible(); }));
+        for (QWidget* below : { static_cast<QWidget*>(form.formulaSwitch()),
+                 static_cast<QWidget*>(form.label(SeekRow::Formula)),
+                 static_cast<QWidget*>(form.variantPicker()),
+                 static_cast<QWidget*>(form.label(SeekRow::Variant)) })
+            EXPECT_FALSE(showing(below)) << below->accessibleName().toStdString();
+
+        form.ratedSwitch()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form.ratedSwitch(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), form.formulaSwitch());
+        EXPECT_TRUE(showing(form.formulaSwitch()));
+        EXPECT_TRUE(showing(form.label(SeekRow::Formula)));
+        QTest::keyClick(form.formulaSwitch(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), form.variantPicker());
+        EXPECT_TRUE(showing(form.variantPicker()));
+
+        // Back at the top, the focused row stays; Shift+Tab from Post reaches the last row.
+        form.verticalScrollBar()->setValue(0);
+        EXPECT_FALSE(showing(form.formulaSwitch()));
+        panel.done()->setFocus(Qt::TabFocusReason);
+        form.verticalScrollBar()->setValue(0);
+        EXPECT_FALSE(showing(form.variantPicker()));
+        QTest::keyClick(panel.done(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), form.variantPicker());
+        EXPECT_TRUE(showing(form.variantPicker()));
     }
 
     TEST_F(FindGamePanelTest, TabStaysInsideThePanel)

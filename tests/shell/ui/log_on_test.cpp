@@ -21,9 +21,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTest>
@@ -358,6 +360,42 @@ namespace {
         settings::SharedSettings reloaded;
         settings::SettingsStorage(defaults_, reloaded).loadAllSettings();
         EXPECT_FALSE(reloaded.lockChat(false));
+    }
+
+    // The bar stands in a band of its own over the console, covering no row, and Tab reaches it
+    // first, as the eye does; once agreed the console takes the band back.
+    TEST_F(LogOnTest, PolicyBarStandsOverTheConsoleAndComesFirstByKeyboard)
+    {
+        launch();
+        listener_->window()->resize(1024, 768);
+        listener_->window()->show();
+        listener_->settings()->setLoggedOn(true);
+        listener_->tabWidget()->setCurrentIndex(mainViewIndex);
+        main()->updateEulaViewHidden();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main()->chatPolicyBar()->isVisible(); }));
+        auto* console = main()->console();
+        const QRect bar = main()->chatPolicyBar()->geometry();
+        EXPECT_FALSE(bar.intersects(console->geometry()));
+        EXPECT_EQ(bar.bottom() + 1, console->geometry().top());
+
+        auto* agree = main()->chatPolicyBar()->findChild<QPushButton*>();
+        ASSERT_NE(agree, nullptr);
+        // Tab from the tab bar into the page, and on through it.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(listener_->window()));
+        listener_->tabWidget()->tabBar()->setFocus(Qt::TabFocusReason);
+        std::vector<QWidget*> order;
+        for (int presses = 0; presses < 20 && order.size() < 6; ++presses) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (main()->isAncestorOf(QApplication::focusWidget()))
+                order.push_back(QApplication::focusWidget());
+        }
+        const std::vector<QWidget*> expected { agree, console, main()->commandLine()->inputBox(),
+            main()->commandLine()->sendButton(), main()->chatPrefix(), main()->observationBoard() };
+        EXPECT_EQ(order, expected);
+
+        main()->agreeToEula();
+        EXPECT_TRUE(main()->chatPolicyBar()->isHidden());
+        EXPECT_EQ(console->geometry().top(), bar.top());
     }
 
     TEST_F(LogOnTest, DoubleTapFocusSetsStatusTextAndPrefix)

@@ -1,0 +1,106 @@
+#include "platform/qt/combo_box_accessible.h"
+
+#include "platform/qt/accessible_children.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace corvane::platform::qt {
+
+namespace {
+
+    // Qt's interface otherwise: the list of entries as the first child, the text field of an
+    // editable list as the second, and one action that opens or closes the list.
+    class ComboBoxAccessible : public QAccessibleWidget {
+    public:
+        explicit ComboBoxAccessible(QComboBox* box)
+            : QAccessibleWidget(box, QAccessible::ComboBox)
+        {
+        }
+
+        QString text(QAccessible::Text kind) const override
+        {
+            if (kind == QAccessible::Value)
+                return value();
+            const QString text = QAccessibleWidget::text(kind);
+            return kind == QAccessible::Name && text.isEmpty() ? value() : text;
+        }
+
+        QAccessible::State state() const override
+        {
+            QAccessible::State state = QAccessibleWidget::state();
+            state.editable = box()->isEditable();
+            state.expandable = true;
+            state.expanded = box()->view()->isVisible();
+            return state;
+        }
+
+        int childCount() const override { return box()->isEditable() ? 2 : 1; }
+
+        QAccessibleInterface* child(int index) const override
+        {
+            if (index == 0)
+                return QAccessible::queryAccessibleInterface(box()->view());
+            if (index == 1 && box()->isEditable())
+                return QAccessible::queryAccessibleInterface(box()->lineEdit());
+            return nullptr;
+        }
+
+        int indexOfChild(const QAccessibleInterface* child) const override
+        {
+            if (child == nullptr)
+                return -1;
+            if (child->object() == box()->view())
+                return 0;
+            if (box()->isEditable() && child->object() == box()->lineEdit())
+                return 1;
+            return -1;
+        }
+
+        QAccessibleInterface* childAt(int x, int y) const override
+        {
+            if (box()->isEditable() && box()->lineEdit()->rect().contains(x, y))
+                return child(1);
+            return nullptr;
+        }
+
+        // An editable list hands its focus to its text field, which the reader is told of.
+        QAccessibleInterface* focusChild() const override
+        {
+            return box()->isEditable() ? child(1) : nullptr;
+        }
+
+        QStringList actionNames() const override { return { showMenuAction(), pressAction() }; }
+
+        void doAction(const QString& name) override
+        {
+            if (name != showMenuAction() && name != pressAction())
+                return;
+            if (box()->view()->isVisible())
+                box()->hidePopup();
+            else
+                box()->showPopup();
+        }
+
+        QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    private:
+        QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+
+        QString value() const
+        {
+            return box()->isEditable() ? box()->lineEdit()->text() : box()->currentText();
+        }
+    };
+
+} // namespace
+
+void installComboBoxAccessibility()
+{
+    installAccessibility<QComboBox, ComboBoxAccessible>();
+}
+
+} // namespace corvane::platform::qt

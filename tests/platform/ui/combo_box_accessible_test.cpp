@@ -1,0 +1,95 @@
+#include "platform/qt/combo_box_accessible.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace corvane::platform::qt {
+namespace {
+
+    QAccessibleInterface* face(QWidget* widget)
+    {
+        return QAccessible::queryAccessibleInterface(widget);
+    }
+
+    // A reader hears a drop-down list by what the screen calls it, and the entry chosen as its
+    // value; a list that nothing names is still heard by its entry.
+    TEST(ComboBoxAccessible, NamedByItsLabelItsChosenEntryBeingTheValue)
+    {
+        installComboBoxAccessibility();
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* label = new QLabel(QStringLiteral("Variant"));
+        auto* byLabel = new QComboBox;
+        byLabel->addItems({ QStringLiteral("Chess"), QStringLiteral("Atomic") });
+        label->setBuddy(byLabel);
+        auto* byName = new QComboBox;
+        byName->addItems({ QStringLiteral("Easy"), QStringLiteral("Beginner") });
+        byName->setAccessibleName(QStringLiteral("Difficulty"));
+        auto* nameless = new QComboBox;
+        nameless->addItems({ QStringLiteral("White"), QStringLiteral("Black") });
+        for (QWidget* part : { static_cast<QWidget*>(label), static_cast<QWidget*>(byLabel),
+                 static_cast<QWidget*>(byName), static_cast<QWidget*>(nameless) })
+            layout->addWidget(part);
+
+        struct Row {
+            const char* name;
+            QComboBox* box;
+            QString heard;
+            QString value;
+        };
+        const Row rows[] = {
+            { "labelled by its buddy", byLabel, "Variant", "Chess" },
+            { "given an accessible name", byName, "Difficulty", "Easy" },
+            { "named by nothing", nameless, "White", "White" },
+        };
+        for (const Row& row : rows) {
+            EXPECT_EQ(face(row.box)->role(), QAccessible::ComboBox) << row.name;
+            EXPECT_EQ(face(row.box)->text(QAccessible::Name), row.heard) << row.name;
+            EXPECT_EQ(face(row.box)->text(QAccessible::Value), row.value) << row.name;
+        }
+        byName->setCurrentIndex(1);
+        EXPECT_EQ(face(byName)->text(QAccessible::Name), "Difficulty");
+        EXPECT_EQ(face(byName)->text(QAccessible::Value), "Beginner");
+    }
+
+    // Its entries are its child, and its one action opens and closes them, as Qt's own does.
+    TEST(ComboBoxAccessible, EntriesAreItsChildAndItsActionOpensThem)
+    {
+        installComboBoxAccessibility();
+        QComboBox box;
+        box.addItems({ QStringLiteral("Chess"), QStringLiteral("Atomic") });
+        box.setAccessibleName(QStringLiteral("Variant"));
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        QAccessibleInterface* list = face(&box);
+        ASSERT_EQ(list->childCount(), 1);
+        EXPECT_EQ(list->child(0)->object(), box.view());
+        EXPECT_EQ(list->indexOfChild(list->child(0)), 0);
+        auto* actions = list->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        EXPECT_FALSE(list->state().expanded);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return box.view()->isVisible(); }));
+        EXPECT_TRUE(list->state().expanded);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !box.view()->isVisible(); }));
+
+        box.setEditable(true);
+        box.lineEdit()->setText(QStringLiteral("Suicide"));
+        ASSERT_EQ(list->childCount(), 2);
+        EXPECT_EQ(list->child(1)->object(), box.lineEdit());
+        EXPECT_EQ(list->text(QAccessible::Name), "Variant");
+        EXPECT_EQ(list->text(QAccessible::Value), "Suicide");
+        EXPECT_TRUE(list->state().editable);
+    }
+
+} // namespace
+} // namespace corvane::platform::qt
