@@ -369,7 +369,7 @@ namespace {
         launch();
         listener_->window()->resize(1024, 768);
         listener_->window()->show();
-        listener_->settings()->setLoggedOn(true);
+        listener_->connection().sessionState().setLoggedOn(true);
         listener_->tabWidget()->setCurrentIndex(mainViewIndex);
         main()->updateEulaViewHidden();
         ASSERT_TRUE(QTest::qWaitFor([&] { return main()->chatPolicyBar()->isVisible(); }));
