@@ -142,6 +142,7 @@ std::string generateStream(std::size_t targetBytes)
 int main()
 {
     corvane::settings::SharedSettings settings;
+    corvane::session::SessionState sessionState;
     corvane::session::ChatLog chatLog;
     corvane::session::ChatLog gameChatLog;
     DiscardSender sender;
@@ -150,7 +151,7 @@ int main()
     corvane::session::TournamentList tournaments;
     corvane::session::TournamentBotInfo tournInfo;
     corvane::session::GameList gameList;
-    corvane::protocol::ServerParser parser(settings, chatLog, gameChatLog, sender);
+    corvane::protocol::ServerParser parser(settings, sessionState, chatLog, gameChatLog, sender);
     parser.context().stores = { &seeks, &events, &tournaments, &tournInfo, &gameList };
 
     const std::string stream = generateStream(64u << 20);

@@ -6,12 +6,10 @@
 namespace corvane::connection {
 
 Connection::Connection(platform::NetworkAccess& network, settings::SharedSettings& settings,
-    session::ChatLog& chatLog, session::ChatLog& gameChatLog, ConnectionListener& listener,
-    std::chrono::milliseconds timeout, std::chrono::milliseconds answerWait)
-    : settings_(settings)
-    , chatLog_(chatLog)
-    , listener_(listener)
-    , parser_(settings, chatLog, gameChatLog, *this)
+    session::ChatLog& chatLog, session::ChatLog& gameChatLog, std::chrono::milliseconds timeout,
+    std::chrono::milliseconds answerWait)
+    : chatLog_(chatLog)
+    , parser_(settings, sessionState_, chatLog, gameChatLog, *this)
     , serverConnection_(network, *this, timeout, answerWait)
 {
 }
@@ -31,7 +29,7 @@ bool Connection::send(std::string_view command)
     }
     if (!write(command, protocol::SendMode::Normal)) {
         statusLine("exception in sendToDaz");
-        listener_.networkUnavailable();
+        networkUnavailable();
         return false;
     }
     return true;
@@ -71,9 +69,16 @@ void Connection::connected(platform::ServerSocket&)
 
 void Connection::connectionClosed()
 {
-    settings_.setLoggedOn(false);
-    settings_.setFullyLoggedOn(false);
-    listener_.loggedOff();
+    sessionState_.setLoggedOn(false);
+    sessionState_.setFullyLoggedOn(false);
+    if (listener_ != nullptr)
+        listener_->loggedOff();
+}
+
+void Connection::networkUnavailable()
+{
+    if (listener_ != nullptr)
+        listener_->networkUnavailable();
 }
 
 } // namespace corvane::connection

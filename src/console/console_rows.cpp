@@ -6,6 +6,7 @@
 #include "console/console_geometry.h"
 #include "session/chat_log.h"
 #include "session/chat_type.h"
+#include "session/session_state.h"
 #include "settings/shared_settings.h"
 #include "text/visible_text.h"
 
@@ -79,7 +80,8 @@ std::optional<ConsoleRows::Kept> ConsoleRows::filter(int index, int start) const
     const bool finger = kept.type.starts_with(ct::fingerPrefix);
     const std::string type = finger ? std::string(ct::serverText) : kept.type;
     const auto* appSettings = sharedSettings_;
-    if (appSettings && appSettings->lockChat() && !canShowMessageIfLocked(type))
+    const bool guest = sessionState_ != nullptr && sessionState_->guest();
+    if (appSettings && appSettings->lockChat(guest) && !canShowMessageIfLocked(type))
         return std::nullopt;
     if (splitConsole_ == plainConsole && !disallowedChatType_.empty()
         && type == disallowedChatType_)

@@ -13,6 +13,7 @@
 
 namespace corvane::session {
 class ChatLog;
+class SessionState;
 }
 
 namespace corvane::settings {
@@ -50,8 +51,14 @@ public:
     void setChatColors(console::ChatColors* manager) { chatColors_ = manager; }
     console::ChatColors* chatColors() const { return chatColors_; }
     // The settings object of the application; the Board tab console's switches and the font
-    // limits come from it (else from the console manager's settings).
-    void setSharedSettings(const settings::SharedSettings* settings) { sharedSettings_ = settings; }
+    // limits come from it (else from the console manager's settings). With the session's state,
+    // which says whether the user is a guest, it also says whether chat is locked.
+    void setSharedSettings(
+        const settings::SharedSettings* settings, const session::SessionState* session)
+    {
+        sharedSettings_ = settings;
+        sessionState_ = session;
+    }
     void setChatSelector(std::string selector) { chatSelector_ = std::move(selector); }
     const std::string& chatSelector() const { return chatSelector_; }
     void setSplitConsole(int kind) { splitConsole_ = kind; }
@@ -92,6 +99,7 @@ private:
     session::ChatLog* chatLog_ = nullptr;
     console::ChatColors* chatColors_ = nullptr;
     const settings::SharedSettings* sharedSettings_ = nullptr;
+    const session::SessionState* sessionState_ = nullptr;
     ConsoleFocusListener* focusListener_ = nullptr;
     std::string chatSelector_;
     int splitConsole_ = plainConsole;

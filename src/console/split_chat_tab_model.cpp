@@ -9,6 +9,7 @@
 #include "platform/localized.h"
 #include "session/chat_log.h"
 #include "session/chat_type.h"
+#include "session/session_state.h"
 #include "settings/shared_settings.h"
 
 namespace corvane::console {
@@ -21,8 +22,10 @@ namespace {
 }
 
 SplitChatTabModel::SplitChatTabModel(settings::SharedSettings& settings,
-    console::ChatColors& manager, session::ChatLog& log, protocol::CommandSender& sender)
+    const session::SessionState& session, console::ChatColors& manager, session::ChatLog& log,
+    protocol::CommandSender& sender)
     : settings_(settings)
+    , sessionState_(session)
     , manager_(manager)
     , log_(log)
     , sender_(sender)
@@ -84,7 +87,8 @@ void SplitChatTabModel::sendBlockReport(std::string_view command)
 
 const std::vector<std::string>& SplitChatTabModel::launchSendTextMenu()
 {
-    auto menu = console::buildSendPrefixMenu(settings_.lastTeller(), lastTellerDisplayed_, log_);
+    auto menu
+        = console::buildSendPrefixMenu(sessionState_.lastTeller(), lastTellerDisplayed_, log_);
     prefixArray_ = std::move(menu.entries);
     lastTellerDisplayed_ = std::move(menu.lastTellerDisplayed);
     return prefixArray_;
@@ -143,7 +147,7 @@ bool SplitChatTabModel::actionsVisible() const
 SplitChatTabModel::Appearance SplitChatTabModel::tabShown()
 {
     // Channels joined before the connection ended are not joined any more.
-    if (!settings_.loggedOn())
+    if (!sessionState_.loggedOn())
         joined_.clear();
     const std::string inForce = settings_.splitSelectedPrefix();
     const std::string& shown = settings_.splitVisibleSelectedPrefix();

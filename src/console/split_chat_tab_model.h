@@ -22,6 +22,7 @@ class SharedSettings;
 }
 
 namespace corvane::session {
+class SessionState;
 struct TournamentBotInfo;
 }
 
@@ -37,8 +38,8 @@ public:
 
 class SplitChatTabModel {
 public:
-    SplitChatTabModel(settings::SharedSettings& settings, console::ChatColors& manager,
-        session::ChatLog& log, protocol::CommandSender& sender);
+    SplitChatTabModel(settings::SharedSettings& settings, const session::SessionState& session,
+        console::ChatColors& manager, session::ChatLog& log, protocol::CommandSender& sender);
 
     void setListener(SplitChatTabListener* listener) { listener_ = listener; }
     // A different session number is a new session: no channel counts as joined any more.
@@ -92,6 +93,7 @@ private:
     void redraw();
 
     settings::SharedSettings& settings_;
+    const session::SessionState& sessionState_;
     console::ChatColors& manager_;
     session::ChatLog& log_;
     SplitChatTabListener* listener_ = nullptr;

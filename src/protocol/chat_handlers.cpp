@@ -37,7 +37,7 @@ namespace {
     {
         // The server echoes the user's own channel tell; its "(told ..." line follows.
         c.state.lastChannelIToldTo
-            = d.field(1) == c.settings.whoAmI() ? channelChatType(d.field(0)) : std::string();
+            = d.field(1) == c.session.whoAmI() ? channelChatType(d.field(0)) : std::string();
         if (c.state.lastChannelIToldTo == session::chat_type::serverText)
             c.state.lastChannelIToldTo.clear();
         toBoth(c, channelTellLine(d, c.stamp()));
@@ -45,13 +45,13 @@ namespace {
 
     void onPersonalTell(ParserContext& c, const Datagram& d)
     {
-        c.settings.setLastTeller(std::string(d.field(0)));
+        c.session.setLastTeller(std::string(d.field(0)));
         const ChatLine line = personalTellLine(d, c.stamp());
         c.out.writeOut(line.text, line.type);
         const auto& game = c.games.shownGame();
         const bool fromPlayer
             = game && (d.field(0) == game->whiteName() || d.field(0) == game->blackName());
-        if (d.field(3) == "0" || fromPlayer || c.settings.fullyLoggedOn())
+        if (d.field(3) == "0" || fromPlayer || c.session.fullyLoggedOn())
             c.out.writeOutToGameConsole(line.text, line.type);
         if (c.settings.otherSounds())
             c.out.playSound("tell");
@@ -71,14 +71,14 @@ namespace {
     void writeNotify(ParserContext& c, const ChatLine& line)
     {
         c.out.writeOut(line.text, line.type);
-        if (c.settings.fullyLoggedOn())
+        if (c.session.fullyLoggedOn())
             c.out.writeOutToGameConsole(line.text, line.type);
     }
 
     // Arrivals before the log-on completes are the server's burst of who is on; not shown.
     void onNotifyArrived(ParserContext& c, const Datagram& d)
     {
-        if (c.settings.receivingNotify())
+        if (c.session.receivingNotify())
             writeNotify(c, notifyLine(d, c.stamp(), true));
     }
 
@@ -119,7 +119,7 @@ namespace {
         c.state.fingerStarted = false;
         const ChatLine line = fingerEndLine(d);
         c.out.writeOut(line.text, line.type);
-        if (c.settings.fullyLoggedOn())
+        if (c.session.fullyLoggedOn())
             c.out.writeOutToGameConsole(line.text, line.type);
     }
 

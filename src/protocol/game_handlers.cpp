@@ -62,7 +62,7 @@ namespace {
         if (userPlays) {
             if (c.settings.gameSounds())
                 c.out.playSound("gamestart");
-            c.settings.setHavePlayed(true);
+            c.session.setHavePlayed(true);
             if (events(c) != nullptr)
                 events(c)->ownGameStarting();
         }
@@ -84,7 +84,7 @@ namespace {
 
     bool userPlayed(const ParserContext& c, const session::GameState& game)
     {
-        const std::string& me = c.settings.whoAmI();
+        const std::string& me = c.session.whoAmI();
         return !me.empty() && (game.whiteName() == me || game.blackName() == me)
             && !game.userExamines();
     }
@@ -121,7 +121,7 @@ namespace {
         const bool askForPgn
             = userPlayed(c, *found) && found->relation() != session::Relation::IsolatedPosition;
         if (askForPgn)
-            c.sender.send(logPgnCommand(c.settings.whoAmI()));
+            c.sender.send(logPgnCommand(c.session.whoAmI()));
         found->gameEnded();
         found->setClockRunning(false);
         found->setRelation(session::Relation::IsolatedPosition);

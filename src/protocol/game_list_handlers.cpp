@@ -23,9 +23,9 @@ namespace {
     void onListBegins(ParserContext& c, const Datagram& d)
     {
         session::GameListKey key { d.text(0), d.text(1) };
-        if ((key.kind == "history" || key.kind == "liblist") && key.owner != c.settings.whoAmI()) {
-            c.settings.setLastSearchType(key.kind);
-            c.settings.setLastSearchName(key.owner);
+        if ((key.kind == "history" || key.kind == "liblist") && key.owner != c.session.whoAmI()) {
+            c.session.setLastSearchType(key.kind);
+            c.session.setLastSearchName(key.owner);
         }
         // The owner's name and the rows' names are other people's: each row stays one line.
         const std::string header = text::oneLineText(key.kind + " " + key.owner);
@@ -33,9 +33,9 @@ namespace {
         if (overlayTakesRows(c)) {
             session::GameList& list = *c.stores.boardGameList;
             list.resetGameLists();
-            const std::string& type = c.settings.lastSearchType();
-            const std::string& name = c.settings.lastSearchName();
-            if (c.state.gameList->owner == c.settings.whoAmI()) {
+            const std::string& type = c.session.lastSearchType();
+            const std::string& name = c.session.lastSearchName();
+            if (c.state.gameList->owner == c.session.whoAmI()) {
                 if (const auto command = otherPlayersListCommand(type, name))
                     list.addGameItem("View " + *command, *command);
             }

@@ -7,7 +7,7 @@ namespace corvane::protocol {
 class LogOnListener {
 public:
     virtual ~LogOnListener() = default;
-    // The settings' log-on state has been set; the screens that show it follow.
+    // The session's log-on state has been set; the screens that show it follow.
     virtual void loggedOn() = 0;
     // The screen decides whether to show the refusal.
     virtual void logOnRefused() = 0;

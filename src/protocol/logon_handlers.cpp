@@ -24,9 +24,9 @@ namespace {
                 c.listeners.games->showGame(empty);
             c.games.openGamesCountChanged();
         }
-        c.settings.setWhoAmI(std::string(d.field(0)));
-        c.settings.setGuest(isDAZGuest(c.settings.whoAmI()));
-        c.settings.setLoggedOn(true);
+        c.session.setWhoAmI(std::string(d.field(0)));
+        c.session.setGuest(isDAZGuest(c.session.whoAmI()));
+        c.session.setLoggedOn(true);
         if (c.listeners.logOn != nullptr)
             c.listeners.logOn->loggedOn();
     }
@@ -54,8 +54,8 @@ void registerLogOnHandlers(DatagramDispatcher& dispatcher, ParserContext& contex
 void completeLogOn(ParserContext& c)
 {
     using platform::localized;
-    c.settings.setReceivingNotify(true);
-    if (c.settings.guest()) {
+    c.session.setReceivingNotify(true);
+    if (c.session.guest()) {
         c.out.writeOut(localized("As a guest, just type seek in the console to ask for a quick "
                                  "game and wait to be matched."),
             session::chat_type::botTell);
@@ -78,7 +78,7 @@ void completeLogOn(ParserContext& c)
                                  "block or report anyone."),
             session::chat_type::botTell);
     }
-    c.settings.setFullyLoggedOn(true);
+    c.session.setFullyLoggedOn(true);
 }
 
 } // namespace corvane::protocol

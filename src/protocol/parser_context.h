@@ -1,4 +1,4 @@
-// What the datagram and line handlers share: the settings and log-on state, the open games, the
+// What the datagram and line handlers share: the settings, the session's state, the open games, the
 // output sinks, the sender, the stores they fill, the listeners they tell, and the little state
 // that lives across datagrams. Handlers reach the server only through `sender` and never see the
 // byte buffer. Every store, listener and screen pointer may be null.
@@ -17,6 +17,7 @@
 #include "session/game_list.h"
 #include "session/open_games_registry.h"
 #include "session/seek_graph_data.h"
+#include "session/session_state.h"
 #include "session/tournament_bot_info.h"
 #include "session/tournament_list.h"
 #include "settings/shared_settings.h"
@@ -57,6 +58,7 @@ struct ParserState {
 
 struct ParserContext {
     settings::SharedSettings& settings;
+    session::SessionState& session;
     session::OpenGamesRegistry& games;
     OutputSinks& out;
     CommandSender& sender;

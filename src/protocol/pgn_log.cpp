@@ -20,7 +20,7 @@ namespace {
     // "\x19(86 LINE LINE ...\x19)", each field one line of PGN.
     void onPgnLog(ParserContext& c, const Datagram& d)
     {
-        const PgnLogEntry entry = pgnLogEntry(d, c.settings.whoAmI(), c.settings.guest());
+        const PgnLogEntry entry = pgnLogEntry(d, c.session.whoAmI(), c.session.guest());
         if (c.folders.documents.empty()) {
             platform::systemLog("PGN log: no documents folder");
             return;

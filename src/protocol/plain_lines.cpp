@@ -58,7 +58,7 @@ namespace {
         c.out.writeOut(text,
             c.state.fingerStarted ? c.state.fingerName
                                   : std::string(session::chat_type::serverText));
-        if (c.settings.fullyLoggedOn())
+        if (c.session.fullyLoggedOn())
             c.out.writeOutToGameConsole(text, session::chat_type::serverText);
         if (line.starts_with("bell set to 0."))
             completeLogOn(c);
@@ -71,7 +71,7 @@ void handlePlainLine(ParserContext& c, std::string_view line)
     if (line.starts_with(
             "As you just logged in we don't have enough lag data to know if this pool"))
         return;
-    const std::string& me = c.settings.whoAmI();
+    const std::string& me = c.session.whoAmI();
     if (!me.empty() && line.starts_with(me)
         && line.substr(me.size()).starts_with(" is not running a timestamp client."))
         return;

@@ -15,10 +15,10 @@
 
 namespace corvane::protocol {
 
-ServerParser::ServerParser(settings::SharedSettings& settings, session::ChatLog& chatLog,
-    session::ChatLog& gameChatLog, CommandSender& sender)
+ServerParser::ServerParser(settings::SharedSettings& settings, session::SessionState& session,
+    session::ChatLog& chatLog, session::ChatLog& gameChatLog, CommandSender& sender)
     : sinks_(chatLog, gameChatLog)
-    , context_ { settings, games_, sinks_, sender, {}, {}, {}, {}, {}, {}, {} }
+    , context_ { settings, session, games_, sinks_, sender, {}, {}, {}, {}, {}, {}, {} }
 {
     registerLogOnHandlers(dispatcher_, context_);
     registerGameHandlers(dispatcher_, context_);

@@ -14,8 +14,8 @@ namespace corvane::protocol {
 
 class ServerParser : private FrameSink {
 public:
-    ServerParser(settings::SharedSettings& settings, session::ChatLog& chatLog,
-        session::ChatLog& gameChatLog, CommandSender& sender);
+    ServerParser(settings::SharedSettings& settings, session::SessionState& session,
+        session::ChatLog& chatLog, session::ChatLog& gameChatLog, CommandSender& sender);
     ServerParser(const ServerParser&) = delete;
     ServerParser& operator=(const ServerParser&) = delete;
 

@@ -112,7 +112,7 @@ bool SettingsEditor::switchIsOn(SettingsRowId id) const
 {
     switch (id) {
     case Id::LockChat:
-        return settings_.lockChat();
+        return settings_.lockChat(guest());
     case Id::ChannelListStyle:
         return settings_.useChannelsList();
     case Id::DisableScreenLocking:
@@ -151,7 +151,7 @@ bool SettingsEditor::setSwitch(SettingsRowId id, bool on)
 bool SettingsEditor::setLockChat(bool on)
 {
     // A guest's chat is never locked, so a guest's switch goes back to off.
-    if (settings_.guest()) {
+    if (guest()) {
         save();
         return false;
     }
@@ -161,7 +161,12 @@ bool SettingsEditor::setLockChat(bool on)
         askChatPolicyAgreement();
     save();
     // Chat unlocks only when the user agrees; until the answer the switch shows the user's move.
-    return agreementOpen_ ? false : settings_.lockChat();
+    return agreementOpen_ ? false : settings_.lockChat(guest());
+}
+
+bool SettingsEditor::guest() const
+{
+    return hooks_.guest && hooks_.guest();
 }
 
 void SettingsEditor::askChatPolicyAgreement()

@@ -63,6 +63,7 @@ public:
 
 private:
     bool setLockChat(bool on);
+    bool guest() const;
     void askChatPolicyAgreement();
     void setUseChannelsList(bool on);
     void save();

@@ -22,6 +22,8 @@ struct SettingsTabHooks {
     std::function<void(std::function<void(bool agreed)> answer)> askChatPolicyAgreement;
     // The tab was shown and has read every stored setting back: read the chat colours back too.
     std::function<void()> reloadChatColors;
+    // The user is logged on as a guest, whose chat is never locked; empty: a member.
+    std::function<bool()> guest;
 };
 
 } // namespace corvane::settings

@@ -1,7 +1,9 @@
-// The one settings and connection-state object of the process: every user preference with the
-// fixed limits and tables that go with it, and the run-time state of the connection and of a few
-// screens. It holds values only; console::ChatColors loads the stored preferences into it and
-// saves them, and no setter saves. Readers share the one instance and never copy it.
+// The one settings object of the process: every user preference with the fixed limits and tables
+// that go with it, and the run-time state of a few screens (send prefixes, focused chat, what the
+// Board tab shows, the engine's flags). What the server said of the user in the present session
+// is not here but in session::SessionState, which the connection owns. It holds values only;
+// SettingsStorage loads the stored preferences into it and saves them, and no setter saves.
+// Readers share the one instance and never copy it.
 #pragma once
 
 #include "platform/color.h"
@@ -102,7 +104,7 @@ public:
     bool observationSounds() const { return observationSounds_; }
     void setObservationSounds(bool value) { observationSounds_ = value; }
 
-    // Log-on preferences and state.
+    // Log-on preferences.
     bool sendILoggedOn() const { return sendILoggedOn_; }
     void setSendILoggedOn(bool value) { sendILoggedOn_ = value; }
     bool saveNamePass() const { return saveNamePass_; }
@@ -110,27 +112,9 @@ public:
     bool agreedToEula() const { return agreedToEula_; }
     void setAgreedToEula(bool value) { agreedToEula_ = value; }
     // A guest is never locked; a member is locked until the chat policy has been agreed.
-    bool lockChat() const { return !guest_ && !agreedToEula_; }
-    // Records the opposite as agreement; it does not look at guest.
+    bool lockChat(bool guest) const { return !guest && !agreedToEula_; }
+    // Records the opposite as agreement, whoever is logged on.
     void setLockChat(bool value) { agreedToEula_ = !value; }
-    const std::string& whoAmI() const { return whoAmI_; }
-    void setWhoAmI(std::string value) { whoAmI_ = std::move(value); }
-    bool guest() const { return guest_; }
-    void setGuest(bool value) { guest_ = value; }
-    bool loggedOn() const { return loggedOn_; }
-    void setLoggedOn(bool value) { loggedOn_ = value; }
-    bool fullyLoggedOn() const { return fullyLoggedOn_; }
-    void setFullyLoggedOn(bool value) { fullyLoggedOn_ = value; }
-    bool receivingNotify() const { return receivingNotify_; }
-    void setReceivingNotify(bool value) { receivingNotify_ = value; }
-    bool havePlayed() const { return havePlayed_; }
-    void setHavePlayed(bool value) { havePlayed_ = value; }
-    const std::string& lastTeller() const { return lastTeller_; }
-    void setLastTeller(std::string value) { lastTeller_ = std::move(value); }
-    const std::string& lastSearchType() const { return lastSearchType_; }
-    void setLastSearchType(std::string value) { lastSearchType_ = std::move(value); }
-    const std::string& lastSearchName() const { return lastSearchName_; }
-    void setLastSearchName(std::string value) { lastSearchName_ = std::move(value); }
 
     // Send prefixes and console focus (empty selector: all chat types).
     const std::string& mainSelectedPrefix() const { return mainSelectedPrefix_; }
@@ -220,11 +204,6 @@ private:
     bool autoQueen_ = true;
     bool analysisStarted_ = false;
     bool engineRunning_ = false;
-    bool havePlayed_ = false;
-    std::string lastSearchType_;
-    std::string lastSearchName_;
-    std::string whoAmI_;
-    std::string lastTeller_;
     bool enginePlay_ = true;
     int topGamesTab_ = 0;
     bool showControlBar_ = false;
@@ -235,7 +214,6 @@ private:
     int boardColorType_ = 7;
     std::vector<platform::Color> boardLightSquareColors_;
     std::vector<platform::Color> boardDarkSquareColors_;
-    bool receivingNotify_ = true;
     bool splitBoardShowing_ = false;
     bool useChannelsList_ = true;
     std::string channelOnChannelsList_;
@@ -246,15 +224,12 @@ private:
     bool showBookMoves_ = false;
     bool announceEmpty_ = true;
     int openingStatsColorType_ = 0;
-    bool guest_ = false;
     bool showPopups_ = true;
     bool tellsInGameConsole_ = false;
     bool notifyInGameConsole_ = false;
     bool splitBoard_ = false;
     bool channelsInGameConsole_ = false;
     bool timeStampChat_ = true;
-    bool fullyLoggedOn_ = false;
-    bool loggedOn_ = false;
 };
 
 } // namespace corvane::settings

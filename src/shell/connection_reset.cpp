@@ -6,12 +6,14 @@ namespace corvane::shell {
 
 void resetForConnect(const ConnectionState& state)
 {
+    if (auto* session = state.session) {
+        session->setLoggedOn(false);
+        session->setHavePlayed(false);
+        session->setReceivingNotify(false);
+        session->setFullyLoggedOn(false);
+        session->setLastTeller("");
+    }
     if (auto* settings = state.settings) {
-        settings->setLoggedOn(false);
-        settings->setHavePlayed(false);
-        settings->setReceivingNotify(false);
-        settings->setFullyLoggedOn(false);
-        settings->setLastTeller("");
         // A prefix chosen under one log-on ("tell bob") is no choice of the next user's.
         const std::string command = platform::localized("Command");
         settings->setMainSelectedPrefix(command);

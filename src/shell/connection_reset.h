@@ -1,6 +1,6 @@
-// What a new connection starts from: the log-on flags of the settings, the current game record
-// (no clock, nothing observed or examined, no relation), the seek store, the last teller, the
-// send prefixes the user chose ("Command" again; in channel-list mode the Channels tab's prefix
+// What a new connection starts from: the log-on flags of the session's state, the current game
+// record (no clock, nothing observed or examined, no relation), the seek store, the last teller,
+// the send prefixes the user chose ("Command" again; in channel-list mode the Channels tab's prefix
 // follows its channel and stays), the event list, the tournament list and what was learnt of the
 // tournament bot. Each object that does
 // not exist is skipped.
@@ -9,6 +9,7 @@
 #include "session/event_list.h"
 #include "session/game_state.h"
 #include "session/seek_graph_data.h"
+#include "session/session_state.h"
 #include "session/tournament_bot_info.h"
 #include "session/tournament_list.h"
 #include "settings/shared_settings.h"
@@ -17,6 +18,7 @@ namespace corvane::shell {
 
 struct ConnectionState {
     settings::SharedSettings* settings = nullptr;
+    session::SessionState* session = nullptr;
     session::GameState* game = nullptr;
     session::SeekGraphData* seeks = nullptr;
     session::EventList* events = nullptr;

@@ -307,7 +307,8 @@ namespace {
         session::ChatLog chatLog;
         session::ChatLog gameLog;
         RecordingSender parserSender;
-        protocol::ServerParser parser(settings, chatLog, gameLog, parserSender);
+        session::SessionState sessionState;
+        protocol::ServerParser parser(settings, sessionState, chatLog, gameLog, parserSender);
         ToMoveForwarder forwarder(rules);
         parser.setListeners({ &forwarder, nullptr, nullptr, nullptr });
         const auto game = parser.games().newGame("7");

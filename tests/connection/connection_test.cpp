@@ -23,6 +23,8 @@ namespace {
 
     class ConnectionTest : public ::testing::Test {
     protected:
+        ConnectionTest() { connection.setListener(&listener); }
+
         // Connects to 127.0.0.1 through the fake network; the log-on lines go out.
         void connect(protocol::LogOnLines lines = protocol::memberLogOnLines("tester", "hunter2"))
         {
@@ -47,7 +49,7 @@ namespace {
         session::ChatLog chatLog;
         session::ChatLog gameChatLog;
         Listener listener;
-        Connection connection { network, settings, chatLog, gameChatLog, listener };
+        Connection connection { network, settings, chatLog, gameChatLog };
     };
 
     TEST_F(ConnectionTest, LogOnLinesGoOutOnceConnectedAndCommandsAreOneLineEach)
@@ -94,10 +96,10 @@ namespace {
     {
         connect();
         const auto first = connection.session();
-        settings.setLoggedOn(true);
+        connection.sessionState().setLoggedOn(true);
         network.sockets.back()->closed();
         EXPECT_EQ(connection.session(), 0u);
-        EXPECT_FALSE(settings.loggedOn());
+        EXPECT_FALSE(connection.sessionState().loggedOn());
         EXPECT_EQ(listener.loggedOffCount, 1);
         EXPECT_EQ(statusLines().back(), "connection closed by the server\n");
         connect();
@@ -108,8 +110,8 @@ namespace {
     {
         connect();
         network.sockets.back()->receiver("\x19(0 tester 0\x19)");
-        EXPECT_EQ(settings.whoAmI(), "tester");
-        EXPECT_TRUE(settings.loggedOn());
+        EXPECT_EQ(connection.sessionState().whoAmI(), "tester");
+        EXPECT_TRUE(connection.sessionState().loggedOn());
     }
 
 } // namespace

@@ -101,6 +101,13 @@ namespace {
             { "chat lock keeps server text, notices, the user's own lines, bot tells, game lists",
                 [](ConsoleRowsTest& t) { t.settings.setAgreedToEula(false); },
                 { "server", "finger", "typed_text", "typed", "bot", "notify", "game" } },
+            { "a guest's chat is never locked",
+                [](ConsoleRowsTest& t) {
+                    t.settings.setAgreedToEula(false);
+                    t.sessionState.setGuest(true);
+                },
+                { "server", "finger", "typed_text", "typed", "tell", "bot", "shout", "s-shout",
+                    "notify", "ch0", "ch5", "game" } },
             { "hidden type in a plain console",
                 [](ConsoleRowsTest& t) { t.rows.setDisallowedChatType("5"); },
                 { "server", "finger", "typed_text", "typed", "tell", "bot", "shout", "s-shout",
@@ -108,7 +115,7 @@ namespace {
             { "game console with its switches off keeps s-shouts",
                 [](ConsoleRowsTest& t) {
                     t.rows.setGame(true);
-                    t.rows.setSharedSettings(&t.settings);
+                    t.rows.setSharedSettings(&t.settings, &t.sessionState);
                 },
                 { "server", "finger", "typed_text", "typed", "bot", "s-shout", "game" } },
             { "focus on server text takes all but channels and shouts",
@@ -155,7 +162,8 @@ namespace {
             fresh.rows = ConsoleRows();
             fresh.rows.setChatLog(&log);
             fresh.rows.setChatColors(&manager);
-            fresh.rows.setSharedSettings(&settings);
+            fresh.rows.setSharedSettings(&settings, &sessionState);
+            fresh.sessionState.setGuest(false);
             fresh.settings.setAgreedToEula(true);
             fresh.manager.setSplit_Channels("*");
             c.configure(fresh);
@@ -238,7 +246,10 @@ namespace {
     }
 
     struct RecordingTapDelegate : ConsoleFocusListener {
-        void rowDoubleClicked(const std::string& selector) override { selectors.push_back(selector); }
+        void rowDoubleClicked(const std::string& selector) override
+        {
+            selectors.push_back(selector);
+        }
         std::vector<std::string> selectors;
     };
 

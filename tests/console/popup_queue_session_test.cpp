@@ -31,12 +31,13 @@ namespace {
         }
 
         settings::SharedSettings settings;
+        session::SessionState sessionState;
         session::ChatLog chatLog;
         session::ChatLog gameChatLog;
         corvane::testing::RecordingSender socket;
         ChatTabs tabs;
         PopupQueue queue { socket };
-        protocol::ServerParser parser { settings, chatLog, gameChatLog, socket };
+        protocol::ServerParser parser { settings, sessionState, chatLog, gameChatLog, socket };
     };
 
     const std::string challengeLine = "Challenge: bob (1500) alice (1600) rated blitz 5 0";

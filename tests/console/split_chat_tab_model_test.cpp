@@ -3,6 +3,7 @@
 #include "console/chat_colors.h"
 #include "platform/user_defaults.h"
 #include "session/chat_log.h"
+#include "session/session_state.h"
 #include "session/tournament_bot_info.h"
 #include "settings/shared_settings.h"
 #include "support/recording_sender.h"
@@ -20,7 +21,7 @@ namespace {
     struct SplitChatTabModelTest : ::testing::Test {
         SplitChatTabModelTest()
         {
-            settings.setLoggedOn(true);
+            sessionState.setLoggedOn(true);
             model.setListener(&listener);
             model.setSession(1);
         }
@@ -30,11 +31,12 @@ namespace {
 
         platform::MemoryUserDefaults defaults;
         settings::SharedSettings settings;
+        session::SessionState sessionState;
         console::ChatColors manager { defaults };
         session::ChatLog log;
         corvane::testing::RecordingSender socket;
         Listener listener;
-        SplitChatTabModel model { settings, manager, log, socket };
+        SplitChatTabModel model { settings, sessionState, manager, log, socket };
     };
 
     TEST_F(SplitChatTabModelTest, ChoosingANewChannelJoinsItAndSetsPrefixAndSplitSet)
@@ -151,7 +153,7 @@ namespace {
     {
         log.addChat("a\n", "250");
         log.addChat("b\n", "shout");
-        settings.setLastTeller("bob");
+        sessionState.setLastTeller("bob");
         const auto entries = model.launchSendTextMenu();
         EXPECT_EQ(
             entries, (std::vector<std::string> { "Command", "tell bob", "shout", "tell 250" }));
@@ -216,7 +218,7 @@ namespace {
 
     TEST_F(SplitChatTabModelTest, TellerPrefixSurvivesLeavingTheTab)
     {
-        settings.setLastTeller("bob");
+        sessionState.setLastTeller("bob");
         model.launchSendTextMenu();
         model.choosePrefix(1);
         model.tabHidden();

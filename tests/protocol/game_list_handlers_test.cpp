@@ -31,7 +31,7 @@ namespace {
             : session(std::filesystem::temp_directory_path())
         {
             session.sender.socket = &socket;
-            session.settings.setWhoAmI("tester");
+            session.sessionState.setWhoAmI("tester");
             session.screens.gameListOverlay = true;
         }
         void feed(const std::string& bytes) { session.parser.feed(bytes); }

@@ -117,10 +117,11 @@ namespace {
         const std::string before = "[Event \"earlier\"]\r\n1. e4 *\r\n";
         std::ofstream(log, std::ios::binary) << before;
         settings::SharedSettings settings;
+        session::SessionState sessionState;
         session::ChatLog chatLog;
         session::ChatLog gameChatLog;
         DiscardSender sender;
-        ServerParser parser(settings, chatLog, gameChatLog, sender);
+        ServerParser parser(settings, sessionState, chatLog, gameChatLog, sender);
         parser.context().folders.documents = dir;
         const std::string game
             = "\x19(86 {[Event \"" + std::string(200, 'x') + "\"]} {1. e4 *}\x19)";
@@ -149,10 +150,11 @@ namespace {
         std::filesystem::create_directories(dir);
         for (const corvane::testing::Hostile kind : corvane::testing::kHostileEntries) {
             settings::SharedSettings settings;
+            session::SessionState sessionState;
             session::ChatLog chatLog;
             session::ChatLog gameChatLog;
             DiscardSender sender;
-            ServerParser parser(settings, chatLog, gameChatLog, sender);
+            ServerParser parser(settings, sessionState, chatLog, gameChatLog, sender);
             parser.context().folders.documents = dir;
             const auto log = dir / "zivududoza-user-saved.pgn";
             corvane::testing::HostileEntry entry(log, kind);

@@ -113,10 +113,10 @@ namespace {
                 (std::vector<std::string> { "multi set-quietly prompt 0", "multi set style 12",
                     "multi set bell 0", "multi Set-2 103 1",
                     "multi set-quietly interface Corvane Chess 1.0v on Mac Catalyst" }));
-            EXPECT_EQ(s.settings.whoAmI(), "tester");
-            EXPECT_FALSE(s.settings.guest());
-            EXPECT_TRUE(s.settings.loggedOn());
-            EXPECT_TRUE(s.settings.fullyLoggedOn());
+            EXPECT_EQ(s.sessionState.whoAmI(), "tester");
+            EXPECT_FALSE(s.sessionState.guest());
+            EXPECT_TRUE(s.sessionState.loggedOn());
+            EXPECT_TRUE(s.sessionState.fullyLoggedOn());
             EXPECT_EQ(s.screens.events, (std::vector<std::string> { "loggedOn" }));
             const std::vector<LogEntry> expected {
                 { "bell set to 0.\n", "server_text" },
@@ -143,8 +143,8 @@ namespace {
 
         playEveryWay("logon_guest.txt", { "", "", true }, [](SessionRun& r) {
             Session& s = *r.session;
-            EXPECT_EQ(s.settings.whoAmI(), "guest1234");
-            EXPECT_TRUE(s.settings.guest());
+            EXPECT_EQ(s.sessionState.whoAmI(), "guest1234");
+            EXPECT_TRUE(s.sessionState.guest());
             const auto log = s.mainLog();
             ASSERT_EQ(log.size(), 5u);
             EXPECT_EQ(log[1].type, "bot_tell");
@@ -182,7 +182,7 @@ namespace {
         playEveryWay("logon_refused.txt", { "tester", "wrong", false }, [](SessionRun& r) {
             EXPECT_EQ(r.commands, (std::vector<std::string> { "" }));
             EXPECT_EQ(r.session->screens.events, (std::vector<std::string> { "logOnRefused" }));
-            EXPECT_FALSE(r.session->settings.loggedOn());
+            EXPECT_FALSE(r.session->sessionState.loggedOn());
         });
     }
 
@@ -208,7 +208,7 @@ namespace {
                     "server_text" },
             };
             EXPECT_EQ(log, expected);
-            EXPECT_EQ(s.settings.lastTeller(), "friend");
+            EXPECT_EQ(s.sessionState.lastTeller(), "friend");
             const auto game = s.gameLog();
             const auto kibitz = std::find(game.begin(), game.end(),
                 LogEntry { "2:05:09 friend kibitzes: nice move\n", "server_text" });

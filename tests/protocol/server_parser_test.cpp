@@ -30,7 +30,7 @@ namespace {
             : session(std::filesystem::temp_directory_path())
         {
             session.sender.socket = &socket;
-            session.settings.setWhoAmI("tester");
+            session.sessionState.setWhoAmI("tester");
         }
         void feed(const std::string& bytes) { session.parser.feed(bytes); }
 
@@ -173,7 +173,7 @@ namespace {
 
     TEST_F(ParserTest, PlainLineRules)
     {
-        session.settings.setFullyLoggedOn(true);
+        session.sessionState.setFullyLoggedOn(true);
         feed("(told 3 players)\n");
         feed("Statistics for friend(C) on DAZ\n");
         feed("  rating 1500\n");

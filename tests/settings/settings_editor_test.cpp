@@ -32,6 +32,7 @@ namespace {
                         answerPolicy = std::move(answer);
                     },
                 .reloadChatColors = [this] { calls.push_back("reloadChatColors"); },
+                .guest = [this] { return guest; },
             };
         }
 
@@ -43,6 +44,7 @@ namespace {
         platform::MemoryScreenSaverInhibitor screenSaver;
         std::vector<std::string> calls;
         std::function<void(bool)> answerPolicy;
+        bool guest = false;
         SettingsEditor editor { settings, storage, defaults, screenSaver, recordingHooks() };
     };
 
@@ -112,10 +114,10 @@ namespace {
 
     TEST_F(SettingsEditorTest, AGuestsChatLockReturnsToOff)
     {
-        settings.setGuest(true);
+        guest = true;
         EXPECT_FALSE(editor.switchIsOn(Id::LockChat));
         EXPECT_FALSE(editor.setSwitch(Id::LockChat, true));
-        EXPECT_FALSE(settings.lockChat());
+        EXPECT_FALSE(settings.lockChat(guest));
         EXPECT_FALSE(settings.agreedToEula());
         EXPECT_EQ(stored("agreetoeula"), 2) << "saved all the same, nothing changed";
         EXPECT_TRUE(calls.empty());
@@ -132,7 +134,7 @@ namespace {
         EXPECT_FALSE(editor.setSwitch(Id::LockChat, false)) << "shows off while the dialog is open";
         EXPECT_EQ(calls, std::vector<std::string> { "askChatPolicyAgreement" });
         EXPECT_EQ(stored("agreetoeula"), 2);
-        EXPECT_TRUE(settings.lockChat());
+        EXPECT_TRUE(settings.lockChat(false));
 
         answerPolicy(false);
         EXPECT_EQ(redraws, 1);
@@ -151,7 +153,7 @@ namespace {
     {
         SettingsEditor withoutHooks(settings, storage, defaults, screenSaver, {});
         EXPECT_TRUE(withoutHooks.setSwitch(Id::LockChat, false));
-        EXPECT_TRUE(settings.lockChat());
+        EXPECT_TRUE(settings.lockChat(false));
     }
 
     TEST_F(SettingsEditorTest, AnAnswerAfterTheEditorIsGoneIsDropped)
@@ -165,7 +167,7 @@ namespace {
             shortLived.setSwitch(Id::LockChat, false);
         }
         late(true);
-        EXPECT_TRUE(settings.lockChat());
+        EXPECT_TRUE(settings.lockChat(false));
     }
 
     TEST_F(SettingsEditorTest, FontSizeKeepsItsFractionUntilReadBack)

@@ -30,8 +30,6 @@ namespace {
             { "enginePlay", s.enginePlay(), true },
             { "engineRunning", s.engineRunning(), false },
             { "showControlBar", s.showControlBar(), false },
-            { "havePlayed", s.havePlayed(), false },
-            { "receivingNotify", s.receivingNotify(), true },
             { "splitBoardShowing", s.splitBoardShowing(), false },
             { "useChannelsList", s.useChannelsList(), true },
             { "showCoordinates", s.showCoordinates(), false },
@@ -39,16 +37,14 @@ namespace {
             { "showThinking", s.showThinking(), false },
             { "showBookMoves", s.showBookMoves(), false },
             { "announceEmpty", s.announceEmpty(), true },
-            { "guest", s.guest(), false },
             { "showPopups", s.showPopups(), true },
             { "tellsInGameConsole", s.tellsInGameConsole(), false },
             { "notifyInGameConsole", s.notifyInGameConsole(), false },
             { "splitBoard", s.splitBoard(), false },
             { "channelsInGameConsole", s.channelsInGameConsole(), false },
             { "timeStampChat", s.timeStampChat(), true },
-            { "fullyLoggedOn", s.fullyLoggedOn(), false },
-            { "loggedOn", s.loggedOn(), false },
-            { "lockChat", s.lockChat(), true },
+            { "lockChat of a member", s.lockChat(false), true },
+            { "lockChat of a guest", s.lockChat(true), false },
             { "agreedToEula", s.agreedToEula(), false },
         };
         for (const auto& flag : flags)
@@ -91,8 +87,6 @@ namespace {
             std::string expected;
         };
         const Text texts[] = {
-            { "lastSearchType", s.lastSearchType(), "" },
-            { "lastSearchName", s.lastSearchName(), "" },
             { "mainSelectedPrefix", s.mainSelectedPrefix(), "Command" },
             { "splitSelectedPrefix", s.splitSelectedPrefix(), "Command" },
             { "mainVisibleSelectedPrefix", s.mainVisibleSelectedPrefix(), "Command" },
@@ -100,8 +94,6 @@ namespace {
             { "mainChatSelector", s.mainChatSelector(), "" },
             { "bottomChatSelector", s.bottomChatSelector(), "" },
             { "topChatSelector", s.topChatSelector(), "" },
-            { "whoAmI", s.whoAmI(), "" },
-            { "lastTeller", s.lastTeller(), "" },
             { "channelOnChannelsList", s.channelOnChannelsList(), "" },
             { "radioChannelName", s.radioChannelName(), "Radio Show" },
         };
@@ -174,9 +166,8 @@ namespace {
         };
         for (const auto& row : rows) {
             SharedSettings settings;
-            settings.setGuest(row.guest);
             settings.setAgreedToEula(row.agreed);
-            EXPECT_EQ(settings.lockChat(), row.locked) << row.name;
+            EXPECT_EQ(settings.lockChat(row.guest), row.locked) << row.name;
         }
     }
 
@@ -185,12 +176,11 @@ namespace {
         SharedSettings settings;
         settings.setLockChat(false);
         EXPECT_TRUE(settings.agreedToEula());
-        EXPECT_FALSE(settings.lockChat());
+        EXPECT_FALSE(settings.lockChat(false));
 
-        settings.setGuest(true);
         settings.setLockChat(true);
         EXPECT_FALSE(settings.agreedToEula());
-        EXPECT_FALSE(settings.lockChat());
+        EXPECT_FALSE(settings.lockChat(true)) << "a guest is never locked";
     }
 
     TEST(SharedSettings, BoardColorTypeSelectsTheSquareColours)

@@ -8,9 +8,10 @@ namespace {
     TEST(ConnectionReset, ANewConnectionForgetsTheLastSessionsState)
     {
         settings::SharedSettings settings;
-        settings.setLoggedOn(true);
-        settings.setFullyLoggedOn(true);
-        settings.setLastTeller("bob");
+        session::SessionState sessionState;
+        sessionState.setLoggedOn(true);
+        sessionState.setFullyLoggedOn(true);
+        sessionState.setLastTeller("bob");
         session::GameState game;
         game.setClockRunning(true);
         game.setRelation(session::Relation::PlayingUserToMove);
@@ -18,11 +19,11 @@ namespace {
         bot.tomatoBot = "Tomato";
         bot.tomatoChannel = "46";
 
-        resetForConnect({ &settings, &game, nullptr, nullptr, nullptr, &bot });
+        resetForConnect({ &settings, &sessionState, &game, nullptr, nullptr, nullptr, &bot });
 
-        EXPECT_FALSE(settings.loggedOn());
-        EXPECT_FALSE(settings.fullyLoggedOn());
-        EXPECT_EQ(settings.lastTeller(), "");
+        EXPECT_FALSE(sessionState.loggedOn());
+        EXPECT_FALSE(sessionState.fullyLoggedOn());
+        EXPECT_EQ(sessionState.lastTeller(), "");
         EXPECT_FALSE(game.clockRunning());
         EXPECT_EQ(game.relation(), session::Relation::IsolatedPosition);
         EXPECT_EQ(bot.tomatoBot, "");
@@ -42,24 +43,25 @@ namespace {
         };
         for (const auto& row : rows) {
             settings::SharedSettings settings;
+            session::SessionState sessionState;
             settings.setUseChannelsList(row.channelList);
-            settings.setLastTeller("bob");
+            sessionState.setLastTeller("bob");
             settings.setMainSelectedPrefix("tell bob");
             settings.setMainVisibleSelectedPrefix("bob");
             settings.setSplitSelectedPrefix("tell 250");
             settings.setSplitVisibleSelectedPrefix("tell 250");
-            settings.setLoggedOn(true);
-            settings.setFullyLoggedOn(true);
+            sessionState.setLoggedOn(true);
+            sessionState.setFullyLoggedOn(true);
 
-            resetForConnect({ &settings });
+            resetForConnect({ &settings, &sessionState });
 
-            EXPECT_EQ(settings.lastTeller(), "") << row.name;
+            EXPECT_EQ(sessionState.lastTeller(), "") << row.name;
             EXPECT_EQ(settings.mainSelectedPrefix(), "Command") << row.name;
             EXPECT_EQ(settings.mainVisibleSelectedPrefix(), "Command") << row.name;
             EXPECT_EQ(settings.splitSelectedPrefix(), row.splitPrefix) << row.name;
             EXPECT_EQ(settings.splitVisibleSelectedPrefix(), row.splitPrefix) << row.name;
-            EXPECT_FALSE(settings.loggedOn()) << row.name;
-            EXPECT_FALSE(settings.fullyLoggedOn()) << row.name;
+            EXPECT_FALSE(sessionState.loggedOn()) << row.name;
+            EXPECT_FALSE(sessionState.fullyLoggedOn()) << row.name;
         }
     }
 

@@ -24,6 +24,7 @@ struct DiscardSender : corvane::protocol::CommandSender {
 
 struct Fixture {
     corvane::settings::SharedSettings settings;
+    corvane::session::SessionState sessionState;
     corvane::session::ChatLog chatLog;
     corvane::session::ChatLog gameChatLog;
     DiscardSender sender;
@@ -32,7 +33,7 @@ struct Fixture {
     corvane::session::TournamentList tournaments;
     corvane::session::TournamentBotInfo tournInfo;
     corvane::session::GameList gameList;
-    corvane::protocol::ServerParser parser { settings, chatLog, gameChatLog, sender };
+    corvane::protocol::ServerParser parser { settings, sessionState, chatLog, gameChatLog, sender };
 
     Fixture()
     {

@@ -1,19 +1,15 @@
 #include "board/ui/board_tab.h"
 
-#include "board/board_text.h"
 #include "board/game_kind.h"
-#include "chessboard/square_names.h"
+#include "board/spoken_server_move.h"
+#include "board/ui/checked_send.h"
 #include "chessboard/ui/board_keyboard.h"
 #include "console/console_geometry.h"
 #include "console/typed_line.h"
-#include "platform/qt/alert.h"
+#include "platform/qt/drawn_elements_accessible.h"
 #include "platform/qt/focus_within.h"
 #include "platform/qt/localized_text.h"
-#include "platform/qt/menu_item_description.h"
-#include "platform/qt/menu_popup.h"
-#include "platform/qt/menu_text.h"
 #include "platform/qt/qt_rect.h"
-#include "platform/qt/reading_order.h"
 #include "protocol/board_tab_commands.h"
 #include "session/chat_type.h"
 #include "session/open_games_rules.h"
@@ -21,11 +17,9 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
 
-#include <system_error>
+#include <algorithm>
 
 namespace corvane::board::ui {
 
@@ -33,16 +27,6 @@ namespace {
 
     using platform::qt::localizedText;
     using platform::qt::toQRect;
-
-    constexpr std::array<int, kQuickSeekCount> kQuickSeekMinutes = { 1, 3, 5, 15, 25 };
-    constexpr std::array<const char*, kArrowCount> kArrowTitles = { "<<", "<", ">", ">>" };
-    // The chat-policy notice above the console: its line and its button.
-    constexpr int kNoticeHeight = 40;
-
-    QRect inTab(const platform::ViewRect& inBoard, const platform::ViewRect& board)
-    {
-        return toQRect({ inBoard.x + board.x, inBoard.y + board.y, inBoard.width, inBoard.height });
-    }
 
 } // namespace
 
@@ -52,13 +36,32 @@ BoardTab::BoardTab(BoardTabServices services, BoardTabHooks hooks, QWidget* pare
     , hooks_(std::move(hooks))
     , boardView_(new ServerBoardView(ServerBoardView::Mode::BoardTab, services.settings,
           services.sender, services.sounds, services.images, this))
+    , controls_(*this, *boardView_, controlActions())
+    , analysis_({ *this, *controls_.engine, *controls_.console, hooks_.panels.makeAnalysis,
+          [this] { chatPolicyChanged(); }, [this] { setConsoleBounds(); } })
     , overlays_(*this,
-          { services.settings, services.sender, services.gameList, services.gameChatLog,
-              hooks_.lobby, hooks_.panels, [this] { showControlsAsTheyStand(); }, boardView_ })
+          { services.settings, services.session, services.sender, services.gameList,
+              services.gameChatLog, hooks_.lobby, hooks_.panels,
+              [this] { showControlsAsTheyStand(); }, boardView_ })
+    , menus_({ .tab = *this,
+          .actionsButton = *controls_.actions,
+          .optionsButton = *controls_.options,
+          .overlays = overlays_,
+          .sender = services.sender,
+          .session = services.session,
+          .documents = services.documents,
+          .shownGame = [this] { return boardView_->shownGame(); },
+          .amPlaying = [this](bool anyGame) { return amPlaying(anyGame); },
+          .openExplorer = [this](bool pgnBrowser) { openExplorer(pgnBrowser); },
+          .popupShowing = hooks_.popupShowing,
+          .connected = hooks_.connected })
 {
     setWindowTitle(localizedText("Board"));
     boardView_->setOnBoardTouched([this] { overlays_.dismissSendBox(); });
-    buildControls();
+    controls_.console->setFontSize(static_cast<int>(services_.settings.fontSize()));
+    setConsoleBackground();
+    // The notice goes when the user agrees, and the console takes its place back.
+    chatPolicyNotice()->installEventFilter(this);
     // The explorer and the play screen outlive a rebuild of the tab, unless the user plays.
     if (amPlaying(true))
         services_.settings.setBoardLookingAt(lookingAtBoard);
@@ -71,76 +74,22 @@ BoardTab::BoardTab(BoardTabServices services, BoardTabHooks hooks, QWidget* pare
 
 BoardTab::~BoardTab() = default;
 
-void BoardTab::buildControls()
+BoardTabControlActions BoardTab::controlActions()
 {
-    const auto button = [this](const QString& title, auto action) {
-        auto* made = new QPushButton(title, this);
-        // Return works on a focused button as Space does.
-        made->setAutoDefault(true);
-        // Buttons over the board act when pressed, not on release.
-        connect(made, &QPushButton::pressed, this, action);
-        return made;
+    return {
+        .nextGame = [this] { clickedNextGame(); },
+        .previousGame = [this] { clickedPrevGame(); },
+        .engine = [this] { clickedEngineButton(); },
+        .arrow = [this](int arrow) { arrowClicked(arrow); },
+        .typed = [this] { inputDidEnd(); },
+        .quickSeek = [this](int minutes) { quickSeek(minutes); },
+        .clearChat = [this] { clearChatAction(); },
+        .help = [this] { overlays_.showHelp(); },
+        .videos = [this] { overlays_.showVideos(); },
+        .options = [this] { clickedExploreButton(); },
+        .actions = [this] { clickedOptionsButton(); },
+        .makeConsole = hooks_.makeConsole,
     };
-    nextGame_ = button(QStringLiteral("Next"), &BoardTab::clickedNextGame);
-    nextGame_->setAccessibleDescription(localizedText("Shows the next open game"));
-    prevGame_ = button(QStringLiteral("Previous"), &BoardTab::clickedPrevGame);
-    prevGame_->setAccessibleDescription(localizedText("Shows the previous open game"));
-    engineButton_ = button(localizedText("Engine"), &BoardTab::clickedEngineButton);
-    engineButton_->setAccessibleDescription(localizedText("Engine analysis of the game"));
-    for (QPushButton* hidden : { nextGame_, prevGame_, engineButton_ })
-        hidden->hide();
-
-    console_ = hooks_.makeConsole(this);
-    console()->setAccessibleName(localizedText("Game console"));
-    console_->setFontSize(static_cast<int>(services_.settings.fontSize()));
-    setConsoleBackground();
-
-    for (int arrow = 1; arrow <= kArrowCount; ++arrow) {
-        auto* made = button(QString::fromLatin1(kArrowTitles[static_cast<std::size_t>(arrow - 1)]),
-            [this, arrow] { arrowClicked(arrow); });
-        // Named in words, as the arrows of every board are; the title stays the drawn glyph.
-        made->setAccessibleName(QString::fromStdString(chessboard::arrowAction(arrow)));
-        made->hide();
-        arrows_[static_cast<std::size_t>(arrow - 1)] = made;
-    }
-
-    typingField_ = new QLineEdit(this);
-    typingField_->setAccessibleName(localizedText("Type a command"));
-    typingField_->setPlaceholderText(localizedText("Type a command"));
-    connect(typingField_, &QLineEdit::returnPressed, this, &BoardTab::inputDidEnd);
-    console_->setInputBox(typingField_);
-
-    for (std::size_t i = 0; i < quickSeeks_.size(); ++i) {
-        const int minutes = kQuickSeekMinutes[i];
-        quickSeeks_[i] = button(
-            QStringLiteral("%1 min").arg(minutes), [this, minutes] { quickSeek(minutes); });
-        quickSeeks_[i]->setAccessibleDescription(
-            localizedText("Seeks a %1 minute game").arg(minutes));
-    }
-    clearChat_ = button(localizedText("Clear Chat"), &BoardTab::clearChatAction);
-    help_ = button(localizedText("Help"), [this] { overlays_.showHelp(); });
-    videos_ = button(localizedText("Videos"), [this] { overlays_.showVideos(); });
-    help_->hide();
-    videos_->hide();
-
-    exploreButton_ = button(localizedText("Options"), &BoardTab::clickedExploreButton);
-    boardButton_ = button(localizedText("Actions"), &BoardTab::clickedOptionsButton);
-
-    // The keyboard reads the tab as the eye does: the board, the game buttons, the chat notice
-    // over the console, the console and the arrows, the line to type and its buttons, then the
-    // two menus.
-    std::vector<QWidget*> order { boardView_, prevGame_, nextGame_, engineButton_ };
-    const auto notice = platform::qt::tabStopsWithin(chatPolicyNotice());
-    order.insert(order.end(), notice.begin(), notice.end());
-    order.push_back(console());
-    order.insert(order.end(), arrows_.begin(), arrows_.end());
-    order.push_back(typingField_);
-    order.insert(order.end(), quickSeeks_.begin(), quickSeeks_.end());
-    order.insert(order.end(), { clearChat_, help_, videos_, exploreButton_, boardButton_ });
-    for (std::size_t i = 0; i + 1 < order.size(); ++i)
-        platform::qt::chain(order[i], order[i + 1]);
-    // The notice goes when the user agrees, and the console takes its place back.
-    chatPolicyNotice()->installEventFilter(this);
 }
 
 // Layout ------------------------------------------------------------------------------------
@@ -161,69 +110,12 @@ void BoardTab::setUpLayout()
 
 void BoardTab::setConsoleBounds()
 {
-    BoardTabSpace space;
-    space.tab = { static_cast<double>(width()), static_cast<double>(height()), 0 };
-    const platform::ViewRect board = boardFrame(space.tab);
-    space.boardWidth = board.width;
-    space.boardHeight = board.height;
-    space.minConsoleHeight = consoleNeeds();
-    for (QPushButton* arrow : arrows_) {
-        const int needed = arrow->fontMetrics().horizontalAdvance(arrow->text()) + 16;
-        space.arrowWidth = std::max(space.arrowWidth, static_cast<double>(needed));
-    }
-    for (QPushButton* chat : { clearChat_, help_, videos_ }) {
-        const int needed = chat->fontMetrics().horizontalAdvance(chat->text()) + 16;
-        space.chatButtonWidth = std::max(space.chatButtonWidth, static_cast<double>(needed));
-    }
-    space.buttonRow = !nextGame_->isHidden() || engineButtonShown_;
-    const bool arrowsShown = arrowsStep();
-    space.arrowRow = arrowsShown;
-    for (QPushButton* seek : quickSeeks_) {
-        // The title with a little room on both sides: five fit one row of a narrow column.
-        const int needed = seek->fontMetrics().horizontalAdvance(seek->text()) + 10;
-        space.quickSeekWidth = std::max(space.quickSeekWidth, static_cast<double>(needed));
-    }
-    const int boardWidth = static_cast<int>(board.width);
-    const int boardHeight = static_cast<int>(board.height);
-    // A wide board leaves the column beside it its width, a tall one leaves room under it for
-    // the console with the notice; the board keeps its size when the notice goes or the analysis
-    // panel takes the console's place: the console or the panel has what the notice leaves.
-    space.consoleArea = boardView_->setConsoleBounds(boardWidth, boardHeight);
-    space.noticeHeight = kNoticeHeight;
-    boardView_->setConsoleRoom(
-        { static_cast<int>(consoleRoomUnderBoard(space)), kLeastColumnWidth });
-    space.noticeHeight = chatPolicyNotice()->isHidden() ? 0 : kNoticeHeight;
-    space.consoleArea = boardView_->setConsoleBounds(boardWidth, boardHeight);
-    space.vertical = boardView_->vertical();
-    if (!space.vertical) {
-        space.lowerTextTop = boardView_->lowerPlayerTop(boardWidth, boardHeight);
-        space.upperTextBottom = boardView_->upperPlayerBottom(boardWidth, boardHeight);
-    }
-    const BoardTabFrames f = layOutBoardTab(space);
-
-    const QRect consoleFrame = inTab(f.console, board);
-    console()->setGeometry(consoleFrame);
-    chatPolicyNotice()->setGeometry(inTab(f.notice, board));
-    if (analysisPanel_) {
-        if (QWidget* panel = analysisPanel_->widget())
-            panel->setGeometry(consoleFrame);
-        analysisPanel_->layoutPanel();
-    }
-    for (std::size_t i = 0; i < arrows_.size(); ++i) {
-        arrows_[i]->setGeometry(inTab(f.arrows[i], board));
-        arrows_[i]->setVisible(arrowsShown);
-    }
-    nextGame_->setGeometry(inTab(f.nextGame, board));
-    prevGame_->setGeometry(inTab(f.previousGame, board));
-    engineButton_->setGeometry(inTab(f.engine, board));
-    boardButton_->setGeometry(inTab(f.actions, board));
-    exploreButton_->setGeometry(inTab(f.options, board));
-    typingField_->setGeometry(inTab(f.typingField, board));
-    for (std::size_t i = 0; i < quickSeeks_.size(); ++i)
-        quickSeeks_[i]->setGeometry(inTab(f.quickSeeks[i], board));
-    clearChat_->setGeometry(inTab(f.clearChat, board));
-    help_->setGeometry(inTab(f.help, board));
-    videos_->setGeometry(inTab(f.videos, board));
+    analysis_.place(controls_.layOut(*boardView_,
+        { .width = static_cast<double>(width()),
+            .height = static_cast<double>(height()),
+            .minConsoleHeight = consoleNeeds(),
+            .engineOffered = analysis_.offered(),
+            .arrowsShown = arrowsStep() }));
 }
 
 double BoardTab::consoleNeeds() const
@@ -232,14 +124,8 @@ double BoardTab::consoleNeeds() const
     constexpr double kConsoleMargins = 19;
     const double rowHeight
         = console::rowGeometry(static_cast<int>(services_.settings.fontSize())).rowHeight;
-    double needs = 3 * rowHeight + kConsoleMargins;
-    // The engine's score line and two lines of its variation.
-    const QWidget* panel = analysisPanel_ ? analysisPanel_->widget() : nullptr;
-    if (const auto* text = panel ? panel->findChild<QPlainTextEdit*>() : nullptr) {
-        const double margins = 2 * text->document()->documentMargin() + 2 * text->frameWidth();
-        needs = std::max(needs, 3.0 * text->fontMetrics().lineSpacing() + margins);
-    }
-    return needs;
+    // Three rows of chat, or the engine's score line and two lines of its variation.
+    return std::max(3 * rowHeight + kConsoleMargins, analysis_.neededHeight());
 }
 
 bool BoardTab::eventFilter(QObject* watched, QEvent* event)
@@ -254,7 +140,7 @@ bool BoardTab::eventFilter(QObject* watched, QEvent* event)
 void BoardTab::setConsoleBackground()
 {
     const int background = services_.settings.boardBackground();
-    console_->setTranslucent(background == 9 || background == 10);
+    controls_.console->setTranslucent(background == 9 || background == 10);
 }
 
 bool BoardTab::arrowsStep() const
@@ -271,12 +157,12 @@ void BoardTab::gameChanged()
 
 void BoardTab::redrawConsole()
 {
-    console_->redraw();
+    controls_.console->redraw();
 }
 
 void BoardTab::chatPolicyChanged()
 {
-    console_->updateChatPolicyNotice();
+    controls_.console->updateChatPolicyNotice();
     // The console makes room for the notice, or takes its place back.
     setConsoleBounds();
 }
@@ -296,7 +182,7 @@ void BoardTab::setUpBoard()
     if (game)
         boardView_->startStopClock(clockRuns ? "1" : "0");
     boardView_->setBackground();
-    console_->setFontSize(static_cast<int>(services_.settings.fontSize()));
+    controls_.console->setFontSize(static_cast<int>(services_.settings.fontSize()));
     setConsoleBackground();
     boardView_->redraw();
     redrawConsole();
@@ -326,11 +212,11 @@ void BoardTab::tabShown(bool)
 void BoardTab::showControlsAsTheyStand()
 {
     // A screen over the board keeps them covered till it goes.
-    const bool member = !services_.settings.guest() && services_.settings.fullyLoggedOn();
-    help_->setVisible(member);
-    videos_->setVisible(member);
-    engineButton_->setVisible(engineButtonShown_);
-    console()->setVisible(!analysisPanel_);
+    const bool member = !services_.session.guest() && services_.session.fullyLoggedOn();
+    controls_.help->setVisible(member);
+    controls_.videos->setVisible(member);
+    controls_.engine->setVisible(analysis_.offered());
+    console()->setVisible(analysis_.panel() == nullptr);
     setNextPrevGameButtonsVisibleEnabled(services_.openGames.openGames().size() >= 2);
     chatPolicyChanged();
 }
@@ -363,11 +249,125 @@ void BoardTab::loadPgnView()
     }
 }
 
+void BoardTab::openExplorer(bool pgnBrowser)
+{
+    resetTabToConsole();
+    overlays_.addOpeningsView(pgnBrowser);
+}
+
+// The presenter's news ----------------------------------------------------------------------
+
+std::shared_ptr<session::GameState> BoardTab::shownGame() const
+{
+    return boardView_->shownGame();
+}
+
+void BoardTab::showGame(const std::shared_ptr<session::GameState>& game)
+{
+    boardView_->setShownGame(game);
+    gameChanged();
+    // A running analysis follows the newly shown game.
+    analysis_.gameShown();
+}
+
+void BoardTab::gameRestyled()
+{
+    // A result changes the board's tint.
+    boardView_->setBackground();
+    boardView_->redraw();
+    gameChanged();
+}
+
+void BoardTab::gameEnded(bool current)
+{
+    if (current)
+        boardView_->gameEnded();
+    else
+        boardView_->redraw();
+    gameChanged();
+}
+
+void BoardTab::examiningChanged()
+{
+    boardView_->redraw();
+    gameChanged();
+}
+
+void BoardTab::clockChanged(std::string_view running)
+{
+    boardView_->startStopClock(running);
+}
+
+void BoardTab::positionChanged(bool current, bool analysable)
+{
+    if (current)
+        boardView_->gameUpdated(analysable);
+    else
+        boardView_->redraw();
+    gameChanged();
+    if (current && analysable)
+        analysis_.gameMoved();
+}
+
+void BoardTab::holdingsChanged(bool current)
+{
+    // The board redraws the hands only: the user's move shown before the server's board line
+    // stays, whichever game the line names.
+    boardView_->redraw();
+    if (current)
+        platform::qt::notifyElementsChanged(boardView_);
+    gameChanged();
+}
+
+void BoardTab::userToMove(const session::GameState& game)
+{
+    boardView_->userToMove(game);
+}
+
+void BoardTab::moveRefused()
+{
+    boardView_->moveRefused();
+}
+
+void BoardTab::lastMoveAnnounced(const session::GameState& game, const std::string& moveText)
+{
+    if (boardView_->shownGame().get() != &game)
+        return;
+    platform::qt::announceToScreenReader(
+        boardView_, QString::fromStdString(spokenServerMove(moveText)));
+}
+
+void BoardTab::ownGameStarting()
+{
+    overlays_.removeSeekView();
+}
+
+void BoardTab::boardSettingsChanged()
+{
+    boardView_->setBackground();
+    boardView_->redraw();
+}
+
+bool BoardTab::gameListShown() const
+{
+    return overlays_.dazGameViewClass() != nullptr;
+}
+
+void BoardTab::eventListChanged()
+{
+    overlays_.reloadTopGames();
+}
+
+void BoardTab::tournamentListChanged()
+{
+    overlays_.reloadTournaments();
+}
+
 // Open games --------------------------------------------------------------------------------
 
 void BoardTab::setNextPrevGameButtonsVisibleEnabled(bool visible)
 {
-    for (QPushButton* button : { nextGame_, prevGame_ }) {
+    for (QPushButton* button : { controls_.nextGame, controls_.previousGame }) {
         button->setEnabled(visible);
         button->setVisible(visible);
     }
@@ -385,8 +385,6 @@ bool BoardTab::amPlaying(bool anyGame)
     boardView_->startStopClock("0");
     return false;
 }
-
-// Game cycling ------------------------------------------------------------------------------
 
 void BoardTab::getNextOpenGame(bool forward)
 {
@@ -429,43 +427,26 @@ void BoardTab::showAfterCycling()
     boardView_->redraw();
 }
 
-// The typed line and the buttons ------------------------------------------------------------
+// The typed line, the buttons and the keys --------------------------------------------------
 
 void BoardTab::inputDidEnd()
 {
-    const std::string typed = typingField_->text().toStdString();
+    const std::string typed = controls_.typingField->text().toStdString();
     // The line goes out as typed, without a prefix.
     const std::string line = console::composeTypedLine(typed, "");
     if (!services_.sender.send(line)) {
-        showNetworkAlert();
+        showNetworkAlert(this);
         return;
     }
     const auto game = boardView_->shownGame();
     if (console::echoesTypedLine(line, game && game->userExamines()))
         services_.gameChatLog.addChat(typed + "\n", session::chat_type::typedText);
-    typingField_->clear();
+    controls_.typingField->clear();
 }
 
 void BoardTab::quickSeek(int minutes)
 {
-    sendChecked(protocol::quickSeekCommand(minutes));
-}
-
-bool BoardTab::sendChecked(const std::optional<std::string>& line)
-{
-    if (!line)
-        return false;
-    if (services_.sender.send(*line))
-        return true;
-    showNetworkAlert();
-    return false;
-}
-
-void BoardTab::showNetworkAlert()
-{
-    // The connection leaves its status line in the main log; the user is here.
-    platform::qt::showAlert(this, localizedText("Check Network Status."),
-        localizedText("This application requires internet.  Check that you are connected."));
+    sendChecked(services_.sender, protocol::quickSeekCommand(minutes), this);
 }
 
 void BoardTab::arrowClicked(int arrow)
@@ -479,7 +460,7 @@ void BoardTab::arrowClicked(int arrow)
 
 void BoardTab::clearChatAction()
 {
-    console_->askToClearChat([this] { doClearChat(); });
+    controls_.console->askToClearChat([this] { doClearChat(); });
 }
 
 void BoardTab::doClearChat()
@@ -489,86 +470,16 @@ void BoardTab::doClearChat()
     redrawConsole();
 }
 
-// Engine analysis ---------------------------------------------------------------------------
-
 void BoardTab::updateEngineButton()
 {
     const auto game = boardView_->shownGame();
-    engineButtonShown_ = hooks_.panels.makeAnalysis
-        && session::offersAnalysis(game.get(), services_.openGames.openGames());
-    engineButton_->setVisible(engineButtonShown_);
-    if (!engineButtonShown_)
-        resetTabToConsole();
+    analysis_.offerFor(game.get(), services_.openGames.openGames());
     setConsoleBounds();
 }
 
 void BoardTab::clickedEngineButton()
 {
-    if (analysisPanel_) {
-        resetTabToConsole();
-        return;
-    }
-    const auto game = boardView_->shownGame();
-    if (!hooks_.panels.makeAnalysis || !game)
-        return;
-    analysisPanel_ = hooks_.panels.makeAnalysis(this, game);
-    QWidget* panel = analysisPanel_ ? analysisPanel_->widget() : nullptr;
-    if (panel == nullptr) {
-        analysisPanel_.reset();
-        return;
-    }
-    panel->show();
-    panel->raise();
-    console()->hide();
-    chatPolicyNotice()->hide();
-    // The panel takes the console's place, and the notice's, with what it needs.
-    setConsoleBounds();
-    analysisPanel_->panelAppeared();
-    engineButton_->setText(QStringLiteral("Console"));
-    setTabOrder(engineButton_, panel);
-}
-
-void BoardTab::resetTabToConsole()
-{
-    console()->show();
-    chatPolicyChanged();
-    engineButton_->setText(localizedText("Engine"));
-    if (!analysisPanel_)
-        return;
-    const std::unique_ptr<BoardTabPanel> panel = std::move(analysisPanel_);
-    panel->panelDisappeared();
-    if (QWidget* screen = panel->widget()) {
-        screen->hide();
-        screen->deleteLater();
-    }
-}
-
-// Menus -------------------------------------------------------------------------------------
-
-bool BoardTab::menuButtonsBlocked()
-{
-    return hooks_.popupShowing && hooks_.popupShowing();
-}
-
-void BoardTab::clickedOptionsButton()
-{
-    if (menuButtonsBlocked())
-        return;
-    overlays_.closeForMenu();
-    const auto game = boardView_->shownGame();
-    const BoardActionsState state = boardActionsState(amPlaying(false), game.get());
-    showMenu(boardButton_, localizedText("Board Actions"),
-        boardActionsItems(state, services_.settings.guest()));
-}
-
-void BoardTab::clickedExploreButton()
-{
-    if (menuButtonsBlocked())
-        return;
-    overlays_.closeForMenu();
-    showMenu(exploreButton_, localizedText("Options"),
-        optionsItems(amPlaying(true), services_.settings.guest(), guestLogExists(),
-            hooks_.connected && hooks_.connected()));
+    analysis_.toggle(boardView_->shownGame());
 }
 
 void BoardTab::contextMenuEvent(QContextMenuEvent* event)
@@ -595,115 +506,6 @@ void BoardTab::keyPressEvent(QKeyEvent* event)
     }
     clickedOptionsButton();
     event->accept();
-}
-
-bool BoardTab::guestLogExists() const
-{
-    std::error_code error;
-    return std::filesystem::exists(services_.documents / std::string(kGuestLogFile), error);
-}
-
-void BoardTab::showMenu(
-    QPushButton* button, const QString& title, const std::vector<BoardMenuItem>& items)
-{
-    if (activeMenu_)
-        activeMenu_->close();
-    auto* menu = new QMenu(title, this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setAccessibleName(title);
-    menu->addSection(title);
-    for (const BoardMenuItem& item : items) {
-        QAction* action = menu->addAction(platform::qt::menuText(localizedText(item.title)));
-        connect(action, &QAction::triggered, this,
-            [this, chosen = item.action] { menuItemChosen(chosen); });
-        // A screen reader reads why an item that shows cannot be chosen.
-        action->setEnabled(item.unavailable.empty());
-        if (!item.unavailable.empty())
-            platform::qt::setMenuItemDescription(*action, localizedText(item.unavailable));
-    }
-    activeMenu_ = menu;
-    platform::qt::popUpMenu(*menu, button->mapToGlobal(QPoint(0, 0)));
-}
-
-void BoardTab::openExplorer(bool pgnBrowser)
-{
-    resetTabToConsole();
-    overlays_.addOpeningsView(pgnBrowser);
-}
-
-void BoardTab::menuItemChosen(BoardMenuAction action)
-{
-    using Action = BoardMenuAction;
-    using protocol::BoardCommand;
-    const auto send
-        = [this](BoardCommand command) { sendChecked(protocol::boardCommand(command)); };
-    const auto game = boardView_->shownGame();
-    switch (action) {
-    case Action::TellOpponent:
-    case Action::TellLastOpponent:
-        overlays_.addMessageView(protocol::GameMessageKind::TellOpponent);
-        return;
-    case Action::Kibitz:
-        overlays_.addMessageView(protocol::GameMessageKind::Kibitz);
-        return;
-    case Action::Whisper:
-        overlays_.addMessageView(protocol::GameMessageKind::Whisper);
-        return;
-    case Action::OfferDraw:
-        return send(BoardCommand::OfferDraw);
-    case Action::Resign:
-        return send(BoardCommand::Resign);
-    case Action::OfferAbort:
-        return send(BoardCommand::OfferAbort);
-    case Action::Adjourn:
-        return send(BoardCommand::Adjourn);
-    case Action::PlayTrainingBot:
-        return send(BoardCommand::PlayTrainingBot);
-    case Action::Flip:
-        return send(BoardCommand::Flip);
-    case Action::Rematch:
-        return send(BoardCommand::Rematch);
-    case Action::Resume:
-        return send(BoardCommand::Resume);
-    case Action::Unexamine:
-        return send(BoardCommand::Unexamine);
-    case Action::ExamineMode:
-        return send(BoardCommand::ExamineMode);
-    case Action::ObserveAll:
-        return send(BoardCommand::ObserveAll);
-    case Action::Unobserve:
-        if (game)
-            sendChecked(protocol::unobserveCommand(game->gameNumber()));
-        return;
-    case Action::ExamineLastGame:
-        sendChecked(protocol::examineLastGameCommand(services_.settings.whoAmI()));
-        return;
-    case Action::OpenPgn:
-    case Action::OpenLogFile:
-        return openExplorer(true);
-    case Action::OpeningExplorer:
-        return openExplorer(false);
-    case Action::FindAGame:
-        return overlays_.addPlaceSeekView();
-    case Action::JoinTournaments:
-        return overlays_.addTournamentJoinView();
-    case Action::PlayAChessEngine:
-        if (!amPlaying(true))
-            overlays_.addQuorixView();
-        return;
-    case Action::PlayBots:
-        if (!amPlaying(true))
-            overlays_.addPlayBotsView();
-        return;
-    case Action::TopGames:
-        return overlays_.addTopGamesView();
-    case Action::RecentGames:
-        return overlays_.addGameListView("history");
-    case Action::GameLibrary:
-        return overlays_.addGameListView("liblist");
-    case Action::Cancel:
-        return;
-    }
 }
 
 } // namespace corvane::board::ui

@@ -10,12 +10,17 @@
 // was given, built by the functions of protocol/board_tab_commands.h; only what went out is
 // echoed, and what could not go out says so over the tab. Keyboard: every control is reached
 // with Tab; Home, Page Up, Page Down and End on the board are the four arrows; the Menu key or
-// Shift+F10 opens "Board Actions", Space or Return on either button opens its menu.
+// Shift+F10 opens "Board Actions", Space or Return on either button opens its menu. The shell's
+// presenter tells it the server's news through BoardTabNews.
 #pragma once
 
 #include "board/board_tab_layout.h"
 #include "board/board_tab_menus.h"
+#include "board/ui/board_tab_analysis.h"
 #include "board/ui/board_tab_console.h"
+#include "board/ui/board_tab_controls.h"
+#include "board/ui/board_tab_menu_buttons.h"
+#include "board/ui/board_tab_news.h"
 #include "board/ui/board_tab_overlays.h"
 #include "board/ui/board_tab_panel.h"
 #include "board/ui/lobby_screens.h"
@@ -27,19 +32,17 @@
 #include "session/chat_log.h"
 #include "session/game_list.h"
 #include "session/open_games_registry.h"
+#include "session/session_state.h"
 #include "settings/shared_settings.h"
 
 #include <QMenu>
-#include <QPointer>
 #include <QWidget>
 
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 class QLineEdit;
 class QPushButton;
@@ -49,6 +52,8 @@ namespace corvane::board::ui {
 // The shared objects the tab works with; all outlive it.
 struct BoardTabServices {
     settings::SharedSettings& settings;
+    // Who the user is and how far the log-on went.
+    const session::SessionState& session;
     // The main chat log (cleared with the game chat log) and the game chat log the console shows.
     session::ChatLog& chatLog;
     session::ChatLog& gameChatLog;
@@ -76,7 +81,7 @@ struct BoardTabHooks {
     std::function<std::unique_ptr<BoardTabConsole>(QWidget* tab)> makeConsole;
 };
 
-class BoardTab : public QWidget, public platform::TabController {
+class BoardTab : public QWidget, public platform::TabController, public BoardTabNews {
     Q_OBJECT
 public:
     BoardTab(BoardTabServices services, BoardTabHooks hooks, QWidget* parent = nullptr);
@@ -97,20 +102,36 @@ public:
     // follow it.
     void gameChanged();
     void redrawConsole();
-    // Log-on, log-off or an agreement elsewhere: the chat-policy notice follows the chat lock.
-    void chatPolicyChanged();
 
-    // Shown and enabled with two or more open games.
-    void setNextPrevGameButtonsVisibleEnabled(bool visible);
+    // The presenter's news.
+    std::shared_ptr<session::GameState> shownGame() const override;
+    void showGame(const std::shared_ptr<session::GameState>& game) override;
+    void gameRestyled() override;
+    void gameEnded(bool current) override;
+    void examiningChanged() override;
+    void clockChanged(std::string_view running) override;
+    void positionChanged(bool current, bool analysable) override;
+    void holdingsChanged(bool current) override;
+    void userToMove(const session::GameState& game) override;
+    void moveRefused() override;
+    void lastMoveAnnounced(const session::GameState& game, const std::string& moveText) override;
+    void setNextPrevGameButtonsVisibleEnabled(bool visible) override;
+    void ownGameStarting() override;
+    void boardSettingsChanged() override;
+    void gameChatAdded() override { redrawConsole(); }
+    void chatPolicyChanged() override;
+    bool gameListShown() const override;
+    void eventListChanged() override;
+    void tournamentListChanged() override;
 
     // The user plays the shown game (or, with anyGame, any open game) with its clock running over
     // a connection that still stands. A dead connection stops the shown clock.
     bool amPlaying(bool anyGame);
 
-    // The two menus.
-    void clickedOptionsButton();
-    void clickedExploreButton();
-    QMenu* activeMenu() const { return activeMenu_; }
+    // The two menus: "Board Actions" under "Actions", "Options" under "Options".
+    void clickedOptionsButton() { menus_.openBoardActions(); }
+    void clickedExploreButton() { menus_.openOptions(); }
+    QMenu* activeMenu() const { return menus_.activeMenu(); }
 
     // Game cycling, the typed line and the buttons.
     void clickedNextGame();
@@ -120,27 +141,27 @@ public:
     // The four arrows (1 to the start, 2 one move back, 3 one move forward, 4 to the end).
     void arrowClicked(int arrow);
     void clickedEngineButton();
-    void resetTabToConsole();
+    void resetTabToConsole() { analysis_.showConsole(); }
     void clearChatAction();
     void doClearChat();
 
     ServerBoardView* boardView() const { return boardView_; }
-    QWidget* console() const { return console_->console(); }
-    QWidget* chatPolicyNotice() const { return console_->chatPolicyNotice(); }
-    BoardTabConsole* consoleScreens() const { return console_.get(); }
-    BoardTabPanel* analysisPanel() const { return analysisPanel_.get(); }
+    QWidget* console() const { return controls_.console->console(); }
+    QWidget* chatPolicyNotice() const { return controls_.console->chatPolicyNotice(); }
+    BoardTabConsole* consoleScreens() const { return controls_.console.get(); }
+    BoardTabPanel* analysisPanel() const { return analysis_.panel(); }
     BoardTabOverlays& overlays() { return overlays_; }
-    QLineEdit* typingField() const { return typingField_; }
-    QPushButton* boardButton() const { return boardButton_; }
-    QPushButton* exploreButton() const { return exploreButton_; }
-    QPushButton* nextGame() const { return nextGame_; }
-    QPushButton* prevGame() const { return prevGame_; }
-    QPushButton* engineButton() const { return engineButton_; }
-    QPushButton* quickSeekButton(int index) const { return quickSeeks_.at(index); }
-    QPushButton* arrowButton(int arrow) const { return arrows_.at(arrow - 1); }
-    QPushButton* clearChatButton() const { return clearChat_; }
-    QPushButton* helpButton() const { return help_; }
-    QPushButton* videosButton() const { return videos_; }
+    QLineEdit* typingField() const { return controls_.typingField; }
+    QPushButton* boardButton() const { return controls_.actions; }
+    QPushButton* exploreButton() const { return controls_.options; }
+    QPushButton* nextGame() const { return controls_.nextGame; }
+    QPushButton* prevGame() const { return controls_.previousGame; }
+    QPushButton* engineButton() const { return controls_.engine; }
+    QPushButton* quickSeekButton(int index) const { return controls_.quickSeeks.at(index); }
+    QPushButton* arrowButton(int arrow) const { return controls_.arrows.at(arrow - 1); }
+    QPushButton* clearChatButton() const { return controls_.clearChat; }
+    QPushButton* helpButton() const { return controls_.help; }
+    QPushButton* videosButton() const { return controls_.videos; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -149,7 +170,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildControls();
+    BoardTabControlActions controlActions();
     // Every control shows or hides as the tab's state says: the member buttons, the game buttons,
     // the engine button, the console or the analysis in its place, the arrows and the notice.
     void showControlsAsTheyStand();
@@ -161,36 +182,16 @@ private:
     void setConsoleBackground();
     void getNextOpenGame(bool forward);
     void showAfterCycling();
-    bool menuButtonsBlocked();
-    void showMenu(
-        QPushButton* button, const QString& title, const std::vector<BoardMenuItem>& items);
-    void menuItemChosen(BoardMenuAction action);
     void openExplorer(bool pgnBrowser);
-    // False, after the network alert, when the line could not go out.
-    bool sendChecked(const std::optional<std::string>& line);
-    void showNetworkAlert();
     bool arrowsStep() const;
-    bool guestLogExists() const;
 
     BoardTabServices services_;
     BoardTabHooks hooks_;
     ServerBoardView* boardView_;
-    std::unique_ptr<BoardTabConsole> console_;
-    QLineEdit* typingField_ = nullptr;
-    QPushButton* boardButton_ = nullptr;
-    QPushButton* exploreButton_ = nullptr;
-    QPushButton* nextGame_ = nullptr;
-    QPushButton* prevGame_ = nullptr;
-    QPushButton* engineButton_ = nullptr;
-    std::array<QPushButton*, kQuickSeekCount> quickSeeks_ {};
-    std::array<QPushButton*, kArrowCount> arrows_ {};
-    QPushButton* clearChat_ = nullptr;
-    QPushButton* help_ = nullptr;
-    QPushButton* videos_ = nullptr;
-    std::unique_ptr<BoardTabPanel> analysisPanel_;
-    QPointer<QMenu> activeMenu_;
-    bool engineButtonShown_ = false;
+    BoardTabControls controls_;
+    BoardTabAnalysis analysis_;
     BoardTabOverlays overlays_;
+    BoardTabMenuButtons menus_;
 };
 
 } // namespace corvane::board::ui

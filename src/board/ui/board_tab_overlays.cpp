@@ -120,8 +120,9 @@ void BoardTabOverlays::addTournamentJoinView()
 {
     if (tournamentJoinView_ || !services_.lobby.makeTournaments)
         return;
-    tournamentJoinView_
-        = services_.lobby.makeTournaments(&tab_, [this] { removeTournamentJoinView(); });
+    auto made = services_.lobby.makeTournaments(&tab_, [this] { removeTournamentJoinView(); });
+    tournamentJoinView_ = made.widget;
+    reloadTournaments_ = std::move(made.reload);
     present(tournamentJoinView_);
 }
 
@@ -136,8 +137,10 @@ void BoardTabOverlays::addTopGamesView()
     if (!services_.lobby.makeTopGames)
         return;
     closeSlot(topGamesView_);
-    topGamesView_ = services_.lobby.makeTopGames(
+    auto made = services_.lobby.makeTopGames(
         &tab_, guest(), [this](const std::string& request) { removeTopGamesView(request); });
+    topGamesView_ = made.widget;
+    reloadTopGames_ = std::move(made.reload);
     present(topGamesView_);
 }
 
@@ -148,9 +151,21 @@ void BoardTabOverlays::removeTopGamesView(const std::string& gameListRequest)
         addGameListView(gameListRequest);
 }
 
+void BoardTabOverlays::reloadTopGames()
+{
+    if (topGamesView_ && reloadTopGames_)
+        reloadTopGames_();
+}
+
+void BoardTabOverlays::reloadTournaments()
+{
+    if (tournamentJoinView_ && reloadTournaments_)
+        reloadTournaments_();
+}
+
 void BoardTabOverlays::addGameListView(const std::string& request)
 {
-    const auto opening = protocol::gameListOpening(request, services_.settings.whoAmI());
+    const auto opening = protocol::gameListOpening(request, services_.session.whoAmI());
     if (!opening)
         return;
     closeSlot(dazGameViewClass_);

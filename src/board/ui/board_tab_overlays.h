@@ -16,6 +16,7 @@
 #include "protocol/command_sender.h"
 #include "session/chat_log.h"
 #include "session/game_list.h"
+#include "session/session_state.h"
 #include "settings/shared_settings.h"
 
 #include <QPointer>
@@ -34,6 +35,7 @@ class BoardTabOverlays {
 public:
     struct Services {
         settings::SharedSettings& settings;
+        const session::SessionState& session;
         protocol::CommandSender& sender;
         // The rows of the game-list overlay, which the parser fills.
         session::GameList& gameList;
@@ -81,6 +83,9 @@ public:
     void removeBoardSubViews();
     // Every open screen takes its place for the tab's present size.
     void layOut();
+    // The store behind the top games or the tournaments changed: the open panel reads it again.
+    void reloadTopGames();
+    void reloadTournaments();
 
     QWidget* placeASeekView() const { return placeASeekView_; }
     QWidget* playBotsView() const { return playBotsView_; }
@@ -103,7 +108,7 @@ private:
     void takeOffScreen(QWidget* screen);
     bool isScreen(QWidget* widget) const;
     void place(QWidget* screen, const platform::ViewRect& frame);
-    bool guest() const { return services_.settings.guest(); }
+    bool guest() const { return services_.session.guest(); }
 
     QWidget& tab_;
     Services services_;
@@ -111,6 +116,8 @@ private:
     QPointer<QWidget> playBotsView_;
     QPointer<QWidget> tournamentJoinView_;
     QPointer<QWidget> topGamesView_;
+    std::function<void()> reloadTournaments_;
+    std::function<void()> reloadTopGames_;
     QPointer<GameListOverlay> dazGameViewClass_;
     QPointer<GameMessageBox> messageView_;
     // The box's layer, the screen shown for it.

@@ -1,9 +1,10 @@
 // The screens that the Board tab lays over its board but that other subsystems build: offline
 // play against Quorix, the openings explorer (with its PGN browser) and the engine analysis
 // panel. The shell makes them through the factories it hands the tab and adapts each to this
-// interface; the tab places, shows, lays out and closes them without knowing their subsystems. A
-// panel asks to be closed through the callback it was made with; the tab then tells it it
-// disappears, takes its widget off the screen and deletes it later.
+// interface; the tab places, shows, lays out and closes them without knowing their subsystems, and
+// hands the analysis panel the news of the server game it analyses. A panel asks to be closed
+// through the callback it was made with; the tab then tells it it disappears, takes its widget
+// off the screen and deletes it later.
 #pragma once
 
 #include <QWidget>
@@ -30,6 +31,10 @@ public:
     virtual void panelDisappeared() = 0;
     // The tab's frame changed: the panel lays out its board and buttons for its new size.
     virtual void layoutPanel() = 0;
+    // The server game under the tab's board was shown anew, or took a move that the user did not
+    // play: an analysis panel hands its engine the position or the move; other panels ignore it.
+    virtual void gameShown() = 0;
+    virtual void gameMoved() = 0;
 };
 
 struct BoardTabPanels {

@@ -162,19 +162,18 @@ void LogOnTab::connectAction()
         setWarning(QString::fromStdString(*warning));
         return;
     }
-    if (settings_) {
-        settings_->setWhoAmI("");
-        if (settings_->saveNamePass())
-            saveCredentials(credentials(), name, password);
-    }
+    if (session_)
+        session_->setWhoAmI("");
+    if (settings_ && settings_->saveNamePass())
+        saveCredentials(credentials(), name, password);
     if (listener_)
         listener_->connectClicked(name, password, queen());
 }
 
 void LogOnTab::connectGuestAction()
 {
-    if (settings_)
-        settings_->setWhoAmI("");
+    if (session_)
+        session_->setWhoAmI("");
     if (listener_)
         listener_->connectClicked("g", "", queen());
 }
@@ -193,6 +192,16 @@ void LogOnTab::savePassChanged(bool on)
 void LogOnTab::setWarning(const QString& text)
 {
     warningLabel_->setText(text);
+}
+
+void LogOnTab::loggedOn()
+{
+    setWarning(QString());
+}
+
+void LogOnTab::logOnRefused()
+{
+    setWarning(localizedText("Bad name or password"));
 }
 
 } // namespace corvane::connection::ui

@@ -5,8 +5,10 @@
 // password field; every control is named for screen readers by the text it shows.
 #pragma once
 
+#include "connection/ui/log_on_tab_news.h"
 #include "platform/credential_store.h"
 #include "platform/tab_controller.h"
+#include "session/session_state.h"
 #include "settings/settings_storage.h"
 #include "settings/shared_settings.h"
 
@@ -30,13 +32,14 @@ class LogOnTabListener {
 public:
     virtual ~LogOnTabListener() = default;
     // `name` as typed ("#" rule and all), `alternate` when "Alternate" is chosen.
-    virtual void connectClicked(const std::string& name, const std::string& password, bool alternate)
+    virtual void connectClicked(
+        const std::string& name, const std::string& password, bool alternate)
         = 0;
     // The text the server choice shows for the default server.
     virtual std::string plainDomainTitle() const = 0;
 };
 
-class LogOnTab : public QWidget, public platform::TabController {
+class LogOnTab : public QWidget, public platform::TabController, public LogOnTabNews {
     Q_OBJECT
 public:
     explicit LogOnTab(QWidget* parent = nullptr);
@@ -45,6 +48,8 @@ public:
     settings::SharedSettings* settings() const { return settings_; }
     void setSettings(settings::SharedSettings* settings);
     void setStorage(settings::SettingsStorage* storage) { storage_ = storage; }
+    // The connection's session, whose user a new log-on forgets until the server names one.
+    void setSession(session::SessionState* session) { session_ = session; }
     LogOnTabListener* listener() const { return listener_; }
     void setListener(LogOnTabListener* listener);
     // The keychain unless a test hands another store.
@@ -57,6 +62,9 @@ public:
     void connectGuestAction();
     void savePassChanged(bool on);
     void setWarning(const QString& text);
+    // The server's answer to the log-on.
+    void loggedOn() override;
+    void logOnRefused() override;
 
     QLineEdit* nameButton() const { return nameButton_; }
     QLineEdit* passwordButton() const { return passwordButton_; }
@@ -72,6 +80,7 @@ private:
 
     settings::SharedSettings* settings_ = nullptr;
     settings::SettingsStorage* storage_ = nullptr;
+    session::SessionState* session_ = nullptr;
     LogOnTabListener* listener_ = nullptr;
     std::unique_ptr<platform::CredentialStore> credentials_;
     QLineEdit* nameButton_;

@@ -107,9 +107,11 @@ bool ChannelsTab::loadView()
 {
     if (model_)
         return true;
-    if (settings_ == nullptr || chatColors_ == nullptr || chatLog_ == nullptr)
+    if (settings_ == nullptr || sessionState_ == nullptr || chatColors_ == nullptr
+        || chatLog_ == nullptr)
         return false;
-    model_ = std::make_unique<SplitChatTabModel>(*settings_, *chatColors_, *chatLog_, sender_);
+    model_ = std::make_unique<SplitChatTabModel>(
+        *settings_, *sessionState_, *chatColors_, *chatLog_, sender_);
     model_->setListener(this);
     model_->setSession(session_);
     model_->setTournInfo(tournInfo_);
@@ -182,7 +184,7 @@ void ChannelsTab::setUpConsole(ConsoleView* console)
     console->setChatSelector({});
     console->setChatLog(chatLog_);
     console->setChatColors(chatColors_);
-    console->setSharedSettings(settings_);
+    console->setSharedSettings(settings_, sessionState_);
     console->setInputBox(inputBox_);
     if (const auto& font = chatColors_->consoleFont())
         console->setFontSize(static_cast<int>(font->pointSize));

@@ -15,6 +15,7 @@
 #include "console/small_board_opener.h"
 #include "console/split_chat_tab_model.h"
 #include "console/ui/channels_list.h"
+#include "console/ui/chat_tab_news.h"
 #include "console/ui/top_console_chooser.h"
 #include "platform/tab_controller.h"
 #include "protocol/command_sender.h"
@@ -36,6 +37,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace corvane::session {
+class SessionState;
 struct TournamentBotInfo;
 }
 
@@ -46,6 +48,7 @@ class PopupController;
 
 class ChannelsTab : public QWidget,
                     public platform::TabController,
+                    public ChatTabNews,
                     public ConsoleFocusListener,
                     public SmallBoardOpener,
                     public ChatPolicyLauncher,
@@ -76,6 +79,8 @@ public:
 
     settings::SharedSettings* settings() const { return settings_; }
     void setSettings(settings::SharedSettings* settings) { settings_ = settings; }
+    // The connection's session state: who the user is, the last teller.
+    void setSessionState(const session::SessionState* state) { sessionState_ = state; }
     console::ChatColors* chatColors() const { return chatColors_; }
     void setChatColors(console::ChatColors* manager) { chatColors_ = manager; }
     session::ChatLog* chatLog() const { return chatLog_; }
@@ -97,6 +102,10 @@ public:
     ConsoleView* bottomConsole();
     // Both consoles read the log again.
     void redrawConsoles() override;
+
+    // The presenter's news.
+    void chatAdded() override { redrawConsoles(); }
+    bool smallBoardShown() const override { return splitBoardShown(); }
 
     void tabAboutToShow(bool animated) override;
     void tabShown(bool animated) override;
@@ -157,6 +166,7 @@ private:
     bool examining() const;
 
     settings::SharedSettings* settings_ = nullptr;
+    const session::SessionState* sessionState_ = nullptr;
     console::ChatColors* chatColors_ = nullptr;
     session::ChatLog* chatLog_ = nullptr;
     protocol::CommandSender& sender_;

@@ -28,9 +28,10 @@ ChatPolicyBar::ChatPolicyBar(QWidget* parent, std::function<void()> agreeToEulaA
     connect(agree, &QPushButton::pressed, this, std::move(agreeToEulaAction));
 }
 
-bool ChatPolicyBar::shownFor(const settings::SharedSettings& settings)
+bool ChatPolicyBar::shownFor(
+    const settings::SharedSettings& settings, const session::SessionState& session)
 {
-    return settings.loggedOn() && settings.lockChat() && !settings.guest();
+    return session.loggedOn() && settings.lockChat(session.guest()) && !session.guest();
 }
 
 } // namespace corvane::console::ui

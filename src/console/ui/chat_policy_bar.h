@@ -3,6 +3,7 @@
 // a guest never sees it.
 #pragma once
 
+#include "session/session_state.h"
 #include "settings/shared_settings.h"
 
 #include <QWidget>
@@ -16,8 +17,13 @@ class ChatPolicyBar : public QWidget {
 public:
     ChatPolicyBar(QWidget* parent, std::function<void()> agreeToEulaAction);
 
-    static bool shownFor(const settings::SharedSettings& settings);
-    void updateHidden(const settings::SharedSettings& settings) { setVisible(shownFor(settings)); }
+    static bool shownFor(
+        const settings::SharedSettings& settings, const session::SessionState& session);
+    void updateHidden(
+        const settings::SharedSettings& settings, const session::SessionState& session)
+    {
+        setVisible(shownFor(settings, session));
+    }
 };
 
 } // namespace corvane::console::ui

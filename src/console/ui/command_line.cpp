@@ -22,9 +22,11 @@ using platform::qt::toQRect;
 using platform::qt::localizedText;
 
 CommandLine::CommandLine(QWidget* view, settings::SharedSettings& settings,
-    session::ChatLog& chatLog, protocol::CommandSender& sender, std::function<bool()> examining)
+    const session::SessionState& session, session::ChatLog& chatLog,
+    protocol::CommandSender& sender, std::function<bool()> examining)
     : QObject(view)
     , settings_(settings)
+    , session_(session)
     , chatLog_(chatLog)
     , sender_(sender)
     , examining_(std::move(examining))
@@ -109,7 +111,7 @@ void CommandLine::rememberPrompt()
 
 void CommandLine::launchSendTextMenu()
 {
-    const auto menu = buildSendPrefixMenu(settings_.lastTeller(), lastTellerDisplayed_, chatLog_);
+    const auto menu = buildSendPrefixMenu(session_.lastTeller(), lastTellerDisplayed_, chatLog_);
     lastTellerDisplayed_ = menu.lastTellerDisplayed;
     prefixArray_ = menu.entries;
     if (popupQuery_)

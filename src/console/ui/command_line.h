@@ -7,6 +7,7 @@
 #include "console/main_view_layout.h"
 #include "protocol/command_sender.h"
 #include "session/chat_log.h"
+#include "session/session_state.h"
 #include "settings/shared_settings.h"
 
 #include <QMessageBox>
@@ -30,7 +31,8 @@ class CommandLine : public QObject {
     Q_OBJECT
 public:
     // `examining`: while a game is examined an empty line steps forward and is not echoed.
-    CommandLine(QWidget* view, settings::SharedSettings& settings, session::ChatLog& chatLog,
+    CommandLine(QWidget* view, settings::SharedSettings& settings,
+        const session::SessionState& session, session::ChatLog& chatLog,
         protocol::CommandSender& sender, std::function<bool()> examining);
 
     void place(const MainViewLayout& layout);
@@ -65,6 +67,7 @@ private:
     void giveInputBoxFocusSoon();
 
     settings::SharedSettings& settings_;
+    const session::SessionState& session_;
     session::ChatLog& chatLog_;
     protocol::CommandSender& sender_;
     std::function<bool()> examining_;

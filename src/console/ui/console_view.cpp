@@ -124,9 +124,10 @@ void ConsoleView::setChatColors(console::ChatColors* manager)
     rows_.setChatColors(manager);
 }
 
-void ConsoleView::setSharedSettings(const settings::SharedSettings* settings)
+void ConsoleView::setSharedSettings(
+    const settings::SharedSettings* settings, const session::SessionState* session)
 {
-    rows_.setSharedSettings(settings);
+    rows_.setSharedSettings(settings, session);
 }
 
 void ConsoleView::setChatSelector(std::string selector)

@@ -47,7 +47,8 @@ public:
     // The owner's configuration; every setter is a plain store, drawn at the next rebuild.
     void setChatLog(session::ChatLog* log);
     void setChatColors(console::ChatColors* manager);
-    void setSharedSettings(const settings::SharedSettings* settings);
+    void setSharedSettings(
+        const settings::SharedSettings* settings, const session::SessionState* session);
     void setChatSelector(std::string selector);
     const std::string& chatSelector() const { return rows_.chatSelector(); }
     void setSplitConsole(int kind);

@@ -9,6 +9,7 @@
 #include "console/ui/console_view.h"
 #include "console/ui/fade_in.h"
 #include "platform/localized.h"
+#include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/qt_rect.h"
 #include "platform/qt/reading_order.h"
@@ -22,11 +23,12 @@ namespace corvane::console::ui {
 using platform::qt::localizedText;
 using platform::qt::toQRect;
 
-MainViewTab::MainViewTab(settings::SharedSettings& settings, settings::SettingsStorage& storage,
-    ChatColors& colors, session::ChatLog& chatLog, session::ChatLog& gameChatLog,
-    protocol::CommandSender& sender, Hooks hooks, QWidget* parent)
+MainViewTab::MainViewTab(settings::SharedSettings& settings, const session::SessionState& session,
+    settings::SettingsStorage& storage, ChatColors& colors, session::ChatLog& chatLog,
+    session::ChatLog& gameChatLog, protocol::CommandSender& sender, Hooks hooks, QWidget* parent)
     : QWidget(parent)
     , settings_(settings)
+    , session_(session)
     , storage_(storage)
     , colors_(colors)
     , chatLog_(chatLog)
@@ -53,7 +55,7 @@ void MainViewTab::loadView()
     statusBarLabel_->setFont(statusFont);
     statusBarLabel_->setAlignment(Qt::AlignCenter);
 
-    commandLine_ = new CommandLine(this, settings_, chatLog_, sender_, hooks_.examining);
+    commandLine_ = new CommandLine(this, settings_, session_, chatLog_, sender_, hooks_.examining);
     createToolbar();
 
     console_ = new ConsoleView(sender_, this);
@@ -64,7 +66,7 @@ void MainViewTab::loadView()
     console_->setChatSelector("");
     console_->setChatLog(&chatLog_);
     console_->setChatColors(&colors_);
-    console_->setSharedSettings(&settings_);
+    console_->setSharedSettings(&settings_, &session_);
     console_->setFontSize(static_cast<int>(settings_.fontSize()));
     console_->setBoardOpener(this);
     console_->setChatPolicyLauncher(this);
@@ -175,10 +177,16 @@ void MainViewTab::updateEulaViewHidden()
     if (!chatPolicyBar_)
         return;
     const bool wasHidden = chatPolicyBar_->isHidden();
-    chatPolicyBar_->updateHidden(settings_);
+    chatPolicyBar_->updateHidden(settings_, session_);
     // The console gives the bar its band, or takes it back.
     if (chatPolicyBar_->isHidden() != wasHidden)
         animateRotation();
+}
+
+void MainViewTab::networkUnavailable()
+{
+    platform::qt::showAlert(this, localizedText("Check Network Status."),
+        localizedText("This application requires internet.  Check that you are connected."));
 }
 
 void MainViewTab::rowDoubleClicked(const std::string& chatSelector)

@@ -11,10 +11,12 @@
 #include "console/console_focus_listener.h"
 #include "console/main_view_layout.h"
 #include "console/small_board_opener.h"
+#include "console/ui/main_view_news.h"
 #include "platform/tab_controller.h"
 #include "platform/view_rect.h"
 #include "protocol/command_sender.h"
 #include "session/chat_log.h"
+#include "session/session_state.h"
 #include "settings/settings_storage.h"
 #include "settings/shared_settings.h"
 
@@ -36,6 +38,7 @@ class ConsoleView;
 
 class MainViewTab : public QWidget,
                     public platform::TabController,
+                    public MainViewNews,
                     public ConsoleFocusListener,
                     public SmallBoardOpener,
                     public ChatPolicyLauncher,
@@ -59,9 +62,10 @@ public:
         std::filesystem::path chatPolicyFile;
     };
 
-    MainViewTab(settings::SharedSettings& settings, settings::SettingsStorage& storage,
-        ChatColors& colors, session::ChatLog& chatLog, session::ChatLog& gameChatLog,
-        protocol::CommandSender& sender, Hooks hooks, QWidget* parent = nullptr);
+    MainViewTab(settings::SharedSettings& settings, const session::SessionState& session,
+        settings::SettingsStorage& storage, ChatColors& colors, session::ChatLog& chatLog,
+        session::ChatLog& gameChatLog, protocol::CommandSender& sender, Hooks hooks,
+        QWidget* parent = nullptr);
     ~MainViewTab() override;
 
     void tabAboutToShow(bool) override;
@@ -72,6 +76,12 @@ public:
     void redrawConsole();
     // The chat-policy bar follows the log-on state.
     void updateEulaViewHidden();
+
+    // The presenter's news.
+    void chatAdded() override { redrawConsole(); }
+    bool smallBoardShown() const override { return observationSlot_ != nullptr; }
+    void logOnChanged() override { updateEulaViewHidden(); }
+    void networkUnavailable() override;
 
     // Console focus.
     void rowDoubleClicked(const std::string& chatSelector) override;
@@ -112,6 +122,7 @@ private:
     void setReadingOrder();
 
     settings::SharedSettings& settings_;
+    const session::SessionState& session_;
     settings::SettingsStorage& storage_;
     ChatColors& colors_;
     session::ChatLog& chatLog_;

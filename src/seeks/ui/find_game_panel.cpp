@@ -22,9 +22,9 @@ namespace {
 } // namespace
 
 FindGamePanel::FindGamePanel(session::SeekGraphData& store, settings::SharedSettings& settings,
-    protocol::CommandSender& sender, QWidget* parent)
+    const session::SessionState& session, protocol::CommandSender& sender, QWidget* parent)
     : QWidget(parent)
-    , model_(settings.seekForm(), settings.guest(), sender)
+    , model_(settings.seekForm(), session.guest(), sender)
     , strip_(new QWidget(this))
     , segments_(new QTabBar(strip_))
     , seekView_(new SeekGraphView(store, sender, this))

@@ -9,6 +9,7 @@
 #include "protocol/command_sender.h"
 #include "seeks/find_game_panel_model.h"
 #include "session/seek_graph_data.h"
+#include "session/session_state.h"
 #include "settings/shared_settings.h"
 
 #include <QWidget>
@@ -25,9 +26,10 @@ class SeekGraphView;
 class FindGamePanel : public QWidget {
     Q_OBJECT
 public:
-    // The form edits a copy of settings.seekForm(); guest status is settings.guest() at opening.
+    // The form edits a copy of settings.seekForm(); guest status is session.guest() at opening.
     FindGamePanel(session::SeekGraphData& store, settings::SharedSettings& settings,
-        protocol::CommandSender& sender, QWidget* parent = nullptr);
+        const session::SessionState& session, protocol::CommandSender& sender,
+        QWidget* parent = nullptr);
 
     Segment viewSelected() const { return model_.viewSelected(); }
     const FindGamePanelModel& model() const { return model_; }

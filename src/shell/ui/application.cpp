@@ -1,7 +1,6 @@
 #include "shell/ui/application.h"
 
 #include "board/ui/board_tab.h"
-#include "board/ui/server_board_view.h"
 #include "chessboard/ui/board_image_cache.h"
 #include "connection/host_choice.h"
 #include "connection/server_hosts.h"
@@ -22,7 +21,6 @@
 #include "quorix/engine_book.h"
 #include "seeks/site_link.h"
 #include "seeks/ui/feed_network_fetcher.h"
-#include "session/open_games_rules.h"
 #include "settings/server_address.h"
 #include "settings/ui/settings_tab.h"
 #include "shell/connection_reset.h"
@@ -32,6 +30,7 @@
 #include "shell/ui/board_tab_screens.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/presenter.h"
+#include "shell/ui/small_boards.h"
 
 #include <QDesktopServices>
 #include <QMainWindow>
@@ -81,17 +80,20 @@ Application::Application(platform::Folders folders, platform::UserDefaults& defa
 
 Application::~Application()
 {
-    // The tabs hold the connection and the stores: the window goes first, and nothing reports to
-    // a presenter whose window is gone.
+    // The tabs hold the connection and the stores: nothing reports to the presenter any more, it
+    // goes with the window it tells, and the window goes before the rest.
     defaults_.setStorageFailureListener(nullptr);
     chatLog_.setListener(nullptr);
     gameChatLog_.setListener(nullptr);
     events_.setListener(nullptr);
     tournaments_.setListener(nullptr);
-    if (connection_)
+    if (connection_) {
+        connection_->setListener(nullptr);
+        connection_->parser().setListeners({});
         connection_->parser().games().setListener(nullptr);
-    if (presenter_)
-        presenter_->attach(nullptr);
+        connection_->parser().games().setGameStateListener(nullptr);
+    }
+    presenter_.reset();
     window_.reset();
 }
 
@@ -119,22 +121,17 @@ bool Application::applicationDidFinishLaunching()
 
 void Application::buildConnection()
 {
-    presenter_ = std::make_unique<Presenter>(
-        settings_, chatLog_, gameChatLog_, sounds_.get(), dispatcher_);
     if (!options_.network)
         options_.network = std::make_unique<platform::qt::TcpNetworkAccess>();
     connection_ = std::make_unique<connection::Connection>(*options_.network, settings_, chatLog_,
-        gameChatLog_, *presenter_, options_.connectTimeout, options_.answerWait);
+        gameChatLog_, options_.connectTimeout, options_.answerWait);
     popups_ = std::make_unique<console::ui::PopupController>(*connection_);
     popups_->setSettings(&settings_);
 
     protocol::ServerParser& parser = connection_->parser();
     parser.games().setShownGame(initialGame_);
-    parser.games().setGameStateListener(presenter_.get());
-    presenter_->setOpenGames(&parser.games());
     parser.sinks().setSoundPlayer(sounds_.get());
-    parser.setListeners(
-        { presenter_.get(), presenter_.get(), &popups_->queue(), presenter_.get() });
+    parser.setListeners({ .popups = &popups_->queue() });
     protocol::ParserContext& context = parser.context();
     context.stores.seeks = &seeks_;
     context.stores.events = &events_;
@@ -147,23 +144,30 @@ void Application::buildConnection()
 
 void Application::buildWindow()
 {
+    smallBoards_ = std::make_unique<SmallBoards>(
+        settings_, *connection_, *images_, connection_->parser().games());
     auto* logOn = new connection::ui::LogOnTab;
     logOn->setSettings(&settings_);
     logOn->setStorage(&storage_);
+    logOn->setSession(&connection_->sessionState());
     logOn->setListener(this);
 
-    auto* mainView = new console::ui::MainViewTab(settings_, storage_, chatColors_, chatLog_,
-        gameChatLog_, *connection_,
+    auto* mainView = new console::ui::MainViewTab(settings_, connection_->sessionState(), storage_,
+        chatColors_, chatLog_, gameChatLog_, *connection_,
         { .popupShowing = [this] { return popups_->isPopupShowing(); },
             .shownAddBoardMessage = [this] { return shownAddBoardMessage_; },
             .setShownAddBoardMessage = [this] { shownAddBoardMessage_ = true; },
             .examining = [this] { return currentGame().userExamines(); },
-            .makeSmallBoard = [this](QWidget* parent) { return makeSmallBoard(parent); },
+            .makeSmallBoard =
+                [this](QWidget* parent) {
+                    return smallBoards_->make(SmallBoards::Host::mainView, parent);
+                },
             .chatPolicyFile = folders_.resources / "helpatmosphere.txt" });
 
     auto* channels = new console::ui::ChannelsTab(*connection_);
     channels->updateTitle(settings_.useChannelsList());
     channels->setSettings(&settings_);
+    channels->setSessionState(&connection_->sessionState());
     channels->setChatColors(&chatColors_);
     channels->setChatLog(&chatLog_);
     channels->setTournInfo(&tournamentBot_);
@@ -172,7 +176,9 @@ void Application::buildWindow()
         .shownAddBoardMessage = [this] { return shownAddBoardMessage_; },
         .setShownAddBoardMessage = [this] { shownAddBoardMessage_ = true; },
         .openLink = [this](const QUrl& url) { openSiteLink(url.toString().toStdString()); },
-        .makeSmallBoard = [this](QWidget* parent) { return makeSmallBoard(parent); },
+        .makeSmallBoard
+        = [this](
+              QWidget* parent) { return smallBoards_->make(SmallBoards::Host::channels, parent); },
         .examining = [this] { return currentGame().userExamines(); },
     });
     chatColors_.setConsoleFont({ "Courier", settings_.fontSize() });
@@ -206,6 +212,7 @@ void Application::buildWindow()
                         folders_.resources / "helpatmosphere.txt", std::move(answer));
                 },
             .reloadChatColors = [this] { chatColors_.loadColors(); },
+            .guest = [this] { return connection_->sessionState().guest(); },
         });
 
     window_ = std::make_unique<MainWindow>(
@@ -215,22 +222,25 @@ void Application::buildWindow()
                 [this, channels] {
                     channels->setSession(connection_->session());
                     channels->setFontSize(static_cast<int>(settings_.fontSize()));
-                    if (auto* squares
-                        = qobject_cast<board::ui::ServerBoardView*>(channels->splitTabSquares())) {
-                        squares->setShownGame(smallBoardGame());
-                        squares->setBackground();
-                    }
+                    smallBoards_->showCurrentGame(SmallBoards::Host::channels);
                 },
             .importFile = [this](const std::filesystem::path& file) { return importFile(file); },
             .geometryStore = &defaults_,
             .settingsLeft = [this] { presenter_->boardSettingsChanged(); },
         });
-    presenter_->attach(window_.get());
+    presenter_ = std::make_unique<Presenter>(
+        Presenter::Screens { *window_, *logOn, *mainView, *channels, *board, *smallBoards_ },
+        settings_, connection_->sessionState(), chatLog_, gameChatLog_, sounds_.get(), dispatcher_);
+    connection_->setListener(presenter_.get());
+    protocol::ServerParser& parser = connection_->parser();
+    parser.setListeners(
+        { presenter_.get(), presenter_.get(), &popups_->queue(), presenter_.get() });
+    parser.games().setGameStateListener(presenter_.get());
+    parser.games().setListener(presenter_.get());
     chatLog_.setListener(presenter_.get());
     gameChatLog_.setListener(presenter_.get());
     events_.setListener(presenter_.get());
     tournaments_.setListener(presenter_.get());
-    connection_->parser().games().setListener(presenter_.get());
 }
 
 board::ui::BoardTab* Application::buildBoardTab()
@@ -242,6 +252,7 @@ board::ui::BoardTab* Application::buildBoardTab()
         .tournamentBot = tournamentBot_,
         .events = events_,
         .settings = settings_,
+        .session = connection_->sessionState(),
         .sender = *connection_,
         .siteHost = [this] { return connection::ServerHosts(defaults_).webHost(); },
         .helpFolder = folders_.resources / "help",
@@ -269,8 +280,8 @@ board::ui::BoardTab* Application::buildBoardTab()
         .openGames = connection_->parser().games(),
     });
     return new board::ui::BoardTab(
-        { settings_, chatLog_, gameChatLog_, *connection_, sounds_.get(), *images_,
-            connection_->parser().games(), gameList_, folders_.documents },
+        { settings_, connection_->sessionState(), chatLog_, gameChatLog_, *connection_,
+            sounds_.get(), *images_, connection_->parser().games(), gameList_, folders_.documents },
         { .popupShowing = [this] { return popups_->isPopupShowing(); },
             .connected = [this] { return connection_->connected(); },
             .showsGame =
@@ -286,6 +297,7 @@ board::ui::BoardTab* Application::buildBoardTab()
                             .gameChatLog = gameChatLog_,
                             .colors = chatColors_,
                             .settings = settings_,
+                            .session = connection_->sessionState(),
                             .storage = storage_,
                             .chatPolicyFile = folders_.resources / "helpatmosphere.txt" },
                         tab);
@@ -297,21 +309,6 @@ void Application::openSiteLink(const std::string& url) const
     // Links come from server text: only pages of the configured site reach the browser.
     if (seeks::isSiteLink(url, connection::ServerHosts(defaults_).webHost()))
         QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
-}
-
-std::shared_ptr<session::GameState> Application::smallBoardGame()
-{
-    const auto& games = connection_->parser().games();
-    return session::smallBoardGame(games.shownGame(), games.openGames());
-}
-
-QWidget* Application::makeSmallBoard(QWidget* parent)
-{
-    // Small boards take no moves and leave the sounds to the presenter.
-    auto* board = new board::ui::ServerBoardView(board::ui::ServerBoardView::Mode::Small, settings_,
-        *connection_, nullptr, *images_, parent);
-    board->setShownGame(smallBoardGame());
-    return board;
 }
 
 session::GameState& Application::currentGame()
@@ -329,8 +326,8 @@ void Application::connectClicked(
     window_->setLastSelectedTab(mainViewIndex);
     // Challenges and suggestions of the last connection cannot be answered on the new one.
     popups_->removeAllPopups();
-    resetForConnect(
-        { &settings_, &currentGame(), &seeks_, &events_, &tournaments_, &tournamentBot_ });
+    resetForConnect({ &settings_, &connection_->sessionState(), &currentGame(), &seeks_, &events_,
+        &tournaments_, &tournamentBot_ });
     mainView()->tabAboutToShow(true);
     mainView()->tabShown(true);
     connection_->parser().context().interfaceInfo = { settings_.sendILoggedOn() };

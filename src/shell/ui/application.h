@@ -60,6 +60,7 @@ namespace corvane::shell::ui {
 class BoardTabPanelFactories;
 class MainWindow;
 class Presenter;
+class SmallBoards;
 
 // The desktop's network unless a test hands another, the connect time-out and how long a
 // silent server is waited for before the user is told.
@@ -107,9 +108,6 @@ private:
     void buildConnection();
     void buildWindow();
     board::ui::BoardTab* buildBoardTab();
-    // A small observation board of the Main View or the Channels tab, showing the current game.
-    QWidget* makeSmallBoard(QWidget* parent);
-    std::shared_ptr<session::GameState> smallBoardGame();
     // Opens a link from server text in the browser when it is a page of the site.
     void openSiteLink(const std::string& url) const;
     bool importFile(const std::filesystem::path& file);
@@ -144,11 +142,13 @@ private:
     std::unique_ptr<chessboard::ui::BoardImageCache> images_;
     std::unique_ptr<seeks::ui::FeedNetworkFetcher> feedNetwork_;
     seeks::ui::VideoThumbnailCache thumbnails_;
-    std::unique_ptr<Presenter> presenter_;
     std::unique_ptr<connection::Connection> connection_;
     std::unique_ptr<console::ui::PopupController> popups_;
     std::unique_ptr<BoardTabPanelFactories> panelFactories_;
+    std::unique_ptr<SmallBoards> smallBoards_;
     std::unique_ptr<MainWindow> window_;
+    // Made with the window, whose tabs it tells; goes before it.
+    std::unique_ptr<Presenter> presenter_;
     bool shownAddBoardMessage_ = false;
 };
 

@@ -29,7 +29,7 @@ BoardTabConsoleScreens::BoardTabConsoleScreens(
     console_->setChatSelector("");
     console_->setChatLog(&services_.gameChatLog);
     console_->setChatColors(&services_.colors);
-    console_->setSharedSettings(&services_.settings);
+    console_->setSharedSettings(&services_.settings, &services_.session);
     console_->setGame(true);
     console_->setGestures(console::ui::ConsoleView::longPress);
     console_->setChatPolicyLauncher(this);
@@ -74,8 +74,8 @@ void BoardTabConsoleScreens::setInputBox(QWidget* box)
 void BoardTabConsoleScreens::updateChatPolicyNotice()
 {
     // Only over the console: the analysis panel in its place has no chat to explain.
-    notice_->setVisible(
-        console::ui::ChatPolicyBar::shownFor(services_.settings) && !console_->isHidden());
+    notice_->setVisible(console::ui::ChatPolicyBar::shownFor(services_.settings, services_.session)
+        && !console_->isHidden());
 }
 
 void BoardTabConsoleScreens::askToClearChat(std::function<void()> clear)

@@ -11,6 +11,7 @@
 #include "console/chat_policy_listeners.h"
 #include "protocol/command_sender.h"
 #include "session/chat_log.h"
+#include "session/session_state.h"
 #include "settings/settings_storage.h"
 #include "settings/shared_settings.h"
 
@@ -34,6 +35,7 @@ struct BoardTabConsoleServices {
     session::ChatLog& gameChatLog;
     console::ChatColors& colors;
     settings::SharedSettings& settings;
+    const session::SessionState& session;
     settings::SettingsStorage& storage;
     // The server's chat policy, shown in the agreement.
     std::filesystem::path chatPolicyFile;

@@ -9,12 +9,23 @@
 #include "seeks/ui/tournament_join_view.h"
 #include "seeks/ui/video_list_view.h"
 
+#include <QPointer>
+
 namespace corvane::shell::ui {
 
 namespace {
 
     // The help page of the Board tab.
     constexpr int kBoardHelp = 1;
+
+    // The panel reads its store again while it lives.
+    template <typename Panel> std::function<void()> reloadOf(Panel* panel)
+    {
+        return [panel = QPointer<Panel>(panel)] {
+            if (panel)
+                panel->reload();
+        };
+    }
 
 } // namespace
 
@@ -24,12 +35,14 @@ board::ui::LobbyScreens makeBoardTabScreens(const BoardTabScreenServices& s)
     using CloseWithRequest = board::ui::LobbyScreens::CloseWithRequest;
     board::ui::LobbyScreens screens;
     screens.makeFindGame = [s](QWidget* parent, Close close) -> QWidget* {
-        auto* panel = new seeks::ui::FindGamePanel(s.seeks, s.settings, s.sender, parent);
+        auto* panel
+            = new seeks::ui::FindGamePanel(s.seeks, s.settings, s.session, s.sender, parent);
         panel->setConnected(s.connected && s.connected());
         QObject::connect(panel, &seeks::ui::FindGamePanel::closeRequested, panel, close);
         return panel;
     };
-    screens.makeTournaments = [s](QWidget* parent, Close close) -> QWidget* {
+    using ListScreen = board::ui::LobbyScreens::ListScreen;
+    screens.makeTournaments = [s](QWidget* parent, Close close) -> ListScreen {
         auto* panel = new seeks::ui::TournamentJoinView(
             s.tournaments, s.tournamentBot, s.sender, s.siteHost(), parent);
         panel->setOnClose(std::move(close));
@@ -37,12 +50,12 @@ board::ui::LobbyScreens makeBoardTabScreens(const BoardTabScreenServices& s)
         panel->setOpenLink(s.openLink);
         panel->setPopupShowing(s.popupShowing);
         panel->reload();
-        return panel;
+        return { panel, reloadOf(panel) };
     };
-    screens.makeTopGames = [s](QWidget* parent, bool guest, CloseWithRequest close) -> QWidget* {
+    screens.makeTopGames = [s](QWidget* parent, bool guest, CloseWithRequest close) -> ListScreen {
         auto* panel = new seeks::ui::TopGamesView(s.events, &s.settings, guest, s.sender, parent);
         panel->setOnClose(std::move(close));
-        return panel;
+        return { panel, reloadOf(panel) };
     };
     screens.makePlayBots = [s](QWidget* parent, bool guest, Close close) -> QWidget* {
         auto* panel = new seeks::ui::PlayBotsView(guest, s.sender, parent);

@@ -11,6 +11,7 @@
 #include "seeks/ui/video_thumbnail_cache.h"
 #include "session/event_list.h"
 #include "session/seek_graph_data.h"
+#include "session/session_state.h"
 #include "session/tournament_bot_info.h"
 #include "session/tournament_list.h"
 #include "settings/shared_settings.h"
@@ -28,6 +29,7 @@ struct BoardTabScreenServices {
     session::TournamentBotInfo& tournamentBot;
     session::EventList& events;
     settings::SharedSettings& settings;
+    const session::SessionState& session;
     protocol::CommandSender& sender;
     // The site's host as the settings name it when a screen opens.
     std::function<std::string()> siteHost;

@@ -258,6 +258,15 @@ void MainWindow::bringBoardTabForward()
     tabs_.board->tabShown(true);
 }
 
+void MainWindow::returnToLogOn()
+{
+    selectTab(reConnectIndex);
+    lastSelectedTab_ = reConnectIndex;
+    tabs_.mainView->tabAboutToHide(true);
+    tabs_.mainView->tabHidden(true);
+    tabs_.logOn->tabShown(true);
+}
+
 void MainWindow::applicationHandleOpenURL(const QUrl& url)
 {
     if (!url.isLocalFile())

@@ -10,6 +10,7 @@
 
 #include "platform/user_defaults.h"
 #include "shell/tab_switch.h"
+#include "shell/ui/shown_tab.h"
 
 #include <QFont>
 #include <QObject>
@@ -42,7 +43,7 @@ class SettingsTab;
 
 namespace corvane::shell::ui {
 
-class MainWindow : public QObject, private TabSwitchHost {
+class MainWindow : public QObject, public ShownTab, private TabSwitchHost {
     Q_OBJECT
 public:
     struct Tabs {
@@ -80,12 +81,15 @@ public:
     void tabBarControllerDidSelectViewController(int index);
     // Selects a tab from code: no tab calls are made; the caller makes those it needs.
     void selectTab(int index);
-    int getCurrentTab() const;
+    int getCurrentTab() const override;
     int lastSelectedTab() const { return lastSelectedTab_; }
     void setLastSelectedTab(int index) { lastSelectedTab_ = index; }
     // The user's own game started: unless the Board tab is shown, the shown tab is remembered as
     // the last selected one, and the Board tab is selected, prepared and told it appeared.
-    void bringBoardTabForward();
+    void bringBoardTabForward() override;
+    // The server refused the log-on: the Re-Connect tab is selected and told it appeared, and
+    // the Main View is told here that it disappeared, so the next switch tells it nothing.
+    void returnToLogOn() override;
 
     // A file handed to the program (command line or file-open event): imported, then the Board
     // tab offers it. A URL that is not a local file is ignored.

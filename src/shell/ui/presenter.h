@@ -1,13 +1,19 @@
-// The presenter: it hears what the stores, the parser and the connection report and turns it
-// into redraws, sounds and tab changes according to what is on screen. When the Main View is
-// shown its console redraws after chat enters the main log; when the Channels tab is shown, its
-// consoles do; the Board tab's console follows the game chat log. Every board follows the games:
-// the Board tab's board shows the registry's shown game and the small boards of the Main View and
-// the Channels tab show it too; the Board tab's open lists reload when their stores change. It also
-// answers the parser's one question about the screen. Main thread only.
+// The presenter: it hears what the stores, the parser and the connection report and decides
+// whom to tell according to what is on screen, through the small interface each tab offers. When
+// the Main View is shown its console redraws after chat enters the main log; when the Channels tab
+// is shown, its consoles do; the Board tab's console follows the game chat log. Every board
+// follows the games: the Board tab's board shows the registry's shown game and the small boards
+// of the Main View and the Channels tab show it too; the Board tab's open lists reload when their
+// stores change. It plays the move sounds, and it answers the parser's one question about the
+// screen. It is made with the window and its tabs and lives no longer than they do. Main thread
+// only.
 #pragma once
 
+#include "board/ui/board_tab_news.h"
 #include "connection/connection.h"
+#include "connection/ui/log_on_tab_news.h"
+#include "console/ui/chat_tab_news.h"
+#include "console/ui/main_view_news.h"
 #include "platform/dispatch.h"
 #include "platform/sound_player.h"
 #include "protocol/game_events_listener.h"
@@ -18,22 +24,16 @@
 #include "session/game_state.h"
 #include "session/game_state_listener.h"
 #include "session/open_games_listener.h"
-#include "session/open_games_registry.h"
+#include "session/session_state.h"
 #include "session/tournament_list.h"
 #include "settings/shared_settings.h"
+#include "shell/ui/shown_tab.h"
 
-#include <vector>
-
-namespace corvane::board::ui {
-class ServerBoardView;
-}
-namespace corvane::openings::ui {
-class AnalysisPanel;
-}
+#include <memory>
 
 namespace corvane::shell::ui {
 
-class MainWindow;
+class SmallBoards;
 
 class Presenter : public protocol::GameEventsListener,
                   public protocol::LogOnListener,
@@ -45,14 +45,20 @@ class Presenter : public protocol::GameEventsListener,
                   public session::TournamentListListener,
                   public connection::ConnectionListener {
 public:
-    Presenter(settings::SharedSettings& settings, const session::ChatLog& chatLog,
+    // The window, which says which tab is shown, and what the presenter tells; all outlive it.
+    struct Screens {
+        ShownTab& window;
+        connection::ui::LogOnTabNews& logOn;
+        console::ui::MainViewNews& mainView;
+        console::ui::ChatTabNews& channels;
+        board::ui::BoardTabNews& board;
+        SmallBoards& smallBoards;
+    };
+
+    Presenter(Screens screens, const settings::SharedSettings& settings,
+        const session::SessionState& session, const session::ChatLog& chatLog,
         const session::ChatLog& gameChatLog, platform::SoundPlayer* sounds,
         platform::Dispatcher& mainQueue);
-
-    // The window whose tabs it redraws; until then (and after null) reports change nothing.
-    void attach(MainWindow* window) { window_ = window; }
-    // The open games, which tell the small boards which game to show; not owned.
-    void setOpenGames(const session::OpenGamesRegistry* games) { openGames_ = games; }
 
     // Chat logs.
     void chatAdded(const session::ChatLog& log, std::string_view type) override;
@@ -96,25 +102,17 @@ public:
 
 private:
     bool shown(int tab) const;
-    board::ui::ServerBoardView* tabBoard() const;
-    // The Board tab's engine analysis panel, while it has one.
-    openings::ui::AnalysisPanel* analysisPanel() const;
-    std::vector<board::ui::ServerBoardView*> smallBoards() const;
-    void refreshSmallBoards(const std::shared_ptr<session::GameState>& game);
-    // The Board tab's board and the small boards take the server's news of the current game.
-    void currentGameUpdated(bool current, bool transition);
     void playMoveSound();
 
-    std::shared_ptr<session::GameState> smallBoardGame(
-        const std::shared_ptr<session::GameState>& current) const;
-
-    MainWindow* window_ = nullptr;
-    const session::OpenGamesRegistry* openGames_ = nullptr;
-    settings::SharedSettings& settings_;
+    Screens screens_;
+    const settings::SharedSettings& settings_;
+    const session::SessionState& session_;
     const session::ChatLog& chatLog_;
     const session::ChatLog& gameChatLog_;
     platform::SoundPlayer* sounds_;
     platform::Dispatcher& mainQueue_;
+    // Work posted to the main queue runs only while the presenter, and so its tabs, are there.
+    std::shared_ptr<Presenter*> self_;
 };
 
 } // namespace corvane::shell::ui

@@ -99,10 +99,10 @@ namespace {
 
     TEST_F(BoardTabOverlaysTest, FindAGameLeavesTheStoredRatedPreferenceAlone)
     {
-        settings.setWhoAmI("guestroom");
+        sessionState.setWhoAmI("guestroom");
         overlays().addPlaceSeekView();
         EXPECT_TRUE(settings.seekForm().rated()) << "a member named guestroom";
-        settings.setGuest(true);
+        sessionState.setGuest(true);
         overlays().addPlaceSeekView();
         EXPECT_TRUE(settings.seekForm().rated()) << "a guest's log-on keeps a member's preference";
         EXPECT_EQ(made["find a game"], 2);
@@ -113,10 +113,10 @@ namespace {
 
     TEST_F(BoardTabOverlaysTest, BotsListFollowsTheGuestFlag)
     {
-        settings.setWhoAmI("guest1234");
+        sessionState.setWhoAmI("guest1234");
         overlays().addPlayBotsView();
         EXPECT_EQ(made["bots"], 1) << "the handle's spelling does not make a guest";
-        settings.setGuest(true);
+        sessionState.setGuest(true);
         overlays().addPlayBotsView();
         EXPECT_EQ(made["guest bots"], 1);
     }

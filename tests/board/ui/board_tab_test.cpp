@@ -78,7 +78,7 @@ namespace {
 
     TEST_F(BoardTabTest, IdleMemberExaminesTheLastGame)
     {
-        settings.setWhoAmI("knightrider");
+        sessionState.setWhoAmI("knightrider");
         show(openGame("7", "1", "0"));
         openActions();
         EXPECT_TRUE(menuTitles().contains("Examine Mode"));
@@ -100,7 +100,7 @@ namespace {
 
     TEST_F(BoardTabTest, GuestSeesTheLogFileWhenItExists)
     {
-        settings.setGuest(true);
+        sessionState.setGuest(true);
         openOptions();
         EXPECT_FALSE(menuTitles().contains("Open Log File"));
         std::ofstream(documents / std::string(kGuestLogFile)) << "[Event \"x\"]\n";
@@ -370,6 +370,52 @@ namespace {
         EXPECT_TRUE(tab->engineButton()->isHidden()) << "not while the user plays";
     }
 
+    TEST_F(BoardTabTest, TheAnalysisPanelHearsTheShownGameAndMovesTheUserDoesNotPlay)
+    {
+        const auto game = openGame("5", "0");
+        show(game);
+        tab->clickedEngineButton();
+        ASSERT_FALSE(analysis.isNull());
+        struct Row {
+            const char* name;
+            bool current;
+            bool analysable;
+            int moves;
+        };
+        const std::vector<Row> rows {
+            { "a move of the shown game", true, true, 1 },
+            { "a board line of the user's own move", true, false, 0 },
+            { "news of another game", false, true, 0 },
+        };
+        for (const Row& row : rows) {
+            const int before = analysis->movesTaken;
+            tab->positionChanged(row.current, row.analysable);
+            EXPECT_EQ(analysis->movesTaken - before, row.moves) << row.name;
+        }
+        tab->showGame(game);
+        EXPECT_EQ(analysis->gamesShown, 1) << "the game shown anew goes to the engine whole";
+    }
+
+    TEST_F(BoardTabTest, AChangedStoreReloadsOnlyItsOpenListScreen)
+    {
+        tab->eventListChanged();
+        tab->tournamentListChanged();
+        EXPECT_TRUE(reloads.empty()) << "nothing open, nothing to reload";
+        tab->overlays().addTopGamesView();
+        tab->eventListChanged();
+        tab->tournamentListChanged();
+        EXPECT_EQ(reloads, (std::map<std::string, int> { { "top games", 1 } }));
+        tab->overlays().addTournamentJoinView();
+        tab->tournamentListChanged();
+        EXPECT_EQ(reloads["tournaments"], 1);
+        tab->overlays().removeTopGamesView({});
+        tab->eventListChanged();
+        EXPECT_EQ(reloads["top games"], 1) << "a closed panel reads nothing";
+        EXPECT_FALSE(tab->gameListShown());
+        tab->overlays().addGameListView("history");
+        EXPECT_TRUE(tab->gameListShown()) << "list rows go to the open game list";
+    }
+
     TEST_F(BoardTabTest, LeavingTheTabStopsThePlayScreenAndClosesTheGameList)
     {
         openOptions();
@@ -411,18 +457,18 @@ namespace {
     {
         tab->tabShown(true);
         EXPECT_TRUE(tab->helpButton()->isHidden());
-        settings.setFullyLoggedOn(true);
+        sessionState.setFullyLoggedOn(true);
         tab->tabShown(true);
         EXPECT_FALSE(tab->helpButton()->isHidden());
         EXPECT_FALSE(tab->videosButton()->isHidden());
-        settings.setGuest(true);
+        sessionState.setGuest(true);
         tab->tabShown(true);
         EXPECT_TRUE(tab->videosButton()->isHidden());
     }
 
     TEST_F(BoardTabTest, EveryControlIsNamedAndReachedWithTab)
     {
-        settings.setFullyLoggedOn(true);
+        sessionState.setFullyLoggedOn(true);
         openGame("1", "0");
         show(openGame("2", "0"));
         tab->tabShown(true);

@@ -30,6 +30,8 @@ namespace {
     };
 
     struct SessionFixture : ::testing::Test {
+        SessionFixture() { session.setListener(&listener); }
+
         platform::qt::TcpNetworkAccess network;
         session::ChatLog chatLog;
         session::ChatLog gameChatLog;
@@ -37,7 +39,7 @@ namespace {
         Listener listener;
         int& alerts = listener.alerts;
         int& loggedOff = listener.loggedOffCount;
-        Connection session { network, settings, chatLog, gameChatLog, listener, 2s };
+        Connection session { network, settings, chatLog, gameChatLog, 2s };
         platform::MemoryUserDefaults defaults;
 
         // Main host and plain domain lead nowhere unless a row points one at the fake server.
@@ -108,14 +110,14 @@ namespace {
         FakeDazServer server({ { Step::Kind::ExpectLine, "" } }, 64);
         const auto port = server.start();
         const auto hosts = hostsWith(ServerHosts::plainPortKey, port);
-        settings.setLoggedOn(true);
+        session.sessionState().setLoggedOn(true);
         session.logOn(chooseHost("g", false, hosts), protocol::guestLogOnLines());
         ASSERT_TRUE(QTest::qWaitFor([&] { return loggedOff == 1; }, 10000));
         server.join();
         EXPECT_EQ(statusLines(),
             (Lines { "trying to connect to 127.0.0.1 on port " + std::to_string(port) + "\n",
                 "done runnning connect\n", "connection closed by the server\n" }));
-        EXPECT_FALSE(settings.loggedOn());
+        EXPECT_FALSE(session.sessionState().loggedOn());
     }
 
     TEST_F(SessionFixture, UnreachableServerGivesTheAlertAndSendsNothing)

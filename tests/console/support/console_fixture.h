@@ -5,6 +5,7 @@
 #include "console/chat_colors.h"
 #include "platform/user_defaults.h"
 #include "session/chat_log.h"
+#include "session/session_state.h"
 #include "settings/shared_settings.h"
 
 #include <optional>
@@ -34,6 +35,7 @@ struct ConsoleFixture {
 
     platform::MemoryUserDefaults defaults;
     settings::SharedSettings settings;
+    session::SessionState sessionState;
     console::ChatColors manager { defaults };
     session::ChatLog log;
 };

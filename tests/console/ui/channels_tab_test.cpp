@@ -50,6 +50,7 @@ namespace {
         ChannelsTabTest()
         {
             tab.setSettings(&settings);
+            tab.setSessionState(&sessionState);
             tab.setChatColors(&manager);
             tab.setChatLog(&log);
             tab.setSession(1);

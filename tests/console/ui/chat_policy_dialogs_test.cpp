@@ -183,10 +183,11 @@ namespace {
         };
         for (const auto& row : rows) {
             settings::SharedSettings settings;
-            settings.setLoggedOn(row.loggedOn);
+            session::SessionState session;
+            session.setLoggedOn(row.loggedOn);
             settings.setAgreedToEula(row.agreed);
-            settings.setGuest(row.guest);
-            EXPECT_EQ(ChatPolicyBar::shownFor(settings), row.shown) << row.name;
+            session.setGuest(row.guest);
+            EXPECT_EQ(ChatPolicyBar::shownFor(settings, session), row.shown) << row.name;
         }
     }
 

@@ -18,12 +18,14 @@ namespace {
     struct CommandLineTest : ::testing::Test {
         QWidget view;
         settings::SharedSettings settings;
+        session::SessionState sessionState;
         session::ChatLog chatLog;
         corvane::testing::RecordingSender sender;
         std::vector<std::string>& sent = sender.writes;
         bool& connected = sender.connected;
         bool examining = false;
-        CommandLine line { &view, settings, chatLog, sender, [this] { return examining; } };
+        CommandLine line { &view, settings, sessionState, chatLog, sender,
+            [this] { return examining; } };
 
         void type(const QString& text)
         {
@@ -91,7 +93,7 @@ namespace {
 
     TEST_F(CommandLineTest, TellerEntryShowsJustTheName)
     {
-        settings.setLastTeller("bob");
+        sessionState.setLastTeller("bob");
         line.launchSendTextMenu();
         line.choosePrefix(1);
         EXPECT_EQ(line.sendTextPrompt()->text(), "bob");

@@ -267,7 +267,7 @@ namespace {
     TEST_F(ConsoleViewTest, BoardConsoleNameMenuIsShorter)
     {
         view.setGame(true);
-        view.setSharedSettings(&settings);
+        view.setSharedSettings(&settings, &sessionState);
         add({ { "Anna whispers: hi\n", "server_text" } });
         view.buildFrames();
         view.doLongTouch(atRow(0, 1));

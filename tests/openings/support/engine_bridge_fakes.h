@@ -10,9 +10,9 @@
 #include "platform/timer.h"
 #include "rules/position.h"
 #include "session/game_state.h"
+#include "support/queued_dispatcher.h"
 
 #include <chrono>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -60,20 +60,7 @@ public:
     xboard::EngineFiles launchedWith;
 };
 
-class QueuedDispatcher : public platform::Dispatcher {
-public:
-    void postToMain(std::function<void()> work) override { main.push_back(std::move(work)); }
-    void postToBackground(std::function<void()> work) override { main.push_back(std::move(work)); }
-    void runAll()
-    {
-        while (!main.empty()) {
-            auto work = std::move(main.front());
-            main.pop_front();
-            work();
-        }
-    }
-    std::deque<std::function<void()>> main;
-};
+using corvane::testing::QueuedDispatcher;
 
 class RecordingDisplay : public AnalysisDisplay {
 public:

@@ -61,7 +61,7 @@ bool RecordingSocket::write(std::string_view bytes)
 }
 
 Session::Session(std::filesystem::path documents)
-    : parser(settings, chatLog, gameChatLog, sender)
+    : parser(settings, sessionState, chatLog, gameChatLog, sender)
 {
     protocol::ParserContext& c = parser.context();
     parser.setListeners({ &screens, &screens, &screens, &screens });
@@ -81,8 +81,8 @@ Session::Session(std::filesystem::path documents)
     };
     parser.sinks().setSoundPlayer(&screens);
     // What the connection resets at every connect.
-    settings.setReceivingNotify(false);
-    settings.setFullyLoggedOn(false);
+    sessionState.setReceivingNotify(false);
+    sessionState.setFullyLoggedOn(false);
 }
 
 void Session::runThroughServer(

@@ -114,6 +114,7 @@ public:
     std::vector<LogEntry> gameLog() const;
 
     settings::SharedSettings settings;
+    session::SessionState sessionState;
     session::ChatLog chatLog;
     session::ChatLog gameChatLog;
     SocketSender sender;

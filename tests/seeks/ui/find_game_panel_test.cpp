@@ -31,7 +31,7 @@ namespace {
         // A new panel each time, as the Board tab opens one.
         FindGamePanel& open()
         {
-            panel_ = std::make_unique<FindGamePanel>(store_, settings_, sender_);
+            panel_ = std::make_unique<FindGamePanel>(store_, settings_, session_, sender_);
             panel_->resize(800, 600);
             panel_->show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(panel_.get()));
@@ -48,6 +48,7 @@ namespace {
 
         session::SeekGraphData store_;
         settings::SharedSettings settings_;
+        session::SessionState session_;
         RecordingSender sender_;
         std::unique_ptr<FindGamePanel> panel_;
         std::unique_ptr<QSignalSpy> closes_;
@@ -97,7 +98,7 @@ namespace {
 
     TEST_F(FindGamePanelTest, GuestPostsUnratedAndKeepsTheStoredPreference)
     {
-        settings_.setGuest(true);
+        session_.setGuest(true);
         auto& panel = open();
         EXPECT_FALSE(panel.form()->ratedSwitch()->isChecked());
         EXPECT_FALSE(panel.form()->ratedSwitch()->isEnabled());
@@ -108,7 +109,7 @@ namespace {
 
     TEST_F(FindGamePanelTest, GuestStatusIsTheServersNotTheName)
     {
-        settings_.setWhoAmI("guestABCD");
+        session_.setWhoAmI("guestABCD");
         auto& panel = open();
         EXPECT_TRUE(panel.form()->ratedSwitch()->isEnabled());
         QTest::mousePress(panel.done(), Qt::LeftButton);
@@ -240,7 +241,7 @@ namespace {
 
     TEST_F(FindGamePanelTest, GuestSeesTheNoticeThatDoesNothing)
     {
-        settings_.setGuest(true);
+        session_.setGuest(true);
         settings_.seekForm().setSeekViewChoice(2);
         auto& panel = open();
         ASSERT_EQ(panel.poolList()->rowCount(), 2);
@@ -322,7 +323,7 @@ namespace {
         host.resize(900, 700);
         auto* behind = new QPushButton(QStringLiteral("Behind"), &host);
         behind->setGeometry(0, 650, 100, 40);
-        auto* panel = new FindGamePanel(store_, settings_, sender_, &host);
+        auto* panel = new FindGamePanel(store_, settings_, session_, sender_, &host);
         panel->setGeometry(0, 0, 800, 600);
         host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));

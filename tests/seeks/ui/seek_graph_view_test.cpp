@@ -33,7 +33,7 @@ namespace {
     class SeekGraphViewTest : public ::testing::Test {
     protected:
         SeekGraphViewTest()
-            : parser_(settings_, chatLog_, gameChatLog_, parserSender_)
+            : parser_(settings_, sessionState_, chatLog_, gameChatLog_, parserSender_)
         {
             parser_.context().stores.seeks = &store_;
             view_.resize(740, 450);
@@ -56,6 +56,7 @@ namespace {
         }
 
         settings::SharedSettings settings_;
+        session::SessionState sessionState_;
         session::ChatLog chatLog_;
         session::ChatLog gameChatLog_;
         RecordingSender parserSender_;

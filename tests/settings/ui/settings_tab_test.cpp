@@ -49,6 +49,7 @@ namespace {
                 answerPolicy = std::move(answer);
             };
             hooks.reloadChatColors = [this] { calls.push_back("reloadChatColors"); };
+            hooks.guest = [this] { return guest; };
             tab = std::make_unique<SettingsTab>(
                 settings, storage, defaults, screenSaver, std::move(hooks));
             tab->setLinkOpener([this](const QUrl& url) { opened.push_back(url.toString()); });
@@ -83,6 +84,7 @@ namespace {
         SettingsStorage storage { defaults, settings };
         platform::MemoryScreenSaverInhibitor screenSaver;
         std::vector<std::string> calls;
+        bool guest = false;
         std::vector<QString> opened;
         std::function<void(bool)> answerPolicy;
         std::unique_ptr<SettingsTab> tab;
@@ -193,13 +195,13 @@ namespace {
 
     TEST_F(SettingsTabTest, AGuestTurningLockChatOnSeesItReturnToOff)
     {
-        settings.setGuest(true);
+        guest = true;
         tab->tabShown(true);
         auto* lock = control<QCheckBox>(Id::LockChat);
         EXPECT_FALSE(lock->isChecked());
         actions(lock)->doAction(QAccessibleActionInterface::toggleAction());
         EXPECT_FALSE(lock->isChecked());
-        EXPECT_FALSE(settings.lockChat());
+        EXPECT_FALSE(settings.lockChat(guest));
     }
 
     TEST_F(SettingsTabTest, AMemberUnlockingChatGoesThroughTheDialog)

@@ -342,7 +342,7 @@ namespace {
             if (button->text() == "Agree")
                 button->click();
         }
-        EXPECT_FALSE(app_->settings()->lockChat());
+        EXPECT_FALSE(app_->settings()->lockChat(app_->connection().sessionState().guest()));
         EXPECT_FALSE(tab()->chatPolicyNotice()->isVisible());
         EXPECT_EQ(tab()->console()->y(), noticeTop) << "the console takes the notice's place back";
 

@@ -152,7 +152,7 @@ namespace {
         EXPECT_EQ(shownTab(), mainViewIndex);
 
         ASSERT_TRUE(QTest::qWaitFor([&] { return main()->chatPolicyBar()->isVisible(); }, 10000));
-        EXPECT_EQ(listener_->settings()->whoAmI(), "bob");
+        EXPECT_EQ(listener_->connection().sessionState().whoAmI(), "bob");
         EXPECT_TRUE(credentials_->contains("Username"));
         EXPECT_TRUE(credentials_->contains("Password"));
 
@@ -165,7 +165,8 @@ namespace {
             if (button->text() == "Block")
                 button->click();
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !listener_->settings()->loggedOn(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !listener_->connection().sessionState().loggedOn(); }, 10000));
         server.join();
         EXPECT_FALSE(server.timedOut());
         const auto lines = server.receivedLines();
@@ -223,7 +224,8 @@ namespace {
                 form()->connectToDAZ()->click();
             }
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return listener_->settings()->whoAmI() == row.whoAmI; }, 10000))
+                [&] { return listener_->connection().sessionState().whoAmI() == row.whoAmI; },
+                10000))
                 << row.name;
             EXPECT_FALSE(main()->chatPolicyBar()->isVisible()) << row.name;
             finish(server, row.lines.size());
@@ -350,15 +352,14 @@ namespace {
     TEST_F(LogOnTest, AgreeingHidesThePolicyBarAndIsStored)
     {
         launch();
-        auto* settings = listener_->settings();
-        settings->setLoggedOn(true);
+        listener_->connection().sessionState().setLoggedOn(true);
         main()->updateEulaViewHidden();
         EXPECT_FALSE(main()->chatPolicyBar()->isHidden());
         main()->agreeToEula();
         EXPECT_TRUE(main()->chatPolicyBar()->isHidden());
         settings::SharedSettings reloaded;
         settings::SettingsStorage(defaults_, reloaded).loadAllSettings();
-        EXPECT_FALSE(reloaded.lockChat());
+        EXPECT_FALSE(reloaded.lockChat(false));
     }
 
     // The bar stands in a band of its own over the console, covering no row, and Tab reaches it
@@ -368,7 +369,7 @@ namespace {
         launch();
         listener_->window()->resize(1024, 768);
         listener_->window()->show();
-        listener_->settings()->setLoggedOn(true);
+        listener_->connection().sessionState().setLoggedOn(true);
         listener_->tabWidget()->setCurrentIndex(mainViewIndex);
         main()->updateEulaViewHidden();
         ASSERT_TRUE(QTest::qWaitFor([&] { return main()->chatPolicyBar()->isVisible(); }));

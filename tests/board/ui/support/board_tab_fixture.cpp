@@ -43,6 +43,16 @@ namespace {
             if (screen_)
                 ++screen_->laidOut;
         }
+        void gameShown() override
+        {
+            if (screen_)
+                ++screen_->gamesShown;
+        }
+        void gameMoved() override
+        {
+            if (screen_)
+                ++screen_->movesTaken;
+        }
 
     private:
         QPointer<FakePanel> screen_;
@@ -77,7 +87,7 @@ BoardTabFixture::BoardTabFixture()
         / ("corvane-board-tab-" + std::to_string(std::random_device {}())))
 {
     std::filesystem::create_directories(documents);
-    settings.setWhoAmI("abc");
+    sessionState.setWhoAmI("abc");
     settings.setBoardBackground(1);
     ui::LobbyScreens lobby;
     lobby.makeFindGame = [this](QWidget* parent, ui::LobbyScreens::Close close) {
@@ -85,11 +95,13 @@ BoardTabFixture::BoardTabFixture()
         return plainScreen(parent, made, "find a game");
     };
     lobby.makeTournaments = [this](QWidget* parent, ui::LobbyScreens::Close) {
-        return plainScreen(parent, made, "tournaments");
+        return ui::LobbyScreens::ListScreen { plainScreen(parent, made, "tournaments"),
+            [this] { ++reloads["tournaments"]; } };
     };
     lobby.makeTopGames = [this](QWidget* parent, bool, ui::LobbyScreens::CloseWithRequest close) {
         closeTopGames = std::move(close);
-        return plainScreen(parent, made, "top games");
+        return ui::LobbyScreens::ListScreen { plainScreen(parent, made, "top games"),
+            [this] { ++reloads["top games"]; } };
     };
     lobby.makePlayBots = [this](QWidget* parent, bool guest, ui::LobbyScreens::Close) {
         return plainScreen(parent, made, guest ? "guest bots" : "bots");
@@ -109,8 +121,8 @@ BoardTabFixture::BoardTabFixture()
         return std::make_unique<CountingPanel>(analysis.data());
     };
     tab = std::make_unique<ui::BoardTab>(
-        ui::BoardTabServices { settings, chatLog, gameChatLog, sender, nullptr, images, registry,
-            gameList, documents },
+        ui::BoardTabServices { settings, sessionState, chatLog, gameChatLog, sender, nullptr,
+            images, registry, gameList, documents },
         ui::BoardTabHooks { .popupShowing = [this] { return popupShowing; },
             .connected = [this] { return connected; },
             .showsGame

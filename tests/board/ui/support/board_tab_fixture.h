@@ -31,6 +31,8 @@ public:
     int appeared = 0;
     int disappeared = 0;
     int laidOut = 0;
+    int gamesShown = 0;
+    int movesTaken = 0;
 };
 
 // The console subsystem's part: two plain widgets, counting redraws and clear questions.
@@ -79,6 +81,7 @@ public:
     void choose(const QString& title);
 
     settings::SharedSettings settings;
+    session::SessionState sessionState;
     platform::MemoryUserDefaults defaults;
     session::ChatLog chatLog;
     session::ChatLog gameChatLog;
@@ -93,6 +96,8 @@ public:
 
     // What the fake screens saw: how often each was made, and the last close callbacks.
     std::map<std::string, int> made;
+    // How often each list screen was told to read its store again.
+    std::map<std::string, int> reloads;
     std::function<void()> closeFindGame;
     std::function<void(const std::string&)> closeTopGames;
     QPointer<FakePanel> explorer;

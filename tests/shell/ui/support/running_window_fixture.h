@@ -94,7 +94,8 @@ protected:
         form->nameButton()->setText("bob");
         form->passwordButton()->setText("secret");
         form->connectToDAZ()->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return app_->settings()->fullyLoggedOn(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return app_->connection().sessionState().fullyLoggedOn(); }, 10000));
     }
 
     // A command typed on the Board tab and entered.
