@@ -30,8 +30,9 @@ namespace {
         for (std::size_t i = 0; i < reports.size(); ++i) {
             EXPECT_EQ(reports[i].depth, static_cast<int>(i) + 1);
             EXPECT_GE(reports[i].pvLength, 1);
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_GE(reports[i].nodes, reports[i - 1].nodes);
+            }
         }
         EXPECT_EQ(result.outcome, EngineOutcome::move);
         EXPECT_EQ(result.last.depth, 4);

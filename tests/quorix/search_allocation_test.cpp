@@ -1,56 +1,9 @@
 // The searches allocate nothing: global operator new is counted while fixed-depth searches of
 // every variant run.
+#include "quorix/support/counted_allocation.h"
 #include "quorix/support/search_setup.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<bool> counting { false };
-std::atomic<long> allocations { 0 };
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    if (counting.load(std::memory_order_relaxed))
-        allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    if (counting.load(std::memory_order_relaxed))
-        allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept
-{
-    return operator new(size, tag);
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace corvane::quorix {
 namespace {
@@ -75,11 +28,9 @@ namespace {
         };
         for (const Row& row : rows) {
             auto prepared = testing::prepareSearch(row.variant, row.fen, 5);
-            allocations = 0;
-            counting = true;
+            testing::startCountingAllocations();
             const SearchResult result = prepared.engine->search(prepared.limits);
-            counting = false;
-            EXPECT_EQ(allocations.load(), 0) << static_cast<int>(row.variant);
+            EXPECT_EQ(testing::stopCountingAllocations(), 0) << static_cast<int>(row.variant);
             EXPECT_GT(result.nodes, 0);
         }
     }
