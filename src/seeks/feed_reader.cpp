@@ -55,7 +55,7 @@ namespace {
                 return false;
             if (isItem(token.name)) {
                 finishRecord();
-                current_.emplace();
+                current_ = FeedRecord {};
             }
             OpenElement element { token.name, false, {} };
             if (current_ && isMedia(token.name)) {
