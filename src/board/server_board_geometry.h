@@ -37,7 +37,7 @@ struct BoardSpace {
     // Room under the board for the row of examine arrows (examineOffset()).
     int examineOffset = 0;
     bool crazyhouse = false;
-    ConsoleRoom consoleRoom;
+    ConsoleRoom consoleRoom {};
 };
 
 // The width the board and its text share: half the view with the split-board setting on the

@@ -41,8 +41,8 @@ struct BoardArrow {
 struct ReadingEntry {
     enum class Part { Text, Squares, Holdings, Arrows };
     Part part = Part::Text;
-    std::string name;
-    platform::ViewRect frame;
+    std::string name {};
+    platform::ViewRect frame {};
     bool shown = false;
 };
 

@@ -58,7 +58,7 @@ struct ExplorerServices {
     // Tells an open analysis panel (one `analysisPanel` made) how the line on view changed:
     // mode 0 stop, 1 one more move (`move`), 2 the line anew. Empty: the panel hears nothing.
     std::function<void(QWidget* panel, int mode, const std::optional<rules::Move>& move)>
-        analysisLineChanged;
+        analysisLineChanged {};
     std::shared_ptr<ExplorerPgnFiles> pgnFiles = std::make_shared<ExplorerPgnFiles>();
 };
 
