@@ -138,8 +138,9 @@ namespace {
             (Titles { "Join Tournaments", "Watch & Broadcast", "observe *", "My Recent Games",
                 "My Game Library" }));
         for (const auto& item : member) {
-            if (!item.unavailable.empty())
+            if (!item.unavailable.empty()) {
                 EXPECT_EQ(item.unavailable, "Not connected to the server.") << item.title;
+            }
         }
         EXPECT_EQ(
             unavailableTitles(optionsItems(false, true, true, false)), Titles { "Broadcast" });

@@ -83,9 +83,10 @@ namespace {
                             EXPECT_GE(area.height, room.height) << where;
                             EXPECT_LE(std::abs(width - boardWidth - 2 * g.boardXoffset), 1)
                                 << where << ": centred";
-                            if (crazyhouse)
+                            if (crazyhouse) {
                                 EXPECT_LE(10 * g.crazyY, 8 * g.squareY)
                                     << where << ": the holdings column ends with the board";
+                            }
                         } else {
                             EXPECT_GE(area.width, room.width) << where;
                             EXPECT_LE(8 * g.squareY, height) << where;

@@ -23,8 +23,9 @@ namespace {
             { Variant::Losers, "Losers" }, { Variant::Giveaway, "Giveaway" } };
         for (const auto& [variant, name] : written) {
             EXPECT_EQ(pgnVariantName(variant), name);
-            if (*name)
+            if (*name) {
                 EXPECT_EQ(variantFromPgnName(name), variant) << name;
+            }
         }
         const std::pair<const char*, std::optional<Variant>> read[]
             = { { "Three checks", Variant::ThreeChecks }, { "three-check", Variant::ThreeChecks },

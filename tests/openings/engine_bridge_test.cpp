@@ -326,8 +326,9 @@ namespace {
             line_ = { {}, {} };
             const std::string before = input();
             EXPECT_EQ(bridge_.updateForBoardChange(row.mode, row.text), !row.stopFirst) << row.name;
-            if (row.stopFirst)
+            if (row.stopFirst) {
                 EXPECT_EQ(input(), before) << row.name << ": nothing written";
+            }
             EXPECT_EQ(display_.shown.back(), row.shownAfter) << row.name;
             EXPECT_EQ(settings.analysisStarted(), row.runsAfter) << row.name;
             EXPECT_FALSE(bridge_.positionOver() && row.runsAfter) << row.name;

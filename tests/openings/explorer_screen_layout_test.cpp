@@ -107,8 +107,9 @@ namespace {
                 EXPECT_LE(buttons[i].x + buttons[i].width, w) << row.name;
                 EXPECT_GE(buttons[i].y, kExplorerColumnPanelsTop) << row.name;
                 EXPECT_FALSE(overlap(buttons[i], layout.list)) << row.name;
-                if (i > 0)
+                if (i > 0) {
                     EXPECT_FALSE(overlap(buttons[i - 1], buttons[i])) << row.name;
+                }
             }
 
             const ExplorerBoardSpace space { static_cast<int>(layout.board.width),

@@ -184,8 +184,9 @@ namespace {
                 EXPECT_EQ(databases.takeNotice(), "") << name << ": told once";
                 EXPECT_EQ(addUserNote(databases.user(), kStart, "after"), UserStore::Added) << name;
                 EXPECT_EQ(std::filesystem::is_directory(aside), folder) << name;
-                if (!folder)
+                if (!folder) {
                     EXPECT_EQ(bytesOf(aside), before) << name;
+                }
             }
             ::testing::internal::GetCapturedStderr();
             OpeningDatabases again;

@@ -175,8 +175,9 @@ namespace {
             const bool leadsToFile
                 = kind == testing::Hostile::LinkToFile || kind == testing::Hostile::HardLink;
             EXPECT_EQ(followed.isOpen(), leadsToFile) << testing::hostileName(kind);
-            if (followed.isOpen())
+            if (followed.isOpen()) {
                 EXPECT_EQ(followed.read(0, 100), HostileEntry::kOutsideText);
+            }
         }
         const std::string copied = copyIntoDocuments(folder_ / "missing.pgn", file());
         EXPECT_NE(copied.find("missing.pgn"), std::string::npos) << copied;

@@ -39,8 +39,9 @@ namespace {
             std::string joined;
             for (const std::string& line : lines) {
                 EXPECT_LE(line.size(), 79u) << line;
-                if (&line != &lines.back())
+                if (&line != &lines.back()) {
                     EXPECT_GT(line.size(), 67u) << "filled: " << line;
+                }
                 EXPECT_NE(line.back(), '.') << "a move number stays with its move: " << line;
                 EXPECT_NE(line.front(), ' ');
                 EXPECT_NE(line.back(), ' ');

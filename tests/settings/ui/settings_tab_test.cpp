@@ -296,8 +296,9 @@ namespace {
                 }
                 ++showing;
                 // The keyboard's row stays, even when the table is scrolled away from it.
-                if (control != QApplication::focusWidget())
+                if (control != QApplication::focusWidget()) {
                     EXPECT_TRUE(view.intersects(place)) << when << ": " << row.label;
+                }
             }
         }
         EXPECT_GT(showing, 0) << when;

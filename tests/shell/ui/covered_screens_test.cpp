@@ -97,8 +97,9 @@ namespace {
                     EXPECT_TRUE(inside || focused == tabBar())
                         << screenName << ": Tab reached " << nameOf(focused);
                     insideScreen += inside ? 1 : 0;
-                    if (focused == tabBar())
+                    if (focused == tabBar()) {
                         EXPECT_EQ(tabBar()->currentIndex(), 3);
+                    }
                 }
                 EXPECT_GT(insideScreen, 0) << screenName;
             }

@@ -341,9 +341,10 @@ namespace {
             const std::string where = std::string(GetParam().name) + ", " + screenName;
             const double rowHeight
                 = console::rowGeometry(static_cast<int>(app_->settings()->fontSize())).rowHeight;
-            if (tab.console()->isVisible())
+            if (tab.console()->isVisible()) {
                 EXPECT_GE(tab.console()->height(), 3 * rowHeight + 15)
                     << where << ": the console is " << tab.console()->height() << " high";
+            }
             if (tab.analysisPanel() != nullptr) {
                 auto* text = tab.analysisPanel()->widget()->findChild<QPlainTextEdit*>();
                 ASSERT_NE(text, nullptr) << where;
