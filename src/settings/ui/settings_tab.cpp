@@ -3,6 +3,7 @@
 #include "settings/ui/picker_list.h"
 
 #include "platform/qt/alert.h"
+#include "platform/qt/color_picker.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/scrolled_out_parts.h"
 #include "settings/settings_editor.h"
@@ -329,8 +330,7 @@ void SettingsTab::chooseSquareColor(SettingsRowId id)
 {
     colorType_ = id;
     if (!colorChooser_) {
-        colorChooser_ = new QColorDialog(this);
-        colorChooser_->setOption(QColorDialog::DontUseNativeDialog);
+        colorChooser_ = platform::qt::makeColorPicker(this);
         connect(colorChooser_, &QColorDialog::colorSelected, this, &SettingsTab::squareColorChosen);
     }
     colorChooser_->setWindowTitle(rowView(id)->label()->text());
