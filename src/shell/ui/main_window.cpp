@@ -72,9 +72,6 @@ MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks ho
     tabWidget_ = new QTabWidget;
     tabWidget_->setTabPosition(QTabWidget::South);
     tabWidget_->setDocumentMode(true);
-    // A click on a tab does not give the bar the keyboard, even for a moment: a reader hears
-    // the page the click opens, not the tab first.
-    tabWidget_->tabBar()->setFocusPolicy(Qt::TabFocus);
     styleTabBar();
     for (QWidget* tab : std::initializer_list<QWidget*> {
              tabs_.logOn, tabs_.mainView, tabs_.channels, tabs_.board, tabs_.settings })
@@ -104,7 +101,7 @@ MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks ho
         // A click opens a page for the pointer's user: the keyboard goes into it, as it does
         // from the page left, and does not stay on the bar (arrowing along the bar keeps it).
         QTabBar* bar = tabWidget_->tabBar();
-        if (index >= 0 && (bar->hasFocus() || QApplication::focusWidget() == nullptr)) {
+        if (index >= 0 && bar->hasFocus()) {
             bar->clearFocus();
             clickedAwayFromBar_ = true;
         }
