@@ -145,12 +145,6 @@ SettingsTab::SettingsTab(SharedSettings& settings, SettingsStorage& storage,
     refreshRows();
 }
 
-bool SettingsTab::focusNextPrevChild(bool next)
-{
-    scrolledOut_->revealNeighbour(next);
-    return QWidget::focusNextPrevChild(next);
-}
-
 SettingsTab::~SettingsTab()
 {
     // The rows go while the editor is still there: a field that loses the focus as the window
