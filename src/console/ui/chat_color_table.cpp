@@ -5,6 +5,9 @@
 #include "console/chat_type_title.h"
 #include "console/ui/color_accessory_view.h"
 #include "platform/localized.h"
+#include "platform/qt/accessible_children.h"
+#include "platform/qt/color_picker.h"
+#include "platform/qt/item_view_accessible.h"
 #include "platform/qt/spoken_color.h"
 
 #include <QColorDialog>
@@ -16,6 +19,67 @@
 
 namespace corvane::console::ui {
 
+namespace {
+
+    // A row as a reader hears it: the chat type in words, its colour as the description; the
+    // reader's press opens the picker, as a click does.
+    class ColorRowAccessible : public platform::qt::ItemViewRowAccessible {
+    public:
+        ColorRowAccessible(ChatColorTable* screen, QAbstractItemView* table, int row)
+            : ItemViewRowAccessible(table, row)
+            , screen_(screen)
+        {
+        }
+
+        QString text(QAccessible::Text kind) const override
+        {
+            if (kind == QAccessible::Description && isValid())
+                return index().data(Qt::AccessibleDescriptionRole).toString();
+            return ItemViewRowAccessible::text(kind);
+        }
+
+    protected:
+        QString name() const override { return index().data(Qt::AccessibleTextRole).toString(); }
+        void pressed() override
+        {
+            if (screen_)
+                screen_->didSelectRow(row());
+        }
+
+    private:
+        QPointer<ChatColorTable> screen_;
+    };
+
+    // The table reads as a list of its rows, the current row alone reporting the focus while the
+    // table has the keyboard; Qt's own table would report the table and the current cell focused,
+    // the cell even while "Back" has the keyboard.
+    class ColorRowsAccessible : public platform::qt::ItemViewAccessible {
+    public:
+        ColorRowsAccessible(ChatColorTable* screen, QTableWidget* table)
+            : ItemViewAccessible(table)
+            , screen_(screen)
+        {
+        }
+
+    protected:
+        QAccessibleInterface* makeItem(int index) const override
+        {
+            return new ColorRowAccessible(screen_, view(), index);
+        }
+
+    private:
+        QPointer<ChatColorTable> screen_;
+    };
+
+    QAccessibleInterface* colorRowsFactory(const QString&, QObject* object)
+    {
+        auto* table = qobject_cast<QTableWidget*>(object);
+        auto* screen = table ? qobject_cast<ChatColorTable*>(table->parentWidget()) : nullptr;
+        return screen ? new ColorRowsAccessible(screen, table) : nullptr;
+    }
+
+} // namespace
+
 ChatColorTable::ChatColorTable(session::ChatLog* chatLog, std::vector<std::string> choicesArray,
     console::ChatColors* chatColors, const settings::SharedSettings* settings,
     QColorDialog* colorDialog, QWidget* parent)
@@ -25,8 +89,18 @@ ChatColorTable::ChatColorTable(session::ChatLog* chatLog, std::vector<std::strin
     , chatColors_(chatColors)
     , settings_(settings)
     , colorDialog_(colorDialog)
-    , table_(new QTableWidget(this))
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(colorRowsFactory);
+        return true;
+    }();
+    (void)installed;
+    // Made once the screen's reading of its table is registered.
+    table_ = new QTableWidget(this);
+    const QString title
+        = QString::fromStdString(platform::localized("Set Channel and Text Colors"));
+    setWindowTitle(title);
+    table_->setAccessibleName(title);
     auto* back = new QPushButton(QString::fromStdString(platform::localized("Back")), this);
     connect(back, &QPushButton::clicked, this, &ChatColorTable::cancelEvent);
     table_->setColumnCount(2);
@@ -40,6 +114,13 @@ ChatColorTable::ChatColorTable(session::ChatLog* chatLog, std::vector<std::strin
     // The arrow keys go from row to row; Tab leaves the list for "Back".
     table_->setTabKeyNavigation(false);
     connect(table_, &QTableWidget::cellClicked, this, [this](int row, int) { didSelectRow(row); });
+    // Qt tells of the current cell counting the hidden headers, which names no row; the row the
+    // keyboard moved to is told here.
+    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this](const QModelIndex& current) {
+            if (table_->hasFocus())
+                platform::qt::notifyChildFocused(table_, current.row());
+        });
     table_->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
@@ -91,8 +172,7 @@ void ChatColorTable::didSelectRow(int row)
 void ChatColorTable::colorizeEvent()
 {
     if (!colorDialog_) {
-        colorDialog_ = new QColorDialog(this);
-        colorDialog_->setOption(QColorDialog::DontUseNativeDialog);
+        colorDialog_ = platform::qt::makeColorPicker(this);
     }
     if (connectedChooser_ != colorDialog_) {
         connect(colorDialog_, &QColorDialog::colorSelected, this, &ChatColorTable::colorChosen);
@@ -100,8 +180,9 @@ void ChatColorTable::colorizeEvent()
     }
     if (rowSelected_ < 0 || rowSelected_ >= static_cast<int>(choicesArray_.size()))
         return;
-    const auto current
-        = getColor(chatColors_, choicesArray_[static_cast<std::size_t>(rowSelected_)]);
+    const std::string& choice = choicesArray_[static_cast<std::size_t>(rowSelected_)];
+    const auto current = getColor(chatColors_, choice);
+    colorDialog_->setWindowTitle(QString::fromStdString(chatTypeTitle(choice, settings_)));
     colorDialog_->setCurrentColor(QColor(current.red, current.green, current.blue, current.alpha));
     colorDialog_->open();
 }

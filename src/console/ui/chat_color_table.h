@@ -64,7 +64,7 @@ private:
     const settings::SharedSettings* settings_;
     QPointer<QColorDialog> colorDialog_;
     QPointer<QColorDialog> connectedChooser_;
-    QTableWidget* table_;
+    QTableWidget* table_ = nullptr;
     int rowSelected_ = -1;
 };
 

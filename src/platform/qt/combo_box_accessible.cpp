@@ -1,6 +1,7 @@
 #include "platform/qt/combo_box_accessible.h"
 
 #include "platform/qt/accessible_children.h"
+#include "platform/qt/item_view_accessible.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -96,11 +97,64 @@ namespace {
         }
     };
 
+    // The drop-down list the entries `view` belongs to; null when it has none.
+    QComboBox* boxOf(const QAbstractItemView* view)
+    {
+        for (QObject* up = view->parent(); up != nullptr; up = up->parent()) {
+            if (auto* box = qobject_cast<QComboBox*>(up))
+                return box;
+        }
+        return nullptr;
+    }
+
+    // An entry: pressed, it is chosen and the list closes, as a click on it does.
+    class EntryAccessible : public ItemViewRowAccessible {
+    public:
+        using ItemViewRowAccessible::ItemViewRowAccessible;
+
+    protected:
+        void pressed() override
+        {
+            if (QComboBox* box = boxOf(view())) {
+                box->setCurrentIndex(row());
+                box->hidePopup();
+            }
+        }
+    };
+
+    // The entries read as rows that show only while the list is open: Qt's own reads them as
+    // showing while it is closed, and its current entry as focused wherever the keyboard is.
+    class EntriesAccessible : public ItemViewAccessible {
+    public:
+        using ItemViewAccessible::ItemViewAccessible;
+
+    protected:
+        QAccessibleInterface* makeItem(int index) const override
+        {
+            return new EntryAccessible(view(), index);
+        }
+    };
+
+    QAccessibleInterface* entriesFactory(const QString& className, QObject* object)
+    {
+        // Qt's own view of a drop-down list's entries, and no view derived from it.
+        auto* view = qobject_cast<QAbstractItemView*>(object);
+        if (view == nullptr || className != QLatin1String("QComboBoxListView")
+            || object->metaObject()->className() != className || boxOf(view) == nullptr)
+            return nullptr;
+        return new EntriesAccessible(view);
+    }
+
 } // namespace
 
 void installComboBoxAccessibility()
 {
     installAccessibility<QComboBox, ComboBoxAccessible>();
+    static const bool installed = [] {
+        QAccessible::installFactory(entriesFactory);
+        return true;
+    }();
+    (void)installed;
 }
 
 } // namespace corvane::platform::qt

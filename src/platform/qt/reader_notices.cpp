@@ -15,19 +15,19 @@ namespace {
         return listener;
     }
 
-    // The element the last focus notice named, and whether that was in this event-loop turn.
-    struct LastFocus {
+    // The element whose focus notice waits for the end of the event-loop turn; 0 for none.
+    struct PendingFocus {
         QAccessible::Id element = 0;
-        bool thisTurn = false;
+        bool scheduled = false;
     };
 
-    LastFocus& lastFocus()
+    PendingFocus& pendingFocus()
     {
-        static LastFocus last;
-        return last;
+        static PendingFocus pending;
+        return pending;
     }
 
-    // The element a focus notice should name; null when the notice tells nothing new.
+    // The element a focus notice should name; null when the notice tells nothing.
     QAccessibleInterface* focusedElement(const QAccessibleEvent& event)
     {
         QAccessibleInterface* named = event.accessibleInterface();
@@ -39,20 +39,7 @@ namespace {
             if (QAccessibleInterface* item = focusedItemOf(*named))
                 named = item;
         }
-        if (!named->state().focused)
-            return nullptr;
-        LastFocus& last = lastFocus();
-        const QAccessible::Id id = QAccessible::uniqueId(named);
-        if (last.thisTurn && last.element == id)
-            return nullptr;
-        last.element = id;
-        if (!last.thisTurn) {
-            last.thisTurn = true;
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [] { lastFocus().thisTurn = false; },
-                Qt::QueuedConnection);
-        }
-        return named;
+        return named->state().focused ? named : nullptr;
     }
 
     void toPlatform(QAccessibleEvent* event);
@@ -65,6 +52,22 @@ namespace {
             toPlatform(&event);
     }
 
+    // Tells of the element that took the keyboard last in the turn just ended, if it still has it:
+    // one step of the keyboard may pass the focus through several widgets (a page hidden hands it
+    // to the next widget before the page shown takes it; a menu that closes gives it back before
+    // its command moves it), and a reader hears only where it ended.
+    void tellPendingFocus()
+    {
+        PendingFocus& pending = pendingFocus();
+        pending.scheduled = false;
+        QAccessibleInterface* element
+            = QAccessible::accessibleInterface(std::exchange(pending.element, 0));
+        if (element == nullptr || !element->isValid() || !element->state().focused)
+            return;
+        QAccessibleEvent named(element, QAccessible::Focus);
+        deliver(named);
+    }
+
     void pass(QAccessibleEvent* event)
     {
         if (event->type() != QAccessible::Focus) {
@@ -74,12 +77,13 @@ namespace {
         QAccessibleInterface* element = focusedElement(*event);
         if (element == nullptr)
             return;
-        if (element == event->accessibleInterface()) {
-            deliver(*event);
-            return;
+        PendingFocus& pending = pendingFocus();
+        pending.element = QAccessible::uniqueId(element);
+        if (!pending.scheduled) {
+            pending.scheduled = true;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] { tellPendingFocus(); }, Qt::QueuedConnection);
         }
-        QAccessibleEvent named(element, QAccessible::Focus);
-        deliver(named);
     }
 
     void toPlatform(QAccessibleEvent* event)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -28,6 +29,9 @@ ScrolledOutParts::ScrolledOutParts(QScrollArea& area, std::vector<QWidget*> part
     connect(qApp, &QApplication::focusChanged, this, [this] { update(); });
     viewport_ = area.viewport();
     viewport_->installEventFilter(this);
+    // Tab pressed anywhere in the window, also outside the area (on the tab bar, say), may lead
+    // into a hidden part.
+    qApp->installEventFilter(this);
 }
 
 void ScrolledOutParts::update()
@@ -67,19 +71,21 @@ QWidget* ScrolledOutParts::hiddenPartHolding(const QWidget* widget) const
 void ScrolledOutParts::revealNeighbour(bool next)
 {
     QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || !area_.isAncestorOf(focus))
+    if (focus == nullptr || !area_.isVisible())
         return;
-    // The first widget along the focus chain that Tab could stop at, once its part shows.
+    // The first widget along the focus chain that Tab could stop at, once its part shows; the
+    // chain may leave the area and come back into it, as it does from the last part to the first.
     QWidget* candidate = focus;
     for (;;) {
         candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
-        if (candidate == nullptr || candidate == focus || !area_.isAncestorOf(candidate))
+        if (candidate == nullptr || candidate == focus)
             return;
         if (!(candidate->focusPolicy() & Qt::TabFocus) || !candidate->isEnabled())
             continue;
         if (candidate->isVisible())
             return;
-        if (QWidget* part = hiddenPartHolding(candidate)) {
+        if (QWidget* part
+            = area_.isAncestorOf(candidate) ? hiddenPartHolding(candidate) : nullptr) {
             const QRect onPage(part->mapTo(area_.widget(), QPoint(0, 0)), part->size());
             area_.ensureVisible(0, onPage.center().y(), 0, onPage.height() / 2 + 1);
             update();
@@ -92,6 +98,15 @@ bool ScrolledOutParts::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == viewport_ && event->type() == QEvent::Resize)
         update();
+    // Before the widget with the keyboard moves it on.
+    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (plain && key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier))
+            revealNeighbour(true);
+        else if (plain && (key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Tab))
+            revealNeighbour(false);
+    }
     return false;
 }
 

@@ -2,8 +2,8 @@
 // screen reader is not told they are showing; each keeps its place in the page. A part that holds
 // no other part counts as seen when at least half of it lies in view (or it fills the view); one
 // that holds others, while any of it does. The part that
-// holds the keyboard stays, and Tab and Shift+Tab first scroll the next part into view, so the
-// keyboard still walks every part in turn.
+// holds the keyboard stays, and Tab and Shift+Tab, pressed in the area or anywhere else in its
+// window, first scroll the next part into view, so the keyboard still walks every part in turn.
 #pragma once
 
 #include <QObject>
@@ -25,14 +25,14 @@ public:
 
     // Shows the parts that lie in the view now, hides the others.
     void update();
-    // Scrolls the part that Tab (`next`) or Shift+Tab would reach next into view, when it is
-    // hidden because it lies out of view; the window's focus walk then stops on it.
-    void revealNeighbour(bool next);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Scrolls the part that Tab (`next`) or Shift+Tab would reach next into view, when it is
+    // hidden because it lies out of view; the window's focus walk then stops on it.
+    void revealNeighbour(bool next);
     // The innermost part, not shown now, that holds `widget`; none when no part holds it.
     QWidget* hiddenPartHolding(const QWidget* widget) const;
 

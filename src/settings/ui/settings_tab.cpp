@@ -3,6 +3,7 @@
 #include "settings/ui/picker_list.h"
 
 #include "platform/qt/alert.h"
+#include "platform/qt/color_picker.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/scrolled_out_parts.h"
 #include "settings/settings_editor.h"
@@ -142,12 +143,6 @@ SettingsTab::SettingsTab(SharedSettings& settings, SettingsStorage& storage,
     scrolledOut_ = new platform::qt::ScrolledOutParts(*table_, std::move(parts));
     editor_->setRowsChangedListener([this] { refreshRows(); });
     refreshRows();
-}
-
-bool SettingsTab::focusNextPrevChild(bool next)
-{
-    scrolledOut_->revealNeighbour(next);
-    return QWidget::focusNextPrevChild(next);
 }
 
 SettingsTab::~SettingsTab()
@@ -329,8 +324,7 @@ void SettingsTab::chooseSquareColor(SettingsRowId id)
 {
     colorType_ = id;
     if (!colorChooser_) {
-        colorChooser_ = new QColorDialog(this);
-        colorChooser_->setOption(QColorDialog::DontUseNativeDialog);
+        colorChooser_ = platform::qt::makeColorPicker(this);
         connect(colorChooser_, &QColorDialog::colorSelected, this, &SettingsTab::squareColorChosen);
     }
     colorChooser_->setWindowTitle(rowView(id)->label()->text());

@@ -60,8 +60,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // Tab first scrolls a row out of view into it.
-    bool focusNextPrevChild(bool next) override;
 
 private:
     QWidget* buildTable();

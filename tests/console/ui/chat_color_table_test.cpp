@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace corvane::console::ui {
 namespace {
 
@@ -65,16 +67,17 @@ namespace {
     }
 
     // A reader hears each row's name in words and its colour, also once the colour changed; the
-    // rows show the types as before. Tab and Shift+Tab leave the list for Back and come back.
+    // rows show the types as before. The screen and its colour picker are named. Tab and
+    // Shift+Tab leave the list for Back and come back; the row under the keyboard alone reports
+    // the focus, and none does once Back has it.
     TEST_F(ChannelColorsTest, RowsReadTheirNamesInWordsAndColoursAndTabLeavesTheList)
     {
         add({ { "a", "250" }, { "b", "97" }, { "c", "7" } });
         ChatColorTable screen(&log, chatColorChoices(log), &manager, &settings, nullptr);
-        QAccessibleTableInterface* reader
-            = QAccessible::queryAccessibleInterface(screen.table())->tableInterface();
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(screen.table());
         ASSERT_NE(reader, nullptr);
-        const auto cell = [reader](int row, int column, QAccessible::Text text) {
-            return reader->cellAt(row, column)->text(text).toStdString();
+        const auto row = [reader](int index, QAccessible::Text text) {
+            return reader->child(index)->text(text).toStdString();
         };
         struct Row {
             int row;
@@ -90,26 +93,39 @@ namespace {
             { 8, "97", "97 Politics", "red 204, green 128, blue 102" },
             { 9, "250", "250 Lobby (English)", "red 204, green 128, blue 102" },
         };
-        for (const Row& row : rows) {
-            EXPECT_EQ(screen.table()->item(row.row, 0)->text().toStdString(), row.shown);
-            EXPECT_EQ(cell(row.row, 0, QAccessible::Name), row.name);
-            EXPECT_EQ(cell(row.row, 0, QAccessible::Description), row.color) << row.name;
-            EXPECT_EQ(cell(row.row, 1, QAccessible::Name), row.color) << row.name;
+        for (const Row& expected : rows) {
+            EXPECT_EQ(screen.table()->item(expected.row, 0)->text().toStdString(), expected.shown);
+            EXPECT_EQ(row(expected.row, QAccessible::Name), expected.name);
+            EXPECT_EQ(row(expected.row, QAccessible::Description), expected.color) << expected.name;
         }
-        screen.didSelectRow(8);
+        EXPECT_EQ(screen.windowTitle(), "Set Channel and Text Colors");
+        reader->child(8)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        ASSERT_NE(screen.colorChooser(), nullptr);
+        EXPECT_EQ(screen.colorChooser()->windowTitle(), "97 Politics");
         screen.colorChooser()->setCurrentColor(QColor(0, 128, 128));
         screen.colorChooser()->accept();
-        EXPECT_EQ(cell(8, 1, QAccessible::Name), "red 0, green 128, blue 128");
+        EXPECT_EQ(row(8, QAccessible::Description), "red 0, green 128, blue 128");
 
         screen.show();
         QApplication::setActiveWindow(&screen);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
         auto* back = screen.findChild<QPushButton*>();
+        const auto focusedRows = [&] {
+            std::vector<int> focused;
+            for (int i = 0; i < reader->childCount(); ++i) {
+                if (reader->child(i)->state().focused)
+                    focused.push_back(i);
+            }
+            return focused;
+        };
         for (const auto key : { Qt::Key_Tab, Qt::Key_Backtab }) {
             screen.table()->setFocus(Qt::OtherFocusReason);
             screen.table()->setCurrentCell(2, 0);
+            EXPECT_EQ(focusedRows(), std::vector<int> { 2 });
+            EXPECT_FALSE(reader->state().focused) << "the row reports the focus, not the list";
             QTest::keyClick(screen.table(), key);
             EXPECT_EQ(QApplication::focusWidget(), back) << key;
+            EXPECT_EQ(focusedRows(), std::vector<int> {}) << key;
             QTest::keyClick(back, key);
             EXPECT_EQ(QApplication::focusWidget(), screen.table()) << key;
         }

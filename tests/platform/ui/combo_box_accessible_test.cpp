@@ -3,12 +3,16 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace corvane::platform::qt {
 namespace {
@@ -57,6 +61,50 @@ namespace {
         byName->setCurrentIndex(1);
         EXPECT_EQ(face(byName)->text(QAccessible::Name), "Difficulty");
         EXPECT_EQ(face(byName)->text(QAccessible::Value), "Beginner");
+    }
+
+    // Its entries show only while they are open: then the entry under the keyboard alone reports
+    // the focus, and a reader's press on an entry chooses it and closes the list.
+    TEST(ComboBoxAccessible, EntriesShowOnlyWhileOpenAndAPressChoosesOne)
+    {
+        installComboBoxAccessibility();
+        QComboBox box;
+        box.addItems(
+            { QStringLiteral("Chess"), QStringLiteral("Atomic"), QStringLiteral("Giveaway") });
+        box.show();
+        QApplication::setActiveWindow(&box);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+        QAccessibleInterface* entries = face(&box)->child(0);
+        ASSERT_EQ(entries->childCount(), 3);
+        const auto showing = [entries] {
+            std::vector<std::string> names;
+            for (int i = 0; i < entries->childCount(); ++i) {
+                if (!entries->child(i)->state().invisible)
+                    names.push_back(entries->child(i)->text(QAccessible::Name).toStdString());
+            }
+            return names;
+        };
+        const auto focused = [entries] {
+            std::vector<int> rows;
+            for (int i = 0; i < entries->childCount(); ++i) {
+                if (entries->child(i)->state().focused)
+                    rows.push_back(i);
+            }
+            return rows;
+        };
+        EXPECT_EQ(showing(), std::vector<std::string> {});
+        EXPECT_EQ(focused(), std::vector<int> {});
+
+        box.showPopup();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box.view()->hasFocus(); }));
+        EXPECT_EQ(showing(), (std::vector<std::string> { "Chess", "Atomic", "Giveaway" }));
+        EXPECT_EQ(focused(), std::vector<int> { 0 });
+        EXPECT_FALSE(face(&box)->state().focused);
+
+        entries->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !box.view()->isVisible(); }));
+        EXPECT_EQ(box.currentText(), "Giveaway");
+        EXPECT_EQ(showing(), std::vector<std::string> {});
     }
 
     // Its entries are its child, and its one action opens and closes them, as Qt's own does.

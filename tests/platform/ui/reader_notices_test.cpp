@@ -47,7 +47,8 @@ namespace {
     }
 
     // Qt tells of the widget that took the keyboard, the widget of the item under the keyboard
-    // too; a reader hears one focus notice per step, of the element that reports the focus.
+    // too, and of each widget the keyboard passes through on one step; a reader hears one focus
+    // notice per step, once the turn ends, of the element that reports the focus then.
     TEST(ReaderNotices, AStepOfTheKeyboardIsOneFocusNoticeOfTheFocusedElement)
     {
         QWidget window;
@@ -65,6 +66,10 @@ namespace {
         const auto widgetNotice = [](QWidget* widget) {
             QAccessibleEvent event(widget, QAccessible::Focus);
             tellReaders(event);
+        };
+        const auto takes = [&](QWidget* widget) {
+            widget->setFocus();
+            widgetNotice(widget);
         };
         const struct {
             const char* name;
@@ -85,12 +90,27 @@ namespace {
                 [&] { widgetNotice(squares); }, {} },
             { "an item of a widget without the keyboard is not told", field,
                 [&] { notifyChildFocused(squares, 2); }, {} },
+            { "a widget the keyboard passed through in the turn is not told", field,
+                [&] {
+                    takes(squares);
+                    takes(field);
+                },
+                { "Name" } },
+            { "an element that lost the keyboard before the turn ended is not told", field,
+                [&] {
+                    takes(squares);
+                    field->setFocus();
+                },
+                {} },
         };
         for (const auto& row : rows) {
             row.focus->setFocus();
             QApplication::processEvents();
             heard.clear();
             row.tell();
+            EXPECT_EQ(heard, std::vector<std::string> {})
+                << row.name << ": told before the turn ended";
+            QApplication::processEvents();
             EXPECT_EQ(heard, row.heard) << row.name;
         }
 
@@ -101,6 +121,7 @@ namespace {
         notifyChildFocused(squares, 1);
         QApplication::processEvents();
         notifyChildFocused(squares, 1);
+        QApplication::processEvents();
         EXPECT_EQ(heard, (std::vector<std::string> { "square 1", "square 1" }));
         listenToNotices(previous);
     }

@@ -318,6 +318,8 @@ namespace {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             }
         }
+        EXPECT_EQ(QApplication::focusWidget(), tab->control(Id::FontSize))
+            << "Tab from the last row comes round to the first, out of view until then";
         // Back up with Shift+Tab from the last row.
         walked.back()->setFocus(Qt::OtherFocusReason);
         for (auto it = walked.rbegin(); it != walked.rend(); ++it) {

@@ -5,17 +5,30 @@ bus and AT-SPI bus; this script listens as a reader does (pyatspi) and presses T
 keyboard does. Each Tab onto the board, a list or a console is one focus event naming the element
 under the keyboard, and that element alone reports the focus; rows that come to or go from a
 list, and tells that arrive in a console, are heard as well-formed children-changed events, and
-libatspi never drops a malformed signal. Fails, never skips, when the bus cannot start.
+libatspi never drops a malformed signal. Then the client itself runs there, offline, with a
+settings file and a home of its own: arrowing along its tab bar changes tabs, one focus event
+each, and the channel chooser shown does not take the keyboard; Tab into the chooser's list, a
+click on a tab, and the chat colour screen's rows each give one focus event and one focused
+element; Tab leaves the colour list; the colour picker a row opens is named after the row, and
+its drawn parts by what they are. Fails, never skips, when the bus cannot start.
 
-Usage: screen_reader_bus_test.py PATH_OF_SCREEN_READER_WINDOW
+Usage: screen_reader_bus_test.py PATH_OF_SCREEN_READER_WINDOW PATH_OF_CLIENT
 """
 
+import os
+import shutil
 import signal
+import subprocess
 import sys
+import tempfile
 
 from real_bus import NO_ANSWER, BusError, Program, Reader, RealBus
 
 TAB = 0xFF09
+SPACE = 0x20
+RETURN = 0xFF0D
+RIGHT = 0xFF53
+DOWN = 0xFF54
 # Bounded well below the test's own time limit, so the buses are always ended here.
 SECONDS = 200
 
@@ -61,6 +74,25 @@ def children_changed(heard, kind):
     return [event for event in heard if event.type == f"object:children-changed:{kind}"]
 
 
+def one_focus(checks, reader, app, step, act, element):
+    """After `act` (the user's `step`), one focus event and one focused element, both `element`."""
+    act()
+    heard = reader.settle(lambda heard: focus_events(heard))
+    focus = focus_events(heard)
+    checks.that(
+        len(focus) == 1 and focus[0].source == element,
+        f"{step} is one focus event, {element}", heard,
+    )
+    focused = focused_elements(app)
+    checks.that(
+        focused == [element], f"after {step} one element reports the focus, {element}: {focused}"
+    )
+
+
+def key(reader, keysym):
+    return lambda: reader.press(keysym)
+
+
 def tab_onto(checks, reader, program, app, widget, element):
     """One Tab onto `widget`: one focus event and one focused element, both `element`."""
     reader.press(TAB)
@@ -92,7 +124,100 @@ def heard_children(checks, reader, program, command, kind, widget, children):
     )
 
 
-def run(window):
+def find(accessible, name, role, depth=0):
+    """The element called `name` of `role` under `accessible`; None when there is none."""
+    if accessible is None or depth > 14:
+        return None
+    if accessible.name == name and accessible.getRoleName() == role:
+        return accessible
+    for child in accessible:
+        found = find(child, name, role, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def click(element):
+    """A click of the pointer in the middle of `element`."""
+    import pyatspi
+
+    box = element.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(
+        box.x + box.width // 2, box.y + box.height // 2, pyatspi.MOUSE_B1C
+    )
+
+
+def walk_client(checks, bus, reader, client):
+    """The client's tab bar, channel chooser and chat colour screen, by keyboard and pointer."""
+    import pyatspi
+
+    home = tempfile.mkdtemp(prefix="corvane-home-")
+    try:
+        bus.spawn(
+            [client],
+            bus.environment(
+                HOME=home, CORVANE_SETTINGS_FILE=os.path.join(home, "settings.ini"),
+                QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+            ),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+        )
+        app = reader.application("Corvane Chess", seconds=30)
+        # The keyboard starts on the first tab.
+        reader.settle(lambda heard: focus_events(heard))
+
+        for tab in ("Main View", "Channels"):
+            one_focus(checks, reader, app, f"Right onto {tab}", key(reader, RIGHT),
+                      f"{tab} (page tab)")
+            shown = find(app, tab, "page tab")
+            checks.that(
+                shown is not None and shown.getState().contains(pyatspi.STATE_SELECTED),
+                f"Right onto {tab} shows its page",
+            )
+        # The channel chooser shows over the Channels page and waits for Tab; its instruction
+        # rows are its description.
+        chooser = find(app, "Channels", "list")
+        checks.that(
+            chooser is not None and chooser.getState().contains(pyatspi.STATE_SHOWING)
+            and chooser.description.startswith("Click the channel you want to enter"),
+            "the channel chooser shows on the Channels tab, its instructions as its description",
+        )
+        one_focus(checks, reader, app, "Tab into the chooser", key(reader, TAB),
+                  "Shouts (list item)")
+
+        settings_tab = find(app, "Settings", "page tab")
+        one_focus(checks, reader, app, "a click on the Settings tab",
+                  lambda: click(settings_tab), "font size is 22 (slider)")
+        for name in ("Lock Chat (check box)", "Set Channel and Text Colors (push button)"):
+            one_focus(checks, reader, app, f"Tab onto {name}", key(reader, TAB), name)
+        one_focus(checks, reader, app, "opening the chat colour screen", key(reader, SPACE),
+                  "Server text (list item)")
+        checks.that(
+            find(app, "Set Channel and Text Colors", "dialog") is not None,
+            "the chat colour screen is named",
+        )
+        for step, keysym, element in (
+            ("Down in the colour list", DOWN, "Your typed lines (list item)"),
+            ("Tab from the colour list", TAB, "Back (push button)"),
+            ("Tab from Back", TAB, "Your typed lines (list item)"),
+        ):
+            one_focus(checks, reader, app, step, key(reader, keysym), element)
+
+        reader.press(RETURN)
+        reader.settle(lambda heard: focus_events(heard))
+        picker = find(app, "Your typed lines", "dialog")
+        checks.that(picker is not None, "the colour picker is named after its row")
+        for part, role in (
+            ("Hue and saturation", "frame"), ("Brightness", "filler"), ("Chosen color", "frame")
+        ):
+            checks.that(
+                picker is not None and find(picker, part, role) is not None,
+                f"the colour picker's {part} is named",
+            )
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+
+
+def run(window, client):
     checks = Checks()
     with RealBus() as bus:
         reader = Reader(
@@ -141,6 +266,12 @@ def run(window):
                 f"no signal was dropped as malformed: {reader.warnings()}",
             )
             checks.that(program.finish() == 0, "the window quits cleanly at the end of its input")
+
+            walk_client(checks, bus, reader, client)
+            checks.that(
+                reader.warnings() == [],
+                f"no signal of the client was dropped as malformed: {reader.warnings()}",
+            )
         finally:
             reader.close()
     print(f"{checks.passed} passed, {len(checks.failed)} failed")
@@ -148,7 +279,7 @@ def run(window):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 3:
         print(__doc__)
         return 2
 
@@ -159,7 +290,7 @@ def main():
     signal.signal(signal.SIGTERM, out_of_time)
     signal.alarm(SECONDS)
     try:
-        return run(sys.argv[1])
+        return run(sys.argv[1], sys.argv[2])
     except BusError as error:
         print(f"FAILED: {error}")
         return 1
