@@ -20,8 +20,9 @@ namespace {
     // answers nothing by then.
     class KeptItem : public QAccessibleInterface {
     public:
-        KeptItem(QWidget* list, QAccessibleInterface* item)
+        KeptItem(QWidget* list, int index, QAccessibleInterface* item)
             : list_(list)
+            , index_(index)
             , item_(item)
             , itemId_(QAccessible::registerAccessibleInterface(item))
         {
@@ -32,6 +33,7 @@ namespace {
         ~KeptItem() override { QAccessible::deleteAccessibleInterface(itemId_); }
 
         void leave() { leaving_ = true; }
+        int index() const { return index_; }
 
         bool isValid() const override { return leaving_ ? list_ != nullptr : item_->isValid(); }
         QObject* object() const override { return item_->object(); }
@@ -67,6 +69,7 @@ namespace {
 
     private:
         QPointer<QWidget> list_;
+        int index_;
         QAccessibleInterface* item_;
         QAccessible::Id itemId_;
         bool leaving_ = false;
@@ -111,18 +114,19 @@ QAccessibleInterface* AccessibleChildren::at(int index)
     if (kept.id == 0) {
         QAccessibleInterface* item = make_(index);
         kept.name = item->text(QAccessible::Name);
-        kept.id = QAccessible::registerAccessibleInterface(new KeptItem(list_, item));
+        kept.id = QAccessible::registerAccessibleInterface(new KeptItem(list_, index, item));
     }
     return QAccessible::accessibleInterface(kept.id);
 }
 
 int AccessibleChildren::indexOf(const QAccessibleInterface* child) const
 {
-    for (std::size_t i = 0; i < kept_.size(); ++i) {
-        if (kept_[i].id != 0 && QAccessible::accessibleInterface(kept_[i].id) == child)
-            return static_cast<int>(i);
-    }
-    return -1;
+    // An item knows its place, so a reader placing each row that came walks no list.
+    const auto* item = dynamic_cast<const KeptItem*>(child);
+    if (item == nullptr || item->index() >= static_cast<int>(kept_.size()))
+        return -1;
+    const QAccessible::Id id = kept_[static_cast<std::size_t>(item->index())].id;
+    return id != 0 && QAccessible::accessibleInterface(id) == child ? item->index() : -1;
 }
 
 void AccessibleChildren::forgetFrom(int index)

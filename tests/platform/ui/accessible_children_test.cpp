@@ -151,6 +151,20 @@ namespace {
         EXPECT_EQ(heard, (std::vector<Heard> { { QAccessible::ObjectCreated, "e" } }));
     }
 
+    TEST_F(AccessibleChildrenTest, AnItemIsPlacedInItsOwnListOnly)
+    {
+        read(3);
+        Rows other;
+        other.names = { "p", "q", "r", "s" };
+        QAccessibleInterface* otherList = QAccessible::queryAccessibleInterface(&other);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(list()->indexOfChild(list()->child(i)), i);
+        // An item of another list, at a place this list has too or at one it lacks.
+        EXPECT_EQ(list()->indexOfChild(otherList->child(1)), -1);
+        EXPECT_EQ(list()->indexOfChild(otherList->child(3)), -1);
+        EXPECT_EQ(list()->indexOfChild(list()), -1);
+    }
+
     TEST_F(AccessibleChildrenTest, AWidgetGoneBeforeTheTurnIsNotTold)
     {
         read(1);
