@@ -28,9 +28,9 @@ ScrolledOutParts::ScrolledOutParts(QScrollArea& area, std::vector<QWidget*> part
     // A part kept for the keyboard goes once the keyboard leaves it.
     connect(qApp, &QApplication::focusChanged, this, [this] { update(); });
     viewport_ = area.viewport();
-    viewport_->installEventFilter(this);
     // Tab pressed anywhere in the window, also outside the area (on the tab bar, say), may lead
-    // into a hidden part.
+    // into a hidden part. The application's filter sees the viewport's resizes too, so the
+    // viewport needs no filter of its own (it would run update() twice for each).
     qApp->installEventFilter(this);
 }
 

@@ -1,9 +1,9 @@
 // The parts of a scrolled page (rows, groups) that a sighted user cannot see are hidden, so a
 // screen reader is not told they are showing; each keeps its place in the page. A part that holds
 // no other part counts as seen when at least half of it lies in view (or it fills the view); one
-// that holds others, while any of it does. The part that
-// holds the keyboard stays, and Tab and Shift+Tab, pressed in the area or anywhere else in its
-// window, first scroll the next part into view, so the keyboard still walks every part in turn.
+// that holds others, while any of it does. The part that holds the keyboard stays, and Tab and
+// Shift+Tab, pressed in the area or anywhere else in its window, first scroll the next part into
+// view, so the keyboard still walks every part in turn.
 #pragma once
 
 #include <QObject>
