@@ -188,11 +188,15 @@ void ConsoleView::updateFonts()
 {
     // Fonts are made again only when the wanted whole size changes.
     const int mainSize = static_cast<int>(rows_.mainFontSize());
-    if (lastFont_.pixelSize() != mainSize)
+    if (lastFont_.pixelSize() != mainSize) {
         lastFont_ = consoleFont(mainSize);
+        lastAscent_ = QFontMetricsF(lastFont_).ascent();
+    }
     const int historySize = static_cast<int>(rows_.historyFontSize());
-    if (lastHistoryFont_.pixelSize() != historySize)
+    if (lastHistoryFont_.pixelSize() != historySize) {
         lastHistoryFont_ = consoleFont(historySize);
+        lastHistoryAscent_ = QFontMetricsF(lastHistoryFont_).ascent();
+    }
 }
 
 bool ConsoleView::buildFrames()
@@ -377,8 +381,7 @@ void ConsoleView::paintEvent(QPaintEvent*)
             = layouts_[static_cast<std::size_t>(line.entry)]->layout.lineAt(line.line);
         // A character taken from a taller fallback font (a stand-in, an emoji) must not push the
         // row's text down into the next row: every row keeps the console font's baseline.
-        const double ascent
-            = QFontMetricsF(entry.historyFont ? lastHistoryFont_ : lastFont_).ascent();
+        const double ascent = entry.historyFont ? lastHistoryAscent_ : lastAscent_;
         drawn.draw(&painter, rect.topLeft() + QPointF(0, std::min(0.0, ascent - drawn.ascent())));
     }
     // The keyboard's entry is framed while the console has the focus.

@@ -146,6 +146,9 @@ private:
     int currentElement_ = -1;
     QFont lastFont_;
     QFont lastHistoryFont_;
+    // The fonts' ascents, each measured once when its font is made, for every paint to use.
+    double lastAscent_ = 0;
+    double lastHistoryAscent_ = 0;
     double rowHeight_ = 0;
     bool dirty_ = true;
     bool building_ = false;
