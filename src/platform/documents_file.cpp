@@ -80,11 +80,10 @@ namespace {
         }
     }
 
+    // The reason an entry of this type is refused, as the error opening it would give.
     std::string reasonOfType(mode_t mode)
     {
-        if (S_ISLNK(mode))
-            return reasonOfError(ELOOP);
-        return S_ISDIR(mode) ? localized("it is a folder") : localized("it is not a regular file");
+        return reasonOfError(S_ISLNK(mode) ? ELOOP : S_ISDIR(mode) ? EISDIR : ENXIO);
     }
 
     // A second name of the file (a hard link) may stand outside the folder: writing here would
