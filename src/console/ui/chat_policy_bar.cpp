@@ -31,7 +31,8 @@ ChatPolicyBar::ChatPolicyBar(QWidget* parent, std::function<void()> agreeToEulaA
 bool ChatPolicyBar::shownFor(
     const settings::SharedSettings& settings, const session::SessionState& session)
 {
-    return session.loggedOn() && settings.lockChat(session.guest()) && !session.guest();
+    // A guest's chat is never locked.
+    return session.loggedOn() && settings.lockChat(session.guest());
 }
 
 } // namespace corvane::console::ui
