@@ -8,6 +8,7 @@
 #include "platform/qt/accessible_children.h"
 #include "platform/qt/color_picker.h"
 #include "platform/qt/item_view_accessible.h"
+#include "platform/qt/qt_color.h"
 #include "platform/qt/spoken_color.h"
 
 #include <QColorDialog>
@@ -183,7 +184,7 @@ void ChatColorTable::colorizeEvent()
     const std::string& choice = choicesArray_[static_cast<std::size_t>(rowSelected_)];
     const auto current = getColor(chatColors_, choice);
     colorDialog_->setWindowTitle(QString::fromStdString(chatTypeTitle(choice, settings_)));
-    colorDialog_->setCurrentColor(QColor(current.red, current.green, current.blue, current.alpha));
+    colorDialog_->setCurrentColor(platform::qt::toQColor(current));
     colorDialog_->open();
 }
 
@@ -193,10 +194,8 @@ void ChatColorTable::colorChosen(const QColor& color)
     if (!color.isValid() || rowSelected_ < 0 || !chatColors_
         || rowSelected_ >= static_cast<int>(choicesArray_.size()))
         return;
-    const auto chosen = platform::Color { static_cast<std::uint8_t>(color.red()),
-        static_cast<std::uint8_t>(color.green()), static_cast<std::uint8_t>(color.blue()),
-        static_cast<std::uint8_t>(color.alpha()) };
-    storeChosenColor(*chatColors_, choicesArray_[static_cast<std::size_t>(rowSelected_)], chosen);
+    storeChosenColor(*chatColors_, choicesArray_[static_cast<std::size_t>(rowSelected_)],
+        platform::qt::fromQColor(color));
     reloadData();
 }
 

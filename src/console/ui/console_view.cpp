@@ -4,6 +4,7 @@
 #include "console/ui/console_accessible.h"
 #include "platform/qt/menu_popup.h"
 #include "platform/qt/menu_text.h"
+#include "platform/qt/qt_color.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -27,6 +28,8 @@
 
 namespace corvane::console::ui {
 
+using platform::qt::toQColor;
+
 namespace {
 
     // Holding the button this long without moving counts as a long press.
@@ -42,11 +45,6 @@ namespace {
         font.setFixedPitch(true);
         font.setPixelSize(pixelSize);
         return font;
-    }
-
-    QColor toQColor(const platform::Color& color)
-    {
-        return QColor(color.red, color.green, color.blue, color.alpha);
     }
 
     std::optional<QColor> backgroundColor(RowBackground background)

@@ -1,6 +1,7 @@
 #include "platform/qt/color_picker.h"
 
 #include "platform/qt/localized_text.h"
+#include "platform/qt/qt_color.h"
 #include "platform/qt/spoken_color.h"
 
 #include <QColorDialog>
@@ -39,10 +40,7 @@ QColorDialog* makeColorPicker(QWidget* parent)
     }
     if (QWidget* swatch = part(*dialog, "QColorShowLabel")) {
         const auto describe = [swatch](const QColor& color) {
-            swatch->setAccessibleDescription(spokenColor(platform::Color {
-                static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
-                static_cast<std::uint8_t>(color.blue()),
-                static_cast<std::uint8_t>(color.alpha()) }));
+            swatch->setAccessibleDescription(spokenColor(fromQColor(color)));
         };
         describe(dialog->currentColor());
         QObject::connect(dialog, &QColorDialog::currentColorChanged, swatch, describe);

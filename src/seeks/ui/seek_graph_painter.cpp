@@ -2,6 +2,7 @@
 
 #include "platform/localized.h"
 #include "platform/qt/localized_text.h"
+#include "platform/qt/qt_color.h"
 #include "seeks/seek_disc.h"
 
 #include <QFont>
@@ -12,11 +13,7 @@ namespace corvane::seeks::ui {
 namespace {
 
     using platform::qt::localizedText;
-
-    QColor toQColor(const platform::Color& color)
-    {
-        return QColor(color.red, color.green, color.blue, color.alpha);
-    }
+    using platform::qt::toQColor;
 
     QFont courier(int pixelSize)
     {

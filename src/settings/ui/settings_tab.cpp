@@ -5,6 +5,7 @@
 #include "platform/qt/alert.h"
 #include "platform/qt/color_picker.h"
 #include "platform/qt/localized_text.h"
+#include "platform/qt/qt_color.h"
 #include "platform/qt/scrolled_out_parts.h"
 #include "settings/settings_editor.h"
 #include "settings/ui/font_size_slider.h"
@@ -28,6 +29,7 @@
 namespace corvane::settings::ui {
 
 using platform::qt::localizedText;
+using platform::qt::toQColor;
 
 namespace {
 
@@ -100,11 +102,6 @@ namespace {
         layout->setContentsMargins(130, 0, 0, 0);
         layout->addWidget(line);
         return holder;
-    }
-
-    QColor toQColor(const platform::Color& color)
-    {
-        return QColor(color.red, color.green, color.blue, color.alpha);
     }
 
 } // namespace
@@ -337,9 +334,7 @@ void SettingsTab::squareColorChosen(const QColor& color)
     // The picker closes itself; a cancel never reaches here.
     if (!color.isValid())
         return;
-    editor_->setSquareColor(colorType_,
-        { static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
-            static_cast<std::uint8_t>(color.blue()), static_cast<std::uint8_t>(color.alpha()) });
+    editor_->setSquareColor(colorType_, platform::qt::fromQColor(color));
     if (SettingsRowView* view = rowView(colorType_))
         refreshRow(*view);
 }
