@@ -1,6 +1,7 @@
 // A command sent from the Board tab's own controls (the typing line, the quick seeks, the menus):
 // the connection leaves its status line in the main log when a line cannot go out, and the user,
-// who is looking at the tab, is also told "Check Network Status." over it.
+// who is looking at the tab, is also told "Check Network Status." over it. The board and the
+// screens over it that send lines of their own tell the same alert.
 #pragma once
 
 #include "protocol/command_sender.h"

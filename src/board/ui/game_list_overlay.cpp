@@ -1,7 +1,7 @@
 #include "board/ui/game_list_overlay.h"
 
 #include "board/game_list_choice.h"
-#include "platform/qt/alert.h"
+#include "board/ui/checked_send.h"
 #include "platform/qt/list_note.h"
 #include "platform/qt/localized_text.h"
 #include "text/visible_text.h"
@@ -177,7 +177,7 @@ bool GameListOverlay::sendToDAZ(const std::string& line)
 {
     if (sender_.send(line))
         return true;
-    showInternetAlert();
+    showNetworkAlert(this);
     return false;
 }
 
@@ -208,12 +208,6 @@ void GameListOverlay::rowActivated(int row)
             close_();
         return;
     }
-}
-
-void GameListOverlay::showInternetAlert()
-{
-    platform::qt::showAlert(this, localizedText("Check Network Status."),
-        localizedText("This application requires internet.  Check that you are connected."));
 }
 
 void GameListOverlay::resizeEvent(QResizeEvent* event)

@@ -88,8 +88,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void showInternetAlert();
-
     session::GameList& list_;
     protocol::CommandSender& sender_;
     GameListModel model_;

@@ -1,7 +1,7 @@
 #include "board/ui/game_message_box.h"
 
+#include "board/ui/checked_send.h"
 #include "console/typed_line.h"
-#include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 #include "session/chat_type.h"
 
@@ -65,8 +65,7 @@ void GameMessageBox::clickedSendButton()
     const std::string typed = inputBox_->text().toStdString();
     const std::string line = console::straightenQuotes(protocol::gameMessageCommand(kind_, typed));
     if (!sender_.send(line)) {
-        platform::qt::showAlert(this, localizedText("Check Network Status."),
-            localizedText("This application requires internet.  Check that you are connected."));
+        showNetworkAlert(this);
         return;
     }
     echoLog_.addChat(typed + "\n", session::chat_type::typedText);

@@ -2,8 +2,8 @@
 
 #include "board/board_clock.h"
 #include "board/board_text_layout.h"
+#include "board/ui/checked_send.h"
 #include "chessboard/board_colors.h"
-#include "platform/qt/alert.h"
 #include "platform/qt/localized_text.h"
 
 namespace corvane::board::ui {
@@ -28,7 +28,7 @@ ServerBoardView::ServerBoardView(Mode mode, settings::SharedSettings& settings,
 {
     setTakesInput(mode == Mode::BoardTab);
     setAccessibleName(localizedText(mode == Mode::BoardTab ? "Board" : "Observation board"));
-    rules_.setOnSendFailed([this] { sendFailed(); });
+    rules_.setOnSendFailed([this] { showNetworkAlert(this); });
     clock_.setInterval(kClockTickMs);
     connect(&clock_, &QTimer::timeout, this, [this] { tick(); });
     setBackground();
@@ -158,12 +158,6 @@ double ServerBoardView::upperPlayerBottom(int width, int height) const
 bool ServerBoardView::vertical() const
 {
     return layOutBoard(scenery_.sceneInput(request())).vertical;
-}
-
-void ServerBoardView::sendFailed()
-{
-    platform::qt::showAlert(this, localizedText("Check Network Status."),
-        localizedText("This application requires internet.  Check that you are connected."));
 }
 
 } // namespace corvane::board::ui

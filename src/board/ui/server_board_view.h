@@ -92,7 +92,6 @@ public:
 private:
     SceneInput sceneInput(int width, int height) const;
     void tick();
-    void sendFailed();
 
     Mode mode_;
     settings::SharedSettings& settings_;

@@ -131,7 +131,6 @@ void Application::buildConnection()
     protocol::ServerParser& parser = connection_->parser();
     parser.games().setShownGame(initialGame_);
     parser.sinks().setSoundPlayer(sounds_.get());
-    parser.setListeners({ .popups = &popups_->queue() });
     protocol::ParserContext& context = parser.context();
     context.stores.seeks = &seeks_;
     context.stores.events = &events_;

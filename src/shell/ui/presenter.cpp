@@ -82,7 +82,7 @@ void Presenter::showGame(const std::shared_ptr<session::GameState>& game)
 
 void Presenter::gameStarted(const std::shared_ptr<session::GameState>& current)
 {
-    screens_.smallBoards.refresh(screens_.smallBoards.gameFor(current));
+    screens_.smallBoards.gameStarted(current);
     screens_.board.gameRestyled();
 }
 

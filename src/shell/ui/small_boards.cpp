@@ -59,6 +59,11 @@ void SmallBoards::shownGameChanged(const std::shared_ptr<session::GameState>& ga
     }
 }
 
+void SmallBoards::gameStarted(const std::shared_ptr<session::GameState>& current)
+{
+    refresh(gameFor(current));
+}
+
 void SmallBoards::refresh(const std::shared_ptr<session::GameState>& game)
 {
     for (auto* board : boards()) {

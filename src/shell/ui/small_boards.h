@@ -38,12 +38,12 @@ public:
 
     // The registry's shown game changed: a board showing another game takes the new one.
     void shownGameChanged(const std::shared_ptr<session::GameState>& game);
-    // A game started or its boards changed: every board takes `game` (unless null), its
-    // background and redraws.
+    // A game started, `current` being the registry's current game: every board takes the game
+    // it shows for it, its background and redraws.
+    void gameStarted(const std::shared_ptr<session::GameState>& current);
+    // A game's boards changed or the settings were left: every board takes `game` (unless
+    // null), its background and redraws.
     void refresh(const std::shared_ptr<session::GameState>& game);
-    // The game a small board shows when `current` is the registry's current game.
-    std::shared_ptr<session::GameState> gameFor(
-        const std::shared_ptr<session::GameState>& current) const;
 
     // The server's news; `tabGame` is the Board tab's game.
     void gameEnded(bool current, const std::shared_ptr<session::GameState>& tabGame);
@@ -56,6 +56,9 @@ public:
 private:
     // The boards alive, the Main View's first.
     std::vector<board::ui::ServerBoardView*> boards() const;
+    // The game a small board shows when `current` is the registry's current game.
+    std::shared_ptr<session::GameState> gameFor(
+        const std::shared_ptr<session::GameState>& current) const;
 
     settings::SharedSettings& settings_;
     protocol::CommandSender& sender_;
