@@ -199,10 +199,10 @@ class Heard:
         self.type = event.type
         self.detail1 = event.detail1
         self.detail2 = event.detail2
-        self.source = _describe(event.source)
+        self.source = describe(event.source)
         # For children-changed the child as an object reference; anything else means the
         # signal was not what the bus expects.
-        self.child = _describe(event.any_data) if _is_accessible(event.any_data) else None
+        self.child = describe(event.any_data) if _is_accessible(event.any_data) else None
 
     def __repr__(self):
         return f"{self.type}({self.detail1}, {self.detail2}) {self.source} child={self.child}"
@@ -217,7 +217,7 @@ def _is_accessible(value):
 NO_ANSWER = "(no answer)"
 
 
-def _describe(accessible):
+def describe(accessible):
     """"name (role)", or NO_ANSWER for an element that is gone."""
     try:
         return f"{accessible.name} ({accessible.getRoleName()})"
