@@ -52,12 +52,8 @@ function(corvane_tests name)
     target_compile_definitions(${name}_tests PRIVATE
         CORVANE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
         CORVANE_RESOURCES="${PROJECT_SOURCE_DIR}/resources")
+    set(others "")
     if(ARG_SMALL_SCREEN)
-        gtest_discover_tests(${name}_tests
-            TEST_FILTER "-${ARG_SMALL_SCREEN}"
-            PROPERTIES ENVIRONMENT "${env}"
-            DISCOVERY_TIMEOUT 60
-            DISCOVERY_MODE PRE_TEST)
         set(screen "${PROJECT_SOURCE_DIR}/tests/support/screen_800x600.json")
         gtest_discover_tests(${name}_tests
             TEST_FILTER "${ARG_SMALL_SCREEN}"
@@ -65,9 +61,9 @@ function(corvane_tests name)
             PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${screen}"
             DISCOVERY_TIMEOUT 60
             DISCOVERY_MODE PRE_TEST)
-        return()
+        set(others TEST_FILTER "-${ARG_SMALL_SCREEN}")
     endif()
-    gtest_discover_tests(${name}_tests
+    gtest_discover_tests(${name}_tests ${others}
         PROPERTIES ENVIRONMENT "${env}"
         DISCOVERY_TIMEOUT 60
         DISCOVERY_MODE PRE_TEST)

@@ -17,7 +17,6 @@ joins one bus per process: a test script starts one RealBus and one Reader.
 """
 
 import ctypes
-import fcntl
 import os
 import select
 import shutil
@@ -41,13 +40,18 @@ def _die_with_parent():
     libc.prctl(pr_set_pdeathsig, signal.SIGKILL)
 
 
-def _read_line(stream, deadline, what):
-    """The next line of a pipe, waiting at most until `deadline`."""
+def _read_line(stream, deadline, what, meanwhile=None):
+    """The next line of a pipe, waiting at most until `deadline`; while no byte is there,
+    `meanwhile()` runs between short waits."""
     data = b""
     while not data.endswith(b"\n"):
         left = deadline - time.monotonic()
-        if left <= 0 or not select.select([stream], [], [], left)[0]:
+        if left <= 0:
             raise BusError(f"{what} did not answer in time")
+        if not select.select([stream], [], [], left if meanwhile is None else min(left, 0.01))[0]:
+            if meanwhile is not None:
+                meanwhile()
+            continue
         chunk = os.read(stream.fileno(), 1)
         if not chunk:
             raise BusError(f"{what} ended before it answered")
@@ -195,11 +199,10 @@ class Heard:
         self.type = event.type
         self.detail1 = event.detail1
         self.detail2 = event.detail2
-        self.source = _describe(event.source)
+        self.source = describe(event.source)
         # For children-changed the child as an object reference; anything else means the
         # signal was not what the bus expects.
-        self.child = _describe(event.any_data) if _is_accessible(event.any_data) else None
-        self.any_data = event.any_data
+        self.child = describe(event.any_data) if _is_accessible(event.any_data) else None
 
     def __repr__(self):
         return f"{self.type}({self.detail1}, {self.detail2}) {self.source} child={self.child}"
@@ -214,7 +217,7 @@ def _is_accessible(value):
 NO_ANSWER = "(no answer)"
 
 
-def _describe(accessible):
+def describe(accessible):
     """"name (role)", or NO_ANSWER for an element that is gone."""
     try:
         return f"{accessible.name} ({accessible.getRoleName()})"
@@ -314,8 +317,6 @@ class Program:
         self._process = bus.spawn(
             argv, bus.environment(**(env or {})), stdin=subprocess.PIPE, stdout=subprocess.PIPE
         )
-        fcntl.fcntl(self._process.stdout, fcntl.F_SETFL, os.O_NONBLOCK)
-        self._pending = b""
         greeting = self._reply(ready_seconds)
         if greeting != "ready":
             raise BusError(f"the program said {greeting!r} instead of ready")
@@ -335,18 +336,12 @@ class Program:
             raise BusError("the program did not quit") from None
 
     def _reply(self, seconds):
-        deadline = time.monotonic() + seconds
-        while b"\n" not in self._pending:
-            if time.monotonic() > deadline:
-                raise BusError("the program did not answer in time")
-            if self._process.poll() is not None and not select.select(
-                [self._process.stdout], [], [], 0
-            )[0]:
-                raise BusError(f"the program ended with status {self._process.returncode}")
-            if select.select([self._process.stdout], [], [], 0.01)[0]:
-                chunk = self._process.stdout.read()
-                if chunk:
-                    self._pending += chunk
-            self._reader.pump(0.01)
-        line, self._pending = self._pending.split(b"\n", 1)
-        return line.decode().strip()
+        try:
+            return _read_line(
+                self._process.stdout, time.monotonic() + seconds, "the program",
+                lambda: self._reader.pump(0.01),
+            )
+        except BusError:
+            if self._process.poll() is None:
+                raise
+            raise BusError(f"the program ended with status {self._process.returncode}") from None

@@ -22,7 +22,7 @@ import subprocess
 import sys
 import tempfile
 
-from real_bus import NO_ANSWER, BusError, Program, Reader, RealBus
+from real_bus import NO_ANSWER, BusError, Program, Reader, RealBus, describe
 
 TAB = 0xFF09
 SPACE = 0x20
@@ -48,22 +48,23 @@ class Checks:
             print(f"    heard {event}")
 
 
+def elements(accessible, depth=0):
+    """`accessible` and every element under it."""
+    if accessible is None or depth > 14:
+        return
+    yield accessible
+    for child in accessible:
+        yield from elements(child, depth + 1)
+
+
 def focused_elements(app):
     """Every element under `app` that reports the focus."""
     import pyatspi
 
-    found = []
-
-    def walk(accessible, depth):
-        if accessible is None or depth > 12:
-            return
-        if accessible.getState().contains(pyatspi.STATE_FOCUSED):
-            found.append(f"{accessible.name} ({accessible.getRoleName()})")
-        for child in accessible:
-            walk(child, depth + 1)
-
-    walk(app, 0)
-    return found
+    return [
+        describe(element) for element in elements(app)
+        if element.getState().contains(pyatspi.STATE_FOCUSED)
+    ]
 
 
 def focus_events(heard):
@@ -124,17 +125,13 @@ def heard_children(checks, reader, program, command, kind, widget, children):
     )
 
 
-def find(accessible, name, role, depth=0):
+def find(accessible, name, role):
     """The element called `name` of `role` under `accessible`; None when there is none."""
-    if accessible is None or depth > 14:
-        return None
-    if accessible.name == name and accessible.getRoleName() == role:
-        return accessible
-    for child in accessible:
-        found = find(child, name, role, depth + 1)
-        if found is not None:
-            return found
-    return None
+    return next(
+        (element for element in elements(accessible)
+         if element.name == name and element.getRoleName() == role),
+        None,
+    )
 
 
 def click(element):
@@ -250,16 +247,8 @@ def run(window, client):
                 [f"bob(250): tell {n} (list item)" for n in (3, 4, 5)],
             )
 
-            program.ask("message")
-            heard = reader.settle(lambda heard: focus_events(heard))
-            field = "Type message to tell opponent (text)"
-            focus = focus_events(heard)
-            checks.that(
-                len(focus) == 1 and focus[0].source == field,
-                "the message box is one focus event, its field", heard,
-            )
-            focused = focused_elements(app)
-            checks.that(focused == [field], f"the field alone reports the focus: {focused}")
+            one_focus(checks, reader, app, "showing the message box",
+                      lambda: program.ask("message"), "Type message to tell opponent (text)")
 
             checks.that(
                 reader.warnings() == [],

@@ -172,16 +172,13 @@ int main(int argc, char** argv)
             QTimer::singleShot(200, [reply] { std::cout << reply << std::endl; });
         }
     });
-    QTimer::singleShot(0, [&] {
-        const auto ready = [&] { return window.isActiveWindow(); };
-        auto* poll = new QTimer(&window);
-        QObject::connect(poll, &QTimer::timeout, [&window, poll, ready] {
-            if (!ready())
-                return;
-            poll->stop();
-            std::cout << "ready" << std::endl;
-        });
-        poll->start(20);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!window.isActiveWindow())
+            return;
+        poll.stop();
+        std::cout << "ready" << std::endl;
     });
+    poll.start(20);
     return QApplication::exec();
 }
