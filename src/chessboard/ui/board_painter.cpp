@@ -2,6 +2,7 @@
 
 #include "chessboard/board_colors.h"
 #include "chessboard/piece_images.h"
+#include "platform/qt/qt_color.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -14,12 +15,9 @@ namespace corvane::chessboard::ui {
 
 namespace {
 
-    constexpr int kLabelFontSize = 16;
+    using platform::qt::toQColor;
 
-    QColor toQColor(const platform::Color& c)
-    {
-        return QColor(c.red, c.green, c.blue, c.alpha);
-    }
+    constexpr int kLabelFontSize = 16;
 
     QRectF toQRectF(const platform::ViewRect& r)
     {

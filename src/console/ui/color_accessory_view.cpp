@@ -1,5 +1,7 @@
 #include "console/ui/color_accessory_view.h"
 
+#include "platform/qt/qt_color.h"
+
 #include <QPainter>
 
 namespace corvane::console::ui {
@@ -24,7 +26,7 @@ QSize ColorAccessoryView::sizeHint() const
 void ColorAccessoryView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(swatch_.red, swatch_.green, swatch_.blue, swatch_.alpha));
+    painter.fillRect(rect(), platform::qt::toQColor(swatch_));
 }
 
 } // namespace corvane::console::ui

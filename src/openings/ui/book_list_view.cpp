@@ -4,6 +4,7 @@
 #include "platform/localized.h"
 #include "platform/qt/list_note.h"
 #include "platform/qt/localized_text.h"
+#include "platform/qt/qt_color.h"
 
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -12,15 +13,12 @@ namespace corvane::openings::ui {
 
 namespace {
 
+    using platform::qt::toQColor;
+
     constexpr int kRowHeight = 45;
     // Below this an eighth of the list is too narrow for "Loss: 1234": the rows then take the
     // whole width and share it among their cells.
     constexpr int kNarrowestEighth = 90;
-
-    QColor toQColor(const platform::Color& c)
-    {
-        return QColor(c.red, c.green, c.blue, c.alpha);
-    }
 
     // Draws a book row from the game state's rows: six cells, each an eighth of the list's width,
     // or a sixth of the row in a narrow list.

@@ -3,6 +3,7 @@
 #include "chessboard/board_colors.h"
 #include "openings/ui/button_titles.h"
 #include "platform/qt/localized_text.h"
+#include "platform/qt/qt_color.h"
 #include "platform/qt/qt_rect.h"
 
 #include <QPushButton>
@@ -12,11 +13,7 @@ namespace corvane::openings::ui {
 namespace {
 
     using platform::qt::localizedText;
-
-    QColor toQColor(const platform::Color& c)
-    {
-        return QColor(c.red, c.green, c.blue, c.alpha);
-    }
+    using platform::qt::toQColor;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "settings/ui/square_color_button.h"
 
+#include "platform/qt/qt_color.h"
 #include "platform/qt/spoken_color.h"
 
 #include <QPainter>
@@ -28,7 +29,7 @@ void SquareColorButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
     const QRect swatch = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    painter.fillRect(swatch, QColor(color_.red, color_.green, color_.blue, color_.alpha));
+    painter.fillRect(swatch, platform::qt::toQColor(color_));
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(swatch.adjusted(0, 0, -1, -1));
     if (hasFocus()) {
