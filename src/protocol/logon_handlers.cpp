@@ -16,8 +16,8 @@ namespace {
         for (const std::string& line : logOnSettingsCommands(c.interfaceInfo))
             c.sender.send(line);
         c.games.setOpenGames({});
-        // The Board tab's board starts the session on an empty record.
-        if (c.listeners.screen != nullptr && c.listeners.screen->boardTabHasBoard()) {
+        // The Board tab's board, made with the window, starts the session on an empty record.
+        if (c.listeners.screen != nullptr) {
             auto empty = std::make_shared<session::GameState>();
             c.games.setShownGame(empty);
             if (c.listeners.games != nullptr)

@@ -52,12 +52,6 @@ bool Presenter::smallBoardShown() const
     return screens_.mainView.smallBoardShown() || screens_.channels.smallBoardShown();
 }
 
-bool Presenter::boardTabHasBoard() const
-{
-    // The Board tab is made with the window, and the presenter with both.
-    return true;
-}
-
 void Presenter::shownGameChanged(const std::shared_ptr<session::GameState>& game)
 {
     screens_.smallBoards.shownGameChanged(game);

@@ -66,7 +66,6 @@ public:
     // The screen as the parser asks about it.
     bool gameListOverlayOpen() const override;
     bool smallBoardShown() const override;
-    bool boardTabHasBoard() const override;
 
     // Games.
     void showGame(const std::shared_ptr<session::GameState>& game) override;

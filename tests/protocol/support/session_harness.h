@@ -51,7 +51,6 @@ public:
 
     bool gameListOverlayOpen() const override { return gameListOverlay; }
     bool smallBoardShown() const override { return false; }
-    bool boardTabHasBoard() const override { return true; }
     void showGame(const std::shared_ptr<session::GameState>& game) override { boardGame = game; }
     void gameStarted(const std::shared_ptr<session::GameState>&) override { }
     void ownGameStarting() override { events.push_back("ownGameStarting"); }
