@@ -176,8 +176,7 @@ void OfflineGame::reloadMovesFromMoveList()
     lastFrom_ = lastTo_ = kNoSquare;
     for (int i = 0; i < scrollMoveTop_; ++i) {
         const rules::Move& move = plies_[static_cast<std::size_t>(i)];
-        rules::legalMoves(position_, legalMoves_, ruleOptions());
-        if (std::find(legalMoves_.begin(), legalMoves_.end(), move) == legalMoves_.end()) {
+        if (!rules::isLegal(position_, move, ruleOptions())) {
             // Only legal plies enter the list; should one not be, the game ends before it.
             dropPliesAfter(i);
             break;

@@ -47,17 +47,16 @@ std::string boardPgnRecord(const ExplorerGameState& game, std::string_view date)
         + rules::pgnSetUpTags(numbered(game.startPosition(), startPly));
     std::string movetext;
     ExplorerPosition position = game.startPosition();
+    // The line holds the core's legal moves of its positions only.
     for (int i = 0; i < game.scrollMoveTop(); ++i) {
-        const auto move = position.legalMove(game.moveList()[static_cast<std::size_t>(i)]);
-        if (!move)
-            break;
+        const rules::Move& move = game.moveList()[static_cast<std::size_t>(i)];
         const int64_t ply = startPly + i;
         if (ply % 2 == 0)
             movetext += std::to_string(ply / 2 + 1) + ". ";
         else if (i == 0)
             movetext += std::to_string(ply / 2 + 1) + "... ";
-        movetext += sanText(position, *move) + " ";
-        position.playLegal(*move);
+        movetext += sanText(position, move) + " ";
+        position.playLegal(move);
     }
     return record + "\n" + rules::pgnLines(movetext + "*");
 }

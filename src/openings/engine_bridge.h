@@ -10,8 +10,9 @@
 // new position drops what the display showed of the one before: a running analysis starts on it,
 // and a stopped one (or a stop that comes with the change) leaves the display empty, so no
 // verdict or line outlives its position. Every text from a game is checked before it is written
-// (engine_input_text.h); a batch holding one that fails is dropped whole. A file refused or a write that fails stops the analysis and shows what
-// failed and where in the panel. Everything runs on the main thread.
+// (engine_input_text.h); a batch holding one that fails is dropped whole. A file refused or a write
+// that fails stops the analysis and shows what failed and where in the panel. Everything runs on
+// the main thread.
 #pragma once
 
 #include "openings/analysis_line.h"

@@ -137,14 +137,8 @@ bool ExplorerGameState::loadPgnGame(PgnFile& file, int index)
     game->replay(kPgnPlyLimit);
     start_ = game->startPosition().value_or(ExplorerPosition());
     startPly_ = game->startPly();
-    ExplorerPosition position = start_;
-    for (const rules::Move& ply : game->plies()) {
-        const auto move = position.legalMove(ply);
-        if (!move)
-            break;
-        moveList_.push_back(*move);
-        position.playLegal(*move);
-    }
+    // The game's plies were read from this start into the core's legal moves.
+    moveList_ = game->plies();
     pgnMoveList_ = moveList_;
     pgnEntry_ = index;
     openingCode_.clear();
@@ -169,24 +163,19 @@ void ExplorerGameState::replayLine()
     lastMove_.clear();
     lastFrom_ = lastTo_ = -1;
     scrollMoveTop_ = std::clamp(scrollMoveTop_, 0, moveTop());
+    // The line holds the core's legal moves of its positions only: each is played as it is.
     for (int i = 0; i < scrollMoveTop_; ++i) {
+        const rules::Move& move = moveList_[static_cast<std::size_t>(i)];
         const ExplorerPosition before = line_.back();
-        const auto move = before.legalMove(moveList_[static_cast<std::size_t>(i)]);
-        if (!move) {
-            // Only legal moves enter the line; should one not be, the line ends before it.
-            moveList_.resize(static_cast<std::size_t>(i));
-            scrollMoveTop_ = i;
-            break;
-        }
-        const std::string text = rules::coordinateText(*move);
+        const std::string text = rules::coordinateText(move);
         if (i == scrollMoveTop_ - 1)
-            moveOnView_ = { move->from, move->to, text, positionKeyText(before), startPly_ + i };
+            moveOnView_ = { move.from, move.to, text, positionKeyText(before), startPly_ + i };
         ExplorerPosition after = before;
-        after.playLegal(*move);
+        after.playLegal(move);
         line_.push_back(after);
         updateOpeningNames(i + 1, after);
-        lastFrom_ = move->from;
-        lastTo_ = move->to;
+        lastFrom_ = move.from;
+        lastTo_ = move.to;
         lastMove_ = plyPrefix(startPly_ + i) + text;
     }
 }

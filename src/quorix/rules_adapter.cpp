@@ -113,26 +113,31 @@ GamePosition gamePositionOf(const rules::Position& position)
     return out;
 }
 
-std::optional<rules::Move> ruleMoveOf(
-    const EngineMove& move, const rules::Position& position, const rules::RuleOptions& options)
+std::optional<rules::Move> namedMoveOf(const EngineMove& move, bool engineIsWhite)
 {
-    const bool engineIsWhite = position.whiteToMove;
     rules::Move named;
     if (move.castle == -1 || move.castle == -2) {
         // Castle -1 goes towards engine square 1: a8 for a Black engine, h1 for a White one.
         const bool queenSide = (move.castle == -1) != engineIsWhite;
         named.castle = queenSide ? rules::Castle::queenSide : rules::Castle::kingSide;
-    } else {
-        if (move.to < 1 || move.to > 64 || move.from > 64 || move.from < -whiteQueen)
-            return std::nullopt;
-        named.to = static_cast<int8_t>(realIndex(move.to, engineIsWhite));
-        if (move.from >= 1)
-            named.from = static_cast<int8_t>(realIndex(move.from, engineIsWhite));
-        else
-            named.dropped = static_cast<int8_t>(-move.from);
-        named.promotion = static_cast<int8_t>(move.promotion);
+        return named;
     }
-    return rules::legalMoveNamed(position, named, options, false);
+    if (move.to < 1 || move.to > 64 || move.from > 64 || move.from < -whiteQueen)
+        return std::nullopt;
+    named.to = static_cast<int8_t>(realIndex(move.to, engineIsWhite));
+    if (move.from >= 1)
+        named.from = static_cast<int8_t>(realIndex(move.from, engineIsWhite));
+    else
+        named.dropped = static_cast<int8_t>(-move.from);
+    named.promotion = static_cast<int8_t>(move.promotion);
+    return named;
+}
+
+std::optional<rules::Move> ruleMoveOf(
+    const EngineMove& move, const rules::Position& position, const rules::RuleOptions& options)
+{
+    const auto named = namedMoveOf(move, position.whiteToMove);
+    return named ? rules::legalMoveNamed(position, *named, options, false) : std::nullopt;
 }
 
 GameHistory::Record historyRecordOf(const rules::Position& position, bool engineIsWhite)

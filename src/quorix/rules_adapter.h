@@ -24,6 +24,11 @@ RuleOptions engineRuleOptions(const rules::RuleOptions& options);
 
 GamePosition gamePositionOf(const rules::Position& position);
 
+// The move an engine's move names in real squares, looked up in no position yet: `engineIsWhite`
+// tells how the engine that searched it numbers squares (each move of a searched line is numbered
+// as its first). None for a square off the board.
+std::optional<rules::Move> namedMoveOf(const EngineMove& move, bool engineIsWhite);
+
 // The way back: the legal move of `position` (the one handed to the engine, which played its
 // side to move) that the engine's move names, under the asking room's `options`; none when it
 // names no legal move there. A promotion names its piece.

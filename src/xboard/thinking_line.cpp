@@ -1,20 +1,20 @@
 #include "xboard/thinking_line.h"
 
-#include "quorix/engine_move.h"
+#include "quorix/rules_adapter.h"
 #include "rules/make_move.h"
-#include "rules/move_text.h"
+#include "rules/move_generation.h"
 #include "rules/san_writer.h"
 
 #include <vector>
 
 namespace corvane::xboard {
 
-std::string variationText(const AnalysisPosition& root, std::span<const std::string> moves)
+std::string variationText(const AnalysisPosition& root, std::span<const rules::Move> moves)
 {
     rules::Position position = root.position();
     std::string text;
-    for (const std::string& coordinate : moves) {
-        const auto move = rules::moveFromCoordinates(position, coordinate);
+    for (const rules::Move& named : moves) {
+        const auto move = rules::legalMoveNamed(position, named);
         if (!move)
             break;
         if (!text.empty())
@@ -34,9 +34,13 @@ std::optional<std::string> thinkingLine(
 {
     // The search numbers squares from the side to move, which it plays.
     const bool engineIsWhite = root.position().whiteToMove;
-    std::vector<std::string> moves;
-    for (int i = 0; i < progress.pvLength; ++i)
-        moves.push_back(quorix::coordinateText(progress.pv[i], engineIsWhite));
+    std::vector<rules::Move> moves;
+    for (int i = 0; i < progress.pvLength; ++i) {
+        const auto named = quorix::namedMoveOf(progress.pv[i], engineIsWhite);
+        if (!named)
+            break;
+        moves.push_back(*named);
+    }
     const std::string variation = variationText(root, moves);
     if (variation.empty())
         return std::nullopt;

@@ -9,6 +9,7 @@
 
 #include "quorix/search_result.h"
 #include "rules/analysis_position.h"
+#include "rules/move.h"
 
 #include <optional>
 #include <span>
@@ -22,7 +23,8 @@ using rules::AnalysisPosition;
 std::optional<std::string> thinkingLine(
     const quorix::SearchProgress& progress, const AnalysisPosition& root);
 
-// The moves, in coordinate text, played from `root` and written as above.
-std::string variationText(const AnalysisPosition& root, std::span<const std::string> moves);
+// The moves played from `root` and written as above, each the legal move it names where it is
+// played (rules::legalMoveNamed: a promotion without its piece names the queen's).
+std::string variationText(const AnalysisPosition& root, std::span<const rules::Move> moves);
 
 } // namespace corvane::xboard

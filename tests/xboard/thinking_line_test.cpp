@@ -2,6 +2,7 @@
 
 #include "chess/board.h"
 #include "quorix/engine_move.h"
+#include "rules/move_text.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,12 @@ namespace {
                 { "e2e4", "e2e4", "g1f3" }, "1. e4" },
             { "no legal move at all", AnalysisPosition(), { "e7e5" }, "" },
         };
-        for (const Case& c : cases)
-            EXPECT_EQ(variationText(c.root, c.moves), c.text) << c.name;
+        for (const Case& c : cases) {
+            std::vector<rules::Move> named;
+            for (const std::string& move : c.moves)
+                named.push_back(*rules::boardMoveOfText(move));
+            EXPECT_EQ(variationText(c.root, named), c.text) << c.name;
+        }
     }
 
     // A move of the search, which numbers squares from the side to move.

@@ -86,8 +86,8 @@ void saveAndReadBack(openings::PgnFile& file, int index)
     if (!replayed.loadPgnGame(saved, 0))
         std::abort();
     replayed.stepToEnd();
-    // A promotion read without its piece is kept as written ("b7a8") and saved with the queen it
-    // made ("bxa8=Q"): the plies and the board are what must come back.
+    // The record is written in SAN, not as the file had it: the plies and the board are what must
+    // come back.
     if (replayed.scrollMoveTop() != loaded.scrollMoveTop()
         || replayed.plyOnView() != loaded.plyOnView() || replayed.board() != loaded.board())
         std::abort();
