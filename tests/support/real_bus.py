@@ -14,6 +14,9 @@ joins one bus per process: a test script starts one RealBus and one Reader.
         program = Program(bus, [path, ...], reader)
         program.ask("rows 5")
         heard = reader.settle(lambda heard: len(heard) >= 2)
+
+A reader that keeps what it is told runs its steps inside pyatspi's own main loop
+(Reader.in_main_loop) and compares what it holds with fresh_children, a read past libatspi.
 """
 
 import ctypes
@@ -60,8 +63,10 @@ def _read_line(stream, deadline, what, meanwhile=None):
 
 
 class RealBus:
-    def __init__(self, startup_seconds=20):
+    def __init__(self, startup_seconds=20, accessibility=True):
         self._startup_seconds = startup_seconds
+        # Whether the desktop's accessibility is on, as its settings say to the programs.
+        self._accessibility = accessibility
         self._processes = []
         self.folder = None
         self.display = None
@@ -162,7 +167,8 @@ class RealBus:
             self.session_address = _read_line(pipe, deadline, "dbus-daemon")
 
         self.spawn(
-            [AT_SPI_BUS_LAUNCHER, "--launch-immediately", "--a11y=1", "--screen-reader=1"],
+            [AT_SPI_BUS_LAUNCHER, "--launch-immediately", f"--a11y={int(self._accessibility)}",
+             f"--screen-reader={int(self._accessibility)}"],
             self.environment(), stdout=subprocess.DEVNULL,
         )
         self.a11y_address = self._wait_for_a11y_bus(deadline)
@@ -272,6 +278,11 @@ class Reader:
     def _hear(self, event):
         self._heard.append(Heard(event))
 
+    def take(self):
+        """What was heard since the last call, as it is now."""
+        heard, self._heard = self._heard, []
+        return heard
+
     def pump(self, seconds):
         """Runs the reader's event loop for `seconds`."""
         deadline = time.monotonic() + seconds
@@ -304,9 +315,74 @@ class Reader:
             self.pump(0.1)
         raise BusError(f"{name} did not show on the accessibility bus")
 
+    def in_main_loop(self, script):
+        """Runs `script`, a generator, inside pyatspi's own main loop, as a screen reader's process
+        runs: there libatspi keeps what it is told of names and children. Each number the script
+        yields is how many seconds the loop runs before the script goes on."""
+        import pyatspi
+        from gi.repository import GLib
+
+        failure = []
+
+        def step():
+            try:
+                GLib.timeout_add(int(next(script) * 1000), step)
+            except StopIteration:
+                pyatspi.Registry.stop()
+            except BaseException as error:  # handed to the caller once the loop has stopped
+                failure.append(error)
+                pyatspi.Registry.stop()
+            return False
+
+        GLib.idle_add(step)
+        pyatspi.Registry.start()
+        if failure:
+            raise failure[0]
+
+    def until_quiet(self, quiet=1.0, limit=20):
+        """For a script in the main loop: lets the loop run until nothing new was heard for
+        `quiet` seconds, at most `limit` seconds."""
+        deadline = time.monotonic() + limit
+        count = -1
+        while count != len(self._heard) and time.monotonic() < deadline:
+            count = len(self._heard)
+            yield quiet
+
     def press(self, keysym):
         """Presses and releases a key as the keyboard does (X keysym, e.g. 0xff09 for Tab)."""
         self._pyatspi.Registry.generateKeyboardEvent(keysym, None, self._pyatspi.KEY_SYM)
+
+
+def fresh_children(bus, accessible):
+    """What a reader that keeps nothing reads of the children of `accessible`: asked over the bus
+    itself, past libatspi and all it keeps, "name (role)" of each child, in order."""
+    from gi.repository import Gio, GLib
+
+    connection = Gio.DBusConnection.new_for_address_sync(
+        bus.a11y_address,
+        Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None,
+    )
+
+    def call(owner, path, interface, method, arguments, reply):
+        return connection.call_sync(
+            owner, path, interface, method, arguments, GLib.VariantType.new(reply),
+            Gio.DBusCallFlags.NONE, 5000, None,
+        ).unpack()
+
+    try:
+        children = call(accessible.app.bus_name, accessible.path, "org.a11y.atspi.Accessible",
+                        "GetChildren", None, "(a(so))")[0]
+        described = []
+        for owner, path in children:
+            name = call(owner, path, "org.freedesktop.DBus.Properties", "Get",
+                        GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "Name")), "(v)")[0]
+            role = call(owner, path, "org.a11y.atspi.Accessible", "GetRoleName", None, "(s)")[0]
+            described.append(f"{name} ({role})")
+        return described
+    finally:
+        connection.close_sync(None)
 
 
 class Program:

@@ -1,6 +1,7 @@
 #include "openings/ui/row_list.h"
 
 #include "platform/qt/item_view_accessible.h"
+#include "platform/qt/keyed_rows.h"
 #include "platform/qt/list_note.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/menu_popup.h"
@@ -77,18 +78,28 @@ RowList::RowList(QWidget* parent)
 void RowList::setRows(const std::vector<Row>& rows, int rowHeight)
 {
     const int current = currentIndex().row();
-    rows_->clear();
-    for (const Row& row : rows) {
+    // A row is known by all it shows and says; rows that stay keep their items, so a screen
+    // reader hears only of those that changed.
+    std::vector<QString> shown;
+    shown.reserve(rows.size());
+    for (const Row& row : rows)
+        shown.push_back(QString::fromStdString(row.title + '\n' + row.detail + '\n' + row.spoken));
+    const QSize size(0, rowHeight);
+    platform::qt::setKeyedRows(*rows_, platform::qt::keysOfTexts(shown), [&](int index) {
+        const Row& row = rows[static_cast<std::size_t>(index)];
         auto* item = new QStandardItem(QString::fromStdString(row.title));
         item->setData(QString::fromStdString(row.detail), detailRole);
         item->setData(QString::fromStdString(row.spoken.empty() ? row.title : row.spoken),
             Qt::AccessibleTextRole);
-        item->setSizeHint(QSize(0, rowHeight));
-        rows_->appendRow(item);
+        item->setSizeHint(size);
+        return item;
+    });
+    for (int row = 0; row < rows_->rowCount(); ++row) {
+        if (rows_->item(row)->sizeHint() != size)
+            rows_->item(row)->setSizeHint(size);
     }
     if (current >= 0 && current < rows_->rowCount())
         setCurrentIndex(rows_->index(current, 0));
-    platform::qt::notifyChildrenChanged(this);
 }
 
 int RowList::rowCount() const

@@ -1,6 +1,6 @@
 #include "seeks/ui/lobby_row_list.h"
 
-#include "platform/qt/accessible_children.h"
+#include "platform/qt/keyed_rows.h"
 #include "platform/qt/list_note.h"
 #include "seeks/ui/lobby_row_accessible.h"
 #include "text/visible_text.h"
@@ -30,17 +30,25 @@ void LobbyRowList::setRows(const std::vector<std::string>& texts, int rowHeight)
     const int current = currentIndex().row();
     if (model() != rows_)
         setModel(rows_);
-    rows_->clear();
-    for (const auto& text : texts) {
-        // Rows hold server text: a control character shows as a stand-in, never acts.
-        auto* item = new QStandardItem(QString::fromStdString(text::oneLineText(text)));
-        item->setSizeHint(QSize(0, rowHeight));
-        rows_->appendRow(item);
+    std::vector<QString> shown;
+    shown.reserve(texts.size());
+    // Rows hold server text: a control character shows as a stand-in, never acts.
+    for (const auto& text : texts)
+        shown.push_back(QString::fromStdString(text::oneLineText(text)));
+    // Rows that stay keep their items, so a screen reader hears only of those that changed.
+    const QSize size(0, rowHeight);
+    platform::qt::setKeyedRows(*rows_, platform::qt::keysOfTexts(shown), [&](int index) {
+        auto* item = new QStandardItem(shown[static_cast<std::size_t>(index)]);
+        item->setSizeHint(size);
+        return item;
+    });
+    for (int row = 0; row < rows_->rowCount(); ++row) {
+        if (rows_->item(row)->sizeHint() != size)
+            rows_->item(row)->setSizeHint(size);
     }
     // A reload keeps the keyboard where it was.
     if (current >= 0 && current < rows_->rowCount())
         setCurrentIndex(rows_->index(current, 0));
-    platform::qt::notifyChildrenChanged(this);
 }
 
 void LobbyRowList::setNote(const std::string& note)

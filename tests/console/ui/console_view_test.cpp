@@ -202,6 +202,7 @@ namespace {
         });
         add({ { "newest\n", "server_text" } });
         view.buildFrames();
+        QApplication::processEvents();
         platform::qt::listenToNotices(previous);
         EXPECT_EQ(heard,
             (std::vector<std::pair<QAccessible::Event, std::string>> {
@@ -218,6 +219,7 @@ namespace {
         const QAccessible::Id secondId = QAccessible::uniqueId(second);
         view.setChatSelector("tell");
         view.buildFrames();
+        QApplication::processEvents();
         EXPECT_EQ(console->childCount(), 0);
         EXPECT_EQ(QAccessible::accessibleInterface(secondId), nullptr);
     }
