@@ -29,7 +29,7 @@ def run(argv, accessibility, listener):
             program = bus.spawn(argv, bus.environment(**env), stdout=subprocess.PIPE)
             done = threading.Event()
             output = []
-            # The reader hears the program's events while it runs, as a screen reader's process does.
+            # The reader hears the program's events while it runs, as a screen reader does.
             threading.Thread(
                 target=lambda: (output.append(program.communicate()[0]), done.set()), daemon=True
             ).start()

@@ -5,7 +5,10 @@ bus and AT-SPI bus; this script listens as a reader does (pyatspi) and presses T
 keyboard does. Each Tab onto the board, a list or a console is one focus event naming the element
 under the keyboard, and that element alone reports the focus; rows that come to or go from a
 list, and tells that arrive in a console, are heard as well-formed children-changed events, and
-libatspi never drops a malformed signal. Then the client itself runs there, offline, with a
+libatspi never drops a malformed signal. A reader that keeps what it is told, inside pyatspi's
+own main loop, holds after each change of the window's seek graph (a seek sorted into the middle,
+one withdrawn from the middle, a burst that moves a disc) the discs a fresh read finds, each
+change told as the discs that came and went. Then the client itself runs there, offline, with a
 settings file and a home of its own: arrowing along its tab bar changes tabs, one focus event
 each, and the channel chooser shown does not take the keyboard; Tab into the chooser's list, a
 click on a tab, and the chat colour screen's rows each give one focus event and one focused
