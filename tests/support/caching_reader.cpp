@@ -72,8 +72,11 @@ void CachingReader::hear(QAccessibleEvent& event)
     case QAccessible::ObjectCreated: {
         ++notices_;
         std::erase(items_, id);
+        // Qt's bridge names the place by the item's index (6.5 and later) or by the list's count
+        // (6.4); both must be the item's place among those the reader holds.
         const int place = item->parent()->indexOfChild(item);
-        if (place < 0 || place > static_cast<int>(items_.size())) {
+        if (place < 0 || place > static_cast<int>(items_.size())
+            || item->parent()->childCount() != place) {
             ++misplaced_;
             return;
         }

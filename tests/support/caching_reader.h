@@ -1,8 +1,9 @@
 // A screen reader that keeps what it was told of one list, as libatspi keeps it inside a reader's
 // main loop: the list's items in order, each known by its identity, and each item's name as it
 // was first read or last told renamed. It hears the notices in place of the platform's bridge:
-// an item that came is put at its place among those it holds (the list's answer for the item
-// when told), taken out first where it was; an item that went is taken out by its identity.
+// an item that came is put at its place among those it holds (what the list answers for the
+// item when told, as its index and as its count), taken out first where it was; an item that
+// went is taken out by its identity.
 // Whatever it was told, it should hold what a fresh read of the list finds.
 #pragma once
 

@@ -136,6 +136,8 @@ AccessibleChildren::~AccessibleChildren()
 
 int AccessibleChildren::count()
 {
+    if (placeBeingTold_ >= 0)
+        return placeBeingTold_;
     const int now = rows_.count();
     // From the first time a reader asks how many there are, it is told of what comes.
     if (!read_) {
@@ -317,8 +319,14 @@ void AccessibleChildren::tellChanges()
         return;
     // In the order of their places, so that each comes where its place is among those told.
     std::sort(added.begin(), added.end());
-    for (const auto& [index, key] : added)
-        tell(itemOf(key), QAccessible::ObjectCreated);
+    for (const auto& [index, key] : added) {
+        QAccessibleInterface* item = itemOf(key);
+        // Qt 6.4's bridge gives an added item the list's count as its place: while it is told,
+        // the list counts the rows before it, so that the notice carries the item's own place.
+        placeBeingTold_ = index;
+        tell(item, QAccessible::ObjectCreated);
+        placeBeingTold_ = -1;
+    }
     for (const RowKey& key : renamed)
         tell(itemOf(key), QAccessible::NameChanged);
 }

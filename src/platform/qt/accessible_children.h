@@ -162,6 +162,8 @@ private:
     bool read_ = false;
     // How many places a reader last heard of.
     int toldPlaces_ = 0;
+    // The place of the row told added just now; -1 meanwhile.
+    int placeBeingTold_ = -1;
     bool scheduled_ = false;
 };
 

@@ -205,6 +205,11 @@ def caching_reader_holds_the_discs(checks, bus, reader, window):
                     f"{step} is told as the discs of seeks {seeks} "
                     f"{'added' if kind == 'add' else 'removed'}", heard,
                 )
+            checks.that(
+                all(0 <= event.detail1 < len(fresh) and fresh[event.detail1] == event.child
+                    for event in children_changed(heard, "add")),
+                f"each disc added in {step} is told at its own place", heard,
+            )
 
     if graph is not None:
         reader.in_main_loop(script())
