@@ -84,20 +84,15 @@ void RowList::setRows(const std::vector<Row>& rows, int rowHeight)
     shown.reserve(rows.size());
     for (const Row& row : rows)
         shown.push_back(QString::fromStdString(row.title + '\n' + row.detail + '\n' + row.spoken));
-    const QSize size(0, rowHeight);
-    platform::qt::setKeyedRows(*rows_, platform::qt::keysOfTexts(shown), [&](int index) {
-        const Row& row = rows[static_cast<std::size_t>(index)];
-        auto* item = new QStandardItem(QString::fromStdString(row.title));
-        item->setData(QString::fromStdString(row.detail), detailRole);
-        item->setData(QString::fromStdString(row.spoken.empty() ? row.title : row.spoken),
-            Qt::AccessibleTextRole);
-        item->setSizeHint(size);
-        return item;
-    });
-    for (int row = 0; row < rows_->rowCount(); ++row) {
-        if (rows_->item(row)->sizeHint() != size)
-            rows_->item(row)->setSizeHint(size);
-    }
+    platform::qt::setKeyedRows(
+        *rows_, platform::qt::keysOfTexts(shown), QSize(0, rowHeight), [&rows](int index) {
+            const Row& row = rows[static_cast<std::size_t>(index)];
+            auto* item = new QStandardItem(QString::fromStdString(row.title));
+            item->setData(QString::fromStdString(row.detail), detailRole);
+            item->setData(QString::fromStdString(row.spoken.empty() ? row.title : row.spoken),
+                Qt::AccessibleTextRole);
+            return item;
+        });
     if (current >= 0 && current < rows_->rowCount())
         setCurrentIndex(rows_->index(current, 0));
 }

@@ -95,7 +95,7 @@ QAbstractItemModel* ItemViewAccessible::followModel() const
     model_ = model;
     followed_ = model;
     if (model != nullptr) {
-        auto* self = const_cast<ItemViewAccessible*>(this);
+        const ItemViewAccessible* self = this;
         QObject* listener = listener_.get();
         QObject::connect(model, &QAbstractItemModel::rowsInserted, listener,
             [self](const QModelIndex& parent, int first, int last) {
@@ -115,11 +115,11 @@ QAbstractItemModel* ItemViewAccessible::followModel() const
         QObject::connect(model, &QAbstractItemModel::layoutChanged, listener, replace);
     }
     if (replacing)
-        const_cast<ItemViewAccessible*>(this)->replaceRows();
+        replaceRows();
     return model;
 }
 
-void ItemViewAccessible::rowsInserted(const QModelIndex& parent, int first, int last)
+void ItemViewAccessible::rowsInserted(const QModelIndex& parent, int first, int last) const
 {
     if (parent.isValid())
         return;
@@ -135,7 +135,7 @@ void ItemViewAccessible::rowsInserted(const QModelIndex& parent, int first, int 
     }
 }
 
-void ItemViewAccessible::rowsLeaving(const QModelIndex& parent, int first, int last)
+void ItemViewAccessible::rowsLeaving(const QModelIndex& parent, int first, int last) const
 {
     if (parent.isValid())
         return;
@@ -150,7 +150,8 @@ void ItemViewAccessible::rowsLeaving(const QModelIndex& parent, int first, int l
     }
 }
 
-void ItemViewAccessible::rowsRenamed(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+void ItemViewAccessible::rowsRenamed(
+    const QModelIndex& topLeft, const QModelIndex& bottomRight) const
 {
     if (topLeft.parent().isValid())
         return;
@@ -160,7 +161,7 @@ void ItemViewAccessible::rowsRenamed(const QModelIndex& topLeft, const QModelInd
     }
 }
 
-void ItemViewAccessible::replaceRows()
+void ItemViewAccessible::replaceRows() const
 {
     ++generation_;
     items().replaced();

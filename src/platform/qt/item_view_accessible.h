@@ -156,10 +156,10 @@ private:
     QAbstractItemModel* followModel() const;
     // The key of a row that keeps none: its place and the generation.
     RowKey placeKey(int row) const;
-    void rowsInserted(const QModelIndex& parent, int first, int last);
-    void rowsLeaving(const QModelIndex& parent, int first, int last);
-    void rowsRenamed(const QModelIndex& topLeft, const QModelIndex& bottomRight);
-    void replaceRows();
+    void rowsInserted(const QModelIndex& parent, int first, int last) const;
+    void rowsLeaving(const QModelIndex& parent, int first, int last) const;
+    void rowsRenamed(const QModelIndex& topLeft, const QModelIndex& bottomRight) const;
+    void replaceRows() const;
 
     mutable QPointer<QAbstractItemModel> model_;
     // Its address, which tells a model that went from the one still followed.

@@ -48,7 +48,7 @@ std::vector<QString> keysOfTexts(const std::vector<QString>& texts)
     return keys;
 }
 
-void setKeyedRows(QStandardItemModel& model, const std::vector<QString>& keys,
+void setKeyedRows(QStandardItemModel& model, const std::vector<QString>& keys, QSize rowSize,
     const std::function<QStandardItem*(int index)>& make)
 {
     QHash<QString, int> wanted;
@@ -70,10 +70,14 @@ void setKeyedRows(QStandardItemModel& model, const std::vector<QString>& keys,
     // The rows left are in order, so each missing row goes in at its place, top down.
     for (int i = 0; i < static_cast<int>(keys.size()); ++i) {
         const QString& key = keys[static_cast<std::size_t>(i)];
-        if (i < model.rowCount() && keyAt(model, i) == key)
+        if (i < model.rowCount() && keyAt(model, i) == key) {
+            if (model.item(i)->sizeHint() != rowSize)
+                model.item(i)->setSizeHint(rowSize);
             continue;
+        }
         QStandardItem* item = make(i);
         item->setData(key, rowKeyRole);
+        item->setSizeHint(rowSize);
         model.insertRow(i, item);
     }
 }

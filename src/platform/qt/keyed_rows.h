@@ -5,6 +5,7 @@
 // and how many rows before it show the same.
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -21,10 +22,10 @@ inline constexpr int rowKeyRole = Qt::UserRole + 0x4b00;
 // The keys of rows that show `texts`.
 std::vector<QString> keysOfTexts(const std::vector<QString>& texts);
 
-// Makes the rows of `model` those of `keys`, in that order; `make` makes the item of a row that
-// came, given its place in `keys`. Of rows that stay but must change places, the longest run
-// already in order stays; the others are made again at their places.
-void setKeyedRows(QStandardItemModel& model, const std::vector<QString>& keys,
+// Makes the rows of `model` those of `keys`, in that order, each `rowSize` high; `make` makes the
+// item of a row that came, given its place in `keys`. Of rows that stay but must change places,
+// the longest run already in order stays; the others are made again at their places.
+void setKeyedRows(QStandardItemModel& model, const std::vector<QString>& keys, QSize rowSize,
     const std::function<QStandardItem*(int index)>& make);
 
 } // namespace corvane::platform::qt

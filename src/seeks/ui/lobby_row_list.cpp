@@ -36,16 +36,8 @@ void LobbyRowList::setRows(const std::vector<std::string>& texts, int rowHeight)
     for (const auto& text : texts)
         shown.push_back(QString::fromStdString(text::oneLineText(text)));
     // Rows that stay keep their items, so a screen reader hears only of those that changed.
-    const QSize size(0, rowHeight);
-    platform::qt::setKeyedRows(*rows_, platform::qt::keysOfTexts(shown), [&](int index) {
-        auto* item = new QStandardItem(shown[static_cast<std::size_t>(index)]);
-        item->setSizeHint(size);
-        return item;
-    });
-    for (int row = 0; row < rows_->rowCount(); ++row) {
-        if (rows_->item(row)->sizeHint() != size)
-            rows_->item(row)->setSizeHint(size);
-    }
+    platform::qt::setKeyedRows(*rows_, platform::qt::keysOfTexts(shown), QSize(0, rowHeight),
+        [&shown](int index) { return new QStandardItem(shown[static_cast<std::size_t>(index)]); });
     // A reload keeps the keyboard where it was.
     if (current >= 0 && current < rows_->rowCount())
         setCurrentIndex(rows_->index(current, 0));
