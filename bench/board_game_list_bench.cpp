@@ -2,8 +2,9 @@
 // a long history) arrive one at a time while the overlay is shown with the keyboard on its rows,
 // the event loop turning every thousand rows as the socket's reads let it. Prints whether
 // accessibility is active, the time the rows took, the memory they added, and how long one
-// question of a screen reader about the list takes (how many rows, the last one, its place). Run
-// it through on_accessibility_bus.py to compare accessibility off and on.
+// question of a screen reader about the list takes (how many rows, the last one, its place). The
+// time is the processor's, which a busy machine disturbs less than the clock's. Run it through
+// on_accessibility_bus.py to compare accessibility off and on.
 #include "board/ui/game_list_overlay.h"
 
 #include "protocol/command_sender.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -23,6 +25,17 @@ namespace {
 struct NoConnection : corvane::protocol::CommandSender {
     bool send(std::string_view) override { return false; }
 };
+
+// The processor time the process used so far, in seconds.
+double processorSeconds()
+{
+    rusage self {};
+    getrusage(RUSAGE_SELF, &self);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return seconds(self.ru_utime) + seconds(self.ru_stime);
+}
 
 // The process's resident memory in MB.
 double residentMegabytes()
@@ -55,6 +68,7 @@ int main(int argc, char** argv)
     using Clock = std::chrono::steady_clock;
     constexpr int rows = 100000;
     const double memoryBefore = residentMegabytes();
+    const double processorBefore = processorSeconds();
     const auto start = Clock::now();
     for (int i = 0; i < rows; ++i) {
         const std::string number = std::to_string(i);
@@ -66,6 +80,7 @@ int main(int argc, char** argv)
     }
     QApplication::processEvents();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double processor = processorSeconds() - processorBefore;
     const double memoryAfter = residentMegabytes();
 
     const auto asked = Clock::now();
@@ -77,7 +92,8 @@ int main(int argc, char** argv)
     const double question = std::chrono::duration<double, std::milli>(Clock::now() - asked).count();
 
     std::printf("rows: %d (the last at %d, \"%s\")\n", count, place, qPrintable(name.left(20)));
-    std::printf("time: %.0f ms for the rows\n", seconds * 1000);
+    std::printf("time: %.0f ms of processor for the rows (%.0f ms elapsed)\n", processor * 1000,
+        seconds * 1000);
     std::printf("memory: %.1f MB added by the rows\n", memoryAfter - memoryBefore);
     std::printf("a reader's question: %.2f ms\n", question);
     return 0;
