@@ -7,6 +7,7 @@
 // on_accessibility_bus.py to compare accessibility off and on.
 #include "board/ui/game_list_overlay.h"
 
+#include "platform/qt/reader_notices.h"
 #include "protocol/command_sender.h"
 #include "session/game_list.h"
 
@@ -54,6 +55,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the client does, every accessibility notice passes the one door to the bridge.
+    corvane::platform::qt::installReaderNotices();
 
     corvane::session::GameList list;
     NoConnection sender;

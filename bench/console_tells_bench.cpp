@@ -5,6 +5,7 @@
 // through on_accessibility_bus.py to compare accessibility off and on.
 #include "console/chat_colors.h"
 #include "console/ui/console_view.h"
+#include "platform/qt/reader_notices.h"
 #include "platform/user_defaults.h"
 #include "session/chat_log.h"
 
@@ -42,6 +43,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the client does, every accessibility notice passes the one door to the bridge.
+    corvane::platform::qt::installReaderNotices();
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
     constexpr int perSecond = 500;
 

@@ -7,6 +7,7 @@
 // through on_accessibility_bus.py to compare accessibility off and on).
 #include "seeks/ui/seek_graph_view.h"
 
+#include "platform/qt/reader_notices.h"
 #include "protocol/command_sender.h"
 #include "session/seek_graph_data.h"
 
@@ -52,6 +53,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the client does, every accessibility notice passes the one door to the bridge.
+    corvane::platform::qt::installReaderNotices();
 
     corvane::session::SeekGraphData store;
     constexpr int seeks = 500;

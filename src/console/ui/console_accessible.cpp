@@ -179,7 +179,7 @@ void notifyConsoleElementsChanged(ConsoleView* view, const ElementChange& change
 {
     // Only the entries that went and came are told of; the rest keep their serials and items.
     platform::qt::AccessibleChildren* entries = platform::qt::accessibleChildrenOf(view);
-    if (entries == nullptr)
+    if (entries == nullptr || !entries->attended())
         return;
     const std::uint64_t first = view->firstElementSerial();
     for (std::uint64_t serial = first - change.removedFront; serial < first; ++serial)

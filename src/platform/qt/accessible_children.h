@@ -119,6 +119,10 @@ public:
     QAccessibleInterface* at(int index);
     int indexOf(const QAccessibleInterface* child) const;
 
+    // Whether a reader read how many items there are or holds one of them; till then a change of
+    // the rows needs no telling.
+    bool attended() const { return read_ || !made_.empty(); }
+
     // What happened to the row with `key` since the last notice.
     void came(const RowKey& key);
     void went(const RowKey& key);

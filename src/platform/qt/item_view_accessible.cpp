@@ -121,7 +121,7 @@ QAbstractItemModel* ItemViewAccessible::followModel() const
 
 void ItemViewAccessible::rowsInserted(const QModelIndex& parent, int first, int last) const
 {
-    if (parent.isValid())
+    if (parent.isValid() || !items().attended())
         return;
     const bool atTheEnd = last == model_->rowCount() - 1;
     for (int row = first; row <= last; ++row) {
@@ -137,7 +137,7 @@ void ItemViewAccessible::rowsInserted(const QModelIndex& parent, int first, int 
 
 void ItemViewAccessible::rowsLeaving(const QModelIndex& parent, int first, int last) const
 {
-    if (parent.isValid())
+    if (parent.isValid() || !items().attended())
         return;
     const bool atTheEnd = last == model_->rowCount() - 1;
     for (int row = first; row <= last; ++row) {
@@ -153,7 +153,7 @@ void ItemViewAccessible::rowsLeaving(const QModelIndex& parent, int first, int l
 void ItemViewAccessible::rowsRenamed(
     const QModelIndex& topLeft, const QModelIndex& bottomRight) const
 {
-    if (topLeft.parent().isValid())
+    if (topLeft.parent().isValid() || !items().attended())
         return;
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
         const RowKey key = keptKeyOf(model_->index(row, 0));
