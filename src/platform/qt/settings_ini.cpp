@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <vector>
@@ -11,9 +13,12 @@ namespace corvane::platform::qt {
 
 namespace {
 
+    // A byte order mark inside a key or a value is kept: it is text there, and one that came
+    // after an escape would otherwise be lost at the next save.
     QString fromUtf8(std::string_view text)
     {
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
     }
 
     std::string toUtf8(const QString& text)
@@ -344,6 +349,22 @@ namespace {
         return text;
     }
 
+    // As QSettings takes a key: the empty parts between slashes are dropped ("/a//b/" is "a/b").
+    std::string normalizedKey(std::string_view key)
+    {
+        std::string normalized;
+        for (std::size_t start = 0; start <= key.size();) {
+            const std::size_t end = std::min(key.find('/', start), key.size());
+            if (end > start) {
+                if (!normalized.empty())
+                    normalized += '/';
+                normalized += key.substr(start, end - start);
+            }
+            start = end + 1;
+        }
+        return normalized;
+    }
+
 } // namespace
 
 SettingsIniValues readSettingsIni(std::string_view text)
@@ -373,9 +394,9 @@ SettingsIniValues readSettingsIni(std::string_view text)
         std::string_view key = line->text.substr(0, line->equals);
         while (!key.empty() && (key.back() == ' ' || key.back() == '\t'))
             key.remove_suffix(1);
-        if (key.empty())
+        std::string name = normalizedKey(toUtf8(section + unescapedKey(key)));
+        if (name.empty())
             continue;
-        std::string name = toUtf8(section + unescapedKey(key));
         if (auto value = storedValue(line->text.substr(line->equals + 1)))
             values.insert_or_assign(std::move(name), std::move(*value));
         else
@@ -388,7 +409,10 @@ std::string settingsIniText(const SettingsIniValues& values)
 {
     // [General] first, then each section by name; a section's keys by name.
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> sections;
-    for (const auto& [key, value] : values) {
+    for (const auto& [name, value] : values) {
+        const std::string key = normalizedKey(name);
+        if (key.empty())
+            continue;
         const std::size_t slash = key.find('/');
         if (slash == std::string::npos)
             sections[""].emplace_back(key, value);
@@ -403,7 +427,9 @@ std::string settingsIniText(const SettingsIniValues& values)
         if (escaped.empty())
             text += "[General]\n";
         else if (QByteArray::fromStdString(escaped).compare("general", Qt::CaseInsensitive) == 0)
-            text += "[%General]\n";
+            // Marked so as not to read as [General], in its own letters, which come back as
+            // written.
+            text += "[%" + escaped + "]\n";
         else
             text += '[' + escaped + "]\n";
         for (const auto& [key, value] : keys)

@@ -132,6 +132,7 @@ namespace {
             { "a later key wins", "k=1\nk=2\n" },
             { "escaped keys", "%E9%20key=1\nsub\\key=2\n%U0101=3\n%zz=4\n" },
             { "no equals sign", "just a line\nk=v\n" },
+            { "empty key parts", "[g]\n\\a\\\\b\\=1\n" },
         };
         for (const Row& row : rows) {
             const fs::path file = newFile();
