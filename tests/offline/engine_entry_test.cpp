@@ -98,6 +98,21 @@ namespace {
         EXPECT_EQ(reply.move, chess.legalMove("e7e5"));
     }
 
+    // The offline game's atomic has no check, and its engine searches by that rule: White,
+    // mated by the standard rules, still answers one of its (losing) king and pawn moves, which
+    // the game appends, where an engine on the standard rules has none.
+    TEST(EngineEntry, AtomicIsSearchedByTheGamesRule)
+    {
+        EngineEntry entry(nullptr, firstChoice());
+        entry.setSeed(5);
+        OfflineGame game
+            = testing::gameFrom("8/p7/3k4/P1pP2p1/8/5r2/6K1/6q1", Variant::Atomic, false);
+        ASSERT_FALSE(game.legalMoves().empty());
+        const EngineReply reply = entry.computeMove(game, 1);
+        ASSERT_EQ(reply.status, EngineReply::Status::move);
+        EXPECT_EQ(applyEngineReply(game, reply), AppliedReply::appended);
+    }
+
     TEST(EngineEntry, RepliesThatAreNotAppended)
     {
         OfflineGame game;

@@ -287,13 +287,13 @@ namespace {
                 { "a1b1", "h8g8", "b1c2" }, "Draw/Mat" },
             { "knight shuffle, third time at ply 8", "",
                 { "g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8" }, "Draw/Rep" },
-            { "fifty moves", testing::fenGame("7k/8/8/8/8/8/8/K6R w - - 99 80"), { "h1h2" },
+            { "fifty moves", testing::fenGame("7k/8/8/8/8/8/8/K5R1 w - - 99 80"), { "g1g2" },
                 "Draw/50" },
-            { "one ply short of fifty moves", testing::fenGame("7k/8/8/8/8/8/8/K6R w - - 98 80"),
-                { "h1h2" }, "" },
+            { "one ply short of fifty moves", testing::fenGame("7k/8/8/8/8/8/8/K5R1 w - - 98 80"),
+                { "g1g2" }, "" },
             // Only the hundredth ply ends the game, not every ply of a game set up past it.
-            { "set up past fifty moves", testing::fenGame("7k/8/8/8/8/8/8/K6R w - - 120 101"),
-                { "h1h2", "h8g8", "h2h3" }, "" },
+            { "set up past fifty moves", testing::fenGame("7k/8/8/8/8/8/8/K5R1 w - - 120 101"),
+                { "g1g2", "h8h7", "g2g3" }, "" },
         };
         for (const Row& row : rows) {
             ExplorerGameState fresh(fixture.databases());

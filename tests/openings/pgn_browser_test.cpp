@@ -167,7 +167,7 @@ namespace {
                 row.variant == offline::Variant::Chess ? row.plies.size() : 0u)
                 << row.title;
         }
-        EXPECT_EQ(b.refusal(1),
+        EXPECT_EQ(b.refusal(1).sentence,
             "This game's variant is Crazyhouse; the explorer shows normal chess only.");
     }
 
@@ -194,12 +194,51 @@ namespace {
         EXPECT_EQ(titles(b),
             (std::vector<std::string> { "Player - Quorix 0-1 (Atomic)",
                 "Player - Quorix 0-1 (Chess960)", "Player - Quorix 0-1" }));
-        EXPECT_EQ(
-            b.refusal(0), "This game's variant is Atomic; the explorer shows normal chess only.");
+        EXPECT_EQ(b.refusal(0).sentence,
+            "This game's variant is Atomic; the explorer shows normal chess only.");
         EXPECT_FALSE(b.refusal(1).empty());
         EXPECT_TRUE(b.refusal(2).empty());
         file.replay(2, 500);
         EXPECT_EQ(file.game(2)->plies().size(), 4u);
+    }
+
+    // A game of chess whose FEN the explorer cannot play on is refused with the reason, as a game
+    // of another variant is, instead of being shown from the standard start.
+    TEST_F(PgnBrowserTest, GamesWhoseFenCannotBeSetUpAreRefused)
+    {
+        struct Row {
+            const char* name;
+            const char* fen;
+            const char* sentence; // empty: the game is loaded
+        };
+        const Row rows[] = {
+            { "a position of chess", "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", "" },
+            { "ten White queens", "4k3/8/8/3QQQQQ/8/QQQQQ3/8/4K3 w - - 0 1",
+                "This game's FEN cannot be set up: White has more promoted men than pawns "
+                "gone." },
+            { "a pawn on the last rank", "P3k3/8/8/8/8/8/8/4K3 w - - 0 1",
+                "This game's FEN cannot be set up: a pawn stands on the first or last rank." },
+            { "the side not to move in check", "4k3/8/8/8/8/8/8/4RK2 w - - 0 1",
+                "This game's FEN cannot be set up: Black is in check with White to move." },
+            { "check counters", "4k3/8/8/8/8/8/4P3/4K3 w - - 3+3 0 1",
+                "This game's FEN cannot be set up: it is not a FEN of normal chess." },
+            { "a move number past the largest", "4k3/8/8/8/8/8/4P3/4K3 w - - 0 2147483648",
+                "This game's FEN cannot be set up: it is not a FEN of normal chess." },
+        };
+        std::string text;
+        for (const Row& row : rows)
+            text += std::string("[Event \"") + row.name + "\"]\n[SetUp \"1\"]\n[FEN \"" + row.fen
+                + "\"]\n\n1. Kd2 *\n\n";
+        write("Positions.pgn", text);
+        PgnBrowser b = browser();
+        ASSERT_TRUE(b.openRow(0));
+        ASSERT_EQ(b.rowCount(), static_cast<int>(std::size(rows)));
+        for (int i = 0; i < b.rowCount(); ++i) {
+            const Row& row = rows[i];
+            const GameRefusal refusal = b.refusal(i);
+            EXPECT_EQ(refusal.sentence, row.sentence) << row.name;
+            EXPECT_EQ(refusal.title, *row.sentence ? "Unplayable Position" : "") << row.name;
+        }
     }
 
     // The folder's sentence is the list's caption, not a row to open or delete.
@@ -253,7 +292,7 @@ namespace {
         EXPECT_LE(b.rowTitle(0).size(), 200u) << b.rowTitle(0).substr(0, 200);
         EXPECT_TRUE(b.rowTitle(0).ends_with("\u2026")) << b.rowTitle(0);
         EXPECT_EQ(b.rowSpoken(0), cut + ", " + cut + " - Bob, 1-0, " + cut);
-        EXPECT_LE(b.refusal(0).size(), 200u);
+        EXPECT_LE(b.refusal(0).sentence.size(), 200u);
     }
 
     TEST_F(PgnBrowserTest, DeletingFiles)

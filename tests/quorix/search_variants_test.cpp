@@ -52,6 +52,36 @@ namespace {
         EXPECT_EQ(run.result.score, 7499);
     }
 
+    // Atomic without check (the offline game's): a capture that explodes both kings wins for
+    // the side that makes it, at the root and in the reply, in the full search and in the
+    // capture search.
+    TEST(SearchAtomic, WithoutCheckExplodingBothKingsWins)
+    {
+        struct Row {
+            const char* name;
+            const char* fen;
+            int depthLimit;
+            int score; // the engine's: a win at the root, or a loss to the reply
+        };
+        // The rook or the king takes the knight on e2, beside both kings.
+        const char* const takeOnE2 = "4R3/8/8/8/8/8/4n3/3K1k2 w - - 0 1";
+        // Kg1 is taken by the king; after Kh2 both kings stand beside g2, where the rook or
+        // the king takes.
+        const char* const takeOnG2 = "8/8/8/8/8/6r1/5kP1/7K w - - 0 1";
+        const Row rows[] = {
+            { "a win at the root", takeOnE2, 2, 7499 },
+            { "a win at the root, deeper", takeOnE2, 4, 7499 },
+            { "the reply wins in the capture search", takeOnG2, 2, -7500 },
+            { "the reply wins in the full search", takeOnG2, 3, -7500 },
+        };
+        for (const Row& row : rows) {
+            auto prepared = prepareSearch(Variant::atomic, row.fen, row.depthLimit);
+            prepared.engine->setVariant(Variant::atomic, { .atomicWithoutCheck = true });
+            const auto run = prepared.run();
+            EXPECT_EQ(run.result.score, row.score) << row.name;
+        }
+    }
+
     TEST(SearchGiveaway, SideWithoutMovesWins)
     {
         // Black's last pawn is blocked: after any White move Black has no move and wins, so White
