@@ -2,6 +2,7 @@
 
 #include "openings/engine_input_text.h"
 #include "openings/pgn_file.h"
+#include "rules/move_text.h"
 #include "rules/position_fen.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ namespace {
                 text += number + (ply % 2 == 0 ? ". " : "... ");
             else if (ply % 2 == 0)
                 text += number + ".";
-            text += line.moves[i] + " ";
+            text += rules::coordinateText(line.moves[i]) + " ";
         }
         return text;
     }

@@ -170,7 +170,7 @@ namespace {
         EXPECT_EQ(events.back(), "promotion white");
         input.tap({ 0, 20 });
         EXPECT_EQ(input.from(), 12) << "the board takes no input while the picker is up";
-        input.promotionChosen("=N");
+        input.promotionChosen(chess::piece::whiteKnight);
         EXPECT_EQ(sender.lines, Lines { "multi e7e8=N" });
         EXPECT_EQ(drawn()[12], chess::piece::whitePawn) << "the server shows the new piece";
         EXPECT_FALSE(input.promotionShown());
@@ -189,7 +189,7 @@ namespace {
             shown->setVariant(protocol::serverVariant(std::to_string(wild)));
             move(12, 4);
             ASSERT_TRUE(input.promotionShown()) << wild;
-            input.promotionChosen(wild == 26 ? "=K" : "=R");
+            input.promotionChosen(wild == 26 ? chess::piece::whiteKing : chess::piece::whiteRook);
         }
         EXPECT_EQ(sender.lines, (Lines { "multi e7e8=R", "multi e7e8=K" }));
     }
@@ -201,7 +201,7 @@ namespace {
         show(gameAt(kPromotionLine, "1", "1"));
         move(51, 59);
         EXPECT_EQ(events.back(), "promotion black");
-        input.promotionChosen("=Q");
+        input.promotionChosen(chess::piece::whiteQueen);
         EXPECT_EQ(sender.lines, Lines { "multi d2d1=Q" });
     }
 
@@ -224,7 +224,7 @@ namespace {
         show(startGame());
         EXPECT_FALSE(input.promotionShown());
         EXPECT_EQ(events.back(), "promotion closed");
-        input.promotionChosen("=Q");
+        input.promotionChosen(chess::piece::whiteQueen);
         EXPECT_TRUE(sender.lines.empty()) << "a picker of another game sends nothing";
     }
 
@@ -251,6 +251,19 @@ namespace {
         // The shown position is the right way up: the knight stands on f6 itself.
         EXPECT_EQ(drawn()[static_cast<std::size_t>(*chess::squareFromName("f6"))],
             chess::piece::blackKnight);
+
+        // A drop kept as a premove waits on its hand's cell: a click there takes it back.
+        settings.setPreMove(true);
+        show(startGame("-1", "1"));
+        shown->setRatingType("Crazyhouse");
+        shown->setVariant(protocol::serverVariant("23"));
+        shown->setHoldings({ 0, 0, 0, 0, 0, 0, 2, 0, 0, 0 });
+        move(107, 21);
+        ASSERT_NE(view.premove(*shown), nullptr);
+        EXPECT_EQ(view.premove(*shown)->command, "multi n@f6");
+        EXPECT_EQ(view.premove(*shown)->from, 107);
+        input.tap({ 0, 107 });
+        EXPECT_EQ(view.premove(*shown), nullptr);
     }
 
     TEST_F(ServerBoardRulesTest, PremovesAreStoredNotSent)

@@ -79,7 +79,7 @@ namespace {
     TEST_F(BoardSceneTest, LastMoveAndPremoveFrames)
     {
         auto game = startGame("-1", "1");
-        game->setLastMoveSquares(52, 36);
+        game->setLastMove(rules::boardMove(52, 36));
         BoardViewState view;
         input.view = &view;
         ServerBoardScene s = scene(game);

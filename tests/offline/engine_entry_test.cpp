@@ -43,9 +43,11 @@ namespace {
         EXPECT_EQ(applyEngineReply(game, reply), AppliedReply::appended);
         ASSERT_EQ(game.moveTop(), 2);
         EXPECT_EQ(game.plies()[1], reply.move);
-        EXPECT_FALSE(game.thinkingLine.empty());
-        EXPECT_TRUE(game.thinkingScore.starts_with("Depth: ")) << game.thinkingScore;
-        EXPECT_TRUE(game.thinkingScore.ends_with(" secs ")) << game.thinkingScore;
+        // The line opens with the move played.
+        ASSERT_FALSE(reply.thinkingMoves.empty());
+        EXPECT_EQ(reply.thinkingMoves.front(), reply.move);
+        EXPECT_TRUE(reply.thinkingScore.starts_with("Depth: ")) << reply.thinkingScore;
+        EXPECT_TRUE(reply.thinkingScore.ends_with(" secs ")) << reply.thinkingScore;
         EXPECT_FALSE(game.resetQuorixHash);
         EXPECT_TRUE(game.outOfBook);
     }

@@ -1,11 +1,14 @@
 #include "openings/analysis_move_now.h"
 
+#include "openings/support/engine_bridge_fakes.h"
 #include "rules/move_text.h"
 
 #include <gtest/gtest.h>
 
 namespace corvane::openings {
 namespace {
+
+    using testing::movesOf;
 
     TEST(MoveNowPgn, AtTheStartTheVariationFollowsTheTagAlone)
     {
@@ -15,14 +18,14 @@ namespace {
 
     TEST(MoveNowPgn, TheLineIsWrittenWithItsMoveNumbers)
     {
-        const AnalysedLine line { {}, { "e2e4", "e7e5", "g1f3" } };
+        const AnalysedLine line { {}, movesOf({ "e2e4", "e7e5", "g1f3" }) };
         EXPECT_EQ(moveNowPgn("Depth: 9      Score: -0.20\n2. ... Nc6 3. Bb5 ", line),
             "[Event ] 1. e2e4 e7e5 2.g1f3   Nc6 3. Bb5 []");
     }
 
     TEST(MoveNowPgn, ALineFromAPositionCarriesItsFenAndItsOwnMoveNumbers)
     {
-        const AnalysedLine line { "4k3/8/8/8/8/8/P7/4K3 b - - 0 40", { "e8d7", "a2a4" } };
+        const AnalysedLine line { "4k3/8/8/8/8/8/P7/4K3 b - - 0 40", movesOf({ "e8d7", "a2a4" }) };
         EXPECT_EQ(moveNowPgn("Depth: 4      Score: -5.00\n41. ... Kc6 ", line),
             "[Event ] [FEN \"4k3/8/8/8/8/8/P7/4K3 b - - 0 40\"] 40... e8d7 41.a2a4   Kc6 []");
     }
@@ -42,7 +45,7 @@ namespace {
             { "numbered from the start", "Depth: 3      Score: +0.35\n1. d4 d5 2. c4 ", {}, "d2d4",
                 "d4" },
             { "after three plies, Black to move", "Depth: 9      Score: -0.20\n2. ... Nc6 3. Bb5 ",
-                { {}, { "e2e4", "e7e5", "g1f3" } }, "b8c6", "Nc6" },
+                { {}, movesOf({ "e2e4", "e7e5", "g1f3" }) }, "b8c6", "Nc6" },
             { "from the position on view, Black's eleventh move",
                 "Depth: 9      Score: -0.20\n11... Nc6 12. O-O ",
                 { "rnbqkb1r/pppp1ppp/5n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 5 11", {} },

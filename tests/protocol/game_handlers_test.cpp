@@ -65,7 +65,7 @@ namespace {
         }
     }
 
-    TEST(GameHandlers, MoveDatagramsSetTheLastSquaresAndKeepTheMove)
+    TEST(GameHandlers, MoveDatagramsSetTheLastMoveAndKeepIt)
     {
         struct Row {
             const char* move;
@@ -87,8 +87,10 @@ namespace {
             session.parser.feed(dg(std::string("24 7 ") + row.move));
             const auto game = session.parser.games().registeredGame("7");
             ASSERT_TRUE(game) << row.move;
-            EXPECT_EQ(game->lastFrom(), row.lastFrom) << row.move;
-            EXPECT_EQ(game->lastTo(), row.lastTo) << row.move;
+            EXPECT_EQ(game->lastMove() ? game->lastMove()->from : chess::kNoSquare, row.lastFrom)
+                << row.move;
+            EXPECT_EQ(game->lastMove() ? game->lastMove()->to : chess::kNoSquare, row.lastTo)
+                << row.move;
             std::vector<std::string> moves;
             for (const rules::Move& move : game->moveList())
                 moves.push_back(rules::coordinateText(move));

@@ -13,19 +13,19 @@ namespace {
         Variant variant;
         const char* fen;
         int depthLimit;
-        const char* move; // display text (the engine playing White sees the board turned)
+        const char* move; // in real squares
     };
 
     const VariantRow kRows[] = {
-        // Giveaway: the only capture must be played (e3 pawn takes d4 is display e6d5 turned).
+        // Giveaway: the only capture must be played, the e3 pawn taking on d4.
         { "giveaway_compulsory_capture", Variant::giveaway, "4k3/8/8/8/3p4/4P3/8/4K3 w - - 0 1", 3,
-            "d6e5" },
+            "e3d4" },
         // Losers: the capture that is legal is compulsory.
         { "losers_compulsory_capture", Variant::losers, "4k3/8/8/8/3p4/4P3/8/4K3 w - - 0 1", 3,
-            "d6e5" },
-        // Atomic: Qxf7 explodes the black king next to f7 (engine White sees f7 at c2, f3 at c6).
+            "e3d4" },
+        // Atomic: Qxf7 explodes the black king next to f7.
         { "atomic_explodes_the_king", Variant::atomic,
-            "rnbqkbnr/pppppppp/8/8/8/5Q2/PPPPPPPP/RNB1KBNR w KQkq - 0 1", 3, "c6c2" },
+            "rnbqkbnr/pppppppp/8/8/8/5Q2/PPPPPPPP/RNB1KBNR w KQkq - 0 1", 3, "f3f7" },
     };
 
     class VariantSearches : public ::testing::TestWithParam<VariantRow> { };

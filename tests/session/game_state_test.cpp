@@ -55,14 +55,12 @@ namespace {
         EXPECT_FALSE(game.lastMove().has_value());
         EXPECT_FALSE(game.initialMinutes().has_value());
         EXPECT_FALSE(game.rated().has_value());
-        EXPECT_EQ(game.lastFrom(), kNoSquare);
         EXPECT_EQ(game.board(), chess::standardStartPosition());
         EXPECT_EQ(game.board()[0], blackRook);
         EXPECT_EQ(game.board()[60], whiteKing);
         EXPECT_EQ(game.scrollBoard(), Board {});
         EXPECT_EQ(game.holdings(), Holdings {});
         EXPECT_EQ(game.position().castling, rules::CastlingRights {});
-        EXPECT_FALSE(game.engineLastMove().has_value());
     }
 
     TEST(GameState, NewMovesKeepAViewerWhereItWas)
@@ -240,7 +238,7 @@ namespace {
     {
         GameState game;
         game.setGameResult("1-0");
-        game.setLastMoveSquares(at("e2"), at("e4"));
+        game.setLastMove(serverMove("e2e4"));
         game.addToMoveList(serverMove("e2e4"));
         game.holdings()[3] = 2;
         game.setUserExamines(true);
@@ -265,8 +263,7 @@ namespace {
         EXPECT_EQ(game.whiteELO() + game.blackELO() + game.whiteTitle() + game.blackTitle(),
             "15001600GMC");
         EXPECT_EQ(game.gameResult(), "");
-        EXPECT_EQ(game.lastFrom(), kNoSquare);
-        EXPECT_EQ(game.lastTo(), kNoSquare);
+        EXPECT_FALSE(game.lastMove().has_value());
         EXPECT_EQ(game.holdings(), Holdings {});
         EXPECT_EQ(game.moveList().size(), 1u);
 

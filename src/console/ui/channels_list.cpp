@@ -16,8 +16,8 @@ namespace corvane::console::ui {
 
 using platform::qt::localizedText;
 
-ChannelsList::ChannelsList(
-    const QRect& frame, settings::SharedSettings& settings, int tabBarHeight, QWidget* parent)
+ChannelsList::ChannelsList(const QRect& frame, settings::SharedSettings& settings,
+    bool channelChosen, int tabBarHeight, QWidget* parent)
     : QWidget(parent)
     , settings_(settings)
     , table_(new QListWidget(this))
@@ -45,7 +45,7 @@ ChannelsList::ChannelsList(
     go_->setGeometry(230, 1, 60, 44);
     cancelButton_->setGeometry(frame.width() - 100, 1, 60, 44);
     // Without a channel chosen before there is nothing to go back to.
-    cancelButton_->setVisible(!settings.channelOnChannelsList().empty());
+    cancelButton_->setVisible(channelChosen);
     reloadRows();
 
     connect(go_, &QPushButton::pressed, this, &ChannelsList::clickedGoButton);

@@ -23,9 +23,10 @@ namespace corvane::console::ui {
 class ChannelsList : public QWidget {
     Q_OBJECT
 public:
-    // `frame` in the parent's coordinates; the table stops above the tab bar.
-    ChannelsList(const QRect& frame, settings::SharedSettings& settings, int tabBarHeight,
-        QWidget* parent = nullptr);
+    // `frame` in the parent's coordinates; the table stops above the tab bar. `channelChosen`:
+    // a channel was chosen on the list before, to go back to with "Cancel".
+    ChannelsList(const QRect& frame, settings::SharedSettings& settings, bool channelChosen,
+        int tabBarHeight, QWidget* parent = nullptr);
 
     void setListener(ChannelChooserListener* listener) { listener_ = listener; }
     bool delayTouch() const { return delayTouch_; }

@@ -107,11 +107,11 @@ bool ChannelsTab::loadView()
 {
     if (model_)
         return true;
-    if (settings_ == nullptr || sessionState_ == nullptr || chatColors_ == nullptr
-        || chatLog_ == nullptr)
+    if (settings_ == nullptr || memory_ == nullptr || sessionState_ == nullptr
+        || chatColors_ == nullptr || chatLog_ == nullptr)
         return false;
     model_ = std::make_unique<SplitChatTabModel>(
-        *settings_, *sessionState_, *chatColors_, *chatLog_, sender_);
+        *settings_, *memory_, *sessionState_, *chatColors_, *chatLog_, sender_);
     model_->setListener(this);
     model_->setSession(session_);
     model_->setTournInfo(tournInfo_);
@@ -272,8 +272,8 @@ void ChannelsTab::tabShown(bool)
     updateTitle(channelList);
     if (!channelList && channelsList_)
         removeChannelsList({});
-    bottomConsole_->setChatSelector(settings_->bottomChatSelector());
-    topConsole_->setChatSelector(settings_->topChatSelector());
+    bottomConsole_->setChatSelector(memory_->bottomChatSelector);
+    topConsole_->setChatSelector(memory_->topChatSelector);
     const auto appearance = model_->tabShown();
     showControls();
     bottomConsole_->setVisible(appearance.bottomConsoleShown);
@@ -400,7 +400,6 @@ void ChannelsTab::addBoard(int fade, const std::string& hint)
     splitTabSquares_->raise();
     placeBoard();
     observationBoard_->setText(localizedText("Remove Board"));
-    settings_->setSplitBoardShowing(true);
     if (fade != 0)
         fadeIn(splitTabSquares_);
     const bool shownBefore
@@ -423,8 +422,6 @@ void ChannelsTab::removeBoard()
     splitTabSquares_->setGraphicsEffect(nullptr);
     if (observationBoard_ != nullptr)
         observationBoard_->setText(localizedText("Observe Board"));
-    if (settings_ != nullptr)
-        settings_->setSplitBoardShowing(false);
     ++boardAppearance_;
 }
 
@@ -457,8 +454,8 @@ void ChannelsTab::addChannelsListAsNeeded()
     if (!loadView() || !settings_->useChannelsList())
         return;
     if (!channelsList_) {
-        channelsList_ = new ChannelsList(
-            toQRect(channelsChooserFrame(0, width(), height(), 0)), *settings_, 0, this);
+        channelsList_ = new ChannelsList(toQRect(channelsChooserFrame(0, width(), height(), 0)),
+            *settings_, !memory_->channelOnChannelsList.empty(), 0, this);
         channelsList_->setListener(this);
         // It stands over the whole tab: what it covers is out of the keyboard's and a reader's
         // reach while it shows.

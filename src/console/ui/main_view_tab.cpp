@@ -23,11 +23,13 @@ namespace corvane::console::ui {
 using platform::qt::localizedText;
 using platform::qt::toQRect;
 
-MainViewTab::MainViewTab(settings::SharedSettings& settings, const session::SessionState& session,
-    settings::SettingsStorage& storage, ChatColors& colors, session::ChatLog& chatLog,
-    session::ChatLog& gameChatLog, protocol::CommandSender& sender, Hooks hooks, QWidget* parent)
+MainViewTab::MainViewTab(settings::SharedSettings& settings, ChatScreensMemory& memory,
+    const session::SessionState& session, settings::SettingsStorage& storage, ChatColors& colors,
+    session::ChatLog& chatLog, session::ChatLog& gameChatLog, protocol::CommandSender& sender,
+    Hooks hooks, QWidget* parent)
     : QWidget(parent)
     , settings_(settings)
+    , memory_(memory)
     , session_(session)
     , storage_(storage)
     , colors_(colors)
@@ -55,13 +57,14 @@ void MainViewTab::loadView()
     statusBarLabel_->setFont(statusFont);
     statusBarLabel_->setAlignment(Qt::AlignCenter);
 
-    commandLine_ = new CommandLine(this, settings_, session_, chatLog_, sender_, hooks_.examining);
+    commandLine_
+        = new CommandLine(this, memory_.mainPrefix, session_, chatLog_, sender_, hooks_.examining);
     createToolbar();
 
     console_ = new ConsoleView(sender_, this);
     console_->setAccessibleName(localizedText("Main View console"));
     if (settings_.useChannelsList())
-        console_->setDisallowedChatType(settings_.channelOnChannelsList());
+        console_->setDisallowedChatType(memory_.channelOnChannelsList);
     console_->setFocusListener(this);
     console_->setChatSelector("");
     console_->setChatLog(&chatLog_);
@@ -153,10 +156,10 @@ void MainViewTab::setReadingOrder()
 void MainViewTab::tabShown(bool)
 {
     console_->setDisallowedChatType(
-        settings_.useChannelsList() ? settings_.channelOnChannelsList() : std::string());
+        settings_.useChannelsList() ? memory_.channelOnChannelsList : std::string());
     console_->setInputBox(commandLine_->inputBox());
     console_->setFontSize(static_cast<int>(settings_.fontSize()));
-    console_->setChatSelector(settings_.mainChatSelector());
+    console_->setChatSelector(memory_.mainChatSelector);
     redrawConsole();
     commandLine_->restorePrefix();
     console_->setGeometry(toQRect(layout_.mainConsole));
@@ -201,7 +204,7 @@ void MainViewTab::rowDoubleClicked(const std::string& chatSelector)
             + localizedText("Double click console to see all chat."));
     if (chatSelector == "dummy")
         return;
-    settings_.setMainChatSelector(console_->chatSelector());
+    memory_.mainChatSelector = console_->chatSelector();
     commandLine_->followChatType(chatSelector);
 }
 

@@ -21,10 +21,10 @@ namespace {
 
 } // namespace
 
-FindGamePanel::FindGamePanel(session::SeekGraphData& store, settings::SharedSettings& settings,
+FindGamePanel::FindGamePanel(session::SeekGraphData& store, settings::SeekFormValues& seekForm,
     const session::SessionState& session, protocol::CommandSender& sender, QWidget* parent)
     : QWidget(parent)
-    , model_(settings.seekForm(), session.guest(), sender)
+    , model_(seekForm, session.guest(), sender)
     , strip_(new QWidget(this))
     , segments_(new QTabBar(strip_))
     , seekView_(new SeekGraphView(store, sender, this))

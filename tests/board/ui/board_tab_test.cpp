@@ -421,7 +421,7 @@ namespace {
         openOptions();
         choose("Play a Chess Engine");
         ASSERT_FALSE(playScreen.isNull());
-        EXPECT_EQ(settings.boardLookingAt(), 2);
+        EXPECT_EQ(tab->overlays().lookingAt(), lookingAtPlayScreen);
         tab->overlays().addGameListView("history");
         tab->tabHidden(true);
         EXPECT_EQ(playScreen->disappeared, 1);
@@ -446,7 +446,7 @@ namespace {
         tab->loadPgnView();
         ASSERT_FALSE(explorer.isNull());
         EXPECT_TRUE(explorerPgn);
-        EXPECT_EQ(settings.boardLookingAt(), 1);
+        EXPECT_EQ(tab->overlays().lookingAt(), lookingAtExplorer);
         tab->overlays().dismissOpeningsView();
         tab->overlays().addQuorixView();
         tab->loadPgnView();

@@ -421,8 +421,9 @@ namespace {
     TEST_F(ExplorerScreenTest, AnalysisStartedAtMateLeavesNoVerdictBehindTheBoard)
     {
         testing::CountingLauncher launcher;
+        AnalysisEngine engine { xboard::EngineFiles::inFolder(documents.path()), launcher };
         testing::QueuedDispatcher dispatcher;
-        const AnalysisServices analysis { &settings, documents.path(), &launcher, &dispatcher };
+        const AnalysisServices analysis { &engine, &dispatcher };
         AnalysisPanel* panel = nullptr;
         ExplorerServices made
             = services([&](QWidget* parent, auto positionFen, auto, auto moveNow) {
