@@ -13,6 +13,7 @@
 #include "platform/localized.h"
 #include "platform/system_log.h"
 
+#include <cctype>
 #include <chrono>
 
 namespace corvane::offline {
@@ -39,6 +40,16 @@ namespace {
             || variant == Variant::ThreeChecks;
     }
 
+    // A move of the line where it is not in SAN: "e2e4", "c7c8=R", and a drop with the dropped
+    // man's letter in lower case, "n@f3", as the engine's line has always shown them.
+    std::string lineCoordinateText(const rules::Position& position, const rules::Move& move)
+    {
+        std::string text = rules::coordinateText(position, move);
+        if (move.isDrop())
+            text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+        return text;
+    }
+
     // The engine's line as shown, its moves written from `position` on, where the first one is
     // played: "e4 Nf6", or "e2e4 g8f6" where the line is not in SAN.
     std::string thinkingText(
@@ -49,7 +60,7 @@ namespace {
             if (!text.empty())
                 text += ' ';
             text += lineInSan(variant) ? rules::sanText(position, move, OfflineGame::displaySan())
-                                       : rules::coordinateText(position, move);
+                                       : lineCoordinateText(position, move);
             rules::play(position, move);
         }
         return text;

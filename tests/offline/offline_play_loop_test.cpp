@@ -262,6 +262,30 @@ namespace {
         }
     }
 
+    // Outside SAN the line writes a drop with the dropped man's letter in lower case.
+    TEST(PlayLoop, ThinkingInCrazyhouseWritesDropsInLowerCase)
+    {
+        LoopSetup setup;
+        setup.settings.setShowThinking(true);
+        setup.game = testing::gameFrom(
+            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR", Variant::Crazyhouse, false);
+        ASSERT_EQ(testing::playReal(setup.game, { "e2e4", "d7d5", "e4d5", "d8d5" }), 4);
+        quorix::SearchProgress progress;
+        progress.pvLength = 2;
+        // The engine plays White: its pawn from its hand to e4, then the queen takes it.
+        progress.pv[0] = { -1, quorix::engineSquare(*chess::squareFromName("e4"), true) };
+        progress.pv[1] = { quorix::engineSquare(*chess::squareFromName("d5"), true),
+            quorix::engineSquare(*chess::squareFromName("e4"), true) };
+        EngineReply reply;
+        reply.status = EngineReply::Status::move;
+        reply.move = setup.game.legalMove("P@e4");
+        ASSERT_TRUE(reply.move);
+        reply.thinkingMoves = thinkingMovesOf(progress, setup.game.position(), reply.move);
+        reply.generation = setup.game.generation();
+        setup.loop.computerReplied(reply);
+        EXPECT_EQ(setup.game.thinkingLine, "p@e4 d5e4");
+    }
+
     TEST(PlayLoop, ARefusedReplyNeverStallsTheGame)
     {
         const auto reply = [](const OfflineGame& game, const char* text) {
