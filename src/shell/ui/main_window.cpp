@@ -9,6 +9,7 @@
 #include "platform/qt/combo_box_accessible.h"
 #include "platform/qt/focus_proxy_accessible.h"
 #include "platform/qt/focus_within.h"
+#include "platform/qt/menu_item_accessible.h"
 #include "settings/ui/settings_tab.h"
 
 #include <QAction>
@@ -69,6 +70,7 @@ MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks ho
     platform::qt::installTabBarAccessibility();
     platform::qt::installFocusProxyAccessibility();
     platform::qt::installComboBoxAccessibility();
+    platform::qt::installMenuItemAccessibility();
     tabWidget_ = new QTabWidget;
     tabWidget_->setTabPosition(QTabWidget::South);
     tabWidget_->setDocumentMode(true);

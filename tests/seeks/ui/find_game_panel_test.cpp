@@ -83,6 +83,30 @@ namespace {
         EXPECT_TRUE(sender_.lines.empty());
     }
 
+    // A reader hears each drop-down list of the form by its choice and the label beside it.
+    TEST_F(FindGamePanelTest, FormDropDownsReadTheirChoiceAndLabel)
+    {
+        const SeekFormView& form = *open().form();
+        const struct {
+            QComboBox* picker;
+            SeekRow row;
+            const char* choice;
+        } rows[] = {
+            { form.timePicker(), SeekRow::Time, "10" },
+            { form.incrementPicker(), SeekRow::Increment, "0" },
+            { form.variantPicker(), SeekRow::Variant, "Chess" },
+        };
+        for (const auto& row : rows) {
+            QAccessibleInterface* picker = QAccessible::queryAccessibleInterface(row.picker);
+            const QString label = form.label(row.row)->text();
+            EXPECT_EQ(picker->text(QAccessible::Name).toStdString(), row.choice)
+                << label.toStdString();
+            const auto labels = picker->relations(QAccessible::Label);
+            ASSERT_EQ(labels.size(), 1) << label.toStdString();
+            EXPECT_EQ(labels.first().first->object(), form.label(row.row));
+        }
+    }
+
     TEST_F(FindGamePanelTest, PostWithTheDefaultsSendsTheSeekAndCloses)
     {
         auto& panel = open();
