@@ -61,13 +61,10 @@ QtUserDefaults::QtUserDefaults()
         open(chosen.toStdString());
         return;
     }
-    file_ = userSettingsFile();
-    if (opensAsSettingsFile(file_)) {
-        settings_ = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-            QStringLiteral("Corvane"), QStringLiteral("Corvane Chess"));
-        file_ = settings_->fileName().toStdString();
-    }
-    checkStorage();
+    // Opened by its path rather than by QSettings' user scope, whose folder Qt fixes at the
+    // first QSettings of the process (a colour dialog's, say): the file looked at is the file
+    // opened.
+    open(userSettingsFile());
 }
 
 QtUserDefaults::QtUserDefaults(const std::filesystem::path& iniFile)
