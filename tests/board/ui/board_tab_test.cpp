@@ -327,6 +327,26 @@ namespace {
         EXPECT_TRUE(tab->arrowButton(1)->isHidden()) << "nor the user's own game";
     }
 
+    // A screen reader's presses come faster than a click animates, as a quick run of arrows
+    // does: each press steps, and Forward All pressed just after the run shows the live end.
+    TEST_F(BoardTabTest, EveryArrowPressOfAScreenReaderActs)
+    {
+        const auto game = openGame("12", "0");
+        for (const char* move : { "e2e4", "e7e5", "g1f3", "b8c6" })
+            game->addToMoveList(*protocol::datagramMove(move));
+        show(game);
+        const auto press = [&](int arrow) {
+            QAccessible::queryAccessibleInterface(tab->arrowButton(arrow))
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+            return game->scrollMoveTop();
+        };
+        press(4);
+        const std::vector<int> run { press(2), press(2), press(2) };
+        EXPECT_EQ(run, (std::vector<int> { 3, 2, 1 }));
+        EXPECT_EQ(press(4), 4);
+    }
+
     TEST_F(BoardTabTest, LinesThatCannotGoOutSaySoOverTheTabOnce)
     {
         sender.fails = true;
