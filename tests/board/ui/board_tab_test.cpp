@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 namespace corvane::board::ui {
 namespace {
@@ -347,24 +348,49 @@ namespace {
         EXPECT_EQ(press(4), 4);
     }
 
-    TEST_F(BoardTabTest, LinesThatCannotGoOutSaySoOverTheTabOnce)
+    // Each of the tab's ways out tells of a line that cannot go out, with the one alert over the
+    // tab; lines failing together share it.
+    TEST_F(BoardTabTest, LinesThatCannotGoOutSaySoOverTheTab)
     {
         sender.fails = true;
-        tab->typingField()->setText("finger bob");
-        tab->inputDidEnd();
-        QTest::mousePress(tab->quickSeekButton(0), Qt::LeftButton);
         show(openGame("9", "2"));
-        openActions();
-        choose("Flip");
-        int alerts = 0;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
-                ++alerts;
-                EXPECT_EQ(box->windowTitle(), "Check Network Status.");
-                EXPECT_EQ(box->parentWidget(), tab.get());
+        const auto shownAlerts = [this] {
+            std::vector<QMessageBox*> shown;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+                    shown.push_back(box);
             }
+            return shown;
+        };
+        const struct {
+            const char* name;
+            std::function<void()> send;
+        } paths[] = {
+            { "the typed line",
+                [this] {
+                    tab->typingField()->setText("finger bob");
+                    tab->inputDidEnd();
+                } },
+            { "a quick seek",
+                [this] { QTest::mousePress(tab->quickSeekButton(0), Qt::LeftButton); } },
+            { "an Actions menu item",
+                [this] {
+                    openActions();
+                    choose("Flip");
+                } },
+        };
+        for (const auto& path : paths) {
+            path.send();
+            const std::vector<QMessageBox*> alerts = shownAlerts();
+            ASSERT_EQ(alerts.size(), 1u) << path.name;
+            EXPECT_EQ(alerts[0]->windowTitle(), "Check Network Status.") << path.name;
+            EXPECT_EQ(alerts[0]->parentWidget(), tab.get()) << path.name;
+            delete alerts[0];
         }
-        EXPECT_EQ(alerts, 1) << "one alert stands for every line that did not go out";
+        for (const auto& path : paths)
+            path.send();
+        EXPECT_EQ(shownAlerts().size(), 1u)
+            << "one alert stands for every line that did not go out";
     }
 
     TEST_F(BoardTabTest, EngineButtonOffersAnalysisOfChessTheUserDoesNotPlay)
