@@ -76,6 +76,7 @@ namespace {
         const Row rows[] {
             { "e2e4", 52, 36, { "e2e4" } },
             { "N@f3", chess::kNoSquare, 45, { "N@f3" } },
+            { "P@e4", chess::kNoSquare, 36, { "P@e4" } },
             { "e7e8=N", 12, 4, { "e7e8=N" } },
             { "g7g8=Qx", 14, 6, { "g7g8=Q" } },
             { "e7e8n", 12, 4, { "e7e8" } },

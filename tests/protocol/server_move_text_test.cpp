@@ -31,6 +31,8 @@ namespace {
         const Row rows[] {
             { "a board move", "e2e4", rules::boardMove(at("e2"), at("e4")) },
             { "a drop", "N@f3", drop(at("f3"), piece::whiteKnight) },
+            { "a pawn drop", "P@e4", drop(at("e4"), piece::whitePawn) },
+            { "a queen drop", "Q@h5", drop(at("h5"), piece::whiteQueen) },
             { "a drop of an unknown man", "X@f3", drop(at("f3"), 0) },
             { "a promotion", "e7e8=N", rules::boardMove(at("e7"), at("e8"), piece::whiteKnight) },
             { "a giveaway king", "a2a1=K", rules::boardMove(at("a2"), at("a1"), piece::whiteKing) },

@@ -105,15 +105,16 @@ namespace {
         }
     }
 
-    // The scroll board replays the moves through the rules core from the standard start: the
-    // castling rook, the pawn taken en passant and the promoted piece follow the moves, on
-    // every edge of the board.
+    // The scroll board replays the moves through the rules core from the standard start of the
+    // game's variant: the castling rook, the pawn taken en passant and the promoted piece follow
+    // the moves, on every edge of the board, and a capture does what it does in that variant.
     TEST(GameState, ScrollBoardCastlesTakesEnPassantAndPromotes)
     {
         struct Row {
             const char* name;
             std::vector<const char*> moves;
             std::vector<std::pair<const char*, int32_t>> after;
+            chess::Variant variant = chess::Variant::Chess;
         };
         const std::vector<const char*> toH8
             = { "h2h4", "g7g5", "h4g5", "h7h6", "g5h6", "f8g7", "h6g7", "a7a6" };
@@ -146,9 +147,13 @@ namespace {
                 { { "e1", empty }, { "e3", whiteKing } } },
             { "a drop in a game the core knows as chess", { "e2e4", "N@c6" },
                 { { "c6", blackKnight }, { "b8", blackKnight } } },
+            { "an atomic capture explodes both men", { "e2e4", "d7d5", "e4d5" },
+                { { "d5", empty }, { "e4", empty } }, chess::Variant::Atomic },
+            { "the same capture in chess", { "e2e4", "d7d5", "e4d5" }, { { "d5", whitePawn } } },
         };
         for (const Row& row : rows) {
             GameState game = withMoves(row.moves);
+            game.setVariant({ row.variant, true });
             game.loadScrollBoard();
             for (const auto& [square, code] : row.after)
                 EXPECT_EQ(game.scrollBoard()[at(square)], code) << row.name << " " << square;

@@ -3,6 +3,7 @@
 #include "board/ui/server_board_view.h"
 #include "chessboard/square_names.h"
 #include "platform/qt/localized_text.h"
+#include "platform/qt/press_button.h"
 #include "platform/qt/qt_rect.h"
 #include "platform/qt/reading_order.h"
 
@@ -46,10 +47,10 @@ BoardTabControls::BoardTabControls(
     QWidget& tab, QWidget& board, const BoardTabControlActions& actions)
 {
     const auto button = [&tab](const QString& title, std::function<void()> action) {
-        auto* made = new QPushButton(title, &tab);
+        QPushButton* made = new platform::qt::PressButton(title, &tab);
         // Return works on a focused button as Space does.
         made->setAutoDefault(true);
-        // Buttons over the board act when pressed, not on release.
+        // Buttons over the board act when pressed, not on release, at every press.
         QObject::connect(made, &QPushButton::pressed, &tab, std::move(action));
         return made;
     };

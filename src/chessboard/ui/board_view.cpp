@@ -277,7 +277,7 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event)
 
 void BoardView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    event->accept();
+    mousePressEvent(event);
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event)

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 namespace corvane::board::ui {
 namespace {
@@ -327,24 +328,69 @@ namespace {
         EXPECT_TRUE(tab->arrowButton(1)->isHidden()) << "nor the user's own game";
     }
 
-    TEST_F(BoardTabTest, LinesThatCannotGoOutSaySoOverTheTabOnce)
+    // A screen reader's presses come faster than a click animates, as a quick run of arrows
+    // does: each press steps, and Forward All pressed just after the run shows the live end.
+    TEST_F(BoardTabTest, EveryArrowPressOfAScreenReaderActs)
+    {
+        const auto game = openGame("12", "0");
+        for (const char* move : { "e2e4", "e7e5", "g1f3", "b8c6" })
+            game->addToMoveList(*protocol::datagramMove(move));
+        show(game);
+        const auto press = [&](int arrow) {
+            QAccessible::queryAccessibleInterface(tab->arrowButton(arrow))
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+            return game->scrollMoveTop();
+        };
+        press(4);
+        const std::vector<int> run { press(2), press(2), press(2) };
+        EXPECT_EQ(run, (std::vector<int> { 3, 2, 1 }));
+        EXPECT_EQ(press(4), 4);
+    }
+
+    // Each of the tab's ways out tells of a line that cannot go out, with the one alert over the
+    // tab; lines failing together share it.
+    TEST_F(BoardTabTest, LinesThatCannotGoOutSaySoOverTheTab)
     {
         sender.fails = true;
-        tab->typingField()->setText("finger bob");
-        tab->inputDidEnd();
-        QTest::mousePress(tab->quickSeekButton(0), Qt::LeftButton);
         show(openGame("9", "2"));
-        openActions();
-        choose("Flip");
-        int alerts = 0;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
-                ++alerts;
-                EXPECT_EQ(box->windowTitle(), "Check Network Status.");
-                EXPECT_EQ(box->parentWidget(), tab.get());
+        const auto shownAlerts = [this] {
+            std::vector<QMessageBox*> shown;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+                    shown.push_back(box);
             }
+            return shown;
+        };
+        const struct {
+            const char* name;
+            std::function<void()> send;
+        } paths[] = {
+            { "the typed line",
+                [this] {
+                    tab->typingField()->setText("finger bob");
+                    tab->inputDidEnd();
+                } },
+            { "a quick seek",
+                [this] { QTest::mousePress(tab->quickSeekButton(0), Qt::LeftButton); } },
+            { "an Actions menu item",
+                [this] {
+                    openActions();
+                    choose("Flip");
+                } },
+        };
+        for (const auto& path : paths) {
+            path.send();
+            const std::vector<QMessageBox*> alerts = shownAlerts();
+            ASSERT_EQ(alerts.size(), 1u) << path.name;
+            EXPECT_EQ(alerts[0]->windowTitle(), "Check Network Status.") << path.name;
+            EXPECT_EQ(alerts[0]->parentWidget(), tab.get()) << path.name;
+            delete alerts[0];
         }
-        EXPECT_EQ(alerts, 1) << "one alert stands for every line that did not go out";
+        for (const auto& path : paths)
+            path.send();
+        EXPECT_EQ(shownAlerts().size(), 1u)
+            << "one alert stands for every line that did not go out";
     }
 
     TEST_F(BoardTabTest, EngineButtonOffersAnalysisOfChessTheUserDoesNotPlay)
