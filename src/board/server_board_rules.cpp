@@ -71,7 +71,7 @@ bool ServerBoardRules::pickUp(int square)
     const session::GameState& game = *game_;
     // A click on the from square of the waiting premove takes it back.
     if (const Premove* waiting = view_.premove(game);
-        premoving() && waiting != nullptr && waiting->from == square) {
+        premoving() && waiting != nullptr && waiting->from() == square) {
         view_.dropPremove(game);
         return false;
     }
@@ -108,7 +108,7 @@ void ServerBoardRules::makeMove(const rules::Move& move, bool blackHand)
         rules::moveMen(board, shownPosition(man), move);
         view_.showMove(board);
     }
-    sendMove(move, man, move.isDrop() ? chessboard::holdingsSquareOf(man) : move.from);
+    sendMove(move, blackHand);
 }
 
 chessboard::PromotionChoices ServerBoardRules::promotionChoices(int from, int) const
@@ -172,16 +172,14 @@ rules::Position ServerBoardRules::shownPosition(int32_t mover) const
     return position;
 }
 
-void ServerBoardRules::sendMove(const rules::Move& move, int32_t man, int from)
+void ServerBoardRules::sendMove(const rules::Move& move, bool blackHand)
 {
-    // The command names the real squares.
-    const std::string command = move.isDrop()
-        ? protocol::dropCommand(man, move.to)
-        : protocol::moveCommand(move.from, move.to, move.promotion);
+    // A move the server could not read is neither sent nor kept.
+    const std::string command = protocol::moveCommand(move, blackHand);
     if (command.empty())
         return;
     if (premoving()) {
-        view_.setPremove(game_, { from, move.to, command });
+        view_.setPremove(game_, { move, blackHand });
         return;
     }
     if (!sender_.send(command))
@@ -197,8 +195,8 @@ void ServerBoardRules::failed()
 
 void ServerBoardRules::userToMove(const session::GameState& game)
 {
-    if (const auto command = view_.takePremove(game))
-        sender_.send(*command);
+    if (const auto premove = view_.takePremove(game))
+        sender_.send(protocol::moveCommand(premove->move, premove->blackHand));
 }
 
 bool ServerBoardRules::arrowClicked(int arrow)

@@ -50,9 +50,8 @@ private:
     // the en-passant square is the record's; rights and hands are the server's to judge.
     rules::Position shownPosition(int32_t mover) const;
     bool asksForPromotion(int from, int to) const;
-    // `man` is the piece moved or dropped; `from` the square it left, a holdings square for a
-    // drop.
-    void sendMove(const rules::Move& move, int32_t man, int from);
+    // Sends the move, or keeps it as the premove while the opponent is to move.
+    void sendMove(const rules::Move& move, bool blackHand);
     void failed();
 
     const settings::SharedSettings& settings_;

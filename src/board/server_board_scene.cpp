@@ -95,8 +95,8 @@ chessboard::ShownBoard shownModel(const SceneInput& input)
     shown.lastFrom = game.lastMove() ? game.lastMove()->from : chess::kNoSquare;
     shown.lastTo = game.lastMove() ? game.lastMove()->to : chess::kNoSquare;
     if (const Premove* premove = input.view ? input.view->premove(game) : nullptr) {
-        shown.premoveFrom = premove->from;
-        shown.premoveTo = premove->to;
+        shown.premoveFrom = premove->from();
+        shown.premoveTo = premove->to();
     }
     shown.holdings = isCrazyhouse(game);
     // Until the first board line names an orientation, Black's pieces stand in the lower half.

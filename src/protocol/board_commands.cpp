@@ -1,6 +1,7 @@
 #include "protocol/board_commands.h"
 
 #include "chess/board.h"
+#include "rules/position.h"
 
 #include <optional>
 #include <string_view>
@@ -53,6 +54,13 @@ std::string dropCommand(int32_t pieceCode, int32_t to)
     if (letter == '\0' || toName.empty())
         return {};
     return std::string(kPrefix) + letter + "@" + toName;
+}
+
+std::string moveCommand(const rules::Move& move, bool blackHand)
+{
+    if (move.isDrop())
+        return dropCommand(rules::codeOf(move.dropped, !blackHand), move.to);
+    return moveCommand(move.from, move.to, move.promotion);
 }
 
 std::string examineCommand(ExamineStep step)

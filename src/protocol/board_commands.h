@@ -4,6 +4,8 @@
 // square or piece the server does not know gives the empty line, which is never sent.
 #pragma once
 
+#include "rules/move.h"
+
 #include <cstdint>
 #include <string>
 
@@ -15,6 +17,10 @@ std::string moveCommand(int32_t from, int32_t to, int32_t promotion);
 
 // A piece from the holdings: White pawn to queen (codes 1 to 5) or Black's (7 to 11).
 std::string dropCommand(int32_t pieceCode, int32_t to);
+
+// The line of a move made on the server board: a board move by its squares and promotion piece
+// (none leaves the piece to the server), or a drop of the man from White's or Black's hand.
+std::string moveCommand(const rules::Move& move, bool blackHand);
 
 enum class ExamineStep { BackwardAll, BackwardOne, ForwardOne, ForwardAll };
 

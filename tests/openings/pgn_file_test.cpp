@@ -185,9 +185,9 @@ namespace {
         EXPECT_EQ(file.gameText(1), "");
     }
 
-    // The analysis panel's Move Now writes the line so far in coordinate moves and the engine's
-    // variation in SAN, between "[Event ] " and "[]".
-    TEST_F(PgnFileTest, ReadsTheMoveNowText)
+    // Coordinate moves and SAN in one movetext that starts on its tag's line and ends at an empty
+    // tag.
+    TEST_F(PgnFileTest, ReadsCoordinateMovesBesideSan)
     {
         struct Row {
             const char* name;

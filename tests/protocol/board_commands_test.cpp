@@ -9,6 +9,14 @@ namespace {
 
     using namespace chess::piece;
 
+    rules::Move dropOf(int32_t kind, int32_t to)
+    {
+        rules::Move drop;
+        drop.to = static_cast<int8_t>(to);
+        drop.dropped = static_cast<int8_t>(kind);
+        return drop;
+    }
+
     struct CommandCase {
         const char* name;
         std::string built;
@@ -25,6 +33,13 @@ namespace {
             { "White drops a pawn", dropCommand(whitePawn, 36), "multi P@e4" },
             { "Black drops a knight", dropCommand(blackKnight, 21), "multi n@f6" },
             { "Black drops a queen", dropCommand(blackQueen, 0), "multi q@a8" },
+            { "a typed move", moveCommand(rules::boardMove(52, 36), false), "multi e2e4" },
+            { "a typed promotion, whatever the hand",
+                moveCommand(rules::boardMove(12, 4, whiteRook), true), "multi e7e8=R" },
+            { "a typed drop from White's hand", moveCommand(dropOf(whitePawn, 36), false),
+                "multi P@e4" },
+            { "a typed drop from Black's hand", moveCommand(dropOf(whiteKnight, 21), true),
+                "multi n@f6" },
             { "start", examineCommand(ExamineStep::BackwardAll), "multi backward 999" },
             { "one back", examineCommand(ExamineStep::BackwardOne), "multi backward" },
             { "one forward", examineCommand(ExamineStep::ForwardOne), "multi forward" },
@@ -45,6 +60,9 @@ namespace {
             { "king cannot be dropped", dropCommand(whiteKing, 36), "" },
             { "empty piece", dropCommand(empty, 36), "" },
             { "drop off the board", dropCommand(whitePawn, -1), "" },
+            { "a typed drop of a king", moveCommand(dropOf(whiteKing, 36), true), "" },
+            { "a typed move from a hand's cell", moveCommand(rules::boardMove(107, 21), false),
+                "" },
         };
         for (const auto& c : cases)
             EXPECT_EQ(c.built, c.expected) << c.name;
