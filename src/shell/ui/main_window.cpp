@@ -88,7 +88,11 @@ MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks ho
     connect(tabWidget_, &QTabWidget::currentChanged, this, [this](int index) {
         if (!selectingInCode_)
             tabBarControllerDidSelectViewController(index);
-        if (std::exchange(clickedAwayFromBar_, false) && QApplication::focusWidget() == nullptr)
+        // The page shown takes the keyboard back from the page left, as Qt hands it on, unless
+        // the control that last had it there has gone out of sight meanwhile.
+        const QWidget* focused = QApplication::focusWidget();
+        if ((std::exchange(clickedAwayFromBar_, false) && focused == nullptr)
+            || (focused != nullptr && !focused->isVisible()))
             focusPage(index);
     });
     connect(tabWidget_->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
