@@ -9,6 +9,7 @@
 #include "platform/qt/combo_box_accessible.h"
 #include "platform/qt/focus_proxy_accessible.h"
 #include "platform/qt/focus_within.h"
+#include "platform/qt/localized_text.h"
 #include "settings/ui/settings_tab.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
@@ -85,7 +87,10 @@ MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks ho
     popups_.setTabBar(tabWidget_);
     selectingInCode_ = false;
 
+    tabWidget_->tabBar()->setAccessibleName(platform::qt::localizedText("Tabs"));
+    nameShownPage();
     connect(tabWidget_, &QTabWidget::currentChanged, this, [this](int index) {
+        nameShownPage();
         if (!selectingInCode_)
             tabBarControllerDidSelectViewController(index);
         // The page shown takes the keyboard back from the page left, as Qt hands it on, unless
@@ -202,6 +207,7 @@ void MainWindow::addTab(QWidget* tab)
         const int at = tabWidget_->indexOf(page);
         tabWidget_->setTabText(at, title);
         tabWidget_->tabBar()->setAccessibleTabName(at, title);
+        nameShownPage();
     });
 }
 
@@ -215,6 +221,13 @@ void MainWindow::focusPage(int index)
         last->setFocus(Qt::TabFocusReason);
     else
         platform::qt::moveFocusWithin(page, true);
+}
+
+void MainWindow::nameShownPage()
+{
+    // A reader that enters the pages hears which one is shown.
+    if (auto* pages = tabWidget_->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        pages->setAccessibleName(tabWidget_->tabText(tabWidget_->currentIndex()));
 }
 
 void MainWindow::styleTabBar()
