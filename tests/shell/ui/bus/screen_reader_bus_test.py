@@ -7,8 +7,8 @@ under the keyboard, and that element alone reports the focus; rows that come to 
 list, and tells that arrive in a console, are heard as well-formed children-changed events, and
 libatspi never drops a malformed signal. Then the client itself runs there, offline, with a
 settings file and a home of its own: arrowing along its tab bar changes tabs, one focus event
-each, and the channel chooser shown does not take the keyboard; Tab into the chooser's list, a
-click on a tab, and the chat colour screen's rows each give one focus event and one focused
+each, and the channel chooser shown does not take the keyboard; Tab through the chooser's box,
+its button and into its list, a click on a tab, and the chat colour screen's rows each give one focus event and one focused
 element; Tab leaves the colour list; the colour picker a row opens is named after the row, and
 its drawn parts by what they are. Fails, never skips, when the bus cannot start.
 
@@ -178,8 +178,11 @@ def walk_client(checks, bus, reader, client):
             and chooser.description.startswith("Click the channel you want to enter"),
             "the channel chooser shows on the Channels tab, its instructions as its description",
         )
-        one_focus(checks, reader, app, "Tab into the chooser", key(reader, TAB),
-                  "Shouts (list item)")
+        # Tab reads it from the top: the box for a channel number, Go, then the list.
+        for step, name in (("Tab into the chooser", "Custom Channel (text)"),
+                           ("Tab onto Go", "Go (push button)"),
+                           ("Tab into the chooser's list", "Shouts (list item)")):
+            one_focus(checks, reader, app, step, key(reader, TAB), name)
 
         settings_tab = find(app, "Settings", "page tab")
         one_focus(checks, reader, app, "a click on the Settings tab",
