@@ -83,11 +83,10 @@ QList<QWidget*> tabWalk(QWidget* start, int presses)
         // A page of links takes Tab from link to link before it lets the keyboard go on.
         if (next == reached.back())
             continue;
-        if (next == nullptr || reached.contains(next)) {
-            reached << next;
-            break;
-        }
+        const bool seen = next == nullptr || reached.contains(next);
         reached << next;
+        if (seen)
+            break;
     }
     return reached;
 }

@@ -3,12 +3,11 @@
 // on, chat locked and then unlocked, a game observed with and without the engine), the Channels
 // tab in both of its modes, and the screens laid over the Board tab and over those (the
 // find-a-game panel with its seek form, Play Bots and the other lists, the explorer, the play
-// screen and its New Game dialog). The window is tried wide and short, tall and narrow, and on an
-// 800 x 600 screen, where the pages scroll.
+// screen and its New Game dialog). The window is tried at its least size, wide and short, tall
+// and narrow, and on an 800 x 600 screen, where the pages scroll.
 #include "shell/ui/application.h"
 
 #include "board/ui/board_tab.h"
-#include "console/ui/console_view.h"
 #include "console/ui/main_view_tab.h"
 #include "offline/ui/new_game_dialog.h"
 #include "offline/ui/play_screen.h"
@@ -20,7 +19,6 @@
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -233,7 +231,8 @@ namespace {
     }
 
     INSTANTIATE_TEST_SUITE_P(Sizes, TabReadingOrderTest,
-        ::testing::Values(WindowSize { "screen-1024x768", QSize(922, 691) },
+        ::testing::Values(WindowSize { "minimum", shell::ui::MainWindow::minimumSize() },
+            WindowSize { "screen-1024x768", QSize(922, 691) },
             WindowSize { "narrow", QSize(880, 1400) },
             // The whole of an 800 x 600 screen, where the pages scroll (run on such a screen).
             WindowSize { "screen-800x600", QSize(800, 600) }),
