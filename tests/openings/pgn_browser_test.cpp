@@ -295,6 +295,37 @@ namespace {
         EXPECT_LE(b.refusal(0).sentence.size(), 200u);
     }
 
+    // A player's name longer than the title shows is cut with a sign that it was, whatever the
+    // file's encoding; a name that fits shows whole.
+    TEST_F(PgnBrowserTest, ACutNameInTheTitleEndsWithASign)
+    {
+        const struct {
+            const char* name;
+            std::string white;
+            std::string title;
+        } rows[] = {
+            { "a name of 150 characters", std::string(150, 'n'),
+                std::string(20, 'n') + "\u2026 - Bob 1-0" },
+            { "a long name in Latin-1", std::string(30, '\xDC'),
+                [] {
+                    std::string shown;
+                    for (int i = 0; i < 20; ++i)
+                        shown += "\u00DC";
+                    return shown + "\u2026 - Bob 1-0";
+                }() },
+            { "a name of 20 characters", std::string(20, 'n'),
+                std::string(20, 'n') + " - Bob 1-0" },
+        };
+        for (const auto& row : rows) {
+            write("Long.pgn",
+                "[White \"" + row.white + "\"]\n[Black \"Bob\"]\n[Result \"1-0\"]\n\n1. e4 1-0\n");
+            cache.forget(documents.path() / "Long.pgn");
+            PgnBrowser b = browser();
+            ASSERT_TRUE(b.openRow(0)) << row.name;
+            EXPECT_EQ(b.rowTitle(0), row.title) << row.name;
+        }
+    }
+
     TEST_F(PgnBrowserTest, DeletingFiles)
     {
         write("Games.pgn");

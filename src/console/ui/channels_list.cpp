@@ -46,6 +46,8 @@ ChannelsList::ChannelsList(const QRect& frame, settings::SharedSettings& setting
     cancelButton_->setGeometry(frame.width() - 100, 1, 60, 44);
     // Without a channel chosen before there is nothing to go back to.
     cancelButton_->setVisible(channelChosen);
+    // Tab reads the row of the box and its buttons before the list under it.
+    setTabOrder(cancelButton_, table_);
     reloadRows();
 
     connect(go_, &QPushButton::pressed, this, &ChannelsList::clickedGoButton);

@@ -165,13 +165,16 @@ void ChannelsTab::showControls()
     actionsButton_->setVisible(model_->actionsVisible());
 }
 
-void ChannelsTab::setReadingOrder()
+void ChannelsTab::setReadingOrder(bool sideBySide)
 {
-    // The keyboard goes through the tab as the eye reads it: the consoles, the line to type and
-    // its button, then the band's buttons. Set when the tab appears, as moving the tab into the
-    // window rebuilds the order from the order the parts were made in.
-    const std::initializer_list<QWidget*> order { bottomConsole_, topConsole_, inputBox_,
-        sendButton_, chatPrefix_, customchat_, observationBoard_, actionsButton_ };
+    // The keyboard goes through the tab as the eye reads it: the consoles, the band's buttons
+    // under them, Actions, then the line to type and its button. Set at each layout, as the
+    // consoles stand side by side or one over the other, and moving the tab into the window
+    // rebuilds the order from the order the parts were made in.
+    QWidget* first = sideBySide ? bottomConsole_ : topConsole_;
+    QWidget* second = sideBySide ? topConsole_ : bottomConsole_;
+    const std::initializer_list<QWidget*> order { first, second, chatPrefix_, customchat_,
+        observationBoard_, actionsButton_, inputBox_, sendButton_ };
     for (auto it = order.begin(); it + 1 != order.end(); ++it)
         setTabOrder(*it, *(it + 1));
 }
@@ -233,6 +236,7 @@ void ChannelsTab::layOutChildren()
     placePromptAndBox(
         sendTextPrompt_, inputBox_, toQRect(layout.prompt), toQRect(layout.commandLine));
     sendButton_->setGeometry(toQRect(layout.sendButton));
+    setReadingOrder(layout.sideBySide);
     if (splitBoardShown())
         placeBoard();
     if (channelsList_)
@@ -259,7 +263,6 @@ void ChannelsTab::tabAboutToShow(bool)
 {
     if (!loadView())
         return;
-    setReadingOrder();
     updateTitle(settings_->useChannelsList());
     animateRotation();
 }

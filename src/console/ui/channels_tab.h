@@ -160,7 +160,8 @@ private:
     bool loadView();
     void createToolbar();
     void showControls();
-    void setReadingOrder();
+    // Side by side, the bottom console stands on the left.
+    void setReadingOrder(bool sideBySide);
     void setUpConsole(ConsoleView* console);
     void layOutChildren();
     void animateRotation();

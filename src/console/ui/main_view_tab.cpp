@@ -140,17 +140,24 @@ void MainViewTab::tabAboutToShow(bool)
 void MainViewTab::setReadingOrder()
 {
     // The keyboard goes through the tab as the eye reads it: the chat-policy bar over the
-    // console, chat, the line to type, its button, then the band's buttons. Set when the tab
-    // appears, as moving the tab into the window rebuilt the order from the order the parts were
-    // made in.
+    // console, chat and the small board over its corner, the band's buttons under it, then the
+    // line to type and its button. Set when the tab appears, as moving the tab into the window
+    // rebuilt the order from the order the parts were made in, and when the board comes.
     const auto bar = platform::qt::tabStopsWithin(chatPolicyBar_);
     for (std::size_t i = 0; i + 1 < bar.size(); ++i)
         platform::qt::chain(bar[i], bar[i + 1]);
     platform::qt::chain(bar.back(), console_);
-    setTabOrder(console_, commandLine_->inputBox());
-    setTabOrder(commandLine_->inputBox(), commandLine_->sendButton());
-    setTabOrder(commandLine_->sendButton(), chatPrefix_);
+    QWidget* last = console_;
+    if (observationSlot_) {
+        for (QWidget* stop : platform::qt::tabStopsWithin(observationSlot_)) {
+            platform::qt::chain(last, stop);
+            last = stop;
+        }
+    }
+    platform::qt::chain(last, chatPrefix_);
     setTabOrder(chatPrefix_, observationBoard_);
+    setTabOrder(observationBoard_, commandLine_->inputBox());
+    setTabOrder(commandLine_->inputBox(), commandLine_->sendButton());
 }
 
 void MainViewTab::tabShown(bool)
@@ -244,6 +251,7 @@ void MainViewTab::addBoard(int fade, const std::string& hint)
     observationSlot_->setGeometry(toQRect(getBoardRectangle()));
     observationSlot_->show();
     observationSlot_->raise();
+    setReadingOrder();
     chatPolicyBar_->raise();
     animateRotation();
     observationBoard_->setText(localizedText("Remove Board"));

@@ -25,18 +25,26 @@ LobbyRowList::LobbyRowList(QWidget* parent)
         [this](const QModelIndex& index) { activateRow(index.row()); });
 }
 
-void LobbyRowList::setRows(const std::vector<std::string>& texts, int rowHeight)
+void LobbyRowList::setRows(
+    const std::vector<std::string>& texts, int rowHeight, const std::vector<bool>& instructions)
 {
     const int current = currentIndex().row();
     if (model() != rows_)
         setModel(rows_);
     rows_->clear();
-    for (const auto& text : texts) {
+    QStringList said;
+    for (std::size_t row = 0; row < texts.size(); ++row) {
         // Rows hold server text: a control character shows as a stand-in, never acts.
-        auto* item = new QStandardItem(QString::fromStdString(text::oneLineText(text)));
+        auto* item = new QStandardItem(QString::fromStdString(text::oneLineText(texts[row])));
         item->setSizeHint(QSize(0, rowHeight));
+        if (row < instructions.size() && instructions[row]) {
+            item->setFlags(Qt::NoItemFlags);
+            item->setForeground(palette().brush(QPalette::Active, QPalette::Text));
+            said << item->text();
+        }
         rows_->appendRow(item);
     }
+    setAccessibleDescription(said.join(QLatin1Char('\n')));
     // A reload keeps the keyboard where it was.
     if (current >= 0 && current < rows_->rowCount())
         setCurrentIndex(rows_->index(current, 0));

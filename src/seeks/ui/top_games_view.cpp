@@ -44,8 +44,8 @@ TopGamesView::TopGamesView(const session::EventList& events, SeekScreensMemory* 
     choiceSegment_->setVisible(!guest);
     connect(choiceSegment_, &QTabBar::currentChanged, this,
         [this](int index) { pickSegment(static_cast<TopGamesSegment>(index)); });
-    setTabOrder(choiceSegment_, table());
-    setTabOrder(table(), cancel());
+    setTabOrder(choiceSegment_, cancel());
+    setTabOrder(cancel(), table());
     table()->setOnActivate([this](int row) { rowActivated(row); });
     reload();
 }

@@ -9,6 +9,7 @@
 #include "platform/qt/combo_box_accessible.h"
 #include "platform/qt/focus_proxy_accessible.h"
 #include "platform/qt/focus_within.h"
+#include "platform/qt/localized_text.h"
 #include "platform/qt/menu_item_accessible.h"
 #include "settings/ui/settings_tab.h"
 
@@ -23,6 +24,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
@@ -87,10 +89,17 @@ MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks ho
     popups_.setTabBar(tabWidget_);
     selectingInCode_ = false;
 
+    tabWidget_->tabBar()->setAccessibleName(platform::qt::localizedText("Tabs"));
+    nameShownPage();
     connect(tabWidget_, &QTabWidget::currentChanged, this, [this](int index) {
+        nameShownPage();
         if (!selectingInCode_)
             tabBarControllerDidSelectViewController(index);
-        if (std::exchange(clickedAwayFromBar_, false) && QApplication::focusWidget() == nullptr)
+        // The page shown takes the keyboard back from the page left, as Qt hands it on, unless
+        // the control that last had it there has gone out of sight meanwhile.
+        const QWidget* focused = QApplication::focusWidget();
+        if ((std::exchange(clickedAwayFromBar_, false) && focused == nullptr)
+            || (focused != nullptr && !focused->isVisible()))
             focusPage(index);
     });
     connect(tabWidget_->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
@@ -200,6 +209,7 @@ void MainWindow::addTab(QWidget* tab)
         const int at = tabWidget_->indexOf(page);
         tabWidget_->setTabText(at, title);
         tabWidget_->tabBar()->setAccessibleTabName(at, title);
+        nameShownPage();
     });
 }
 
@@ -213,6 +223,13 @@ void MainWindow::focusPage(int index)
         last->setFocus(Qt::TabFocusReason);
     else
         platform::qt::moveFocusWithin(page, true);
+}
+
+void MainWindow::nameShownPage()
+{
+    // A reader that enters the pages hears which one is shown.
+    if (auto* pages = tabWidget_->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        pages->setAccessibleName(tabWidget_->tabText(tabWidget_->currentIndex()));
 }
 
 void MainWindow::styleTabBar()

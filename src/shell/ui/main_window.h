@@ -108,6 +108,8 @@ private:
     // Gives the keyboard to the page at `index`: to the control that had it there last, else to
     // the page's first control.
     void focusPage(int index);
+    // The pages are named by the title of the tab shown.
+    void nameShownPage();
     void styleTabBar();
     void placeWindow();
     // Shrinks and moves the window into the screen's free area.

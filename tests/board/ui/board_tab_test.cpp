@@ -525,7 +525,8 @@ namespace {
         EXPECT_FALSE(corvane::testing::accessibleName(tab->console()).isEmpty());
         EXPECT_FALSE(corvane::testing::accessibleName(tab->boardView()).isEmpty());
 
-        // The chat-policy notice stands over the console: its button comes first.
+        // The game buttons stand in a row, Engine on the left; the chat-policy notice stands over
+        // the console: its button comes first.
         tab->boardView()->setFocus();
         QStringList reached;
         for (int i = 0; i < 21; ++i) {
@@ -536,7 +537,7 @@ namespace {
             QTest::keyClick(focused, Qt::Key_Tab);
         }
         EXPECT_EQ(reached,
-            QStringList({ "Board", "Previous", "Next", "Engine", "Agree", "Game console",
+            QStringList({ "Board", "Engine", "Previous", "Next", "Agree", "Game console",
                 "Backward All", "Backward One", "Forward One", "Forward All", "Type a command",
                 "1 min", "3 min", "5 min", "15 min", "25 min", "Clear Chat", "Help", "Videos",
                 "Options" }));

@@ -388,6 +388,53 @@ namespace {
         EXPECT_EQ(screen->analysisPanel(), nullptr);
     }
 
+    // The board's description is the move that led to the position on view, at once after every
+    // step however it is made, and none at the start of a line.
+    TEST_F(ExplorerScreenTest, BoardDescriptionFollowsThePositionOnView)
+    {
+        writeGames("club.pgn");
+        std::function<void(const rules::Move&)> moveNow;
+        auto screen = makeScreen(false, false, [&](QWidget* parent, auto, auto, auto play) {
+            moveNow = play;
+            return new QLabel(QStringLiteral("analysis"), parent);
+        });
+        ExplorerBoardView* board = screen->board();
+        RowList* book = screen->bookList()->table();
+        const auto key = [board](Qt::Key key) {
+            board->setFocus();
+            QTest::keyClick(board, key);
+        };
+        const struct {
+            const char* name;
+            std::function<void()> step;
+            const char* said;
+        } steps[] = {
+            { "a book row", [&] { book->activateRow(0); }, "1 e4" },
+            { "a second book row", [&] { book->activateRow(0); }, "1... e5" },
+            { "Move Now",
+                [&] {
+                    board->analyzeButton()->click();
+                    moveNow(coordinates("g1f3"));
+                },
+                "2 g1f3" },
+            { "Page Up", [&] { key(Qt::Key_PageUp); }, "1... e5" },
+            { "Home", [&] { key(Qt::Key_Home); }, "" },
+            { "Page Down", [&] { key(Qt::Key_PageDown); }, "1 e4" },
+            { "End", [&] { key(Qt::Key_End); }, "2 g1f3" },
+            { "a game loaded",
+                [&] {
+                    screen->openPgnFile(documents.path() / "club.pgn");
+                    screen->loadPgnGameScratch(1);
+                },
+                "" },
+            { "End of the game loaded", [&] { key(Qt::Key_End); }, "1... d5" },
+        };
+        for (const auto& step : steps) {
+            step.step();
+            EXPECT_EQ(board->accessibleDescription().toStdString(), step.said) << step.name;
+        }
+    }
+
     TEST_F(ExplorerScreenTest, OpenAnalysisPanelHearsTheLine)
     {
         ExplorerServices made = services([](QWidget* parent, auto, auto, auto) {

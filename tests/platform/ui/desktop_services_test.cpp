@@ -14,7 +14,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QThread>
@@ -467,6 +470,69 @@ TEST(Fonts, ControlPicturesAreDrawnFromAFontThatHasThemWhateverFontTheTextIsIn)
             }
         }
         EXPECT_EQ(drawn, 1 + pictures.size()) << family;
+    }
+}
+
+// What a text drawn in white on black shows: how tall its ink stands and how many of its pixels
+// take the full colour of the text.
+struct Ink {
+    int height = 0;
+    int full = 0;
+};
+
+Ink inkOf(const QString& text, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 8, metrics.height() + 8, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(4, 4 + metrics.ascent(), text);
+    painter.end();
+    int top = image.height();
+    int bottom = -1;
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int level = qGray(image.pixel(x, y));
+            if (level > 64) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+            ink.full += level >= 230 ? 1 : 0;
+        }
+    }
+    ink.height = bottom < top ? 0 : bottom - top + 1;
+    return ink;
+}
+
+// A stand-in for a control character is read at a glance in a console or a player line: it
+// stands as tall as the capitals beside it and is drawn in the text's full colour, not in thin
+// lines that blur to grey.
+TEST(Fonts, ControlPicturesStandAsTallAsCapitalsInTheTextsColour)
+{
+    qt::installFontSubstitutions();
+    const struct {
+        const char* name;
+        int pixels;
+    } sizes[] = { { "the console's 22 pixels", 22 }, { "a board's player line", 14 },
+        { "the smallest console", 10 } };
+    // NUL, LF, ESC and DEL.
+    const QString pictures = QString::fromUtf8("\u2400\u240A\u241B\u2421");
+    for (const auto& size : sizes) {
+        QFont font(QStringLiteral("Courier"));
+        font.setPixelSize(size.pixels);
+        const Ink capital = inkOf(QStringLiteral("H"), font);
+        for (const QChar picture : pictures) {
+            const Ink stand = inkOf(QString(picture), font);
+            const std::string what = std::string(size.name) + ", U+"
+                + QString::number(picture.unicode(), 16).toStdString();
+            EXPECT_GE(stand.height * 10, capital.height * 9)
+                << what << ": " << stand.height << " pixels against " << capital.height;
+            EXPECT_LE(stand.height * 10, capital.height * 12) << what;
+            EXPECT_GE(stand.full, capital.full) << what << ": pixels in the text's colour";
+        }
     }
 }
 

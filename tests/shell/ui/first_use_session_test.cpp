@@ -193,8 +193,9 @@ namespace {
     }
 
     // Arrowing along the tab bar changes tabs only: neither the channel chooser nor the board
-    // takes the keyboard, so the next arrow still changes the tab. Tab moves into the chooser,
-    // and a click on its tab, with the keyboard on the bar, gives the chooser the keyboard too.
+    // takes the keyboard, so the next arrow still changes the tab. Tab moves into the chooser, at
+    // the box over its list, and a click on its tab, with the keyboard on the bar, gives the
+    // chooser the keyboard too.
     TEST_F(FirstUseTest, ArrowingAlongTheTabBarChangesTabsOnly)
     {
         launch();
@@ -216,6 +217,9 @@ namespace {
         auto* chooser = channels()->channelsList();
         ASSERT_NE(chooser, nullptr);
         QTest::keyClick(tabBar(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), chooser->inputBox());
+        QTest::keyClick(chooser->inputBox(), Qt::Key_Tab);
+        QTest::keyClick(chooser->goButton(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), chooser->table());
         QTest::keyClick(chooser->table(), Qt::Key_Right);
         EXPECT_EQ(tabBar()->currentIndex(), 2) << "Right acts in the chooser";
@@ -305,8 +309,8 @@ namespace {
         clickTab(1);
         auto* main = app_->mainView();
         auto* line = main->commandLine();
-        const std::vector<QWidget*> mainOrder { main->console(), line->inputBox(),
-            line->sendButton(), main->chatPrefix(), main->observationBoard() };
+        const std::vector<QWidget*> mainOrder { main->console(), main->chatPrefix(),
+            main->observationBoard(), line->inputBox(), line->sendButton() };
         mainOrder.front()->setFocus();
         for (std::size_t i = 1; i < mainOrder.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -322,8 +326,8 @@ namespace {
         clickTab(2);
         auto* tab = channels();
         const std::vector<QWidget*> splitOrder { tab->bottomConsole(), tab->topConsole(),
-            tab->inputBox(), tab->sendButton(), tab->chatPrefix(), tab->customchat(),
-            tab->observationBoard() };
+            tab->chatPrefix(), tab->customchat(), tab->observationBoard(), tab->inputBox(),
+            tab->sendButton() };
         splitOrder.front()->setFocus();
         for (std::size_t i = 1; i < splitOrder.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -389,8 +389,9 @@ namespace {
             if (main()->isAncestorOf(QApplication::focusWidget()))
                 order.push_back(QApplication::focusWidget());
         }
-        const std::vector<QWidget*> expected { agree, console, main()->commandLine()->inputBox(),
-            main()->commandLine()->sendButton(), main()->chatPrefix(), main()->observationBoard() };
+        const std::vector<QWidget*> expected { agree, console, main()->chatPrefix(),
+            main()->observationBoard(), main()->commandLine()->inputBox(),
+            main()->commandLine()->sendButton() };
         EXPECT_EQ(order, expected);
 
         main()->agreeToEula();

@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -150,6 +151,23 @@ TEST_F(AppDelegateTest, ScreenReadersGetTheVisibleTextOfEveryTabAndButton)
             EXPECT_EQ(name, button->text().remove('&'));
         else
             EXPECT_TRUE(hasWords(name)) << button->text().toStdString();
+    }
+}
+
+// Neither the tab bar nor the pages under it are nameless to a reader: the pages are named by
+// the tab shown.
+TEST_F(AppDelegateTest, ScreenReadersHearTheTabBarAndThePageShownByName)
+{
+    launch();
+    const auto nameOf = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).toStdString();
+    };
+    EXPECT_EQ(nameOf(tabBar()), "Tabs");
+    auto* pages = tabs()->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(pages, nullptr);
+    for (const int tab : { 0, 3, 1 }) {
+        QTest::mouseClick(tabBar(), Qt::LeftButton, {}, tabBar()->tabRect(tab).center());
+        EXPECT_EQ(nameOf(pages), tabs()->tabText(tab).toStdString()) << tab;
     }
 }
 

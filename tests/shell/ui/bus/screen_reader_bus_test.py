@@ -9,11 +9,12 @@ libatspi never drops a malformed signal; a reader that caches, as a real one doe
 drop-down list on focus by its choice and its label, and Down in it with the new choice. Then the
 client itself runs there, offline, with a settings file and a home of its own: arrowing along its
 tab bar changes tabs, one focus event each, and the channel chooser shown does not take the
-keyboard; Tab into the chooser's list, a click on a tab, and the chat colour screen's rows each
-give one focus event and one focused element; Tab leaves the colour list; the colour picker a row
-opens is named after the row, and its drawn parts by what they are; an arrow in its basic colours
-is one focus event naming the colour chosen; Options > Find A Game chosen through the reader's
-action leaves no menu mapped; and the client never warns of a notice naming a missing child.
+keyboard; Tab through the chooser's box, its button and into its list, a click on a tab, and the
+chat colour screen's rows each give one focus event and one focused element; Tab leaves the
+colour list; the colour picker a row opens is named after the row, and its drawn parts by what
+they are; an arrow in its basic colours is one focus event naming the colour chosen; Options >
+Find A Game chosen through the reader's action leaves no menu mapped; and the client never warns
+of a notice naming a missing child.
 Fails, never skips, when the bus cannot start.
 
 Usage: screen_reader_bus_test.py PATH_OF_SCREEN_READER_WINDOW PATH_OF_CLIENT
@@ -306,8 +307,11 @@ def walk_client(checks, bus, reader, client):
             and chooser.description.startswith("Click the channel you want to enter"),
             "the channel chooser shows on the Channels tab, its instructions as its description",
         )
-        one_focus(checks, reader, app, "Tab into the chooser", key(reader, TAB),
-                  "Shouts (list item)")
+        # Tab reads it from the top: the box for a channel number, Go, then the list.
+        for step, name in (("Tab into the chooser", "Custom Channel (text)"),
+                           ("Tab onto Go", "Go (push button)"),
+                           ("Tab into the chooser's list", "Shouts (list item)")):
+            one_focus(checks, reader, app, step, key(reader, TAB), name)
 
         settings_tab = find(app, "Settings", "page tab")
         one_focus(checks, reader, app, "a click on the Settings tab",
