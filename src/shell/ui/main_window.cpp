@@ -7,6 +7,7 @@
 #include "console/ui/popup_controller.h"
 #include "platform/qt/accessible_tab_bar.h"
 #include "platform/qt/combo_box_accessible.h"
+#include "platform/qt/control_accessible.h"
 #include "platform/qt/focus_proxy_accessible.h"
 #include "platform/qt/focus_within.h"
 #include "platform/qt/in_sight.h"
@@ -70,6 +71,7 @@ MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks ho
     platform::qt::installTabBarAccessibility();
     platform::qt::installFocusProxyAccessibility();
     platform::qt::installComboBoxAccessibility();
+    platform::qt::installControlAccessibility();
     platform::qt::keepKeyboardInSight();
     tabWidget_ = new QTabWidget;
     tabWidget_->setTabPosition(QTabWidget::South);
