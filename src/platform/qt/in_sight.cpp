@@ -41,6 +41,8 @@ namespace {
         return {};
     }
 
+    void bringFocusIntoSight();
+
     // Brings whatever has the keyboard into sight once the event loop turns; once however many
     // times it is asked in one turn.
     class KeyboardFollower : public QObject {
@@ -82,18 +84,18 @@ namespace {
                 Qt::QueuedConnection);
         }
 
-        static void bringFocusIntoSight()
-        {
-            QWidget* focus = QApplication::focusWidget();
-            if (focus == nullptr || !focus->isVisible())
-                return;
-            bringIntoSight(focus, focus->rect());
-            if (const QRect spot = keyboardSpot(focus); !spot.isEmpty())
-                bringIntoSight(focus, spot);
-        }
-
         bool pending_ = false;
     };
+
+    void bringFocusIntoSight()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr || !focus->isVisible())
+            return;
+        bringIntoSight(focus, focus->rect());
+        if (const QRect spot = keyboardSpot(focus); !spot.isEmpty())
+            bringIntoSight(focus, spot);
+    }
 
 } // namespace
 
@@ -151,6 +153,12 @@ void bringIntoSight(QWidget* widget, const QRect& rect)
         if (up->isWindow())
             return;
     }
+}
+
+void bringNoticeIntoSight(QWidget* notice)
+{
+    bringIntoSight(notice, notice->rect());
+    bringFocusIntoSight();
 }
 
 void keepKeyboardInSight()

@@ -23,6 +23,10 @@ bool showsInSight(const QWidget* widget, const QRect& rect);
 // Scrolls every scroll area around `widget` so that `rect` (its coordinates) lies in sight.
 void bringIntoSight(QWidget* widget, const QRect& rect);
 
+// A notice that appeared is brought into sight, as far as whatever has the keyboard stays in
+// sight.
+void bringNoticeIntoSight(QWidget* notice);
+
 // Once per process: the widget that takes the keyboard is brought into sight once the event that
 // gave it the keyboard is done (after a scroll area's own scrolling), and brought back into sight
 // when a widget around it changes size (a smaller window).
