@@ -163,9 +163,9 @@ public:
     QPushButton* helpButton() const { return controls_.help; }
     QPushButton* videosButton() const { return controls_.videos; }
 
-    // As high as the page of an 800 x 600 screen: lower, the column beside a wide board leaves
-    // the console less than three lines of chat.
-    QSize minimumSizeHint() const override { return { 0, 570 }; }
+    // About as high as the page of an 800 x 600 screen under the tab bar (568): lower, the
+    // column beside a wide board leaves the console less than three lines of chat.
+    QSize minimumSizeHint() const override { return { 0, 566 }; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
