@@ -99,6 +99,21 @@ namespace {
 
 } // namespace
 
+namespace {
+
+    // The view `widget` shows in: the innermost scroll area's view around it, else its window.
+    QSize viewAround(const QWidget* widget)
+    {
+        for (const QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget()) {
+            const auto* area = qobject_cast<const QAbstractScrollArea*>(up->parentWidget());
+            if ((area != nullptr && area->viewport() == up) || up->isWindow())
+                return up->size();
+        }
+        return widget->size();
+    }
+
+} // namespace
+
 QRect partInSight(const QWidget* widget, const QRect& rect)
 {
     if (widget == nullptr || !widget->isVisible())
@@ -116,12 +131,13 @@ QRect partInSight(const QWidget* widget, const QRect& rect)
 
 bool showsInSight(const QWidget* widget, const QRect& rect)
 {
-    const QRect sight = partInSight(widget, widget != nullptr ? widget->rect() : QRect());
-    const QRect seen = rect & sight;
+    const QRect seen = partInSight(widget, rect);
     if (seen.isEmpty())
         return false;
-    const bool across = seen.width() * 2 >= rect.width() || seen.width() == sight.width();
-    const bool down = seen.height() * 2 >= rect.height() || seen.height() == sight.height();
+    // A part larger than the view it shows in shows when it fills it.
+    const QSize view = viewAround(widget);
+    const bool across = seen.width() * 2 >= rect.width() || seen.width() >= view.width();
+    const bool down = seen.height() * 2 >= rect.height() || seen.height() >= view.height();
     return across && down;
 }
 

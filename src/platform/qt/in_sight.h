@@ -17,7 +17,8 @@ namespace corvane::platform::qt {
 QRect partInSight(const QWidget* widget, const QRect& rect);
 
 // Whether the part at `rect` of `widget` reads as showing: across and down, at least half of it
-// is in sight, or it fills all the sight there is (a part larger than the view it shows in).
+// is in sight, or it fills the view it shows in (a part larger than that view; the view is the
+// innermost scroll area's around it, else its window).
 bool showsInSight(const QWidget* widget, const QRect& rect);
 
 // Scrolls every scroll area around `widget` so that `rect` (its coordinates) lies in sight.
