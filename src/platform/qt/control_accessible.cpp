@@ -11,8 +11,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMovie>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
