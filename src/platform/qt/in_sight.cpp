@@ -12,8 +12,9 @@ namespace corvane::platform::qt {
 
 namespace {
 
-    // The value of a scroll bar whose view of `view` points shows the part from `start`, `length`
-    // long: moved as little as it can be, or to the part's start when the part is longer.
+    // The value of a scroll bar over a view `view` points long that shows the part from `start`,
+    // `length` long: moved as little as it can be, or to the part's start when the part is longer
+    // than the view.
     int scrolledTo(int value, int view, int start, int length)
     {
         if (length > view || start < value)
@@ -96,10 +97,6 @@ namespace {
         if (const QRect spot = keyboardSpot(focus); !spot.isEmpty())
             bringIntoSight(focus, spot);
     }
-
-} // namespace
-
-namespace {
 
     // The view `widget` shows in: the innermost scroll area's view around it, else its window.
     QSize viewAround(const QWidget* widget)
