@@ -2,7 +2,7 @@
 // well-known channels (two instruction rows first, which a reader hears as the list's
 // description) and a box for any channel number with "Go".
 // Rows can be chosen only 0.5 s after the chooser is built, so the tap that opened it does not
-// choose. "Cancel" exists only once a channel has been chosen before.
+// choose. "Cancel" exists only once a channel has been chosen before. Its parts follow its size.
 #pragma once
 
 #include "console/channel_chooser_listener.h"
@@ -41,6 +41,9 @@ public:
     QPushButton* goButton() const { return go_; }
     QPushButton* cancelButton() const { return cancelButton_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void reloadRows();
     void choose(const std::string& channel);
@@ -52,6 +55,8 @@ private:
     QLineEdit* inputBox_;
     QPushButton* go_;
     QPushButton* cancelButton_;
+    // A tab bar inside the frame, which the list stops above.
+    int tabBarHeight_;
     bool delayTouch_ = true;
 };
 

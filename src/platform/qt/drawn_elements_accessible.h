@@ -1,7 +1,8 @@
 // Screen-reader access to what a widget draws itself: a widget that implements DrawnElements
 // shows each drawn element (a square, a text line, an arrow, a promotion choice) as an accessible
 // child with its name, its place on screen and, where it can be clicked, a press action that does
-// what the click does. The widget's real child widgets follow the drawn elements.
+// what the click does. The widget's real child widgets follow the drawn elements. An element
+// scrolled out of view, or cut by more than half, is off screen.
 #pragma once
 
 #include <QAccessible>
@@ -29,7 +30,8 @@ public:
 // Registers the accessibility factory once per process; widgets that implement DrawnElements
 // call it when they are made.
 void installDrawnElementsAccessibility();
-// The keyboard moved to another element.
+// The keyboard moved to another element: a reader is told, and the element is brought into
+// sight.
 void notifyElementFocus(QWidget* widget, int index);
 // Elements were added, removed or renamed.
 void notifyElementsChanged(QWidget* widget);

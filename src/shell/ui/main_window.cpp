@@ -7,8 +7,10 @@
 #include "console/ui/popup_controller.h"
 #include "platform/qt/accessible_tab_bar.h"
 #include "platform/qt/combo_box_accessible.h"
+#include "platform/qt/control_accessible.h"
 #include "platform/qt/focus_proxy_accessible.h"
 #include "platform/qt/focus_within.h"
+#include "platform/qt/in_sight.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/menu_item_accessible.h"
 #include "settings/ui/settings_tab.h"
@@ -73,6 +75,8 @@ MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks ho
     platform::qt::installFocusProxyAccessibility();
     platform::qt::installComboBoxAccessibility();
     platform::qt::installMenuItemAccessibility();
+    platform::qt::installControlAccessibility();
+    platform::qt::keepKeyboardInSight();
     tabWidget_ = new QTabWidget;
     tabWidget_->setTabPosition(QTabWidget::South);
     tabWidget_->setDocumentMode(true);
@@ -80,11 +84,12 @@ MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks ho
     for (QWidget* tab : std::initializer_list<QWidget*> {
              tabs_.logOn, tabs_.mainView, tabs_.channels, tabs_.board, tabs_.settings })
         addTab(tab);
-    // Below the designed minimum (a small screen) each page keeps its designed size and scrolls
-    // above the tab bar, which stays in sight.
-    const QSize page = minimumSize() - QSize(0, tabWidget_->tabBar()->sizeHint().height());
-    for (int i = 0; i < tabWidget_->count(); ++i)
-        static_cast<QScrollArea*>(tabWidget_->widget(i))->widget()->setMinimumSize(page);
+    // Below its least size (a small screen) a page scrolls above the tab bar, which stays in
+    // sight; a tab that needs more room says so by its minimum size hint.
+    for (int i = 0; i < tabWidget_->count(); ++i) {
+        QWidget* tab = static_cast<QScrollArea*>(tabWidget_->widget(i))->widget();
+        tab->setMinimumSize(leastPageSize().expandedTo(tab->minimumSizeHint()));
+    }
     window_->setCentralWidget(tabWidget_);
     popups_.setTabBar(tabWidget_);
     selectingInCode_ = false;

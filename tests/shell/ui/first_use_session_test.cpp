@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTcpServer>
@@ -512,33 +513,15 @@ namespace {
         QMainWindow* window = app_->window();
         const QRect room = window->screen()->availableGeometry();
         // Never larger than the screen, also where the screen is smaller than the designed
-        // minimum (the offscreen screen is 800 x 600): the pages keep that size and scroll.
+        // minimum (the offscreen screen is 800 x 800): the page lays itself out for the room it
+        // has and needs no sideways scrolling.
         EXPECT_TRUE(room.contains(window->frameGeometry()));
         EXPECT_LE(window->minimumWidth(), room.width());
         EXPECT_LE(window->minimumHeight(), room.height());
         auto* scroller = qobject_cast<QScrollArea*>(app_->tabWidget()->currentWidget());
         ASSERT_NE(scroller, nullptr);
-        QWidget* tabs = scroller->widget();
-        EXPECT_GE(tabs->width(), shell::ui::MainWindow::minimumSize().width());
-        EXPECT_GE(tabs->height() + app_->tabWidget()->tabBar()->height(),
-            shell::ui::MainWindow::minimumSize().height());
-        if (room.width() < tabs->width()) {
-            // A control past the screen's edge comes into sight when it takes the keyboard.
-            QPushButton* farRight = nullptr;
-            for (auto* button : app_->logOnTab()->findChildren<QPushButton*>()) {
-                if (button->isVisible()
-                    && (farRight == nullptr
-                        || button->mapTo(tabs, QPoint(button->width(), 0)).x()
-                            > farRight->mapTo(tabs, QPoint(farRight->width(), 0)).x()))
-                    farRight = button;
-            }
-            ASSERT_NE(farRight, nullptr);
-            scroller->ensureWidgetVisible(farRight);
-            const QRect seen(
-                scroller->viewport()->mapToGlobal(QPoint(0, 0)), scroller->viewport()->size());
-            EXPECT_TRUE(seen.contains(QRect(farRight->mapToGlobal(QPoint(0, 0)), farRight->size())))
-                << farRight->text().toStdString();
-        }
+        EXPECT_EQ(scroller->widget()->width(), scroller->viewport()->width());
+        EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
 
         window->resize(room.width() - 40, room.height() - 40);
         const QSize left = window->size();
