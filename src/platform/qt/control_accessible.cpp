@@ -2,6 +2,7 @@
 
 #include "platform/qt/in_sight.h"
 #include "platform/qt/line_edit_accessible.h"
+#include "platform/qt/press_button.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -159,6 +160,9 @@ namespace {
                 auto* push = qobject_cast<QPushButton*>(button());
                 if (push != nullptr && push->menu() != nullptr)
                     push->showMenu();
+                else if (qobject_cast<PressButton*>(push) != nullptr)
+                    // Every press acts: an animated click drops a press that comes while it runs.
+                    push->click();
                 else
                     button()->animateClick();
             } else if (name == toggleAction()) {
