@@ -1,23 +1,13 @@
 #include "platform/qt/press_button.h"
 
+#include "platform/qt/menu_text.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
 namespace corvane::platform::qt {
 
 namespace {
-
-    // The title as a reader says it: "&&" is an ampersand, a single "&" only marks a shortcut.
-    QString withoutShortcutMarks(const QString& title)
-    {
-        QString said;
-        for (qsizetype i = 0; i < title.size(); ++i) {
-            if (title[i] == QLatin1Char('&') && ++i >= title.size())
-                break;
-            said += title[i];
-        }
-        return said;
-    }
 
     // Reads as Qt's own button does (named by its accessible name, else by its title; pressed
     // while held down; the default button says so), but its press action presses it at once.
@@ -31,7 +21,7 @@ namespace {
         QString text(QAccessible::Text kind) const override
         {
             if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-                return withoutShortcutMarks(button()->text());
+                return withoutMnemonicMarks(button()->text());
             return QAccessibleWidget::text(kind);
         }
 
