@@ -9,6 +9,7 @@
 // made meanwhile by another program are kept unless the same key changed here. A save that is
 // refused or fails keeps the values in memory and is told once
 // (UserDefaults::setStorageFailureListener), at start already when the file cannot be written.
+// It holds no lock: the main thread alone reads and writes the settings.
 #pragma once
 
 #include "platform/qt/settings_ini.h"
