@@ -298,6 +298,22 @@ std::string DocumentFile::read(std::int64_t offset, std::size_t count)
     return bytes;
 }
 
+std::optional<std::string> DocumentFile::readWhole(std::size_t largest)
+{
+    if (fd_ < 0)
+        return std::nullopt;
+    if (const std::int64_t bytes = size();
+        bytes > 0 && static_cast<std::uint64_t>(bytes) > largest) {
+        fail(localized("it is too large"));
+        return std::nullopt;
+    }
+    // Never more than `largest`, should the file grow meanwhile.
+    std::string text = read(0, largest);
+    if (!failure_.empty())
+        return std::nullopt;
+    return text;
+}
+
 std::int64_t DocumentFile::size() const
 {
     struct stat status { };

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -48,6 +49,9 @@ public:
     bool write(std::string_view text);
     // Up to `count` bytes from `offset`; fewer at the end of the file, none on failure.
     std::string read(std::int64_t offset, std::size_t count);
+    // The whole file when it holds at most `largest` bytes; none, with failure(), when it holds
+    // more (a file far larger than the reader ever takes is not held in memory) or cannot be read.
+    std::optional<std::string> readWhole(std::size_t largest);
     // The file's size in bytes; -1 when it cannot be told.
     std::int64_t size() const;
     // False, with failure(), when closing reported a lost write.

@@ -116,11 +116,6 @@ void AnalysisPanel::updateEngineWithPosition()
         boardTab_->updateEngineWithPosition();
 }
 
-void AnalysisPanel::updateEngineWithMove()
-{
-    updateEngineWithPosition();
-}
-
 void AnalysisPanel::panelAppeared()
 {
     if (!boardTab_)

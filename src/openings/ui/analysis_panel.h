@@ -77,10 +77,10 @@ public:
     // button and returns to its console (openings::analysisOffered answers the same without a
     // panel).
     bool engineButtonOffered() const;
+    // The shown game's position goes to the engine: when the game is shown, and again after each
+    // server update of a game the user does not play (the record tells the position, not how it
+    // was reached).
     void updateEngineWithPosition();
-    // After each server update of the shown game that the user does not play: the position goes
-    // to the engine again.
-    void updateEngineWithMove();
 
     // The Board tab shows the panel (its Engine button): an analysis starts unless one runs,
     // and the shown position goes to the engine.

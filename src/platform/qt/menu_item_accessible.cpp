@@ -1,6 +1,7 @@
 #include "platform/qt/menu_item_accessible.h"
 
 #include "platform/qt/accessible_children.h"
+#include "platform/qt/menu_text.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -15,18 +16,6 @@ namespace corvane::platform::qt {
 namespace {
 
     constexpr const char* descriptionProperty = "corvaneAccessibleDescription";
-
-    // A lone "&" marks the mnemonic that follows; a doubled one is the ampersand itself.
-    QString withoutMnemonicMarks(const QString& title)
-    {
-        QString name;
-        for (qsizetype i = 0; i < title.size(); ++i) {
-            if (title[i] == QLatin1Char('&') && i + 1 < title.size())
-                ++i;
-            name += title[i];
-        }
-        return name;
-    }
 
     QMenu* menuOf(const QAction* action)
     {

@@ -19,16 +19,23 @@ namespace {
             .toStdString();
     }
 
+    // Far more than the program ever stores: a larger file is none of its settings files, and is
+    // neither held in memory, read for long nor replaced.
+    constexpr std::size_t kLargestSettingsFile = 1 << 20;
+
     bool isThere(const std::filesystem::path& file)
     {
         std::error_code error;
         return std::filesystem::exists(std::filesystem::symlink_status(file, error));
     }
 
-    std::string wholeText(DocumentFile& file)
+    // The values of an open file; none, with the file's failure, when it is not read.
+    std::optional<SettingsIniValues> storedValues(DocumentFile& file)
     {
-        const std::int64_t size = file.size();
-        return size > 0 ? file.read(0, static_cast<std::size_t>(size)) : std::string();
+        const auto text = file.readWhole(kLargestSettingsFile);
+        if (!text)
+            return std::nullopt;
+        return readSettingsIni(*text);
     }
 
 } // namespace
@@ -54,8 +61,8 @@ void QtUserDefaults::open(const std::filesystem::path& iniFile)
         // and it is then read but not written through.
         DocumentFile stored
             = DocumentFile::open(file_, DocumentFile::Access::Read, DocumentFile::Links::Follow);
-        if (stored.isOpen())
-            values_ = readSettingsIni(wholeText(stored));
+        if (auto read = storedValues(stored))
+            values_ = std::move(*read);
         if (failure.empty())
             failure = stored.failure();
     }
@@ -68,8 +75,8 @@ std::string QtUserDefaults::readStored(SettingsIniValues& stored) const
     if (!isThere(file_))
         return {};
     DocumentFile file = DocumentFile::open(file_, DocumentFile::Access::Read);
-    if (file.isOpen())
-        stored = readSettingsIni(wholeText(file));
+    if (auto read = storedValues(file))
+        stored = std::move(*read);
     return file.failure();
 }
 

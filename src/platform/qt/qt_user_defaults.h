@@ -1,13 +1,15 @@
 // The user's stored preferences in an INI file of the form QSettings keeps (settings_ini.h). The
 // desktop build uses the per-user settings file; CORVANE_SETTINGS_FILE, or the constructor taking
 // a path, selects another, which is how tests and a hand-pointed client keep away from the real
-// one. The file is read once, at start, and only if it is a regular file (a link to one too): a
-// FIFO would stop the start for good. It is written as a documents file is (documents_file.h):
-// whole, under a temporary name renamed over it, never through a link or a second name, never
-// over anything but a regular file, looked at again before every save; changes made meanwhile
-// by another program are kept unless the same key changed here. A save that is refused or fails
-// keeps the values in memory and is told once (UserDefaults::setStorageFailureListener), at
-// start already when the file cannot be written.
+// one. The file is read at start, and only if it is a regular file (a link to one too): a
+// FIFO would stop the start for good. A file of more than a mebibyte, far more than the program
+// stores, is not read at all and so never replaced. It is written as a documents file is
+// (documents_file.h): whole, under a temporary name renamed over it, never through a link or a
+// second name, never over anything but a regular file, looked at again before every save; changes
+// made meanwhile by another program are kept unless the same key changed here. A save that is
+// refused or fails keeps the values in memory and is told once
+// (UserDefaults::setStorageFailureListener), at start already when the file cannot be written.
+// It holds no lock: the main thread alone reads and writes the settings.
 #pragma once
 
 #include "platform/qt/settings_ini.h"

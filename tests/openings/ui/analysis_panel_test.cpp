@@ -226,7 +226,7 @@ namespace {
         };
         for (const Case& c : cases) {
             game->setPosition(*rules::readFen(c.placement + " " + c.side + " - - 0 1"));
-            panel->updateEngineWithMove();
+            panel->updateEngineWithPosition();
             dispatcher_.runAll();
             EXPECT_EQ(panel->textView()->toPlainText(), c.said) << c.name;
             // A line the engine wrote of the position before is polled after the position.
@@ -314,7 +314,7 @@ namespace {
         EXPECT_FALSE(engine_.analysisStarted);
         const std::string text = input();
         EXPECT_EQ(text.substr(text.size() - 5), "exit\n");
-        panel->updateEngineWithMove();
+        panel->updateEngineWithPosition();
         dispatcher_.runAll();
         EXPECT_EQ(input(), text);
     }

@@ -253,6 +253,37 @@ TEST(QtUserDefaults, AnEntryPutInTheSettingsFilesPlaceLaterIsNeverWrittenThrough
     }
 }
 
+// A settings file far larger than the program writes (here a sparse one of two tebibytes, at
+// start or grown there since) is not read into memory, at start nor before a save, and so never
+// replaced: the program goes on from what it holds, the user told once.
+TEST(QtUserDefaults, ASettingsFileFarTooLargeIsNeitherReadNorReplaced)
+{
+    constexpr std::uintmax_t kHuge = std::uintmax_t { 2 } << 40;
+    for (const bool atStart : { true, false }) {
+        const std::string name = atStart ? "at start" : "grown since";
+        TemporaryFolder folder;
+        const auto file = folder.path() / "settings.ini";
+        std::ofstream(file) << "[General]\nfontSize=12\n";
+        if (atStart)
+            fs::resize_file(file, kHuge);
+        qt::QtUserDefaults defaults(file);
+        std::vector<std::string> told;
+        defaults.setStorageFailureListener([&](const std::string& text) { told.push_back(text); });
+        EXPECT_EQ(defaults.integer("fontSize"), atStart ? std::nullopt : std::optional(12)) << name;
+        if (!atStart)
+            fs::resize_file(file, kHuge);
+        defaults.setInteger("fontSize", 22);
+        defaults.synchronize();
+        defaults.synchronize();
+        EXPECT_EQ(defaults.integer("fontSize"), 22) << name;
+        ASSERT_EQ(told.size(), 1u) << name;
+        EXPECT_NE(told[0].find(file.string() + ": it is too large"), std::string::npos) << told[0];
+        EXPECT_EQ(fs::file_size(file), kHuge) << name;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            EXPECT_EQ(entry.path(), file) << name;
+    }
+}
+
 // The file is saved whole under a temporary name: a change keeps the file's other keys, also those
 // another program wrote there since it was read, and its permissions.
 TEST(QtUserDefaults, ASaveKeepsWhatAnotherProgramStoredMeanwhile)

@@ -1,8 +1,8 @@
 // A window of the client's own widgets for the screen-reader test on the real accessibility bus:
 // a name field, the offline, explorer and server boards, a lobby row list, a chat console and a
 // drop-down list labelled "Variant", in that Tab order, and the in-game message box, hidden until
-// asked for. It reads one command a line
-// on its standard input and answers each with one line once the event loop has carried it out:
+// asked for. It reads one command a line on its standard input and answers each with one line
+// once the event loop has carried it out:
 //   "rows N"     the lobby list shows N rows
 //   "tells N"    N more channel tells arrive in the console
 //   "start"      the keyboard goes to the name field
