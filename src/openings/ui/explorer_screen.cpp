@@ -425,10 +425,6 @@ void ExplorerScreen::showHideAnalysisView()
         return;
     QWidget* panel = services_.analysisPanel(
         this, [this] { return explorerFen(game_.position(), game_.plyOnView()); },
-        [this] {
-            const auto& line = game_.moveList();
-            return std::vector<rules::Move>(line.begin(), line.begin() + game_.scrollMoveTop());
-        },
         [this](const rules::Move& move) { board_->sendMove(move); });
     if (!panel)
         return;

@@ -57,7 +57,6 @@ openings::ui::ExplorerServices& BoardTabPanelFactories::explorerServices()
         .sounds = services_.sounds,
         .analysisPanel =
             [this](QWidget* parent, std::function<std::string()> positionFen,
-                std::function<std::vector<rules::Move>()>,
                 std::function<void(const rules::Move&)> moveNow) {
                 return makeExplorerAnalysis(parent, std::move(positionFen), std::move(moveNow));
             },
