@@ -4,6 +4,8 @@
 // full crazyhouse hands), each answered within its budget plus 20%; and a last line with the
 // total node count of the fixed-depth searches as the engine's signature.
 #include "quorix/quorix_engine.h"
+#include "quorix/rules_adapter.h"
+#include "rules/move_text.h"
 
 #include <chrono>
 #include <cstdio>
@@ -78,6 +80,13 @@ const TimedPosition kTimed[] = {
         "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1" },
 };
 
+// The move in real squares, as the rules adapter reads it ("a7a8=Q", "N@f7").
+std::string moveText(const EngineMove& move, const QuorixEngine& engine)
+{
+    const auto named = namedMoveOf(move, engine.engineIsWhite());
+    return named ? corvane::rules::coordinateText(*named) : "?";
+}
+
 // Searches each timed position against its budget; false when one answered late or without a
 // move.
 bool timedSearches(QuorixEngine& engine)
@@ -98,7 +107,7 @@ bool timedSearches(QuorixEngine& engine)
         const bool inTime = ms <= p.budgetMs * 1.2 && result.outcome == EngineOutcome::move;
         allInTime = allInTime && inTime;
         const std::string move
-            = result.outcome == EngineOutcome::noMove ? "" : displayText(result.move);
+            = result.outcome == EngineOutcome::noMove ? "" : moveText(result.move, engine);
         std::printf("%-26s %7lld %9.0f %5.0f%% %12lld %5d  %s%s\n", p.name,
             static_cast<long long>(p.budgetMs), ms, 100 * ms / p.budgetMs,
             static_cast<long long>(result.nodes), result.last.depth, move.c_str(),
@@ -136,7 +145,7 @@ int main()
         totalNodes += static_cast<std::uint64_t>(result.nodes);
         totalSeconds += seconds;
         const std::string move
-            = result.outcome == EngineOutcome::noMove ? "" : displayText(result.move);
+            = result.outcome == EngineOutcome::noMove ? "" : moveText(result.move, engine);
         std::printf("%-11s %5d %12lld %9.0f %12.0f  %s\n", p.variant, p.depthLimit - 1,
             static_cast<long long>(result.nodes), seconds * 1000,
             seconds > 0 ? result.nodes / seconds : 0.0, move.c_str());

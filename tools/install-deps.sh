@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev qtkeychain-qt6-dev libxkbcommon-dev
     libgl-dev libsqlite3-dev libgtest-dev libgmock-dev fonts-liberation dbus-daemon
     pgn-extract gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils
-    xvfb at-spi2-core python3 python3-gi python3-pyatspi
+    xvfb x11-utils at-spi2-core python3 python3-gi python3-pyatspi
 )
 
 missing=()

@@ -1,6 +1,16 @@
 #include "board/board_view_state.h"
 
+#include "chessboard/board_hits.h"
+#include "rules/position.h"
+
 namespace corvane::board {
+
+int Premove::from() const
+{
+    if (move.isDrop())
+        return chessboard::holdingsSquareOf(rules::codeOf(move.dropped, !blackHand));
+    return move.from;
+}
 
 const chess::Board& BoardViewState::shownBoard(const session::GameState& game) const
 {
@@ -28,15 +38,15 @@ void BoardViewState::dropPremove(const session::GameState& game)
     }
 }
 
-std::optional<std::string> BoardViewState::takePremove(const session::GameState& game)
+std::optional<Premove> BoardViewState::takePremove(const session::GameState& game)
 {
     const Premove* waiting = premove(game);
     if (waiting == nullptr)
         return std::nullopt;
-    std::string command = waiting->command;
+    const Premove taken = *waiting;
     premove_.reset();
     premoveGame_.reset();
-    return command;
+    return taken;
 }
 
 void BoardViewState::setTickedClock(bool white, std::string text)

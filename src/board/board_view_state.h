@@ -6,6 +6,7 @@
 
 #include "board/board_text_layout.h"
 #include "chess/board.h"
+#include "rules/move.h"
 #include "session/game_state.h"
 
 #include <memory>
@@ -14,12 +15,17 @@
 
 namespace corvane::board {
 
+// A move the user made while the opponent was to move, kept as made until it is sent.
 struct Premove {
-    // Real squares of the move.
-    int from = chess::kNoSquare;
-    int to = chess::kNoSquare;
-    // The command line sent once the user is to move.
-    std::string command;
+    // Real squares. A pawn on the last row with no piece leaves the piece to the server (the
+    // auto-queen setting), as the move sent at once would.
+    rules::Move move;
+    // The hand a drop leaves: the board lets either hand be picked up.
+    bool blackHand = false;
+
+    // The square the premove is drawn from: its from square, or its hand's holdings square.
+    int from() const;
+    int to() const { return move.to; }
 };
 
 class BoardViewState {
@@ -38,8 +44,8 @@ public:
     void setPremove(const std::shared_ptr<session::GameState>& game, Premove premove);
     // Takes back the premove of `game`, if it has one.
     void dropPremove(const session::GameState& game);
-    // The user is to move in `game`: the premove's command, which then no longer waits.
-    std::optional<std::string> takePremove(const session::GameState& game);
+    // The user is to move in `game`: the premove, which then no longer waits.
+    std::optional<Premove> takePremove(const session::GameState& game);
 
     // The running side's clock as the board last counted it down.
     void setTickedClock(bool white, std::string text);

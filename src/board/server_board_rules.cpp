@@ -10,7 +10,6 @@ namespace corvane::board {
 
 namespace {
 
-    using chessboard::holdingsPiece;
     using chessboard::isBoardSquare;
     using chessboard::isHoldingsSquare;
     using chessboard::kHoldingsBase;
@@ -72,7 +71,7 @@ bool ServerBoardRules::pickUp(int square)
     const session::GameState& game = *game_;
     // A click on the from square of the waiting premove takes it back.
     if (const Premove* waiting = view_.premove(game);
-        premoving() && waiting != nullptr && waiting->from == square) {
+        premoving() && waiting != nullptr && waiting->from() == square) {
         view_.dropPremove(game);
         return false;
     }
@@ -98,25 +97,18 @@ MoveCheck ServerBoardRules::checkMove(int from, int to)
     return asksForPromotion(from, to) ? MoveCheck::Promotion : MoveCheck::Move;
 }
 
-void ServerBoardRules::makeMove(int from, int to, std::string_view promotion)
+void ServerBoardRules::makeMove(const rules::Move& move, bool blackHand)
 {
+    const int32_t man = move.isDrop() ? rules::codeOf(move.dropped, !blackHand)
+                                      : shownBoard()[static_cast<std::size_t>(move.from)];
     // The move shows at once, its men moved by the rules core, except a premove and a promotion
     // whose piece was picked, which come with the server's next board line.
-    if (!premoving() && promotion.empty()) {
+    if (!premoving() && move.promotion == chess::piece::empty) {
         chess::Board board = shownBoard();
-        rules::Move move = rules::boardMove(from, to);
-        int32_t man = chess::piece::empty;
-        if (isHoldingsSquare(from)) {
-            man = holdingsPiece(from);
-            move = { chess::kNoSquare, static_cast<int8_t>(to), 0,
-                static_cast<int8_t>(rules::kindOf(man)), rules::Castle::none };
-        } else {
-            man = board[static_cast<std::size_t>(from)];
-        }
         rules::moveMen(board, shownPosition(man), move);
         view_.showMove(board);
     }
-    sendMove(from, to, promotion);
+    sendMove(move, blackHand);
 }
 
 chessboard::PromotionChoices ServerBoardRules::promotionChoices(int from, int) const
@@ -180,16 +172,14 @@ rules::Position ServerBoardRules::shownPosition(int32_t mover) const
     return position;
 }
 
-void ServerBoardRules::sendMove(int from, int to, std::string_view suffix)
+void ServerBoardRules::sendMove(const rules::Move& move, bool blackHand)
 {
-    // The command names the real squares.
-    const std::string command = isHoldingsSquare(from)
-        ? protocol::dropCommand(holdingsPiece(from), to)
-        : protocol::moveCommand(from, to, suffix);
+    // A move the server could not read is neither sent nor kept.
+    const std::string command = protocol::moveCommand(move, blackHand);
     if (command.empty())
         return;
     if (premoving()) {
-        view_.setPremove(game_, { from, to, command });
+        view_.setPremove(game_, { move, blackHand });
         return;
     }
     if (!sender_.send(command))
@@ -205,8 +195,8 @@ void ServerBoardRules::failed()
 
 void ServerBoardRules::userToMove(const session::GameState& game)
 {
-    if (const auto command = view_.takePremove(game))
-        sender_.send(*command);
+    if (const auto premove = view_.takePremove(game))
+        sender_.send(protocol::moveCommand(premove->move, premove->blackHand));
 }
 
 bool ServerBoardRules::arrowClicked(int arrow)

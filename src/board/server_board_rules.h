@@ -14,7 +14,6 @@
 
 #include <functional>
 #include <memory>
-#include <string_view>
 
 namespace corvane::board {
 
@@ -37,7 +36,7 @@ public:
     bool pickUp(int square) override;
     void putBack(int square) override;
     chessboard::MoveCheck checkMove(int from, int to) override;
-    void makeMove(int from, int to, std::string_view promotion) override;
+    void makeMove(const rules::Move& move, bool blackHand) override;
     chessboard::PromotionChoices promotionChoices(int from, int to) const override;
     bool arrowClicked(int arrow) override;
 
@@ -51,7 +50,8 @@ private:
     // the en-passant square is the record's; rights and hands are the server's to judge.
     rules::Position shownPosition(int32_t mover) const;
     bool asksForPromotion(int from, int to) const;
-    void sendMove(int from, int to, std::string_view suffix);
+    // Sends the move, or keeps it as the premove while the opponent is to move.
+    void sendMove(const rules::Move& move, bool blackHand);
     void failed();
 
     const settings::SharedSettings& settings_;

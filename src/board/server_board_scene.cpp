@@ -91,11 +91,12 @@ chessboard::ShownBoard shownModel(const SceneInput& input)
         : input.view                    ? input.view->shownBoard(game)
                                         : game.board();
     shown.position.hands.holdings = game.holdings();
-    shown.lastFrom = game.lastFrom();
-    shown.lastTo = game.lastTo();
+    // A drop has no from square to mark.
+    shown.lastFrom = game.lastMove() ? game.lastMove()->from : chess::kNoSquare;
+    shown.lastTo = game.lastMove() ? game.lastMove()->to : chess::kNoSquare;
     if (const Premove* premove = input.view ? input.view->premove(game) : nullptr) {
-        shown.premoveFrom = premove->from;
-        shown.premoveTo = premove->to;
+        shown.premoveFrom = premove->from();
+        shown.premoveTo = premove->to();
     }
     shown.holdings = isCrazyhouse(game);
     // Until the first board line names an orientation, Black's pieces stand in the lower half.

@@ -25,6 +25,16 @@ int32_t holdingsPiece(int square)
     return k > 5 ? k + 1 : k;
 }
 
+int holdingsSquareOf(int32_t pieceCode)
+{
+    using namespace chess::piece;
+    if (pieceCode >= whitePawn && pieceCode <= whiteQueen)
+        return kHoldingsBase + pieceCode;
+    if (pieceCode >= blackPawn && pieceCode <= blackQueen)
+        return kHoldingsBase + pieceCode - 1;
+    return chess::kNoSquare;
+}
+
 int holdingsSquareAtCell(int cellFromTop, bool blackBelow)
 {
     if (cellFromTop < 0 || cellFromTop >= kHoldingsCells)

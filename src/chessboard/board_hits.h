@@ -26,6 +26,9 @@ bool isHoldingsSquare(int square);
 bool isBoardSquare(int square);
 // The piece code a holdings square stands for: 101 to 105 give 1 to 5, 106 to 110 give 7 to 11.
 int32_t holdingsPiece(int square);
+// The way back: the holdings square of a pawn to queen of either colour; kNoSquare for any other
+// code.
+int holdingsSquareOf(int32_t pieceCode);
 // The holdings square shown in a cell counted from the top of the column: each player's pieces
 // stand in the half on that player's side of the board (Black's below with `blackBelow`).
 int holdingsSquareAtCell(int cellFromTop, bool blackBelow);

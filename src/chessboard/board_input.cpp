@@ -1,6 +1,7 @@
 #include "chessboard/board_input.h"
 
 #include "chessboard/square_names.h"
+#include "rules/position.h"
 
 namespace corvane::chessboard {
 
@@ -92,14 +93,22 @@ void BoardInput::secondTouch(int square)
     case MoveCheck::Move: {
         const int from = from_;
         from_ = kNoSquare;
-        rules_.makeMove(from, square, "");
+        if (isHoldingsSquare(from)) {
+            const int32_t man = holdingsPiece(from);
+            rules::Move drop;
+            drop.to = static_cast<int8_t>(square);
+            drop.dropped = static_cast<int8_t>(rules::kindOf(man));
+            rules_.makeMove(drop, rules::isBlackPiece(man));
+        } else {
+            rules_.makeMove(rules::boardMove(from, square), false);
+        }
         listener_.inputChanged();
         return;
     }
     }
 }
 
-void BoardInput::promotionChosen(std::string_view suffix)
+void BoardInput::promotionChosen(int32_t piece)
 {
     if (!promotion_)
         return;
@@ -107,7 +116,7 @@ void BoardInput::promotionChosen(std::string_view suffix)
     promotion_.reset();
     from_ = kNoSquare;
     listener_.promotionClosed();
-    rules_.makeMove(move.from, move.to, suffix);
+    rules_.makeMove(rules::boardMove(move.from, move.to, piece), false);
     listener_.inputChanged();
 }
 

@@ -10,9 +10,9 @@
 #include "chessboard/board_rules.h"
 #include "chessboard/promotion_choices.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace corvane::chessboard {
 
@@ -49,8 +49,8 @@ public:
     // Arrows 1 to 4, on the board or elsewhere; they rest while the picker is open.
     void arrowClicked(int arrow);
 
-    // The picker's choice ("=Q" and the like).
-    void promotionChosen(std::string_view suffix);
+    // The picker's choice: the White code of the piece the pawn becomes.
+    void promotionChosen(int32_t piece);
     // The picker closes without a move.
     void promotionCancelled();
     // Escape: the picker closes, or the picked-up piece is put back.

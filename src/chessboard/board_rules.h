@@ -1,14 +1,13 @@
 // What a board's game allows, as the board's input asks it: whether the squares take moves now,
 // whether a piece may be picked up, what a move from one square to another does, making a move
-// (with its promotion suffix) and stepping with the four arrows. Squares are real squares, the
-// right way up whichever side is drawn at the bottom (0 = a8 ... 63 = h1), or holdings squares
-// (101 to 110). The server board, the offline board and the explorer each supply one; the input
-// around it is the same for every board.
+// (the rules core's move) and stepping with the four arrows. Squares are real squares, the right
+// way up whichever side is drawn at the bottom (0 = a8 ... 63 = h1), or holdings squares (101 to
+// 110). The server board, the offline board and the explorer each supply one; the input around
+// it is the same for every board.
 #pragma once
 
 #include "chessboard/promotion_choices.h"
-
-#include <string_view>
+#include "rules/move.h"
 
 namespace corvane::chessboard {
 
@@ -34,8 +33,10 @@ public:
     virtual void putBack(int square) = 0;
     // What the move does; it may play a sound of its own.
     virtual MoveCheck checkMove(int from, int to) = 0;
-    // `promotion` is empty or the picker's suffix ("=Q", "=R", "=B", "=N", "=K").
-    virtual void makeMove(int from, int to, std::string_view promotion) = 0;
+    // The move checked: real squares with the piece the picker chose (none when no picker was
+    // asked), or a drop of the man picked up from a hand, `blackHand` telling whose (the server
+    // board lets either hand be picked up).
+    virtual void makeMove(const rules::Move& move, bool blackHand) = 0;
     virtual PromotionChoices promotionChoices(int from, int to) const = 0;
     // Arrows 1 to 4 (to the start, one back, one forward, to the end): true when the arrow
     // acted, which puts back whatever is picked up.

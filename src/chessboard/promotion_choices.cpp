@@ -3,9 +3,9 @@
 #include "chess/board.h"
 #include "chessboard/square_names.h"
 #include "platform/localized.h"
+#include "rules/position.h"
 
 #include <algorithm>
-#include <array>
 
 namespace corvane::chessboard {
 
@@ -23,12 +23,9 @@ int32_t PromotionChoices::pieceCode(int position) const
     return first - position + (black_ ? chess::piece::blackOffset : 0);
 }
 
-std::string_view PromotionChoices::suffix(int position) const
+int32_t PromotionChoices::promotion(int position) const
 {
-    constexpr std::array<std::string_view, 5> kSuffixes { "=K", "=Q", "=R", "=B", "=N" };
-    if (position < 0 || position >= count_)
-        return {};
-    return kSuffixes[static_cast<std::size_t>(position + 5 - count_)];
+    return rules::kindOf(pieceCode(position));
 }
 
 std::string PromotionChoices::description(int position) const

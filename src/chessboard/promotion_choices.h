@@ -1,5 +1,5 @@
-// The pieces the promotion picker offers, left to right, with the suffix each one reports: queen,
-// rook, bishop, knight ("=Q" to "=N"), and in giveaway the king ("=K") in front of them. Cells are
+// The pieces the promotion picker offers, left to right: queen, rook, bishop, knight, and in
+// giveaway the king in front of them; a choice reports the piece the pawn becomes. Cells are
 // square, as large as the picker's width and height allow, centred across it and standing at its
 // top edge. The same picker serves every board of the program.
 #pragma once
@@ -17,9 +17,11 @@ public:
 
     int count() const { return count_; }
     bool black() const { return black_; }
+    // The piece drawn in a cell, of the pawn's colour.
     int32_t pieceCode(int position) const;
-    // Empty outside the pieces shown.
-    std::string_view suffix(int position) const;
+    // The White code of the piece the pawn becomes (the rules core's promotion); 0 outside the
+    // pieces shown.
+    int32_t promotion(int position) const;
     // "promote to White Queen" and the like, as the screen reader reads the choice.
     std::string description(int position) const;
 

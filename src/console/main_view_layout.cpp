@@ -29,9 +29,10 @@ MainViewLayout layoutMainView(
     const double y = showStatusBar ? k + 100 : k + 105;
     layout.sendButton = { width - 65, y, 61, 36 };
     layout.prompt = { 0, y, 77, 36 };
-    layout.inputBox = { 79, y, width - 139, 36 };
+    layout.inputBox = { 79, y, width - 79 - 65 - kCommandGap, 36 };
+    // The status line stops where the command line starts.
     if (showStatusBar)
-        layout.statusLabel = ViewRect { 0, k + 69, width, 36 };
+        layout.statusLabel = ViewRect { 0, k + 69, width, 31 };
     return layout;
 }
 

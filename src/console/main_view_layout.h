@@ -27,6 +27,9 @@ struct MainViewLayout {
 // The chat-policy bar's band, as high as the Board tab's notice over its console.
 inline constexpr double kChatPolicyBarHeight = 40;
 
+// Between a command line and its Send button, which would otherwise cover its right end.
+inline constexpr double kCommandGap = 4;
+
 // `tabBarHeight` counts only when the tab bar lies inside the view's bounds.
 MainViewLayout layoutMainView(double width, double height, double tabBarHeight, bool showStatusBar,
     bool showChatPolicyBar = false);

@@ -1,5 +1,7 @@
 #include "console/split_chat_layout.h"
 
+#include "console/main_view_layout.h"
+
 #include <cmath>
 
 namespace corvane::console {
@@ -49,7 +51,7 @@ SplitChatLayout splitChatLayout(const SplitChatLayoutInput& in)
     placeBandButtons(layout, w);
     layout.actionsButton = { 0, r1, 77, rowHeight };
     layout.prompt = { 0, r2, 77, rowHeight };
-    layout.commandLine = { 79, r2, w - 139, rowHeight };
+    layout.commandLine = { 79, r2, w - 79 - 65 - kCommandGap, rowHeight };
     layout.sendButton = { w - 65, r2, 61, rowHeight };
     return layout;
 }

@@ -21,10 +21,11 @@ namespace {
     }
 }
 
-SplitChatTabModel::SplitChatTabModel(settings::SharedSettings& settings,
-    const session::SessionState& session, console::ChatColors& manager, session::ChatLog& log,
-    protocol::CommandSender& sender)
+SplitChatTabModel::SplitChatTabModel(const settings::SharedSettings& settings,
+    ChatScreensMemory& memory, const session::SessionState& session, console::ChatColors& manager,
+    session::ChatLog& log, protocol::CommandSender& sender)
     : settings_(settings)
+    , memory_(memory)
     , sessionState_(session)
     , manager_(manager)
     , log_(log)
@@ -55,7 +56,7 @@ bool SplitChatTabModel::autocorrection() const
 void SplitChatTabModel::changePrefix(std::string_view shown)
 {
     prompt_ = shown;
-    settings_.setSplitSelectedPrefix(prompt_);
+    memory_.splitPrefix.inForce = prompt_;
 }
 
 void SplitChatTabModel::setPrefix(std::string_view prefix)
@@ -104,7 +105,7 @@ void SplitChatTabModel::choosePrefix(std::size_t index)
     selectedPrefix_ = selection->prefix;
     changePrefix(selection->shown);
     // A teller's entry shows the name alone, but the full "tell NAME" stays in force.
-    settings_.setSplitSelectedPrefix(selection->prefix);
+    memory_.splitPrefix.inForce = selection->prefix;
 }
 
 void SplitChatTabModel::rowDoubleClicked(
@@ -112,9 +113,9 @@ void SplitChatTabModel::rowDoubleClicked(
 {
     if (selector == "dummy")
         return;
-    settings_.setBottomChatSelector(std::string(bottomSelector));
-    settings_.setTopChatSelector(std::string(topSelector));
-    setPrefix(prefixForFocus(selector, channelListMode(), settings_.channelOnChannelsList()));
+    memory_.bottomChatSelector = bottomSelector;
+    memory_.topChatSelector = topSelector;
+    setPrefix(prefixForFocus(selector, channelListMode(), memory_.channelOnChannelsList));
 }
 
 bool SplitChatTabModel::joinedThisSession(std::string_view channel) const
@@ -127,7 +128,7 @@ void SplitChatTabModel::chooseChannel(std::string_view channel)
     // The join flow hands over a channel that the server named; only plain channels pass.
     if (!isChoosableChannel(channel))
         return;
-    settings_.setChannelOnChannelsList(std::string(channel));
+    memory_.channelOnChannelsList = channel;
     const auto choice = console::chooseChannel(channel, joinedThisSession(channel));
     bool sent = !choice.commands.empty();
     for (const auto& line : choice.commands)
@@ -141,7 +142,7 @@ void SplitChatTabModel::chooseChannel(std::string_view channel)
 
 bool SplitChatTabModel::actionsVisible() const
 {
-    return showsTournamentActions(settings_.channelOnChannelsList(), tournInfo_);
+    return showsTournamentActions(memory_.channelOnChannelsList, tournInfo_);
 }
 
 SplitChatTabModel::Appearance SplitChatTabModel::tabShown()
@@ -149,24 +150,24 @@ SplitChatTabModel::Appearance SplitChatTabModel::tabShown()
     // Channels joined before the connection ended are not joined any more.
     if (!sessionState_.loggedOn())
         joined_.clear();
-    const std::string inForce = settings_.splitSelectedPrefix();
-    const std::string& shown = settings_.splitVisibleSelectedPrefix();
+    const std::string inForce = memory_.splitPrefix.inForce;
+    const std::string& shown = memory_.splitPrefix.shown;
     // Before the tab was first left nothing is kept; "Command" is what it showed then.
     changePrefix(shown.empty() ? command() : shown);
     selectedPrefix_ = inForce.empty() ? command() : inForce;
-    settings_.setSplitSelectedPrefix(selectedPrefix_);
+    memory_.splitPrefix.inForce = selectedPrefix_;
     if (channelListMode()) {
         bottomConsoleShown_ = false;
     } else if (!bottomConsoleShown_) {
         bottomConsoleShown_ = true;
         setPrefix(command());
     }
-    return { bottomConsoleShown_, channelListMode() && settings_.channelOnChannelsList().empty() };
+    return { bottomConsoleShown_, channelListMode() && memory_.channelOnChannelsList.empty() };
 }
 
 void SplitChatTabModel::tabHidden()
 {
-    settings_.setSplitVisibleSelectedPrefix(prompt_);
+    memory_.splitPrefix.shown = prompt_;
 }
 
 } // namespace corvane::console

@@ -5,6 +5,7 @@
 // connection, and only a line that went out is echoed or counts as a joined channel.
 #pragma once
 
+#include "console/chat_screens_memory.h"
 #include "protocol/command_sender.h"
 
 #include <cstdint>
@@ -38,8 +39,10 @@ public:
 
 class SplitChatTabModel {
 public:
-    SplitChatTabModel(settings::SharedSettings& settings, const session::SessionState& session,
-        console::ChatColors& manager, session::ChatLog& log, protocol::CommandSender& sender);
+    // `memory` keeps the prefix, the consoles' focus and the list's channel between visits.
+    SplitChatTabModel(const settings::SharedSettings& settings, ChatScreensMemory& memory,
+        const session::SessionState& session, console::ChatColors& manager, session::ChatLog& log,
+        protocol::CommandSender& sender);
 
     void setListener(SplitChatTabListener* listener) { listener_ = listener; }
     // A different session number is a new session: no channel counts as joined any more.
@@ -51,7 +54,7 @@ public:
     const std::string& prompt() const { return prompt_; }
     const std::string& selectedPrefix() const { return selectedPrefix_; }
     bool autocorrection() const;
-    // Shows a prefix in the prompt and keeps it in the settings.
+    // Shows a prefix in the prompt and keeps it as the one to restore.
     void changePrefix(std::string_view shown);
     // Makes a prefix the one in force and shows it.
     void setPrefix(std::string_view prefix);
@@ -68,8 +71,8 @@ public:
     const std::vector<std::string>& launchSendTextMenu();
     void choosePrefix(std::size_t index);
 
-    // A console changed its focus to `selector` ("dummy" only refreshes the focus line): the
-    // settings keep both consoles' selectors and the prefix follows the focus.
+    // A console changed its focus to `selector` ("dummy" only refreshes the focus line): both
+    // consoles' selectors are kept and the prefix follows the focus.
     void rowDoubleClicked(
         std::string_view selector, std::string_view topSelector, std::string_view bottomSelector);
 
@@ -92,7 +95,8 @@ public:
 private:
     void redraw();
 
-    settings::SharedSettings& settings_;
+    const settings::SharedSettings& settings_;
+    ChatScreensMemory& memory_;
     const session::SessionState& sessionState_;
     console::ChatColors& manager_;
     session::ChatLog& log_;

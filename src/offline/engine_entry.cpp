@@ -5,6 +5,8 @@
 #include "offline/result_decision.h"
 
 #include "quorix/rules_adapter.h"
+#include "rules/make_move.h"
+#include "rules/move_generation.h"
 
 #include "platform/localized.h"
 
@@ -38,26 +40,6 @@ namespace {
         return plies;
     }
 
-    // The principal variation in real squares: "e2e4 e7e5 ", a drop as "n@f3".
-    std::string thinkingLineOf(const quorix::SearchProgress& progress, bool engineIsWhite)
-    {
-        std::string line;
-        const int length = std::min(progress.pvLength, quorix::kPvWidth - 1);
-        for (int i = 0; i < length; ++i) {
-            const quorix::EngineMove& move = progress.pv[i];
-            if (move.from < 0) {
-                static constexpr char letters[] = " pnbrq";
-                const int code = -move.from > 6 ? -move.from - 6 : -move.from;
-                line += code >= 1 && code <= 5 ? letters[code] : '?';
-                line += '@';
-            } else {
-                line += chess::squareName(quorix::realIndex(move.from, engineIsWhite));
-            }
-            line += chess::squareName(quorix::realIndex(move.to, engineIsWhite)) + " ";
-        }
-        return line;
-    }
-
     std::string thinkingScoreOf(const quorix::SearchProgress& progress, long long seconds)
     {
         return platform::localized("Depth: ") + std::to_string(progress.pvLength)
@@ -72,6 +54,30 @@ namespace {
     }
 
 } // namespace
+
+std::vector<rules::Move> thinkingMovesOf(const quorix::SearchProgress& progress,
+    const rules::Position& position, const std::optional<rules::Move>& played)
+{
+    // The search numbers squares from its own side, the side to move here, for every move of
+    // the line.
+    const bool engineIsWhite = position.whiteToMove;
+    rules::Position shown = position;
+    std::vector<rules::Move> moves;
+    const int length = std::min(progress.pvLength, quorix::kPvWidth - 1);
+    for (int i = 0; i < length; ++i) {
+        auto named = quorix::namedMoveOf(progress.pv[i], engineIsWhite);
+        if (!named)
+            break;
+        if (i == 0 && played && played->from == named->from && played->to == named->to)
+            named = played;
+        const auto move = rules::legalMoveNamed(shown, *named, OfflineGame::ruleOptions());
+        if (!move)
+            break;
+        moves.push_back(*move);
+        rules::play(shown, *move);
+    }
+    return moves;
+}
 
 bool endGamesExtend(const OfflineGame& game)
 {
@@ -163,8 +169,10 @@ EngineReply EngineEntry::computeMove(
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
         std::chrono::steady_clock::now() - started)
                              .count();
-    reply.thinkingLine = thinkingLineOf(result.last, !game.playerWhite);
     reply.thinkingScore = thinkingScoreOf(result.last, seconds);
+    if (result.outcome == quorix::EngineOutcome::move)
+        reply.move = quorix::ruleMoveOf(result.move, game.position(), OfflineGame::ruleOptions());
+    reply.thinkingMoves = thinkingMovesOf(result.last, game.position(), reply.move);
     switch (result.outcome) {
     case quorix::EngineOutcome::resign:
         reply.status = EngineReply::Status::resign;
@@ -175,7 +183,6 @@ EngineReply EngineEntry::computeMove(
     case quorix::EngineOutcome::move:
         break;
     }
-    reply.move = quorix::ruleMoveOf(result.move, game.position(), OfflineGame::ruleOptions());
     if (!reply.move)
         reply.status = EngineReply::Status::noMove;
     return reply;
@@ -189,8 +196,6 @@ AppliedReply applyEngineReply(OfflineGame& game, const EngineReply& reply)
         game.resetQuorixHash = false;
     if (reply.outOfBook)
         game.outOfBook = true;
-    game.thinkingLine = reply.thinkingLine;
-    game.thinkingScore = reply.thinkingScore;
     switch (reply.status) {
     case EngineReply::Status::resign:
         finishGame(game, GameResult::PlayerWins);

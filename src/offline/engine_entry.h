@@ -11,12 +11,14 @@
 
 #include "quorix/quorix_engine.h"
 #include "rules/move.h"
+#include "rules/position.h"
 
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace corvane::offline {
 
@@ -33,12 +35,21 @@ struct EngineReply {
     bool outOfBook = false;
     // A new transposition table was made for this game.
     bool hashTableMade = false;
-    // The principal variation in real squares and "Depth: d, Score: s, n secs ".
-    std::string thinkingLine;
+    // The principal variation, legal moves one after another from the position the reply was
+    // computed for, and "Depth: d, Score: s, n secs ".
+    std::vector<rules::Move> thinkingMoves;
     std::string thinkingScore;
     // The game's generation the reply was computed for.
     std::uint64_t generation = 0;
 };
+
+// The search's principal variation as the core's legal moves played one after another from
+// `position`, the one the search was handed (the engine playing its side to move), up to the
+// first one not legal where it stands. The search keeps no promotion piece in its variation: the
+// first move takes that of `played`, the move the search chose, when both name the same squares;
+// any later promotion is a queen's.
+std::vector<rules::Move> thinkingMovesOf(const quorix::SearchProgress& progress,
+    const rules::Position& position, const std::optional<rules::Move>& played);
 
 // The engine is far ahead in material (more than 9, or the human has 5 or less and the engine
 // more): the lowest chess levels then search one ply deeper.
@@ -78,9 +89,9 @@ private:
 enum class AppliedReply { appended, resigned, stale, refused };
 
 // Appends an engine reply to the game it was computed for: a move that is legal in the shown
-// position is appended; a resignation ends the game with the human's win (PlayerWins) and
-// appends nothing. A reply for an earlier generation of the game, a missing move or
-// an illegal one changes nothing.
+// position is appended (the thinking texts are the play loop's to write); a resignation ends the
+// game with the human's win (PlayerWins) and appends nothing. A reply for an earlier generation of
+// the game, a missing move or an illegal one changes nothing.
 AppliedReply applyEngineReply(OfflineGame& game, const EngineReply& reply);
 
 } // namespace corvane::offline

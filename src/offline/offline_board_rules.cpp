@@ -2,7 +2,6 @@
 
 #include "chessboard/board_hits.h"
 #include "offline/offline_game.h"
-#include "rules/move_text.h"
 
 #include <algorithm>
 #include <optional>
@@ -113,16 +112,16 @@ MoveCheck OfflineBoardRules::checkMove(int from, int to)
     return MoveCheck::Move;
 }
 
-void OfflineBoardRules::makeMove(int from, int to, std::string_view promotion)
+void OfflineBoardRules::makeMove(const rules::Move& chosen, bool)
 {
     if (!moveChosen_)
         return;
-    // The picker's "=Q" names the piece by its letter.
-    const std::string_view letter
-        = promotion.size() > 1 && promotion[0] == '=' ? promotion.substr(1) : promotion;
-    const int32_t piece = letter.empty() ? 0 : rules::pieceOfLetter(letter.front());
-    for (const rules::Move& move : movesTo(from, to)) {
-        if (move.promotion == 0 || move.promotion == piece) {
+    // Only the side to move's hand is picked up here (movesFrom), so the hand needs no telling.
+    const int from = chosen.isDrop()
+        ? chessboard::holdingsSquareOf(rules::codeOf(chosen.dropped, game_.whiteToMove()))
+        : chosen.from;
+    for (const rules::Move& move : movesTo(from, chosen.to)) {
+        if (move.promotion == 0 || move.promotion == chosen.promotion) {
             moveChosen_(move);
             return;
         }

@@ -10,7 +10,6 @@
 #include "rules/move.h"
 
 #include <functional>
-#include <string_view>
 #include <vector>
 
 namespace corvane::offline {
@@ -32,7 +31,7 @@ public:
     bool pickUp(int square) override;
     void putBack(int) override { }
     chessboard::MoveCheck checkMove(int from, int to) override;
-    void makeMove(int from, int to, std::string_view promotion) override;
+    void makeMove(const rules::Move& move, bool blackHand) override;
     chessboard::PromotionChoices promotionChoices(int from, int to) const override;
     bool arrowClicked(int arrow) override;
 

@@ -5,12 +5,15 @@
 #include "offline/new_game_choices.h"
 #include "offline/offline_game.h"
 #include "offline/result_decision.h"
+#include "rules/make_move.h"
 #include "rules/move_text.h"
 #include "rules/position_fen.h"
+#include "rules/san_writer.h"
 
 #include "platform/localized.h"
 #include "platform/system_log.h"
 
+#include <cctype>
 #include <chrono>
 
 namespace corvane::offline {
@@ -30,11 +33,37 @@ namespace {
         return std::string(text.substr(first, last - first + 1));
     }
 
-    // The variants whose moves the SAN writer can follow (no drops, no Chess960 castles).
+    // The variants whose thinking line is shown in SAN; the others show coordinate texts.
     bool lineInSan(Variant variant)
     {
         return variant == Variant::Chess || variant == Variant::Losers
             || variant == Variant::ThreeChecks;
+    }
+
+    // A move of the line where it is not in SAN: "e2e4", "c7c8=R", and a drop with the dropped
+    // man's letter in lower case, "n@f3", as the engine's line has always shown them.
+    std::string lineCoordinateText(const rules::Position& position, const rules::Move& move)
+    {
+        std::string text = rules::coordinateText(position, move);
+        if (move.isDrop())
+            text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+        return text;
+    }
+
+    // The engine's line as shown, its moves written from `position` on, where the first one is
+    // played: "e4 Nf6", or "e2e4 g8f6" where the line is not in SAN.
+    std::string thinkingText(
+        rules::Position position, const std::vector<rules::Move>& moves, Variant variant)
+    {
+        std::string text;
+        for (const rules::Move& move : moves) {
+            if (!text.empty())
+                text += ' ';
+            text += lineInSan(variant) ? rules::sanText(position, move, OfflineGame::displaySan())
+                                       : lineCoordinateText(position, move);
+            rules::play(position, move);
+        }
+        return text;
     }
 
 } // namespace
@@ -189,11 +218,9 @@ std::pair<std::string, std::string> PlayLoop::shownThinking(const EngineReply& r
 {
     if (reply.fromBook || !settings_.showThinking())
         return {};
-    std::string line = trimmed(reply.thinkingLine);
     // The line starts with the computer's move, so it is written from the position before it.
-    if (lineInSan(game_.variant))
-        line = rules::sanLine(game_.position(), line, OfflineGame::displaySan());
-    return { trimmed(line), trimmed(reply.thinkingScore) };
+    return { thinkingText(game_.position(), reply.thinkingMoves, game_.variant),
+        trimmed(reply.thinkingScore) };
 }
 
 void PlayLoop::endAfterRefusedReply()

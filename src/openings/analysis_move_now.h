@@ -1,8 +1,8 @@
 // Move Now of the explorer's analysis panel: the first move of the variation the panel shows,
-// found by reading the explorer's line followed by that variation as one PGN game. The "!"
-// marks go, the depth and score line goes, and everything up to a "..." goes (a variation that
-// starts with Black's move); the line's moves are written as coordinate texts with their move
-// numbers, after the tags of its start position when it does not start from the standard one.
+// played after the explorer's line. The line's typed moves are played on its start position by
+// the rules core; only the variation is read as text, as the engine printed it in the panel. The
+// "!" marks go, the depth and score line goes, and everything up to a "..." goes (a variation
+// that starts with Black's move); the rest is read as PGN movetext.
 #pragma once
 
 #include "openings/engine_bridge.h"
@@ -21,10 +21,8 @@ struct MoveNowChoice {
     std::string token;
 };
 
-// The one-game PGN text: the tags, the line's movetext and the variation.
-std::string moveNowPgn(std::string_view panelText, const AnalysedLine& line);
-
-// The variation's first move after the line; none when the text cannot be read that far.
+// The variation's first move after the line; none when the line cannot be played or the
+// variation's first move is not a legal move after it.
 std::optional<MoveNowChoice> moveNowChoice(std::string_view panelText, const AnalysedLine& line);
 
 } // namespace corvane::openings

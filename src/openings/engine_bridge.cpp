@@ -33,44 +33,42 @@ std::optional<std::vector<std::string>> positionCommands(const AnalysedLine& lin
             return std::nullopt;
         commands.push_back("setboard " + line.startFen);
     }
-    for (const std::string& move : line.moves) {
-        if (!isEngineMoveText(move))
+    for (const rules::Move& move : line.moves) {
+        auto text = engineMoveText(move);
+        if (!text)
             return std::nullopt;
-        commands.push_back(move);
+        commands.push_back(std::move(*text));
     }
     return commands;
 }
 
-EngineBridge::EngineBridge(settings::SharedSettings& settings, xboard::EngineFiles files,
-    xboard::EngineLauncher& launcher, platform::Timer& pollTimer, AnalysisLabels labels,
-    std::function<AnalysedLine()> line)
-    : settings_(settings)
-    , files_(std::move(files))
-    , launcher_(launcher)
+EngineBridge::EngineBridge(AnalysisEngine& engine, platform::Timer& pollTimer,
+    AnalysisLabels labels, std::function<AnalysedLine()> line)
+    : engine_(engine)
     , pollTimer_(pollTimer)
     , labels_(std::move(labels))
     , line_(std::move(line))
-    , output_(files_.output)
+    , output_(engine_.files.output)
 {
 }
 
 EngineBridge::~EngineBridge()
 {
     // A host that goes while its own analysis runs leaves the engine idle, not searching on.
-    if (pollTimer_.isActive() && settings_.analysisStarted()) {
-        if (const std::string failure = xboard::appendLines(files_.input, { "exit" });
+    if (pollTimer_.isActive() && engine_.analysisStarted) {
+        if (const std::string failure = xboard::appendLines(engine_.files.input, { "exit" });
             !failure.empty())
             platform::systemLog("analysis: " + failure);
-        settings_.setAnalysisStarted(false);
+        engine_.analysisStarted = false;
     }
     pollTimer_.stop();
 }
 
 void EngineBridge::startStopAnalysis()
 {
-    if (!settings_.engineRunning() && !startEngine())
+    if (!engine_.running && !startEngine())
         return;
-    if (settings_.analysisStarted())
+    if (engine_.analysisStarted)
         stopAnalysis();
     else
         startAnalysis();
@@ -78,14 +76,14 @@ void EngineBridge::startStopAnalysis()
 
 bool EngineBridge::startEngine()
 {
-    for (const auto* file : { &files_.input, &files_.output }) {
+    for (const auto* file : { &engine_.files.input, &engine_.files.output }) {
         if (const std::string failure = xboard::emptyFile(*file); !failure.empty()) {
             fail(failure);
             return false;
         }
     }
-    settings_.setEngineRunning(true);
-    launcher_.launch(files_);
+    engine_.running = true;
+    engine_.launcher.launch(engine_.files);
     return true;
 }
 
@@ -102,10 +100,10 @@ void EngineBridge::startAnalysis()
     refused_ = false;
     show({});
     output_.reset();
-    settings_.setAnalysisStarted(true);
+    engine_.analysisStarted = true;
     if (!append(batch(kGameSetUp, *position, "analyze")))
         return;
-    if (const std::string failure = xboard::emptyFile(files_.output); !failure.empty()) {
+    if (const std::string failure = xboard::emptyFile(engine_.files.output); !failure.empty()) {
         stopAnalysis();
         fail(failure);
         return;
@@ -118,9 +116,9 @@ void EngineBridge::startAnalysis()
 
 void EngineBridge::stopAnalysis()
 {
-    const bool running = settings_.analysisStarted();
+    const bool running = engine_.analysisStarted;
     pollTimer_.stop();
-    settings_.setAnalysisStarted(false);
+    engine_.analysisStarted = false;
     if (display_) {
         // A stopped analysis that never wrote a line is not "starting" any more.
         if (shown_ == labels_.starting)
@@ -131,13 +129,13 @@ void EngineBridge::stopAnalysis()
         append({ "exit" });
 }
 
-bool EngineBridge::updateForBoardChange(int mode, std::string_view text)
+bool EngineBridge::updateForBoardChange(int mode, const std::optional<rules::Move>& move)
 {
     const auto change = static_cast<BoardChange>(mode);
-    const bool known = change >= BoardChange::stop && change <= BoardChange::position;
-    if (!settings_.analysisStarted()) {
-        if (known)
-            forgetPosition();
+    if (change < BoardChange::stop || change > BoardChange::line)
+        return false;
+    if (!engine_.analysisStarted) {
+        forgetPosition();
         return false;
     }
     switch (change) {
@@ -145,12 +143,15 @@ bool EngineBridge::updateForBoardChange(int mode, std::string_view text)
         stopAnalysis();
         forgetPosition();
         return true;
-    case BoardChange::move:
-        if (!isEngineMoveText(text) || !append({ std::string(text) }))
+    case BoardChange::move: {
+        // The move becomes text here, at the engine's file, and nowhere before.
+        const auto text = move ? engineMoveText(*move) : std::nullopt;
+        if (!text || !append({ *text }))
             return false;
-        if (analysed_ && !analysed_->play(text))
+        if (analysed_ && !analysed_->play(*move))
             analysed_.reset();
         break;
+    }
     case BoardChange::line: {
         const AnalysedLine line = line_ ? line_() : AnalysedLine {};
         const auto position = positionCommands(line);
@@ -160,19 +161,30 @@ bool EngineBridge::updateForBoardChange(int mode, std::string_view text)
         refused_ = false;
         break;
     }
-    case BoardChange::position:
-        if (!isEngineFen(text) || !restartWith({ "setboard " + std::string(text) }))
-            return false;
-        followLine({ std::string(text), {} });
-        refused_ = false;
-        break;
-    default:
+    }
+    positionHanded();
+    return true;
+}
+
+bool EngineBridge::updateForPosition(std::string_view fen)
+{
+    if (!engine_.analysisStarted) {
+        forgetPosition();
         return false;
     }
+    if (!isEngineFen(fen) || !restartWith({ "setboard " + std::string(fen) }))
+        return false;
+    followLine({ std::string(fen), {} });
+    refused_ = false;
+    positionHanded();
+    return true;
+}
+
+void EngineBridge::positionHanded()
+{
     if (display_ && !refused_)
         display(labels_.starting);
     judgePosition();
-    return true;
 }
 
 void EngineBridge::followLine(const AnalysedLine& line)
@@ -202,7 +214,7 @@ bool EngineBridge::restartWith(const std::vector<std::string>& position)
 
 bool EngineBridge::append(const std::vector<std::string>& lines)
 {
-    const std::string failure = xboard::appendLines(files_.input, lines);
+    const std::string failure = xboard::appendLines(engine_.files.input, lines);
     if (failure.empty())
         return true;
     fail(failure);
@@ -213,7 +225,7 @@ void EngineBridge::fail(const std::string& failure)
 {
     platform::systemLog("analysis: " + failure);
     pollTimer_.stop();
-    settings_.setAnalysisStarted(false);
+    engine_.analysisStarted = false;
     if (display_) {
         display(failure);
         failureShown_ = true;

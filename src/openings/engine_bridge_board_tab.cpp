@@ -64,37 +64,12 @@ void BoardTabBridge::updateEngineWithPosition()
     });
 }
 
-void BoardTabBridge::updateEngineWithMove()
-{
-    if (!triggersAllowed())
-        return;
-    dispatcher_.postToMain([weak = std::weak_ptr(self_)] {
-        const auto self = weak.lock();
-        if (!self)
-            return;
-        BoardTabBridge& bridge = **self;
-        const std::string move = bridge.lastMoveForEngine();
-        if (move.empty())
-            bridge.sendPosition();
-        else
-            bridge.bridge_.updateForBoardChange(static_cast<int>(BoardChange::move), move);
-    });
-}
-
-std::string BoardTabBridge::lastMoveForEngine() const
-{
-    const auto game = shownGame();
-    if (!game || !game->engineLastMove() || *game->engineLastMove() == "none")
-        return {};
-    return *game->engineLastMove();
-}
-
 void BoardTabBridge::sendPosition()
 {
     const auto game = shownGame();
     if (!game)
         return;
-    bridge_.updateForBoardChange(static_cast<int>(BoardChange::position), analysisFen(*game));
+    bridge_.updateForPosition(analysisFen(*game));
 }
 
 } // namespace corvane::openings

@@ -50,12 +50,9 @@ public:
     // stops a running analysis).
     bool engineButtonOffered() const;
 
-    // The shown position goes to the engine (mode 3).
+    // The shown position goes to the engine, whole: also after a move, since the record tells
+    // the position and not how it was reached.
     void updateEngineWithPosition();
-    // The game's last move goes to the engine (mode 1), or the position when there is none.
-    void updateEngineWithMove();
-    // The game's last move for the engine, or the empty text.
-    std::string lastMoveForEngine() const;
 
 private:
     bool triggersAllowed() const;

@@ -16,11 +16,15 @@ bool hasControlCharacter(std::string_view text)
     return false;
 }
 
-bool isEngineMoveText(std::string_view move)
+std::optional<std::string> engineMoveText(const rules::Move& move)
 {
-    // Only the text the rules core writes for a board move: two squares and an optional "=Q".
-    const auto read = rules::boardMoveOfText(move);
-    return read && rules::coordinateText(*read) == move;
+    using namespace chess::piece;
+    const bool onBoard = move.from >= 0 && move.from < 64 && move.to >= 0 && move.to < 64;
+    const bool promotion = move.promotion == empty
+        || (move.promotion >= whiteKnight && move.promotion <= whiteQueen);
+    if (move.isDrop() || !onBoard || !promotion)
+        return std::nullopt;
+    return rules::coordinateText(move);
 }
 
 bool isEngineFen(std::string_view fen)

@@ -1,7 +1,5 @@
 #include "openings/explorer_board_rules.h"
 
-#include "rules/move_text.h"
-
 namespace corvane::openings {
 
 namespace {
@@ -66,11 +64,9 @@ MoveCheck ExplorerBoardRules::checkMove(int from, int to)
     return MoveCheck::Promotion;
 }
 
-void ExplorerBoardRules::makeMove(int from, int to, std::string_view promotion)
+void ExplorerBoardRules::makeMove(const rules::Move& move, bool)
 {
-    // The picker names the piece as "=N".
-    const int32_t piece = promotion.empty() ? 0 : rules::pieceOfLetter(promotion.back());
-    sendMove(rules::boardMove(from, to, piece));
+    sendMove(move);
 }
 
 chessboard::PromotionChoices ExplorerBoardRules::promotionChoices(int from, int) const

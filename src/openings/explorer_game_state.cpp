@@ -128,14 +128,16 @@ void ExplorerGameState::reset()
 bool ExplorerGameState::loadPgnGame(PgnFile& file, int index)
 {
     PgnGame* game = file.game(index);
-    // The explorer plays chess only: a game of another variant is not put on its board.
-    if (!game || !game->variant().empty())
+    // The explorer plays chess only: a game of another variant, or from a position chess cannot
+    // play on, is not put on its board.
+    const auto start = game ? game->startPosition() : std::nullopt;
+    if (!start)
         return false;
     clearLine();
     pgnListing_ = file.gameEntry(index, false);
     realPgnMoveList_ = game->moveTokens();
     game->replay(kPgnPlyLimit);
-    start_ = game->startPosition().value_or(ExplorerPosition());
+    start_ = *start;
     startPly_ = game->startPly();
     // The game's plies were read from this start into the core's legal moves.
     moveList_ = game->plies();

@@ -74,8 +74,8 @@ public:
     void reset();
 
     // Loads game `index` of `file` (replaying at most 500 plies, each checked against the legal
-    // moves) and shows its start position. False, with nothing changed, outside the list and
-    // for a game of another variant.
+    // moves) and shows its start position. False, with nothing changed, outside the list, for
+    // a game of another variant and for one whose FEN the explorer cannot play.
     bool loadPgnGame(PgnFile& file, int index);
 
     // The position on view, and the one the line starts from (the standard start, or the

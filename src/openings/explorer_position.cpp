@@ -49,6 +49,15 @@ std::optional<ExplorerPosition> ExplorerPosition::fromFen(std::string_view fen)
     return position;
 }
 
+std::string ExplorerPosition::fenProblem(std::string_view fen)
+{
+    if (fromFen(fen))
+        return {};
+    const auto read = rules::readFen(fen, chess::Variant::Chess, rules::FenReading::variantFields);
+    std::string problem = read ? rules::validityProblem(*read) : std::string();
+    return problem.empty() ? "it is not a FEN of normal chess" : problem;
+}
+
 CastlingRights ExplorerPosition::castling() const
 {
     const rules::CastlingRights& c = position_.castling;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace corvane::openings {
@@ -44,8 +45,12 @@ public:
     // None unless the FEN describes a position of normal chess, read as the rules core reads
     // one strictly (no hand, promotion marks or check counters) with men a game can bring
     // together: one king of each colour, no pawn on the first or last rank, no more men than
-    // promotions give. Rights whose king and rook are not in place are dropped.
+    // promotions give, and the side not to move not in check. Rights whose king and rook are
+    // not in place are dropped.
     static std::optional<ExplorerPosition> fromFen(std::string_view fen);
+    // Why fromFen refuses the FEN, in words ("White has no king"); "it is not a FEN of normal
+    // chess" for a text it cannot read as one; empty when it takes it.
+    static std::string fenProblem(std::string_view fen);
 
     // The position as the rules core keeps it.
     const rules::Position& rules() const { return position_; }

@@ -178,13 +178,19 @@ std::string PgnBrowser::listNote() const
         + platform::localized(" games are listed.");
 }
 
-std::string PgnBrowser::refusal(int row) const
+GameRefusal PgnBrowser::refusal(int row) const
 {
     const PgnGame* game = mode_ == Mode::GameList ? file_.game(row) : nullptr;
-    if (!game || game->variant().empty())
+    if (!game)
         return {};
-    return platform::localized("This game's variant is ") + shownLine(game->variant())
-        + platform::localized("; the explorer shows normal chess only.");
+    if (const std::string variant = game->variant(); !variant.empty())
+        return { platform::localized("Normal Chess Only"),
+            platform::localized("This game's variant is ") + shownLine(variant)
+                + platform::localized("; the explorer shows normal chess only.") };
+    if (const std::string problem = game->startProblem(); !problem.empty())
+        return { platform::localized("Unplayable Position"),
+            platform::localized("This game's FEN cannot be set up: ") + problem + "." };
+    return {};
 }
 
 bool PgnBrowser::rowDeletable(int row) const

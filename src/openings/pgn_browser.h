@@ -3,8 +3,8 @@
 // or while the user plays a server game). It opens files through the process-wide cache into
 // the explorer's PgnFile, installs the six sample files, deletes files of the listing and says
 // how to mail the open file. Only files of the listing inside the documents folder are deleted.
-// A game of another variant is listed with its variant and not handed to the explorer, which
-// plays chess only.
+// A game of another variant, or one whose FEN chess cannot play on, is listed and not handed to
+// the explorer, which plays chess only; the user is told why.
 #pragma once
 
 #include "openings/pgn_file.h"
@@ -16,6 +16,14 @@
 #include <vector>
 
 namespace corvane::openings {
+
+// Why a game is not loaded: an alert's title and its sentence, both empty for a game that is.
+struct GameRefusal {
+    std::string title;
+    std::string sentence;
+
+    bool empty() const { return sentence.empty(); }
+};
 
 class PgnBrowser {
 public:
@@ -50,9 +58,11 @@ public:
     // games are listed."; empty otherwise.
     std::string listNote() const;
     bool rowDeletable(int row) const;
-    // Game list: what is said instead of loading a game the explorer cannot play (one of
-    // another variant, Chess960 included); empty for a game of chess.
-    std::string refusal(int row) const;
+    // Game list: what is said instead of loading a game the explorer cannot play: one of
+    // another variant (Chess960 included), or one whose FEN chess cannot play on (men no game
+    // brings together, the side not to move in check, fields or counters chess does not read).
+    // Empty for a game of chess.
+    GameRefusal refusal(int row) const;
 
     // The file list's buttons: "Get PGN" while only the program's own files are listed (until a
     // file is opened), "Edit" while a file can be deleted. The game list's: "Mail Games".

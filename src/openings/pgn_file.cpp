@@ -1,7 +1,8 @@
 #include "openings/pgn_file.h"
 
 #include "openings/pgn_splitter.h"
-#include "text/utf8.h"
+#include "text/display_text.h"
+#include "text/visible_text.h"
 
 namespace corvane::openings {
 
@@ -12,9 +13,13 @@ namespace {
         return text.substr(0, start.size()) == start;
     }
 
-    std::string cut(std::string_view text, std::size_t characters)
+    // A name past the length shown keeps its first characters and "…", so that the cut is
+    // seen; bytes that are not UTF-8 are read as Latin-1 first, so that a cut falls between
+    // characters and the sign stays readable.
+    std::string cut(std::string_view name, std::size_t characters)
     {
-        return std::string(text::firstCharacters(text, characters));
+        std::string scratch;
+        return text::shortLineText(text::displayText(name, scratch), characters);
     }
 
     std::string withoutLineBreaks(std::string_view text)

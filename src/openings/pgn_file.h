@@ -40,9 +40,10 @@ public:
     // Replays the game's tokens into legal moves, at most `plyLimit` of them, once.
     void replay(int index, std::size_t plyLimit) const;
 
-    // The game's line in the game list: compact, White's and Black's names cut to 20 characters,
-    // " - " between them and the result after a blank ("1/2" for a draw); not compact, only the
-    // result. Sets whiteName and blackName for the board's labels.
+    // The game's line in the game list: compact, White's and Black's names as shown (bytes that
+    // are not UTF-8 read as Latin-1), each cut to 20 characters and "…" when longer, " - "
+    // between them and the result after a blank ("1/2" for a draw); not compact, only the result.
+    // Sets whiteName and blackName, as shown, for the board's labels.
     std::string gameEntry(int index, bool compact);
     // The game's event, then " Date: " and its date.
     std::string detailEntry(int index) const;

@@ -113,6 +113,14 @@ std::optional<ExplorerPosition> PgnGame::startPosition() const
     return ExplorerPosition::fromFen(fen);
 }
 
+std::string PgnGame::startProblem() const
+{
+    if (!variant().empty())
+        return {};
+    const std::string fen = startFen();
+    return fen.empty() ? std::string() : ExplorerPosition::fenProblem(fen);
+}
+
 int64_t PgnGame::startPly() const
 {
     const auto start = startPosition();

@@ -41,6 +41,9 @@ public:
     // The position the game starts from; none for another variant's game and when its FEN
     // cannot be played.
     std::optional<ExplorerPosition> startPosition() const;
+    // Why a game of chess has no start position, in words (ExplorerPosition::fenProblem); empty
+    // when it has one and for another variant's game.
+    std::string startProblem() const;
     // The FEN the game starts from ([FEN], or [Fen] as older saved games write it); empty for
     // the standard start.
     std::string startFen() const;

@@ -80,8 +80,10 @@ std::vector<std::string> pgnMoveTokens(std::string_view text)
         std::size_t digits = 0;
         while (digits < word.size() && isDigit(word[digits]))
             ++digits;
-        // A move number: digits alone ("1 e4") or before dots ("12.Nf3", "12...").
-        if (digits == word.size() || (digits > 0 && word[digits] == '.'))
+        // A move number: digits alone ("1 e4") or before dots ("12.Nf3", "12..."); "00" and
+        // "000" are castles written with zeros, as no move number starts with 0.
+        if ((digits == word.size() && word != "00" && word != "000")
+            || (digits > 0 && word[digits] == '.'))
             word.remove_prefix(digits);
         while (!word.empty() && word.front() == '.')
             word.remove_prefix(1);

@@ -5,7 +5,7 @@
 // termination marker ("1-0", "0-1", "1/2-1/2", "*") ends the list. Move numbers are only read
 // past, whatever they count and however they are written ("12." "12" "12 ." "12..."), as other
 // readers do: a study whose numbers do not count from its FEN still has its moves, and a wrong
-// move stops its replay anyway.
+// move stops its replay anyway. "00" and "000" are castles written with zeros, not numbers.
 #pragma once
 
 #include <string>

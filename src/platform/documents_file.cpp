@@ -1,5 +1,6 @@
 #include "platform/documents_file.h"
 
+#include "platform/file_size_signal.h"
 #include "platform/localized.h"
 
 #include <algorithm>
@@ -75,6 +76,8 @@ namespace {
             return localized("it is not a regular file");
         case EEXIST:
             return localized("a file of that name is already there");
+        case EFBIG:
+            return localized("it would pass the file-size limit");
         default:
             return std::strerror(error);
         }
@@ -176,6 +179,8 @@ DocumentFile DocumentFile::openShownAs(const std::filesystem::path& path,
     DocumentFile file;
     file.path_ = shown;
     file.writing_ = access != Access::Read;
+    if (file.writing_)
+        ignoreFileSizeSignal();
     int fd;
     do
         fd = ::open(path.c_str(), openFlags(access, links), 0644);
@@ -293,6 +298,22 @@ std::string DocumentFile::read(std::int64_t offset, std::size_t count)
     return bytes;
 }
 
+std::optional<std::string> DocumentFile::readWhole(std::size_t largest)
+{
+    if (fd_ < 0)
+        return std::nullopt;
+    if (const std::int64_t bytes = size();
+        bytes > 0 && static_cast<std::uint64_t>(bytes) > largest) {
+        fail(localized("it is too large"));
+        return std::nullopt;
+    }
+    // Never more than `largest`, should the file grow meanwhile.
+    std::string text = read(0, largest);
+    if (!failure_.empty())
+        return std::nullopt;
+    return text;
+}
+
 std::int64_t DocumentFile::size() const
 {
     struct stat status { };
@@ -406,6 +427,39 @@ std::string copyIntoDocuments(
     std::string failure = !from.failure().empty() ? from.failure() : to.failure();
     if (failure.empty())
         failure = giveFinalName(partial, target);
+    if (!failure.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+    }
+    return failure;
+}
+
+std::string replaceDocumentFile(const std::filesystem::path& target, std::string_view text)
+{
+    if (std::string refused = writeRefusal(target); !refused.empty())
+        return refused;
+    struct stat old { };
+    const bool existed = ::lstat(target.c_str(), &old) == 0;
+    // A file the user made read-only is kept as it is, though its folder would let it be
+    // replaced.
+    if (existed && ::access(target.c_str(), W_OK) != 0)
+        return sentence(true, target, localized("it is read-only"));
+    removeStaleCopies(target.parent_path());
+
+    auto [to, partial] = DocumentFile::openPartialCopy(target);
+    if (!to.isOpen())
+        return to.failure();
+    if (existed && ::fchmod(to.fd_, old.st_mode & 07777) != 0)
+        to.fail(reasonOfError(errno));
+    if (to.write(text))
+        to.sync();
+    to.close();
+    std::string failure = to.failure();
+    // Whatever was put in the file's place while the new content was written is not replaced.
+    if (failure.empty())
+        failure = writeRefusal(target);
+    if (failure.empty() && ::rename(partial.c_str(), target.c_str()) != 0)
+        failure = sentence(true, target, reasonOfError(errno));
     if (!failure.empty()) {
         std::error_code ignored;
         std::filesystem::remove(partial, ignored);

@@ -3,13 +3,15 @@
 // second name (a hard link) is refused alike (reading may follow either when the user put it
 // there on purpose), anything but a regular file (a folder, a FIFO, a device) is refused, and
 // no open waits (a FIFO without a writer would block for ever). An append that fails is taken
-// back; a copy is made under a temporary name and given its own when whole. Every file the
-// program writes into the folder goes through here. A refusal or a failed write comes with a
-// sentence for the user that names the file and says why.
+// back; a copy or a new content is made under a temporary name and given its own when whole. A
+// write past a file-size limit fails as on a full disk (platform/file_size_signal.h). Every file
+// the program writes, in the folder and its settings, goes through here. A refusal or a failed
+// write comes with a sentence for the user that names the file and says why.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -47,6 +49,9 @@ public:
     bool write(std::string_view text);
     // Up to `count` bytes from `offset`; fewer at the end of the file, none on failure.
     std::string read(std::int64_t offset, std::size_t count);
+    // The whole file when it holds at most `largest` bytes; none, with failure(), when it holds
+    // more (a file far larger than the reader ever takes is not held in memory) or cannot be read.
+    std::optional<std::string> readWhole(std::size_t largest);
     // The file's size in bytes; -1 when it cannot be told.
     std::int64_t size() const;
     // False, with failure(), when closing reported a lost write.
@@ -58,6 +63,8 @@ public:
 private:
     friend std::string copyIntoDocuments(
         const std::filesystem::path& source, const std::filesystem::path& target);
+    friend std::string replaceDocumentFile(
+        const std::filesystem::path& target, std::string_view text);
 
     static DocumentFile openShownAs(const std::filesystem::path& path,
         const std::filesystem::path& shown, Access access, Links links);
@@ -110,5 +117,13 @@ std::string writeRefusal(const std::filesystem::path& path);
 // an interrupted copy left in the folder over an hour ago. The failure sentence, or empty.
 std::string copyIntoDocuments(
     const std::filesystem::path& source, const std::filesystem::path& target);
+
+// Gives the file at `target` the content `text`, whole or not at all: written under a hidden
+// temporary name in the same folder, made durable and renamed over it, so a reader sees either
+// the old content or the new. A link, a second name or anything but a regular file in its place
+// is refused, looked at again just before the rename, and the rename replaces the entry itself,
+// never what a link put there meanwhile leads to; a file made read-only is not replaced. The new
+// file keeps the old one's permissions. The failure sentence, or empty.
+std::string replaceDocumentFile(const std::filesystem::path& target, std::string_view text);
 
 } // namespace corvane::platform

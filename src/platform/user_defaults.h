@@ -1,6 +1,7 @@
 // The user's stored preferences as a flat map of keys to texts.
 // Core code reads and writes settings only through this interface; the desktop keeps them in
-// QSettings and tests use MemoryUserDefaults. A missing key reads as std::nullopt.
+// an INI file (platform/qt/qt_user_defaults.h) and tests use MemoryUserDefaults. A missing key
+// reads as std::nullopt.
 #pragma once
 
 #include <functional>

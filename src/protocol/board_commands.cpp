@@ -1,8 +1,10 @@
 #include "protocol/board_commands.h"
 
 #include "chess/board.h"
+#include "rules/position.h"
 
-#include <array>
+#include <optional>
+#include <string_view>
 
 namespace corvane::protocol {
 
@@ -10,14 +12,14 @@ namespace {
 
     constexpr std::string_view kPrefix = "multi ";
 
-    bool isPromotionSuffix(std::string_view suffix)
+    // "=N" to "=K" for a knight to a king, empty for none; none for any other code.
+    std::optional<std::string> promotionSuffix(int32_t promotion)
     {
-        constexpr std::array<std::string_view, 6> kSuffixes { "", "=Q", "=R", "=B", "=N", "=K" };
-        for (const std::string_view known : kSuffixes) {
-            if (suffix == known)
-                return true;
-        }
-        return false;
+        if (promotion == chess::piece::empty)
+            return std::string();
+        if (promotion < chess::piece::whiteKnight || promotion > chess::piece::whiteKing)
+            return std::nullopt;
+        return std::string { '=', chess::pieceLetter(promotion) };
     }
 
     // Upper case for White, lower case for Black, as the server reads drops.
@@ -35,13 +37,14 @@ namespace {
 
 } // namespace
 
-std::string moveCommand(int32_t from, int32_t to, std::string_view promotion)
+std::string moveCommand(int32_t from, int32_t to, int32_t promotion)
 {
     const std::string fromName = chess::squareName(from);
     const std::string toName = chess::squareName(to);
-    if (fromName.empty() || toName.empty() || !isPromotionSuffix(promotion))
+    const auto suffix = promotionSuffix(promotion);
+    if (fromName.empty() || toName.empty() || !suffix)
         return {};
-    return std::string(kPrefix) + fromName + toName + std::string(promotion);
+    return std::string(kPrefix) + fromName + toName + *suffix;
 }
 
 std::string dropCommand(int32_t pieceCode, int32_t to)
@@ -51,6 +54,13 @@ std::string dropCommand(int32_t pieceCode, int32_t to)
     if (letter == '\0' || toName.empty())
         return {};
     return std::string(kPrefix) + letter + "@" + toName;
+}
+
+std::string moveCommand(const rules::Move& move, bool blackHand)
+{
+    if (move.isDrop())
+        return dropCommand(rules::codeOf(move.dropped, !blackHand), move.to);
+    return moveCommand(move.from, move.to, move.promotion);
 }
 
 std::string examineCommand(ExamineStep step)

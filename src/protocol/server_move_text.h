@@ -1,6 +1,5 @@
 // The server's move texts, read where the server's text is read: the coordinate moves of the
-// move datagrams ("e2e4", "e7e8=N", "P@e4") and the verbose last move of a style-12 line
-// ("P/e2-e4", "P/e7-e8=Q", "N/@@-f3", "o-o", "o-o-o", "none").
+// move datagrams ("e2e4", "e7e8=N", "P@e4").
 #pragma once
 
 #include "rules/move.h"
@@ -18,13 +17,8 @@ namespace corvane::protocol {
 // is kNoSquare). None for a text shorter than four characters.
 std::optional<rules::Move> datagramMove(std::string_view move);
 
-// A move datagram's move: its squares become the record's last-move squares and the move joins
-// the move list; a text shorter than four characters changes nothing.
+// A move datagram's move: it becomes the record's last move and joins the move list; a text
+// shorter than four characters changes nothing.
 void recordMove(session::GameState& game, std::string_view move);
-
-// The move a style-12 line's verbose field names; `whiteMoved` tells whose castle "o-o" is.
-// None for "none" and for any text of another shape. A castle names the king's standard squares
-// (the line does not say where a Chess960 king stood).
-std::optional<rules::Move> verboseMove(std::string_view text, bool whiteMoved);
 
 } // namespace corvane::protocol

@@ -1,6 +1,5 @@
 #include "protocol/style12_line.h"
 
-#include "protocol/server_move_text.h"
 #include "session/game_state.h"
 #include "session/game_state_listener.h"
 #include "text/leading_number.h"
@@ -166,7 +165,6 @@ std::optional<Style12Line> parseStyle12Line(std::string_view line)
     parsed.lastMoveText = lastMove == "none"
         ? std::string(lastMove)
         : moveNumberPrefix(position.whiteToMove, moveNumber) + std::string(lastMove);
-    parsed.lastMove = verboseMove(fields[LongLastMove], !position.whiteToMove);
     parsed.shownFlipped = flip == "1";
     return parsed;
 }
@@ -201,9 +199,7 @@ void applyStyle12Line(session::GameState& game, const Style12Line& line, bool ch
     game.setTimeControl(line.initialMinutes, line.incrementSeconds);
     game.setMaterial(line.whiteMaterial, line.blackMaterial);
     game.setClockSeconds(line.whiteSeconds, line.blackSeconds);
-    game.setLastMove(line.lastMove);
     game.setLastMoveText(line.lastMoveText);
-    game.setEngineLastMove("none");
     if (line.lastMoveText != "none") {
         if (session::GameStateListener* listener = game.listener())
             listener->lastMoveAnnounced(game, game.lastMoveText());

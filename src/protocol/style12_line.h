@@ -5,7 +5,6 @@
 // a line of another game leaves a record as it was.
 #pragma once
 
-#include "rules/move.h"
 #include "rules/position.h"
 #include "session/game_relation.h"
 
@@ -41,10 +40,9 @@ struct Style12Line {
     int32_t blackMaterial = 0;
     int32_t whiteSeconds = 0;
     int32_t blackSeconds = 0;
-    // The last move as the boards show it, numbered ("12.Nf3", "11..e5"), or "none".
+    // The last move as the boards show it, numbered ("12.Nf3", "11..e5"), or "none". The move
+    // itself comes typed with the move datagram.
     std::string lastMoveText;
-    // The same move typed, from the verbose field; none before the first move.
-    std::optional<rules::Move> lastMove;
     // The server asks to show Black at the bottom.
     bool shownFlipped = false;
 };

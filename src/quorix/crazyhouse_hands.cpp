@@ -42,6 +42,10 @@ int captureToHand(const Position& pos, int eHand[32], int oHand[32], int ePawns[
     removedSquare = 0;
     if (int k = find(ownPawns, 16, from))
         ownPawns[k] = to;
+    // A promoted rook stays promoted when it castles: its entry goes with it.
+    if (const CastleRook rook = castleRookOf(mover, from, to); rook.corner)
+        if (int k = find(ownPawns, 16, rook.corner))
+            ownPawns[k] = rook.target;
     int victim = pos.board[to];
     if ((mover == 1 || mover == 7) && victim == 0 && column(from) != column(to)) {
         int taken = engine ? to - 8 : to + 8;
@@ -86,6 +90,9 @@ void undoCaptureToHand(const Position& pos, int eHand[32], int oHand[32], int eP
     int* otherPawns = engine ? oPawns : ePawns;
     if (int k = find(ownPawns, 16, to))
         ownPawns[k] = from;
+    if (const CastleRook rook = castleRookOf(pos.board[from], from, to); rook.corner)
+        if (int k = find(ownPawns, 16, rook.target))
+            ownPawns[k] = rook.corner;
     if (slot)
         (engine ? eHand : oHand)[slot] = 0;
     if (removedSquare)

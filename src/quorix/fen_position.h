@@ -14,9 +14,9 @@
 namespace corvane::quorix {
 
 // The position with the engine as the side to move; nothing for a text the rules core refuses
-// as a FEN of the variant with men an engine can play with (rules::FenReading::playableMen): no
-// hand, "~" mark or check counters the variant lacks, one king a side but in giveaway, no pawn
-// on the first or last row.
+// as a FEN of the variant that an engine can play on (rules::FenReading::playableMen): no hand,
+// "~" mark or check counters the variant lacks, one king a side but in giveaway, no pawn on the
+// first or last row, the side not to move not in check.
 std::optional<GamePosition> parseFen(std::string_view fen, Variant variant = Variant::chess);
 
 // Sets the position up from a FEN text, as the engine would from the game; false (the position

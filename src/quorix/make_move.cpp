@@ -80,15 +80,9 @@ void makeMove(Position& pos, bool engine, MakeRecord& rec, int from, int to, int
     }
     if (piece == 6) {
         // 4. Normal castle: the rook jumps from its corner next to the king.
-        if (from - to == 2 || to - from == 2) {
-            int rook = 4 + own;
-            if (from - to == 2) {
-                pos.board[engine ? 1 : 57] = 0;
-                pos.board[to + 1] = rook;
-            } else {
-                pos.board[engine ? 8 : 64] = 0;
-                pos.board[to - 1] = rook;
-            }
+        if (const CastleRook rook = castleRookOf(6 + own, from, to); rook.corner) {
+            pos.board[rook.corner] = 0;
+            pos.board[rook.target] = 4 + own;
             (engine ? pos.engineCastled : pos.opponentCastled) = 1;
         }
         // 5. The king's first move ends every castle right of its side.
@@ -147,14 +141,9 @@ void unmakeMove(Position& pos, bool engine, MakeRecord& rec, int from, int to, i
         rec.lostR1p = rec.lostR2p = rec.lostK1p = 0;
     }
     int piece = pos.board[from] - own;
-    if (piece == 6 && (from - to == 2 || to - from == 2)) {
-        if (from - to == 2) {
-            pos.board[engine ? 1 : 57] = 4 + own;
-            pos.board[to + 1] = 0;
-        } else {
-            pos.board[engine ? 8 : 64] = 4 + own;
-            pos.board[to - 1] = 0;
-        }
+    if (const CastleRook rook = castleRookOf(pos.board[from], from, to); rook.corner) {
+        pos.board[rook.corner] = 4 + own;
+        pos.board[rook.target] = 0;
         (engine ? pos.engineCastled : pos.opponentCastled) = 0;
         return;
     }

@@ -39,6 +39,22 @@ struct GamePhase {
     int lateEndgame = 0;
 };
 
+// The rook of a normal castle, a king (6 or 12) stepping two squares along its row: the corner it
+// leaves and the square beside the king's target it lands on; zeros for any other move.
+struct CastleRook {
+    int corner = 0;
+    int target = 0;
+};
+
+inline constexpr CastleRook castleRookOf(int king, int from, int to)
+{
+    if ((king != 6 && king != 12) || (from - to != 2 && to - from != 2))
+        return {};
+    if (from - to == 2)
+        return { king == 6 ? 1 : 57, to + 1 };
+    return { king == 6 ? 8 : 64, to - 1 };
+}
+
 struct Position {
     int board[65] = {};
     int engineIsWhite = 1;

@@ -148,14 +148,13 @@ std::uint64_t updateKeyMain(const KeyTables& keys, const Position& pos, std::uin
         key ^= keys.chess960CastleKeys[index];
     } else if ((piece == 6 || piece == 12) && castleCode == 0 && (from - to == 2 || to - from == 2)
         && !chess960) {
-        int rookCode = piece == 6 ? 4 : 10;
-        if (from - to == 2) {
-            int corner = piece == 6 ? 1 : 57;
-            key ^= keys.pieceKeys[corner][rookCode] ^ keys.pieceKeys[to + 1][rookCode];
-        } else {
-            int corner = piece == 6 ? 8 : 64;
-            key ^= keys.pieceKeys[corner][rookCode] ^ keys.pieceKeys[to - 1][rookCode];
-        }
+        const int rookCode = piece == 6 ? 4 : 10;
+        const CastleRook rook = castleRookOf(piece, from, to);
+        key ^= keys.pieceKeys[rook.corner][rookCode] ^ keys.pieceKeys[rook.target][rookCode];
+        // A promoted rook keeps its mark: its pawn-list entry has come along.
+        if (house && listed(engineMoved ? ePawns : oPawns, rook.target))
+            key ^= keys.pieceKeys[rook.corner][rookCode + 12]
+                ^ keys.pieceKeys[rook.target][rookCode + 12];
     }
     if (castleA == 1 || castleA == 3)
         key ^= keys.castleKeys[castleA];
@@ -240,12 +239,9 @@ std::uint64_t updateKeyAtomic(const KeyTables& keys, const Position& pos, std::u
         key ^= keys.pieceKeys[from][engineMoved ? 1 : 7] ^ keys.pieceKeys[to][piece];
     else
         key ^= keys.pieceKeys[from][piece] ^ keys.pieceKeys[to][piece];
-    if ((piece == 6 || piece == 12) && (from - to == 2 || to - from == 2)) {
-        int rook = piece == 6 ? 4 : 10;
-        if (from - to == 2)
-            key ^= keys.pieceKeys[piece == 6 ? 1 : 57][rook] ^ keys.pieceKeys[to + 1][rook];
-        else
-            key ^= keys.pieceKeys[piece == 6 ? 8 : 64][rook] ^ keys.pieceKeys[to - 1][rook];
+    if (const CastleRook rook = castleRookOf(piece, from, to); rook.corner) {
+        const int rookCode = piece == 6 ? 4 : 10;
+        key ^= keys.pieceKeys[rook.corner][rookCode] ^ keys.pieceKeys[rook.target][rookCode];
     }
     if (captured)
         key ^= keys.pieceKeys[to][captured];

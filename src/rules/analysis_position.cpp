@@ -34,6 +34,12 @@ bool AnalysisPosition::setBoard(std::string_view fen, std::string* problem)
 bool AnalysisPosition::play(std::string_view coordinateMove)
 {
     const auto move = moveFromCoordinates(position_, coordinateMove);
+    return move && play(*move);
+}
+
+bool AnalysisPosition::play(const Move& named)
+{
+    const auto move = legalMoveNamed(position_, named);
     if (!move)
         return false;
     rules::play(position_, *move);

@@ -1,11 +1,12 @@
 // The position an analysis follows: the standard start or a FEN set up, with the moves played on
-// it since in coordinate text, as a position of normal chess (whose move number numbers a
+// it since, as a position of normal chess (whose move number numbers a
 // variation's moves). The stand-in engine analyses it; the explorer's bridge follows the
 // position it handed the engine to know when there is nothing left to analyse. Only legal moves
 // are played and only positions that can arise are set; a refused move or FEN leaves
 // everything as it was.
 #pragma once
 
+#include "rules/move.h"
 #include "rules/position.h"
 
 #include <string>
@@ -29,6 +30,9 @@ public:
     // A move in coordinate text ("e2e4", "e1g1", "e7e8=Q"; a pawn reaching the last rank without
     // a piece becomes a queen); false unless it is legal here.
     bool play(std::string_view coordinateMove);
+    // The legal move `named` names here (rules::legalMoveNamed: a promotion without its piece
+    // names the queen's); false when there is none.
+    bool play(const Move& named);
 
     const Position& position() const { return position_; }
     int64_t fullmoveNumber() const { return position_.fullmoveNumber; }

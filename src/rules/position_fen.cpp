@@ -266,6 +266,16 @@ namespace {
         return {};
     }
 
+    // The side that has just moved cannot have left its king attacked: the side to move would
+    // take it.
+    std::string checkProblem(const Position& position)
+    {
+        if (!isInCheck(position.board, !position.whiteToMove, position.variant))
+            return {};
+        return position.whiteToMove ? "Black is in check with White to move"
+                                    : "White is in check with Black to move";
+    }
+
 } // namespace
 
 std::optional<Position> readFen(std::string_view text, Variant variant, FenReading reading)
@@ -319,7 +329,8 @@ std::optional<Position> readFen(std::string_view text, Variant variant, FenReadi
     }
     if (variant != Variant::ThreeChecks)
         position.checksGiven = {};
-    if (reading >= FenReading::playableMen && !kingsAndPawnsProblem(position).empty())
+    if (reading >= FenReading::playableMen
+        && (!kingsAndPawnsProblem(position).empty() || !checkProblem(position).empty()))
         return std::nullopt;
     if (reading >= FenReading::gameMen && !menCountProblem(position).empty())
         return std::nullopt;
@@ -406,11 +417,7 @@ std::string validityProblem(const Position& position)
 {
     if (std::string problem = menProblem(position); !problem.empty())
         return problem;
-    const Board& board = position.board;
-    if (isInCheck(board, !position.whiteToMove, position.variant))
-        return position.whiteToMove ? "Black is in check with White to move"
-                                    : "White is in check with Black to move";
-    return {};
+    return checkProblem(position);
 }
 
 } // namespace corvane::rules

@@ -23,8 +23,9 @@ enum class FenReading {
     // check counters; so is a "~" that marks no knight, bishop, rook or queen, and a hand
     // letter of no man a hand can hold.
     variantFields,
-    // And each side has its one king (giveaway has no such rule) and no pawn stands on the
-    // first or last rank: men an engine can play with.
+    // And each side has its one king (giveaway has no such rule), no pawn stands on the first
+    // or last rank and the side that has just moved is not in check: a position an engine can
+    // play on.
     playableMen,
     // And no more men than promotions can give: men a game of the variant can bring together
     // (menProblem).
@@ -43,8 +44,7 @@ inline constexpr int64_t kMaxFenCounter = 2147483647;
 // that fails what `reading` asks. Missing later fields take their defaults ("w", "-", "-", 0,
 // 1). Rights that no king and rook on their squares can use are dropped (outside Chess960 the
 // king must stand on the e-file and the rook in its corner), and an en-passant square counts
-// only behind a pawn that can have made the double step. Whether the side that has just moved
-// is in check is validityProblem's question.
+// only behind a pawn that can have made the double step.
 std::optional<Position> readFen(std::string_view text, Variant variant = Variant::Chess,
     FenReading reading = FenReading::anyFields);
 

@@ -72,9 +72,10 @@ namespace {
 
         std::optional<Move> read(std::string_view text)
         {
-            if (text == "O-O" || text == "o-o" || text == "0-0" || text == "OO")
+            if (text == "O-O" || text == "o-o" || text == "0-0" || text == "OO" || text == "00")
                 return castle(true);
-            if (text == "O-O-O" || text == "o-o-o" || text == "0-0-0" || text == "OOO")
+            if (text == "O-O-O" || text == "o-o-o" || text == "0-0-0" || text == "OOO"
+                || text == "000")
                 return castle(false);
             if (const std::size_t at = text.find('@'); at != std::string_view::npos)
                 return drop(text, at);

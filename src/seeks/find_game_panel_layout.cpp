@@ -23,7 +23,9 @@ FindGamePanelFrames findGamePanelFrames(const platform::ViewRect& bounds)
     f.cancel = { w - button, 1, button, 44 };
     f.done = { 0, 1, button, 44 };
     f.strip = { w / 2 - stripWidth / 2, 1, stripWidth, stripHeight };
-    f.segments = { 0, 1, stripWidth, stripHeight };
+    // One point down inside the strip, and so one point lower than it: a widget shows only
+    // inside its parent.
+    f.segments = { 0, 1, stripWidth, stripHeight - 1 };
     return f;
 }
 

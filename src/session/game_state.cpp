@@ -92,12 +92,6 @@ void GameState::setMaterial(int32_t white, int32_t black)
 
 // Moves, scroll-back and clocks.
 
-void GameState::setLastMoveSquares(int32_t from, int32_t to)
-{
-    lastFrom_ = from;
-    lastTo_ = to;
-}
-
 void GameState::clearMoveList()
 {
     moveList_.clear();
@@ -170,8 +164,7 @@ void GameState::startGame(const GameStart& start)
     setVariant(start.variant);
     rated_ = start.rated;
     userExamines_ = start.examining;
-    lastTo_ = kNoSquare;
-    lastFrom_ = kNoSquare;
+    lastMove_.reset();
     position_.hands = {};
 }
 

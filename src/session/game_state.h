@@ -3,11 +3,10 @@
 // server asks for, the last move, the move list, clocks, players, time control, variant and the
 // user's relation to the game. Server text is read into these fields by the protocol; strings
 // stay only where the server's text is shown as such (names, ratings, titles, the category, the
-// numbered last move, the result); the move list holds the core's moves. What a board shows
-// beyond the record (a move before the server confirms it, a premove, the ticking clock) is the
-// board's own.
-// Invariants kept by the move operations: moveTop is the number of entries of moveList and 0 <=
-// scrollMoveTop <= moveTop.
+// numbered last move, the result); the last move and the move list are the core's moves. What a
+// board shows beyond the record (a move before the server confirms it, a premove, the ticking
+// clock) is the board's own. Invariants kept by the move operations: moveTop is the number of
+// entries of moveList and 0 <= scrollMoveTop <= moveTop.
 #pragma once
 
 #include "chess/board.h"
@@ -99,15 +98,12 @@ public:
     bool userExamines() const { return userExamines_; }
     void setUserExamines(bool v) { userExamines_ = v; }
 
-    // Squares of the last move datagram, in normal orientation; kNoSquare for none (and for the
-    // from square of a drop).
-    int32_t lastFrom() const { return lastFrom_; }
-    int32_t lastTo() const { return lastTo_; }
-    void setLastMoveSquares(int32_t from, int32_t to);
-    // The last move of the last board line: typed, and numbered as the boards show it
-    // ("12.Nf3", "none"; " " before the first line).
+    // The move of the last move datagram, as the server named it; none before the first and
+    // after a game's start.
     const std::optional<rules::Move>& lastMove() const { return lastMove_; }
     void setLastMove(std::optional<rules::Move> move) { lastMove_ = move; }
+    // The last move of the last board line as the server wrote it, numbered as the boards show
+    // it ("12.Nf3", "none"; " " before the first line).
     const std::string& lastMoveText() const { return lastMoveText_; }
     void setLastMoveText(std::string v) { lastMoveText_ = std::move(v); }
 
@@ -159,9 +155,6 @@ public:
     // and dropped man as the server named them.
     const std::vector<rules::Move>& moveList() const { return moveList_; }
     void clearMoveList();
-    // Absent until the first style-12 line, which sets it to "none".
-    const std::optional<std::string>& engineLastMove() const { return engineLastMove_; }
-    void setEngineLastMove(std::string v) { engineLastMove_ = std::move(v); }
 
     // Moves, scroll-back and clocks.
     void addToMoveList(const rules::Move& move);
@@ -191,8 +184,6 @@ private:
     bool blackClockRunning_ = false;
     bool clockRunning_ = false;
     bool userExamines_ = false;
-    int32_t lastFrom_ = kNoSquare;
-    int32_t lastTo_ = kNoSquare;
     std::optional<rules::Move> lastMove_;
     std::string lastMoveText_ = " ";
     float runningClockMs_ = 0;
@@ -217,7 +208,6 @@ private:
     std::string observingGameNumber_;
     std::string gameResult_;
     std::vector<rules::Move> moveList_;
-    std::optional<std::string> engineLastMove_;
 };
 
 } // namespace corvane::session

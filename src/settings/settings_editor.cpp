@@ -195,9 +195,9 @@ void SettingsEditor::setUseChannelsList(bool on)
     settings_.setUseChannelsList(on);
     if (hooks_.retitleChatTab)
         hooks_.retitleChatTab(on ? platform::localized("Channels") : std::string("Split Chat"));
-    if (on)
-        settings_.setChannelOnChannelsList({});
-    else if (hooks_.clearSplitChatTypes)
+    if (on && hooks_.clearListChannel)
+        hooks_.clearListChannel();
+    else if (!on && hooks_.clearSplitChatTypes)
         hooks_.clearSplitChatTypes();
 }
 

@@ -17,6 +17,8 @@ struct SettingsTabHooks {
     std::function<void(const std::string& title)> retitleChatTab;
     // "Channel List Style" was turned off: the Split Chat top console shows no chat type.
     std::function<void()> clearSplitChatTypes;
+    // "Channel List Style" was turned on: the channel list starts with no channel chosen.
+    std::function<void()> clearListChannel;
     // A member turned "Lock Chat" off: show the chat-policy dialog, then call `answer` once, with
     // true when the user agrees and false when the user cancels.
     std::function<void(std::function<void(bool agreed)> answer)> askChatPolicyAgreement;

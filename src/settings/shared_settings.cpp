@@ -61,10 +61,6 @@ namespace {
 } // namespace
 
 SharedSettings::SharedSettings()
-    : mainSelectedPrefix_(platform::localized("Command"))
-    , splitSelectedPrefix_(mainSelectedPrefix_)
-    , mainVisibleSelectedPrefix_(mainSelectedPrefix_)
-    , splitVisibleSelectedPrefix_(mainSelectedPrefix_)
 {
     setLists();
     setBoardColors();

@@ -1,13 +1,12 @@
 // The one settings object of the process: every user preference with the fixed limits and tables
-// that go with it, and the run-time state of a few screens (send prefixes, focused chat, what the
-// Board tab shows, the engine's flags). What the server said of the user in the present session
-// is not here but in session::SessionState, which the connection owns. It holds values only;
-// SettingsStorage loads the stored preferences into it and saves them, and no setter saves.
+// that go with it. What the server said of the user in the present session is not here but in
+// session::SessionState, which the connection owns; what a screen remembers while the program
+// runs stays with its screen, and the analysis engine's flags with the engine. It holds values
+// only; SettingsStorage loads the stored preferences into it and saves them, and no setter saves.
 // Readers share the one instance and never copy it.
 #pragma once
 
 #include "platform/color.h"
-#include "settings/seek_form_values.h"
 
 #include <string>
 #include <string_view>
@@ -87,8 +86,6 @@ public:
     void setLargeObservedBoards(int value) { largeObservedBoards_ = value; }
     bool splitBoard() const { return splitBoard_; }
     void setSplitBoard(bool value) { splitBoard_ = value; }
-    int boardLookingAt() const { return boardLookingAt_; }
-    void setBoardLookingAt(int value) { boardLookingAt_ = value; }
 
     // Playing and sounds.
     bool dragMove() const { return dragMove_; }
@@ -116,47 +113,15 @@ public:
     // Records the opposite as agreement, whoever is logged on.
     void setLockChat(bool value) { agreedToEula_ = !value; }
 
-    // Send prefixes and console focus (empty selector: all chat types).
-    const std::string& mainSelectedPrefix() const { return mainSelectedPrefix_; }
-    void setMainSelectedPrefix(std::string value) { mainSelectedPrefix_ = std::move(value); }
-    const std::string& splitSelectedPrefix() const { return splitSelectedPrefix_; }
-    void setSplitSelectedPrefix(std::string value) { splitSelectedPrefix_ = std::move(value); }
-    const std::string& mainVisibleSelectedPrefix() const { return mainVisibleSelectedPrefix_; }
-    void setMainVisibleSelectedPrefix(std::string value)
-    {
-        mainVisibleSelectedPrefix_ = std::move(value);
-    }
-    const std::string& splitVisibleSelectedPrefix() const { return splitVisibleSelectedPrefix_; }
-    void setSplitVisibleSelectedPrefix(std::string value)
-    {
-        splitVisibleSelectedPrefix_ = std::move(value);
-    }
-    const std::string& mainChatSelector() const { return mainChatSelector_; }
-    void setMainChatSelector(std::string value) { mainChatSelector_ = std::move(value); }
-    const std::string& bottomChatSelector() const { return bottomChatSelector_; }
-    void setBottomChatSelector(std::string value) { bottomChatSelector_ = std::move(value); }
-    const std::string& topChatSelector() const { return topChatSelector_; }
-    void setTopChatSelector(std::string value) { topChatSelector_ = std::move(value); }
-
     // The channel list: display rows and the value each row stands for, always of equal length.
     const std::vector<std::string>& channels() const { return channels_; }
     void setChannels(std::vector<std::string> value) { channels_ = std::move(value); }
     const std::vector<std::string>& commands() const { return commands_; }
     void setCommands(std::vector<std::string> value) { commands_ = std::move(value); }
-    const std::string& channelOnChannelsList() const { return channelOnChannelsList_; }
-    void setChannelOnChannelsList(std::string value) { channelOnChannelsList_ = std::move(value); }
     // The server's name of its radio-show channel, which the channel list's row of channel 165
     // shows after "165 "; setting it renames that row.
     const std::string& radioChannelName() const { return radioChannelName_; }
     void setRadioChannelName(std::string value);
-    bool splitBoardShowing() const { return splitBoardShowing_; }
-    void setSplitBoardShowing(bool value) { splitBoardShowing_ = value; }
-
-    // Seeks and top games.
-    SeekFormValues& seekForm() { return seekForm_; }
-    const SeekFormValues& seekForm() const { return seekForm_; }
-    int topGamesTab() const { return topGamesTab_; }
-    void setTopGamesTab(int value) { topGamesTab_ = value; }
 
     // Offline play, the explorer and engine analysis.
     bool enginePlay() const { return enginePlay_; }
@@ -169,10 +134,6 @@ public:
     bool showBookMoves() const { return showBookMoves_; }
     bool announceEmpty() const { return announceEmpty_; }
     int openingStatsColorType() const { return openingStatsColorType_; }
-    bool analysisStarted() const { return analysisStarted_; }
-    void setAnalysisStarted(bool value) { analysisStarted_ = value; }
-    bool engineRunning() const { return engineRunning_; }
-    void setEngineRunning(bool value) { engineRunning_ = value; }
 
 private:
     void setLists();
@@ -191,32 +152,18 @@ private:
     bool sendILoggedOn_ = false;
     bool saveNamePass_ = true;
     bool lockScreen_ = true;
-    std::string mainChatSelector_;
-    std::string bottomChatSelector_;
-    std::string topChatSelector_;
-    std::string mainSelectedPrefix_;
-    std::string splitSelectedPrefix_;
-    std::string mainVisibleSelectedPrefix_;
-    std::string splitVisibleSelectedPrefix_;
     bool dragMove_ = true;
     int largeObservedBoards_ = 3;
     bool preMove_ = false;
     bool autoQueen_ = true;
-    bool analysisStarted_ = false;
-    bool engineRunning_ = false;
     bool enginePlay_ = true;
-    int topGamesTab_ = 0;
     bool showControlBar_ = false;
     int pieceType_ = alpha_pieces();
-    int boardLookingAt_ = 0;
-    SeekFormValues seekForm_;
     int boardBackground_ = 9;
     int boardColorType_ = 7;
     std::vector<platform::Color> boardLightSquareColors_;
     std::vector<platform::Color> boardDarkSquareColors_;
-    bool splitBoardShowing_ = false;
     bool useChannelsList_ = true;
-    std::string channelOnChannelsList_;
     std::string radioChannelName_ = "Radio Show";
     bool showCoordinates_ = false;
     bool showLegalMoves_ = true;

@@ -1,7 +1,5 @@
 #include "shell/connection_reset.h"
 
-#include "platform/localized.h"
-
 namespace corvane::shell {
 
 void resetForConnect(const ConnectionState& state)
@@ -13,16 +11,8 @@ void resetForConnect(const ConnectionState& state)
         session->setFullyLoggedOn(false);
         session->setLastTeller("");
     }
-    if (auto* settings = state.settings) {
-        // A prefix chosen under one log-on ("tell bob") is no choice of the next user's.
-        const std::string command = platform::localized("Command");
-        settings->setMainSelectedPrefix(command);
-        settings->setMainVisibleSelectedPrefix(command);
-        if (!settings->useChannelsList()) {
-            settings->setSplitSelectedPrefix(command);
-            settings->setSplitVisibleSelectedPrefix(command);
-        }
-    }
+    if (state.chatScreens && state.settings)
+        state.chatScreens->startLogOn(state.settings->useChannelsList());
     if (auto* game = state.game) {
         game->setClockRunning(false);
         game->setObservingGameNumber("");

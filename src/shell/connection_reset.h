@@ -6,6 +6,7 @@
 // not exist is skipped.
 #pragma once
 
+#include "console/chat_screens_memory.h"
 #include "session/event_list.h"
 #include "session/game_state.h"
 #include "session/seek_graph_data.h"
@@ -24,6 +25,8 @@ struct ConnectionState {
     session::EventList* events = nullptr;
     session::TournamentList* tournaments = nullptr;
     session::TournamentBotInfo* tournamentBot = nullptr;
+    // The send prefixes to start afresh (the settings tell whether in channel-list mode).
+    console::ChatScreensMemory* chatScreens = nullptr;
 };
 
 void resetForConnect(const ConnectionState& state);

@@ -19,6 +19,7 @@ namespace {
     using chess::kNoSquare;
     using testing::gameAt;
     using testing::kPromotionLine;
+    using testing::kStartLine;
     using testing::RecordingSender;
     using testing::startGame;
     using Lines = std::vector<std::string>;
@@ -170,7 +171,7 @@ namespace {
         EXPECT_EQ(events.back(), "promotion white");
         input.tap({ 0, 20 });
         EXPECT_EQ(input.from(), 12) << "the board takes no input while the picker is up";
-        input.promotionChosen("=N");
+        input.promotionChosen(chess::piece::whiteKnight);
         EXPECT_EQ(sender.lines, Lines { "multi e7e8=N" });
         EXPECT_EQ(drawn()[12], chess::piece::whitePawn) << "the server shows the new piece";
         EXPECT_FALSE(input.promotionShown());
@@ -189,7 +190,7 @@ namespace {
             shown->setVariant(protocol::serverVariant(std::to_string(wild)));
             move(12, 4);
             ASSERT_TRUE(input.promotionShown()) << wild;
-            input.promotionChosen(wild == 26 ? "=K" : "=R");
+            input.promotionChosen(wild == 26 ? chess::piece::whiteKing : chess::piece::whiteRook);
         }
         EXPECT_EQ(sender.lines, (Lines { "multi e7e8=R", "multi e7e8=K" }));
     }
@@ -201,7 +202,7 @@ namespace {
         show(gameAt(kPromotionLine, "1", "1"));
         move(51, 59);
         EXPECT_EQ(events.back(), "promotion black");
-        input.promotionChosen("=Q");
+        input.promotionChosen(chess::piece::whiteQueen);
         EXPECT_EQ(sender.lines, Lines { "multi d2d1=Q" });
     }
 
@@ -224,7 +225,7 @@ namespace {
         show(startGame());
         EXPECT_FALSE(input.promotionShown());
         EXPECT_EQ(events.back(), "promotion closed");
-        input.promotionChosen("=Q");
+        input.promotionChosen(chess::piece::whiteQueen);
         EXPECT_TRUE(sender.lines.empty()) << "a picker of another game sends nothing";
     }
 
@@ -251,6 +252,20 @@ namespace {
         // The shown position is the right way up: the knight stands on f6 itself.
         EXPECT_EQ(drawn()[static_cast<std::size_t>(*chess::squareFromName("f6"))],
             chess::piece::blackKnight);
+
+        // A drop kept as a premove waits on its hand's cell: a click there takes it back.
+        settings.setPreMove(true);
+        show(startGame("-1", "1"));
+        shown->setRatingType("Crazyhouse");
+        shown->setVariant(protocol::serverVariant("23"));
+        shown->setHoldings({ 0, 0, 0, 0, 0, 0, 2, 0, 0, 0 });
+        move(107, 21);
+        ASSERT_NE(view.premove(*shown), nullptr);
+        EXPECT_EQ(view.premove(*shown)->move.dropped, chess::piece::whiteKnight);
+        EXPECT_TRUE(view.premove(*shown)->blackHand);
+        EXPECT_EQ(view.premove(*shown)->from(), 107);
+        input.tap({ 0, 107 });
+        EXPECT_EQ(view.premove(*shown), nullptr);
     }
 
     TEST_F(ServerBoardRulesTest, PremovesAreStoredNotSent)
@@ -264,13 +279,14 @@ namespace {
         move(52, 36);
         EXPECT_TRUE(sender.lines.empty());
         ASSERT_NE(view.premove(*shown), nullptr);
-        EXPECT_EQ(view.premove(*shown)->command, "multi e2e4");
-        EXPECT_EQ(view.premove(*shown)->from, 52);
-        EXPECT_EQ(view.premove(*shown)->to, 36);
+        EXPECT_EQ(view.premove(*shown)->move, rules::boardMove(52, 36));
+        EXPECT_EQ(view.premove(*shown)->from(), 52);
+        EXPECT_EQ(view.premove(*shown)->to(), 36);
         EXPECT_EQ(drawn(), startGame()->board()) << "the board waits for the server";
 
         move(62, 52);
-        EXPECT_EQ(view.premove(*shown)->command, "multi g1e2") << "a premove may take an own piece";
+        EXPECT_EQ(view.premove(*shown)->move, rules::boardMove(62, 52))
+            << "a premove may take an own piece";
 
         input.tap({ 0, 62 });
         EXPECT_EQ(view.premove(*shown), nullptr) << "touching its from square cancels it";
@@ -329,7 +345,7 @@ namespace {
         show(game);
         move(62, 45);
         ASSERT_NE(view.premove(*game), nullptr);
-        EXPECT_EQ(view.premove(*game)->command, "multi g1f3");
+        EXPECT_EQ(view.premove(*game)->move, rules::boardMove(62, 45));
         EXPECT_TRUE(sender.lines.empty());
 
         const std::string userToMove
@@ -355,6 +371,74 @@ namespace {
         EXPECT_TRUE(sender.lines.empty());
         rules.userToMove(*first);
         EXPECT_EQ(sender.lines, Lines { "multi e2e4" }) << "sent though another game is shown";
+    }
+
+    // A premove goes out, once the user is to move, as the very line the same move sends in turn.
+    TEST_F(ServerBoardRulesTest, APremoveSendsTheLineOfTheSameMoveMadeInTurn)
+    {
+        using namespace chess::piece;
+        const auto at = [](const char* name) { return *chess::squareFromName(name); };
+        const session::Holdings whitePawnInHand { 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 };
+        const session::Holdings blackKnightInHand { 0, 0, 0, 0, 0, 0, 2, 0, 0, 0 };
+        const struct {
+            const char* name;
+            const std::string& line;
+            // The server's variant number and whether Black is drawn at the bottom.
+            const char* variant;
+            const char* flip;
+            bool autoQueen;
+            session::Holdings holdings;
+            std::vector<int> emptied;
+            int from;
+            int to;
+            // The piece picked when the picker asks, empty when it must not ask.
+            int32_t picked;
+            const char* sent;
+        } cases[] = {
+            { "a board move", kStartLine, "0", "0", true, {}, {}, at("g1"), at("f3"), empty,
+                "multi g1f3" },
+            { "a promotion to the piece picked", kPromotionLine, "0", "0", false, {}, {}, at("e7"),
+                at("e8"), whiteKnight, "multi e7e8=N" },
+            { "a promotion left to auto-queen", kPromotionLine, "0", "0", true, {}, {}, at("e7"),
+                at("e8"), empty, "multi e7e8" },
+            { "Black promotes with Black at the bottom", kPromotionLine, "0", "1", false, {}, {},
+                at("d2"), at("d1"), whiteRook, "multi d2d1=R" },
+            { "a giveaway pawn becomes a king", kPromotionLine, "26", "0", true, {}, {}, at("e7"),
+                at("e8"), whiteKing, "multi e7e8=K" },
+            { "a pawn from White's hand", kStartLine, "23", "0", true, whitePawnInHand, {}, 101,
+                at("e4"), empty, "multi P@e4" },
+            { "a knight from Black's hand, Black at the bottom", kStartLine, "23", "1", true,
+                blackKnightInHand, {}, 107, at("f6"), empty, "multi n@f6" },
+            { "a knight from Black's hand, White at the bottom", kStartLine, "23", "0", true,
+                blackKnightInHand, {}, 107, at("f6"), empty, "multi n@f6" },
+            { "a castle by the king's squares", kStartLine, "0", "0", true, {},
+                { at("f1"), at("g1") }, at("e1"), at("g1"), empty, "multi e1g1" },
+            { "a Chess960 castle by the king's squares", kStartLine, "22", "0", true, {},
+                { at("f1"), at("g1") }, at("e1"), at("g1"), empty, "multi e1g1" },
+        };
+        settings.setPreMove(true);
+        for (const auto& c : cases) {
+            settings.setAutoQueen(c.autoQueen);
+            for (const char* relation : { "1", "-1" }) {
+                const std::string name
+                    = std::string(c.name) + (*relation == '1' ? "" : ", premove");
+                show(gameAt(c.line, relation, c.flip));
+                shown->setVariant(protocol::serverVariant(c.variant));
+                shown->setHoldings(c.holdings);
+                for (const int square : c.emptied)
+                    shown->position().board[static_cast<std::size_t>(square)] = empty;
+                sender.lines.clear();
+                move(c.from, c.to);
+                EXPECT_EQ(input.promotionShown(), c.picked != empty) << name;
+                if (c.picked != empty)
+                    input.promotionChosen(c.picked);
+                if (*relation == '-') {
+                    EXPECT_TRUE(sender.lines.empty()) << name;
+                    rules.userToMove(*shown);
+                }
+                EXPECT_EQ(sender.lines, Lines { c.sent }) << name;
+            }
+        }
     }
 
     TEST_F(ServerBoardRulesTest, PuttingThePieceBackClearsTheSelection)

@@ -79,7 +79,7 @@ namespace {
     TEST_F(BoardSceneTest, LastMoveAndPremoveFrames)
     {
         auto game = startGame("-1", "1");
-        game->setLastMoveSquares(52, 36);
+        game->setLastMove(rules::boardMove(52, 36));
         BoardViewState view;
         input.view = &view;
         ServerBoardScene s = scene(game);
@@ -87,7 +87,7 @@ namespace {
         EXPECT_TRUE(s.squares[27].lastMoveFrame);
         EXPECT_FALSE(s.squares[52].lastMoveFrame);
         EXPECT_FALSE(s.squares[52].premoveFrame) << "no premove waits";
-        view.setPremove(game, { 12, 28, "multi e7e5" });
+        view.setPremove(game, { rules::boardMove(12, 28) });
         s = scene(game);
         EXPECT_TRUE(s.squares[51].premoveFrame) << "e7 and e5 are drawn turned round";
         EXPECT_TRUE(s.squares[35].premoveFrame);

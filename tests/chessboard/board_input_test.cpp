@@ -1,5 +1,7 @@
 #include "chessboard/board_input.h"
 
+#include "rules/move_text.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,13 +20,18 @@ namespace {
     constexpr int e5 = 28;
     constexpr int e7 = 12;
     constexpr int e8 = 4;
+    constexpr int kBlackKnightInHand = kHoldingsBase + 7;
 
-    // Rules of a made-up board: pieces stand on e2 and e7, e2-e4 is a move, e7-e8 a promotion
-    // and every other move is refused. What the input asks is written down.
+    // Rules of a made-up board: pieces stand on e2 and e7 and in Black's hand, e2-e4 is a move,
+    // e7-e8 a promotion, a drop goes anywhere and every other move is refused. What the input
+    // asks is written down.
     class FakeRules : public BoardRules, public BoardInputListener {
     public:
         bool takesMoves() const override { return takes; }
-        bool pickUp(int square) override { return square == e2 || square == e7; }
+        bool pickUp(int square) override
+        {
+            return square == e2 || square == e7 || square == kBlackKnightInHand;
+        }
         void putBack(int square) override { heard.push_back("put back " + std::to_string(square)); }
         MoveCheck checkMove(int from, int to) override
         {
@@ -32,12 +39,12 @@ namespace {
                 return MoveCheck::Move;
             if (from == e7 && to == e8)
                 return MoveCheck::Promotion;
-            return MoveCheck::Refused;
+            return from == kBlackKnightInHand ? MoveCheck::Move : MoveCheck::Refused;
         }
-        void makeMove(int from, int to, std::string_view promotion) override
+        void makeMove(const rules::Move& move, bool blackHand) override
         {
             heard.push_back(
-                "move " + std::to_string(from) + "-" + std::to_string(to) + std::string(promotion));
+                "move " + rules::coordinateText(move) + (blackHand ? " from Black's hand" : ""));
         }
         PromotionChoices promotionChoices(int, int) const override { return { "Chess", false }; }
         bool arrowClicked(int arrow) override
@@ -75,7 +82,7 @@ namespace {
                     in.tap(at(e2));
                     in.tap(at(e4));
                 },
-                kNoSquare, { "selected e2", "move 52-36" } },
+                kNoSquare, { "selected e2", "move e2e4" } },
             { "a square that holds nothing to pick up",
                 [](BoardInput& in, FakeRules&) { in.tap(at(e4)); }, kNoSquare, {} },
             { "beside the board keeps the piece",
@@ -122,12 +129,18 @@ namespace {
                     in.clearSelection();
                 },
                 kNoSquare, { "selected e2", "de-selected e2" } },
+            { "a man from a hand is dropped as its kind, from its side's hand",
+                [](BoardInput& in, FakeRules&) {
+                    in.tap(at(kBlackKnightInHand));
+                    in.tap(at(e4));
+                },
+                kNoSquare, { "selected Black Knight", "move N@e4 from Black's hand" } },
             { "a drag is a press and a release",
                 [](BoardInput& in, FakeRules&) {
                     EXPECT_TRUE(in.dragStarted(at(e2)));
                     in.dragEnded(at(e4));
                 },
-                kNoSquare, { "selected e2", "move 52-36" } },
+                kNoSquare, { "selected e2", "move e2e4" } },
             { "a drag that ends off the board puts it back",
                 [](BoardInput& in, FakeRules&) {
                     in.dragStarted(at(e2));
@@ -140,7 +153,7 @@ namespace {
                     EXPECT_TRUE(in.dragStarted(at(e2)));
                     in.dragEnded(at(e4));
                 },
-                kNoSquare, { "selected e2", "move 52-36" } },
+                kNoSquare, { "selected e2", "move e2e4" } },
             { "a press elsewhere while a piece is picked up starts no drag",
                 [](BoardInput& in, FakeRules&) {
                     in.tap(at(e2));
@@ -153,9 +166,9 @@ namespace {
                     in.tap(at(e8));
                     in.tap(at(e2));
                     in.arrowClicked(1);
-                    in.promotionChosen("=N");
+                    in.promotionChosen(chess::piece::whiteKnight);
                 },
-                kNoSquare, { "selected e7", "picker", "picker closed", "move 12-4=N" } },
+                kNoSquare, { "selected e7", "picker", "picker closed", "move e7e8=N" } },
             { "a picker closed makes no move",
                 [](BoardInput& in, FakeRules&) {
                     in.tap(at(e7));
@@ -168,7 +181,7 @@ namespace {
                     in.tap(at(e7));
                     in.tap(at(e8));
                     in.reset();
-                    in.promotionChosen("=Q");
+                    in.promotionChosen(chess::piece::whiteQueen);
                 },
                 kNoSquare, { "selected e7", "picker", "picker closed" } },
         };

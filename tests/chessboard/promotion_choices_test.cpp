@@ -5,27 +5,33 @@
 namespace corvane::chessboard {
 namespace {
 
-    TEST(PromotionChoices, PiecesAndSuffixes)
+    // Each cell shows the piece in the pawn's colour and reports the rules core's promotion, the
+    // White code, whatever the colour.
+    TEST(PromotionChoices, PiecesAndPromotions)
     {
         const PromotionChoices normal("Blitz", false);
         ASSERT_EQ(normal.count(), 4);
         EXPECT_EQ(normal.pieceCode(0), 5);
-        EXPECT_EQ(normal.suffix(0), "=Q");
-        EXPECT_EQ(normal.suffix(3), "=N");
+        EXPECT_EQ(normal.promotion(0), 5);
+        EXPECT_EQ(normal.promotion(3), 2);
         EXPECT_EQ(normal.pieceCode(3), 2);
-        EXPECT_EQ(normal.suffix(4), "");
+        EXPECT_EQ(normal.promotion(4), 0);
 
         const PromotionChoices losers("Loser's", true);
         EXPECT_EQ(losers.count(), 4);
         EXPECT_EQ(losers.pieceCode(0), 11);
+        EXPECT_EQ(losers.promotion(0), 5);
+        EXPECT_EQ(losers.pieceCode(3), 8);
+        EXPECT_EQ(losers.promotion(3), 2);
         EXPECT_EQ(losers.description(0), "promote to Black Queen");
 
         const PromotionChoices giveaway("Giveaway", false);
         ASSERT_EQ(giveaway.count(), 5);
         EXPECT_EQ(giveaway.pieceCode(0), 6);
-        EXPECT_EQ(giveaway.suffix(0), "=K");
-        EXPECT_EQ(giveaway.suffix(1), "=Q");
-        EXPECT_EQ(giveaway.suffix(4), "=N");
+        EXPECT_EQ(giveaway.promotion(0), 6);
+        EXPECT_EQ(giveaway.promotion(1), 5);
+        EXPECT_EQ(giveaway.promotion(4), 2);
+        EXPECT_EQ(giveaway.promotion(-1), 0);
         EXPECT_EQ(giveaway.description(0), "promote to White King");
     }
 

@@ -34,7 +34,7 @@ namespace {
         EXPECT_EQ(with.mainConsole, (ViewRect { 0, 30, 800, 449 }));
         EXPECT_EQ(without.mainConsole.height, with.mainConsole.height + 26);
         EXPECT_EQ(without.inputBox.y, with.inputBox.y + 5);
-        EXPECT_EQ(with.inputBox, (ViewRect { 79, 549, 661, 36 }));
+        EXPECT_EQ(with.inputBox, (ViewRect { 79, 549, 652, 36 }));
         EXPECT_EQ(with.sendButton, (ViewRect { 735, 549, 61, 36 }));
         ASSERT_TRUE(with.statusLabel);
         EXPECT_EQ(with.statusLabel->y, 518);

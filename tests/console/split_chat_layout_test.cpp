@@ -55,7 +55,7 @@ namespace {
                 << row.name;
             EXPECT_EQ(layout.actionsButton, (platform::ViewRect { 0, 893, 77, 36 })) << row.name;
             EXPECT_EQ(layout.prompt, (platform::ViewRect { 0, row.promptY, 77, 36 })) << row.name;
-            EXPECT_EQ(layout.commandLine, (platform::ViewRect { 79, row.promptY, 629, 36 }))
+            EXPECT_EQ(layout.commandLine, (platform::ViewRect { 79, row.promptY, 620, 36 }))
                 << row.name;
             EXPECT_EQ(layout.sendButton, (platform::ViewRect { 703, row.promptY, 61, 36 }))
                 << row.name;

@@ -31,12 +31,13 @@ namespace {
 
         platform::MemoryUserDefaults defaults;
         settings::SharedSettings settings;
+        ChatScreensMemory memory;
         session::SessionState sessionState;
         console::ChatColors manager { defaults };
         session::ChatLog log;
         corvane::testing::RecordingSender socket;
         Listener listener;
-        SplitChatTabModel model { settings, sessionState, manager, log, socket };
+        SplitChatTabModel model { settings, memory, sessionState, manager, log, socket };
     };
 
     TEST_F(SplitChatTabModelTest, ChoosingANewChannelJoinsItAndSetsPrefixAndSplitSet)
@@ -46,7 +47,7 @@ namespace {
             (std::vector<std::string> { "multi +channel 250\n", "multi last 250\n" }));
         EXPECT_EQ(model.prompt(), "tell 250");
         EXPECT_EQ(model.selectedPrefix(), "tell 250");
-        EXPECT_EQ(settings.channelOnChannelsList(), "250");
+        EXPECT_EQ(memory.channelOnChannelsList, "250");
         EXPECT_EQ(manager.splitChannels(), (std::vector<std::string> { "250", "notify", "tell" }));
         EXPECT_EQ(listener.redraws, 1);
 
@@ -96,7 +97,7 @@ namespace {
         for (const char* channel : { "", "400", "12abc", "1; quit" })
             model.chooseChannel(channel);
         EXPECT_TRUE(socket.writes.empty());
-        EXPECT_EQ(settings.channelOnChannelsList(), "");
+        EXPECT_EQ(memory.channelOnChannelsList, "");
         EXPECT_EQ(model.prompt(), "Command");
     }
 
@@ -161,7 +162,7 @@ namespace {
         model.choosePrefix(1);
         EXPECT_EQ(model.prompt(), "bob");
         EXPECT_EQ(model.selectedPrefix(), "tell bob");
-        EXPECT_EQ(settings.splitSelectedPrefix(), "tell bob");
+        EXPECT_EQ(memory.splitPrefix.inForce, "tell bob");
         EXPECT_TRUE(model.autocorrection());
 
         model.choosePrefix(3);
@@ -178,12 +179,12 @@ namespace {
         settings.setUseChannelsList(false);
         model.rowDoubleClicked("0", "", "0");
         EXPECT_EQ(model.prompt(), "Command");
-        EXPECT_EQ(settings.bottomChatSelector(), "0");
+        EXPECT_EQ(memory.bottomChatSelector, "0");
         model.rowDoubleClicked("shout", "shout", "0");
         EXPECT_EQ(model.selectedPrefix(), "shout");
-        EXPECT_EQ(settings.topChatSelector(), "shout");
+        EXPECT_EQ(memory.topChatSelector, "shout");
         model.rowDoubleClicked("dummy", "", "");
-        EXPECT_EQ(settings.topChatSelector(), "shout");
+        EXPECT_EQ(memory.topChatSelector, "shout");
     }
 
     TEST_F(SplitChatTabModelTest, AppearingRestoresThePrefixAndSwitchesModes)
@@ -196,7 +197,7 @@ namespace {
 
         model.chooseChannel("250");
         model.tabHidden();
-        EXPECT_EQ(settings.splitVisibleSelectedPrefix(), "tell 250");
+        EXPECT_EQ(memory.splitPrefix.shown, "tell 250");
         appearance = model.tabShown();
         EXPECT_FALSE(appearance.offerChooser);
         EXPECT_EQ(model.prompt(), "tell 250");

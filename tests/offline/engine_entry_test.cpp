@@ -43,9 +43,11 @@ namespace {
         EXPECT_EQ(applyEngineReply(game, reply), AppliedReply::appended);
         ASSERT_EQ(game.moveTop(), 2);
         EXPECT_EQ(game.plies()[1], reply.move);
-        EXPECT_FALSE(game.thinkingLine.empty());
-        EXPECT_TRUE(game.thinkingScore.starts_with("Depth: ")) << game.thinkingScore;
-        EXPECT_TRUE(game.thinkingScore.ends_with(" secs ")) << game.thinkingScore;
+        // The line opens with the move played.
+        ASSERT_FALSE(reply.thinkingMoves.empty());
+        EXPECT_EQ(reply.thinkingMoves.front(), reply.move);
+        EXPECT_TRUE(reply.thinkingScore.starts_with("Depth: ")) << reply.thinkingScore;
+        EXPECT_TRUE(reply.thinkingScore.ends_with(" secs ")) << reply.thinkingScore;
         EXPECT_FALSE(game.resetQuorixHash);
         EXPECT_TRUE(game.outOfBook);
     }
@@ -96,6 +98,21 @@ namespace {
         const EngineReply reply = entry.computeMove(chess, 1);
         EXPECT_TRUE(reply.fromBook);
         EXPECT_EQ(reply.move, chess.legalMove("e7e5"));
+    }
+
+    // The offline game's atomic has no check, and its engine searches by that rule: White,
+    // mated by the standard rules, still answers one of its (losing) king and pawn moves, which
+    // the game appends, where an engine on the standard rules has none.
+    TEST(EngineEntry, AtomicIsSearchedByTheGamesRule)
+    {
+        EngineEntry entry(nullptr, firstChoice());
+        entry.setSeed(5);
+        OfflineGame game
+            = testing::gameFrom("8/p7/3k4/P1pP2p1/8/5r2/6K1/6q1", Variant::Atomic, false);
+        ASSERT_FALSE(game.legalMoves().empty());
+        const EngineReply reply = entry.computeMove(game, 1);
+        ASSERT_EQ(reply.status, EngineReply::Status::move);
+        EXPECT_EQ(applyEngineReply(game, reply), AppliedReply::appended);
     }
 
     TEST(EngineEntry, RepliesThatAreNotAppended)

@@ -178,7 +178,7 @@ namespace {
         EXPECT_TRUE(recorder.moves.empty());
         tap("e1");
         EXPECT_TRUE(input.promotionShown()) << "the board takes nothing while it is open";
-        input.promotionChosen("=N");
+        input.promotionChosen(chess::piece::whiteKnight);
         EXPECT_FALSE(input.promotionShown());
         EXPECT_EQ(recorder.moves, (std::vector<std::string> { "b7b8=N" }));
     }

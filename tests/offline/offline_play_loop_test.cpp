@@ -220,6 +220,72 @@ namespace {
             played.substr(0, played.size() - 1));
     }
 
+    // The search keeps no promotion piece in its line: the line shows the piece of the move
+    // played, and the moves after it follow from the position that piece makes.
+    TEST(PlayLoop, ThinkingShowsTheUnderPromotionPlayed)
+    {
+        struct Row {
+            const char* name;
+            Variant variant;
+            const char* played;
+            const char* shown;
+        };
+        const Row rows[] = {
+            // A queen would attack b7: the king's step is legal only after the rook. (Black keeps
+            // a pawn: a loser's side left with its king alone has won already.)
+            { "loser's rook, in SAN", Variant::Losers, "c7c8=R", "c8=R Kb7" },
+            { "giveaway rook, in coordinates", Variant::Giveaway, "c7c8=R", "c7c8=R a8b7" },
+            { "giveaway king", Variant::Giveaway, "c7c8=K", "c7c8=K a8b7" },
+        };
+        for (const Row& row : rows) {
+            LoopSetup setup;
+            setup.settings.setShowThinking(true);
+            setup.game = testing::gameFrom("k7/2P5/8/8/8/8/p7/7K", row.variant, false);
+            // The engine plays White and numbers the squares from its side.
+            const auto engineMove = [](const char* from, const char* to) {
+                return quorix::EngineMove { quorix::engineSquare(
+                                                *chess::squareFromName(from), true),
+                    quorix::engineSquare(*chess::squareFromName(to), true) };
+            };
+            quorix::SearchProgress progress;
+            progress.pvLength = 2;
+            progress.pv[0] = engineMove("c7", "c8");
+            progress.pv[1] = engineMove("a8", "b7");
+            EngineReply reply;
+            reply.status = EngineReply::Status::move;
+            reply.move = setup.game.legalMove(row.played);
+            ASSERT_TRUE(reply.move) << row.name;
+            reply.thinkingMoves = thinkingMovesOf(progress, setup.game.position(), reply.move);
+            reply.generation = setup.game.generation();
+            setup.loop.computerReplied(reply);
+            EXPECT_EQ(setup.game.thinkingLine, row.shown) << row.name;
+        }
+    }
+
+    // Outside SAN the line writes a drop with the dropped man's letter in lower case.
+    TEST(PlayLoop, ThinkingInCrazyhouseWritesDropsInLowerCase)
+    {
+        LoopSetup setup;
+        setup.settings.setShowThinking(true);
+        setup.game = testing::gameFrom(
+            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR", Variant::Crazyhouse, false);
+        ASSERT_EQ(testing::playReal(setup.game, { "e2e4", "d7d5", "e4d5", "d8d5" }), 4);
+        quorix::SearchProgress progress;
+        progress.pvLength = 2;
+        // The engine plays White: its pawn from its hand to e4, then the queen takes it.
+        progress.pv[0] = { -1, quorix::engineSquare(*chess::squareFromName("e4"), true) };
+        progress.pv[1] = { quorix::engineSquare(*chess::squareFromName("d5"), true),
+            quorix::engineSquare(*chess::squareFromName("e4"), true) };
+        EngineReply reply;
+        reply.status = EngineReply::Status::move;
+        reply.move = setup.game.legalMove("P@e4");
+        ASSERT_TRUE(reply.move);
+        reply.thinkingMoves = thinkingMovesOf(progress, setup.game.position(), reply.move);
+        reply.generation = setup.game.generation();
+        setup.loop.computerReplied(reply);
+        EXPECT_EQ(setup.game.thinkingLine, "p@e4 d5e4");
+    }
+
     TEST(PlayLoop, ARefusedReplyNeverStallsTheGame)
     {
         const auto reply = [](const OfflineGame& game, const char* text) {

@@ -1,5 +1,6 @@
 #include "openings/analysis_move_now.h"
 
+#include "openings/support/engine_bridge_fakes.h"
 #include "rules/move_text.h"
 
 #include <gtest/gtest.h>
@@ -7,25 +8,7 @@
 namespace corvane::openings {
 namespace {
 
-    TEST(MoveNowPgn, AtTheStartTheVariationFollowsTheTagAlone)
-    {
-        EXPECT_EQ(
-            moveNowPgn("Depth: 12      Score: +0.35\ne4 e5 Nf3 ", {}), "[Event ]  \ne4 e5 Nf3 []");
-    }
-
-    TEST(MoveNowPgn, TheLineIsWrittenWithItsMoveNumbers)
-    {
-        const AnalysedLine line { {}, { "e2e4", "e7e5", "g1f3" } };
-        EXPECT_EQ(moveNowPgn("Depth: 9      Score: -0.20\n2. ... Nc6 3. Bb5 ", line),
-            "[Event ] 1. e2e4 e7e5 2.g1f3   Nc6 3. Bb5 []");
-    }
-
-    TEST(MoveNowPgn, ALineFromAPositionCarriesItsFenAndItsOwnMoveNumbers)
-    {
-        const AnalysedLine line { "4k3/8/8/8/8/8/P7/4K3 b - - 0 40", { "e8d7", "a2a4" } };
-        EXPECT_EQ(moveNowPgn("Depth: 4      Score: -5.00\n41. ... Kc6 ", line),
-            "[Event ] [FEN \"4k3/8/8/8/8/8/P7/4K3 b - - 0 40\"] 40... e8d7 41.a2a4   Kc6 []");
-    }
+    using testing::movesOf;
 
     struct ChoiceCase {
         const char* name;
@@ -42,14 +25,25 @@ namespace {
             { "numbered from the start", "Depth: 3      Score: +0.35\n1. d4 d5 2. c4 ", {}, "d2d4",
                 "d4" },
             { "after three plies, Black to move", "Depth: 9      Score: -0.20\n2. ... Nc6 3. Bb5 ",
-                { {}, { "e2e4", "e7e5", "g1f3" } }, "b8c6", "Nc6" },
+                { {}, movesOf({ "e2e4", "e7e5", "g1f3" }) }, "b8c6", "Nc6" },
             { "from the position on view, Black's eleventh move",
                 "Depth: 9      Score: -0.20\n11... Nc6 12. O-O ",
                 { "rnbqkb1r/pppp1ppp/5n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 5 11", {} },
                 "b8c6", "Nc6" },
+            { "a line from a FEN with Black to move", "Depth: 4      Score: -5.00\n41. ... Kc6 ",
+                { "4k3/8/8/8/8/8/P7/4K3 b - - 0 40", movesOf({ "e8d7", "a2a4" }) }, "d7c6", "Kc6" },
+            // With a queen on a8 the king could not go to d8.
+            { "a line's under-promotion stays a knight", "Depth: 6      Score: +3.00\n40... Kd8 ",
+                { "4k3/P7/8/8/8/8/8/4K3 w - - 0 40", movesOf({ "a7a8=N" }) }, "e8d8", "Kd8" },
+            { "a text without a line feed is read whole", "e4 e5 ", {}, "e2e4", "e4" },
             { "marks are removed", "Depth: 5      Score: +1.00\n1. e4! e5!! ", {}, "e2e4", "e4" },
             { "a variation that does not fit the position", "Depth: 5      Score: +1.00\nNf6 ", {},
                 std::nullopt, "" },
+            { "a first move that is not legal after the line, though the next one is",
+                "Depth: 5      Score: +0.10\n1... Nf3 e5 ", { {}, movesOf({ "e2e4" }) },
+                std::nullopt, "" },
+            { "a line the rules do not allow", "Depth: 5      Score: +0.10\n1... e5 ",
+                { {}, movesOf({ "e2e4", "e7e4" }) }, std::nullopt, "" },
             { "nothing after the depth line", "Depth: 5      Score: +1.00\n", {}, std::nullopt,
                 "" },
         };

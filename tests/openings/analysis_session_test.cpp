@@ -53,14 +53,14 @@ namespace {
 
         openings::testing::TemporaryFolder folder_;
         xboard::EngineFiles files_ = xboard::EngineFiles::inFolder(folder_.path());
-        settings::SharedSettings settings_;
         openings::testing::ManualTimer timer_;
         openings::testing::RecordingDisplay display_;
-        openings::AnalysedLine line_ { {}, { "e2e4", "e7e5" } };
+        openings::AnalysedLine line_ { {}, openings::testing::movesOf({ "e2e4", "e7e5" }) };
         // Declared before the bridges, so the engine outlives their last "exit".
         xboard::StandInLauncher launcher_;
-        openings::EngineBridge bridge_ { settings_, files_, launcher_, timer_,
-            openings::AnalysisLabels {}, [this] { return line_; } };
+        openings::AnalysisEngine engine_ { files_, launcher_ };
+        openings::EngineBridge bridge_ { engine_, timer_, openings::AnalysisLabels {},
+            [this] { return line_; } };
     };
 
     TEST_F(AnalysisSessionTest, TheExplorersLineIsAnalysedFollowedAndStopped)
@@ -79,8 +79,8 @@ namespace {
         EXPECT_TRUE(rules::isLegal(afterLine.position(), choice->move))
             << rules::coordinateText(choice->move);
 
-        line_.moves.push_back("g1f3");
-        EXPECT_TRUE(bridge_.updateForBoardChange(1, "g1f3"));
+        line_.moves.push_back(openings::testing::moveOf("g1f3"));
+        EXPECT_TRUE(bridge_.updateForBoardChange(1, line_.moves.back()));
         ASSERT_TRUE(waitForShown([](auto& s) { return thinkingFrom(s, "2... "); }, timer_));
 
         bridge_.startStopAnalysis();
@@ -91,9 +91,8 @@ namespace {
     // The Board tab's host beside the explorer's, sharing its engine and display, showing an
     // observed game of chess.
     struct BoardTabHost {
-        BoardTabHost(settings::SharedSettings& settings, const xboard::EngineFiles& files,
-            xboard::EngineLauncher& launcher, openings::AnalysisDisplay& display)
-            : bridge(settings, files, launcher, timer, openings::AnalysisLabels {}, {})
+        BoardTabHost(openings::AnalysisEngine& engine, openings::AnalysisDisplay& display)
+            : bridge(engine, timer, openings::AnalysisLabels {}, {})
         {
             bridge.setDisplay(&display);
             game->setRelation(session::Relation::Observing);
@@ -110,7 +109,7 @@ namespace {
             const auto position = rules::readFen(fen);
             ASSERT_TRUE(position) << fen;
             game->setPosition(*position);
-            boardTab.updateEngineWithMove();
+            boardTab.updateEngineWithPosition();
             dispatcher.runAll();
         }
 
@@ -127,7 +126,7 @@ namespace {
         ASSERT_TRUE(waitForShown([](auto& s) { return thinkingFrom(s, "2. "); }, timer_));
         bridge_.startStopAnalysis();
 
-        BoardTabHost host(settings_, files_, launcher_, display_);
+        BoardTabHost host(engine_, display_);
         ASSERT_TRUE(host.boardTab.engineButtonOffered());
         host.bridge.startStopAnalysis();
         host.show("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b k - 4 11");
@@ -142,7 +141,7 @@ namespace {
 
     TEST_F(AnalysisSessionTest, AtMateTheBoardTabsPanelSaysSoUntilTheNextPosition)
     {
-        BoardTabHost host(settings_, files_, launcher_, display_);
+        BoardTabHost host(engine_, display_);
         host.bridge.startStopAnalysis();
         host.show("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 30");
         ASSERT_TRUE(waitForShown([](auto& s) { return thinkingFrom(s, "30. Ra8#"); }, host.timer));

@@ -119,7 +119,7 @@ namespace {
         }
 
         testing::QueuedDispatcher dispatcher_;
-        EngineBridge bridge_ { settings, files, launcher, timer, AnalysisLabels {}, {} };
+        EngineBridge bridge_ { engine, timer, AnalysisLabels {}, {} };
         BoardTabBridge boardTab_ { bridge_, dispatcher_ };
         std::shared_ptr<session::GameState> game_ = startGame();
     };
@@ -134,24 +134,6 @@ namespace {
         EXPECT_EQ(input(),
             kRestart
                 + "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\nanalyze\n");
-    }
-
-    TEST_F(BoardTabBridgeTest, AMoveUpdateSendsThePositionWhileTheRecordHasNoLastMove)
-    {
-        game_->setEngineLastMove("none");
-        game_->position().whiteToMove = false;
-        boardTab_.updateEngineWithMove();
-        dispatcher_.runAll();
-        EXPECT_EQ(input(),
-            kRestart
-                + "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1\nanalyze\n");
-
-        xboard::emptyFile(files.input);
-        game_->setEngineLastMove("g8f6");
-        EXPECT_EQ(boardTab_.lastMoveForEngine(), "g8f6");
-        boardTab_.updateEngineWithMove();
-        dispatcher_.runAll();
-        EXPECT_EQ(input(), "g8f6\n");
     }
 
     TEST_F(BoardTabBridgeTest, TriggersActOnlyWhenEverythingHolds)
@@ -176,11 +158,10 @@ namespace {
             t.game_ = startGame();
             t.boardTab_.setGame(t.game_);
             t.boardTab_.setPanelShown(true);
-            settings.setAnalysisStarted(true);
+            engine.analysisStarted = true;
             c.change(t);
             xboard::emptyFile(files.input);
             boardTab_.updateEngineWithPosition();
-            boardTab_.updateEngineWithMove();
             dispatcher_.runAll();
             EXPECT_EQ(input(), "") << c.name;
         }

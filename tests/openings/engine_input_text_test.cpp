@@ -2,31 +2,41 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace corvane::openings {
 namespace {
 
-    TEST(EngineInputText, MovesAreCoordinateTextsOfNormalChess)
+    TEST(EngineInputText, MovesAreBoardMovesOfNormalChessInCoordinateText)
     {
+        using namespace chess::piece;
+        rules::Move castle = rules::boardMove(60, 62);
+        castle.castle = rules::Castle::kingSide;
+        rules::Move castleBySide;
+        castleBySide.castle = rules::Castle::kingSide;
+        rules::Move drop;
+        drop.to = 45;
+        drop.dropped = whiteKnight;
         struct Case {
             const char* name;
-            std::string text;
-            bool fit;
+            rules::Move move;
+            std::optional<std::string> text;
         };
         const Case cases[] = {
-            { "a move", "e2e4", true },
-            { "castling", "e1g1", true },
-            { "a promotion", "e7e8=Q", true },
-            { "a drop", "N@f3", false },
-            { "Chess960 castling", "o-o", false },
-            { "a square off the board", "e2e9", false },
-            { "a second line", "e2e4\nquit", false },
-            { "a trailing blank", "e2e4 ", false },
-            { "a promotion to a king", "e7e8=K", false },
-            { "a promotion letter without its sign", "e7e8Q", false },
-            { "empty", "", false },
+            { "a move", rules::boardMove(52, 36), "e2e4" },
+            { "castling, as the king's move", castle, "e1g1" },
+            { "a promotion", rules::boardMove(12, 4, whiteQueen), "e7e8=Q" },
+            { "an under-promotion", rules::boardMove(12, 4, whiteKnight), "e7e8=N" },
+            { "a drop", drop, std::nullopt },
+            { "a castle named by its side alone", castleBySide, std::nullopt },
+            { "a square off the board", rules::boardMove(52, 64), std::nullopt },
+            { "no move", rules::Move {}, std::nullopt },
+            { "a promotion to a king", rules::boardMove(12, 4, whiteKing), std::nullopt },
+            { "a promotion to a pawn", rules::boardMove(12, 4, whitePawn), std::nullopt },
         };
         for (const Case& c : cases)
-            EXPECT_EQ(isEngineMoveText(c.text), c.fit) << c.name;
+            EXPECT_EQ(engineMoveText(c.move), c.text) << c.name;
     }
 
     TEST(EngineInputText, FensHaveValidFieldsAndNoControlCharacters)

@@ -28,6 +28,7 @@ namespace {
         void promotionRequested(const chessboard::PromotionChoices& choices) override
         {
             promotion = { choices.count(), choices.black() ? 1 : 0 };
+            offered = choices;
         }
         void promotionClosed() override { ++closed; }
         void announce(const std::string&) override { }
@@ -37,6 +38,7 @@ namespace {
         int lines = 0;
         std::vector<std::string> analysis;
         std::vector<int> promotion;
+        std::optional<chessboard::PromotionChoices> offered;
         int closed = 0;
         std::vector<std::string> sounds;
     };
@@ -151,11 +153,56 @@ namespace {
         input.tap(at("e1"));
         EXPECT_TRUE(input.promotionShown());
 
-        input.promotionChosen("=N");
+        input.promotionChosen(chess::piece::whiteKnight);
         EXPECT_FALSE(input.promotionShown());
         EXPECT_EQ(recorder.closed, 1);
         EXPECT_EQ(lineTexts(game), (std::vector<std::string> { "e7e8=N" }));
         EXPECT_EQ(recorder.sounds.size(), 2u);
+    }
+
+    // The piece picked in the picker is the piece the pawn becomes, for either colour, on
+    // either edge of the board.
+    TEST(ExplorerBoardPromotion, ThePawnBecomesThePiecePicked)
+    {
+        using namespace chess::piece;
+        struct Row {
+            const char* name;
+            const char* fen;
+            const char* from;
+            const char* to;
+            int picked; // the picker's cell, the queen's being 0
+            const char* line;
+            int32_t becomes;
+        };
+        const Row rows[] = {
+            { "White, a knight on e8", "7k/4P3/8/8/8/8/8/4K3 w - - 0 1", "e7", "e8", 3, "e7e8=N",
+                whiteKnight },
+            { "Black, a knight on a1", "4k3/8/8/8/8/8/p7/4K3 b - - 0 1", "a2", "a1", 3, "a2a1=N",
+                blackKnight },
+            { "Black takes on b1, a rook", "4k3/8/8/8/8/8/p7/1N2K3 b - - 0 1", "a2", "b1", 1,
+                "a2b1=R", blackRook },
+            { "Black, a bishop on h1", "4k3/8/8/8/8/8/7p/K7 b - - 0 1", "h2", "h1", 2, "h2h1=B",
+                blackBishop },
+            { "Black, a queen on a1", "4k3/8/8/8/8/8/p7/4K3 b - - 0 1", "a2", "a1", 0, "a2a1=Q",
+                blackQueen },
+        };
+        for (const Row& row : rows) {
+            testing::ExplorerDatabases fixture;
+            ExplorerGameState game { fixture.databases() };
+            settings::SharedSettings settings;
+            ExplorerBoard board { game, settings };
+            PgnFile file;
+            file.spliceIntoGames(testing::fenGame(row.fen));
+            ASSERT_TRUE(game.loadPgnGame(file, 0)) << row.name;
+            board.input.tap(at(row.from));
+            board.input.tap(at(row.to));
+            ASSERT_TRUE(board.recorder.offered) << row.name;
+            EXPECT_EQ(board.recorder.offered->black(), rules::isBlackPiece(row.becomes))
+                << row.name;
+            board.input.promotionChosen(board.recorder.offered->promotion(row.picked));
+            EXPECT_EQ(lineTexts(game), (std::vector<std::string> { row.line })) << row.name;
+            EXPECT_EQ(game.board()[square(row.to)], row.becomes) << row.name;
+        }
     }
 
     TEST_F(ExplorerBoardRulesTest, ClosingThePickerMakesNoMove)
@@ -287,13 +334,13 @@ namespace {
                 { "a1b1", "h8g8", "b1c2" }, "Draw/Mat" },
             { "knight shuffle, third time at ply 8", "",
                 { "g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8" }, "Draw/Rep" },
-            { "fifty moves", testing::fenGame("7k/8/8/8/8/8/8/K6R w - - 99 80"), { "h1h2" },
+            { "fifty moves", testing::fenGame("7k/8/8/8/8/8/8/K5R1 w - - 99 80"), { "g1g2" },
                 "Draw/50" },
-            { "one ply short of fifty moves", testing::fenGame("7k/8/8/8/8/8/8/K6R w - - 98 80"),
-                { "h1h2" }, "" },
+            { "one ply short of fifty moves", testing::fenGame("7k/8/8/8/8/8/8/K5R1 w - - 98 80"),
+                { "g1g2" }, "" },
             // Only the hundredth ply ends the game, not every ply of a game set up past it.
-            { "set up past fifty moves", testing::fenGame("7k/8/8/8/8/8/8/K6R w - - 120 101"),
-                { "h1h2", "h8g8", "h2h3" }, "" },
+            { "set up past fifty moves", testing::fenGame("7k/8/8/8/8/8/8/K5R1 w - - 120 101"),
+                { "g1g2", "h8h7", "g2g3" }, "" },
         };
         for (const Row& row : rows) {
             ExplorerGameState fresh(fixture.databases());

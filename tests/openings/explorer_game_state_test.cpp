@@ -216,19 +216,25 @@ namespace {
     }
 
     // The explorer reads a game's FEN as chess: men no game of chess brings together (ten
-    // White queens) are not set up, so analysis never meets a position the rules call
-    // unreachable; the board stays at the standard start without the game's moves.
-    TEST_F(ExplorerGameStateTest, AGameOfMenNoChessGameHasIsNotSetUp)
+    // White queens) or a king left to be taken are not set up, so analysis never meets a
+    // position the rules call unreachable. Nor is the game shown from the standard start: it
+    // is not loaded, and what was on the board stays.
+    TEST_F(ExplorerGameStateTest, AGameFromAPositionChessCannotPlayIsNotLoaded)
     {
         PgnFile file;
         file.spliceIntoGames("[Event \"queens\"]\n[SetUp \"1\"]\n"
-                             "[FEN \"4k3/8/8/3QQQQQ/8/QQQQQ3/8/4K3 w - - 0 1\"]\n1. Qd8+ Kxd8 *");
+                             "[FEN \"4k3/8/8/3QQQQQ/8/QQQQQ3/8/4K3 w - - 0 1\"]\n1. Qd8+ Kxd8 *\n"
+                             "[Event \"king en prise\"]\n[SetUp \"1\"]\n"
+                             "[FEN \"4k3/8/8/8/8/8/8/4RK2 w - - 0 1\"]\n1. Rxe8 *\n");
+        ASSERT_EQ(file.gameCount(), 2u);
         ExplorerGameState game(databases_);
-        game.loadPgnGame(file, 0);
-        EXPECT_EQ(game.startPosition().board(), chess::standardStartPosition());
-        EXPECT_EQ(game.board(), chess::standardStartPosition());
-        EXPECT_TRUE(game.moveList().empty());
-        EXPECT_EQ(game.plyOnView(), 0);
+        play(game, { "e2e4" });
+        for (int index : { 0, 1 }) {
+            EXPECT_FALSE(game.loadPgnGame(file, index)) << index;
+            EXPECT_EQ(game.pgnEntry(), -1);
+            EXPECT_EQ(lineTexts(game), (std::vector<std::string> { "e2e4" })) << index;
+            EXPECT_EQ(game.startPosition().board(), chess::standardStartPosition());
+        }
     }
 
     TEST_F(ExplorerGameStateTest, OpeningNamesFromPlyFour)

@@ -72,7 +72,7 @@ namespace {
     {
         constexpr const char* knights = "4k3/8/8/8/8/5N2/8/1N2K3 w - - 0 1";
         constexpr const char* stacked = "4k3/8/8/6N1/8/8/8/4K1N1 w - - 0 1";
-        constexpr const char* rooks = "4k3/8/8/8/4R3/8/8/R3r1K1 w - - 0 1";
+        constexpr const char* rooks = "3k4/8/8/8/4R3/8/8/R3r1K1 w - - 0 1";
         constexpr const char* three = "4k3/7N/8/8/8/5N1N/8/4K3 w - - 0 1";
         // The knight on d2 comes first but is pinned by the bishop on b4.
         constexpr const char* pinned = "4k3/8/8/6N1/1b6/8/3N4/4K3 w - - 0 1";

@@ -167,7 +167,7 @@ namespace {
                 row.variant == offline::Variant::Chess ? row.plies.size() : 0u)
                 << row.title;
         }
-        EXPECT_EQ(b.refusal(1),
+        EXPECT_EQ(b.refusal(1).sentence,
             "This game's variant is Crazyhouse; the explorer shows normal chess only.");
     }
 
@@ -194,12 +194,51 @@ namespace {
         EXPECT_EQ(titles(b),
             (std::vector<std::string> { "Player - Quorix 0-1 (Atomic)",
                 "Player - Quorix 0-1 (Chess960)", "Player - Quorix 0-1" }));
-        EXPECT_EQ(
-            b.refusal(0), "This game's variant is Atomic; the explorer shows normal chess only.");
+        EXPECT_EQ(b.refusal(0).sentence,
+            "This game's variant is Atomic; the explorer shows normal chess only.");
         EXPECT_FALSE(b.refusal(1).empty());
         EXPECT_TRUE(b.refusal(2).empty());
         file.replay(2, 500);
         EXPECT_EQ(file.game(2)->plies().size(), 4u);
+    }
+
+    // A game of chess whose FEN the explorer cannot play on is refused with the reason, as a game
+    // of another variant is, instead of being shown from the standard start.
+    TEST_F(PgnBrowserTest, GamesWhoseFenCannotBeSetUpAreRefused)
+    {
+        struct Row {
+            const char* name;
+            const char* fen;
+            const char* sentence; // empty: the game is loaded
+        };
+        const Row rows[] = {
+            { "a position of chess", "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", "" },
+            { "ten White queens", "4k3/8/8/3QQQQQ/8/QQQQQ3/8/4K3 w - - 0 1",
+                "This game's FEN cannot be set up: White has more promoted men than pawns "
+                "gone." },
+            { "a pawn on the last rank", "P3k3/8/8/8/8/8/8/4K3 w - - 0 1",
+                "This game's FEN cannot be set up: a pawn stands on the first or last rank." },
+            { "the side not to move in check", "4k3/8/8/8/8/8/8/4RK2 w - - 0 1",
+                "This game's FEN cannot be set up: Black is in check with White to move." },
+            { "check counters", "4k3/8/8/8/8/8/4P3/4K3 w - - 3+3 0 1",
+                "This game's FEN cannot be set up: it is not a FEN of normal chess." },
+            { "a move number past the largest", "4k3/8/8/8/8/8/4P3/4K3 w - - 0 2147483648",
+                "This game's FEN cannot be set up: it is not a FEN of normal chess." },
+        };
+        std::string text;
+        for (const Row& row : rows)
+            text += std::string("[Event \"") + row.name + "\"]\n[SetUp \"1\"]\n[FEN \"" + row.fen
+                + "\"]\n\n1. Kd2 *\n\n";
+        write("Positions.pgn", text);
+        PgnBrowser b = browser();
+        ASSERT_TRUE(b.openRow(0));
+        ASSERT_EQ(b.rowCount(), static_cast<int>(std::size(rows)));
+        for (int i = 0; i < b.rowCount(); ++i) {
+            const Row& row = rows[i];
+            const GameRefusal refusal = b.refusal(i);
+            EXPECT_EQ(refusal.sentence, row.sentence) << row.name;
+            EXPECT_EQ(refusal.title, *row.sentence ? "Unplayable Position" : "") << row.name;
+        }
     }
 
     // The folder's sentence is the list's caption, not a row to open or delete.
@@ -253,7 +292,38 @@ namespace {
         EXPECT_LE(b.rowTitle(0).size(), 200u) << b.rowTitle(0).substr(0, 200);
         EXPECT_TRUE(b.rowTitle(0).ends_with("\u2026")) << b.rowTitle(0);
         EXPECT_EQ(b.rowSpoken(0), cut + ", " + cut + " - Bob, 1-0, " + cut);
-        EXPECT_LE(b.refusal(0).size(), 200u);
+        EXPECT_LE(b.refusal(0).sentence.size(), 200u);
+    }
+
+    // A player's name longer than the title shows is cut with a sign that it was, whatever the
+    // file's encoding; a name that fits shows whole.
+    TEST_F(PgnBrowserTest, ACutNameInTheTitleEndsWithASign)
+    {
+        const struct {
+            const char* name;
+            std::string white;
+            std::string title;
+        } rows[] = {
+            { "a name of 150 characters", std::string(150, 'n'),
+                std::string(20, 'n') + "\u2026 - Bob 1-0" },
+            { "a long name in Latin-1", std::string(30, '\xDC'),
+                [] {
+                    std::string shown;
+                    for (int i = 0; i < 20; ++i)
+                        shown += "\u00DC";
+                    return shown + "\u2026 - Bob 1-0";
+                }() },
+            { "a name of 20 characters", std::string(20, 'n'),
+                std::string(20, 'n') + " - Bob 1-0" },
+        };
+        for (const auto& row : rows) {
+            write("Long.pgn",
+                "[White \"" + row.white + "\"]\n[Black \"Bob\"]\n[Result \"1-0\"]\n\n1. e4 1-0\n");
+            cache.forget(documents.path() / "Long.pgn");
+            PgnBrowser b = browser();
+            ASSERT_TRUE(b.openRow(0)) << row.name;
+            EXPECT_EQ(b.rowTitle(0), row.title) << row.name;
+        }
     }
 
     TEST_F(PgnBrowserTest, DeletingFiles)

@@ -148,8 +148,9 @@ namespace {
             const char* white;
         };
         const Row rows[] = {
-            { "compact", true, "Abcdefghijklmnopqrst - Short 1/2", "Abcdefghijklmnopqrst" },
-            { "not compact", false, "1/2", "Abcdefghijklmnopqrst" },
+            { "compact", true, "Abcdefghijklmnopqrst\u2026 - Short 1/2",
+                "Abcdefghijklmnopqrst\u2026" },
+            { "not compact", false, "1/2", "Abcdefghijklmnopqrst\u2026" },
         };
         for (const Row& row : rows) {
             EXPECT_EQ(file.gameEntry(0, row.compact), row.entry) << row.name;
@@ -172,8 +173,8 @@ namespace {
         };
         PgnFile file;
         file.spliceIntoGames("[White \"" + repeated(24) + "\"]\n1. e4 *");
-        EXPECT_EQ(file.gameEntry(0, true), repeated(20));
-        EXPECT_EQ(file.whiteName(), repeated(20));
+        EXPECT_EQ(file.gameEntry(0, true), repeated(20) + "\u2026");
+        EXPECT_EQ(file.whiteName(), repeated(20) + "\u2026");
     }
 
     TEST_F(PgnFileTest, GameText)
@@ -185,9 +186,9 @@ namespace {
         EXPECT_EQ(file.gameText(1), "");
     }
 
-    // The analysis panel's Move Now writes the line so far in coordinate moves and the engine's
-    // variation in SAN, between "[Event ] " and "[]".
-    TEST_F(PgnFileTest, ReadsTheMoveNowText)
+    // Coordinate moves and SAN in one movetext that starts on its tag's line and ends at an empty
+    // tag.
+    TEST_F(PgnFileTest, ReadsCoordinateMovesBesideSan)
     {
         struct Row {
             const char* name;

@@ -42,6 +42,12 @@ namespace {
                 "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. OO d6 5. d3 Bg4 6. Nc3 Qd7 7. Be3 OOO *",
                 { "e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "f8c5", "e1g1", "d7d6", "d2d3", "c8g4",
                     "b1c3", "d8d7", "c1e3", "e8c8" } },
+            // Zeros are castles, not move numbers: read past, the next move would be taken for
+            // the other side's and a different game shown.
+            { "castling with zeros",
+                "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. 00 d6 5. d3 Bg4 6. Nc3 Qd7 7. Be3 000 *",
+                { "e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "f8c5", "e1g1", "d7d6", "d2d3", "c8g4",
+                    "b1c3", "d8d7", "c1e3", "e8c8" } },
         };
         for (const Row& row : rows) {
             PgnGame game({}, row.movetext);

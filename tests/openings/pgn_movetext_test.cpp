@@ -29,6 +29,7 @@ namespace {
             { "numbering far off", "19. Rd1 Kf8 20. Rd8#", { "Rd1", "Kf8", "Rd8#" } },
             { "numbering backwards", "1. e4 e5 1. Nf3", { "e4", "e5", "Nf3" } },
             { "number without a dot", "1 e4 e5 2 Nf3", { "e4", "e5", "Nf3" } },
+            { "castles with zeros", "9. 00 000 10.000+ 00", { "00", "000", "000+", "00" } },
             { "dot apart from the number", "1 . e4 e5 2 . Nf3", { "e4", "e5", "Nf3" } },
             { "black's dots apart", "5 ... Nf6 6 . e5", { "Nf6", "e5" } },
             { "nested variations", "1. e4 (1. d4 d5 (1... Nf6 {x)} 2. c4)) 1... e5 2. Nf3",

@@ -6,9 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <iterator>
+#include <optional>
 #include <random>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace corvane::platform {
 namespace {
@@ -67,6 +74,7 @@ namespace {
             { "empty", [&] { return emptyDocumentFile(file()); } },
             { "create", [&] { return DocumentFile::open(file(), Access::Create).failure(); } },
             { "copy to", [&] { return copyIntoDocuments(folder_ / "source.pgn", file()); } },
+            { "replace", [&] { return replaceDocumentFile(file(), "text"); } },
         };
         std::ofstream(folder_ / "source.pgn") << "game";
         for (const testing::Hostile kind : testing::kHostileEntries) {
@@ -101,6 +109,85 @@ namespace {
         }
         EXPECT_EQ(appendToDocumentFile(file(), record), "");
         EXPECT_EQ(contents(), before + std::string(30, 'b') + record);
+    }
+
+    // Under a file-size limit (`ulimit -f`, a service's LimitFSIZE=) a write that would pass it
+    // fails as on a full disk: taken back whole and told with the file's name, never the end of
+    // the program by the signal the limit raises. Each write runs in a child process that has the
+    // limit and, as a program started under it has, the signal's default answer.
+    TEST_F(DocumentFileTest, AWritePastAFileSizeLimitIsTakenBackAndTold)
+    {
+        constexpr rlim_t kLimit = 1040;
+        const std::string before(1000, 'a');
+        const std::string record = "[Event \"OpeningTree\"]\n[Site \"iPad\"]\n[Date \"2024\"]\n";
+        const auto source = folder_ / "source" / "big.pgn";
+        std::filesystem::create_directories(source.parent_path());
+        std::ofstream(source, std::ios::binary) << std::string(200000, 'g');
+        struct Row {
+            const char* name;
+            // The file's content before, none when it is missing.
+            std::optional<std::string> before;
+            std::function<std::string()> write;
+            // What the file holds after the write failed.
+            std::optional<std::string> after;
+        };
+        const Row rows[] = {
+            { "append (a game saved, a server game's log, the board saved to PGN)", before,
+                [&] { return appendToDocumentFile(file(), record + record); }, before },
+            { "append to a file kept open", before,
+                [&] {
+                    DocumentFile kept = DocumentFile::open(file(), Access::Append);
+                    kept.write(std::string(30, 'b'));
+                    kept.write(record);
+                    return kept.failure();
+                },
+                before + std::string(30, 'b') },
+            { "copy (an import)", std::nullopt, [&] { return copyIntoDocuments(source, file()); },
+                std::nullopt },
+            { "replace (the settings)", before,
+                [&] { return replaceDocumentFile(file(), std::string(2000, 'r')); }, before },
+        };
+        for (const Row& row : rows) {
+            std::filesystem::remove(file());
+            if (row.before)
+                std::ofstream(file(), std::ios::binary) << *row.before;
+            EXPECT_EXIT(
+                {
+                    std::signal(SIGXFSZ, SIG_DFL);
+                    rlimit limit {};
+                    ::getrlimit(RLIMIT_FSIZE, &limit);
+                    limit.rlim_cur = kLimit;
+                    ::setrlimit(RLIMIT_FSIZE, &limit);
+                    std::cerr << row.write() << std::flush;
+                    std::exit(0);
+                },
+                ::testing::ExitedWithCode(0), "games.pgn: it would pass the file-size limit")
+                << row.name;
+            EXPECT_EQ(std::filesystem::exists(file()), row.after.has_value()) << row.name;
+            if (row.after) {
+                EXPECT_EQ(contents(), *row.after) << row.name;
+            }
+            for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+                const std::string name = entry.path().filename().string();
+                EXPECT_TRUE(name == "source" || name == "games.pgn") << row.name << ": " << name;
+            }
+        }
+    }
+
+    // A new content replaces the file whole, with the old one's permissions, through nothing but
+    // the file's own entry.
+    TEST_F(DocumentFileTest, AReplacedFileKeepsItsPermissions)
+    {
+        std::ofstream(file(), std::ios::binary) << "old content, longer than the new";
+        ASSERT_EQ(::chmod(file().c_str(), 0600), 0);
+        EXPECT_EQ(replaceDocumentFile(file(), "new"), "");
+        EXPECT_EQ(contents(), "new");
+        struct stat status { };
+        ASSERT_EQ(::lstat(file().c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0600u);
+        EXPECT_EQ(status.st_nlink, 1u);
+        EXPECT_EQ(replaceDocumentFile(folder_ / "new.ini", ""), "");
+        EXPECT_EQ(std::filesystem::file_size(folder_ / "new.ini"), 0u);
     }
 
     // A copy cut short, by a full disk or an interruption, never stands under the target's name,

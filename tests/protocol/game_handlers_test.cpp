@@ -65,7 +65,7 @@ namespace {
         }
     }
 
-    TEST(GameHandlers, MoveDatagramsSetTheLastSquaresAndKeepTheMove)
+    TEST(GameHandlers, MoveDatagramsSetTheLastMoveAndKeepIt)
     {
         struct Row {
             const char* move;
@@ -76,6 +76,7 @@ namespace {
         const Row rows[] {
             { "e2e4", 52, 36, { "e2e4" } },
             { "N@f3", chess::kNoSquare, 45, { "N@f3" } },
+            { "P@e4", chess::kNoSquare, 36, { "P@e4" } },
             { "e7e8=N", 12, 4, { "e7e8=N" } },
             { "g7g8=Qx", 14, 6, { "g7g8=Q" } },
             { "e7e8n", 12, 4, { "e7e8" } },
@@ -87,8 +88,10 @@ namespace {
             session.parser.feed(dg(std::string("24 7 ") + row.move));
             const auto game = session.parser.games().registeredGame("7");
             ASSERT_TRUE(game) << row.move;
-            EXPECT_EQ(game->lastFrom(), row.lastFrom) << row.move;
-            EXPECT_EQ(game->lastTo(), row.lastTo) << row.move;
+            EXPECT_EQ(game->lastMove() ? game->lastMove()->from : chess::kNoSquare, row.lastFrom)
+                << row.move;
+            EXPECT_EQ(game->lastMove() ? game->lastMove()->to : chess::kNoSquare, row.lastTo)
+                << row.move;
             std::vector<std::string> moves;
             for (const rules::Move& move : game->moveList())
                 moves.push_back(rules::coordinateText(move));

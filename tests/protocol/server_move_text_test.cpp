@@ -31,6 +31,8 @@ namespace {
         const Row rows[] {
             { "a board move", "e2e4", rules::boardMove(at("e2"), at("e4")) },
             { "a drop", "N@f3", drop(at("f3"), piece::whiteKnight) },
+            { "a pawn drop", "P@e4", drop(at("e4"), piece::whitePawn) },
+            { "a queen drop", "Q@h5", drop(at("h5"), piece::whiteQueen) },
             { "a drop of an unknown man", "X@f3", drop(at("f3"), 0) },
             { "a promotion", "e7e8=N", rules::boardMove(at("e7"), at("e8"), piece::whiteKnight) },
             { "a giveaway king", "a2a1=K", rules::boardMove(at("a2"), at("a1"), piece::whiteKing) },
@@ -44,41 +46,6 @@ namespace {
         };
         for (const Row& row : rows)
             EXPECT_EQ(datagramMove(row.move), row.read) << row.name;
-    }
-
-    TEST(ServerMoveText, VerboseLastMove)
-    {
-        rules::Move whiteShort = rules::boardMove(at("e1"), at("g1"));
-        whiteShort.castle = rules::Castle::kingSide;
-        rules::Move blackLong = rules::boardMove(at("e8"), at("c8"));
-        blackLong.castle = rules::Castle::queenSide;
-        rules::Move drop;
-        drop.to = static_cast<int8_t>(at("e4"));
-        drop.dropped = piece::whitePawn;
-        struct Row {
-            const char* text;
-            bool whiteMoved;
-            std::optional<rules::Move> move;
-        };
-        const Row rows[] {
-            { "P/e2-e4", true, rules::boardMove(at("e2"), at("e4")) },
-            { "N/g8-f6", false, rules::boardMove(at("g8"), at("f6")) },
-            { "P/e7-e8=Q", true, rules::boardMove(at("e7"), at("e8"), piece::whiteQueen) },
-            { "P/@@-e4", false, drop },
-            { "o-o", true, whiteShort },
-            { "o-o-o", false, blackLong },
-            { "none", true, std::nullopt },
-            { "", true, std::nullopt },
-            { "P/e2e4", true, std::nullopt },
-            { "X/e2-e4", true, std::nullopt },
-            { "P/e2-e9", true, std::nullopt },
-            { "P/i2-e4", true, std::nullopt },
-            { "P/e7-e8Q", true, std::nullopt },
-            { "P/e7-e8=P", true, std::nullopt },
-            { "P/@@-e4=Q", true, std::nullopt },
-        };
-        for (const Row& row : rows)
-            EXPECT_EQ(verboseMove(row.text, row.whiteMoved), row.move) << row.text;
     }
 
 } // namespace

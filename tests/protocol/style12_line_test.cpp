@@ -93,8 +93,6 @@ namespace {
         EXPECT_EQ(game.whiteClock(), "1:59");
         EXPECT_EQ(game.blackClock(), "2:02");
         EXPECT_EQ(game.lastMoveText(), "1.e4");
-        EXPECT_EQ(game.lastMove(), rules::boardMove(at("e2"), at("e4")));
-        EXPECT_EQ(game.engineLastMove(), "none");
         EXPECT_FALSE(game.shownFlipped());
         EXPECT_EQ(announcements.spoken, std::vector<std::string> { "1.e4" });
     }
@@ -130,37 +128,25 @@ namespace {
             const char* name;
             std::string fields;
             std::string lastMoveText;
-            std::optional<rules::Move> lastMove;
             std::size_t announcements;
         };
-        rules::Move castle = rules::boardMove(at("e8"), at("c8"));
-        castle.castle = rules::Castle::queenSide;
-        rules::Move drop;
-        drop.to = static_cast<int8_t>(at("f3"));
-        drop.dropped = whiteKnight;
         const Row rows[] {
             { "after White's move",
-                "B -1 1 1 1 1 0 7 a b 0 2 12 39 39 10 10 12 N/g1-f3 (0:01) Nf3 0", "12.Nf3",
-                rules::boardMove(at("g1"), at("f3")), 1 },
+                "B -1 1 1 1 1 0 7 a b 0 2 12 39 39 10 10 12 N/g1-f3 (0:01) Nf3 0", "12.Nf3", 1 },
             { "after Black's move",
-                "W -1 1 1 1 1 0 7 a b 0 2 12 39 39 10 10 12 P/e7-e5 (0:01) e5 0", "11..e5",
-                rules::boardMove(at("e7"), at("e5")), 1 },
+                "W -1 1 1 1 1 0 7 a b 0 2 12 39 39 10 10 12 P/e7-e5 (0:01) e5 0", "11..e5", 1 },
             { "before the first move",
-                "W -1 1 1 1 1 0 7 a b 0 2 12 39 39 10 10 1 none (0:00) none 0", "none",
-                std::nullopt, 0 },
+                "W -1 1 1 1 1 0 7 a b 0 2 12 39 39 10 10 1 none (0:00) none 0", "none", 0 },
             { "non-numeric move number",
-                "B -1 1 1 1 1 0 7 a b 0 2 12 39 39 10 10 ab P/e2-e4 (0:01) e4 0", "0.e4",
-                rules::boardMove(at("e2"), at("e4")), 1 },
+                "B -1 1 1 1 1 0 7 a b 0 2 12 39 39 10 10 ab P/e2-e4 (0:01) e4 0", "0.e4", 1 },
             { "Black castles long",
-                "W -1 1 1 0 0 0 7 a b 0 2 12 39 39 10 10 9 o-o-o (0:01) O-O-O 0", "8..O-O-O",
-                castle, 1 },
+                "W -1 1 1 0 0 0 7 a b 0 2 12 39 39 10 10 9 o-o-o (0:01) O-O-O 0", "8..O-O-O", 1 },
             { "a drop", "B -1 1 1 1 1 0 7 a b 0 2 12 39 39 10 10 9 N/@@-f3 (0:01) N@f3 0", "9.N@f3",
-                drop, 1 },
+                1 },
             { "a promotion", "W -1 1 1 1 1 0 7 a b 0 2 12 39 39 10 10 9 P/b2-a1=N (0:01) bxa1=N 0",
-                "8..bxa1=N", rules::boardMove(at("b2"), at("a1"), whiteKnight), 1 },
+                "8..bxa1=N", 1 },
             { "a verbose move of another shape",
-                "B -1 1 1 1 1 0 7 a b 0 2 12 39 39 10 10 9 P/e2e4 (0:01) e4 0", "9.e4",
-                std::nullopt, 1 },
+                "B -1 1 1 1 1 0 7 a b 0 2 12 39 39 10 10 9 P/e2e4 (0:01) e4 0", "9.e4", 1 },
         };
         for (const Row& row : rows) {
             session::GameState game;
@@ -168,8 +154,6 @@ namespace {
             game.setListener(&announcements);
             setStyle12Board(game, lineWith(row.fields), false);
             EXPECT_EQ(game.lastMoveText(), row.lastMoveText) << row.name;
-            EXPECT_EQ(game.lastMove(), row.lastMove) << row.name;
-            EXPECT_EQ(game.engineLastMove(), "none") << row.name;
             EXPECT_EQ(announcements.spoken.size(), row.announcements) << row.name;
         }
     }

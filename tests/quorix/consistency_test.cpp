@@ -30,6 +30,13 @@ namespace {
             "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R[NPbp] w KQkq - 0 1", 3 },
         { "crazyhouse_promoted_captures", Variant::crazyhouse,
             "n1n5/PPPk4/8/8/8/8/4Kppp/5N1N[Qq] b - - 0 1", 3 },
+        // A promoted rook that castles stays promoted: its mark moves with it.
+        { "crazyhouse_promoted_rook_short_castle", Variant::crazyhouse,
+            "4k3/8/8/8/8/8/8/4K2R~ w K - 0 1", 2 },
+        { "crazyhouse_promoted_rook_long_castle", Variant::crazyhouse,
+            "4k3/8/8/8/8/8/8/R~3K3 w Q - 0 1", 2 },
+        { "crazyhouse_promoted_rook_black_castles", Variant::crazyhouse,
+            "r3k2r~/8/8/8/8/8/8/4K3 b kq - 0 1", 2 },
         { "chess960_castles", Variant::chess960,
             "bqnb1rkr/pp3ppp/3ppn2/2p5/5P2/P2P4/NPP1P1PP/BQ1BNRKR w HFhf - 2 9", 3 },
         { "chess960_king_on_rook_target", Variant::chess960,

@@ -1,5 +1,6 @@
 // The book text format, the tree, and the lookup with its random choice.
 #include "quorix/book_move.h"
+#include "quorix/support/search_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -85,10 +86,10 @@ namespace {
         const EngineBooks books = withChessBook("e2e4e7e5g1f3\n");
         auto asWhite = lookUp(books, Variant::chess, true, { ply("e2", "e4"), ply("e7", "e5") }, 1);
         ASSERT_TRUE(asWhite);
-        EXPECT_EQ(coordinateText(*asWhite, true), "g1f3");
+        EXPECT_EQ(testing::realText(*asWhite, true), "g1f3");
         auto asBlack = lookUp(books, Variant::chess, false, { ply("e2", "e4") }, 1);
         ASSERT_TRUE(asBlack);
-        EXPECT_EQ(coordinateText(*asBlack, false), "e7e5");
+        EXPECT_EQ(testing::realText(*asBlack, false), "e7e5");
         EXPECT_FALSE(lookUp(books, Variant::chess, false, { ply("d2", "d4") }, 1))
             << "a game that left the book";
     }
@@ -101,7 +102,7 @@ namespace {
         for (int seed = 1; seed <= draws; ++seed) {
             auto move = lookUp(books, Variant::chess, true, {}, seed);
             ASSERT_TRUE(move);
-            ++counts[coordinateText(*move, true)];
+            ++counts[testing::realText(*move, true)];
         }
         ASSERT_EQ(counts.size(), 3u);
         int e4 = counts["e2e4"], d4 = counts["d2d4"], c4 = counts["c2c4"];

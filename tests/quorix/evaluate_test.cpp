@@ -103,8 +103,8 @@ namespace {
     {
         // Bare kings next to each other plus one engine pawn: without the correction the pawn's
         // value would stand; the kings touching take 100 off it.
-        const Position touching = loaded("8/8/8/8/8/3k4/3K3P/8 w - - 0 1");
-        const Position apart = loaded("8/8/3k4/8/8/8/3K3P/8 w - - 0 1");
+        const Position touching = loaded("8/8/8/8/8/3k4/3K3P/8 w - - 0 1", Variant::atomic);
+        const Position apart = loaded("8/8/3k4/8/8/8/3K3P/8 w - - 0 1", Variant::atomic);
         int a = evaluateAtomic(apart, kLateEndgame, 0),
             t = evaluateAtomic(touching, kLateEndgame, 0);
         EXPECT_GT(a, 100);

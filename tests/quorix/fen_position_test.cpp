@@ -49,6 +49,12 @@ namespace {
             { "a Black pawn on its last row", Variant::chess, "4k3/8/8/8/8/8/8/p3K3 b - - 0 1",
                 false },
             { "and on its first", Variant::chess, "4k2p/8/8/8/8/8/8/4K3 b - - 0 1", false },
+            // The engine would take the king.
+            { "the side not to move in check", Variant::chess, "4k3/8/8/8/8/8/8/4R1K1 w - - 0 1",
+                false },
+            { "kings side by side in chess", Variant::chess, "8/8/8/3k4/3K4/8/8/8 w - - 0 1",
+                false },
+            { "and in atomic", Variant::atomic, "8/8/8/3k4/3K4/8/8/8 w - - 0 1", true },
             { "a side x", Variant::chess, "4k3/8/8/8/8/8/8/4K3 x - - 0 1", false },
             { "a side W", Variant::chess, "4k3/8/8/8/8/8/8/4K3 W - - 0 1", false },
             { "a side as a word", Variant::chess, "4k3/8/8/8/8/8/8/4K3 white - - 0 1", false },
@@ -85,7 +91,7 @@ namespace {
     TEST(ParseFen, PromotedCrazyhousePiecesAreListedWithThePawns)
     {
         // Black to move: the board is not turned, display index 0 is a8.
-        auto position = parseFen("4k3/1P6/8/8/8/8/6n~1/Q~3K3[Pp] b - - 0 1", Variant::crazyhouse);
+        auto position = parseFen("4k3/1P6/8/8/8/8/6n~1/Q~6K[Pp] b - - 0 1", Variant::crazyhouse);
         ASSERT_TRUE(position);
         const GameArrays& arrays = position->arrays;
         EXPECT_EQ(arrays.board[56], 5) << "the queen on a1";

@@ -80,7 +80,8 @@ namespace {
     TEST(IsKingAttacked, KingsNeverAttackAndOffBoardIsSafe)
     {
         Position pos;
-        ASSERT_TRUE(loadFenPosition(pos, "8/8/8/3k4/3K4/8/8/8 w - - 0 1"));
+        // Kings may touch in atomic only.
+        ASSERT_TRUE(loadFenPosition(pos, "8/8/8/3k4/3K4/8/8/8 w - - 0 1", Variant::atomic));
         int king = pos.findPiece(6);
         EXPECT_EQ(pos.isKingAttacked(king), 0);
         EXPECT_EQ(pos.isKingAttacked(0), 0);

@@ -150,7 +150,8 @@ namespace {
             EXPECT_EQ(iterations, 0) << row.name;
             EXPECT_EQ(played.nodes, 0) << row.name;
             EXPECT_EQ(played.outcome, EngineOutcome::move) << row.name;
-            EXPECT_EQ(coordinateText(played.move, engine->engineIsWhite()), row.move) << row.name;
+            EXPECT_EQ(testing::realText(played.move, engine->engineIsWhite()), row.move)
+                << row.name;
             const SearchResult analysed = engine->search(SearchLimits::toDepth(2));
             EXPECT_GT(analysed.nodes, 0) << row.name;
             EXPECT_EQ(analysed.move, played.move) << row.name;
@@ -233,7 +234,7 @@ namespace {
         EXPECT_FALSE(engine->setPosition("not a position"));
         EXPECT_FALSE(engine->setPosition("8/8/8 w - - 0 1"));
         const SearchResult result = engine->search(SearchLimits::toDepth(2));
-        EXPECT_EQ(coordinateText(result.move, engine->engineIsWhite()), "a1a8");
+        EXPECT_EQ(testing::realText(result.move, engine->engineIsWhite()), "a1a8");
     }
 
     TEST(QuorixEngine, BookMovesComeFromTheBooksItWasGiven)
@@ -243,7 +244,7 @@ namespace {
         ASSERT_TRUE(engine.setPosition(kStart));
         auto move = engine.bookMove({});
         ASSERT_TRUE(move);
-        const std::string text = coordinateText(*move, true);
+        const std::string text = testing::realText(*move, true);
         EXPECT_TRUE(text == "e2e4" || text == "d2d4" || text == "c2c4") << text;
 
         QuorixEngine withoutBooks;

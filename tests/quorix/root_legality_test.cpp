@@ -3,12 +3,11 @@
 // with them), and random games of every variant checked against the legal moves of each position.
 // In the offline game's atomic, which has no check, the engine answers by that rule.
 #include "quorix/engine_random.h"
-#include "quorix/fen_position.h"
-#include "quorix/perft.h"
 #include "quorix/quorix_engine.h"
 #include "quorix/rules_adapter.h"
 #include "quorix/search.h"
 #include "quorix/support/search_setup.h"
+#include "rules/attacks.h"
 #include "rules/make_move.h"
 #include "rules/move_generation.h"
 #include "rules/move_text.h"
@@ -24,30 +23,18 @@
 namespace corvane::quorix {
 namespace {
 
-    // The move as perft's legal-move list writes it.
-    std::string legalText(const EngineMove& move, Variant variant)
+    // A random legal move of the position, a check half the time the side has one.
+    rules::Move randomReply(
+        const rules::Position& position, const rules::MoveList& replies, EngineRandom& random)
     {
-        std::string text = displayText(move);
-        const bool giveawayFamily = variant == Variant::giveaway || variant == Variant::losers;
-        if (giveawayFamily && move.promotion)
-            text += promotionSuffix(move.promotion);
-        return text;
-    }
-
-    bool isLegal(const std::vector<LegalMove>& legal, const std::string& text)
-    {
-        return std::any_of(legal.begin(), legal.end(),
-            [&text](const LegalMove& move) { return move.text == text; });
-    }
-
-    const LegalMove& randomReply(const std::vector<LegalMove>& replies, EngineRandom& random)
-    {
-        std::vector<const LegalMove*> checks;
-        for (const LegalMove& move : replies)
-            if (move.after.isKingAttacked(move.after.findPiece(6)))
-                checks.push_back(&move);
+        std::vector<rules::Move> checks;
+        for (const rules::Move& move : replies) {
+            const rules::Position after = rules::playedOn(position, move);
+            if (rules::isInCheck(after.board, after.whiteToMove, after.variant))
+                checks.push_back(move);
+        }
         if (!checks.empty() && random.below(2) == 0)
-            return *checks[random.below(static_cast<int>(checks.size()))];
+            return checks[random.below(static_cast<int>(checks.size()))];
         return replies[random.below(static_cast<int>(replies.size()))];
     }
 
@@ -67,10 +54,9 @@ namespace {
     TEST(RootLegality, EveryLevelPlaysALegalMoveWhenEveryLegalMoveLoses)
     {
         for (const LosingRow& row : kLosing) {
-            Position pos;
-            ASSERT_TRUE(loadFenPosition(pos, row.fen, Variant::threeCheck));
-            const std::vector<LegalMove> legal = legalMoves(pos, Variant::threeCheck, true);
-            ASSERT_FALSE(legal.empty());
+            const auto position = rules::readFen(row.fen, chess::Variant::ThreeChecks);
+            ASSERT_TRUE(position) << row.name;
+            ASSERT_FALSE(rules::legalMoves(*position).empty());
             // The untimed levels 1 to 4 (one to four plies) and a timed game: the legality test is
             // the same at every depth, the deeper levels only take longer.
             for (int level : { 1, 2, 3, 4, 8 }) {
@@ -79,9 +65,9 @@ namespace {
                 engine->setLevel(LevelRequest { level, 7, 8, 40 });
                 const SearchResult result = engine->search();
                 ASSERT_EQ(result.outcome, EngineOutcome::move) << row.name << " level " << level;
-                const std::string text = coordinateText(result.move, engine->engineIsWhite());
+                const std::string text = testing::realText(result.move, engine->engineIsWhite());
                 EXPECT_NE(text, row.illegal) << row.name << " level " << level;
-                EXPECT_TRUE(isLegal(legal, legalText(result.move, Variant::threeCheck)))
+                EXPECT_TRUE(ruleMoveOf(result.move, *position))
                     << row.name << " level " << level << ": " << text;
             }
         }
@@ -112,11 +98,12 @@ namespace {
     }
 
     // Random games from the start: at every engine turn the search, at a small depth, and a search
-    // stopped at its first node (which plays the first root move) must choose one of the
-    // position's legal moves. Then both sides play random legal moves, the opponent a check half
-    // the time it has one, so that the engine often has to answer a check.
+    // stopped at its first node (which plays the first root move) must choose a legal move of the
+    // position, as the rules adapter reads it back. Then both sides play random legal moves, the
+    // opponent a check half the time it has one, so that the engine often has to answer a check.
     TEST(RootLegality, EngineMovesAreLegalInRandomGamesOfEveryVariant)
     {
+        using chess::Variant;
         struct Row {
             const char* name;
             Variant variant;
@@ -124,19 +111,19 @@ namespace {
             int deepest; // plies; crazyhouse drops and forced captures make deeper searches slow
         };
         const Row rows[] = {
-            { "chess", Variant::chess, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+            { "chess", Variant::Chess, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
                 2 },
-            { "chess960", Variant::chess960,
+            { "chess960", Variant::Chess960,
                 "nrkbbqrn/pppppppp/8/8/8/8/PPPPPPPP/NRKBBQRN w GBgb - 0 1", 2 },
-            { "crazyhouse", Variant::crazyhouse,
+            { "crazyhouse", Variant::Crazyhouse,
                 "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR[] w KQkq - 0 1", 1 },
-            { "atomic", Variant::atomic, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+            { "atomic", Variant::Atomic, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
                 2 },
-            { "three_check", Variant::threeCheck,
+            { "three_check", Variant::ThreeChecks,
                 "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 2 },
-            { "losers", Variant::losers, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+            { "losers", Variant::Losers, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
                 2 },
-            { "giveaway", Variant::giveaway,
+            { "giveaway", Variant::Giveaway,
                 "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1", 1 },
         };
         constexpr int kGames = 2;
@@ -150,12 +137,15 @@ namespace {
         random.seed(20240611);
         for (const Row& row : rows) {
             for (int game = 0; game < kGames; ++game) {
-                Position pos;
-                ASSERT_TRUE(loadFenPosition(pos, row.fen));
+                auto start = rules::readFen(row.fen, row.variant);
+                ASSERT_TRUE(start) << row.name;
+                rules::Position position = *start;
                 for (int turn = 0; turn < kTurns; ++turn) {
-                    const std::vector<LegalMove> legal = legalMoves(pos, row.variant, true);
+                    const rules::MoveList legal = rules::legalMoves(position);
+                    Position pos;
+                    pos.setUp(gamePositionOf(position));
                     for (Search* s : { &search, &stopped }) {
-                        const SearchResult result = s->run(pos, row.variant,
+                        const SearchResult result = s->run(pos, engineVariant(row.variant),
                             SearchLimits::toDepth(1 + turn % row.deepest), GameHistory {},
                             1000 + turn, {});
                         if (legal.empty()) {
@@ -165,22 +155,21 @@ namespace {
                         }
                         ASSERT_EQ(result.outcome, EngineOutcome::move)
                             << row.name << " game " << game << " turn " << turn;
-                        EXPECT_TRUE(isLegal(legal, legalText(result.move, row.variant)))
+                        EXPECT_TRUE(ruleMoveOf(result.move, position))
                             << row.name << " game " << game << " turn " << turn << ": "
-                            << legalText(result.move, row.variant);
+                            << testing::realText(result.move, position.whiteToMove) << " in "
+                            << rules::fenText(position);
                     }
                     if (legal.empty())
                         break;
-                    const LegalMove& mine = legal[random.below(static_cast<int>(legal.size()))];
-                    pos = mine.after;
-                    if (mine.gameOver)
+                    rules::play(position, legal[random.below(static_cast<int>(legal.size()))]);
+                    if (rules::variantGameOver(position))
                         break;
-                    const std::vector<LegalMove> replies = legalMoves(pos, row.variant, false);
+                    const rules::MoveList replies = rules::legalMoves(position);
                     if (replies.empty())
                         break;
-                    const LegalMove& reply = randomReply(replies, random);
-                    pos = reply.after;
-                    if (reply.gameOver)
+                    rules::play(position, randomReply(position, replies, random));
+                    if (rules::variantGameOver(position))
                         break;
                 }
             }
@@ -188,15 +177,17 @@ namespace {
     }
 
     // The engine's answer for the core position, searched by the offline game's atomic rules
-    // (or by the standard ones), as coordinate text; empty for no move.
+    // (or by the standard ones), as the legal move's coordinate text; empty for no move.
     std::string atomicAnswer(const rules::Position& position, bool withoutCheck, int depth)
     {
         auto engine = testing::engineFor(Variant::atomic, gamePositionOf(position));
         engine->setVariant(Variant::atomic, { .atomicWithoutCheck = withoutCheck });
         const SearchResult result = engine->search(SearchLimits::toDepth(depth));
-        return result.outcome == EngineOutcome::move
-            ? coordinateText(result.move, engine->engineIsWhite())
-            : std::string();
+        if (result.outcome != EngineOutcome::move)
+            return std::string();
+        const auto move = ruleMoveOf(result.move, position, { .atomicWithoutCheck = withoutCheck });
+        return move ? rules::coordinateText(position, *move)
+                    : "not legal: " + testing::realText(result.move, engine->engineIsWhite());
     }
 
     std::set<std::string> coreTexts(const rules::Position& position, const rules::MoveList& legal)

@@ -2,6 +2,7 @@
 
 #include "chess/board.h"
 #include "quorix/perft.h"
+#include "quorix/quorix_engine.h"
 #include "rules/attacks.h"
 #include "rules/make_move.h"
 #include "rules/move_generation.h"
@@ -243,6 +244,47 @@ namespace {
                 ASSERT_TRUE(expected) << row.name;
             }
             EXPECT_EQ(ruleMoveOf(row.move, *position, row.options), expected) << row.name;
+        }
+    }
+
+    // The game's records tell the engine which positions it has left to its opponent before: a
+    // king a queen down, walked out and back by both sides, takes the draw by walking out again.
+    // Each record must name the side to move rightly, for an engine of either colour.
+    TEST(RulesAdapter, HistoryRecordsLetTheEngineRepeat)
+    {
+        struct Row {
+            const char* name;
+            const char* fen;
+            std::vector<const char*> plies;
+            const char* repeating;
+        };
+        const Row rows[] = {
+            { "White engine", "k3q3/8/8/8/8/8/8/K7 w - - 0 1", { "a1b1", "a8b8", "b1a1", "b8a8" },
+                "a1b1" },
+            { "Black engine", "k7/8/8/8/8/8/8/4Q2K b - - 0 1", { "a8b8", "h1g1", "b8a8", "g1h1" },
+                "a8b8" },
+        };
+        for (const Row& row : rows) {
+            rules::Position position = *rules::readFen(row.fen);
+            const bool engineIsWhite = position.whiteToMove;
+            GameHistory history;
+            for (const char* ply : row.plies) {
+                const auto move = rules::moveFromCoordinates(position, ply);
+                ASSERT_TRUE(move) << row.name << " " << ply;
+                rules::play(position, *move);
+                history.add(historyRecordOf(position, engineIsWhite));
+            }
+            QuorixEngine engine;
+            engine.setSeed(1000);
+            engine.setHashSize(1);
+            engine.setPosition(gamePositionOf(position));
+            engine.setHistory(history);
+            const SearchResult result = engine.search(SearchLimits::toDepth(3));
+            ASSERT_EQ(result.outcome, EngineOutcome::move) << row.name;
+            EXPECT_EQ(result.score, 0) << row.name;
+            const auto answer = ruleMoveOf(result.move, position);
+            ASSERT_TRUE(answer) << row.name;
+            EXPECT_EQ(rules::coordinateText(position, *answer), row.repeating) << row.name;
         }
     }
 

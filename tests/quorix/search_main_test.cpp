@@ -1,8 +1,10 @@
 // The main search end to end: mates found with their distance scores, stalemate as a draw, the
 // abort during iteration 1, "no move", resignation, and a search without a table.
 #include "quorix/fen_position.h"
+#include "quorix/rules_adapter.h"
 #include "quorix/search.h"
 #include "quorix/support/search_setup.h"
+#include "rules/position_fen.h"
 
 #include <gtest/gtest.h>
 
@@ -17,20 +19,20 @@ namespace {
         const char* fen;
         int depthLimit;
         int score;
-        const char* move; // display text: the engine playing White sees the board turned
+        const char* move; // in real squares
     };
 
     const MateRow kMates[] = {
-        // Ra8#: a1 is display h8 on the turned board, a8 is h1.
+        // Ra8#.
         { "mate_in_one_white", Variant::chess, "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", 3, 14999,
-            "h8h1" },
+            "a1a8" },
         { "mate_in_one_black", Variant::chess, "r5k1/8/8/8/8/8/5PPP/6K1 b - - 0 1", 3, 14999,
             "a8a1" },
         { "mate_in_two", Variant::chess, "k7/8/2K5/8/8/8/8/7R w - - 0 1", 5, 14998, nullptr },
         { "mate_in_one_crazyhouse_drop", Variant::crazyhouse, "6rk/6pp/8/8/8/8/8/K7[N] w - - 0 1",
-            3, 14999, "N@c2" },
+            3, 14999, "N@f7" },
         { "mate_in_one_chess960", Variant::chess960, "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", 3, 14999,
-            "h8h1" },
+            "a1a8" },
     };
 
     class Mates : public ::testing::TestWithParam<MateRow> { };
@@ -67,7 +69,7 @@ namespace {
         for (Variant variant : { Variant::chess, Variant::threeCheck }) {
             auto run = prepareSearch(variant, "k7/8/1K6/8/8/B7/7P/8 w - - 0 1", 3).run();
             EXPECT_EQ(run.result.outcome, EngineOutcome::move);
-            EXPECT_NE(coordinateText(run.result.move, true), "a3d6");
+            EXPECT_NE(run.text, "a3d6");
             EXPECT_GT(run.result.score, 100);
             EXPECT_LT(run.result.score, 1000);
         }
@@ -95,7 +97,10 @@ namespace {
         const SearchResult result = search.run(root, Variant::chess, limits, GameHistory {}, 1000,
             [&iterations](const SearchProgress&) { ++iterations; });
         EXPECT_EQ(result.outcome, EngineOutcome::move);
-        EXPECT_EQ(displayText(result.move).size(), 4u);
+        EXPECT_TRUE(ruleMoveOf(result.move,
+            *rules::readFen(
+                "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1")))
+            << "a legal move";
         EXPECT_LE(iterations, 1) << "no second iteration after the abort";
         EXPECT_LE(result.last.depth, 1);
     }
@@ -149,7 +154,7 @@ namespace {
         position.blackChecks = 3;
         auto run = prepareSearch(Variant::threeCheck, position, 2).run();
         EXPECT_EQ(run.result.outcome, EngineOutcome::resign);
-        EXPECT_EQ(run.text, "b8b8");
+        EXPECT_EQ(run.result.move, kResignMove);
     }
 
     TEST(SearchMain, ThirdCheckAtTheRootWinsWithoutASearch)
@@ -163,8 +168,7 @@ namespace {
     {
         auto run = prepareSearch(Variant::chess, "8/P6k/8/8/8/8/8/K7 w - - 0 1", 3).run();
         EXPECT_EQ(run.result.move.promotion, 5);
-        EXPECT_EQ(run.text, "h2h1");
-        EXPECT_EQ(coordinateText(run.result.move, true), "a7a8=Q");
+        EXPECT_EQ(run.text, "a7a8=Q");
     }
 
 } // namespace

@@ -13,19 +13,19 @@ namespace {
         Variant variant;
         const char* fen;
         int depthLimit;
-        const char* move; // display text (the engine playing White sees the board turned)
+        const char* move; // in real squares
     };
 
     const VariantRow kRows[] = {
-        // Giveaway: the only capture must be played (e3 pawn takes d4 is display e6d5 turned).
+        // Giveaway: the only capture must be played, the e3 pawn taking on d4.
         { "giveaway_compulsory_capture", Variant::giveaway, "4k3/8/8/8/3p4/4P3/8/4K3 w - - 0 1", 3,
-            "d6e5" },
+            "e3d4" },
         // Losers: the capture that is legal is compulsory.
         { "losers_compulsory_capture", Variant::losers, "4k3/8/8/8/3p4/4P3/8/4K3 w - - 0 1", 3,
-            "d6e5" },
-        // Atomic: Qxf7 explodes the black king next to f7 (engine White sees f7 at c2, f3 at c6).
+            "e3d4" },
+        // Atomic: Qxf7 explodes the black king next to f7.
         { "atomic_explodes_the_king", Variant::atomic,
-            "rnbqkbnr/pppppppp/8/8/8/5Q2/PPPPPPPP/RNB1KBNR w KQkq - 0 1", 3, "c6c2" },
+            "rnbqkbnr/pppppppp/8/8/8/5Q2/PPPPPPPP/RNB1KBNR w KQkq - 0 1", 3, "f3f7" },
     };
 
     class VariantSearches : public ::testing::TestWithParam<VariantRow> { };
@@ -50,6 +50,36 @@ namespace {
             Variant::atomic, "rnbqkbnr/pppppppp/8/8/8/5Q2/PPPPPPPP/RNB1KBNR w KQkq - 0 1", 3)
                        .run();
         EXPECT_EQ(run.result.score, 7499);
+    }
+
+    // Atomic without check (the offline game's): a capture that explodes both kings wins for
+    // the side that makes it, at the root and in the reply, in the full search and in the
+    // capture search.
+    TEST(SearchAtomic, WithoutCheckExplodingBothKingsWins)
+    {
+        struct Row {
+            const char* name;
+            const char* fen;
+            int depthLimit;
+            int score; // the engine's: a win at the root, or a loss to the reply
+        };
+        // The rook or the king takes the knight on e2, beside both kings.
+        const char* const takeOnE2 = "4R3/8/8/8/8/8/4n3/3K1k2 w - - 0 1";
+        // Kg1 is taken by the king; after Kh2 both kings stand beside g2, where the rook or
+        // the king takes.
+        const char* const takeOnG2 = "8/8/8/8/8/6r1/5kP1/7K w - - 0 1";
+        const Row rows[] = {
+            { "a win at the root", takeOnE2, 2, 7499 },
+            { "a win at the root, deeper", takeOnE2, 4, 7499 },
+            { "the reply wins in the capture search", takeOnG2, 2, -7500 },
+            { "the reply wins in the full search", takeOnG2, 3, -7500 },
+        };
+        for (const Row& row : rows) {
+            auto prepared = prepareSearch(Variant::atomic, row.fen, row.depthLimit);
+            prepared.engine->setVariant(Variant::atomic, { .atomicWithoutCheck = true });
+            const auto run = prepared.run();
+            EXPECT_EQ(run.result.score, row.score) << row.name;
+        }
     }
 
     TEST(SearchGiveaway, SideWithoutMovesWins)

@@ -5,6 +5,7 @@
 // from FEN texts, with full hands, promoted pieces and captures that promote.
 #include "quorix/fen_position.h"
 #include "quorix/perft.h"
+#include "quorix/rules_adapter.h"
 #include "quorix/support/search_setup.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ namespace {
         auto engine = engineFor(variant, position);
         const SearchResult result = engine->search(SearchLimits::toDepth(2));
         if (result.outcome == EngineOutcome::move) {
-            EXPECT_TRUE(onTheBoard(displayText(result.move))) << name;
+            EXPECT_TRUE(namedMoveOf(result.move, position.engineIsWhite)) << name;
         }
         Position pos;
         pos.setUp(position);

@@ -125,8 +125,16 @@ namespace {
                 FenReading::variantFields },
             { "a pawn on the last rank", Variant::Chess, "P3k3/8/8/8/8/8/8/4K3 w - - 0 1",
                 FenReading::variantFields },
-            { "ten White queens", Variant::Chess, "4k3/8/8/3QQQQQ/8/QQQQQ3/8/4K3 w - - 0 1",
+            { "ten White queens", Variant::Chess, "4k3/8/8/3QQQQQ/8/QQQQQ3/8/4K3 b - - 0 1",
                 FenReading::playableMen },
+            // The side to move would take the king.
+            { "the side not to move in check", Variant::Chess, "4k3/8/8/8/8/8/8/4R1K1 w - - 0 1",
+                FenReading::variantFields },
+            { "the side not to move in check in three-check", Variant::ThreeChecks,
+                "4k3/8/8/8/8/8/8/4R1K1 w - - 3+3 0 1", FenReading::variantFields },
+            // In atomic a king beside the other king is not in check.
+            { "atomic kings side by side", Variant::Atomic, "8/8/8/8/8/8/8/R2kK3 w - - 0 1",
+                FenReading::gameMen },
             { "an empty hand in chess", Variant::Chess, "4k3/8/8/8/8/8/8/4K3[] w - - 0 1",
                 FenReading::gameMen },
             { "a hand and a marked queen", Variant::Crazyhouse,
@@ -142,6 +150,30 @@ namespace {
                 EXPECT_EQ(
                     readFen(row.fen, row.variant, reading).has_value(), reading <= row.takenUpTo)
                     << row.name << " read " << static_cast<int>(reading);
+        }
+    }
+
+    // A FEN's move number counts from 1: a 0 is read as the first move, so that the plies before
+    // the position are never counted below none.
+    TEST(PositionFen, MoveNumberStartsAtOne)
+    {
+        struct Row {
+            const char* name;
+            const char* fen;
+            int64_t moveNumber;
+            const char* written;
+        };
+        const Row rows[] = {
+            { "move 0", "4k3/8/8/8/8/8/8/4K3 b - - 5 0", 1, "4k3/8/8/8/8/8/8/4K3 b - - 5 1" },
+            { "move 1", "4k3/8/8/8/8/8/8/4K3 b - - 5 1", 1, "4k3/8/8/8/8/8/8/4K3 b - - 5 1" },
+            { "no move number", "4k3/8/8/8/8/8/8/4K3 b - - 5", 1, "4k3/8/8/8/8/8/8/4K3 b - - 5 1" },
+            { "move 37", "4k3/8/8/8/8/8/8/4K3 b - - 5 37", 37, "4k3/8/8/8/8/8/8/4K3 b - - 5 37" },
+        };
+        for (const Row& row : rows) {
+            const auto position = readFen(row.fen);
+            ASSERT_TRUE(position) << row.name;
+            EXPECT_EQ(position->fullmoveNumber, row.moveNumber) << row.name;
+            EXPECT_EQ(fenText(*position), row.written) << row.name;
         }
     }
 

@@ -14,7 +14,7 @@ namespace {
         EXPECT_EQ(f.cancel, (ViewRect { 688, 1, 112, 44 }));
         EXPECT_EQ(f.done, (ViewRect { 0, 1, 112, 44 }));
         EXPECT_EQ(f.strip, (ViewRect { 250, 1, 300, 39 }));
-        EXPECT_EQ(f.segments, (ViewRect { 0, 1, 300, 39 }));
+        EXPECT_EQ(f.segments, (ViewRect { 0, 1, 300, 38 }));
     }
 
     TEST(FindGamePanelLayout, SeekRowsByKind)

@@ -55,14 +55,12 @@ namespace {
         EXPECT_FALSE(game.lastMove().has_value());
         EXPECT_FALSE(game.initialMinutes().has_value());
         EXPECT_FALSE(game.rated().has_value());
-        EXPECT_EQ(game.lastFrom(), kNoSquare);
         EXPECT_EQ(game.board(), chess::standardStartPosition());
         EXPECT_EQ(game.board()[0], blackRook);
         EXPECT_EQ(game.board()[60], whiteKing);
         EXPECT_EQ(game.scrollBoard(), Board {});
         EXPECT_EQ(game.holdings(), Holdings {});
         EXPECT_EQ(game.position().castling, rules::CastlingRights {});
-        EXPECT_FALSE(game.engineLastMove().has_value());
     }
 
     TEST(GameState, NewMovesKeepAViewerWhereItWas)
@@ -107,15 +105,16 @@ namespace {
         }
     }
 
-    // The scroll board replays the moves through the rules core from the standard start: the
-    // castling rook, the pawn taken en passant and the promoted piece follow the moves, on
-    // every edge of the board.
+    // The scroll board replays the moves through the rules core from the standard start of the
+    // game's variant: the castling rook, the pawn taken en passant and the promoted piece follow
+    // the moves, on every edge of the board, and a capture does what it does in that variant.
     TEST(GameState, ScrollBoardCastlesTakesEnPassantAndPromotes)
     {
         struct Row {
             const char* name;
             std::vector<const char*> moves;
             std::vector<std::pair<const char*, int32_t>> after;
+            chess::Variant variant = chess::Variant::Chess;
         };
         const std::vector<const char*> toH8
             = { "h2h4", "g7g5", "h4g5", "h7h6", "g5h6", "f8g7", "h6g7", "a7a6" };
@@ -148,9 +147,13 @@ namespace {
                 { { "e1", empty }, { "e3", whiteKing } } },
             { "a drop in a game the core knows as chess", { "e2e4", "N@c6" },
                 { { "c6", blackKnight }, { "b8", blackKnight } } },
+            { "an atomic capture explodes both men", { "e2e4", "d7d5", "e4d5" },
+                { { "d5", empty }, { "e4", empty } }, chess::Variant::Atomic },
+            { "the same capture in chess", { "e2e4", "d7d5", "e4d5" }, { { "d5", whitePawn } } },
         };
         for (const Row& row : rows) {
             GameState game = withMoves(row.moves);
+            game.setVariant({ row.variant, true });
             game.loadScrollBoard();
             for (const auto& [square, code] : row.after)
                 EXPECT_EQ(game.scrollBoard()[at(square)], code) << row.name << " " << square;
@@ -240,7 +243,7 @@ namespace {
     {
         GameState game;
         game.setGameResult("1-0");
-        game.setLastMoveSquares(at("e2"), at("e4"));
+        game.setLastMove(serverMove("e2e4"));
         game.addToMoveList(serverMove("e2e4"));
         game.holdings()[3] = 2;
         game.setUserExamines(true);
@@ -265,8 +268,7 @@ namespace {
         EXPECT_EQ(game.whiteELO() + game.blackELO() + game.whiteTitle() + game.blackTitle(),
             "15001600GMC");
         EXPECT_EQ(game.gameResult(), "");
-        EXPECT_EQ(game.lastFrom(), kNoSquare);
-        EXPECT_EQ(game.lastTo(), kNoSquare);
+        EXPECT_FALSE(game.lastMove().has_value());
         EXPECT_EQ(game.holdings(), Holdings {});
         EXPECT_EQ(game.moveList().size(), 1u);
 

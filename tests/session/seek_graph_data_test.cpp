@@ -325,6 +325,16 @@ namespace {
             for (const auto& slot : grid)
                 EXPECT_EQ(slot, nullptr);
         }
+        EXPECT_EQ(store_.seek("1"), nullptr) << "no index outlives the reset";
+
+        // After a reconnect the server announces its seeks again under their old indexes.
+        store_.addSeek(seekOf("2", "1600", "5", "0"));
+        ASSERT_EQ(store_.seekList().size(), 1u);
+        EXPECT_EQ(store_.seek("2"), store_.seekList().front().get());
+        expectConsistent(store_);
+        store_.removeSeek("2");
+        EXPECT_TRUE(store_.seekList().empty());
+        EXPECT_EQ(store_.placedSeeks().size(), 0u);
     }
 
     TEST_F(SeekGraphDataTest, GetSpotRejectsUnknownClassesAndSlotsOutsideTheGrid)

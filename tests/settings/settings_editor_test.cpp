@@ -26,6 +26,7 @@ namespace {
                 .retitleChatTab
                 = [this](const std::string& title) { calls.push_back("retitle " + title); },
                 .clearSplitChatTypes = [this] { calls.push_back("clearSplitChatTypes"); },
+                .clearListChannel = [this] { calls.push_back("clearListChannel"); },
                 .askChatPolicyAgreement =
                     [this](std::function<void(bool)> answer) {
                         calls.push_back("askChatPolicyAgreement");
@@ -97,15 +98,12 @@ namespace {
 
     TEST_F(SettingsEditorTest, ChannelListStyleRetitlesTabTwoAndClearsTheOtherView)
     {
-        settings.setChannelOnChannelsList("165");
         editor.setSwitch(Id::ChannelListStyle, false);
         EXPECT_EQ(
             calls, (std::vector<std::string> { "retitle Split Chat", "clearSplitChatTypes" }));
-        EXPECT_EQ(settings.channelOnChannelsList(), "165");
         calls.clear();
         editor.setSwitch(Id::ChannelListStyle, true);
-        EXPECT_EQ(calls, std::vector<std::string> { "retitle Channels" });
-        EXPECT_EQ(settings.channelOnChannelsList(), "");
+        EXPECT_EQ(calls, (std::vector<std::string> { "retitle Channels", "clearListChannel" }));
         // The drag-move switch is a separate setting however the rows are built.
         EXPECT_EQ(editor.switchIsOn(Id::DragMove), settings.dragMove());
         editor.setSwitch(Id::DragMove, !settings.dragMove());

@@ -1,5 +1,7 @@
 #include "settings/shared_settings.h"
 
+#include "settings/seek_form_values.h"
+
 #include <gtest/gtest.h>
 
 namespace corvane::settings {
@@ -26,11 +28,8 @@ namespace {
             { "sendILoggedOn", s.sendILoggedOn(), false },
             { "saveNamePass", s.saveNamePass(), true },
             { "lockScreen", s.lockScreen(), true },
-            { "analysisStarted", s.analysisStarted(), false },
             { "enginePlay", s.enginePlay(), true },
-            { "engineRunning", s.engineRunning(), false },
             { "showControlBar", s.showControlBar(), false },
-            { "splitBoardShowing", s.splitBoardShowing(), false },
             { "useChannelsList", s.useChannelsList(), true },
             { "showCoordinates", s.showCoordinates(), false },
             { "showLegalMoves", s.showLegalMoves(), true },
@@ -65,9 +64,7 @@ namespace {
             { "boardBackground", double(s.boardBackground()), 9 },
             { "boardBackgroundMax", double(SharedSettings::boardBackgroundMax()), 10 },
             { "maxPieces", double(SharedSettings::maxPieces()), 9 },
-            { "boardLookingAt", double(s.boardLookingAt()), 0 },
             { "largeObservedBoards", double(s.largeObservedBoards()), 3 },
-            { "topGamesTab", double(s.topGamesTab()), 0 },
             { "openingStatsColorType", double(s.openingStatsColorType()), 0 },
         };
         for (const auto& number : numbers)
@@ -87,14 +84,6 @@ namespace {
             std::string expected;
         };
         const Text texts[] = {
-            { "mainSelectedPrefix", s.mainSelectedPrefix(), "Command" },
-            { "splitSelectedPrefix", s.splitSelectedPrefix(), "Command" },
-            { "mainVisibleSelectedPrefix", s.mainVisibleSelectedPrefix(), "Command" },
-            { "splitVisibleSelectedPrefix", s.splitVisibleSelectedPrefix(), "Command" },
-            { "mainChatSelector", s.mainChatSelector(), "" },
-            { "bottomChatSelector", s.bottomChatSelector(), "" },
-            { "topChatSelector", s.topChatSelector(), "" },
-            { "channelOnChannelsList", s.channelOnChannelsList(), "" },
             { "radioChannelName", s.radioChannelName(), "Radio Show" },
         };
         for (const auto& text : texts)
@@ -107,7 +96,8 @@ namespace {
         EXPECT_EQ(s.channels().size(), 23u);
         EXPECT_EQ(s.commands().size(), 23u);
 
-        const auto& seek = s.seekForm();
+        // The find-a-game form's values before the user changes any.
+        const SeekFormValues seek;
         EXPECT_EQ(seek.time(), "10");
         EXPECT_EQ(seek.inc(), "0");
         EXPECT_EQ(seek.minSeek(), 0);

@@ -44,22 +44,22 @@ namespace {
         for (const auto& row : rows) {
             settings::SharedSettings settings;
             session::SessionState sessionState;
+            console::ChatScreensMemory chatScreens;
             settings.setUseChannelsList(row.channelList);
             sessionState.setLastTeller("bob");
-            settings.setMainSelectedPrefix("tell bob");
-            settings.setMainVisibleSelectedPrefix("bob");
-            settings.setSplitSelectedPrefix("tell 250");
-            settings.setSplitVisibleSelectedPrefix("tell 250");
+            chatScreens.mainPrefix = { "tell bob", "bob" };
+            chatScreens.splitPrefix = { "tell 250", "tell 250" };
             sessionState.setLoggedOn(true);
             sessionState.setFullyLoggedOn(true);
 
-            resetForConnect({ &settings, &sessionState });
+            resetForConnect(
+                { .settings = &settings, .session = &sessionState, .chatScreens = &chatScreens });
 
             EXPECT_EQ(sessionState.lastTeller(), "") << row.name;
-            EXPECT_EQ(settings.mainSelectedPrefix(), "Command") << row.name;
-            EXPECT_EQ(settings.mainVisibleSelectedPrefix(), "Command") << row.name;
-            EXPECT_EQ(settings.splitSelectedPrefix(), row.splitPrefix) << row.name;
-            EXPECT_EQ(settings.splitVisibleSelectedPrefix(), row.splitPrefix) << row.name;
+            EXPECT_EQ(chatScreens.mainPrefix.inForce, "Command") << row.name;
+            EXPECT_EQ(chatScreens.mainPrefix.shown, "Command") << row.name;
+            EXPECT_EQ(chatScreens.splitPrefix.inForce, row.splitPrefix) << row.name;
+            EXPECT_EQ(chatScreens.splitPrefix.shown, row.splitPrefix) << row.name;
             EXPECT_FALSE(sessionState.loggedOn()) << row.name;
             EXPECT_FALSE(sessionState.fullyLoggedOn()) << row.name;
         }

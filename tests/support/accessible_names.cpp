@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -19,6 +20,15 @@ namespace {
                 return label->text();
         }
         return field->accessibleName().isEmpty() ? QString() : field->accessibleName();
+    }
+
+    // The label a reader reads `widget` by: the first element it is labelled by.
+    QString labelledBy(QWidget* widget)
+    {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        const auto labels = face ? face->relations(QAccessible::Label)
+                                 : QList<QPair<QAccessibleInterface*, QAccessible::Relation>>();
+        return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
     }
 
     // A title of signs only ("<<", ">") is read aloud as its signs: such a button is named in
@@ -55,6 +65,14 @@ QStringList controlsWithWrongNames(QWidget* root)
         const QString visible = labelFor(root, field);
         if (name.isEmpty() || name != visible)
             wrong << QStringLiteral("field labelled \"%1\" is named \"%2\"").arg(visible, name);
+    }
+    for (auto* box : root->findChildren<QComboBox*>()) {
+        if (box->isHidden())
+            continue;
+        const QString name = accessibleName(box);
+        const QString label = labelledBy(box);
+        if (label.isEmpty() || name != box->currentText())
+            wrong << QStringLiteral("drop-down labelled \"%1\" is named \"%2\"").arg(label, name);
     }
     return wrong;
 }

@@ -1,5 +1,6 @@
 // Checks for screen-reader names: every button and text field under a widget is announced with
-// the text a sighted user reads on it (a button's title, a field's label or placeholder).
+// the text a sighted user reads on it (a button's title, a field's label or placeholder), and
+// every drop-down list by the choice it shows, labelled by the label beside it.
 #pragma once
 
 #include <QString>

@@ -5,8 +5,10 @@ starts the registry), each in a process group of its own that it ends on every w
 raises BusError when one of them does not come up: a test on this bus fails, never skips.
 Reader is the listening client, pyatspi in this process; it keeps what it hears and what
 libatspi complains of on its standard error (a malformed signal is dropped there with a
-"dbind-WARNING"). Program runs the program under test on the bus, in its own process group,
-driven by one command a line on its standard input and answering each with one line. libatspi
+"dbind-WARNING"). What it does inside Reader.caching() or Reader.in_main_loop() it does as a
+screen reader's process does, inside pyatspi's own main loop, where libatspi keeps the names,
+states and children it was told and answers from them; fresh_children reads past all that.
+Program runs the program under test on the bus, in its own process group, driven by one command a line on its standard input and answering each with one line. libatspi
 joins one bus per process: a test script starts one RealBus and one Reader.
 
     with RealBus() as bus:
@@ -14,9 +16,6 @@ joins one bus per process: a test script starts one RealBus and one Reader.
         program = Program(bus, [path, ...], reader)
         program.ask("rows 5")
         heard = reader.settle(lambda heard: len(heard) >= 2)
-
-A reader that keeps what it is told runs its steps inside pyatspi's own main loop
-(Reader.in_main_loop) and compares what it holds with fresh_children, a read past libatspi.
 """
 
 import ctypes
@@ -106,6 +105,25 @@ class RealBus:
         self._processes.append(process)
         return process
 
+    def mapped_popups(self):
+        """The windows mapped on the display outside any window manager's care (menus, tool
+        tips), by id."""
+        def xwininfo(*args):
+            return subprocess.run(
+                ["xwininfo", "-display", self.display, *args],
+                capture_output=True, text=True, check=False,
+            ).stdout
+
+        windows = [
+            line.split()[0] for line in xwininfo("-root", "-children").splitlines()
+            if line.strip().startswith("0x")
+        ]
+        return [
+            window for window in windows
+            if "Map State: IsViewable" in (info := xwininfo("-id", window))
+            and "Override Redirect State: yes" in info
+        ]
+
     def stop(self):
         """Ends every process group it started, the newest first, and removes its folder."""
         for process in reversed(self._processes):
@@ -139,7 +157,7 @@ class RealBus:
         os.chmod(self.folder, 0o700)
         base = dict(os.environ, XDG_RUNTIME_DIR=self.folder, GSETTINGS_BACKEND="memory")
 
-        for binary in ("Xvfb", "dbus-daemon"):
+        for binary in ("Xvfb", "dbus-daemon", "xwininfo"):
             if shutil.which(binary) is None:
                 raise BusError(f"{binary} is not installed (tools/install-deps.sh installs it)")
         if not os.access(AT_SPI_BUS_LAUNCHER, os.X_OK):
@@ -206,12 +224,18 @@ class Heard:
         self.detail1 = event.detail1
         self.detail2 = event.detail2
         self.source = describe(event.source)
+        self.element = event.source
         # For children-changed the child as an object reference; anything else means the
         # signal was not what the bus expects.
         self.child = describe(event.any_data) if _is_accessible(event.any_data) else None
+        # For a property change, the new text (a name, a description).
+        self.text = event.any_data if isinstance(event.any_data, str) else None
 
     def __repr__(self):
-        return f"{self.type}({self.detail1}, {self.detail2}) {self.source} child={self.child}"
+        told = "" if self.text is None else f" text={self.text!r}"
+        return (
+            f"{self.type}({self.detail1}, {self.detail2}) {self.source} child={self.child}{told}"
+        )
 
 
 def _is_accessible(value):
@@ -282,6 +306,20 @@ class Reader:
         """What was heard since the last call, as it is now."""
         heard, self._heard = self._heard, []
         return heard
+
+    def caching(self, act):
+        """Runs `act()` inside pyatspi's own main loop and answers what it answers: there
+        libatspi keeps what it was told of each element and answers from it, as in a screen
+        reader's process, so a change it was not told of goes unnoticed."""
+        outcome = {}
+
+        def script():
+            outcome["value"] = act()
+            return
+            yield
+
+        self.in_main_loop(script())
+        return outcome.get("value")
 
     def pump(self, seconds):
         """Runs the reader's event loop for `seconds`."""

@@ -1,14 +1,17 @@
 // libFuzzer target: the analysis engine's input path, one line of the input per command. What
-// the bridge lets into the command file (a move, or a FEN it sends with "setboard") reads as that
-// command; the engine's position follows the commands as the engine applies them, and every
-// position it holds writes a FEN that reads back to itself and that the search takes.
+// the bridge lets into the command file (the text it writes for a move read from the line, or a
+// FEN it sends with "setboard") reads as that command; the engine's position follows the commands
+// as the engine applies them, and every position it holds writes a FEN that reads back to itself
+// and that the search takes.
 #include "openings/engine_input_text.h"
 #include "quorix/quorix_engine.h"
 #include "rules/analysis_position.h"
+#include "rules/move_text.h"
 #include "xboard/xboard_command.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,8 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (openings::isEngineFen(line)
             && xboard::parseCommand("setboard " + std::string(line)).kind != CommandKind::setboard)
             std::abort();
-        if (openings::isEngineMoveText(line)
-            && xboard::parseCommand(line).kind != CommandKind::move)
+        const auto read = rules::boardMoveOfText(line);
+        const auto moveText = read ? openings::engineMoveText(*read) : std::nullopt;
+        if (moveText && xboard::parseCommand(*moveText).kind != CommandKind::move)
             std::abort();
 
         const xboard::Command command = xboard::parseCommand(line);

@@ -40,9 +40,8 @@ BoardTab::BoardTab(BoardTabServices services, BoardTabHooks hooks, QWidget* pare
     , analysis_({ *this, *controls_.engine, *controls_.console, hooks_.panels.makeAnalysis,
           [this] { chatPolicyChanged(); }, [this] { setConsoleBounds(); } })
     , overlays_(*this,
-          { services.settings, services.session, services.sender, services.gameList,
-              services.gameChatLog, hooks_.lobby, hooks_.panels,
-              [this] { showControlsAsTheyStand(); }, boardView_ })
+          { services.session, services.sender, services.gameList, services.gameChatLog,
+              hooks_.lobby, hooks_.panels, [this] { showControlsAsTheyStand(); }, boardView_ })
     , menus_({ .tab = *this,
           .actionsButton = *controls_.actions,
           .optionsButton = *controls_.options,
@@ -62,13 +61,6 @@ BoardTab::BoardTab(BoardTabServices services, BoardTabHooks hooks, QWidget* pare
     setConsoleBackground();
     // The notice goes when the user agrees, and the console takes its place back.
     chatPolicyNotice()->installEventFilter(this);
-    // The explorer and the play screen outlive a rebuild of the tab, unless the user plays.
-    if (amPlaying(true))
-        services_.settings.setBoardLookingAt(lookingAtBoard);
-    else if (services_.settings.boardLookingAt() == lookingAtExplorer)
-        overlays_.addOpeningsView(false);
-    else if (services_.settings.boardLookingAt() == lookingAtPlayScreen)
-        overlays_.addQuorixView();
     setUpLayout();
 }
 
@@ -199,7 +191,7 @@ void BoardTab::tabShown(bool)
     showControlsAsTheyStand();
     boardView_->redraw();
     redrawConsole();
-    const int lookingAt = services_.settings.boardLookingAt();
+    const BoardLookingAt lookingAt = overlays_.lookingAt();
     if (overlays_.openingsView() && lookingAt == lookingAtExplorer)
         overlays_.openingsView()->panelAppeared();
     else if (overlays_.quorixView() && lookingAt == lookingAtPlayScreen)
@@ -223,7 +215,7 @@ void BoardTab::showControlsAsTheyStand()
 
 void BoardTab::tabHidden(bool)
 {
-    const int lookingAt = services_.settings.boardLookingAt();
+    const BoardLookingAt lookingAt = overlays_.lookingAt();
     if (overlays_.openingsView() && lookingAt == lookingAtExplorer)
         overlays_.openingsView()->panelDisappeared();
     resetTabToConsole();

@@ -163,6 +163,10 @@ public:
     QPushButton* helpButton() const { return controls_.help; }
     QPushButton* videosButton() const { return controls_.videos; }
 
+    // About as high as the page of an 800 x 600 screen under the tab bar (568): lower, the
+    // column beside a wide board leaves the console less than three lines of chat.
+    QSize minimumSizeHint() const override { return { 0, 566 }; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -1,6 +1,7 @@
 #include "board/ui/board_tab_analysis.h"
 
 #include "platform/qt/localized_text.h"
+#include "platform/qt/reading_order.h"
 #include "session/open_games_rules.h"
 
 #include <QPlainTextEdit>
@@ -46,7 +47,6 @@ void BoardTabAnalysis::toggle(const std::shared_ptr<session::GameState>& shown)
     parts_.relayout();
     panel_->panelAppeared();
     parts_.button.setText(QStringLiteral("Console"));
-    QWidget::setTabOrder(&parts_.button, panel);
 }
 
 void BoardTabAnalysis::showConsole()
@@ -78,8 +78,15 @@ void BoardTabAnalysis::place(const QRect& consoleFrame)
 {
     if (!panel_)
         return;
-    if (QWidget* panel = panel_->widget())
+    if (QWidget* panel = panel_->widget()) {
         panel->setGeometry(consoleFrame);
+        // Tab reaches the panel where it stands, in the place of the console.
+        QWidget* last = parts_.console.console();
+        for (QWidget* stop : platform::qt::tabStopsWithin(panel)) {
+            platform::qt::chain(last, stop);
+            last = stop;
+        }
+    }
     panel_->layoutPanel();
 }
 

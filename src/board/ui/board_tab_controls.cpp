@@ -3,6 +3,7 @@
 #include "board/ui/server_board_view.h"
 #include "chessboard/square_names.h"
 #include "platform/qt/localized_text.h"
+#include "platform/qt/press_button.h"
 #include "platform/qt/qt_rect.h"
 #include "platform/qt/reading_order.h"
 
@@ -46,10 +47,10 @@ BoardTabControls::BoardTabControls(
     QWidget& tab, QWidget& board, const BoardTabControlActions& actions)
 {
     const auto button = [&tab](const QString& title, std::function<void()> action) {
-        auto* made = new QPushButton(title, &tab);
+        QPushButton* made = new platform::qt::PressButton(title, &tab);
         // Return works on a focused button as Space does.
         made->setAutoDefault(true);
-        // Buttons over the board act when pressed, not on release.
+        // Buttons over the board act when pressed, not on release, at every press.
         QObject::connect(made, &QPushButton::pressed, &tab, std::move(action));
         return made;
     };
@@ -95,20 +96,7 @@ BoardTabControls::BoardTabControls(
 
     options = button(localizedText("Options"), actions.options);
     this->actions = button(localizedText("Actions"), actions.actions);
-
-    // The keyboard reads the tab as the eye does: the board, the game buttons, the chat notice
-    // over the console, the console and the arrows, the line to type and its buttons, then the
-    // two menus.
-    std::vector<QWidget*> order { &board, previousGame, nextGame, engine };
-    const auto notice = platform::qt::tabStopsWithin(console->chatPolicyNotice());
-    order.insert(order.end(), notice.begin(), notice.end());
-    order.push_back(console->console());
-    order.insert(order.end(), arrows.begin(), arrows.end());
-    order.push_back(typingField);
-    order.insert(order.end(), quickSeeks.begin(), quickSeeks.end());
-    order.insert(order.end(), { clearChat, help, videos, options, this->actions });
-    for (std::size_t i = 0; i + 1 < order.size(); ++i)
-        platform::qt::chain(order[i], order[i + 1]);
+    board_ = &board;
 }
 
 QRect BoardTabControls::layOut(ServerBoardView& boardView, const Room& room)
@@ -170,7 +158,26 @@ QRect BoardTabControls::place(
     clearChat->setGeometry(inTab(f.clearChat, board));
     help->setGeometry(inTab(f.help, board));
     videos->setGeometry(inTab(f.videos, board));
+    chainInReadingOrder();
     return consoleFrame;
+}
+
+void BoardTabControls::chainInReadingOrder()
+{
+    // The keyboard reads the tab as the eye does in the layout of the moment (the menus stand
+    // beside the quick seeks in a narrow tab, under them in a wide one): the board first, then
+    // the controls row by row.
+    std::vector<platform::qt::TabStop> stops;
+    for (QWidget* control : std::initializer_list<QWidget*> { previousGame, nextGame, engine,
+             console->console(), typingField, clearChat, help, videos, options, actions })
+        stops.push_back({ control, { control } });
+    QWidget* notice = console->chatPolicyNotice();
+    stops.push_back({ notice, platform::qt::tabStopsWithin(notice) });
+    for (QWidget* control : arrows)
+        stops.push_back({ control, { control } });
+    for (QWidget* control : quickSeeks)
+        stops.push_back({ control, { control } });
+    platform::qt::orderTabStopsByPlace(board_, std::move(stops));
 }
 
 } // namespace corvane::board::ui

@@ -2,9 +2,9 @@
 // "Engine" toggle above the console, the game console with its chat-policy notice (made by the
 // shell), the four arrows, the line to type commands, the quick-seek buttons, "Clear Chat", "Help"
 // and "Videos", and the "Options" and "Actions" menu buttons. They are made once, as children of
-// the tab in that order, and the keyboard walks them in that order after the board; each button
-// acts when pressed. The tab decides which of them show; the layout pass agrees with the board
-// view on the room the console gets beside or under it, then gives every control its frame.
+// the tab; each button acts when pressed. The tab decides which of them show; the layout pass
+// agrees with the board view on the room the console gets beside or under it, then gives every
+// control its frame, and the keyboard walks them after the board in reading order.
 #pragma once
 
 #include "board/board_tab_layout.h"
@@ -43,8 +43,8 @@ struct BoardTabControlActions {
 };
 
 struct BoardTabControls {
-    // Made over `tab`, chained for the keyboard after `board`. The game buttons, the Engine
-    // button, the arrows, Help and Videos start hidden.
+    // Made over `tab`; each layout chains them for the keyboard after `board`. The game buttons,
+    // the Engine button, the arrows, Help and Videos start hidden.
     BoardTabControls(QWidget& tab, QWidget& board, const BoardTabControlActions& actions);
 
     // What the layout pass reads beyond the controls.
@@ -83,6 +83,9 @@ private:
     void measure(BoardTabSpace& space) const;
     // Every control takes its frame, given relative to the board's frame in the tab.
     QRect place(const BoardTabFrames& frames, const platform::ViewRect& board, bool arrowsShown);
+    void chainInReadingOrder();
+
+    QWidget* board_ = nullptr;
 };
 
 } // namespace corvane::board::ui

@@ -2,7 +2,7 @@
 
 #include "board/ui/checked_send.h"
 #include "platform/qt/localized_text.h"
-#include "platform/qt/menu_item_description.h"
+#include "platform/qt/menu_item_accessible.h"
 #include "platform/qt/menu_popup.h"
 #include "platform/qt/menu_text.h"
 #include "protocol/board_tab_commands.h"

@@ -216,7 +216,7 @@ bool BoardTabOverlays::addOpeningsView(bool pgnBrowser)
         openingsView_.reset();
         return false;
     }
-    services_.settings.setBoardLookingAt(lookingAtExplorer);
+    lookingAt_ = lookingAtExplorer;
     present(openingsView_->widget());
     openingsView_->panelAppeared();
     return true;
@@ -228,7 +228,7 @@ void BoardTabOverlays::dismissOpeningsView()
         return;
     openingsView_->panelDisappeared();
     closePanel(openingsView_);
-    services_.settings.setBoardLookingAt(lookingAtBoard);
+    lookingAt_ = lookingAtBoard;
 }
 
 bool BoardTabOverlays::addQuorixView()
@@ -241,7 +241,7 @@ bool BoardTabOverlays::addQuorixView()
         quorixView_.reset();
         return false;
     }
-    services_.settings.setBoardLookingAt(lookingAtPlayScreen);
+    lookingAt_ = lookingAtPlayScreen;
     present(quorixView_->widget());
     quorixView_->panelAppeared();
     return true;
@@ -253,7 +253,7 @@ void BoardTabOverlays::dismissQuorixView()
         return;
     quorixView_->panelDisappeared();
     closePanel(quorixView_);
-    services_.settings.setBoardLookingAt(lookingAtBoard);
+    lookingAt_ = lookingAtBoard;
 }
 
 void BoardTabOverlays::presentInPlaceOfTheTab(QWidget* screen)
@@ -341,11 +341,10 @@ void BoardTabOverlays::layOut()
     const platform::ViewRect whole { 0, 0, tab.width, tab.height };
     place(helpView_, whole);
     place(videosView_, whole);
-    const int lookingAt = services_.settings.boardLookingAt();
-    if (openingsView_ && lookingAt == lookingAtExplorer) {
+    if (openingsView_ && lookingAt_ == lookingAtExplorer) {
         place(openingsView_->widget(), openingsRectangle(tab, kTabHeight));
         openingsView_->layoutPanel();
-    } else if (quorixView_ && lookingAt == lookingAtPlayScreen) {
+    } else if (quorixView_ && lookingAt_ == lookingAtPlayScreen) {
         place(quorixView_->widget(), quorixRectangle(tab));
         quorixView_->layoutPanel();
     }

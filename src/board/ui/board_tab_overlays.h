@@ -17,7 +17,6 @@
 #include "session/chat_log.h"
 #include "session/game_list.h"
 #include "session/session_state.h"
-#include "settings/shared_settings.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -28,13 +27,12 @@
 
 namespace corvane::board::ui {
 
-// What the settings' boardLookingAt says fills the tab.
+// Which screen fills the tab: the board, or the explorer or the play screen over it.
 enum BoardLookingAt : int { lookingAtBoard = 0, lookingAtExplorer = 1, lookingAtPlayScreen = 2 };
 
 class BoardTabOverlays {
 public:
     struct Services {
-        settings::SharedSettings& settings;
         const session::SessionState& session;
         protocol::CommandSender& sender;
         // The rows of the game-list overlay, which the parser fills.
@@ -93,6 +91,8 @@ public:
     QWidget* topGamesView() const { return topGamesView_; }
     GameListOverlay* dazGameViewClass() const { return dazGameViewClass_; }
     GameMessageBox* messageView() const { return messageView_; }
+    // The explorer or the play screen, whichever was opened last, while it is open.
+    BoardLookingAt lookingAt() const { return lookingAt_; }
     BoardTabPanel* openingsView() const { return openingsView_.get(); }
     BoardTabPanel* quorixView() const { return quorixView_.get(); }
     QWidget* helpView() const { return helpView_; }
@@ -124,6 +124,7 @@ private:
     QPointer<QWidget> messageLayer_;
     std::unique_ptr<BoardTabPanel> openingsView_;
     std::unique_ptr<BoardTabPanel> quorixView_;
+    BoardLookingAt lookingAt_ = lookingAtBoard;
     QPointer<QWidget> helpView_;
     QPointer<QWidget> videosView_;
     // Where the keyboard was when the last screen opened.

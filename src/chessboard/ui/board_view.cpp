@@ -277,7 +277,7 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event)
 
 void BoardView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    event->accept();
+    mousePressEvent(event);
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event)
@@ -342,7 +342,7 @@ void BoardView::inputChanged()
 void BoardView::promotionRequested(const PromotionChoices& choices)
 {
     picker_ = new PromotionPicker(choices, settings_.pieceType(), images_, this);
-    picker_->setOnChosen([this](std::string_view suffix) { input_.promotionChosen(suffix); });
+    picker_->setOnChosen([this](int32_t piece) { input_.promotionChosen(piece); });
     picker_->setOnCancelled([this] { input_.promotionCancelled(); });
     placePicker(currentScene());
     picker_->show();

@@ -92,7 +92,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // A double click changes nothing and goes no further.
+    // The second of two quick presses comes as a double click: it is a press like the first,
+    // so two quick clicks on an arrow step twice.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

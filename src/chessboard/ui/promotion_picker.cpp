@@ -1,5 +1,6 @@
 #include "chessboard/ui/promotion_picker.h"
 
+#include "chess/board.h"
 #include "chessboard/piece_images.h"
 #include "chessboard/ui/board_image_cache.h"
 #include "platform/qt/localized_text.h"
@@ -24,7 +25,7 @@ PromotionPicker::PromotionPicker(
     setAccessibleName(platform::qt::localizedText("Promotion"));
 }
 
-void PromotionPicker::setOnChosen(std::function<void(std::string_view)> chosen)
+void PromotionPicker::setOnChosen(std::function<void(int32_t)> chosen)
 {
     chosen_ = std::move(chosen);
 }
@@ -121,9 +122,9 @@ void PromotionPicker::moveCurrent(int position)
 
 void PromotionPicker::choose(int position)
 {
-    const std::string_view suffix = choices_.suffix(position);
-    if (!suffix.empty() && chosen_)
-        chosen_(suffix);
+    const int32_t piece = choices_.promotion(position);
+    if (piece != chess::piece::empty && chosen_)
+        chosen_(piece);
 }
 
 void closePromotionPicker(QPointer<PromotionPicker>& picker, QWidget& board)

@@ -1,7 +1,7 @@
 // The promotion picker laid over a board: one row of piece images in the board's own piece set
-// on white. A click on a piece, or Return or Space on the piece the keyboard is on, reports that
-// piece's suffix ("=Q"); Escape cancels. Left and Right move between the pieces, and a screen
-// reader reads each as "promote to White Queen" and can press it.
+// on white. A click on a piece, or Return or Space on the piece the keyboard is on, reports the
+// piece the pawn becomes (its White code); Escape cancels. Left and Right move between the pieces,
+// and a screen reader reads each as "promote to White Queen" and can press it.
 #pragma once
 
 #include "chessboard/promotion_choices.h"
@@ -10,8 +10,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
-#include <string_view>
 
 namespace corvane::chessboard::ui {
 
@@ -23,7 +23,7 @@ public:
     PromotionPicker(
         const PromotionChoices& choices, int pieceType, BoardImageCache& images, QWidget* parent);
 
-    void setOnChosen(std::function<void(std::string_view suffix)> chosen);
+    void setOnChosen(std::function<void(int32_t piece)> chosen);
     void setOnCancelled(std::function<void()> cancelled);
 
     const PromotionChoices& choices() const { return choices_; }
@@ -52,7 +52,7 @@ private:
     int pieceType_;
     BoardImageCache& images_;
     int current_ = 0;
-    std::function<void(std::string_view)> chosen_;
+    std::function<void(int32_t)> chosen_;
     std::function<void()> cancelled_;
 };
 

@@ -94,6 +94,12 @@ LogOnTab::LogOnTab(QWidget* parent)
     layout->addWidget(passSwitch_);
     layout->addWidget(warningLabel_);
     layout->addWidget(textViewAd_);
+    // Tab reads the form from the top: the server choice stands above the fields, though made
+    // after them.
+    const std::initializer_list<QWidget*> order { plainSegment_, alternateSegment_, nameButton_,
+        passwordButton_, connectToDAZ_, connectAsGuest_, passSwitch_, textViewAd_ };
+    for (auto it = order.begin(); it + 1 != order.end(); ++it)
+        setTabOrder(*it, *(it + 1));
 
     connect(connectToDAZ_, &QPushButton::clicked, this, &LogOnTab::connectAction);
     connect(connectAsGuest_, &QPushButton::clicked, this, &LogOnTab::connectGuestAction);

@@ -12,12 +12,14 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace corvane::console::ui {
 
 using platform::qt::localizedText;
 
-ChannelsList::ChannelsList(
-    const QRect& frame, settings::SharedSettings& settings, int tabBarHeight, QWidget* parent)
+ChannelsList::ChannelsList(const QRect& frame, settings::SharedSettings& settings,
+    bool channelChosen, int tabBarHeight, QWidget* parent)
     : QWidget(parent)
     , settings_(settings)
     , table_(new QListWidget(this))
@@ -25,27 +27,25 @@ ChannelsList::ChannelsList(
     , inputBox_(new QLineEdit(this))
     , go_(new QPushButton(localizedText("Go"), this))
     , cancelButton_(new QPushButton(localizedText("Cancel"), this))
+    , tabBarHeight_(tabBarHeight)
 {
-    setGeometry(frame);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
-    table_->setGeometry(0, 46, frame.width(), frame.height() - 66 - tabBarHeight);
     table_->setWordWrap(true);
     table_->setAccessibleName(localizedText("Channels"));
-    titleLabel_->setGeometry(3, 1, 132, 44);
     titleLabel_->setStyleSheet(QStringLiteral("color: black"));
-    inputBox_->setGeometry(140, 1, 82, 44);
     QFont boxFont = inputBox_->font();
     boxFont.setPixelSize(24);
     inputBox_->setFont(boxFont);
     inputBox_->setAccessibleName(titleLabel_->text());
-    go_->setGeometry(230, 1, 60, 44);
-    cancelButton_->setGeometry(frame.width() - 100, 1, 60, 44);
+    setGeometry(frame);
     // Without a channel chosen before there is nothing to go back to.
-    cancelButton_->setVisible(!settings.channelOnChannelsList().empty());
+    cancelButton_->setVisible(channelChosen);
+    // Tab reads the row of the box and its buttons before the list under it.
+    setTabOrder(cancelButton_, table_);
     reloadRows();
 
     connect(go_, &QPushButton::pressed, this, &ChannelsList::clickedGoButton);
@@ -61,6 +61,17 @@ ChannelsList::ChannelsList(
         rowActivated(row);
     });
     QTimer::singleShot(500, this, &ChannelsList::enableTouch);
+}
+
+void ChannelsList::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The row of the channel box along the top, the list under it down to the tab bar.
+    titleLabel_->setGeometry(3, 1, 132, 44);
+    inputBox_->setGeometry(140, 1, 82, 44);
+    go_->setGeometry(230, 1, 60, 44);
+    cancelButton_->setGeometry(width() - 100, 1, 60, 44);
+    table_->setGeometry(0, 46, width(), std::max(height() - 66 - tabBarHeight_, 0));
 }
 
 void ChannelsList::reloadRows()

@@ -107,11 +107,11 @@ bool ChannelsTab::loadView()
 {
     if (model_)
         return true;
-    if (settings_ == nullptr || sessionState_ == nullptr || chatColors_ == nullptr
-        || chatLog_ == nullptr)
+    if (settings_ == nullptr || memory_ == nullptr || sessionState_ == nullptr
+        || chatColors_ == nullptr || chatLog_ == nullptr)
         return false;
     model_ = std::make_unique<SplitChatTabModel>(
-        *settings_, *sessionState_, *chatColors_, *chatLog_, sender_);
+        *settings_, *memory_, *sessionState_, *chatColors_, *chatLog_, sender_);
     model_->setListener(this);
     model_->setSession(session_);
     model_->setTournInfo(tournInfo_);
@@ -165,13 +165,16 @@ void ChannelsTab::showControls()
     actionsButton_->setVisible(model_->actionsVisible());
 }
 
-void ChannelsTab::setReadingOrder()
+void ChannelsTab::setReadingOrder(bool sideBySide)
 {
-    // The keyboard goes through the tab as the eye reads it: the consoles, the line to type and
-    // its button, then the band's buttons. Set when the tab appears, as moving the tab into the
-    // window rebuilds the order from the order the parts were made in.
-    const std::initializer_list<QWidget*> order { bottomConsole_, topConsole_, inputBox_,
-        sendButton_, chatPrefix_, customchat_, observationBoard_, actionsButton_ };
+    // The keyboard goes through the tab as the eye reads it: the consoles, the band's buttons
+    // under them, Actions, then the line to type and its button. Set at each layout, as the
+    // consoles stand side by side or one over the other, and moving the tab into the window
+    // rebuilds the order from the order the parts were made in.
+    QWidget* first = sideBySide ? bottomConsole_ : topConsole_;
+    QWidget* second = sideBySide ? topConsole_ : bottomConsole_;
+    const std::initializer_list<QWidget*> order { first, second, chatPrefix_, customchat_,
+        observationBoard_, actionsButton_, inputBox_, sendButton_ };
     for (auto it = order.begin(); it + 1 != order.end(); ++it)
         setTabOrder(*it, *(it + 1));
 }
@@ -233,6 +236,7 @@ void ChannelsTab::layOutChildren()
     placePromptAndBox(
         sendTextPrompt_, inputBox_, toQRect(layout.prompt), toQRect(layout.commandLine));
     sendButton_->setGeometry(toQRect(layout.sendButton));
+    setReadingOrder(layout.sideBySide);
     if (splitBoardShown())
         placeBoard();
     if (channelsList_)
@@ -259,7 +263,6 @@ void ChannelsTab::tabAboutToShow(bool)
 {
     if (!loadView())
         return;
-    setReadingOrder();
     updateTitle(settings_->useChannelsList());
     animateRotation();
 }
@@ -272,8 +275,8 @@ void ChannelsTab::tabShown(bool)
     updateTitle(channelList);
     if (!channelList && channelsList_)
         removeChannelsList({});
-    bottomConsole_->setChatSelector(settings_->bottomChatSelector());
-    topConsole_->setChatSelector(settings_->topChatSelector());
+    bottomConsole_->setChatSelector(memory_->bottomChatSelector);
+    topConsole_->setChatSelector(memory_->topChatSelector);
     const auto appearance = model_->tabShown();
     showControls();
     bottomConsole_->setVisible(appearance.bottomConsoleShown);
@@ -400,7 +403,6 @@ void ChannelsTab::addBoard(int fade, const std::string& hint)
     splitTabSquares_->raise();
     placeBoard();
     observationBoard_->setText(localizedText("Remove Board"));
-    settings_->setSplitBoardShowing(true);
     if (fade != 0)
         fadeIn(splitTabSquares_);
     const bool shownBefore
@@ -423,8 +425,6 @@ void ChannelsTab::removeBoard()
     splitTabSquares_->setGraphicsEffect(nullptr);
     if (observationBoard_ != nullptr)
         observationBoard_->setText(localizedText("Observe Board"));
-    if (settings_ != nullptr)
-        settings_->setSplitBoardShowing(false);
     ++boardAppearance_;
 }
 
@@ -457,8 +457,8 @@ void ChannelsTab::addChannelsListAsNeeded()
     if (!loadView() || !settings_->useChannelsList())
         return;
     if (!channelsList_) {
-        channelsList_ = new ChannelsList(
-            toQRect(channelsChooserFrame(0, width(), height(), 0)), *settings_, 0, this);
+        channelsList_ = new ChannelsList(toQRect(channelsChooserFrame(0, width(), height(), 0)),
+            *settings_, !memory_->channelOnChannelsList.empty(), 0, this);
         channelsList_->setListener(this);
         // It stands over the whole tab: what it covers is out of the keyboard's and a reader's
         // reach while it shows.

@@ -79,6 +79,9 @@ public:
 
     settings::SharedSettings* settings() const { return settings_; }
     void setSettings(settings::SharedSettings* settings) { settings_ = settings; }
+    // What the tab remembers between visits: its prompt's prefix, the consoles' focus and the
+    // list's channel.
+    void setMemory(ChatScreensMemory* memory) { memory_ = memory; }
     // The connection's session state: who the user is, the last teller.
     void setSessionState(const session::SessionState* state) { sessionState_ = state; }
     console::ChatColors* chatColors() const { return chatColors_; }
@@ -157,7 +160,8 @@ private:
     bool loadView();
     void createToolbar();
     void showControls();
-    void setReadingOrder();
+    // Side by side, the bottom console stands on the left.
+    void setReadingOrder(bool sideBySide);
     void setUpConsole(ConsoleView* console);
     void layOutChildren();
     void animateRotation();
@@ -166,6 +170,7 @@ private:
     bool examining() const;
 
     settings::SharedSettings* settings_ = nullptr;
+    ChatScreensMemory* memory_ = nullptr;
     const session::SessionState* sessionState_ = nullptr;
     console::ChatColors* chatColors_ = nullptr;
     session::ChatLog* chatLog_ = nullptr;

@@ -72,6 +72,27 @@ namespace {
         QPointer<ChatColorTable> screen_;
     };
 
+    // The table tells a reader of the row the keyboard moved to. Qt's table tells of its current
+    // and selected cells by their number among its cells and hidden headers, which is no row of
+    // the list it reads as (and Qt warns that it finds no such child).
+    class ColorRowsTable : public QTableWidget {
+    public:
+        using QTableWidget::QTableWidget;
+
+    protected:
+        void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+        {
+            QAbstractItemView::currentChanged(current, previous);
+            if (hasFocus())
+                platform::qt::notifyChildFocused(this, current.row());
+        }
+        void selectionChanged(
+            const QItemSelection& selected, const QItemSelection& deselected) override
+        {
+            QAbstractItemView::selectionChanged(selected, deselected);
+        }
+    };
+
     QAccessibleInterface* colorRowsFactory(const QString&, QObject* object)
     {
         auto* table = qobject_cast<QTableWidget*>(object);
@@ -97,7 +118,7 @@ ChatColorTable::ChatColorTable(session::ChatLog* chatLog, std::vector<std::strin
     }();
     (void)installed;
     // Made once the screen's reading of its table is registered.
-    table_ = new QTableWidget(this);
+    table_ = new ColorRowsTable(this);
     const QString title
         = QString::fromStdString(platform::localized("Set Channel and Text Colors"));
     setWindowTitle(title);
@@ -115,13 +136,6 @@ ChatColorTable::ChatColorTable(session::ChatLog* chatLog, std::vector<std::strin
     // The arrow keys go from row to row; Tab leaves the list for "Back".
     table_->setTabKeyNavigation(false);
     connect(table_, &QTableWidget::cellClicked, this, [this](int row, int) { didSelectRow(row); });
-    // Qt tells of the current cell counting the hidden headers, which names no row; the row the
-    // keyboard moved to is told here.
-    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-        [this](const QModelIndex& current) {
-            if (table_->hasFocus())
-                platform::qt::notifyChildFocused(table_, current.row());
-        });
     table_->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);

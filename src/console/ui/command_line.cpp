@@ -21,11 +21,11 @@ using platform::qt::toQRect;
 
 using platform::qt::localizedText;
 
-CommandLine::CommandLine(QWidget* view, settings::SharedSettings& settings,
+CommandLine::CommandLine(QWidget* view, SendPrefixMemory& memory,
     const session::SessionState& session, session::ChatLog& chatLog,
     protocol::CommandSender& sender, std::function<bool()> examining)
     : QObject(view)
-    , settings_(settings)
+    , memory_(memory)
     , session_(session)
     , chatLog_(chatLog)
     , sender_(sender)
@@ -84,7 +84,7 @@ void CommandLine::giveInputBoxFocusSoon()
 void CommandLine::changePrefix(const std::string& shown)
 {
     sendTextPrompt_->setText(QString::fromStdString(shown));
-    settings_.setMainSelectedPrefix(shown);
+    memory_.inForce = shown;
     if (layout_)
         place(*layout_);
 }
@@ -97,15 +97,15 @@ void CommandLine::followChatType(const std::string& chatType)
 
 void CommandLine::restorePrefix()
 {
-    const std::string prefix = settings_.mainSelectedPrefix();
-    changePrefix(settings_.mainVisibleSelectedPrefix());
+    const std::string prefix = memory_.inForce;
+    changePrefix(memory_.shown);
     selectedPrefix_ = prefix;
-    settings_.setMainSelectedPrefix(prefix);
+    memory_.inForce = prefix;
 }
 
 void CommandLine::rememberPrompt()
 {
-    settings_.setMainVisibleSelectedPrefix(sendTextPrompt_->text().toStdString());
+    memory_.shown = sendTextPrompt_->text().toStdString();
     inputBox_->clearFocus();
 }
 
@@ -135,8 +135,8 @@ void CommandLine::choosePrefix(std::size_t index)
     selectedPrefix_ = selection->prefix;
     changePrefix(selection->shown);
     // The prompt may show just the teller's name; the prefix in force stays the whole tell.
-    settings_.setMainSelectedPrefix(selection->prefix);
-    settings_.setMainVisibleSelectedPrefix(selectedPrefix_);
+    memory_.inForce = selection->prefix;
+    memory_.shown = selectedPrefix_;
 }
 
 } // namespace corvane::console::ui

@@ -4,11 +4,11 @@
 // "typed_text" exactly as sent; nothing sent, nothing echoed. The box is named by its prompt.
 #pragma once
 
+#include "console/chat_screens_memory.h"
 #include "console/main_view_layout.h"
 #include "protocol/command_sender.h"
 #include "session/chat_log.h"
 #include "session/session_state.h"
-#include "settings/shared_settings.h"
 
 #include <QMessageBox>
 #include <QObject>
@@ -31,9 +31,10 @@ class CommandLine : public QObject {
     Q_OBJECT
 public:
     // `examining`: while a game is examined an empty line steps forward and is not echoed.
-    CommandLine(QWidget* view, settings::SharedSettings& settings,
-        const session::SessionState& session, session::ChatLog& chatLog,
-        protocol::CommandSender& sender, std::function<bool()> examining);
+    // `memory` keeps the prefix between visits of the tab; it outlives the line.
+    CommandLine(QWidget* view, SendPrefixMemory& memory, const session::SessionState& session,
+        session::ChatLog& chatLog, protocol::CommandSender& sender,
+        std::function<bool()> examining);
 
     void place(const MainViewLayout& layout);
 
@@ -66,7 +67,7 @@ private:
     void inputSendText();
     void giveInputBoxFocusSoon();
 
-    settings::SharedSettings& settings_;
+    SendPrefixMemory& memory_;
     const session::SessionState& session_;
     session::ChatLog& chatLog_;
     protocol::CommandSender& sender_;

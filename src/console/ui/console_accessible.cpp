@@ -2,6 +2,7 @@
 
 #include "console/ui/console_view.h"
 #include "platform/qt/accessible_children.h"
+#include "platform/qt/in_sight.h"
 #include "text/visible_text.h"
 
 #include <QAccessible>
@@ -60,10 +61,10 @@ namespace {
         {
             QAccessible::State state;
             // Shown only while the console is (not on a hidden tab, not under a chooser) and the
-            // row is inside its scrolled view.
+            // row is inside its scrolled view and the page's.
             state.invisible = !isValid() || !view_->isVisible();
-            state.offscreen
-                = state.invisible || !view_->viewport()->rect().intersects(rectInViewport());
+            state.offscreen = state.invisible
+                || platform::qt::partInSight(view_->viewport(), rectInViewport()).isEmpty();
             state.readOnly = true;
             state.focusable = true;
             state.focused = isValid() && view_->hasFocus() && view_->currentElement() == index();

@@ -23,11 +23,13 @@ namespace corvane::console::ui {
 using platform::qt::localizedText;
 using platform::qt::toQRect;
 
-MainViewTab::MainViewTab(settings::SharedSettings& settings, const session::SessionState& session,
-    settings::SettingsStorage& storage, ChatColors& colors, session::ChatLog& chatLog,
-    session::ChatLog& gameChatLog, protocol::CommandSender& sender, Hooks hooks, QWidget* parent)
+MainViewTab::MainViewTab(settings::SharedSettings& settings, ChatScreensMemory& memory,
+    const session::SessionState& session, settings::SettingsStorage& storage, ChatColors& colors,
+    session::ChatLog& chatLog, session::ChatLog& gameChatLog, protocol::CommandSender& sender,
+    Hooks hooks, QWidget* parent)
     : QWidget(parent)
     , settings_(settings)
+    , memory_(memory)
     , session_(session)
     , storage_(storage)
     , colors_(colors)
@@ -55,13 +57,14 @@ void MainViewTab::loadView()
     statusBarLabel_->setFont(statusFont);
     statusBarLabel_->setAlignment(Qt::AlignCenter);
 
-    commandLine_ = new CommandLine(this, settings_, session_, chatLog_, sender_, hooks_.examining);
+    commandLine_
+        = new CommandLine(this, memory_.mainPrefix, session_, chatLog_, sender_, hooks_.examining);
     createToolbar();
 
     console_ = new ConsoleView(sender_, this);
     console_->setAccessibleName(localizedText("Main View console"));
     if (settings_.useChannelsList())
-        console_->setDisallowedChatType(settings_.channelOnChannelsList());
+        console_->setDisallowedChatType(memory_.channelOnChannelsList);
     console_->setFocusListener(this);
     console_->setChatSelector("");
     console_->setChatLog(&chatLog_);
@@ -137,26 +140,33 @@ void MainViewTab::tabAboutToShow(bool)
 void MainViewTab::setReadingOrder()
 {
     // The keyboard goes through the tab as the eye reads it: the chat-policy bar over the
-    // console, chat, the line to type, its button, then the band's buttons. Set when the tab
-    // appears, as moving the tab into the window rebuilt the order from the order the parts were
-    // made in.
+    // console, chat and the small board over its corner, the band's buttons under it, then the
+    // line to type and its button. Set when the tab appears, as moving the tab into the window
+    // rebuilt the order from the order the parts were made in, and when the board comes.
     const auto bar = platform::qt::tabStopsWithin(chatPolicyBar_);
     for (std::size_t i = 0; i + 1 < bar.size(); ++i)
         platform::qt::chain(bar[i], bar[i + 1]);
     platform::qt::chain(bar.back(), console_);
-    setTabOrder(console_, commandLine_->inputBox());
-    setTabOrder(commandLine_->inputBox(), commandLine_->sendButton());
-    setTabOrder(commandLine_->sendButton(), chatPrefix_);
+    QWidget* last = console_;
+    if (observationSlot_) {
+        for (QWidget* stop : platform::qt::tabStopsWithin(observationSlot_)) {
+            platform::qt::chain(last, stop);
+            last = stop;
+        }
+    }
+    platform::qt::chain(last, chatPrefix_);
     setTabOrder(chatPrefix_, observationBoard_);
+    setTabOrder(observationBoard_, commandLine_->inputBox());
+    setTabOrder(commandLine_->inputBox(), commandLine_->sendButton());
 }
 
 void MainViewTab::tabShown(bool)
 {
     console_->setDisallowedChatType(
-        settings_.useChannelsList() ? settings_.channelOnChannelsList() : std::string());
+        settings_.useChannelsList() ? memory_.channelOnChannelsList : std::string());
     console_->setInputBox(commandLine_->inputBox());
     console_->setFontSize(static_cast<int>(settings_.fontSize()));
-    console_->setChatSelector(settings_.mainChatSelector());
+    console_->setChatSelector(memory_.mainChatSelector);
     redrawConsole();
     commandLine_->restorePrefix();
     console_->setGeometry(toQRect(layout_.mainConsole));
@@ -201,7 +211,7 @@ void MainViewTab::rowDoubleClicked(const std::string& chatSelector)
             + localizedText("Double click console to see all chat."));
     if (chatSelector == "dummy")
         return;
-    settings_.setMainChatSelector(console_->chatSelector());
+    memory_.mainChatSelector = console_->chatSelector();
     commandLine_->followChatType(chatSelector);
 }
 
@@ -241,6 +251,7 @@ void MainViewTab::addBoard(int fade, const std::string& hint)
     observationSlot_->setGeometry(toQRect(getBoardRectangle()));
     observationSlot_->show();
     observationSlot_->raise();
+    setReadingOrder();
     chatPolicyBar_->raise();
     animateRotation();
     observationBoard_->setText(localizedText("Remove Board"));

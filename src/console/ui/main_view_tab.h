@@ -8,6 +8,7 @@
 #include "console/chat_colors.h"
 #include "console/chat_policy_launcher.h"
 #include "console/chat_policy_listeners.h"
+#include "console/chat_screens_memory.h"
 #include "console/console_focus_listener.h"
 #include "console/main_view_layout.h"
 #include "console/small_board_opener.h"
@@ -62,10 +63,12 @@ public:
         std::filesystem::path chatPolicyFile;
     };
 
-    MainViewTab(settings::SharedSettings& settings, const session::SessionState& session,
-        settings::SettingsStorage& storage, ChatColors& colors, session::ChatLog& chatLog,
-        session::ChatLog& gameChatLog, protocol::CommandSender& sender, Hooks hooks,
-        QWidget* parent = nullptr);
+    // `memory` keeps the prompt's prefix, the console's focus and the Channels tab's list channel
+    // (which the console leaves out) between visits; it outlives the tab.
+    MainViewTab(settings::SharedSettings& settings, ChatScreensMemory& memory,
+        const session::SessionState& session, settings::SettingsStorage& storage,
+        ChatColors& colors, session::ChatLog& chatLog, session::ChatLog& gameChatLog,
+        protocol::CommandSender& sender, Hooks hooks, QWidget* parent = nullptr);
     ~MainViewTab() override;
 
     void tabAboutToShow(bool) override;
@@ -122,6 +125,7 @@ private:
     void setReadingOrder();
 
     settings::SharedSettings& settings_;
+    ChatScreensMemory& memory_;
     const session::SessionState& session_;
     settings::SettingsStorage& storage_;
     ChatColors& colors_;

@@ -57,7 +57,8 @@ NewGameDialog::NewGameDialog(const NewGameChoices& choices, QWidget* parent)
     setAutoFillBackground(true);
     setAccessibleName(localizedText("New Game"));
     auto* form = new QFormLayout(rows_);
-    form->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    // A dialog too narrow for a title beside its list puts the list under it.
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->setContentsMargins(16, 12, 16, 12);
     form->setVerticalSpacing(18);

@@ -6,6 +6,7 @@
 #include "offline/ui/rules_panel.h"
 
 #include "platform/qt/alert.h"
+#include "platform/qt/in_sight.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/menu_popup.h"
 #include "platform/qt/screen_cover.h"
@@ -380,6 +381,7 @@ void PlayScreen::gameSaved(const std::string& sentence)
     status_->setToolTip(statusText_);
     status_->show();
     layoutPanel();
+    platform::qt::bringNoticeIntoSight(status_);
 }
 
 void PlayScreen::announce(const std::string& text)

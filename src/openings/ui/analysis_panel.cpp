@@ -1,7 +1,6 @@
 #include "openings/ui/analysis_panel.h"
 
 #include "openings/analysis_move_now.h"
-#include "rules/move_text.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -23,10 +22,8 @@ namespace {
 AnalysisPanel::AnalysisPanel(const AnalysisServices& services, AnalysisLabels labels,
     std::function<AnalysedLine()> line, QWidget* parent)
     : QWidget(parent)
-    , settings_(*services.settings)
     , line_(std::move(line))
-    , bridge_(*services.settings, xboard::EngineFiles::inFolder(services.documents),
-          *services.launcher, pollTimer_, std::move(labels), line_)
+    , bridge_(*services.engine, pollTimer_, std::move(labels), line_)
     , analysisButton_(new QPushButton(kStopAnalysis, this))
     , analysisLabel_(new QLabel(QStringLiteral("Analysis Engine"), this))
     , moveButton_(new QPushButton(QStringLiteral("Move Now"), this))
@@ -99,8 +96,7 @@ void AnalysisPanel::stopAnalysis()
 
 bool AnalysisPanel::updateEngineForBoardChange(int mode, const std::optional<rules::Move>& move)
 {
-    // The engine reads a move as coordinate text.
-    return bridge_.updateForBoardChange(mode, move ? rules::coordinateText(*move) : std::string());
+    return bridge_.updateForBoardChange(mode, move);
 }
 
 void AnalysisPanel::setGame(std::shared_ptr<session::GameState> game)
@@ -120,17 +116,11 @@ void AnalysisPanel::updateEngineWithPosition()
         boardTab_->updateEngineWithPosition();
 }
 
-void AnalysisPanel::updateEngineWithMove()
-{
-    if (boardTab_)
-        boardTab_->updateEngineWithMove();
-}
-
 void AnalysisPanel::panelAppeared()
 {
     if (!boardTab_)
         return;
-    if (!settings_.analysisStarted())
+    if (!bridge_.analysisRunning())
         bridge_.startStopAnalysis();
     boardTab_->setPanelShown(true);
     boardTab_->updateEngineWithPosition();
@@ -141,7 +131,7 @@ void AnalysisPanel::panelDisappeared()
     if (!boardTab_)
         return;
     boardTab_->setPanelShown(false);
-    if (settings_.analysisStarted())
+    if (bridge_.analysisRunning())
         bridge_.startStopAnalysis();
 }
 
@@ -171,7 +161,7 @@ void AnalysisPanel::layoutPanel()
 void AnalysisPanel::clickedAnalysisButton()
 {
     bridge_.startStopAnalysis();
-    const bool running = settings_.analysisStarted();
+    const bool running = bridge_.analysisRunning();
     analysisButton_->setText(running ? kStopAnalysis : kStartAnalysis);
     offerMoveNow();
 }
@@ -180,7 +170,7 @@ void AnalysisPanel::offerMoveNow()
 {
     if (boardTab_)
         return;
-    const bool offered = settings_.analysisStarted() && !bridge_.positionOver()
+    const bool offered = bridge_.analysisRunning() && !bridge_.positionOver()
         && moveNowChoice(textView_->toPlainText().toStdString(), line_ ? line_() : AnalysedLine {});
     moveButton_->setEnabled(offered);
     moveButton_->setVisible(offered);

@@ -3,7 +3,7 @@
 // game the tab shows. In the explorer it takes the move list's place with the title "Analysis
 // Engine", a Start/Stop Analysis button and a Move Now button that plays the variation's first
 // move; it analyses the explorer's line. Each panel owns its host's side of the bridge; the
-// process's one engine, its files and the two analysis flags are shared. Its texts are not
+// process's one engine (its files, its launcher and its two flags) is shared. Its texts are not
 // translated, except the bridge's words on the Board tab.
 #pragma once
 
@@ -14,11 +14,9 @@
 #include "rules/move.h"
 #include "session/game_state.h"
 #include "session/open_games_registry.h"
-#include "settings/shared_settings.h"
 
 #include <QWidget>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,11 +31,8 @@ namespace corvane::openings::ui {
 
 // What every analysis panel of the process shares; the shell makes these once.
 struct AnalysisServices {
-    settings::SharedSettings* settings = nullptr;
-    // The documents folder, which holds the engine's two files.
-    std::filesystem::path documents;
-    // The process's one engine launcher.
-    xboard::EngineLauncher* launcher = nullptr;
+    // The process's one engine, whose two files lie in the documents folder.
+    AnalysisEngine* engine = nullptr;
     platform::Dispatcher* dispatcher = nullptr;
     // The session's registry of open games: the Board tab's panel follows the game the tab shows
     // (its current game) and sees the games the user plays. May be null.
@@ -47,7 +42,7 @@ struct AnalysisServices {
 // What the explorer hands its panel.
 struct ExplorerAnalysisHooks {
     // The explorer's line: its start FEN (empty for the standard start) and its moves up to the
-    // ply on view, in coordinate text.
+    // ply on view.
     std::function<AnalysedLine()> line;
     // Move Now: plays the variation's first move on the explorer board, as any explorer move is
     // played (with its sound).
@@ -82,9 +77,10 @@ public:
     // button and returns to its console (openings::analysisOffered answers the same without a
     // panel).
     bool engineButtonOffered() const;
+    // The shown game's position goes to the engine: when the game is shown, and again after each
+    // server update of a game the user does not play (the record tells the position, not how it
+    // was reached).
     void updateEngineWithPosition();
-    // After each server update of the shown game that the user does not play.
-    void updateEngineWithMove();
 
     // The Board tab shows the panel (its Engine button): an analysis starts unless one runs,
     // and the shown position goes to the engine.
@@ -114,7 +110,6 @@ private:
     void showAnalysisText(const std::string& text) override;
     void analysisStopped() override;
 
-    settings::SharedSettings& settings_;
     std::function<void(const rules::Move&)> moveNowHook_;
     std::function<AnalysedLine()> line_;
     platform::qt::QtTimer pollTimer_;

@@ -29,9 +29,6 @@ namespace {
 
     using platform::qt::localizedText;
 
-    // The last move is spoken once the screen has settled after a step.
-    constexpr int kAnnounceDelayMs = 100;
-
     QRect toQRect(const platform::ViewRect& r)
     {
         return QRect(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
@@ -87,6 +84,7 @@ ExplorerScreen::ExplorerScreen(const ExplorerServices& services, std::function<v
     showLoadedNames();
     controlBarState_.follow(game_);
     controlBarView_->refresh();
+    describeShownPosition();
     if (services_.settings.showControlBar()) {
         game_.setToolbarShowing(false);
         showHideToolbar();
@@ -164,12 +162,17 @@ void ExplorerScreen::lineChanged()
     controlBarState_.follow(game_);
     controlBarView_->refresh();
     board_->redraw();
-    if (game_.lastMove().empty())
-        return;
-    QTimer::singleShot(kAnnounceDelayMs, this, [this] {
-        if (!controlBarState_.lastMove().empty())
-            board_->announce(spokenMove(controlBarState_.lastMove()));
-    });
+    describeShownPosition();
+}
+
+void ExplorerScreen::describeShownPosition()
+{
+    // The board's description is the move that led to the position on view, said as it changes;
+    // at the start of the line there is none, so an earlier move is never read for it.
+    if (game_.lastMove().empty() || controlBarState_.lastMove().empty())
+        board_->clearAnnouncement();
+    else
+        board_->announce(spokenMove(controlBarState_.lastMove()));
 }
 
 void ExplorerScreen::showLoadedNames()
@@ -422,10 +425,6 @@ void ExplorerScreen::showHideAnalysisView()
         return;
     QWidget* panel = services_.analysisPanel(
         this, [this] { return explorerFen(game_.position(), game_.plyOnView()); },
-        [this] {
-            const auto& line = game_.moveList();
-            return std::vector<rules::Move>(line.begin(), line.begin() + game_.scrollMoveTop());
-        },
         [this](const rules::Move& move) { board_->sendMove(move); });
     if (!panel)
         return;

@@ -95,6 +95,7 @@ private:
     // the control bar and the book list (or the analysis panel) in their order on the screen.
     void orderTabStops();
     void lineChanged();
+    void describeShownPosition();
     void closeOverlays();
     void showLoadedNames();
     void tellAnalysis(AnalysisChange change, const std::optional<rules::Move>& move);

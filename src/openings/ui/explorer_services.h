@@ -28,12 +28,11 @@ class QWidget;
 namespace corvane::openings::ui {
 
 // Makes the analysis panel that stands in the book list's place. It reads the position on view
-// (`positionFen`) and the line's moves up to it (`movesFromStart`, from the standard start unless
-// a loaded PGN game set up its own position), and plays a move of its analysis on the board
+// (`positionFen`), the whole of what the engine needs (a loaded PGN game may have set up a start
+// of its own, which the moves alone do not tell), and plays a move of its analysis on the board
 // (`moveNow`).
 using AnalysisPanelFactory
     = std::function<QWidget*(QWidget* parent, std::function<std::string()> positionFen,
-        std::function<std::vector<rules::Move>()> movesFromStart,
         std::function<void(const rules::Move& move)> moveNow)>;
 
 struct ExplorerPgnFiles {

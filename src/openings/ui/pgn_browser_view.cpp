@@ -226,9 +226,9 @@ void PgnBrowserView::rowChosen(int row)
         table_->setFocus(Qt::OtherFocusReason);
         return;
     case PgnBrowser::Mode::GameList:
-        if (const std::string refusal = browser_.refusal(row); !refusal.empty()) {
-            platform::qt::showAlert(
-                this, localizedText("Normal Chess Only"), QString::fromStdString(refusal));
+        if (const GameRefusal refusal = browser_.refusal(row); !refusal.empty()) {
+            platform::qt::showAlert(this, QString::fromStdString(refusal.title),
+                QString::fromStdString(refusal.sentence));
             return;
         }
         if (chosen_) {

@@ -1,6 +1,7 @@
 #include "platform/qt/accessible_tab_bar.h"
 
 #include "platform/qt/accessible_children.h"
+#include "platform/qt/in_sight.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -60,6 +61,8 @@ namespace {
             state.focused = current && bar_->hasFocus();
             state.disabled = !bar_->isTabEnabled(index_);
             state.invisible = !bar_->isVisible() || !bar_->isTabVisible(index_);
+            // A row of tabs scrolled out of a page's view, as a panel's are, is off screen.
+            state.offscreen = state.invisible || !showsInSight(bar_, bar_->tabRect(index_));
             return state;
         }
 

@@ -1,5 +1,8 @@
 #include "platform/qt/alert.h"
 
+#include "platform/qt/localized_text.h"
+
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -32,6 +35,11 @@ void showAlert(QWidget* parent, const QString& title, const QString& message)
     auto* box = new QMessageBox(QMessageBox::Information, title, message, QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setAccessibleName(title);
+    // The icon is a picture: a reader hears in words what it says.
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+        if (!label->pixmap().isNull())
+            label->setAccessibleName(localizedText("Information"));
+    }
     box->open();
     alerts.emplace_back(box);
 }

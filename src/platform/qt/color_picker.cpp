@@ -1,5 +1,6 @@
 #include "platform/qt/color_picker.h"
 
+#include "platform/qt/color_grid.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/qt_color.h"
 #include "platform/qt/spoken_color.h"
@@ -24,8 +25,10 @@ namespace {
 
 QColorDialog* makeColorPicker(QWidget* parent)
 {
+    installColorGridAccessibility();
     auto* dialog = new QColorDialog(parent);
     dialog->setOption(QColorDialog::DontUseNativeDialog);
+    attachColorGrids(*dialog);
     const struct {
         const char* className;
         const char* name;

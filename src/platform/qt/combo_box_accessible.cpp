@@ -22,12 +22,12 @@ namespace {
         {
         }
 
+        // The label is told by the relation to it Qt's widget interface reports.
         QString text(QAccessible::Text kind) const override
         {
-            if (kind == QAccessible::Value)
+            if (kind == QAccessible::Value || (kind == QAccessible::Name && !value().isEmpty()))
                 return value();
-            const QString text = QAccessibleWidget::text(kind);
-            return kind == QAccessible::Name && text.isEmpty() ? value() : text;
+            return QAccessibleWidget::text(kind);
         }
 
         QAccessible::State state() const override

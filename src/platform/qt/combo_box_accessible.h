@@ -1,7 +1,8 @@
-// A drop-down list (QComboBox) as a screen reader meets it: named by its label (its accessible
-// name, else the label that has it as buddy), its chosen entry being its value. Qt's own
-// interface names a drop-down list by its chosen entry on this platform, so a reader would hear
-// "Chess" where the screen says "Variant". A list without any name keeps that entry as its name.
+// A drop-down list (QComboBox) as a screen reader meets it on this desktop: its name is its
+// chosen entry (or the text of an editable list), and it is labelled by the label that has it as
+// buddy, as Qt's own interface does on Linux; readers say "Variant, Chess" from the two, and a
+// choice changed is told as the list's new name. A list that shows nothing is named by its label.
+// Its entries show only while they are open.
 #pragma once
 
 namespace corvane::platform::qt {

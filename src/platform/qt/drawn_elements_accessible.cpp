@@ -1,6 +1,7 @@
 #include "platform/qt/drawn_elements_accessible.h"
 
 #include "platform/qt/accessible_children.h"
+#include "platform/qt/in_sight.h"
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
@@ -39,12 +40,16 @@ namespace {
             return host()->elementName(index_);
         }
 
+        // Where it shows: the part in sight, so that a reader's pointer sent to its middle meets
+        // it, not a scroll bar or the tab bar over the rest.
         QRect rect() const override
         {
             if (!isValid())
                 return {};
             const QRect local = host()->elementRect(index_);
-            return QRect(owner()->mapToGlobal(local.topLeft()), local.size());
+            const QRect seen = partInSight(owner(), local);
+            const QRect shown = seen.isEmpty() ? local : seen;
+            return QRect(owner()->mapToGlobal(shown.topLeft()), shown.size());
         }
         QAccessible::Role role() const override
         {
@@ -56,9 +61,11 @@ namespace {
             if (!isValid())
                 return state;
             // An element shows only while its widget does: a board on a tab not shown, not yet
-            // opened or under another screen reads as hidden.
-            state.invisible = !owner()->isVisible() || host()->elementRect(index_).isEmpty();
-            state.offscreen = state.invisible;
+            // opened or under another screen reads as hidden; one scrolled out of view, or cut
+            // by more than half, as off screen.
+            const QRect local = host()->elementRect(index_);
+            state.invisible = !owner()->isVisible() || local.isEmpty();
+            state.offscreen = state.invisible || !showsInSight(owner(), local);
             state.focusable = host()->elementPressable(index_);
             state.focused = owner()->hasFocus() && host()->focusedElement() == index_;
             state.readOnly = !state.focusable;
@@ -130,10 +137,14 @@ namespace {
             return QAccessibleWidget::focusChild();
         }
 
-        // While an element has the keyboard, it reports the focus, not the widget as well.
+        // While an element has the keyboard, it reports the focus, not the widget as well. A
+        // widget scrolled wholly out of view is off screen.
         QAccessible::State state() const override
         {
-            return platform::qt::leaveFocusToItem(QAccessibleWidget::state(), *this);
+            QAccessible::State state
+                = platform::qt::leaveFocusToItem(QAccessibleWidget::state(), *this);
+            state.offscreen = state.invisible || partInSight(widget(), widget()->rect()).isEmpty();
+            return state;
         }
 
         QAccessibleInterface* childAt(int x, int y) const override
@@ -174,6 +185,8 @@ void installDrawnElementsAccessibility()
 
 void notifyElementFocus(QWidget* widget, int index)
 {
+    if (auto* drawn = hostOf(widget); drawn != nullptr && index >= 0 && widget->hasFocus())
+        bringIntoSight(widget, drawn->elementRect(index));
     platform::qt::notifyChildFocused(widget, index);
 }
 

@@ -3,7 +3,8 @@
 // child with its name, its place on screen and, where it can be clicked, a press action that does
 // what the click does. The widget's real child widgets follow the drawn elements. Elements are
 // places, as a square stays a square whatever stands on it: a reader is told of elements that
-// came or went past the end and of elements renamed.
+// came or went past the end and of elements renamed. An element scrolled out of view, or cut by
+// more than half, is off screen.
 #pragma once
 
 #include <QAccessible>
@@ -31,7 +32,8 @@ public:
 // Registers the accessibility factory once per process; widgets that implement DrawnElements
 // call it when they are made.
 void installDrawnElementsAccessibility();
-// The keyboard moved to another element.
+// The keyboard moved to another element: a reader is told, and the element is brought into
+// sight.
 void notifyElementFocus(QWidget* widget, int index);
 // Elements were added, removed or renamed.
 void notifyElementsChanged(QWidget* widget);

@@ -1,5 +1,6 @@
 #include "platform/qt/focus_proxy_accessible.h"
 
+#include "platform/qt/in_sight.h"
 #include "platform/qt/reader_notices.h"
 
 #include <QAccessible>
@@ -20,6 +21,8 @@ namespace {
             // hasFocus() is true through a focus proxy too; the proxy reports the focus itself.
             if (widget()->focusProxy() != nullptr)
                 state.focused = false;
+            // A panel or line scrolled wholly out of a page's view is off screen.
+            state.offscreen = state.invisible || partInSight(widget(), widget()->rect()).isEmpty();
             return state;
         }
     };

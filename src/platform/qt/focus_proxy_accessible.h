@@ -1,7 +1,8 @@
 // A widget that hands its keyboard focus to another (a tab widget to its tab bar, a scroll area's
 // viewport to the area, a panel to its list, a message box to its field, an alert's row of buttons
 // to its default button) is not itself reported focused to a screen reader: the widget that has
-// the focus is, so a reader finds one focused element.
+// the focus is, so a reader finds one focused element. One scrolled wholly out of view is off
+// screen.
 #pragma once
 
 namespace corvane::platform::qt {

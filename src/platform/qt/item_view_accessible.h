@@ -4,6 +4,7 @@
 // (what a click on it does, given by that interface) and "set focus" (it becomes current).
 #pragma once
 
+#include "platform/qt/in_sight.h"
 #include "platform/qt/item_list_accessible.h"
 #include "platform/qt/keyed_rows.h"
 
@@ -61,7 +62,7 @@ public:
         // screen reads as hidden.
         state.invisible = !view()->isVisible();
         state.offscreen = state.invisible
-            || !view()->viewport()->rect().intersects(view()->visualRect(index()));
+            || partInSight(view()->viewport(), view()->visualRect(index())).isEmpty();
         return state;
     }
 

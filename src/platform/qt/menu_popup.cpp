@@ -1,5 +1,7 @@
 #include "platform/qt/menu_popup.h"
 
+#include "platform/qt/menu_item_accessible.h"
+
 #include <QMenu>
 #include <QTimer>
 
@@ -16,6 +18,7 @@ QAction* firstChoosableAction(const QMenu& menu)
 
 void popUpMenu(QMenu& menu, const QPoint& at)
 {
+    installMenuItemAccessibility();
     menu.popup(at);
     // Set once the menu is shown, so that the item's focus reaches the screen reader.
     menu.setActiveAction(firstChoosableAction(menu));
@@ -23,6 +26,7 @@ void popUpMenu(QMenu& menu, const QPoint& at)
 
 QAction* execMenu(QMenu& menu, const QPoint& at)
 {
+    installMenuItemAccessibility();
     // exec() only returns when the menu closes: the item is made active from its event loop.
     QTimer::singleShot(0, &menu, [&menu] { menu.setActiveAction(firstChoosableAction(menu)); });
     return menu.exec(at);

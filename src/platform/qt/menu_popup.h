@@ -1,6 +1,6 @@
 // Opening a popup menu: it appears with its first item that can be chosen active, so that the
-// arrow keys start from it and a screen reader announces the menu and that item at once. Every
-// menu the program pops up opens through here.
+// arrow keys start from it and a screen reader announces the menu and that item at once, and its
+// items read as menu_item_accessible.h says. Every menu the program pops up opens through here.
 #pragma once
 
 class QAction;

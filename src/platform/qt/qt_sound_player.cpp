@@ -1,5 +1,7 @@
 #include "platform/qt/qt_sound_player.h"
 
+#include "platform/file_size_signal.h"
+
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QMediaDevices>
@@ -15,6 +17,9 @@ namespace corvane::platform::qt {
 QtSoundPlayer::QtSoundPlayer(std::filesystem::path resources)
     : sounds_(std::move(resources) / "sounds")
 {
+    // The audio library makes a shared-memory pool of its own as a file; under a smaller file-size
+    // limit that must fail (and the library fall back or the sound stay silent), not end us.
+    ignoreFileSizeSignal();
     context_.moveToThread(QCoreApplication::instance()->thread());
 }
 

@@ -1,7 +1,9 @@
 // Plays the sound files of the resources' "sounds" folder with QSoundEffect. Calls may come from
 // any thread; playback always happens on the main thread, in the order asked. A sound is a plain
 // file name in that folder: a name that is empty, names a folder or reaches outside it, a missing
-// file, or a machine without an audio output plays nothing, loads nothing and reports nothing.
+// file, or a machine without an audio output plays nothing, loads nothing and reports nothing; so
+// does a sound the audio library cannot start, its shared-memory pool refused by a file-size
+// limit among them.
 // Each name is looked up once, at its first play: a burst of tells touches the disk once.
 #pragma once
 

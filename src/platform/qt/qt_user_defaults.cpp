@@ -1,19 +1,15 @@
 #include "platform/qt/qt_user_defaults.h"
 
+#include "platform/documents_file.h"
 #include "platform/localized.h"
 
 #include <QStandardPaths>
 
-#include <unistd.h>
+#include <system_error>
 
 namespace corvane::platform::qt {
 
 namespace {
-
-    QString toQString(std::string_view text)
-    {
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    }
 
     // Where QSettings keeps the user's own settings file on this desktop.
     std::filesystem::path userSettingsFile()
@@ -23,33 +19,23 @@ namespace {
             .toStdString();
     }
 
-    // QSettings reads its file as it is made, so a FIFO there would stop the start for good and a
-    // folder or a device can hold no settings: only a regular file, or none yet, is opened.
-    bool opensAsSettingsFile(const std::filesystem::path& file)
+    // Far more than the program ever stores: a larger file is none of its settings files, and is
+    // neither held in memory, read for long nor replaced.
+    constexpr std::size_t kLargestSettingsFile = 1 << 20;
+
+    bool isThere(const std::filesystem::path& file)
     {
         std::error_code error;
-        const auto status = std::filesystem::status(file, error);
-        return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
+        return std::filesystem::exists(std::filesystem::symlink_status(file, error));
     }
 
-    // QSettings tells only that the file could not be written; the likely cause is read off the
-    // file and its folder.
-    std::string storageFailure(const std::filesystem::path& file)
+    // The values of an open file; none, with the file's failure, when it is not read.
+    std::optional<SettingsIniValues> storedValues(DocumentFile& file)
     {
-        std::error_code error;
-        const auto status = std::filesystem::status(file, error);
-        std::string reason;
-        if (std::filesystem::is_directory(status))
-            reason = localized("it is a folder");
-        else if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-            reason = localized("it is not a regular file");
-        else if (std::filesystem::exists(status) ? ::access(file.c_str(), W_OK) != 0
-                                                 : ::access(file.parent_path().c_str(), W_OK) != 0)
-            reason = localized("it is read-only");
-        else
-            reason = localized("the disk may be full");
-        return localized("Could not write") + " " + file.string() + ": " + reason + ". "
-            + localized("Changes to the settings will be lost when the program ends.");
+        const auto text = file.readWhole(kLargestSettingsFile);
+        if (!text)
+            return std::nullopt;
+        return readSettingsIni(*text);
     }
 
 } // namespace
@@ -57,17 +43,7 @@ namespace {
 QtUserDefaults::QtUserDefaults()
 {
     const QString chosen = qEnvironmentVariable("CORVANE_SETTINGS_FILE");
-    if (!chosen.isEmpty()) {
-        open(chosen.toStdString());
-        return;
-    }
-    file_ = userSettingsFile();
-    if (opensAsSettingsFile(file_)) {
-        settings_ = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-            QStringLiteral("Corvane"), QStringLiteral("Corvane Chess"));
-        file_ = settings_->fileName().toStdString();
-    }
-    checkStorage();
+    open(chosen.isEmpty() ? userSettingsFile() : std::filesystem::path(chosen.toStdString()));
 }
 
 QtUserDefaults::QtUserDefaults(const std::filesystem::path& iniFile)
@@ -78,53 +54,86 @@ QtUserDefaults::QtUserDefaults(const std::filesystem::path& iniFile)
 void QtUserDefaults::open(const std::filesystem::path& iniFile)
 {
     file_ = iniFile;
-    if (opensAsSettingsFile(file_))
-        settings_ = std::make_unique<QSettings>(
-            QString::fromStdString(iniFile.string()), QSettings::IniFormat);
-    checkStorage();
+    // A file that cannot take changes is told at once, before any change is lost.
+    std::string failure = writeRefusal(file_);
+    if (isThere(file_)) {
+        // Read through a link too, to a regular file only: the user may keep the file elsewhere,
+        // and it is then read but not written through.
+        DocumentFile stored
+            = DocumentFile::open(file_, DocumentFile::Access::Read, DocumentFile::Links::Follow);
+        if (auto read = storedValues(stored))
+            values_ = std::move(*read);
+        if (failure.empty())
+            failure = stored.failure();
+    }
+    report(failure);
 }
 
-void QtUserDefaults::checkStorage()
+std::string QtUserDefaults::readStored(SettingsIniValues& stored) const
 {
-    // A file that is not a regular one cannot take changes, whatever QSettings reports before
-    // its first write.
-    const bool unwritable = settings_ == nullptr || !opensAsSettingsFile(file_);
-    reportStorage(unwritable || settings_->status() == QSettings::AccessError
-            ? storageFailure(file_)
-            : std::string());
+    stored.clear();
+    if (!isThere(file_))
+        return {};
+    DocumentFile file = DocumentFile::open(file_, DocumentFile::Access::Read);
+    if (auto read = storedValues(file))
+        stored = std::move(*read);
+    return file.failure();
+}
+
+void QtUserDefaults::report(const std::string& failure)
+{
+    reportStorage(failure.empty() ? failure
+                                  : failure + " "
+                + localized("Changes to the settings will be lost when the program ends."));
 }
 
 std::optional<std::string> QtUserDefaults::value(std::string_view key) const
 {
-    if (settings_ == nullptr)
-        return memory_.value(key);
-    const QVariant stored = settings_->value(toQString(key));
-    if (!stored.isValid())
+    const auto found = values_.find(key);
+    if (found == values_.end())
         return std::nullopt;
-    return stored.toString().toStdString();
+    return found->second;
 }
 
 void QtUserDefaults::setValue(std::string_view key, std::string_view value)
 {
-    if (settings_ == nullptr)
-        memory_.setValue(key, value);
-    else
-        settings_->setValue(toQString(key), toQString(value));
+    values_.insert_or_assign(std::string(key), std::string(value));
+    changed_.insert_or_assign(std::string(key), std::string(value));
 }
 
 void QtUserDefaults::removeValue(std::string_view key)
 {
-    if (settings_ == nullptr)
-        memory_.removeValue(key);
-    else
-        settings_->remove(toQString(key));
+    if (const auto found = values_.find(key); found != values_.end())
+        values_.erase(found);
+    changed_.insert_or_assign(std::string(key), std::nullopt);
 }
 
 void QtUserDefaults::synchronize()
 {
-    if (settings_ != nullptr)
-        settings_->sync();
-    checkStorage();
+    if (changed_.empty())
+        return;
+    // The file is looked at now, not as it was at start: whatever was put in its place since is
+    // refused before anything is opened, and the values stay in memory until a save goes in.
+    std::string failure = writeRefusal(file_);
+    SettingsIniValues stored;
+    if (failure.empty())
+        failure = readStored(stored);
+    if (failure.empty()) {
+        for (const auto& [key, value] : changed_) {
+            if (value)
+                stored.insert_or_assign(key, *value);
+            else
+                stored.erase(key);
+        }
+        std::error_code ignored;
+        std::filesystem::create_directories(file_.parent_path(), ignored);
+        failure = replaceDocumentFile(file_, settingsIniText(stored));
+    }
+    if (failure.empty()) {
+        values_ = std::move(stored);
+        changed_.clear();
+    }
+    report(failure);
 }
 
 } // namespace corvane::platform::qt

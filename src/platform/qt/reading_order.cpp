@@ -26,10 +26,11 @@ std::vector<QWidget*> tabStopsWithin(QWidget* widget)
 {
     if (widget->focusPolicy() & Qt::TabFocus)
         return { widget };
+    // The whole ring is read: once ordered, the controls inside need not follow their holder.
     std::vector<QWidget*> stops;
-    for (QWidget* next = widget->nextInFocusChain(); next != widget && widget->isAncestorOf(next);
+    for (QWidget* next = widget->nextInFocusChain(); next != widget;
          next = next->nextInFocusChain()) {
-        if (next->focusPolicy() & Qt::TabFocus)
+        if (widget->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus))
             stops.push_back(next);
     }
     if (stops.empty())

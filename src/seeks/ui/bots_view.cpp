@@ -14,9 +14,12 @@ PlayBotsView::PlayBotsView(bool guest, protocol::CommandSender& sender, QWidget*
     , rows_(botRows(guest))
 {
     std::vector<std::string> texts;
-    for (const auto& row : rows_)
+    std::vector<bool> headers;
+    for (const auto& row : rows_) {
         texts.push_back(row.text);
-    table()->setRows(texts, static_cast<int>(botsRowHeight()));
+        headers.push_back(row.command.empty());
+    }
+    table()->setRows(texts, static_cast<int>(botsRowHeight()), headers);
     table()->setOnActivate([this](int row) { rowActivated(row); });
     QTimer::singleShot(500, this, &PlayBotsView::enableTouch);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/qt/localized_text.h"
 #include "platform/qt/qt_rect.h"
+#include "platform/qt/reading_order.h"
 #include "seeks/find_game_panel_layout.h"
 #include "seeks/ui/pool_list_view.h"
 #include "seeks/ui/seek_form_view.h"
@@ -21,10 +22,10 @@ namespace {
 
 } // namespace
 
-FindGamePanel::FindGamePanel(session::SeekGraphData& store, settings::SharedSettings& settings,
+FindGamePanel::FindGamePanel(session::SeekGraphData& store, settings::SeekFormValues& seekForm,
     const session::SessionState& session, protocol::CommandSender& sender, QWidget* parent)
     : QWidget(parent)
-    , model_(settings.seekForm(), session.guest(), sender)
+    , model_(seekForm, session.guest(), sender)
     , strip_(new QWidget(this))
     , segments_(new QTabBar(strip_))
     , seekView_(new SeekGraphView(store, sender, this))
@@ -58,6 +59,9 @@ FindGamePanel::FindGamePanel(session::SeekGraphData& store, settings::SharedSett
     connect(cancel_, &QPushButton::pressed, this, &FindGamePanel::clickedCancelButton);
     connect(done_, &QPushButton::pressed, this, &FindGamePanel::clickedDoneButton);
     poolList_->setOnRowChosen([this](int row) { poolRowChosen(row); });
+    // Tab reads the top row, Post, the segments and Cancel, before what they show under them.
+    platform::qt::chain(strip_, done_);
+    setTabOrder(segments_, cancel_);
 
     setFocusProxy(segments_);
     showSegment();

@@ -10,7 +10,7 @@
 #include "seeks/find_game_panel_model.h"
 #include "session/seek_graph_data.h"
 #include "session/session_state.h"
-#include "settings/shared_settings.h"
+#include "settings/seek_form_values.h"
 
 #include <QWidget>
 
@@ -26,8 +26,9 @@ class SeekGraphView;
 class FindGamePanel : public QWidget {
     Q_OBJECT
 public:
-    // The form edits a copy of settings.seekForm(); guest status is session.guest() at opening.
-    FindGamePanel(session::SeekGraphData& store, settings::SharedSettings& settings,
+    // The form edits a copy of `seekForm`, the values remembered; guest status is
+    // session.guest() at opening.
+    FindGamePanel(session::SeekGraphData& store, settings::SeekFormValues& seekForm,
         const session::SessionState& session, protocol::CommandSender& sender,
         QWidget* parent = nullptr);
 

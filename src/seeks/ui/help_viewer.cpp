@@ -41,12 +41,13 @@ HelpViewer::HelpViewer(
     connect(webview_, &QTextBrowser::anchorClicked, this, &HelpViewer::linkActivated);
     done_->setAutoDefault(true);
     connect(done_, &QPushButton::pressed, this, &HelpViewer::doneAction);
-    setTabOrder(webview_, done_);
-    // The host gives the screen the keyboard when it opens: the page takes it.
-    setFocusProxy(webview_);
+    // Tab reads Done, at the top, before the page under it; no focus proxy, which Tab from
+    // outside would enter first.
+    setTabOrder(done_, webview_);
 
     if (!showOwnPage(helpPageFile(kind, guest), {}))
         status_->setText(localizedText("This help page is missing."));
+    // The host gives the screen the keyboard when it opens: the page takes it.
     webview_->setFocus(Qt::OtherFocusReason);
 }
 

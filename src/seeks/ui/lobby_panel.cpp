@@ -41,7 +41,8 @@ LobbyPanel::LobbyPanel(const QString& title, QWidget* parent)
     // Return presses Cancel when it has the focus, as Space does.
     cancel_->setAutoDefault(true);
     connect(cancel_, &QPushButton::pressed, this, &LobbyPanel::requestClose);
-    setTabOrder(table_, cancel_);
+    // Tab reads Cancel, at the top, before the list under it.
+    setTabOrder(cancel_, table_);
     // The host gives the panel the keyboard when it opens: the list takes it.
     setFocusProxy(table_);
 }

@@ -11,6 +11,15 @@
 
 namespace corvane::seeks::ui {
 
+namespace {
+
+    bool isInstruction(const std::vector<bool>& instructions, std::size_t row)
+    {
+        return row < instructions.size() && instructions[row];
+    }
+
+} // namespace
+
 LobbyRowList::LobbyRowList(QWidget* parent)
     : QListView(parent)
     , rows_(new QStandardItemModel(this))
@@ -25,19 +34,39 @@ LobbyRowList::LobbyRowList(QWidget* parent)
         [this](const QModelIndex& index) { activateRow(index.row()); });
 }
 
-void LobbyRowList::setRows(const std::vector<std::string>& texts, int rowHeight)
+void LobbyRowList::setRows(
+    const std::vector<std::string>& texts, int rowHeight, const std::vector<bool>& instructions)
 {
     const int current = currentIndex().row();
     if (model() != rows_)
         setModel(rows_);
     std::vector<QString> shown;
     shown.reserve(texts.size());
-    // Rows hold server text: a control character shows as a stand-in, never acts.
-    for (const auto& text : texts)
-        shown.push_back(QString::fromStdString(text::oneLineText(text)));
+    QStringList said;
+    for (std::size_t row = 0; row < texts.size(); ++row) {
+        // Rows hold server text: a control character shows as a stand-in, never acts.
+        shown.push_back(QString::fromStdString(text::oneLineText(texts[row])));
+        if (isInstruction(instructions, row))
+            said << shown.back();
+    }
+    // An instruction is keyed apart from a choice that reads the same, so that a row turning from
+    // one to the other is made again with its own flags.
+    std::vector<QString> keys = platform::qt::keysOfTexts(shown);
+    for (std::size_t row = 0; row < keys.size(); ++row) {
+        if (isInstruction(instructions, row))
+            keys[row].prepend(QLatin1Char('!'));
+    }
     // Rows that stay keep their items, so a screen reader hears only of those that changed.
-    platform::qt::setKeyedRows(*rows_, platform::qt::keysOfTexts(shown), QSize(0, rowHeight),
-        [&shown](int index) { return new QStandardItem(shown[static_cast<std::size_t>(index)]); });
+    platform::qt::setKeyedRows(*rows_, keys, QSize(0, rowHeight), [&](int index) {
+        const auto row = static_cast<std::size_t>(index);
+        auto* item = new QStandardItem(shown[row]);
+        if (isInstruction(instructions, row)) {
+            item->setFlags(Qt::NoItemFlags);
+            item->setForeground(palette().brush(QPalette::Active, QPalette::Text));
+        }
+        return item;
+    });
+    setAccessibleDescription(said.join(QLatin1Char('\n')));
     // A reload keeps the keyboard where it was.
     if (current >= 0 && current < rows_->rowCount())
         setCurrentIndex(rows_->index(current, 0));

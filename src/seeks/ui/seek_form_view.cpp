@@ -148,6 +148,9 @@ QComboBox* SeekFormView::addPicker(SeekRow row, const QStringList& entries, int 
     picker->addItems(entries);
     picker->setMaxVisibleItems(12);
     picker->setCurrentIndex(current);
+    // A reader names a drop-down list by its choice and reads the label it is labelled by.
+    if (QLabel* title = label(row))
+        title->setBuddy(picker);
     controls_[static_cast<std::size_t>(row)] = picker;
     return picker;
 }

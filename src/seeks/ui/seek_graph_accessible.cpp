@@ -1,5 +1,6 @@
 #include "seeks/ui/seek_graph_accessible.h"
 
+#include "platform/qt/in_sight.h"
 #include "platform/qt/item_list_accessible.h"
 #include "seeks/seek_info.h"
 #include "seeks/seek_rating_order.h"
@@ -42,10 +43,12 @@ namespace {
         {
             QAccessible::State state;
             const session::Seek* record = seek();
-            // A disc shows while the graph does (not under the seek form, not on a hidden tab).
+            // A disc shows while the graph does (not under the seek form, not on a hidden tab)
+            // and is not scrolled out of the page's view.
             state.invisible
                 = record == nullptr || !view()->isVisible() || view()->discRect(*record).isEmpty();
-            state.offscreen = state.invisible;
+            state.offscreen
+                = state.invisible || !platform::qt::showsInSight(view(), view()->discRect(*record));
             state.focusable = true;
             state.selectable = true;
             state.focused

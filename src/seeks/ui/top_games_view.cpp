@@ -24,14 +24,14 @@ namespace {
 
 } // namespace
 
-TopGamesView::TopGamesView(const session::EventList& events, settings::SharedSettings* settings,
-    bool guest, protocol::CommandSender& sender, QWidget* parent)
+TopGamesView::TopGamesView(const session::EventList& events, SeekScreensMemory* memory, bool guest,
+    protocol::CommandSender& sender, QWidget* parent)
     : LobbyPanel(QString(), parent)
     , events_(events)
-    , settings_(settings)
+    , memory_(memory)
     , guest_(guest)
     , sender_(sender)
-    , viewSelected_(initialSegment(settings != nullptr ? settings->topGamesTab() : 0, guest))
+    , viewSelected_(initialSegment(memory != nullptr ? memory->topGamesTab : 0, guest))
     , choiceSegment_(new QTabBar(this))
 {
     LobbyPanel::setOnClose([this] { closeWith({}); });
@@ -44,8 +44,8 @@ TopGamesView::TopGamesView(const session::EventList& events, settings::SharedSet
     choiceSegment_->setVisible(!guest);
     connect(choiceSegment_, &QTabBar::currentChanged, this,
         [this](int index) { pickSegment(static_cast<TopGamesSegment>(index)); });
-    setTabOrder(choiceSegment_, table());
-    setTabOrder(table(), cancel());
+    setTabOrder(choiceSegment_, cancel());
+    setTabOrder(cancel(), table());
     table()->setOnActivate([this](int row) { rowActivated(row); });
     reload();
 }
@@ -55,8 +55,8 @@ void TopGamesView::pickSegment(TopGamesSegment segment)
     if (segment == viewSelected_)
         return;
     viewSelected_ = segment;
-    if (settings_ != nullptr)
-        settings_->setTopGamesTab(static_cast<int>(segment));
+    if (memory_ != nullptr)
+        memory_->topGamesTab = static_cast<int>(segment);
     if (choiceSegment_->currentIndex() != static_cast<int>(segment))
         choiceSegment_->setCurrentIndex(static_cast<int>(segment));
     reload();

@@ -8,10 +8,10 @@
 #pragma once
 
 #include "protocol/command_sender.h"
+#include "seeks/seek_screens_memory.h"
 #include "seeks/top_games_rows.h"
 #include "seeks/ui/lobby_panel.h"
 #include "session/event_list.h"
-#include "settings/shared_settings.h"
 
 #include <functional>
 #include <string>
@@ -23,8 +23,8 @@ namespace corvane::seeks::ui {
 class TopGamesView : public LobbyPanel {
     Q_OBJECT
 public:
-    // `settings` remembers the last segment for the run of the program; it may be null.
-    TopGamesView(const session::EventList& events, settings::SharedSettings* settings, bool guest,
+    // `memory` keeps the last segment for the run of the program; it may be null.
+    TopGamesView(const session::EventList& events, SeekScreensMemory* memory, bool guest,
         protocol::CommandSender& sender, QWidget* parent = nullptr);
 
     void setOnClose(std::function<void(const std::string& gameListRequest)> close)
@@ -45,7 +45,7 @@ private:
     void closeWith(const std::string& request);
 
     const session::EventList& events_;
-    settings::SharedSettings* settings_;
+    SeekScreensMemory* memory_;
     bool guest_;
     protocol::CommandSender& sender_;
     TopGamesSegment viewSelected_;

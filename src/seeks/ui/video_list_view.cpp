@@ -88,9 +88,10 @@ VideoListView::VideoListView(const VideoListServices& services, bool isGuest, QW
         pages_->setCurrentIndex(0);
         table_->setFocus(Qt::OtherFocusReason);
     });
-    setTabOrder(table_, done_);
+    // Tab reads Done, at the top, before the list under it; no focus proxy, which Tab from
+    // outside would enter first.
+    setTabOrder(done_, table_);
     // The host gives the screen the keyboard when it opens: the list takes it.
-    setFocusProxy(table_);
     table_->setFocus(Qt::OtherFocusReason);
 
     loader_.load(siteHost_, [this](std::vector<VideoInfo> videos, FeedOutcome outcome) {

@@ -151,8 +151,8 @@ void Application::buildWindow()
     logOn->setSession(&connection_->sessionState());
     logOn->setListener(this);
 
-    auto* mainView = new console::ui::MainViewTab(settings_, connection_->sessionState(), storage_,
-        chatColors_, chatLog_, gameChatLog_, *connection_,
+    auto* mainView = new console::ui::MainViewTab(settings_, chatScreens_,
+        connection_->sessionState(), storage_, chatColors_, chatLog_, gameChatLog_, *connection_,
         { .popupShowing = [this] { return popups_->isPopupShowing(); },
             .shownAddBoardMessage = [this] { return shownAddBoardMessage_; },
             .setShownAddBoardMessage = [this] { shownAddBoardMessage_ = true; },
@@ -166,6 +166,7 @@ void Application::buildWindow()
     auto* channels = new console::ui::ChannelsTab(*connection_);
     channels->updateTitle(settings_.useChannelsList());
     channels->setSettings(&settings_);
+    channels->setMemory(&chatScreens_);
     channels->setSessionState(&connection_->sessionState());
     channels->setChatColors(&chatColors_);
     channels->setChatLog(&chatLog_);
@@ -205,6 +206,7 @@ void Application::buildWindow()
                     channels->setWindowTitle(QString::fromStdString(title));
                 },
             .clearSplitChatTypes = [this] { chatColors_.setSplit_Channels(""); },
+            .clearListChannel = [this] { chatScreens_.channelOnChannelsList.clear(); },
             .askChatPolicyAgreement =
                 [this](std::function<void(bool)> answer) {
                     console::ui::launchAgreeDialog(window_->window(),
@@ -250,7 +252,7 @@ board::ui::BoardTab* Application::buildBoardTab()
         .tournaments = tournaments_,
         .tournamentBot = tournamentBot_,
         .events = events_,
-        .settings = settings_,
+        .memory = seekScreens_,
         .session = connection_->sessionState(),
         .sender = *connection_,
         .siteHost = [this] { return connection::ServerHosts(defaults_).webHost(); },
@@ -326,7 +328,7 @@ void Application::connectClicked(
     // Challenges and suggestions of the last connection cannot be answered on the new one.
     popups_->removeAllPopups();
     resetForConnect({ &settings_, &connection_->sessionState(), &currentGame(), &seeks_, &events_,
-        &tournaments_, &tournamentBot_ });
+        &tournaments_, &tournamentBot_, &chatScreens_ });
     mainView()->tabAboutToShow(true);
     mainView()->tabShown(true);
     connection_->parser().context().interfaceInfo = { settings_.sendILoggedOn() };

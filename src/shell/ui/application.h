@@ -8,6 +8,7 @@
 #include "connection/connection.h"
 #include "connection/ui/log_on_tab.h"
 #include "console/chat_colors.h"
+#include "console/chat_screens_memory.h"
 #include "platform/dispatch.h"
 #include "platform/folders.h"
 #include "platform/network_access.h"
@@ -15,6 +16,7 @@
 #include "platform/sound_player.h"
 #include "platform/user_defaults.h"
 #include "quorix/engine_book.h"
+#include "seeks/seek_screens_memory.h"
 #include "seeks/ui/video_thumbnail_cache.h"
 #include "session/chat_log.h"
 #include "session/event_list.h"
@@ -126,6 +128,9 @@ private:
 
     settings::SharedSettings settings_;
     settings::SettingsStorage storage_;
+    // What the chat screens and the seek panels remember while the program runs.
+    console::ChatScreensMemory chatScreens_;
+    seeks::SeekScreensMemory seekScreens_;
     console::ChatColors chatColors_;
     session::ChatLog chatLog_;
     session::ChatLog gameChatLog_;

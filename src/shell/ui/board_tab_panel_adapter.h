@@ -1,7 +1,7 @@
 // Another subsystem's screen as the Board tab hosts it: the play screen, the explorer and the
 // analysis panel each keep their own panelAppeared, panelDisappeared and layoutPanel, and this
 // adapter hands the tab's calls on to them; the server game's news reaches the screens that
-// follow it (the analysis panel's updateEngineWithPosition and updateEngineWithMove). It does not
+// follow it (the analysis panel's updateEngineWithPosition, after a move too). It does not
 // own the screen (the tab deletes the widget when it closes the panel) and does nothing once the
 // screen is gone.
 #pragma once
@@ -44,13 +44,7 @@ public:
                 screen_->updateEngineWithPosition();
         }
     }
-    void gameMoved() override
-    {
-        if constexpr (requires(Screen & screen) { screen.updateEngineWithMove(); }) {
-            if (screen_)
-                screen_->updateEngineWithMove();
-        }
-    }
+    void gameMoved() override { gameShown(); }
 
 private:
     QPointer<Screen> screen_;

@@ -13,9 +13,9 @@ namespace corvane::shell::ui {
 
 BoardTabPanelFactories::BoardTabPanelFactories(const BoardTabPanelServices& s)
     : services_(s)
-    , analysisEngine_(std::make_unique<xboard::StandInLauncher>())
-    , analysisServices_ { &s.settings, s.folders.documents, analysisEngine_.get(), &s.dispatcher,
-        &s.openGames }
+    , engineLauncher_(std::make_unique<xboard::StandInLauncher>())
+    , analysisEngine_(xboard::EngineFiles::inFolder(s.folders.documents), *engineLauncher_)
+    , analysisServices_ { &analysisEngine_, &s.dispatcher, &s.openGames }
     , offlinePlay_(std::make_unique<offline::ui::OfflinePlay>(offline::ui::OfflinePlayServices {
           s.settings, s.defaults, s.folders, s.engineBooks, s.images, s.sounds, s.dispatcher }))
 {
@@ -57,7 +57,6 @@ openings::ui::ExplorerServices& BoardTabPanelFactories::explorerServices()
         .sounds = services_.sounds,
         .analysisPanel =
             [this](QWidget* parent, std::function<std::string()> positionFen,
-                std::function<std::vector<rules::Move>()>,
                 std::function<void(const rules::Move&)> moveNow) {
                 return makeExplorerAnalysis(parent, std::move(positionFen), std::move(moveNow));
             },

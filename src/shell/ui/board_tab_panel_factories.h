@@ -70,7 +70,8 @@ private:
         std::function<void(const rules::Move&)> moveNow);
 
     BoardTabPanelServices services_;
-    std::unique_ptr<xboard::StandInLauncher> analysisEngine_;
+    std::unique_ptr<xboard::StandInLauncher> engineLauncher_;
+    openings::AnalysisEngine analysisEngine_;
     openings::ui::AnalysisServices analysisServices_;
     std::unique_ptr<offline::ui::OfflinePlay> offlinePlay_;
     openings::OpeningDatabases databases_;

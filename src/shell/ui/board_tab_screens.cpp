@@ -36,7 +36,7 @@ board::ui::LobbyScreens makeBoardTabScreens(const BoardTabScreenServices& s)
     board::ui::LobbyScreens screens;
     screens.makeFindGame = [s](QWidget* parent, Close close) -> QWidget* {
         auto* panel
-            = new seeks::ui::FindGamePanel(s.seeks, s.settings, s.session, s.sender, parent);
+            = new seeks::ui::FindGamePanel(s.seeks, s.memory.seekForm, s.session, s.sender, parent);
         panel->setConnected(s.connected && s.connected());
         QObject::connect(panel, &seeks::ui::FindGamePanel::closeRequested, panel, close);
         return panel;
@@ -53,7 +53,7 @@ board::ui::LobbyScreens makeBoardTabScreens(const BoardTabScreenServices& s)
         return { panel, reloadOf(panel) };
     };
     screens.makeTopGames = [s](QWidget* parent, bool guest, CloseWithRequest close) -> ListScreen {
-        auto* panel = new seeks::ui::TopGamesView(s.events, &s.settings, guest, s.sender, parent);
+        auto* panel = new seeks::ui::TopGamesView(s.events, &s.memory, guest, s.sender, parent);
         panel->setOnClose(std::move(close));
         return { panel, reloadOf(panel) };
     };

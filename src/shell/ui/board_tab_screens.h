@@ -8,13 +8,13 @@
 #include "platform/dispatch.h"
 #include "protocol/command_sender.h"
 #include "seeks/feed_fetcher.h"
+#include "seeks/seek_screens_memory.h"
 #include "seeks/ui/video_thumbnail_cache.h"
 #include "session/event_list.h"
 #include "session/seek_graph_data.h"
 #include "session/session_state.h"
 #include "session/tournament_bot_info.h"
 #include "session/tournament_list.h"
-#include "settings/shared_settings.h"
 
 #include <filesystem>
 #include <functional>
@@ -28,7 +28,8 @@ struct BoardTabScreenServices {
     session::TournamentList& tournaments;
     session::TournamentBotInfo& tournamentBot;
     session::EventList& events;
-    settings::SharedSettings& settings;
+    // What the seek and top-games panels remember between their openings.
+    seeks::SeekScreensMemory& memory;
     const session::SessionState& session;
     protocol::CommandSender& sender;
     // The site's host as the settings name it when a screen opens.

@@ -7,8 +7,12 @@
 #include "console/ui/popup_controller.h"
 #include "platform/qt/accessible_tab_bar.h"
 #include "platform/qt/combo_box_accessible.h"
+#include "platform/qt/control_accessible.h"
 #include "platform/qt/focus_proxy_accessible.h"
 #include "platform/qt/focus_within.h"
+#include "platform/qt/in_sight.h"
+#include "platform/qt/localized_text.h"
+#include "platform/qt/menu_item_accessible.h"
 #include "settings/ui/settings_tab.h"
 
 #include <QAction>
@@ -22,6 +26,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
@@ -69,6 +74,9 @@ MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks ho
     platform::qt::installTabBarAccessibility();
     platform::qt::installFocusProxyAccessibility();
     platform::qt::installComboBoxAccessibility();
+    platform::qt::installMenuItemAccessibility();
+    platform::qt::installControlAccessibility();
+    platform::qt::keepKeyboardInSight();
     tabWidget_ = new QTabWidget;
     tabWidget_->setTabPosition(QTabWidget::South);
     tabWidget_->setDocumentMode(true);
@@ -76,19 +84,27 @@ MainWindow::MainWindow(Tabs tabs, console::ui::PopupController& popups, Hooks ho
     for (QWidget* tab : std::initializer_list<QWidget*> {
              tabs_.logOn, tabs_.mainView, tabs_.channels, tabs_.board, tabs_.settings })
         addTab(tab);
-    // Below the designed minimum (a small screen) each page keeps its designed size and scrolls
-    // above the tab bar, which stays in sight.
-    const QSize page = minimumSize() - QSize(0, tabWidget_->tabBar()->sizeHint().height());
-    for (int i = 0; i < tabWidget_->count(); ++i)
-        static_cast<QScrollArea*>(tabWidget_->widget(i))->widget()->setMinimumSize(page);
+    // Below its least size (a small screen) a page scrolls above the tab bar, which stays in
+    // sight; a tab that needs more room says so by its minimum size hint.
+    for (int i = 0; i < tabWidget_->count(); ++i) {
+        QWidget* tab = static_cast<QScrollArea*>(tabWidget_->widget(i))->widget();
+        tab->setMinimumSize(leastPageSize().expandedTo(tab->minimumSizeHint()));
+    }
     window_->setCentralWidget(tabWidget_);
     popups_.setTabBar(tabWidget_);
     selectingInCode_ = false;
 
+    tabWidget_->tabBar()->setAccessibleName(platform::qt::localizedText("Tabs"));
+    nameShownPage();
     connect(tabWidget_, &QTabWidget::currentChanged, this, [this](int index) {
+        nameShownPage();
         if (!selectingInCode_)
             tabBarControllerDidSelectViewController(index);
-        if (std::exchange(clickedAwayFromBar_, false) && QApplication::focusWidget() == nullptr)
+        // The page shown takes the keyboard back from the page left, as Qt hands it on, unless
+        // the control that last had it there has gone out of sight meanwhile.
+        const QWidget* focused = QApplication::focusWidget();
+        if ((std::exchange(clickedAwayFromBar_, false) && focused == nullptr)
+            || (focused != nullptr && !focused->isVisible()))
             focusPage(index);
     });
     connect(tabWidget_->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
@@ -198,6 +214,7 @@ void MainWindow::addTab(QWidget* tab)
         const int at = tabWidget_->indexOf(page);
         tabWidget_->setTabText(at, title);
         tabWidget_->tabBar()->setAccessibleTabName(at, title);
+        nameShownPage();
     });
 }
 
@@ -211,6 +228,13 @@ void MainWindow::focusPage(int index)
         last->setFocus(Qt::TabFocusReason);
     else
         platform::qt::moveFocusWithin(page, true);
+}
+
+void MainWindow::nameShownPage()
+{
+    // A reader that enters the pages hears which one is shown.
+    if (auto* pages = tabWidget_->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        pages->setAccessibleName(tabWidget_->tabText(tabWidget_->currentIndex()));
 }
 
 void MainWindow::styleTabBar()

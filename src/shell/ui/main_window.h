@@ -3,9 +3,10 @@
 // between them. Files the desktop opens with the program arrive here as file-open events and
 // are handed to the importer. The window opens where it was left (else at a size that fits the
 // screen), never larger than the screen's free area, and can be resized down to the smallest
-// size at which every screen still fits; on a screen smaller than that each page keeps that size
-// and scrolls above the tab bar, which stays in sight. Each page is the tab inside its scroll
-// area. Ctrl+Q quits. Main thread only.
+// size at which every screen keeps its designed layout; on a screen smaller than that each page
+// lays itself out for the room it has, down to its least size, under which it scrolls above the
+// tab bar, which stays in sight. Each page is the tab inside its scroll area. Ctrl+Q quits. Main
+// thread only.
 #pragma once
 
 #include "platform/user_defaults.h"
@@ -65,8 +66,13 @@ public:
     };
 
     // The smallest window in which every screen shows its names, clocks, rows and controls
-    // uncovered; it fits a 1024 x 768 screen. A smaller screen's window scrolls its pages.
+    // uncovered at their designed sizes; it fits a 1024 x 768 screen. A smaller screen's window
+    // is as large as the screen lets it be.
     static QSize minimumSize() { return { 880, 620 }; }
+    // The least page: every page lays itself out whole down to this size, so that a window on an
+    // 800 x 600 screen, also inside a window manager's frame, shows it whole and never scrolls
+    // sideways. A smaller page scrolls.
+    static QSize leastPageSize() { return { 640, 420 }; }
 
     // The stored key of the window's place and size.
     static constexpr std::string_view geometryKey = "WindowGeometry";
@@ -108,6 +114,8 @@ private:
     // Gives the keyboard to the page at `index`: to the control that had it there last, else to
     // the page's first control.
     void focusPage(int index);
+    // The pages are named by the title of the tab shown.
+    void nameShownPage();
     void styleTabBar();
     void placeWindow();
     // Shrinks and moves the window into the screen's free area.

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 namespace corvane::board::ui {
 namespace {
@@ -327,24 +328,69 @@ namespace {
         EXPECT_TRUE(tab->arrowButton(1)->isHidden()) << "nor the user's own game";
     }
 
-    TEST_F(BoardTabTest, LinesThatCannotGoOutSaySoOverTheTabOnce)
+    // A screen reader's presses come faster than a click animates, as a quick run of arrows
+    // does: each press steps, and Forward All pressed just after the run shows the live end.
+    TEST_F(BoardTabTest, EveryArrowPressOfAScreenReaderActs)
+    {
+        const auto game = openGame("12", "0");
+        for (const char* move : { "e2e4", "e7e5", "g1f3", "b8c6" })
+            game->addToMoveList(*protocol::datagramMove(move));
+        show(game);
+        const auto press = [&](int arrow) {
+            QAccessible::queryAccessibleInterface(tab->arrowButton(arrow))
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+            return game->scrollMoveTop();
+        };
+        press(4);
+        const std::vector<int> run { press(2), press(2), press(2) };
+        EXPECT_EQ(run, (std::vector<int> { 3, 2, 1 }));
+        EXPECT_EQ(press(4), 4);
+    }
+
+    // Each of the tab's ways out tells of a line that cannot go out, with the one alert over the
+    // tab; lines failing together share it.
+    TEST_F(BoardTabTest, LinesThatCannotGoOutSaySoOverTheTab)
     {
         sender.fails = true;
-        tab->typingField()->setText("finger bob");
-        tab->inputDidEnd();
-        QTest::mousePress(tab->quickSeekButton(0), Qt::LeftButton);
         show(openGame("9", "2"));
-        openActions();
-        choose("Flip");
-        int alerts = 0;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
-                ++alerts;
-                EXPECT_EQ(box->windowTitle(), "Check Network Status.");
-                EXPECT_EQ(box->parentWidget(), tab.get());
+        const auto shownAlerts = [this] {
+            std::vector<QMessageBox*> shown;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+                    shown.push_back(box);
             }
+            return shown;
+        };
+        const struct {
+            const char* name;
+            std::function<void()> send;
+        } paths[] = {
+            { "the typed line",
+                [this] {
+                    tab->typingField()->setText("finger bob");
+                    tab->inputDidEnd();
+                } },
+            { "a quick seek",
+                [this] { QTest::mousePress(tab->quickSeekButton(0), Qt::LeftButton); } },
+            { "an Actions menu item",
+                [this] {
+                    openActions();
+                    choose("Flip");
+                } },
+        };
+        for (const auto& path : paths) {
+            path.send();
+            const std::vector<QMessageBox*> alerts = shownAlerts();
+            ASSERT_EQ(alerts.size(), 1u) << path.name;
+            EXPECT_EQ(alerts[0]->windowTitle(), "Check Network Status.") << path.name;
+            EXPECT_EQ(alerts[0]->parentWidget(), tab.get()) << path.name;
+            delete alerts[0];
         }
-        EXPECT_EQ(alerts, 1) << "one alert stands for every line that did not go out";
+        for (const auto& path : paths)
+            path.send();
+        EXPECT_EQ(shownAlerts().size(), 1u)
+            << "one alert stands for every line that did not go out";
     }
 
     TEST_F(BoardTabTest, EngineButtonOffersAnalysisOfChessTheUserDoesNotPlay)
@@ -421,7 +467,7 @@ namespace {
         openOptions();
         choose("Play a Chess Engine");
         ASSERT_FALSE(playScreen.isNull());
-        EXPECT_EQ(settings.boardLookingAt(), 2);
+        EXPECT_EQ(tab->overlays().lookingAt(), lookingAtPlayScreen);
         tab->overlays().addGameListView("history");
         tab->tabHidden(true);
         EXPECT_EQ(playScreen->disappeared, 1);
@@ -446,7 +492,7 @@ namespace {
         tab->loadPgnView();
         ASSERT_FALSE(explorer.isNull());
         EXPECT_TRUE(explorerPgn);
-        EXPECT_EQ(settings.boardLookingAt(), 1);
+        EXPECT_EQ(tab->overlays().lookingAt(), lookingAtExplorer);
         tab->overlays().dismissOpeningsView();
         tab->overlays().addQuorixView();
         tab->loadPgnView();
@@ -479,7 +525,8 @@ namespace {
         EXPECT_FALSE(corvane::testing::accessibleName(tab->console()).isEmpty());
         EXPECT_FALSE(corvane::testing::accessibleName(tab->boardView()).isEmpty());
 
-        // The chat-policy notice stands over the console: its button comes first.
+        // The game buttons stand in a row, Engine on the left; the chat-policy notice stands over
+        // the console: its button comes first.
         tab->boardView()->setFocus();
         QStringList reached;
         for (int i = 0; i < 21; ++i) {
@@ -490,7 +537,7 @@ namespace {
             QTest::keyClick(focused, Qt::Key_Tab);
         }
         EXPECT_EQ(reached,
-            QStringList({ "Board", "Previous", "Next", "Engine", "Agree", "Game console",
+            QStringList({ "Board", "Engine", "Previous", "Next", "Agree", "Game console",
                 "Backward All", "Backward One", "Forward One", "Forward All", "Type a command",
                 "1 min", "3 min", "5 min", "15 min", "25 min", "Clear Chat", "Help", "Videos",
                 "Options" }));

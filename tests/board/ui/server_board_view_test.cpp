@@ -373,6 +373,30 @@ namespace {
         EXPECT_TRUE(sender.lines.empty());
     }
 
+    // The second of two quick clicks reaches the board as a double click: it steps as the
+    // first did.
+    TEST_F(ServerBoardViewTest, TwoQuickClicksOnADrawnArrowStepTwice)
+    {
+        settings.setSplitBoard(true);
+        auto view = makeView();
+        view->resize(1600, 700);
+        auto game = startGame("0");
+        for (const char* played : { "e2e4", "e7e5", "g1f3" })
+            protocol::recordMove(*game, played);
+        view->setShownGame(game);
+        QTest::keyClick(view.get(), Qt::Key_Home);
+        QPoint forwardOne;
+        for (int i = 0; i < view->elementCount(); ++i) {
+            if (view->elementName(i) == "Forward One")
+                forwardOne = view->elementRect(i).center();
+        }
+        ASSERT_FALSE(forwardOne.isNull());
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, forwardOne);
+        QTest::mouseDClick(view.get(), Qt::LeftButton, {}, forwardOne);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, forwardOne);
+        EXPECT_EQ(game->scrollMoveTop(), 2);
+    }
+
     TEST_F(ServerBoardViewTest, SmallBoardsOnlyShowTheGame)
     {
         auto view = makeView(ServerBoardView::Mode::Small);

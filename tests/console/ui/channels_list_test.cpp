@@ -25,7 +25,7 @@ namespace {
 
         settings::SharedSettings settings;
         Recorder recorder;
-        ChannelsList list { QRect(0, 30, 768, 900), settings, 49 };
+        ChannelsList list { QRect(0, 30, 768, 900), settings, false, 49 };
     };
 
     TEST_F(ChannelsListTest, RowsWaitHalfASecondAndInstructionRowsNeverChoose)
@@ -117,8 +117,7 @@ namespace {
     TEST_F(ChannelsListTest, CancelOnlyOnceAChannelWasChosen)
     {
         EXPECT_TRUE(list.cancelButton()->isHidden());
-        settings.setChannelOnChannelsList("250");
-        ChannelsList again(QRect(0, 30, 768, 900), settings, 49);
+        ChannelsList again(QRect(0, 30, 768, 900), settings, true, 49);
         again.setListener(&recorder);
         EXPECT_FALSE(again.cancelButton()->isHidden());
         QTest::mousePress(again.cancelButton(), Qt::LeftButton);

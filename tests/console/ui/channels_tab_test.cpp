@@ -50,6 +50,7 @@ namespace {
         ChannelsTabTest()
         {
             tab.setSettings(&settings);
+            tab.setMemory(&memory);
             tab.setSessionState(&sessionState);
             tab.setChatColors(&manager);
             tab.setChatLog(&log);
@@ -85,6 +86,7 @@ namespace {
 
         corvane::testing::RecordingSender socket;
         session::TournamentBotInfo tournInfo;
+        ChatScreensMemory memory;
         std::vector<QUrl> opened;
         bool examining = false;
         ChannelsTab tab { socket };
@@ -134,7 +136,7 @@ namespace {
         tab.channelsList()->clickedCancel();
         EXPECT_EQ(tab.channelsList(), nullptr);
         EXPECT_FALSE(manager.isSplitChannel("250"));
-        EXPECT_EQ(settings.channelOnChannelsList(), "250");
+        EXPECT_EQ(memory.channelOnChannelsList, "250");
         EXPECT_EQ(tab.sendTextPrompt()->text(), "tell 250");
     }
 
@@ -266,7 +268,6 @@ namespace {
         EXPECT_TRUE(tab.splitBoardShown());
         EXPECT_FALSE(tab.splitTabSquares()->isHidden());
         EXPECT_EQ(tab.observationBoard()->text(), "Remove Board");
-        EXPECT_TRUE(settings.splitBoardShowing());
         QWidget* board = tab.splitTabSquares();
         QTest::mousePress(tab.observationBoard(), Qt::LeftButton);
         EXPECT_FALSE(tab.splitBoardShown());

@@ -17,14 +17,14 @@ namespace {
 
     struct CommandLineTest : ::testing::Test {
         QWidget view;
-        settings::SharedSettings settings;
+        SendPrefixMemory memory;
         session::SessionState sessionState;
         session::ChatLog chatLog;
         corvane::testing::RecordingSender sender;
         std::vector<std::string>& sent = sender.writes;
         bool& connected = sender.connected;
         bool examining = false;
-        CommandLine line { &view, settings, sessionState, chatLog, sender,
+        CommandLine line { &view, memory, sessionState, chatLog, sender,
             [this] { return examining; } };
 
         void type(const QString& text)
@@ -97,7 +97,7 @@ namespace {
         line.launchSendTextMenu();
         line.choosePrefix(1);
         EXPECT_EQ(line.sendTextPrompt()->text(), "bob");
-        EXPECT_EQ(settings.mainSelectedPrefix(), "tell bob");
+        EXPECT_EQ(memory.inForce, "tell bob");
         type("hi");
         EXPECT_EQ(sent.back(), "tell bob hi\n");
 

@@ -47,18 +47,15 @@ namespace {
         EXPECT_EQ(started->colorRow, 2);
     }
 
-    // A reader hears each chooser by its label, its choice as the value.
-    TEST(NewGameDialog, ChoosersAreNamedByTheirLabels)
+    // A reader hears each chooser by its choice and the label beside it.
+    TEST(NewGameDialog, ChoosersReadTheirChoiceAndLabel)
     {
         platform::qt::installComboBoxAccessibility();
         NewGameDialog dialog({ true, 2, 0, 2 });
-        const auto heard = [](QComboBox* box, QAccessible::Text kind) {
-            return QAccessible::queryAccessibleInterface(box)->text(kind).toStdString();
-        };
         struct Row {
             QComboBox* box;
+            const char* label;
             const char* name;
-            const char* value;
         };
         const Row rows[] = {
             { dialog.variantPicker(), "Variant", "Chess" },
@@ -66,8 +63,11 @@ namespace {
             { dialog.colorPicker(), "Color", "Black" },
         };
         for (const Row& row : rows) {
-            EXPECT_EQ(heard(row.box, QAccessible::Name), row.name);
-            EXPECT_EQ(heard(row.box, QAccessible::Value), row.value) << row.name;
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(row.box);
+            EXPECT_EQ(box->text(QAccessible::Name).toStdString(), row.name) << row.label;
+            const auto labels = box->relations(QAccessible::Label);
+            ASSERT_EQ(labels.size(), 1) << row.label;
+            EXPECT_EQ(labels.first().first->text(QAccessible::Name).toStdString(), row.label);
         }
     }
 

@@ -8,6 +8,7 @@
 #include "openings/support/fixture_databases.h"
 #include "platform/dispatch.h"
 #include "platform/timer.h"
+#include "rules/move_text.h"
 #include "rules/position.h"
 #include "session/game_state.h"
 #include "support/queued_dispatcher.h"
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -70,6 +72,20 @@ public:
     int stops = 0;
 };
 
+// The board moves of coordinate texts ("e2e4", "a7a8=N"), as a host hands them.
+inline std::vector<rules::Move> movesOf(std::initializer_list<const char*> texts)
+{
+    std::vector<rules::Move> moves;
+    for (const char* text : texts)
+        moves.push_back(rules::boardMoveOfText(text).value());
+    return moves;
+}
+
+inline rules::Move moveOf(const char* text)
+{
+    return movesOf({ text }).front();
+}
+
 inline std::string fileText(const std::filesystem::path& file)
 {
     std::ifstream stream(file, std::ios::binary);
@@ -97,13 +113,13 @@ inline std::shared_ptr<session::GameState> startGame(
     return game;
 }
 
-// What every bridge test builds: a temporary documents folder for the two files, the settings,
-// a counting launcher and a hand-ticked timer.
+// What every bridge test builds: a temporary documents folder for the two files, a counting
+// launcher, the engine they make and a hand-ticked timer.
 struct BridgeParts {
     TemporaryFolder folder;
     xboard::EngineFiles files = xboard::EngineFiles::inFolder(folder.path());
-    settings::SharedSettings settings;
     CountingLauncher launcher;
+    AnalysisEngine engine { files, launcher };
     ManualTimer timer;
 
     std::string input() const { return fileText(files.input); }

@@ -24,10 +24,7 @@ namespace {
 
     class AnalysisPanelTest : public ::testing::Test {
     protected:
-        AnalysisServices services()
-        {
-            return { &settings_, folder_.path().toStdString(), &launcher_, &dispatcher_ };
-        }
+        AnalysisServices services() { return { &engine_, &dispatcher_ }; }
 
         std::unique_ptr<AnalysisPanel> explorerPanel()
         {
@@ -84,8 +81,9 @@ namespace {
         }
 
         QTemporaryDir folder_;
-        settings::SharedSettings settings_;
         testing::CountingLauncher launcher_;
+        AnalysisEngine engine_ { xboard::EngineFiles::inFolder(folder_.path().toStdString()),
+            launcher_ };
         testing::QueuedDispatcher dispatcher_;
         AnalysedLine line_;
         std::vector<std::string> played_;
@@ -110,7 +108,7 @@ namespace {
 
     TEST_F(AnalysisPanelTest, TheAnalysisButtonStopsAndRestartsTheAnalysis)
     {
-        line_.moves = { "d2d4" };
+        line_.moves = testing::movesOf({ "d2d4" });
         const auto panel = explorerPanel();
         panel->startStopAnalysis();
         EXPECT_EQ(panel->textView()->toPlainText(), "Starting Analysis");
@@ -167,7 +165,7 @@ namespace {
 
     TEST_F(AnalysisPanelTest, MoveNowStopsTheAnalysisAndPlaysTheVariationsFirstMove)
     {
-        line_.moves = { "e2e4", "e7e5", "g1f3" };
+        line_.moves = testing::movesOf({ "e2e4", "e7e5", "g1f3" });
         const auto panel = explorerPanel();
         panel->startStopAnalysis();
         EXPECT_TRUE(panel->moveButton()->isHidden());
@@ -176,7 +174,7 @@ namespace {
         press(panel->moveButton());
         EXPECT_EQ(played_, (std::vector<std::string> { "b8c6" }));
         EXPECT_EQ(panel->textView()->toPlainText(), "Made Move: Nc6");
-        EXPECT_FALSE(settings_.analysisStarted());
+        EXPECT_FALSE(engine_.analysisStarted);
         EXPECT_EQ(panel->analysisButton()->text(), "Start Analysis");
     }
 
@@ -186,7 +184,7 @@ namespace {
         panel->startStopAnalysis();
         press(panel->moveButton());
         EXPECT_TRUE(played_.empty());
-        EXPECT_TRUE(settings_.analysisStarted());
+        EXPECT_TRUE(engine_.analysisStarted);
 
         panel->textView()->setPlainText("Depth: 9      Score: +0.20\ne4 e5");
         panel->stopAnalysis();
@@ -202,7 +200,7 @@ namespace {
         EXPECT_TRUE(panel->moveButton()->isHidden());
         press(panel->moveButton());
         EXPECT_TRUE(played_.empty());
-        EXPECT_TRUE(settings_.analysisStarted()) << "the analysis goes on";
+        EXPECT_TRUE(engine_.analysisStarted) << "the analysis goes on";
         EXPECT_EQ(panel->textView()->toPlainText(), "Depth: 9      Score: +0.20\nNf6 e5 ");
     }
 
@@ -228,7 +226,7 @@ namespace {
         };
         for (const Case& c : cases) {
             game->setPosition(*rules::readFen(c.placement + " " + c.side + " - - 0 1"));
-            panel->updateEngineWithMove();
+            panel->updateEngineWithPosition();
             dispatcher_.runAll();
             EXPECT_EQ(panel->textView()->toPlainText(), c.said) << c.name;
             // A line the engine wrote of the position before is polled after the position.
@@ -241,7 +239,7 @@ namespace {
     // The explorer at the end of a finished game, then Home, then Page Down.
     TEST_F(AnalysisPanelTest, MoveNowAtMateLeavesTheAnalysisToFollowTheBoard)
     {
-        line_.moves = { "f2f3", "e7e5", "g2g4", "d8h4" };
+        line_.moves = testing::movesOf({ "f2f3", "e7e5", "g2g4", "d8h4" });
         const auto panel = explorerPanel();
         panel->startStopAnalysis();
         EXPECT_EQ(panel->textView()->toPlainText(), "Checkmate");
@@ -249,13 +247,13 @@ namespace {
         press(panel->moveButton());
         EXPECT_TRUE(played_.empty());
         EXPECT_EQ(panel->textView()->toPlainText(), "Checkmate");
-        EXPECT_TRUE(settings_.analysisStarted());
+        EXPECT_TRUE(engine_.analysisStarted);
         EXPECT_EQ(panel->analysisButton()->text(), "Stop Analysis");
 
         line_.moves.clear();
         ASSERT_TRUE(panel->updateEngineForBoardChange(static_cast<int>(BoardChange::line), {}));
         EXPECT_EQ(panel->textView()->toPlainText(), "Starting Analysis");
-        line_.moves = { "f2f3" };
+        line_.moves = testing::movesOf({ "f2f3" });
         ASSERT_TRUE(panel->updateEngineForBoardChange(
             static_cast<int>(BoardChange::move), rules::boardMoveOfText("f2f3")));
         const std::string text = input();
@@ -271,7 +269,7 @@ namespace {
 
     TEST_F(AnalysisPanelTest, APositionTheEngineRefusesIsSaidAndGetsNoLines)
     {
-        line_.moves = { "e2e4" };
+        line_.moves = testing::movesOf({ "e2e4" });
         const auto panel = explorerPanel();
         panel->startStopAnalysis();
         showEngineLine(*panel, "8 30 0 100 e5 Nf3");
@@ -313,10 +311,10 @@ namespace {
                 + "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\nanalyze\n");
 
         panel->panelDisappeared();
-        EXPECT_FALSE(settings_.analysisStarted());
+        EXPECT_FALSE(engine_.analysisStarted);
         const std::string text = input();
         EXPECT_EQ(text.substr(text.size() - 5), "exit\n");
-        panel->updateEngineWithMove();
+        panel->updateEngineWithPosition();
         dispatcher_.runAll();
         EXPECT_EQ(input(), text);
     }

@@ -337,7 +337,7 @@ namespace {
     TEST_F(ExplorerScreenTest, PlayingAServerGame)
     {
         writeGames("club.pgn");
-        auto screen = makeScreen(false, true, [](QWidget* parent, auto, auto, auto) {
+        auto screen = makeScreen(false, true, [](QWidget* parent, auto, auto) {
             return new QLabel(QStringLiteral("analysis"), parent);
         });
         ASSERT_NE(screen->pgnBrowser(), nullptr);
@@ -352,15 +352,12 @@ namespace {
     TEST_F(ExplorerScreenTest, AnalysisPanelStandsInTheListsPlace)
     {
         std::function<std::string()> fen;
-        std::function<std::vector<rules::Move>()> moves;
         std::function<void(const rules::Move&)> moveNow;
-        auto screen = makeScreen(
-            false, false, [&](QWidget* parent, auto positionFen, auto movesFromStart, auto play) {
-                fen = positionFen;
-                moves = movesFromStart;
-                moveNow = play;
-                return new QLabel(QStringLiteral("analysis"), parent);
-            });
+        auto screen = makeScreen(false, false, [&](QWidget* parent, auto positionFen, auto play) {
+            fen = positionFen;
+            moveNow = play;
+            return new QLabel(QStringLiteral("analysis"), parent);
+        });
         QPushButton* analyze = screen->board()->analyzeButton();
         ASSERT_TRUE(analyze->isVisible());
         screen->board()->sendMove(coordinates("e2e4"));
@@ -370,7 +367,6 @@ namespace {
         EXPECT_EQ(screen->analysisPanel()->geometry(), screen->bookList()->geometry());
         EXPECT_EQ(analyze->text(), "Move Table");
         EXPECT_EQ(fen(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
-        EXPECT_EQ(moves(), (std::vector<rules::Move> { coordinates("e2e4") }));
         // The analysis's move arrives as the core's move; one not legal on view is not played.
         moveNow(coordinates("g8f6"));
         moveNow(coordinates("d2d4"));
@@ -388,9 +384,56 @@ namespace {
         EXPECT_EQ(screen->analysisPanel(), nullptr);
     }
 
+    // The board's description is the move that led to the position on view, at once after every
+    // step however it is made, and none at the start of a line.
+    TEST_F(ExplorerScreenTest, BoardDescriptionFollowsThePositionOnView)
+    {
+        writeGames("club.pgn");
+        std::function<void(const rules::Move&)> moveNow;
+        auto screen = makeScreen(false, false, [&](QWidget* parent, auto, auto play) {
+            moveNow = play;
+            return new QLabel(QStringLiteral("analysis"), parent);
+        });
+        ExplorerBoardView* board = screen->board();
+        RowList* book = screen->bookList()->table();
+        const auto key = [board](Qt::Key key) {
+            board->setFocus();
+            QTest::keyClick(board, key);
+        };
+        const struct {
+            const char* name;
+            std::function<void()> step;
+            const char* said;
+        } steps[] = {
+            { "a book row", [&] { book->activateRow(0); }, "1 e4" },
+            { "a second book row", [&] { book->activateRow(0); }, "1... e5" },
+            { "Move Now",
+                [&] {
+                    board->analyzeButton()->click();
+                    moveNow(coordinates("g1f3"));
+                },
+                "2 g1f3" },
+            { "Page Up", [&] { key(Qt::Key_PageUp); }, "1... e5" },
+            { "Home", [&] { key(Qt::Key_Home); }, "" },
+            { "Page Down", [&] { key(Qt::Key_PageDown); }, "1 e4" },
+            { "End", [&] { key(Qt::Key_End); }, "2 g1f3" },
+            { "a game loaded",
+                [&] {
+                    screen->openPgnFile(documents.path() / "club.pgn");
+                    screen->loadPgnGameScratch(1);
+                },
+                "" },
+            { "End of the game loaded", [&] { key(Qt::Key_End); }, "1... d5" },
+        };
+        for (const auto& step : steps) {
+            step.step();
+            EXPECT_EQ(board->accessibleDescription().toStdString(), step.said) << step.name;
+        }
+    }
+
     TEST_F(ExplorerScreenTest, OpenAnalysisPanelHearsTheLine)
     {
-        ExplorerServices made = services([](QWidget* parent, auto, auto, auto) {
+        ExplorerServices made = services([](QWidget* parent, auto, auto) {
             return new QLabel(QStringLiteral("analysis"), parent);
         });
         std::vector<std::string> heard;
@@ -421,20 +464,20 @@ namespace {
     TEST_F(ExplorerScreenTest, AnalysisStartedAtMateLeavesNoVerdictBehindTheBoard)
     {
         testing::CountingLauncher launcher;
+        AnalysisEngine engine { xboard::EngineFiles::inFolder(documents.path()), launcher };
         testing::QueuedDispatcher dispatcher;
-        const AnalysisServices analysis { &settings, documents.path(), &launcher, &dispatcher };
+        const AnalysisServices analysis { &engine, &dispatcher };
         AnalysisPanel* panel = nullptr;
-        ExplorerServices made
-            = services([&](QWidget* parent, auto positionFen, auto, auto moveNow) {
-                  panel = makeExplorerAnalysisPanel(analysis, parent,
-                      { .line =
-                              [positionFen] {
-                                  return AnalysedLine { positionFen(), {} };
-                              },
-                          .moveNow = moveNow });
-                  panel->startStopAnalysis();
-                  return panel;
-              });
+        ExplorerServices made = services([&](QWidget* parent, auto positionFen, auto moveNow) {
+            panel = makeExplorerAnalysisPanel(analysis, parent,
+                { .line =
+                        [positionFen] {
+                            return AnalysedLine { positionFen(), {} };
+                        },
+                    .moveNow = moveNow });
+            panel->startStopAnalysis();
+            return panel;
+        });
         made.analysisLineChanged
             = [](QWidget* shown, int mode, const std::optional<rules::Move>& move) {
                   qobject_cast<AnalysisPanel*>(shown)->updateEngineForBoardChange(mode, move);
@@ -481,7 +524,7 @@ namespace {
     {
         settings.setShowControlBar(true);
         auto screen = makeScreen(false, false,
-            [](QWidget* parent, auto, auto, auto) { return new QLabel("analysis", parent); });
+            [](QWidget* parent, auto, auto) { return new QLabel("analysis", parent); });
         screen->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
         screen->board()->sendMove(coordinates("e2e4"));

@@ -7,6 +7,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -147,6 +148,41 @@ namespace {
         EXPECT_EQ(list->text(QAccessible::Description), "");
         QTest::keyClick(view->table(), Qt::Key_Return);
         EXPECT_EQ(chosen, (std::vector<int> { 0 }));
+    }
+
+    // A game the explorer cannot play is not handed on: an alert says why, with a title for
+    // each reason.
+    TEST_F(PgnBrowserViewTest, AGameTheExplorerCannotPlayIsRefusedWithAnAlert)
+    {
+        std::ofstream(documents.path() / "refused.pgn", std::ios::binary)
+            << "[Event \"E\"]\n[Variant \"Atomic\"]\n\n1. e4 *\n\n"
+               "[Event \"E\"]\n[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/8/4RK2 w - - 0 1\"]\n\n"
+               "1. Rxe8 *\n";
+        auto view = makeView();
+        view->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+        QTest::keyClick(view->table(), Qt::Key_Return);
+        ASSERT_EQ(view->browser().mode(), PgnBrowser::Mode::GameList);
+        const std::pair<QString, QString> alerts[] = {
+            { "Normal Chess Only",
+                "This game's variant is Atomic; the explorer shows normal chess only." },
+            { "Unplayable Position",
+                "This game's FEN cannot be set up: Black is in check with White to move." },
+        };
+        for (const auto& [title, text] : alerts) {
+            QTest::keyClick(view->table(), Qt::Key_Return);
+            QMessageBox* shown = nullptr;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+                    shown = box;
+            }
+            ASSERT_NE(shown, nullptr) << title.toStdString();
+            EXPECT_EQ(shown->windowTitle(), title);
+            EXPECT_EQ(shown->text(), text);
+            delete shown;
+            QTest::keyClick(view->table(), Qt::Key_Down);
+        }
+        EXPECT_TRUE(chosen.empty());
     }
 
     TEST_F(PgnBrowserViewTest, AFileWithMoreGamesThanTheListKeepsSaysSo)

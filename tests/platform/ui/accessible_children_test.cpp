@@ -19,6 +19,8 @@ namespace {
 
     // A widget drawing named rows, counting how often a reader asks for a row's name.
     class Rows : public QWidget, public DrawnElements {
+        Q_OBJECT
+
     public:
         Rows() { installDrawnElementsAccessibility(); }
 
@@ -408,3 +410,5 @@ namespace {
 
 } // namespace
 } // namespace corvane::platform::qt
+
+#include "accessible_children_test.moc"

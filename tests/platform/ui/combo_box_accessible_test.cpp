@@ -22,9 +22,17 @@ namespace {
         return QAccessible::queryAccessibleInterface(widget);
     }
 
-    // A reader hears a drop-down list by what the screen calls it, and the entry chosen as its
-    // value; a list that nothing names is still heard by its entry.
-    TEST(ComboBoxAccessible, NamedByItsLabelItsChosenEntryBeingTheValue)
+    // The label a reader reads `element` by: the first element it is labelled by.
+    QString labelOf(QAccessibleInterface* element)
+    {
+        const auto labels = element->relations(QAccessible::Label);
+        return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+    }
+
+    // A reader hears a drop-down list by its choice and the label it is labelled by, also once an
+    // arrow changed the choice; a list that shows nothing is heard by its label, and one that
+    // nothing labels by its choice alone.
+    TEST(ComboBoxAccessible, NamedByItsChoiceAndLabelledByItsLabel)
     {
         installComboBoxAccessibility();
         QWidget window;
@@ -33,34 +41,40 @@ namespace {
         auto* byLabel = new QComboBox;
         byLabel->addItems({ QStringLiteral("Chess"), QStringLiteral("Atomic") });
         label->setBuddy(byLabel);
-        auto* byName = new QComboBox;
-        byName->addItems({ QStringLiteral("Easy"), QStringLiteral("Beginner") });
-        byName->setAccessibleName(QStringLiteral("Difficulty"));
+        auto* emptyLabel = new QLabel(QStringLiteral("Pool"));
+        auto* empty = new QComboBox;
+        emptyLabel->setBuddy(empty);
         auto* nameless = new QComboBox;
         nameless->addItems({ QStringLiteral("White"), QStringLiteral("Black") });
         for (QWidget* part : { static_cast<QWidget*>(label), static_cast<QWidget*>(byLabel),
-                 static_cast<QWidget*>(byName), static_cast<QWidget*>(nameless) })
+                 static_cast<QWidget*>(emptyLabel), static_cast<QWidget*>(empty),
+                 static_cast<QWidget*>(nameless) })
             layout->addWidget(part);
 
         struct Row {
             const char* name;
             QComboBox* box;
             QString heard;
-            QString value;
+            QString label;
         };
         const Row rows[] = {
-            { "labelled by its buddy", byLabel, "Variant", "Chess" },
-            { "given an accessible name", byName, "Difficulty", "Easy" },
-            { "named by nothing", nameless, "White", "White" },
+            { "labelled by its buddy", byLabel, "Chess", "Variant" },
+            { "showing nothing", empty, "Pool", "Pool" },
+            { "labelled by nothing", nameless, "White", "" },
         };
         for (const Row& row : rows) {
             EXPECT_EQ(face(row.box)->role(), QAccessible::ComboBox) << row.name;
             EXPECT_EQ(face(row.box)->text(QAccessible::Name), row.heard) << row.name;
-            EXPECT_EQ(face(row.box)->text(QAccessible::Value), row.value) << row.name;
+            EXPECT_EQ(labelOf(face(row.box)), row.label) << row.name;
         }
-        byName->setCurrentIndex(1);
-        EXPECT_EQ(face(byName)->text(QAccessible::Name), "Difficulty");
-        EXPECT_EQ(face(byName)->text(QAccessible::Value), "Beginner");
+        // Down in the closed list: the platform's bridge tells the new name, the entries stay
+        // hidden.
+        QTest::keyClick(byLabel, Qt::Key_Down);
+        EXPECT_EQ(face(byLabel)->text(QAccessible::Name), "Atomic");
+        EXPECT_EQ(labelOf(face(byLabel)), "Variant");
+        QAccessibleInterface* entries = face(byLabel)->child(0);
+        for (int i = 0; i < entries->childCount(); ++i)
+            EXPECT_TRUE(entries->child(i)->state().invisible) << i;
     }
 
     // Its entries show only while they are open: then the entry under the keyboard alone reports
@@ -134,7 +148,7 @@ namespace {
         box.lineEdit()->setText(QStringLiteral("Suicide"));
         ASSERT_EQ(list->childCount(), 2);
         EXPECT_EQ(list->child(1)->object(), box.lineEdit());
-        EXPECT_EQ(list->text(QAccessible::Name), "Variant");
+        EXPECT_EQ(list->text(QAccessible::Name), "Suicide");
         EXPECT_EQ(list->text(QAccessible::Value), "Suicide");
         EXPECT_TRUE(list->state().editable);
     }

@@ -9,23 +9,35 @@
 
 #include "platform/localized.h"
 #include "support/full_disk.h"
+#include "support/hostile_entries.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
+#include <iterator>
 #include <memory>
 #include <random>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -172,6 +184,126 @@ TEST(QtUserDefaults, ASettingsFileThatIsNoRegularFileStartsFromDefaultsInMemory)
     }
 }
 
+std::string fileText(const fs::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(stream)), {});
+}
+
+// Runs `work` on a thread of its own and tells whether it ended within a few seconds. One that
+// waits on the FIFO at `fifo` is let go (both ends opened and closed) so that the test can end.
+bool endsWithoutWaiting(const std::function<void()>& work, const fs::path& fifo)
+{
+    std::promise<void> ended;
+    std::future<void> end = ended.get_future();
+    std::thread worker([&] {
+        work();
+        ended.set_value();
+    });
+    const bool ok = end.wait_for(5s) == std::future_status::ready;
+    if (!ok) {
+        const int both = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+        end.wait_for(1s);
+        ::close(both);
+    }
+    worker.join();
+    return ok;
+}
+
+// Whatever is put in the settings file's place after the settings were read (a symbolic link, a
+// hard link to a file elsewhere, a FIFO, a folder) is looked at before the next save: nothing is
+// written through it or waits on it, the user is told once, and the values stay in memory until
+// a save can go in again.
+TEST(QtUserDefaults, AnEntryPutInTheSettingsFilesPlaceLaterIsNeverWrittenThrough)
+{
+    for (const corvane::testing::Hostile kind : corvane::testing::kHostileEntries) {
+        const std::string name = corvane::testing::hostileName(kind);
+        TemporaryFolder folder;
+        const auto file = folder.path() / "settings.ini";
+        std::ofstream(file) << "[General]\nfontSize=12\n";
+        qt::QtUserDefaults defaults(file);
+        std::vector<std::string> told;
+        defaults.setStorageFailureListener([&](const std::string& text) { told.push_back(text); });
+        ASSERT_EQ(defaults.integer("fontSize"), 12) << name;
+        fs::remove(file);
+        {
+            corvane::testing::HostileEntry entry(file, kind);
+            EXPECT_TRUE(endsWithoutWaiting(
+                [&] {
+                    defaults.setInteger("fontSize", 22);
+                    defaults.synchronize();
+                    defaults.setValue("ServerMainPort", "5000");
+                    defaults.synchronize();
+                },
+                file))
+                << name;
+            EXPECT_TRUE(entry.untouched()) << name;
+            EXPECT_EQ(told.size(), 1u) << name;
+            for (const std::string& text : told) {
+                EXPECT_NE(text.find(file.string()), std::string::npos) << text;
+                EXPECT_NE(text.find("will be lost"), std::string::npos) << text;
+            }
+            EXPECT_EQ(defaults.integer("fontSize"), 22) << name;
+        }
+        defaults.synchronize();
+        EXPECT_EQ(qt::QtUserDefaults(file).integer("fontSize"), 22) << name;
+        EXPECT_EQ(qt::QtUserDefaults(file).value("ServerMainPort"), "5000") << name;
+        std::error_code error;
+        EXPECT_EQ(fs::hard_link_count(file, error), 1u) << name;
+    }
+}
+
+// A settings file far larger than the program writes (here a sparse one of two tebibytes, at
+// start or grown there since) is not read into memory, at start nor before a save, and so never
+// replaced: the program goes on from what it holds, the user told once.
+TEST(QtUserDefaults, ASettingsFileFarTooLargeIsNeitherReadNorReplaced)
+{
+    constexpr std::uintmax_t kHuge = std::uintmax_t { 2 } << 40;
+    for (const bool atStart : { true, false }) {
+        const std::string name = atStart ? "at start" : "grown since";
+        TemporaryFolder folder;
+        const auto file = folder.path() / "settings.ini";
+        std::ofstream(file) << "[General]\nfontSize=12\n";
+        if (atStart)
+            fs::resize_file(file, kHuge);
+        qt::QtUserDefaults defaults(file);
+        std::vector<std::string> told;
+        defaults.setStorageFailureListener([&](const std::string& text) { told.push_back(text); });
+        EXPECT_EQ(defaults.integer("fontSize"), atStart ? std::nullopt : std::optional(12)) << name;
+        if (!atStart)
+            fs::resize_file(file, kHuge);
+        defaults.setInteger("fontSize", 22);
+        defaults.synchronize();
+        defaults.synchronize();
+        EXPECT_EQ(defaults.integer("fontSize"), 22) << name;
+        ASSERT_EQ(told.size(), 1u) << name;
+        EXPECT_NE(told[0].find(file.string() + ": it is too large"), std::string::npos) << told[0];
+        EXPECT_EQ(fs::file_size(file), kHuge) << name;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            EXPECT_EQ(entry.path(), file) << name;
+    }
+}
+
+// The file is saved whole under a temporary name: a change keeps the file's other keys, also those
+// another program wrote there since it was read, and its permissions.
+TEST(QtUserDefaults, ASaveKeepsWhatAnotherProgramStoredMeanwhile)
+{
+    TemporaryFolder folder;
+    const auto file = folder.path() / "settings.ini";
+    std::ofstream(file) << "[General]\nfontSize=12\npieceType=3\n";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    qt::QtUserDefaults defaults(file);
+    std::ofstream(file, std::ios::app) << "SplitBoard=1\n";
+    defaults.setInteger("fontSize", 22);
+    defaults.removeValue("pieceType");
+    defaults.synchronize();
+    EXPECT_EQ(fileText(file), "[General]\nSplitBoard=1\nfontSize=22\n");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(defaults.integer("SplitBoard"), 1);
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path(), file);
+}
+
 TEST(QtUserDefaults, TheUsersOwnSettingsFileIsTheOneLookedAt)
 {
     TemporaryFolder folder;
@@ -304,6 +436,33 @@ TEST(QtSoundPlayer, EachNameIsLookedUpOnceHoweverOftenItPlays)
     EXPECT_EQ(player.lookups(), 2u);
 }
 
+// Under a file-size limit below the audio library's shared-memory pool (a file of its own), the
+// first sound still plays or stays silent, without the signal that would end the program. In a
+// fresh process that has the limit and the signal's default answer.
+TEST(QtSoundPlayer, ASoundUnderASmallFileSizeLimitDoesNotEndTheProgram)
+{
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit {};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 1 << 20;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            qt::QtSoundPlayer player(CORVANE_RESOURCES);
+            player.play("ios_tell.wav");
+            processEventsUntil([&] { return player.lookups() == 1; });
+            QElapsedTimer started;
+            started.start();
+            while (started.elapsed() < 500)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            std::exit(player.lookups() == 1 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
+}
+
 TEST(Localized, WithoutATranslationTheEnglishTextIsShown)
 {
     qt::installLocalizedLookup();
@@ -342,6 +501,69 @@ TEST(Fonts, ControlPicturesAreDrawnFromAFontThatHasThemWhateverFontTheTextIsIn)
             }
         }
         EXPECT_EQ(drawn, 1 + pictures.size()) << family;
+    }
+}
+
+// What a text drawn in white on black shows: how tall its ink stands and how many of its pixels
+// take the full colour of the text.
+struct Ink {
+    int height = 0;
+    int full = 0;
+};
+
+Ink inkOf(const QString& text, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 8, metrics.height() + 8, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(4, 4 + metrics.ascent(), text);
+    painter.end();
+    int top = image.height();
+    int bottom = -1;
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int level = qGray(image.pixel(x, y));
+            if (level > 64) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+            ink.full += level >= 230 ? 1 : 0;
+        }
+    }
+    ink.height = bottom < top ? 0 : bottom - top + 1;
+    return ink;
+}
+
+// A stand-in for a control character is read at a glance in a console or a player line: it
+// stands as tall as the capitals beside it and is drawn in the text's full colour, not in thin
+// lines that blur to grey.
+TEST(Fonts, ControlPicturesStandAsTallAsCapitalsInTheTextsColour)
+{
+    qt::installFontSubstitutions();
+    const struct {
+        const char* name;
+        int pixels;
+    } sizes[] = { { "the console's 22 pixels", 22 }, { "a board's player line", 14 },
+        { "the smallest console", 10 } };
+    // NUL, LF, ESC and DEL.
+    const QString pictures = QString::fromUtf8("\u2400\u240A\u241B\u2421");
+    for (const auto& size : sizes) {
+        QFont font(QStringLiteral("Courier"));
+        font.setPixelSize(size.pixels);
+        const Ink capital = inkOf(QStringLiteral("H"), font);
+        for (const QChar picture : pictures) {
+            const Ink stand = inkOf(QString(picture), font);
+            const std::string what = std::string(size.name) + ", U+"
+                + QString::number(picture.unicode(), 16).toStdString();
+            EXPECT_GE(stand.height * 10, capital.height * 9)
+                << what << ": " << stand.height << " pixels against " << capital.height;
+            EXPECT_LE(stand.height * 10, capital.height * 12) << what;
+            EXPECT_GE(stand.full, capital.full) << what << ": pixels in the text's colour";
+        }
     }
 }
 

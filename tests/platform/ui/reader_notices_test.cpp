@@ -17,8 +17,11 @@
 namespace corvane::platform::qt {
 namespace {
 
-    // Three drawn squares, the keyboard on one of them.
+    // Three drawn squares, the keyboard on one of them. A class of its own, as every widget of
+    // the program that draws elements is: a plain QWidget is another factory's to describe.
     class Squares : public QWidget, public DrawnElements {
+        Q_OBJECT
+
     public:
         Squares()
         {
@@ -128,3 +131,5 @@ namespace {
 
 } // namespace
 } // namespace corvane::platform::qt
+
+#include "reader_notices_test.moc"

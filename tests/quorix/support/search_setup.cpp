@@ -1,8 +1,16 @@
 #include "quorix/support/search_setup.h"
 
 #include "quorix/fen_position.h"
+#include "quorix/rules_adapter.h"
+#include "rules/move_text.h"
 
 namespace corvane::quorix::testing {
+
+std::string realText(const EngineMove& move, bool engineIsWhite)
+{
+    const auto named = namedMoveOf(move, engineIsWhite);
+    return named ? rules::coordinateText(*named) : std::string();
+}
 
 std::unique_ptr<QuorixEngine> engineFor(Variant variant, const GamePosition& position)
 {
@@ -40,7 +48,7 @@ SearchRun PreparedSearch::run()
     SearchRun run;
     run.result = engine->search(limits);
     if (run.result.outcome != EngineOutcome::noMove)
-        run.text = displayText(run.result.move);
+        run.text = realText(run.result.move, engine->engineIsWhite());
     return run;
 }
 

@@ -1,6 +1,6 @@
 // Test helper: an engine set up for searches of a FEN position as the entry class would (variant,
 // position, a table, a fixed seed), and a run with a depth limit that returns the result and the
-// move's display text.
+// move as the program reads it, through the rules adapter, in real squares.
 #pragma once
 
 #include "quorix/quorix_engine.h"
@@ -10,9 +10,13 @@
 
 namespace corvane::quorix::testing {
 
+// The coordinate text of the move the adapter reads from an engine move ("a7a8=Q", "N@f7"; a
+// Chess960 castle has no squares to write); empty for a square off the board.
+std::string realText(const EngineMove& move, bool engineIsWhite);
+
 struct SearchRun {
     SearchResult result;
-    std::string text; // display text, empty for "no move"
+    std::string text; // realText of the move, empty for "no move"
 };
 
 struct PreparedSearch {

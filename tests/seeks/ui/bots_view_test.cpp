@@ -1,8 +1,12 @@
 #include "seeks/ui/bots_view.h"
 
+#include "seeks/ui/lobby_row_list.h"
 #include "seeks/ui/support/panel_test_support.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QBrush>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -48,6 +52,42 @@ namespace {
         focused->setFocus();
         panel->setFocus(Qt::OtherFocusReason);
         EXPECT_EQ(QApplication::focusWidget(), panel->table());
+    }
+
+    // The rows that say what to do are read as the list's description: a reader finds them as
+    // text, not as bots to play, and the keyboard passes them by. They still show as rows.
+    TEST_F(PlayBotsViewTest, HeaderRowsAreTheListsDescriptionNotBots)
+    {
+        auto panel = open(false);
+        LobbyRowList* table = panel->table();
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(table);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->text(QAccessible::Description).toStdString(),
+            "Select the training program or computer you want to play.\n"
+            "Computers below ordered roughly easiest to hardest\n"
+            "Below is endgame bots");
+        ASSERT_EQ(reader->childCount(), 24);
+        for (const int row : { 0, 4, 17 }) {
+            QAccessibleInterface* header = reader->child(row);
+            EXPECT_EQ(header->role(), QAccessible::StaticText) << row;
+            EXPECT_FALSE(header->state().focusable) << row;
+            ASSERT_NE(header->actionInterface(), nullptr);
+            EXPECT_TRUE(header->actionInterface()->actionNames().isEmpty()) << row;
+            EXPECT_EQ(
+                table->model()->index(row, 0).data(Qt::ForegroundRole).value<QBrush>().color(),
+                table->palette().color(QPalette::Text))
+                << row << ": drawn as the bots are";
+        }
+        EXPECT_EQ(reader->child(1)->role(), QAccessible::ListItem);
+        EXPECT_EQ(reader->child(1)->text(QAccessible::Name), "Play Trainingbot");
+
+        ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+        table->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(table, Qt::Key_Home);
+        EXPECT_EQ(table->currentIndex().row(), 1) << "the keyboard starts on the first bot";
+        table->setCurrentIndex(table->model()->index(3, 0));
+        QTest::keyClick(table, Qt::Key_Down);
+        EXPECT_EQ(table->currentIndex().row(), 5);
     }
 
     TEST_F(PlayBotsViewTest, GuestsSendPlayCommandsAndHeadersDoNothing)

@@ -31,7 +31,7 @@ namespace {
         // A new panel each time, as the Board tab opens one.
         FindGamePanel& open()
         {
-            panel_ = std::make_unique<FindGamePanel>(store_, settings_, session_, sender_);
+            panel_ = std::make_unique<FindGamePanel>(store_, seekForm_, session_, sender_);
             panel_->resize(800, 600);
             panel_->show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(panel_.get()));
@@ -47,7 +47,7 @@ namespace {
         }
 
         session::SeekGraphData store_;
-        settings::SharedSettings settings_;
+        settings::SeekFormValues seekForm_;
         session::SessionState session_;
         RecordingSender sender_;
         std::unique_ptr<FindGamePanel> panel_;
@@ -83,6 +83,30 @@ namespace {
         EXPECT_TRUE(sender_.lines.empty());
     }
 
+    // A reader hears each drop-down list of the form by its choice and the label beside it.
+    TEST_F(FindGamePanelTest, FormDropDownsReadTheirChoiceAndLabel)
+    {
+        const SeekFormView& form = *open().form();
+        const struct {
+            QComboBox* picker;
+            SeekRow row;
+            const char* choice;
+        } rows[] = {
+            { form.timePicker(), SeekRow::Time, "10" },
+            { form.incrementPicker(), SeekRow::Increment, "0" },
+            { form.variantPicker(), SeekRow::Variant, "Chess" },
+        };
+        for (const auto& row : rows) {
+            QAccessibleInterface* picker = QAccessible::queryAccessibleInterface(row.picker);
+            const QString label = form.label(row.row)->text();
+            EXPECT_EQ(picker->text(QAccessible::Name).toStdString(), row.choice)
+                << label.toStdString();
+            const auto labels = picker->relations(QAccessible::Label);
+            ASSERT_EQ(labels.size(), 1) << label.toStdString();
+            EXPECT_EQ(labels.first().first->object(), form.label(row.row));
+        }
+    }
+
     TEST_F(FindGamePanelTest, PostWithTheDefaultsSendsTheSeekAndCloses)
     {
         auto& panel = open();
@@ -104,7 +128,7 @@ namespace {
         EXPECT_FALSE(panel.form()->ratedSwitch()->isEnabled());
         QTest::mousePress(panel.done(), Qt::LeftButton);
         EXPECT_EQ(sender_.lines, (Lines { "multi seek 10 0 0-9999 w0 u f" }));
-        EXPECT_TRUE(settings_.seekForm().rated());
+        EXPECT_TRUE(seekForm_.rated());
     }
 
     TEST_F(FindGamePanelTest, GuestStatusIsTheServersNotTheName)
@@ -137,14 +161,14 @@ namespace {
 
         QTest::mousePress(panel.done(), Qt::LeftButton);
         EXPECT_EQ(sender_.lines, (Lines { "multi seek 3 2 1500-3999 w17 u n" }));
-        EXPECT_EQ(settings_.seekForm().wild(), "17");
-        EXPECT_EQ(settings_.seekForm().maxSeek(), 3999);
+        EXPECT_EQ(seekForm_.wild(), "17");
+        EXPECT_EQ(seekForm_.maxSeek(), 3999);
     }
 
     TEST_F(FindGamePanelTest, ValueOutsideItsListShowsTheFirstRowAndStaysUntilPicked)
     {
-        settings_.seekForm().setTime("16");
-        settings_.seekForm().setWild("24");
+        seekForm_.setTime("16");
+        seekForm_.setWild("24");
         auto& panel = open();
         EXPECT_EQ(panel.form()->timePicker()->currentText(), "1");
         EXPECT_EQ(panel.form()->variantPicker()->currentText(), "Chess");
@@ -161,7 +185,7 @@ namespace {
         QTest::mousePress(panel.cancel(), Qt::LeftButton);
         EXPECT_EQ(closes_->count(), 1);
         EXPECT_TRUE(sender_.lines.empty());
-        EXPECT_EQ(settings_.seekForm().minSeek(), 0);
+        EXPECT_EQ(seekForm_.minSeek(), 0);
 
         auto& reopened = open();
         EXPECT_EQ(reopened.viewSelected(), Segment::Pool);
@@ -179,7 +203,7 @@ namespace {
         EXPECT_FALSE(panel.form()->isVisible());
         EXPECT_FALSE(panel.done()->isVisible());
         EXPECT_EQ(panel.segments()->currentIndex(), 0);
-        EXPECT_EQ(settings_.seekForm().seekViewChoice(), 0);
+        EXPECT_EQ(seekForm_.seekViewChoice(), 0);
         EXPECT_EQ(panel.seekView()->geometry(), QRect(0, 66, 800, 534));
 
         panel.segments()->setFocus();
@@ -192,7 +216,7 @@ namespace {
 
     TEST_F(FindGamePanelTest, MemberPoolRowsSendTheirNamesAndClose)
     {
-        settings_.seekForm().setSeekViewChoice(2);
+        seekForm_.setSeekViewChoice(2);
         const Lines expected
             = { "multi match", "3-Minute", "5-Minute", "15-Minute", "25-Minute", "Chess960" };
         for (int row = 0; row < 6; ++row) {
@@ -242,7 +266,7 @@ namespace {
     TEST_F(FindGamePanelTest, GuestSeesTheNoticeThatDoesNothing)
     {
         session_.setGuest(true);
-        settings_.seekForm().setSeekViewChoice(2);
+        seekForm_.setSeekViewChoice(2);
         auto& panel = open();
         ASSERT_EQ(panel.poolList()->rowCount(), 2);
         auto* notice = qobject_cast<QLabel*>(panel.poolList()->row(1));
@@ -261,7 +285,7 @@ namespace {
 
     TEST_F(FindGamePanelTest, AcceptingASeekOnTheGraphLeavesThePanelOpen)
     {
-        settings_.seekForm().setSeekViewChoice(0);
+        seekForm_.setSeekViewChoice(0);
         store_.addSeek(testing::announcement({ "57" }));
         auto& panel = open();
         SeekGraphView* graph = panel.seekView();
@@ -323,7 +347,7 @@ namespace {
         host.resize(900, 700);
         auto* behind = new QPushButton(QStringLiteral("Behind"), &host);
         behind->setGeometry(0, 650, 100, 40);
-        auto* panel = new FindGamePanel(store_, settings_, session_, sender_, &host);
+        auto* panel = new FindGamePanel(store_, seekForm_, session_, sender_, &host);
         panel->setGeometry(0, 0, 800, 600);
         host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));

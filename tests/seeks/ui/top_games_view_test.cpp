@@ -24,7 +24,7 @@ namespace {
 
         std::unique_ptr<TopGamesView> open(bool guest)
         {
-            auto panel = std::make_unique<TopGamesView>(events, &settings, guest, journal);
+            auto panel = std::make_unique<TopGamesView>(events, &memory, guest, journal);
             panel->setGeometry(0, 30, 700, 600);
             panel->setOnClose([this](const std::string& request) { closes.push_back(request); });
             panel->show();
@@ -32,7 +32,7 @@ namespace {
         }
 
         session::EventList events;
-        settings::SharedSettings settings;
+        SeekScreensMemory memory;
         Journal journal;
         std::vector<std::string> closes;
     };
@@ -53,7 +53,7 @@ namespace {
     {
         auto panel = open(false);
         panel->choiceSegment()->setCurrentIndex(1);
-        EXPECT_EQ(settings.topGamesTab(), 1);
+        EXPECT_EQ(memory.topGamesTab, 1);
         EXPECT_EQ(panel->titleLabel()->text(), "Broadcast Games");
         EXPECT_EQ(testing::rowTexts(panel->table()),
             (std::vector<std::string> { "LIVE Round 3", "Show LibList Tomato", "A trap" }));

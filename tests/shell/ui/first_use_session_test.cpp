@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTcpServer>
@@ -193,8 +194,9 @@ namespace {
     }
 
     // Arrowing along the tab bar changes tabs only: neither the channel chooser nor the board
-    // takes the keyboard, so the next arrow still changes the tab. Tab moves into the chooser,
-    // and a click on its tab, with the keyboard on the bar, gives the chooser the keyboard too.
+    // takes the keyboard, so the next arrow still changes the tab. Tab moves into the chooser, at
+    // the box over its list, and a click on its tab, with the keyboard on the bar, gives the
+    // chooser the keyboard too.
     TEST_F(FirstUseTest, ArrowingAlongTheTabBarChangesTabsOnly)
     {
         launch();
@@ -216,6 +218,9 @@ namespace {
         auto* chooser = channels()->channelsList();
         ASSERT_NE(chooser, nullptr);
         QTest::keyClick(tabBar(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), chooser->inputBox());
+        QTest::keyClick(chooser->inputBox(), Qt::Key_Tab);
+        QTest::keyClick(chooser->goButton(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), chooser->table());
         QTest::keyClick(chooser->table(), Qt::Key_Right);
         EXPECT_EQ(tabBar()->currentIndex(), 2) << "Right acts in the chooser";
@@ -305,8 +310,8 @@ namespace {
         clickTab(1);
         auto* main = app_->mainView();
         auto* line = main->commandLine();
-        const std::vector<QWidget*> mainOrder { main->console(), line->inputBox(),
-            line->sendButton(), main->chatPrefix(), main->observationBoard() };
+        const std::vector<QWidget*> mainOrder { main->console(), main->chatPrefix(),
+            main->observationBoard(), line->inputBox(), line->sendButton() };
         mainOrder.front()->setFocus();
         for (std::size_t i = 1; i < mainOrder.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -322,8 +327,8 @@ namespace {
         clickTab(2);
         auto* tab = channels();
         const std::vector<QWidget*> splitOrder { tab->bottomConsole(), tab->topConsole(),
-            tab->inputBox(), tab->sendButton(), tab->chatPrefix(), tab->customchat(),
-            tab->observationBoard() };
+            tab->chatPrefix(), tab->customchat(), tab->observationBoard(), tab->inputBox(),
+            tab->sendButton() };
         splitOrder.front()->setFocus();
         for (std::size_t i = 1; i < splitOrder.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -508,33 +513,15 @@ namespace {
         QMainWindow* window = app_->window();
         const QRect room = window->screen()->availableGeometry();
         // Never larger than the screen, also where the screen is smaller than the designed
-        // minimum (the offscreen screen is 800 x 600): the pages keep that size and scroll.
+        // minimum (the offscreen screen is 800 x 800): the page lays itself out for the room it
+        // has and needs no sideways scrolling.
         EXPECT_TRUE(room.contains(window->frameGeometry()));
         EXPECT_LE(window->minimumWidth(), room.width());
         EXPECT_LE(window->minimumHeight(), room.height());
         auto* scroller = qobject_cast<QScrollArea*>(app_->tabWidget()->currentWidget());
         ASSERT_NE(scroller, nullptr);
-        QWidget* tabs = scroller->widget();
-        EXPECT_GE(tabs->width(), shell::ui::MainWindow::minimumSize().width());
-        EXPECT_GE(tabs->height() + app_->tabWidget()->tabBar()->height(),
-            shell::ui::MainWindow::minimumSize().height());
-        if (room.width() < tabs->width()) {
-            // A control past the screen's edge comes into sight when it takes the keyboard.
-            QPushButton* farRight = nullptr;
-            for (auto* button : app_->logOnTab()->findChildren<QPushButton*>()) {
-                if (button->isVisible()
-                    && (farRight == nullptr
-                        || button->mapTo(tabs, QPoint(button->width(), 0)).x()
-                            > farRight->mapTo(tabs, QPoint(farRight->width(), 0)).x()))
-                    farRight = button;
-            }
-            ASSERT_NE(farRight, nullptr);
-            scroller->ensureWidgetVisible(farRight);
-            const QRect seen(
-                scroller->viewport()->mapToGlobal(QPoint(0, 0)), scroller->viewport()->size());
-            EXPECT_TRUE(seen.contains(QRect(farRight->mapToGlobal(QPoint(0, 0)), farRight->size())))
-                << farRight->text().toStdString();
-        }
+        EXPECT_EQ(scroller->widget()->width(), scroller->viewport()->width());
+        EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
 
         window->resize(room.width() - 40, room.height() - 40);
         const QSize left = window->size();

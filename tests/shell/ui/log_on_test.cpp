@@ -389,8 +389,9 @@ namespace {
             if (main()->isAncestorOf(QApplication::focusWidget()))
                 order.push_back(QApplication::focusWidget());
         }
-        const std::vector<QWidget*> expected { agree, console, main()->commandLine()->inputBox(),
-            main()->commandLine()->sendButton(), main()->chatPrefix(), main()->observationBoard() };
+        const std::vector<QWidget*> expected { agree, console, main()->chatPrefix(),
+            main()->observationBoard(), main()->commandLine()->inputBox(),
+            main()->commandLine()->sendButton() };
         EXPECT_EQ(order, expected);
 
         main()->agreeToEula();
@@ -408,7 +409,11 @@ namespace {
         EXPECT_EQ(main()->commandLine()->sendTextPrompt()->text(), "tell 250");
         EXPECT_EQ(main()->statusBarLabel()->text(),
             "Focused on 250. Double click console to see all chat.");
-        EXPECT_EQ(listener_->settings()->mainChatSelector(), "250");
+        // The focus is kept for the next visit of the tab.
+        main()->tabHidden(true);
+        console->setChatSelector("");
+        main()->tabShown(true);
+        EXPECT_EQ(console->chatSelector(), "250");
 
         console->setChatSelector("game_history_bob");
         main()->rowDoubleClicked("game_history_bob");

@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -150,6 +151,23 @@ TEST_F(AppDelegateTest, ScreenReadersGetTheVisibleTextOfEveryTabAndButton)
             EXPECT_EQ(name, button->text().remove('&'));
         else
             EXPECT_TRUE(hasWords(name)) << button->text().toStdString();
+    }
+}
+
+// Neither the tab bar nor the pages under it are nameless to a reader: the pages are named by
+// the tab shown.
+TEST_F(AppDelegateTest, ScreenReadersHearTheTabBarAndThePageShownByName)
+{
+    launch();
+    const auto nameOf = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).toStdString();
+    };
+    EXPECT_EQ(nameOf(tabBar()), "Tabs");
+    auto* pages = tabs()->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(pages, nullptr);
+    for (const int tab : { 0, 3, 1 }) {
+        QTest::mouseClick(tabBar(), Qt::LeftButton, {}, tabBar()->tabRect(tab).center());
+        EXPECT_EQ(nameOf(pages), tabs()->tabText(tab).toStdString()) << tab;
     }
 }
 
@@ -327,10 +345,11 @@ TEST_F(AppDelegateTest, ParserWritesServerTextIntoTheMainChatLog)
     EXPECT_NE(chatLog.getChatAt(before).find("Welcome to the server."), std::string::npos);
 }
 
-// On a screen lower than the designed window (run on an 800 x 600 screen) the page scrolls above
-// the tab bar. Its vertical bar shows where the page stands (the thumb, darker than the free
-// track, at the top at first) and a drag of the thumb down to the track's end brings the page's
-// foot into sight, with the thumb at the bottom.
+// In a window lower than a page's least size (on an 800 x 600 screen, inside a window manager's
+// frame and panel that leave it little) the page scrolls above the tab bar. Its vertical bar
+// shows where the page stands (the thumb, darker than the free track, at the top at first) and a
+// drag of the thumb down to the track's end brings the page's foot into sight, with the thumb at
+// the bottom.
 TEST_F(AppDelegateTest, OnASmallScreenDraggingThePagesBarDownShowsWhatIsBelow)
 {
     launch();
@@ -338,7 +357,8 @@ TEST_F(AppDelegateTest, OnASmallScreenDraggingThePagesBarDownShowsWhatIsBelow)
     const QSize room = window->screen()->availableGeometry().size();
     if (room.height() >= MainWindow::minimumSize().height())
         GTEST_SKIP() << "the screen has room for the designed window";
-    window->resize(room);
+    window->setMinimumSize(0, 0);
+    window->resize(room.width(), MainWindow::leastPageSize().height());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     auto* page = qobject_cast<QScrollArea*>(tabs()->currentWidget());
     ASSERT_NE(page, nullptr);

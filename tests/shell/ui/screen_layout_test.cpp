@@ -6,28 +6,45 @@
 // holdings column the board draws is checked too) and with its Rules page, the explorer with its
 // control bar and its analysis in place of the book list, and the PGN browser; the Board tab's
 // console and engine panel read three lines observing, with the engine on and under the chat-policy
-// notice, and the message box leaves the board in sight. With CORVANE_SCREENSHOTS naming a folder,
-// each screen is also saved there as a picture.
+// notice, and the message box leaves the board in sight. The Main View, the Channels tab with and
+// without its channel chooser, Settings, the New Game dialog, the Find a Game panel and the
+// chat-policy dialog are checked too. On every screen no page scrolls sideways; each control that
+// takes the keyboard, and a board's cursor on each corner square, lies wholly in sight; whatever
+// reports showing to a reader is in sight where a reader's pointer would go; and a dialog opens
+// with its default button in sight. A window made smaller while a page shows lays that page out
+// again. With CORVANE_SCREENSHOTS naming a folder, each screen is also saved there as a picture.
 #include "shell/ui/application.h"
 
 #include "board/ui/board_tab.h"
 #include "board/ui/server_board_view.h"
+#include "chessboard/ui/board_view.h"
+#include "connection/ui/log_on_tab.h"
 #include "console/console_geometry.h"
+#include "console/ui/channels_list.h"
+#include "console/ui/channels_tab.h"
+#include "console/ui/chat_policy_launch.h"
+#include "console/ui/main_view_tab.h"
 #include "offline/offline_board_text.h"
 #include "offline/offline_game.h"
+#include "offline/ui/new_game_dialog.h"
 #include "offline/ui/offline_board_view.h"
 #include "offline/ui/play_screen.h"
 #include "openings/ui/explorer_screen.h"
 #include "openings/ui/pgn_browser_view.h"
 #include "openings/ui/row_list.h"
+#include "platform/qt/drawn_elements_accessible.h"
 #include "platform/qt/fonts.h"
+#include "settings/ui/settings_tab.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/support/running_window_fixture.h"
 #include "shell/ui/support/server_lines.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -64,6 +81,8 @@ namespace {
     struct WindowSize {
         const char* name;
         QSize size;
+        // A window manager's frame and panel leave the window less than the screen's room.
+        bool framed = false;
     };
 
     // A part of a screen as a reader finds it, in the screen's coordinates.
@@ -119,6 +138,21 @@ namespace {
                                          : nullptr;
     }
 
+    QRect onScreen(const QWidget* widget)
+    {
+        return { widget->mapToGlobal(QPoint(0, 0)), widget->size() };
+    }
+
+    // Where the inside of `widget` can be seen: inside it and every widget around it, so neither
+    // scrolled out of a page's view nor under the tab bar.
+    QRect sightOf(const QWidget* widget)
+    {
+        QRect sight = onScreen(widget);
+        for (const QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget())
+            sight &= onScreen(up);
+        return sight;
+    }
+
     // What the eye sees of a part: a widget shows only inside its parents and a drawn element
     // inside the widget that draws it, up to the screen checked.
     QRect seenRect(QAccessibleInterface* node, QWidget* screen)
@@ -158,6 +192,8 @@ namespace {
         void start(std::vector<testing::FakeDazServer::Step> script)
         {
             openOn(std::move(script));
+            if (GetParam().framed)
+                app_->window()->setMinimumSize(GetParam().size);
             app_->window()->resize(GetParam().size);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(app_->window()));
             ASSERT_EQ(app_->window()->size(), GetParam().size);
@@ -209,6 +245,140 @@ namespace {
                 const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 8;
                 EXPECT_LE(needed, button->width())
                     << where << ": \"" << button->text().toStdString() << "\" is cut";
+            }
+            EXPECT_FALSE(scrolled->horizontalScrollBar()->isVisible())
+                << where << ": the page scrolls sideways";
+            checkShowingInSight(screenName, screen);
+            checkKeyboardInSight(screenName, screen);
+        }
+
+        // With the page scrolled to its top and to its foot: a part wholly out of sight does not
+        // report showing; one that does is in sight where a reader's pointer goes, its middle, and
+        // an element a board draws lies in sight with all it reports, not across a scroll bar or
+        // the tab bar.
+        void checkShowingInSight(const std::string& screenName, QWidget* screen)
+        {
+            auto* page = qobject_cast<QScrollArea*>(app_->tabWidget()->currentWidget());
+            QScrollBar* bar = page->verticalScrollBar();
+            for (const int value : { bar->minimum(), bar->maximum() }) {
+                bar->setValue(value);
+                QApplication::processEvents();
+                checkShowingInSightNow(screenName
+                        + (bar->maximum() > 0 ? " scrolled to " + std::to_string(value) : ""),
+                    screen);
+            }
+        }
+
+        // Where a part truly lies on screen: a widget's rectangle, an element where its board
+        // draws it; else where the part says it lies.
+        QRect trueRect(QAccessibleInterface* part)
+        {
+            if (auto* widget = qobject_cast<QWidget*>(part->object()))
+                return onScreen(widget);
+            QAccessibleInterface* parent = part->parent();
+            auto* owner = parent != nullptr ? qobject_cast<QWidget*>(parent->object()) : nullptr;
+            if (auto* drawn = dynamic_cast<platform::qt::DrawnElements*>(owner)) {
+                const int index = parent->indexOfChild(part);
+                if (index >= 0 && index < drawn->elementCount()) {
+                    const QRect local = drawn->elementRect(index);
+                    return { owner->mapToGlobal(local.topLeft()), local.size() };
+                }
+            }
+            return part->rect();
+        }
+
+        void checkShowingInSightNow(const std::string& screenName, QWidget* screen)
+        {
+            const std::string where = std::string(GetParam().name) + ", " + screenName;
+            std::vector<QAccessibleInterface*> leaves;
+            const auto collect = [&](auto&& self, QAccessibleInterface* node) -> void {
+                if (node == nullptr || node->state().invisible)
+                    return;
+                if (readWhole(node->role()) || node->childCount() == 0) {
+                    leaves.push_back(node);
+                    return;
+                }
+                for (int i = 0; i < node->childCount(); ++i)
+                    self(self, node->child(i));
+            };
+            collect(collect, QAccessible::queryAccessibleInterface(screen));
+            for (QAccessibleInterface* leaf : leaves) {
+                QWidget* around = drawnBy(leaf);
+                const bool drawn = around != leaf->object();
+                if (!drawn)
+                    around = around->parentWidget();
+                if (around == nullptr)
+                    continue;
+                const QRect sight = sightOf(around);
+                const QRect truly = trueRect(leaf);
+                if (!truly.isEmpty() && !sight.intersects(truly)) {
+                    EXPECT_TRUE(leaf->state().offscreen)
+                        << where << ": \"" << partName(leaf) << "\" at " << rectText(truly)
+                        << " is out of sight of " << rectText(sight) << " but reports showing";
+                }
+                if (leaf->state().offscreen)
+                    continue;
+                EXPECT_TRUE(sight.contains(leaf->rect().center()))
+                    << where << ": \"" << partName(leaf) << "\" reports showing at "
+                    << rectText(leaf->rect()) << ", out of sight of " << rectText(sight);
+                if (drawn) {
+                    EXPECT_TRUE(sight.contains(leaf->rect()))
+                        << where << ": \"" << partName(leaf) << "\" reports showing at "
+                        << rectText(leaf->rect()) << ", across the edge of " << rectText(sight);
+                }
+            }
+        }
+
+        // Each control that takes the keyboard lies wholly in sight once it has it; on a board
+        // the cursor does, on each corner square.
+        void checkKeyboardInSight(const std::string& screenName, QWidget* screen)
+        {
+            const std::string where = std::string(GetParam().name) + ", " + screenName;
+            for (QWidget* control : screen->findChildren<QWidget*>()) {
+                if (!control->isVisible() || !control->isEnabled()
+                    || !(control->focusPolicy() & Qt::TabFocus) || control->focusProxy() != nullptr)
+                    continue;
+                // As Tab gives it the keyboard: from elsewhere, also after the page was scrolled.
+                if (control->hasFocus())
+                    control->clearFocus();
+                control->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+                if (QApplication::focusWidget() != control)
+                    continue;
+                if (auto* board = qobject_cast<chessboard::ui::BoardView*>(control)) {
+                    checkCursorCorners(where, *board);
+                    continue;
+                }
+                EXPECT_TRUE(sightOf(control->parentWidget()).contains(onScreen(control)))
+                    << where << ": " << partName(QAccessible::queryAccessibleInterface(control))
+                    << " has the keyboard at " << rectText(onScreen(control)) << ", out of "
+                    << rectText(sightOf(control->parentWidget()));
+            }
+        }
+
+        void checkCursorCorners(const std::string& where, chessboard::ui::BoardView& board)
+        {
+            const auto press = [&](Qt::Key key, int times) {
+                for (int i = 0; i < times; ++i)
+                    QTest::keyClick(&board, key);
+                QApplication::processEvents();
+            };
+            const std::pair<const char*, std::vector<std::pair<Qt::Key, int>>> corners[] = {
+                { "top left", { { Qt::Key_Up, 7 }, { Qt::Key_Left, 7 } } },
+                { "top right", { { Qt::Key_Right, 7 } } },
+                { "bottom right", { { Qt::Key_Down, 7 } } },
+                { "bottom left", { { Qt::Key_Left, 7 } } },
+            };
+            for (const auto& [corner, keys] : corners) {
+                for (const auto& [key, times] : keys)
+                    press(key, times);
+                const int element = board.focusedElement();
+                ASSERT_GE(element, 0) << where << ", the cursor " << corner;
+                const QRect square = board.elementRect(element);
+                const QRect shown(board.mapToGlobal(square.topLeft()), square.size());
+                EXPECT_TRUE(sightOf(&board).contains(shown))
+                    << where << ": the cursor on the " << corner << " square is out of sight at "
+                    << rectText(shown) << ", seen " << rectText(sightOf(&board));
             }
         }
 
@@ -353,6 +523,41 @@ namespace {
                 EXPECT_GE(text->viewport()->width(), 200) << where;
             }
         }
+
+        // The Block dialog, as the Main View opens it for a name: inside the screen's room, every
+        // button in it and in sight.
+        void launchChatPolicyDialog()
+        {
+            struct : console::BlockReportListener {
+                void sendBlockReport(const std::string&) override { }
+            } listener;
+            console::ui::launchBlockDialog("carol", app_->window(), &listener);
+            QDialog* dialog = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    for (QWidget* top : QApplication::topLevelWidgets()) {
+                        if (auto* shown = qobject_cast<QDialog*>(top); shown && shown->isVisible())
+                            dialog = shown;
+                    }
+                    return dialog != nullptr;
+                },
+                5000));
+            QTest::qWait(50);
+            saveShot("Block dialog");
+            const std::string where = std::string(GetParam().name) + ", the Block dialog";
+            // A window larger than the offscreen screen stands for a larger screen.
+            QRect room = app_->window()->screen()->availableGeometry();
+            room |= app_->window()->frameGeometry();
+            EXPECT_TRUE(room.contains(dialog->frameGeometry()))
+                << where << " leaves the screen: " << rectText(dialog->frameGeometry());
+            for (auto* button : dialog->findChildren<QPushButton*>()) {
+                EXPECT_TRUE(
+                    room.contains(onScreen(button)) && sightOf(button).contains(onScreen(button)))
+                    << where << ": \"" << button->text().toStdString() << "\" out of sight";
+            }
+            dialog->reject();
+            QApplication::processEvents();
+        }
     };
 
     TEST_P(ScreenLayoutTest, EveryScreenFitsTheWindowWithNothingCovered)
@@ -362,7 +567,10 @@ namespace {
         const QSize size = GetParam().size;
         const bool belowDesigned
             = size.width() < designed.width() || size.height() < designed.height();
-        if (belowDesigned && (room.width() > size.width() || room.height() > size.height()))
+        // A window under the designed minimum is made on a screen that small, or inside a window
+        // manager's frame.
+        const bool screenThatSmall = room.width() <= size.width() && room.height() <= size.height();
+        if (belowDesigned && !screenThatSmall && !GetParam().framed)
             GTEST_SKIP() << "a window under the designed minimum is made on a screen that small";
         start({ expect("observe 12"),
             send(dg("18 12 carol(GM) dave 0 Blitz 1 3 0 3 0 0 1 2500 2400 1 {} {} 0") + "\n"
@@ -386,8 +594,18 @@ namespace {
         ASSERT_TRUE(overlays.addQuorixView());
         auto* play = static_cast<offline::ui::PlayScreen*>(overlays.quorixView()->widget());
         for (const auto variant : { offline::Variant::Chess, offline::Variant::Crazyhouse }) {
+            play->boardView()->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
             finishOfflineGame(*play, variant);
             ASSERT_FALSE(HasFatalFailure());
+            // With the keyboard on the board, the notice of the saved game appears in sight.
+            QLabel* notice = play->statusLine();
+            ASSERT_TRUE(notice->isVisible());
+            QApplication::processEvents();
+            EXPECT_TRUE(sightOf(notice->parentWidget()).contains(onScreen(notice)))
+                << GetParam().name << ": the notice appears out of sight at "
+                << rectText(onScreen(notice)) << " with the keyboard on "
+                << partName(QAccessible::queryAccessibleInterface(QApplication::focusWidget()));
             const std::string name = variant == offline::Variant::Chess
                 ? "play screen chess result"
                 : "play screen crazyhouse result";
@@ -396,7 +614,23 @@ namespace {
         }
         play->rulesButtonPressed();
         checkLayout("play screen with rules", tab);
+        // The New Game dialog opens with the keyboard on Start Game, in sight.
+        play->addNewGame();
+        QApplication::processEvents();
+        ASSERT_NE(play->newGameDialog(), nullptr);
+        QPushButton* startGame = play->newGameDialog()->startButton();
+        EXPECT_EQ(QApplication::focusWidget(), startGame);
+        EXPECT_TRUE(sightOf(startGame->parentWidget()).contains(onScreen(startGame)))
+            << GetParam().name << ": Start Game opens out of sight at "
+            << rectText(onScreen(startGame));
+        checkLayout("New Game dialog", tab);
+        play->newGameDialog()->cancelButton()->click();
         overlays.dismissQuorixView();
+
+        overlays.addPlaceSeekView();
+        ASSERT_NE(overlays.placeASeekView(), nullptr);
+        checkLayout("Find a Game", tab);
+        overlays.removeSeekView();
 
         ASSERT_TRUE(overlays.addOpeningsView(false));
         auto* explorer
@@ -459,7 +693,58 @@ namespace {
         checkLayout("Board tab playing Black", tab);
         type("finger bob");
         EXPECT_TRUE(QTest::qWaitFor([&] { return serverHad("finger bob"); }, 10000));
+
+        // A chat-policy dialog fits the screen and opens with its buttons in sight.
+        launchChatPolicyDialog();
+        ASSERT_FALSE(HasFatalFailure());
+
+        app_->tabWidget()->setCurrentIndex(1);
+        checkLayout("Main View", app_->mainView());
+        app_->tabWidget()->setCurrentIndex(2);
+        auto* channels = app_->channelsTab();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return channels->channelsList() != nullptr; }, 5000));
+        checkLayout("Channels with the channel chooser", channels);
+        channels->channelsList()->enableTouch();
+        const auto* rows = channels->channelsList()->table();
+        for (int row = 0; row < rows->count(); ++row) {
+            if (rows->item(row)->flags() & Qt::ItemIsEnabled) {
+                channels->channelsList()->rowActivated(row);
+                break;
+            }
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return channels->channelsList() == nullptr; }, 5000));
+        checkLayout("Channels", channels);
+        app_->tabWidget()->setCurrentIndex(4);
+        checkLayout("Settings", app_->settingsTab());
     }
+
+    // The window of a 1024 x 768 screen made as small as it goes while each page shows: the page
+    // lays itself out again, every part inside it.
+    class ResizedWindowTest : public ScreenLayoutTest { };
+
+    TEST_P(ResizedWindowTest, EveryPageFollowsTheWindowDownToItsMinimum)
+    {
+        start({});
+        ASSERT_FALSE(HasFatalFailure());
+        logOnAsBob();
+        ASSERT_FALSE(HasFatalFailure());
+        for (int page = 0; page < app_->tabWidget()->count(); ++page) {
+            app_->window()->resize(922, 691);
+            app_->tabWidget()->setCurrentIndex(page);
+            QApplication::processEvents();
+            app_->window()->resize(GetParam().size);
+            QApplication::processEvents();
+            auto* scrolled = qobject_cast<QScrollArea*>(app_->tabWidget()->currentWidget());
+            ASSERT_NE(scrolled, nullptr);
+            checkLayout("page " + std::to_string(page) + " made smaller", scrolled->widget());
+        }
+    }
+
+    INSTANTIATE_TEST_SUITE_P(FromAScreenOf1024x768, ResizedWindowTest,
+        ::testing::Values(WindowSize { "minimum", shell::ui::MainWindow::minimumSize() }),
+        [](const ::testing::TestParamInfo<WindowSize>& info) {
+            return std::string(info.param.name);
+        });
 
     INSTANTIATE_TEST_SUITE_P(Sizes, ScreenLayoutTest,
         ::testing::Values(WindowSize { "minimum", shell::ui::MainWindow::minimumSize() },
@@ -469,8 +754,12 @@ namespace {
             // Nearly square, and narrow and tall.
             WindowSize { "squarish", QSize(900, 964) }, WindowSize { "narrow", QSize(880, 1400) },
             WindowSize { "large-squarish", QSize(1200, 1262) },
-            // The whole of an 800 x 600 screen, where the pages scroll (run on such a screen).
-            WindowSize { "screen-800x600", QSize(800, 600) }),
+            // The whole of an 800 x 600 screen (run on such a screen), and what a window
+            // manager's title bar and panel leave of it and of a 1024 x 600 screen, where the
+            // Board tab scrolls.
+            WindowSize { "screen-800x600", QSize(800, 600) },
+            WindowSize { "screen-800x600-inside-a-window-manager", QSize(800, 540), true },
+            WindowSize { "screen-1024x600-inside-a-window-manager", QSize(1024, 540), true }),
         [](const ::testing::TestParamInfo<WindowSize>& info) {
             std::string name = info.param.name;
             std::replace(name.begin(), name.end(), '-', '_');

@@ -2,6 +2,7 @@
 // and every file named on the command line is imported as if the desktop had opened it with us:
 // a "file:" URL by its path, any other argument by the bytes of its name. Qt is given no
 // argument, so none is taken for one of its options (shell/command_line.h).
+#include "platform/file_size_signal.h"
 #include "platform/qt/desktop_folders.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/localized_text.h"
@@ -20,6 +21,8 @@
 int main(int argc, char** argv)
 {
     using namespace corvane;
+    // Before any thread starts: under a file-size limit a write anywhere fails, never the program.
+    platform::ignoreFileSizeSignal();
     const std::vector<std::string> files = shell::commandLineFiles(argc, argv);
     int qtArgc = 1;
     QApplication application(qtArgc, argv);

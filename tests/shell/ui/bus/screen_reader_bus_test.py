@@ -8,12 +8,16 @@ list, and tells that arrive in a console, are heard as well-formed children-chan
 libatspi never drops a malformed signal. A reader that keeps what it is told, inside pyatspi's
 own main loop, holds after each change of the window's seek graph (a seek sorted into the middle,
 one withdrawn from the middle, a burst that moves a disc) the discs a fresh read finds, each
-change told as the discs that came and went. Then the client itself runs there, offline, with a
+change told as the discs that came and went; it hears a drop-down list on focus by its choice and
+its label, and Down in it with the new choice. Then the client itself runs there, offline, with a
 settings file and a home of its own: arrowing along its tab bar changes tabs, one focus event
-each, and the channel chooser shown does not take the keyboard; Tab into the chooser's list, a
-click on a tab, and the chat colour screen's rows each give one focus event and one focused
-element; Tab leaves the colour list; the colour picker a row opens is named after the row, and
-its drawn parts by what they are. Fails, never skips, when the bus cannot start.
+each, and the channel chooser shown does not take the keyboard; Tab through the chooser's box, its
+button and into its list, a click on a tab, and the chat colour screen's rows each give one focus
+event and one focused element; Tab leaves the colour list; the colour picker a row opens is named
+after the row, and its drawn parts by what they are; an arrow in its basic colours is one focus
+event naming the colour chosen; Options > Find A Game chosen through the reader's action leaves no
+menu mapped; and the client never warns of a notice naming a missing child.
+Fails, never skips, when the bus cannot start.
 
 Usage: screen_reader_bus_test.py PATH_OF_SCREEN_READER_WINDOW PATH_OF_CLIENT
 """
@@ -30,6 +34,8 @@ from real_bus import NO_ANSWER, BusError, Program, Reader, RealBus, describe, fr
 TAB = 0xFF09
 SPACE = 0x20
 RETURN = 0xFF0D
+LEFT = 0xFF51
+UP = 0xFF52
 RIGHT = 0xFF53
 DOWN = 0xFF54
 # Bounded well below the test's own time limit, so the buses are always ended here.
@@ -216,20 +222,142 @@ def caching_reader_holds_the_discs(checks, bus, reader, window):
     checks.that(program.finish() == 0, "the window quits cleanly after the seek changes")
 
 
+def name_changes(heard):
+    return [event for event in heard if event.type == "object:property-change:accessible-name"]
+
+
+def labels_of(element):
+    """The names of the elements `element` is labelled by."""
+    import pyatspi
+
+    return [
+        relation.getTarget(i).name for relation in element.getRelationSet()
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+        for i in range(relation.getNTargets())
+    ]
+
+
+def drop_down_heard(checks, reader, app):
+    """Tab onto a labelled drop-down list and Down in it, heard by a reader that caches: on focus
+    it reads its choice and is labelled by its label; Down is heard with the new choice, which it
+    then reads; its entries do not show while it is closed."""
+    import pyatspi
+
+    def walk():
+        reader.press(TAB)
+        heard = reader.settle(lambda heard: focus_events(heard))
+        focus = focus_events(heard)
+        checks.that(
+            len(focus) == 1 and focus[0].source == "Chess (combo box)",
+            "Tab onto the drop-down list is one focus event naming its choice", heard,
+        )
+        box = focus[0].element if focus else None
+        labels = labels_of(box) if box is not None else []
+        checks.that(labels == ["Variant"], f"the drop-down list is labelled by Variant: {labels}")
+
+        reader.press(DOWN)
+        heard = reader.settle(lambda heard: name_changes(heard))
+        told = [(event.source, event.text) for event in name_changes(heard)]
+        checks.that(
+            told == [("Atomic (combo box)", "Atomic")],
+            "Down in the closed drop-down list is heard with the new choice", heard,
+        )
+        checks.that(
+            box is not None and box.name == "Atomic", "the drop-down list then reads Atomic"
+        )
+        shown = [
+            describe(entry) for entry in elements(box)
+            if entry.getRoleName() == "list item"
+            and entry.getState().contains(pyatspi.STATE_SHOWING)
+        ] if box is not None else []
+        checks.that(shown == [], f"the closed list's entries do not show: {shown}")
+
+    reader.caching(walk)
+
+
+def colours_by_keyboard(checks, reader, app):
+    """In the open colour picker's basic colours, heard by a reader that caches: each arrow
+    chooses the cell it reaches, told as one focus event naming its colour in words, that cell
+    alone reporting the focus."""
+    def walk():
+        for step, keysym, colour in (
+            ("Left in the basic colours", LEFT, "red 85, green 255, blue 255"),
+            ("Up in the basic colours", UP, "red 85, green 255, blue 127"),
+        ):
+            one_focus(checks, reader, app, step, key(reader, keysym), f"{colour} (list item)")
+
+    reader.caching(walk)
+
+
+def menu_command_through_action(checks, bus, reader, app):
+    """The Board tab's Options > Find A Game chosen through the reader's press action, heard by a
+    reader that caches: the page opens, and the menu is unmapped and reports hidden, as when the
+    keyboard chooses it; Tab goes on within the page."""
+    import pyatspi
+
+    def walk():
+        click(find(app, "Board", "page tab"))
+        reader.settle(lambda heard: focus_events(heard))
+        before = bus.mapped_popups()
+        find(app, "Options", "push button").queryAction().doAction(0)
+        focus = focus_events(reader.settle(lambda heard: focus_events(heard)))
+        item = focus[-1].element if focus else None
+        checks.that(
+            item is not None and describe(item) == "Find A Game (menu item)",
+            f"the Options menu opens on Find A Game: {focus}",
+        )
+        if item is None:
+            return
+        menu = item.parent
+        checks.that(
+            len(bus.mapped_popups()) == len(before) + 1, "the open menu is a mapped window"
+        )
+        actions = item.queryAction()
+        press = next(i for i in range(actions.nActions) if actions.getName(i) == "Press")
+        actions.doAction(press)
+        heard = reader.settle(lambda heard: focus_events(heard))
+        checks.that(bus.mapped_popups() == before, "no menu is left mapped", heard)
+        checks.that(
+            not menu.getState().contains(pyatspi.STATE_SHOWING), "the menu reports hidden"
+        )
+        page = find(app, "Find A Game", "filler")
+        checks.that(
+            page is not None and page.getState().contains(pyatspi.STATE_SHOWING),
+            "Find A Game opens",
+        )
+        reader.press(TAB)
+        focus = focus_events(reader.settle(lambda heard: focus_events(heard)))
+        checks.that(
+            len(focus) == 1 and not focus[0].source.endswith("(menu item)"),
+            "Tab stays off the menu's items", focus,
+        )
+
+    reader.caching(walk)
+
+
+def no_missing_children(checks, log):
+    """The client did not warn of a notice naming a child its element does not have."""
+    with open(log, errors="replace") as written:
+        missing = [line for line in written if "Cannot create accessible child interface" in line]
+    checks.that(missing == [], f"no notice named a missing child: {missing[:3]}")
+
+
 def walk_client(checks, bus, reader, client):
     """The client's tab bar, channel chooser and chat colour screen, by keyboard and pointer."""
     import pyatspi
 
     home = tempfile.mkdtemp(prefix="corvane-home-")
+    log = os.path.join(home, "client.log")
     try:
-        bus.spawn(
-            [client],
-            bus.environment(
-                HOME=home, CORVANE_SETTINGS_FILE=os.path.join(home, "settings.ini"),
-                QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-            ),
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-        )
+        with open(log, "wb") as written:
+            bus.spawn(
+                [client],
+                bus.environment(
+                    HOME=home, CORVANE_SETTINGS_FILE=os.path.join(home, "settings.ini"),
+                    QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                ),
+                stdout=subprocess.DEVNULL, stderr=written,
+            )
         app = reader.application("Corvane Chess", seconds=30)
         # The keyboard starts on the first tab.
         reader.settle(lambda heard: focus_events(heard))
@@ -250,8 +378,11 @@ def walk_client(checks, bus, reader, client):
             and chooser.description.startswith("Click the channel you want to enter"),
             "the channel chooser shows on the Channels tab, its instructions as its description",
         )
-        one_focus(checks, reader, app, "Tab into the chooser", key(reader, TAB),
-                  "Shouts (list item)")
+        # Tab reads it from the top: the box for a channel number, Go, then the list.
+        for step, name in (("Tab into the chooser", "Custom Channel (text)"),
+                           ("Tab onto Go", "Go (push button)"),
+                           ("Tab into the chooser's list", "Shouts (list item)")):
+            one_focus(checks, reader, app, step, key(reader, TAB), name)
 
         settings_tab = find(app, "Settings", "page tab")
         one_focus(checks, reader, app, "a click on the Settings tab",
@@ -282,6 +413,13 @@ def walk_client(checks, bus, reader, client):
                 picker is not None and find(picker, part, role) is not None,
                 f"the colour picker's {part} is named",
             )
+        colours_by_keyboard(checks, reader, app)
+        for screen, button in (("Your typed lines", "Cancel"),
+                               ("Set Channel and Text Colors", "Back")):
+            find(find(app, screen, "dialog"), button, "push button").queryAction().doAction(0)
+            reader.settle()
+        menu_command_through_action(checks, bus, reader, app)
+        no_missing_children(checks, log)
     finally:
         shutil.rmtree(home, ignore_errors=True)
 
@@ -289,9 +427,11 @@ def walk_client(checks, bus, reader, client):
 def run(window, client):
     checks = Checks()
     with RealBus() as bus:
+        # As Orca does, the reader listens to value changes: Qt's bridge tells a drop-down
+        # list's new choice (its new name) only to a reader that does.
         reader = Reader(
             bus, ["focus:", "object:children-changed", "object:state-changed:focused",
-                  "object:property-change:accessible-name"]
+                  "object:property-change:accessible-name", "object:value-changed"]
         )
         try:
             program = Program(bus, [window], reader, env=WINDOW_ENV)
@@ -316,6 +456,8 @@ def run(window, client):
                 checks, reader, program, "tells 3", "add", "Chat",
                 [f"bob(250): tell {n} (list item)" for n in (3, 4, 5)],
             )
+
+            drop_down_heard(checks, reader, app)
 
             one_focus(checks, reader, app, "showing the message box",
                       lambda: program.ask("message"), "Type message to tell opponent (text)")

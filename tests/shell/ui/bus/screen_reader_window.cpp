@@ -1,8 +1,8 @@
 // A window of the client's own widgets for the screen-reader test on the real accessibility bus:
-// a name field, the offline, explorer and server boards, a lobby row list and a chat console, in
-// that Tab order, a seek graph beside them, and the in-game message box, hidden until asked for.
-// It reads one command a line on its standard input and answers each with one line once the
-// event loop has carried it out:
+// a name field, the offline, explorer and server boards, a lobby row list, a chat console and a
+// drop-down list labelled "Variant", in that Tab order, a seek graph beside them, and the in-game
+// message box, hidden until asked for. It reads one command a line on its standard input and
+// answers each with one line once the event loop has carried it out:
 //   "rows N"     the lobby list shows N rows
 //   "tells N"    N more channel tells arrive in the console
 //   "seeks C…"   the seek graph's store changes, all in one turn of the event loop: "+N:R" or
@@ -23,6 +23,7 @@
 #include "openings/explorer_game_state.h"
 #include "openings/opening_databases.h"
 #include "openings/ui/explorer_board_view.h"
+#include "platform/qt/combo_box_accessible.h"
 #include "platform/qt/focus_proxy_accessible.h"
 #include "platform/user_defaults.h"
 #include "rules/position_fen.h"
@@ -34,7 +35,9 @@
 #include "support/recording_sender.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -81,11 +84,15 @@ public:
         graph_.setFocusPolicy(Qt::NoFocus);
         console_.setChatLog(&log_);
         console_.setChatColors(&colors_);
+        variant_.addItems({ "Chess", "Atomic", "Crazyhouse" });
+        variantLabel_.setBuddy(&variant_);
 
         auto* side = new QVBoxLayout;
         side->addWidget(&rows_, 1);
         side->addWidget(&console_, 2);
         side->addWidget(&graph_, 2);
+        side->addWidget(&variantLabel_);
+        side->addWidget(&variant_);
         auto* boards = new QHBoxLayout;
         for (QWidget* board : { static_cast<QWidget*>(&offline_), static_cast<QWidget*>(&explorer_),
                  static_cast<QWidget*>(&server_) })
@@ -179,6 +186,8 @@ private:
     console::ui::ConsoleView console_;
     session::SeekGraphData seeks_;
     seeks::ui::SeekGraphView graph_ { seeks_, sender_ };
+    QLabel variantLabel_ { "Variant" };
+    QComboBox variant_;
     board::ui::GameMessageBox message_;
     int tells_ = 0;
 };
@@ -190,6 +199,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("screen-reader-window");
     platform::qt::installFocusProxyAccessibility();
+    platform::qt::installComboBoxAccessibility();
     ScreenReaderWindow window;
     window.resize(1000, 700);
     window.show();

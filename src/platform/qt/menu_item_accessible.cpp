@@ -1,9 +1,12 @@
-#include "platform/qt/menu_item_description.h"
+#include "platform/qt/menu_item_accessible.h"
 
 #include "platform/qt/accessible_children.h"
+#include "platform/qt/menu_text.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QWindow>
@@ -13,18 +16,6 @@ namespace corvane::platform::qt {
 namespace {
 
     constexpr const char* descriptionProperty = "corvaneAccessibleDescription";
-
-    // A lone "&" marks the mnemonic that follows; a doubled one is the ampersand itself.
-    QString withoutMnemonicMarks(const QString& title)
-    {
-        QString name;
-        for (qsizetype i = 0; i < title.size(); ++i) {
-            if (title[i] == QLatin1Char('&') && i + 1 < title.size())
-                ++i;
-            name += title[i];
-        }
-        return name;
-    }
 
     QMenu* menuOf(const QAction* action)
     {
@@ -36,9 +27,9 @@ namespace {
     }
 
     // An item of the menu that holds it; it reads nothing once the menu or the item is gone.
-    class DescribedMenuItem : public PressableLeaf {
+    class MenuItemAccessible : public PressableLeaf {
     public:
-        DescribedMenuItem(QMenu* menu, QAction* action)
+        MenuItemAccessible(QMenu* menu, QAction* action)
             : PressableLeaf(menu)
             , action_(action)
         {
@@ -82,7 +73,7 @@ namespace {
             state.invisible = !menu()->isVisible() || !action_->isVisible();
             state.disabled = !action_->isEnabled();
             state.focusable = true;
-            state.focused = menu()->activeAction() == action_;
+            state.focused = !state.invisible && menu()->activeAction() == action_;
             state.checkable = action_->isCheckable();
             state.checked = action_->isChecked();
             return state;
@@ -91,39 +82,45 @@ namespace {
     private:
         QMenu* menu() const { return qobject_cast<QMenu*>(owner()); }
 
+        // Return on the item, as the keyboard gives it: the menu closes before the command runs,
+        // so what the command shows takes the keyboard, and a menu waiting in exec() answers the
+        // item.
         void press() override
         {
-            if (!isValid() || !action_->isEnabled())
+            if (!isValid() || !action_->isEnabled() || action_->isSeparator()
+                || !menu()->isVisible())
                 return;
-            QMenu* holder = menu();
-            action_->trigger();
-            holder->close();
+            menu()->setActiveAction(action_);
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(menu(), &key);
         }
 
         QPointer<QAction> action_;
     };
 
-    void installDescribedMenuItems()
+    QAccessibleInterface* menuItemFactory(const QString&, QObject* object)
     {
-        static const bool installed = [] {
-            QAccessible::installFactory(
-                [](const QString&, QObject* object) -> QAccessibleInterface* {
-                    auto* action = qobject_cast<QAction*>(object);
-                    if (action == nullptr || !action->property(descriptionProperty).isValid())
-                        return nullptr;
-                    QMenu* menu = menuOf(action);
-                    return menu != nullptr ? new DescribedMenuItem(menu, action) : nullptr;
-                });
-            return true;
-        }();
-        (void)installed;
+        auto* action = qobject_cast<QAction*>(object);
+        if (action == nullptr || action->menu() != nullptr)
+            return nullptr;
+        QMenu* menu = menuOf(action);
+        return menu != nullptr ? new MenuItemAccessible(menu, action) : nullptr;
     }
 
 } // namespace
 
+void installMenuItemAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(menuItemFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
 void setMenuItemDescription(QAction& action, const QString& description)
 {
-    installDescribedMenuItems();
+    installMenuItemAccessibility();
     action.setProperty(descriptionProperty, description);
 }
 
