@@ -1,14 +1,19 @@
 // How long the seek graph takes to redraw with 500 seeks announced: each round one seek is
 // withdrawn and another announced, as the server does, and the graph paints the store again.
 // The grids hold fewer slots than 500, so the rest stay listed off the graph. Prints
-// milliseconds per redraw; a frame at 60 Hz is 16.7 ms. Then a flood: 20,000 seeks announced in
-// one burst and withdrawn again, with the graph listening, as a busy server can send them.
+// milliseconds per redraw; a frame at 60 Hz is 16.7 ms. Then a flood: 10,000 seeks announced in
+// one burst and withdrawn in another, each burst with the turn of the event loop after it, while
+// the graph is open and a screen reader has read its discs (when accessibility is active: run it
+// through on_accessibility_bus.py to compare accessibility off and on).
 #include "seeks/ui/seek_graph_view.h"
 
+#include "platform/qt/reader_notices.h"
 #include "protocol/command_sender.h"
 #include "session/seek_graph_data.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 
@@ -48,6 +53,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the client does, every accessibility notice passes the one door to the bridge.
+    corvane::platform::qt::installReaderNotices();
 
     corvane::session::SeekGraphData store;
     constexpr int seeks = 500;
@@ -57,6 +64,11 @@ int main(int argc, char** argv)
     corvane::seeks::ui::SeekGraphView view(store, sender);
     view.resize(800, 534);
     view.show();
+    // The desktop's accessibility comes on once its bus has answered.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 500)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
     QImage target(view.size(), QImage::Format_ARGB32_Premultiplied);
 
     using Clock = std::chrono::steady_clock;
@@ -81,13 +93,19 @@ int main(int argc, char** argv)
     std::printf("paint:  %.3f ms per redraw\n", paint / rounds);
     std::printf("total:  %.3f ms per change and redraw\n", (change + paint) / rounds);
 
-    constexpr int flood = 20000;
+    std::printf("accessibility active: %s\n", QAccessible::isActive() ? "yes" : "no");
+    QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(&view);
+    for (int i = 0; i < graph->childCount(); ++i)
+        graph->child(i)->text(QAccessible::Name);
+    constexpr int flood = 10000;
     const auto floodStart = Clock::now();
     for (int i = 0; i < flood; ++i)
         store.addSeek(seek(100000 + i));
+    QApplication::processEvents();
     const auto announced = Clock::now();
     for (int i = 0; i < flood; ++i)
         store.removeSeek(std::to_string(100000 + i));
+    QApplication::processEvents();
     const auto withdrawn = Clock::now();
     std::printf("flood:  %d seeks announced in %.0f ms, withdrawn in %.0f ms\n", flood,
         std::chrono::duration<double, std::milli>(announced - floodStart).count(),

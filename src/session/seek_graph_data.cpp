@@ -34,6 +34,17 @@ namespace {
 
 } // namespace
 
+template <typename Tell> void SeekGraphData::tellListeners(Tell tell)
+{
+    // A listener may add or remove listeners while it is told: walk a copy and skip any that
+    // left meanwhile.
+    const auto listeners = listeners_;
+    for (auto* listener : listeners) {
+        if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end())
+            tell(listener);
+    }
+}
+
 SeekGraphData::SeekGraphData()
 {
     resetToStartCondition();
@@ -41,6 +52,8 @@ SeekGraphData::SeekGraphData()
 
 void SeekGraphData::resetToStartCondition()
 {
+    for (const SeekRecord& seek : placedSeeks())
+        tellListeners([&seek](SeekGraphListener* listener) { listener->seekTakenOff(*seek); });
     seekList_.clear();
     byIndex_.clear();
     bulletGrid_.assign(bulletW_ * (height_ + 1), nullptr);
@@ -68,6 +81,7 @@ void SeekGraphData::addSeek(const SeekAnnouncement& data)
         grid[spot] = seek;
         // The column sorted is the one the seek belongs to, even when it found room in the next.
         sortXSpots(column, grid, widthOf(timeClass));
+        tellListeners([&seek](SeekGraphListener* listener) { listener->seekPlaced(*seek); });
     }
     seekList_.push_back(std::move(seek));
     byIndex_[seekList_.back()->index()] = std::prev(seekList_.end());
@@ -147,8 +161,12 @@ void SeekGraphData::sortXSpots(int column, SeekGrid& grid, int width)
                 continue;
             if (ratingOf(grid[b]) < ratingOf(grid[a])) {
                 std::swap(grid[a], grid[b]);
-                grid[a]->setGridSpot(static_cast<int>(a));
-                grid[b]->setGridSpot(static_cast<int>(b));
+                for (const std::int64_t slot : { a, b }) {
+                    grid[slot]->setGridSpot(static_cast<int>(slot));
+                    tellListeners([&grid, slot](SeekGraphListener* listener) {
+                        listener->seekMoved(*grid[slot]);
+                    });
+                }
             }
         }
     }
@@ -260,20 +278,16 @@ bool SeekGraphData::forget(std::string_view index)
     seekList_.erase(found->second);
     byIndex_.erase(found);
     SeekGrid& grid = mutableGridOf(seek->eTimeType());
-    if (validSlot(grid, seek->gridSpot()) && grid[seek->gridSpot()] == seek)
+    if (validSlot(grid, seek->gridSpot()) && grid[seek->gridSpot()] == seek) {
         grid[seek->gridSpot()] = nullptr;
+        tellListeners([&seek](SeekGraphListener* listener) { listener->seekTakenOff(*seek); });
+    }
     return true;
 }
 
 void SeekGraphData::notify()
 {
-    // A listener may add or remove listeners while it is told: walk a copy and skip any that
-    // left meanwhile.
-    const auto listeners = listeners_;
-    for (auto* listener : listeners) {
-        if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end())
-            listener->seekGraphChanged();
-    }
+    tellListeners([](SeekGraphListener* listener) { listener->seekGraphChanged(); });
 }
 
 } // namespace corvane::session

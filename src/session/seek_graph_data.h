@@ -22,11 +22,16 @@ namespace corvane::session {
 using SeekRecord = std::shared_ptr<Seek>;
 using SeekGrid = std::vector<SeekRecord>; // a null entry is an empty slot
 
-// Told after every change of the seeks, so that every view of them redraws.
+// Told after every change of the seeks, so that every view of them redraws; before that, of each
+// seek the change put in a slot, took out of one or moved to another (its column sorted again),
+// so that a list of the placed seeks can tell which of its rows changed.
 class SeekGraphListener {
 public:
     virtual ~SeekGraphListener() = default;
     virtual void seekGraphChanged() = 0;
+    virtual void seekPlaced(const Seek&) { }
+    virtual void seekTakenOff(const Seek&) { }
+    virtual void seekMoved(const Seek&) { }
 };
 
 inline constexpr int kNoSpot = -1;
@@ -81,6 +86,8 @@ private:
     // Takes the seek of that index out of the list and out of its slot, when it still holds
     // that slot; nothing when none is listed.
     bool forget(std::string_view index);
+    // Tells each listener through `tell(listener)`.
+    template <typename Tell> void tellListeners(Tell tell);
     void notify();
 
     int bulletW_ = 4;

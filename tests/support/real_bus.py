@@ -5,10 +5,10 @@ starts the registry), each in a process group of its own that it ends on every w
 raises BusError when one of them does not come up: a test on this bus fails, never skips.
 Reader is the listening client, pyatspi in this process; it keeps what it hears and what
 libatspi complains of on its standard error (a malformed signal is dropped there with a
-"dbind-WARNING"). What it does inside Reader.caching() it does as a screen reader's process
-does, inside pyatspi's own main loop, where libatspi keeps the names, states and children it was
-told and answers from them. Program runs the program under test on the bus, in its own process group,
-driven by one command a line on its standard input and answering each with one line. libatspi
+"dbind-WARNING"). What it does inside Reader.caching() or Reader.in_main_loop() it does as a
+screen reader's process does, inside pyatspi's own main loop, where libatspi keeps the names,
+states and children it was told and answers from them; fresh_children reads past all that.
+Program runs the program under test on the bus, in its own process group, driven by one command a line on its standard input and answering each with one line. libatspi
 joins one bus per process: a test script starts one RealBus and one Reader.
 
     with RealBus() as bus:
@@ -62,8 +62,10 @@ def _read_line(stream, deadline, what, meanwhile=None):
 
 
 class RealBus:
-    def __init__(self, startup_seconds=20):
+    def __init__(self, startup_seconds=20, accessibility=True):
         self._startup_seconds = startup_seconds
+        # Whether the desktop's accessibility is on, as its settings say to the programs.
+        self._accessibility = accessibility
         self._processes = []
         self.folder = None
         self.display = None
@@ -183,7 +185,8 @@ class RealBus:
             self.session_address = _read_line(pipe, deadline, "dbus-daemon")
 
         self.spawn(
-            [AT_SPI_BUS_LAUNCHER, "--launch-immediately", "--a11y=1", "--screen-reader=1"],
+            [AT_SPI_BUS_LAUNCHER, "--launch-immediately", f"--a11y={int(self._accessibility)}",
+             f"--screen-reader={int(self._accessibility)}"],
             self.environment(), stdout=subprocess.DEVNULL,
         )
         self.a11y_address = self._wait_for_a11y_bus(deadline)
@@ -299,27 +302,23 @@ class Reader:
     def _hear(self, event):
         self._heard.append(Heard(event))
 
+    def take(self):
+        """What was heard since the last call, as it is now."""
+        heard, self._heard = self._heard, []
+        return heard
+
     def caching(self, act):
         """Runs `act()` inside pyatspi's own main loop and answers what it answers: there
         libatspi keeps what it was told of each element and answers from it, as in a screen
         reader's process, so a change it was not told of goes unnoticed."""
-        from gi.repository import GLib
-
         outcome = {}
 
-        def run():
-            try:
-                outcome["value"] = act()
-            except BaseException as error:  # raised again outside the loop
-                outcome["error"] = error
-            finally:
-                self._pyatspi.Registry.stop()
-            return False
+        def script():
+            outcome["value"] = act()
+            return
+            yield
 
-        GLib.idle_add(run)
-        self._pyatspi.Registry.start(gil=False)
-        if "error" in outcome:
-            raise outcome["error"]
+        self.in_main_loop(script())
         return outcome.get("value")
 
     def pump(self, seconds):
@@ -354,9 +353,74 @@ class Reader:
             self.pump(0.1)
         raise BusError(f"{name} did not show on the accessibility bus")
 
+    def in_main_loop(self, script):
+        """Runs `script`, a generator, inside pyatspi's own main loop, as a screen reader's process
+        runs: there libatspi keeps what it is told of names and children. Each number the script
+        yields is how many seconds the loop runs before the script goes on."""
+        import pyatspi
+        from gi.repository import GLib
+
+        failure = []
+
+        def step():
+            try:
+                GLib.timeout_add(int(next(script) * 1000), step)
+            except StopIteration:
+                pyatspi.Registry.stop()
+            except BaseException as error:  # handed to the caller once the loop has stopped
+                failure.append(error)
+                pyatspi.Registry.stop()
+            return False
+
+        GLib.idle_add(step)
+        pyatspi.Registry.start()
+        if failure:
+            raise failure[0]
+
+    def until_quiet(self, quiet=1.0, limit=20):
+        """For a script in the main loop: lets the loop run until nothing new was heard for
+        `quiet` seconds, at most `limit` seconds."""
+        deadline = time.monotonic() + limit
+        count = -1
+        while count != len(self._heard) and time.monotonic() < deadline:
+            count = len(self._heard)
+            yield quiet
+
     def press(self, keysym):
         """Presses and releases a key as the keyboard does (X keysym, e.g. 0xff09 for Tab)."""
         self._pyatspi.Registry.generateKeyboardEvent(keysym, None, self._pyatspi.KEY_SYM)
+
+
+def fresh_children(bus, accessible):
+    """What a reader that keeps nothing reads of the children of `accessible`: asked over the bus
+    itself, past libatspi and all it keeps, "name (role)" of each child, in order."""
+    from gi.repository import Gio, GLib
+
+    connection = Gio.DBusConnection.new_for_address_sync(
+        bus.a11y_address,
+        Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None,
+    )
+
+    def call(owner, path, interface, method, arguments, reply):
+        return connection.call_sync(
+            owner, path, interface, method, arguments, GLib.VariantType.new(reply),
+            Gio.DBusCallFlags.NONE, 5000, None,
+        ).unpack()
+
+    try:
+        children = call(accessible.app.bus_name, accessible.path, "org.a11y.atspi.Accessible",
+                        "GetChildren", None, "(a(so))")[0]
+        described = []
+        for owner, path in children:
+            name = call(owner, path, "org.freedesktop.DBus.Properties", "Get",
+                        GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "Name")), "(v)")[0]
+            role = call(owner, path, "org.a11y.atspi.Accessible", "GetRoleName", None, "(s)")[0]
+            described.append(f"{name} ({role})")
+        return described
+    finally:
+        connection.close_sync(None)
 
 
 class Program:

@@ -2,6 +2,7 @@
 
 #include "board/game_list_choice.h"
 #include "board/ui/checked_send.h"
+#include "platform/qt/item_view_accessible.h"
 #include "platform/qt/list_note.h"
 #include "platform/qt/localized_text.h"
 #include "text/visible_text.h"
@@ -20,13 +21,54 @@ namespace {
 
     constexpr int kTopBand = 46;
 
+    // A row as a reader hears it: its text; a game row or a "View …" row presses as a click
+    // does, a header or progress row is read only.
+    class GameListRowAccessible : public platform::qt::ItemViewRowAccessible {
+    public:
+        using ItemViewRowAccessible::ItemViewRowAccessible;
+
+        QAccessible::State state() const override
+        {
+            QAccessible::State state = ItemViewRowAccessible::state();
+            state.readOnly = !choosable();
+            return state;
+        }
+        QStringList actionNames() const override
+        {
+            return choosable() ? ItemViewRowAccessible::actionNames() : QStringList();
+        }
+        void doAction(const QString& action) override
+        {
+            if (choosable())
+                ItemViewRowAccessible::doAction(action);
+        }
+
+    protected:
+        void pressed() override { table()->activateRow(row()); }
+
+    private:
+        GameListTable* table() const { return static_cast<GameListTable*>(view()); }
+        bool choosable() const { return isValid() && table()->rowChoosable(row()); }
+    };
+
+    class GameListAccessible : public platform::qt::ItemViewAccessible {
+    public:
+        using ItemViewAccessible::ItemViewAccessible;
+
+    protected:
+        QAccessibleInterface* makeItem(int index) const override
+        {
+            return new GameListRowAccessible(view(), index);
+        }
+    };
+
 } // namespace
 
 GameListTable::GameListTable(GameListModel& model, QWidget* parent)
     : QListView(parent)
     , model_(model)
 {
-    platform::qt::installDrawnElementsAccessibility();
+    platform::qt::installAccessibility<GameListTable, GameListAccessible>();
     setModel(&model_);
     // Every row has the same height, so laying out a long list reads no row's text.
     setUniformItemSizes(true);
@@ -37,7 +79,7 @@ GameListTable::GameListTable(GameListModel& model, QWidget* parent)
     // After the click's own handling, as a chosen row may replace every row of the list.
     connect(this, &QListView::clicked, this, [this](const QModelIndex& index) {
         QMetaObject::invokeMethod(
-            this, [this, row = index.row()] { pressElement(row); }, Qt::QueuedConnection);
+            this, [this, row = index.row()] { activateRow(row); }, Qt::QueuedConnection);
     });
     connect(&model_, &QAbstractItemModel::rowsInserted, this, [this] {
         status_.clear();
@@ -45,11 +87,6 @@ GameListTable::GameListTable(GameListModel& model, QWidget* parent)
     });
     connect(&model_, &QAbstractItemModel::rowsRemoved, this, &GameListTable::updateNote);
     connect(&model_, &QAbstractItemModel::modelReset, this, &GameListTable::updateNote);
-    // A running reader hears of the rows that came and went.
-    const auto tellReaders = [this] { platform::qt::notifyElementsChanged(this); };
-    connect(&model_, &QAbstractItemModel::rowsInserted, this, tellReaders);
-    connect(&model_, &QAbstractItemModel::rowsRemoved, this, tellReaders);
-    connect(&model_, &QAbstractItemModel::modelReset, this, tellReaders);
     updateNote();
 }
 
@@ -87,45 +124,10 @@ QString GameListTable::rowText(int row) const
     return model_.index(row, 0).data().toString();
 }
 
-int GameListTable::elementCount() const
+void GameListTable::activateRow(int row)
 {
-    return count();
-}
-
-QString GameListTable::elementName(int index) const
-{
-    return rowText(index);
-}
-
-QRect GameListTable::elementRect(int index) const
-{
-    if (index < 0 || index >= count())
-        return {};
-    const QRect inViewport = rowRect(index) & viewport()->rect();
-    if (inViewport.isEmpty())
-        return {};
-    return QRect(viewport()->mapTo(this, inViewport.topLeft()), inViewport.size());
-}
-
-QAccessible::Role GameListTable::elementRole(int) const
-{
-    return QAccessible::ListItem;
-}
-
-bool GameListTable::elementPressable(int index) const
-{
-    return model_.choosable(index);
-}
-
-void GameListTable::pressElement(int index)
-{
-    if (activate_ && index >= 0 && index < count())
-        activate_(index);
-}
-
-int GameListTable::focusedElement() const
-{
-    return currentRow();
+    if (activate_ && row >= 0 && row < count())
+        activate_(row);
 }
 
 void GameListTable::keyPressEvent(QKeyEvent* event)
@@ -134,15 +136,20 @@ void GameListTable::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        pressElement(currentRow());
+        activateRow(currentRow());
         return;
     default:
         break;
     }
-    const int before = currentRow();
     QListView::keyPressEvent(event);
-    if (currentRow() != before)
-        platform::qt::notifyElementFocus(this, currentRow());
+}
+
+void GameListTable::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QListView::currentChanged(current, previous);
+    // Screen readers follow the keyboard from row to row.
+    if (hasFocus() && current.isValid())
+        platform::qt::notifyChildFocused(this, current.row());
 }
 
 GameListOverlay::GameListOverlay(

@@ -9,7 +9,6 @@
 #pragma once
 
 #include "board/ui/game_list_model.h"
-#include "platform/qt/drawn_elements_accessible.h"
 #include "protocol/command_sender.h"
 #include "session/game_list.h"
 
@@ -23,9 +22,9 @@ class QPushButton;
 
 namespace corvane::board::ui {
 
-// The overlay's rows; each row is an accessibility element, with a press action where it can
+// The overlay's rows; a screen reader reads each row as an item, with a press action where it can
 // be chosen.
-class GameListTable : public QListView, public platform::qt::DrawnElements {
+class GameListTable : public QListView {
     Q_OBJECT
 public:
     GameListTable(GameListModel& model, QWidget* parent = nullptr);
@@ -40,18 +39,15 @@ public:
     void setStatus(const QString& status);
     QString rowText(int row) const;
     QRect rowRect(int row) const { return visualRect(model_.index(row, 0)); }
-
-    int elementCount() const override;
-    QString elementName(int index) const override;
-    QRect elementRect(int index) const override;
-    QAccessible::Role elementRole(int index) const override;
-    bool elementPressable(int index) const override;
-    void pressElement(int index) override;
-    int focusedElement() const override;
+    // Whether a row sends a command when chosen.
+    bool rowChoosable(int row) const { return model_.choosable(row); }
+    // What a click, Return and a reader's press do to a row.
+    void activateRow(int row);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     void updateNote();

@@ -327,6 +327,7 @@ void ConsoleView::updateAccessibility(const std::vector<std::string_view>& befor
     for (const int row : accessibleRows_)
         after.push_back(rowText(row));
     const ElementChange change = elementChange(before, after);
+    firstElementSerial_ += change.removedFront;
     // The keyboard's entry stays on its line while new chat slides the window.
     if (currentElement_ >= 0 && change.removedFront < before.size())
         currentElement_ = std::max(0, currentElement_ - static_cast<int>(change.removedFront));

@@ -21,6 +21,7 @@
 #include <QTextLayout>
 #include <QUrl>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -77,6 +78,10 @@ public:
     const std::string& rowText(int row) const;
     // The accessibility elements: the row that stands for each drawn entry.
     const std::vector<int>& accessibleRows() const { return accessibleRows_; }
+    // The serial of the first drawn entry; entry i has serial firstElementSerial() + i. An entry
+    // keeps its serial while it stays drawn, and a serial is never given again, so a screen
+    // reader knows each entry by it.
+    std::uint64_t firstElementSerial() const { return firstElementSerial_; }
     // The element the keyboard acts on; -1 when nothing is drawn.
     int currentElement() const;
     void setCurrentElement(int element);
@@ -142,6 +147,7 @@ private:
     LayoutCache layoutCache_;
     std::vector<Row> lines_;
     std::vector<int> accessibleRows_;
+    std::uint64_t firstElementSerial_ = 0;
     // The keyboard's element; -1 follows the newest one.
     int currentElement_ = -1;
     QFont lastFont_;

@@ -1,6 +1,7 @@
 #include "openings/ui/row_list.h"
 
 #include "platform/qt/item_view_accessible.h"
+#include "platform/qt/keyed_rows.h"
 #include "platform/qt/list_note.h"
 #include "platform/qt/localized_text.h"
 #include "platform/qt/menu_popup.h"
@@ -77,18 +78,23 @@ RowList::RowList(QWidget* parent)
 void RowList::setRows(const std::vector<Row>& rows, int rowHeight)
 {
     const int current = currentIndex().row();
-    rows_->clear();
-    for (const Row& row : rows) {
-        auto* item = new QStandardItem(QString::fromStdString(row.title));
-        item->setData(QString::fromStdString(row.detail), detailRole);
-        item->setData(QString::fromStdString(row.spoken.empty() ? row.title : row.spoken),
-            Qt::AccessibleTextRole);
-        item->setSizeHint(QSize(0, rowHeight));
-        rows_->appendRow(item);
-    }
+    // A row is known by all it shows and says; rows that stay keep their items, so a screen
+    // reader hears only of those that changed.
+    std::vector<QString> shown;
+    shown.reserve(rows.size());
+    for (const Row& row : rows)
+        shown.push_back(QString::fromStdString(row.title + '\n' + row.detail + '\n' + row.spoken));
+    platform::qt::setKeyedRows(
+        *rows_, platform::qt::keysOfTexts(shown), QSize(0, rowHeight), [&rows](int index) {
+            const Row& row = rows[static_cast<std::size_t>(index)];
+            auto* item = new QStandardItem(QString::fromStdString(row.title));
+            item->setData(QString::fromStdString(row.detail), detailRole);
+            item->setData(QString::fromStdString(row.spoken.empty() ? row.title : row.spoken),
+                Qt::AccessibleTextRole);
+            return item;
+        });
     if (current >= 0 && current < rows_->rowCount())
         setCurrentIndex(rows_->index(current, 0));
-    platform::qt::notifyChildrenChanged(this);
 }
 
 int RowList::rowCount() const

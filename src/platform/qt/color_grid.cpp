@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <cstdint>
+
 namespace corvane::platform::qt {
 
 namespace {
@@ -237,9 +239,19 @@ namespace {
             const ColorGrid* grid = colorGridOf(widget());
             return grid != nullptr ? grid->count() : 0;
         }
-        QAccessibleInterface* makeItem(int index) const override
+        // The cells stay put, so a cell is keyed by its place.
+        RowKey itemKey(int index) const override
         {
-            return new ColorCellAccessible(widget(), index);
+            return numberKey(static_cast<std::uint64_t>(index));
+        }
+        int itemIndex(const RowKey& key) const override
+        {
+            const std::uint64_t index = keyNumber(key);
+            return index < static_cast<std::uint64_t>(itemCount()) ? static_cast<int>(index) : -1;
+        }
+        QAccessibleInterface* makeRowItem(const RowKey& key) const override
+        {
+            return new ColorCellAccessible(widget(), static_cast<int>(keyNumber(key)));
         }
     };
 

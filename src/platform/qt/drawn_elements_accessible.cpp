@@ -113,7 +113,7 @@ namespace {
         QAccessibleInterface* child(int index) const override
         {
             const int drawn = drawnCount();
-            if (index < 0 || index >= childCount())
+            if (index < 0)
                 return nullptr;
             if (index >= drawn)
                 return QAccessibleWidget::child(index - drawn);

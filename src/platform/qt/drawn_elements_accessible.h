@@ -1,8 +1,10 @@
 // Screen-reader access to what a widget draws itself: a widget that implements DrawnElements
 // shows each drawn element (a square, a text line, an arrow, a promotion choice) as an accessible
 // child with its name, its place on screen and, where it can be clicked, a press action that does
-// what the click does. The widget's real child widgets follow the drawn elements. An element
-// scrolled out of view, or cut by more than half, is off screen.
+// what the click does. The widget's real child widgets follow the drawn elements. Elements are
+// places, as a square stays a square whatever stands on it: a reader is told of elements that
+// came or went past the end and of elements renamed. An element scrolled out of view, or cut by
+// more than half, is off screen.
 #pragma once
 
 #include <QAccessible>

@@ -4,8 +4,10 @@ namespace corvane::platform::qt {
 
 ItemListAccessible::ItemListAccessible(QWidget* widget, QAccessible::Role role)
     : QAccessibleWidget(widget, role)
-    , items_(
-          widget, [this](int index) { return makeItem(index); }, [this] { return itemCount(); })
+    , items_(widget,
+          { [this] { return itemCount(); }, [this](int index) { return itemKey(index); },
+              [this](const RowKey& key) { return itemIndex(key); },
+              [this](const RowKey& key) { return makeRowItem(key); } })
 {
 }
 

@@ -1,6 +1,7 @@
 // A widget that screen readers see as a list of items it draws itself (rows, discs), items with
-// no widget of their own. An item stands for a place in the list, so it always names what is
-// drawn there now; the items asked for are registered once and released with the list.
+// no widget of their own. Each item stands for a row, known by its key, and names what that row
+// shows while the row stays; the items asked for are registered once, released when their row
+// goes and with the list. The list tells its kept items (items()) which rows came, went and moved.
 #pragma once
 
 #include "platform/qt/accessible_children.h"
@@ -20,10 +21,16 @@ public:
     QAccessible::State state() const override;
 
 protected:
-    // How many places there are now.
+    // How many rows there are now.
     virtual int itemCount() const = 0;
-    // A new item for the place `index`.
-    virtual QAccessibleInterface* makeItem(int index) const = 0;
+    // The key of the row at `index`, which is in the list.
+    virtual RowKey itemKey(int index) const = 0;
+    // The place of the row with that key now; -1 when it is not in the list.
+    virtual int itemIndex(const RowKey& key) const = 0;
+    // A new item for the row with that key, which is in the list.
+    virtual QAccessibleInterface* makeRowItem(const RowKey& key) const = 0;
+
+    AccessibleChildren& items() const { return items_; }
 
 private:
     mutable AccessibleChildren items_;

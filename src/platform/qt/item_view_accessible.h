@@ -6,9 +6,15 @@
 
 #include "platform/qt/in_sight.h"
 #include "platform/qt/item_list_accessible.h"
+#include "platform/qt/keyed_rows.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleActionInterface>
+#include <QPersistentModelIndex>
+#include <QPointer>
+
+#include <cstdint>
+#include <memory>
 
 namespace corvane::platform::qt {
 
@@ -18,11 +24,17 @@ public:
         : ListItemAccessible(view)
         , row_(row)
     {
+        // A row that keeps a key may move among the others; its item follows it.
+        const QModelIndex index
+            = view->model() != nullptr ? view->model()->index(row, 0) : QModelIndex();
+        follows_ = index.data(rowKeyRole).isValid();
+        if (follows_)
+            kept_ = index;
     }
 
     bool isValid() const override
     {
-        return view() && view()->model() && row_ < view()->model()->rowCount();
+        return view() && view()->model() && row() >= 0 && row() < view()->model()->rowCount();
     }
     QString text(QAccessible::Text kind) const override
     {
@@ -44,7 +56,7 @@ public:
             return state;
         state.focusable = true;
         state.selectable = true;
-        state.focused = view()->hasFocus() && view()->currentIndex().row() == row_;
+        state.focused = view()->hasFocus() && view()->currentIndex().row() == row();
         state.selected = view()->selectionModel()->isSelected(index());
         // A row shows only while its list does: a list on a tab not shown or under another
         // screen reads as hidden.
@@ -85,11 +97,14 @@ protected:
 
     // Null once the view is gone.
     QAbstractItemView* view() const { return static_cast<QAbstractItemView*>(list()); }
-    int row() const { return row_; }
-    QModelIndex index() const { return view()->model()->index(row_, 0); }
+    // -1 once a row that keeps a key went.
+    int row() const { return follows_ ? kept_.row() : row_; }
+    QModelIndex index() const { return view()->model()->index(row(), 0); }
 
 private:
     int row_;
+    bool follows_ = false;
+    QPersistentModelIndex kept_;
 };
 
 // A row a reader may also toggle, as it does a row of a plain list: Toggle does what press does.
@@ -113,28 +128,47 @@ public:
     }
 };
 
+// The rows of an item view as a list. A row that keeps a key in its model (keyed_rows.h) is known
+// by it, wherever it moves; any other row by its place and the model it belongs to, as the lists
+// of that kind only append rows or have them all replaced (a reset, a new model), and any other
+// change of such rows is read as all of them replaced. Readers hear of the rows as the model
+// reports them.
 class ItemViewAccessible : public ItemListAccessible {
 public:
-    explicit ItemViewAccessible(QAbstractItemView* view)
-        : ItemListAccessible(view, QAccessible::List)
-    {
-    }
+    explicit ItemViewAccessible(QAbstractItemView* view);
+    ~ItemViewAccessible() override;
 
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        const QPoint inViewport = view()->viewport()->mapFromGlobal(QPoint(x, y));
-        const QModelIndex index = view()->indexAt(inViewport);
-        return index.isValid() ? child(index.row()) : nullptr;
-    }
-    QAccessibleInterface* focusChild() const override
-    {
-        const QModelIndex current = view()->currentIndex();
-        return view()->hasFocus() && current.isValid() ? child(current.row()) : nullptr;
-    }
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
 
 protected:
-    int itemCount() const override { return view()->model() ? view()->model()->rowCount() : 0; }
+    int itemCount() const override;
+    RowKey itemKey(int index) const final;
+    int itemIndex(const RowKey& key) const final;
+    QAccessibleInterface* makeRowItem(const RowKey& key) const final;
+    // A new item for the row at `index`.
+    virtual QAccessibleInterface* makeItem(int index) const = 0;
+
     QAbstractItemView* view() const { return static_cast<QAbstractItemView*>(widget()); }
+
+private:
+    // The view's model, listened to from when it is first seen; a model put in the place of
+    // another replaces every row.
+    QAbstractItemModel* followModel() const;
+    // The key of a row that keeps none: its place and the generation.
+    RowKey placeKey(int row) const;
+    void rowsInserted(const QModelIndex& parent, int first, int last) const;
+    void rowsLeaving(const QModelIndex& parent, int first, int last) const;
+    void rowsRenamed(const QModelIndex& topLeft, const QModelIndex& bottomRight) const;
+    void replaceRows() const;
+
+    mutable QPointer<QAbstractItemModel> model_;
+    // Its address, which tells a model that went from the one still followed.
+    mutable const QAbstractItemModel* followed_ = nullptr;
+    // What listens to the model, and goes with this interface.
+    mutable std::unique_ptr<QObject> listener_;
+    // Counts the times every row was replaced; part of each row's key.
+    mutable std::uint32_t generation_ = 0;
 };
 
 } // namespace corvane::platform::qt

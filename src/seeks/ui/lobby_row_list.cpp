@@ -1,6 +1,6 @@
 #include "seeks/ui/lobby_row_list.h"
 
-#include "platform/qt/accessible_children.h"
+#include "platform/qt/keyed_rows.h"
 #include "platform/qt/list_note.h"
 #include "seeks/ui/lobby_row_accessible.h"
 #include "text/visible_text.h"
@@ -10,6 +10,15 @@
 #include <QStandardItemModel>
 
 namespace corvane::seeks::ui {
+
+namespace {
+
+    bool isInstruction(const std::vector<bool>& instructions, std::size_t row)
+    {
+        return row < instructions.size() && instructions[row];
+    }
+
+} // namespace
 
 LobbyRowList::LobbyRowList(QWidget* parent)
     : QListView(parent)
@@ -31,24 +40,36 @@ void LobbyRowList::setRows(
     const int current = currentIndex().row();
     if (model() != rows_)
         setModel(rows_);
-    rows_->clear();
+    std::vector<QString> shown;
+    shown.reserve(texts.size());
     QStringList said;
     for (std::size_t row = 0; row < texts.size(); ++row) {
         // Rows hold server text: a control character shows as a stand-in, never acts.
-        auto* item = new QStandardItem(QString::fromStdString(text::oneLineText(texts[row])));
-        item->setSizeHint(QSize(0, rowHeight));
-        if (row < instructions.size() && instructions[row]) {
+        shown.push_back(QString::fromStdString(text::oneLineText(texts[row])));
+        if (isInstruction(instructions, row))
+            said << shown.back();
+    }
+    // An instruction is keyed apart from a choice that reads the same, so that a row turning from
+    // one to the other is made again with its own flags.
+    std::vector<QString> keys = platform::qt::keysOfTexts(shown);
+    for (std::size_t row = 0; row < keys.size(); ++row) {
+        if (isInstruction(instructions, row))
+            keys[row].prepend(QLatin1Char('!'));
+    }
+    // Rows that stay keep their items, so a screen reader hears only of those that changed.
+    platform::qt::setKeyedRows(*rows_, keys, QSize(0, rowHeight), [&](int index) {
+        const auto row = static_cast<std::size_t>(index);
+        auto* item = new QStandardItem(shown[row]);
+        if (isInstruction(instructions, row)) {
             item->setFlags(Qt::NoItemFlags);
             item->setForeground(palette().brush(QPalette::Active, QPalette::Text));
-            said << item->text();
         }
-        rows_->appendRow(item);
-    }
+        return item;
+    });
     setAccessibleDescription(said.join(QLatin1Char('\n')));
     // A reload keeps the keyboard where it was.
     if (current >= 0 && current < rows_->rowCount())
         setCurrentIndex(rows_->index(current, 0));
-    platform::qt::notifyChildrenChanged(this);
 }
 
 void LobbyRowList::setNote(const std::string& note)

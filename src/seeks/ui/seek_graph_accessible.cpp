@@ -12,12 +12,13 @@ namespace corvane::seeks::ui {
 
 namespace {
 
+    // A disc, known by its seek's number: it names that seek while the seek is on the graph.
     class SeekDiscAccessible : public platform::qt::ListItemAccessible,
                                public QAccessibleActionInterface {
     public:
-        SeekDiscAccessible(SeekGraphView* view, int position)
+        SeekDiscAccessible(SeekGraphView* view, std::string index)
             : ListItemAccessible(view)
-            , position_(position)
+            , index_(std::move(index))
         {
         }
 
@@ -25,15 +26,15 @@ namespace {
 
         QString text(QAccessible::Text kind) const override
         {
-            const auto record = seek();
-            if (!record || kind != QAccessible::Name)
+            const session::Seek* record = seek();
+            if (record == nullptr || kind != QAccessible::Name)
                 return {};
             return QString::fromStdString(seekAccessibleName(*record));
         }
         QRect rect() const override
         {
-            const auto record = seek();
-            if (!record)
+            const session::Seek* record = seek();
+            if (record == nullptr)
                 return {};
             const QRect inView = view()->discRect(*record);
             return QRect(view()->mapToGlobal(inView.topLeft()), inView.size());
@@ -41,18 +42,18 @@ namespace {
         QAccessible::State state() const override
         {
             QAccessible::State state;
-            const auto record = seek();
+            const session::Seek* record = seek();
             // A disc shows while the graph does (not under the seek form, not on a hidden tab)
             // and is not scrolled out of the page's view.
             state.invisible
-                = !record || !view()->isVisible() || view()->discRect(*record).isEmpty();
+                = record == nullptr || !view()->isVisible() || view()->discRect(*record).isEmpty();
             state.offscreen
                 = state.invisible || !platform::qt::showsInSight(view(), view()->discRect(*record));
             state.focusable = true;
             state.selectable = true;
             state.focused
-                = record && view()->hasFocus() && record->index() == view()->focusedIndex();
-            state.selected = record && record->index() == view()->focusedIndex();
+                = record != nullptr && view()->hasFocus() && index_ == view()->focusedIndex();
+            state.selected = record != nullptr && index_ == view()->focusedIndex();
             return state;
         }
 
@@ -66,14 +67,13 @@ namespace {
         QStringList actionNames() const override { return { pressAction(), setFocusAction() }; }
         void doAction(const QString& name) override
         {
-            const auto record = seek();
-            if (!record)
+            if (seek() == nullptr)
                 return;
             if (name == pressAction()) {
-                view()->playSeek(record->index());
+                view()->playSeek(index_);
             } else if (name == setFocusAction()) {
                 view()->setFocus(Qt::OtherFocusReason);
-                view()->focusDisc(position_);
+                view()->focusDisc(positionOf(view()->discsInOrder(), index_));
             }
         }
         QStringList keyBindingsForAction(const QString& name) const override
@@ -85,17 +85,16 @@ namespace {
     private:
         SeekGraphView* view() const { return static_cast<SeekGraphView*>(list()); }
 
-        session::SeekRecord seek() const
+        // The seek while it is on the graph; null once it left.
+        const session::Seek* seek() const
         {
             if (!view())
                 return nullptr;
-            const auto& order = view()->discsInOrder();
-            return position_ < static_cast<int>(order.size())
-                ? order[static_cast<std::size_t>(position_)]
-                : nullptr;
+            const session::Seek* record = view()->store().seek(index_);
+            return record != nullptr && record->gridSpot() != session::kNoSpot ? record : nullptr;
         }
 
-        int position_;
+        std::string index_;
     };
 
     class SeekGraphAccessible : public platform::qt::ItemListAccessible {
@@ -124,9 +123,17 @@ namespace {
 
     protected:
         int itemCount() const override { return static_cast<int>(view()->discsInOrder().size()); }
-        QAccessibleInterface* makeItem(int index) const override
+        platform::qt::RowKey itemKey(int index) const override
         {
-            return new SeekDiscAccessible(view(), index);
+            return view()->discsInOrder()[static_cast<std::size_t>(index)]->index();
+        }
+        int itemIndex(const platform::qt::RowKey& key) const override
+        {
+            return positionOf(view()->discsInOrder(), key);
+        }
+        QAccessibleInterface* makeRowItem(const platform::qt::RowKey& key) const override
+        {
+            return new SeekDiscAccessible(view(), key);
         }
 
     private:

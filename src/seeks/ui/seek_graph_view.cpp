@@ -1,6 +1,6 @@
 #include "seeks/ui/seek_graph_view.h"
 
-#include "platform/qt/item_list_accessible.h"
+#include "platform/qt/accessible_children.h"
 #include "platform/qt/localized_text.h"
 #include "protocol/seek_commands.h"
 #include "seeks/seek_disc.h"
@@ -219,7 +219,24 @@ void SeekGraphView::seekGraphChanged()
             focusedIndex_.clear();
     }
     update();
-    platform::qt::notifyChildrenChanged(this);
+}
+
+void SeekGraphView::seekPlaced(const session::Seek& seek)
+{
+    if (auto* discs = platform::qt::accessibleChildrenOf(this))
+        discs->came(seek.index());
+}
+
+void SeekGraphView::seekTakenOff(const session::Seek& seek)
+{
+    if (auto* discs = platform::qt::accessibleChildrenOf(this))
+        discs->went(seek.index());
+}
+
+void SeekGraphView::seekMoved(const session::Seek& seek)
+{
+    if (auto* discs = platform::qt::accessibleChildrenOf(this))
+        discs->moved(seek.index());
 }
 
 void SeekGraphView::layOut()

@@ -61,6 +61,10 @@ protected:
 
 private:
     void seekGraphChanged() override;
+    // A screen reader that read the discs hears of those that came, went and moved.
+    void seekPlaced(const session::Seek& seek) override;
+    void seekTakenOff(const session::Seek& seek) override;
+    void seekMoved(const session::Seek& seek) override;
     void layOut();
     void touchBegan(QPoint point);
     void longTouchEnded(QPoint point);

@@ -202,6 +202,7 @@ namespace {
         });
         add({ { "newest\n", "server_text" } });
         view.buildFrames();
+        QApplication::processEvents();
         platform::qt::listenToNotices(previous);
         EXPECT_EQ(heard,
             (std::vector<std::pair<QAccessible::Event, std::string>> {
@@ -218,8 +219,36 @@ namespace {
         const QAccessible::Id secondId = QAccessible::uniqueId(second);
         view.setChatSelector("tell");
         view.buildFrames();
+        QApplication::processEvents();
         EXPECT_EQ(console->childCount(), 0);
         EXPECT_EQ(QAccessible::accessibleInterface(secondId), nullptr);
+    }
+
+    TEST_F(ConsoleViewTest, ChatFlowingPastAReaderThatNeverReadTheConsoleIsToldNothing)
+    {
+        view.buildFrames();
+        ASSERT_NE(QAccessible::queryAccessibleInterface(&view), nullptr);
+        static int notices = 0;
+        notices = 0;
+        const auto previous = platform::qt::listenToNotices([](QAccessibleEvent& event) {
+            if (event.type() == QAccessible::ObjectCreated
+                || event.type() == QAccessible::ObjectDestroyed)
+                ++notices;
+        });
+        for (int i = 0; i < 100; ++i) {
+            add({ { "tell " + std::to_string(i) + "\n", "server_text" } });
+            view.buildFrames();
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(notices, 0);
+
+        // Once a reader has read how many entries there are, it hears of each that comes.
+        QAccessible::queryAccessibleInterface(&view)->childCount();
+        add({ { "one more\n", "server_text" }, { "and another\n", "server_text" } });
+        view.buildFrames();
+        QApplication::processEvents();
+        platform::qt::listenToNotices(previous);
+        EXPECT_EQ(notices, 2);
     }
 
     TEST_F(ConsoleViewTest, ABurstOfNewLinesIsDrawnOnceAtTheNextFrame)

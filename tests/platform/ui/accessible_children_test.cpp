@@ -1,13 +1,17 @@
 #include "platform/qt/drawn_elements_accessible.h"
 
 #include "platform/qt/accessible_children.h"
+#include "platform/qt/item_list_accessible.h"
+#include "support/caching_reader.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace corvane::platform::qt {
@@ -105,9 +109,8 @@ namespace {
             { "a grown list tells of each row that came, reading no other", 0,
                 { "a", "b", "c", "d", "e" },
                 { { QAccessible::ObjectCreated, "d" }, { QAccessible::ObjectCreated, "e" } }, 4 },
-            { "a shrunk list tells of the items that went, the last first, still placed", 3,
-                { "a" },
-                { { QAccessible::ObjectDestroyed, "" }, { QAccessible::ObjectDestroyed, "" } }, 0 },
+            { "a shrunk list tells of the items that went, still placed", 3, { "a" },
+                { { QAccessible::ObjectDestroyed, "" }, { QAccessible::ObjectDestroyed, "" } }, 1 },
             { "a shrunk list tells nothing of rows the reader never had", 0, { "a" }, {}, 0 },
             { "the same count tells of each item the reader has that was renamed", 2,
                 { "x", "b", "y" }, { { QAccessible::NameChanged, "x" } }, 3 },
@@ -141,13 +144,15 @@ namespace {
         }
     }
 
-    TEST_F(AccessibleChildrenTest, AListNoReaderReadTellsFromItsFirstChangeOn)
+    TEST_F(AccessibleChildrenTest, AListNoReaderReadTellsNothingTillOneAsksHowManyItHas)
     {
         ASSERT_NE(list(), nullptr);
         change({ "a", "b", "c", "d" });
         QCoreApplication::processEvents();
         EXPECT_TRUE(heard.empty()) << "a reader that never read the list reads it when it comes";
+        EXPECT_EQ(rows_->namesAsked, 0);
 
+        ASSERT_EQ(list()->childCount(), 4);
         change({ "a", "b", "c", "d", "e" });
         QCoreApplication::processEvents();
         EXPECT_EQ(heard, (std::vector<Heard> { { QAccessible::ObjectCreated, "e" } }));
@@ -182,6 +187,225 @@ namespace {
         change({ "z" });
         QCoreApplication::processEvents();
         EXPECT_EQ(heard, (std::vector<Heard> { { QAccessible::ObjectCreated, "z" } }));
+    }
+
+    // A sorted list of keyed rows, as the seek graph is: each row a key and the words it shows.
+    // It counts the items made for its rows.
+    class KeyedRows : public QWidget {
+    public:
+        struct Row {
+            std::string key;
+            QString name;
+        };
+
+        KeyedRows();
+
+        int indexOf(const std::string& key) const
+        {
+            const auto found = std::find_if(
+                rows.begin(), rows.end(), [&key](const Row& row) { return row.key == key; });
+            return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
+        }
+
+        std::vector<Row> rows;
+        mutable int made = 0;
+    };
+
+    class KeyedRowAccessible : public ListItemAccessible {
+    public:
+        KeyedRowAccessible(KeyedRows* list, std::string key)
+            : ListItemAccessible(list)
+            , key_(std::move(key))
+        {
+        }
+        bool isValid() const override { return index() >= 0; }
+        QString text(QAccessible::Text kind) const override
+        {
+            if (!isValid() || kind != QAccessible::Name)
+                return {};
+            return rows()->rows[static_cast<std::size_t>(index())].name;
+        }
+        QRect rect() const override { return {}; }
+        QAccessible::State state() const override { return {}; }
+
+    private:
+        KeyedRows* rows() const { return static_cast<KeyedRows*>(list()); }
+        int index() const { return rows() != nullptr ? rows()->indexOf(key_) : -1; }
+
+        std::string key_;
+    };
+
+    class KeyedRowsAccessible : public ItemListAccessible {
+    public:
+        explicit KeyedRowsAccessible(KeyedRows* list)
+            : ItemListAccessible(list, QAccessible::List)
+        {
+        }
+
+    protected:
+        int itemCount() const override { return static_cast<int>(rows()->rows.size()); }
+        RowKey itemKey(int index) const override
+        {
+            return rows()->rows[static_cast<std::size_t>(index)].key;
+        }
+        int itemIndex(const RowKey& key) const override { return rows()->indexOf(key); }
+        QAccessibleInterface* makeRowItem(const RowKey& key) const override
+        {
+            ++rows()->made;
+            return new KeyedRowAccessible(rows(), key);
+        }
+
+    private:
+        KeyedRows* rows() const { return static_cast<KeyedRows*>(widget()); }
+    };
+
+    KeyedRows::KeyedRows()
+    {
+        static const bool installed = [] {
+            QAccessible::installFactory(
+                [](const QString&, QObject* object) -> QAccessibleInterface* {
+                    auto* list = dynamic_cast<KeyedRows*>(object);
+                    return list != nullptr ? new KeyedRowsAccessible(list) : nullptr;
+                });
+            return true;
+        }();
+        (void)installed;
+    }
+
+    // One change of a burst, told to the list's kept items as the list makes it.
+    struct Step {
+        enum Kind { insert, remove, move, rename } kind;
+        std::string key;
+        // Where an inserted or moved row goes.
+        int at = 0;
+        QString name = {};
+    };
+
+    void apply(KeyedRows& list, const Step& step)
+    {
+        AccessibleChildren* items = accessibleChildrenOf(&list);
+        auto& rows = list.rows;
+        const int index = list.indexOf(step.key);
+        switch (step.kind) {
+        case Step::insert:
+            rows.insert(rows.begin() + step.at, { step.key, step.name });
+            items->came(step.key);
+            break;
+        case Step::remove:
+            rows.erase(rows.begin() + index);
+            items->went(step.key);
+            break;
+        case Step::move: {
+            const KeyedRows::Row row = rows[static_cast<std::size_t>(index)];
+            rows.erase(rows.begin() + index);
+            rows.insert(rows.begin() + step.at, row);
+            items->moved(step.key);
+            break;
+        }
+        case Step::rename:
+            rows[static_cast<std::size_t>(index)].name = step.name;
+            items->renamed(step.key);
+            break;
+        }
+    }
+
+    KeyedRows::Row seek(int rating)
+    {
+        return { std::to_string(rating), QStringLiteral("Seek ") + QString::number(rating) };
+    }
+
+    TEST(AccessibleRows, AReaderThatKeepsTheRowsHoldsWhatAFreshReadFindsAfterEachBurst)
+    {
+        const struct {
+            const char* name;
+            std::vector<Step> burst;
+            // The items made for it, and the notices it takes.
+            int made;
+            int notices;
+        } bursts[] = {
+            { "a row sorted into the middle is one row added at its place",
+                { { Step::insert, "1200", 1, "Seek 1200" } }, 1, 1 },
+            { "a row gone from the middle is that row removed", { { Step::remove, "1400" } }, 0,
+                1 },
+            { "rows that change places are each removed and added back, the same item",
+                { { Step::move, "2200", 0 }, { Step::move, "1000", 3 } }, 0, 4 },
+            { "a row renamed is told by its item",
+                { { Step::rename, "1800", 0, "Seek 1800, rated" } }, 0, 1 },
+            { "a row that goes and comes back with other words is a new item",
+                { { Step::remove, "1400" }, { Step::insert, "1400", 3, "Seek 1400 again" } }, 1,
+                2 },
+            { "a row that comes and goes in one turn is not told",
+                { { Step::insert, "900", 0, "Seek 900" }, { Step::remove, "900" } }, 0, 0 },
+            { "a burst of mixed changes tells the rows that changed and no other",
+                { { Step::insert, "1600", 2, "Seek 1600" }, { Step::remove, "1000" },
+                    { Step::move, "2200", 0 }, { Step::insert, "900", 0, "Seek 900" },
+                    { Step::rename, "1400", 0, "Seek 1400, rated" },
+                    { Step::insert, "2400", 5, "Seek 2400" } },
+                3, 7 },
+        };
+        for (const auto& burst : bursts) {
+            SCOPED_TRACE(burst.name);
+            KeyedRows list;
+            list.rows = { seek(1000), seek(1400), seek(1800), seek(2200) };
+            testing::CachingReader reader(&list);
+            list.made = 0;
+            for (const Step& step : burst.burst)
+                apply(list, step);
+            EXPECT_EQ(reader.notices(), 0) << "nothing is told before the turn ends";
+            QCoreApplication::processEvents();
+
+            EXPECT_EQ(reader.held(), reader.fresh());
+            EXPECT_EQ(reader.heldItems(), reader.freshItems());
+            EXPECT_EQ(reader.misplaced(), 0);
+            EXPECT_EQ(list.made, burst.made);
+            EXPECT_EQ(reader.notices(), burst.notices);
+        }
+    }
+
+    TEST(AccessibleRows, AListNoReaderReadMakesNothingAndTellsNothing)
+    {
+        KeyedRows list;
+        QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(&list);
+        ASSERT_NE(rows, nullptr);
+        static int notices = 0;
+        notices = 0;
+        const auto previous = listenToNotices([](QAccessibleEvent&) { ++notices; });
+        for (int rating = 0; rating < 1000; ++rating) {
+            list.rows.push_back(seek(rating));
+            accessibleChildrenOf(&list)->came(list.rows.back().key);
+        }
+        for (int rating = 0; rating < 1000; rating += 2)
+            apply(list, { Step::remove, std::to_string(rating) });
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list.made, 0);
+        EXPECT_EQ(notices, 0);
+
+        // A reader that asks for one row has its item, and hears of that row when it goes.
+        QAccessibleInterface* one = rows->child(10);
+        ASSERT_NE(one, nullptr);
+        EXPECT_EQ(one->text(QAccessible::Name), "Seek 21");
+        apply(list, { Step::remove, "21" });
+        apply(list, { Step::insert, "5000", 0, "Seek 5000" });
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list.made, 1);
+        EXPECT_EQ(notices, 1);
+        listenToNotices(previous);
+    }
+
+    TEST(AccessibleRows, ReplacedRowsAreAllToldAsNewItems)
+    {
+        KeyedRows list;
+        list.rows = { seek(1000), seek(1400) };
+        testing::CachingReader reader(&list);
+        const std::vector<QAccessible::Id> before = reader.heldItems();
+        list.rows = { seek(1000), seek(1500), seek(1900) };
+        accessibleChildrenOf(&list)->replaced();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(reader.held(), reader.fresh());
+        EXPECT_EQ(reader.heldItems(), reader.freshItems());
+        EXPECT_EQ(reader.misplaced(), 0);
+        EXPECT_EQ(reader.notices(), 5);
+        EXPECT_NE(reader.heldItems().front(), before.front()) << "no old item stands for a row";
     }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "seeks/ui/lobby_row_list.h"
 
 #include "seeks/ui/support/panel_test_support.h"
+#include "support/caching_reader.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -56,6 +58,35 @@ namespace {
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&list);
         EXPECT_EQ(table->childCount(), 4);
         EXPECT_EQ(table->child(3)->text(QAccessible::Name), "fourth");
+    }
+
+    TEST_F(LobbyRowListTest, AReloadTellsAReaderThatKeepsTheRowsOfThoseThatChangedAlone)
+    {
+        using Texts = std::vector<std::string>;
+        const struct {
+            const char* name;
+            Texts rows;
+            int notices;
+        } reloads[] = {
+            { "a row that comes in the middle", { "first", "new", "second", "third" }, 1 },
+            { "a row that goes from the middle", { "first", "new", "third" }, 1 },
+            { "a row that moves is removed and added back", { "third", "first", "new" }, 2 },
+            { "a repeated text is a row of its own", { "third", "first", "new", "first" }, 1 },
+            { "the same rows again", { "third", "first", "new", "first" }, 0 },
+        };
+        corvane::testing::CachingReader reader(&list);
+        int told = 0;
+        for (const auto& reload : reloads) {
+            SCOPED_TRACE(reload.name);
+            list.setRows(reload.rows, 45);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(reader.held(), reload.rows);
+            EXPECT_EQ(reader.held(), reader.fresh());
+            EXPECT_EQ(reader.heldItems(), reader.freshItems());
+            EXPECT_EQ(reader.misplaced(), 0);
+            EXPECT_EQ(reader.notices() - told, reload.notices);
+            told = reader.notices();
+        }
     }
 
 } // namespace

@@ -3,9 +3,11 @@
 #include "platform/qt/accessible_children.h"
 #include "protocol/server_parser.h"
 #include "seeks/seek_info.h"
+#include "seeks/seek_rating_order.h"
 #include "seeks/support/seek_fixtures.h"
 #include "session/chat_log.h"
 #include "settings/shared_settings.h"
+#include "support/caching_reader.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -22,6 +24,7 @@ namespace {
 
     using testing::announcement;
     using testing::RecordingSender;
+    using testing::SeekTerms;
     using Lines = std::vector<std::string>;
 
     std::string datagram(const std::string& content)
@@ -180,64 +183,78 @@ namespace {
         EXPECT_FALSE(graph->child(0)->text(QAccessible::Name).isEmpty());
     }
 
-    // What a screen reader on the bus hears of the graph, caught in place of the platform bridge.
-    struct HeardNotices {
-        static inline std::vector<QAccessible::Event> graphEvents;
-        static inline QObject* graph = nullptr;
-        static void record(QAccessibleEvent& event)
-        {
-            QAccessibleInterface* item = event.accessibleInterface();
-            const bool ofADisc = event.object() == nullptr && item != nullptr
-                && item->parent() != nullptr && item->parent()->object() == graph;
-            if (event.object() == graph || ofADisc)
-                graphEvents.push_back(event.type());
-        }
-    };
-
-    TEST_F(SeekGraphViewTest, AThousandSeeksAreToldOnceEachAfterTheirTurnAndAReadableList)
+    TEST_F(SeekGraphViewTest, AThousandSeeksKeepAReaderThatKeepsTheDiscsTrueAfterEachTurn)
     {
-        HeardNotices::graph = &view_;
-        HeardNotices::graphEvents.clear();
-        const auto previous = platform::qt::listenToNotices(&HeardNotices::record);
-        QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(&view_);
-        ASSERT_NE(graph, nullptr);
-        ASSERT_EQ(graph->childCount(), 0) << "a reader reads the empty graph";
+        ASSERT_EQ(QAccessible::queryAccessibleInterface(&view_)->childCount(), 0);
+        ::corvane::testing::CachingReader reader(&view_);
+        int told = 0;
 
-        // Half arrive in one read of the socket, the rest one per event-loop turn; each turn
-        // tells of the discs that came in it, one notice each.
-        int discs = 0;
+        // Half arrive in one read of the socket, the rest one per event-loop turn.
         for (int i = 0; i < 1000; ++i) {
             parser_.feed(datagram("50 " + std::to_string(i) + " p" + std::to_string(i) + " {GM} "
                 + std::to_string(1000 + i) + " 0 0 Blitz 5 0 1 2 0 9999 1 0"));
-            if (i >= 499) {
-                const std::size_t before = HeardNotices::graphEvents.size();
-                QCoreApplication::processEvents();
-                const int now = graph->childCount();
-                ASSERT_EQ(static_cast<int>(HeardNotices::graphEvents.size() - before), now - discs)
-                    << "seek " << i;
-                discs = now;
-            }
+            if (i < 499)
+                continue;
+            ASSERT_EQ(reader.notices(), told) << "nothing is told before the turn ends, seek " << i;
+            QCoreApplication::processEvents();
+            told = reader.notices();
+            ASSERT_EQ(reader.held(), reader.fresh()) << "seek " << i;
+            ASSERT_EQ(reader.misplaced(), 0) << "seek " << i;
         }
         const int placed = static_cast<int>(store_.placedSeeks().size());
         EXPECT_GT(placed, 0);
-        ASSERT_EQ(graph->childCount(), placed);
-        for (int i = 0; i < placed; ++i)
-            EXPECT_FALSE(graph->child(i)->text(QAccessible::Name).isEmpty()) << i;
-        EXPECT_EQ(HeardNotices::graphEvents,
-            std::vector<QAccessible::Event>(placed, QAccessible::ObjectCreated))
-            << "a disc that came is one notice, and no other disc is read again";
+        EXPECT_EQ(reader.heldItems(), reader.freshItems());
 
-        HeardNotices::graphEvents.clear();
+        told = reader.notices();
         for (int i = 0; i < 1000; ++i)
             parser_.feed(datagram("51 " + std::to_string(i)));
         QCoreApplication::processEvents();
-        EXPECT_EQ(HeardNotices::graphEvents,
-            std::vector<QAccessible::Event>(placed, QAccessible::ObjectDestroyed));
-        EXPECT_EQ(graph->childCount(), 0);
-        EXPECT_EQ(graph->child(0), nullptr);
+        EXPECT_EQ(reader.notices() - told, placed) << "each disc that went is one notice";
+        EXPECT_TRUE(reader.held().empty());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&view_)->child(0), nullptr);
+    }
 
-        platform::qt::listenToNotices(previous);
-        HeardNotices::graph = nullptr;
+    TEST_F(SeekGraphViewTest, DiscsThatComeGoAndMoveInTheMiddleAreToldAsThemselves)
+    {
+        // Seeks by number, rating and time; in the last burst the newcomer's column is sorted
+        // again, which lifts the 1600 seek of the 4 0 column above the 1600 seek of the 6 0
+        // column in the walking order.
+        using Seeks = std::vector<SeekTerms>;
+        const struct {
+            const char* name;
+            Seeks added;
+            std::vector<std::string> withdrawn;
+            int notices;
+        } bursts[] = {
+            { "four seeks stand",
+                { { "1", "1000" }, { "2", "1400" }, { "3", "1800" }, { "4", "2200" } }, {}, 4 },
+            { "a seek sorts into the middle", { { "5", "1200" } }, {}, 1 },
+            { "a seek leaves from the middle", {}, { "2" }, 1 },
+            { "seeks of equal ratings in two columns",
+                { { "61", "1500", "4" }, { "62", "1600", "4" }, { "63", "1500", "6" },
+                    { "64", "1600", "6" } },
+                {}, 4 },
+            { "a burst that moves a disc past another of its rating",
+                { { "65", "1550", "4" }, { "7", "2400" } }, { "1" }, 5 },
+        };
+        ASSERT_EQ(QAccessible::queryAccessibleInterface(&view_)->childCount(), 0);
+        ::corvane::testing::CachingReader reader(&view_);
+        int told = 0;
+        for (const auto& burst : bursts) {
+            SCOPED_TRACE(burst.name);
+            for (const SeekTerms& seek : burst.added)
+                store_.addSeek(announcement(seek));
+            for (const std::string& index : burst.withdrawn)
+                store_.removeSeek(index);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(reader.held(), reader.fresh());
+            EXPECT_EQ(reader.heldItems(), reader.freshItems());
+            EXPECT_EQ(reader.misplaced(), 0);
+            EXPECT_EQ(reader.notices() - told, burst.notices);
+            told = reader.notices();
+        }
+        EXPECT_LT(positionOf(view_.discsInOrder(), "64"), positionOf(view_.discsInOrder(), "62"))
+            << "the burst moved a disc past another of its rating";
     }
 
     TEST_F(SeekGraphViewTest, ViewWithNoRoomHitsNothing)

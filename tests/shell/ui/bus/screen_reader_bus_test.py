@@ -5,16 +5,18 @@ bus and AT-SPI bus; this script listens as a reader does (pyatspi) and presses T
 keyboard does. Each Tab onto the board, a list or a console is one focus event naming the element
 under the keyboard, and that element alone reports the focus; rows that come to or go from a
 list, and tells that arrive in a console, are heard as well-formed children-changed events, and
-libatspi never drops a malformed signal; a reader that caches, as a real one does, hears a
-drop-down list on focus by its choice and its label, and Down in it with the new choice. Then the
-client itself runs there, offline, with a settings file and a home of its own: arrowing along its
-tab bar changes tabs, one focus event each, and the channel chooser shown does not take the
-keyboard; Tab through the chooser's box, its button and into its list, a click on a tab, and the
-chat colour screen's rows each give one focus event and one focused element; Tab leaves the
-colour list; the colour picker a row opens is named after the row, and its drawn parts by what
-they are; an arrow in its basic colours is one focus event naming the colour chosen; Options >
-Find A Game chosen through the reader's action leaves no menu mapped; and the client never warns
-of a notice naming a missing child.
+libatspi never drops a malformed signal. A reader that keeps what it is told, inside pyatspi's
+own main loop, holds after each change of the window's seek graph (a seek sorted into the middle,
+one withdrawn from the middle, a burst that moves a disc) the discs a fresh read finds, each
+change told as the discs that came and went; it hears a drop-down list on focus by its choice and
+its label, and Down in it with the new choice. Then the client itself runs there, offline, with a
+settings file and a home of its own: arrowing along its tab bar changes tabs, one focus event
+each, and the channel chooser shown does not take the keyboard; Tab through the chooser's box, its
+button and into its list, a click on a tab, and the chat colour screen's rows each give one focus
+event and one focused element; Tab leaves the colour list; the colour picker a row opens is named
+after the row, and its drawn parts by what they are; an arrow in its basic colours is one focus
+event naming the colour chosen; Options > Find A Game chosen through the reader's action leaves no
+menu mapped; and the client never warns of a notice naming a missing child.
 Fails, never skips, when the bus cannot start.
 
 Usage: screen_reader_bus_test.py PATH_OF_SCREEN_READER_WINDOW PATH_OF_CLIENT
@@ -27,7 +29,7 @@ import subprocess
 import sys
 import tempfile
 
-from real_bus import NO_ANSWER, BusError, Program, Reader, RealBus, describe
+from real_bus import NO_ANSWER, BusError, Program, Reader, RealBus, describe, fresh_children
 
 TAB = 0xFF09
 SPACE = 0x20
@@ -149,6 +151,75 @@ def click(element):
     pyatspi.Registry.generateMouseEvent(
         box.x + box.width // 2, box.y + box.height // 2, pyatspi.MOUSE_B1C
     )
+
+
+WINDOW_ENV = {"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+
+# Changes of the seek graph's store, each carried out in one turn of the window's event loop, with
+# the seeks whose discs are told as added and as removed: four seeks, one sorted into the middle,
+# one withdrawn from the middle, two pairs of equal ratings in two columns of the graph, then a
+# burst in which a newcomer's column is sorted again, which moves seek 62 past seek 64 of the same
+# rating (removed and added back), while another seek comes and the lowest goes.
+SEEK_CHANGES = (
+    ("four seeks", "seeks +1:1000 +2:1400 +3:1800 +4:2200", [1, 2, 3, 4], []),
+    ("a seek sorted into the middle", "seeks +5:1200", [5], []),
+    ("a seek withdrawn from the middle", "seeks -2", [], [2]),
+    ("equal ratings in two columns", "seeks +61:1500:4 +62:1600:4 +63:1500:6 +64:1600:6",
+     [61, 62, 63, 64], []),
+    ("a burst of mixed changes", "seeks +65:1550:4 +7:2400 -1", [7, 62, 65], [1, 62]),
+)
+
+
+def seeks_named(events):
+    """The numbers of the seeks whose discs `events` name ("player7 (2400), …" is seek 7)."""
+    numbers = []
+    for event in events:
+        words = (event.child or "").split()
+        numbers.append(int(words[0][len("player"):]) if words and words[0].startswith("player")
+                       else event.child)
+    return sorted(numbers, key=str)
+
+
+def caching_reader_holds_the_discs(checks, bus, reader, window):
+    """A reader that keeps what it is told (inside pyatspi's main loop, where libatspi caches names
+    and children) holds, after each change of the seek graph, the discs a fresh read finds, in
+    order; each change is told as the discs that came and went, each notice naming its own."""
+    program = Program(bus, [window], reader, env=WINDOW_ENV)
+    graph = find(reader.application("screen-reader-window"), "Seek graph", "list")
+    checks.that(graph is not None, "the seek graph is on the bus")
+
+    def script():
+        checks.that([describe(disc) for disc in graph] == [], "the reader reads the empty graph")
+        yield from reader.until_quiet()
+        reader.take()
+        for step, command, added, removed in SEEK_CHANGES:
+            program.ask(command)
+            yield from reader.until_quiet()
+            heard = reader.take()
+            held = [describe(disc) for disc in graph]
+            fresh = fresh_children(bus, graph)
+            checks.that(
+                held == fresh,
+                f"after {step} the caching reader holds the discs a fresh read finds: "
+                f"{held} against {fresh}", heard,
+            )
+            for kind, seeks in (("add", added), ("remove", removed)):
+                told = children_changed(heard, kind)
+                checks.that(
+                    seeks_named(told) == sorted(seeks, key=str)
+                    and all(event.source == "Seek graph (list)" for event in told),
+                    f"{step} is told as the discs of seeks {seeks} "
+                    f"{'added' if kind == 'add' else 'removed'}", heard,
+                )
+            checks.that(
+                all(0 <= event.detail1 < len(fresh) and fresh[event.detail1] == event.child
+                    for event in children_changed(heard, "add")),
+                f"each disc added in {step} is told at its own place", heard,
+            )
+
+    if graph is not None:
+        reader.in_main_loop(script())
+    checks.that(program.finish() == 0, "the window quits cleanly after the seek changes")
 
 
 def name_changes(heard):
@@ -363,10 +434,7 @@ def run(window, client):
                   "object:property-change:accessible-name", "object:value-changed"]
         )
         try:
-            program = Program(
-                bus, [window], reader,
-                env={"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"},
-            )
+            program = Program(bus, [window], reader, env=WINDOW_ENV)
             app = reader.application("screen-reader-window")
             program.ask("rows 3")
             program.ask("tells 2")
@@ -399,6 +467,7 @@ def run(window, client):
                 f"no signal was dropped as malformed: {reader.warnings()}",
             )
             checks.that(program.finish() == 0, "the window quits cleanly at the end of its input")
+            caching_reader_holds_the_discs(checks, bus, reader, window)
 
             walk_client(checks, bus, reader, client)
             checks.that(

@@ -1,10 +1,13 @@
 // A window of the client's own widgets for the screen-reader test on the real accessibility bus:
 // a name field, the offline, explorer and server boards, a lobby row list, a chat console and a
-// drop-down list labelled "Variant", in that Tab order, and the in-game message box, hidden until
-// asked for. It reads one command a line on its standard input and answers each with one line
-// once the event loop has carried it out:
+// drop-down list labelled "Variant", in that Tab order, a seek graph beside them, and the in-game
+// message box, hidden until asked for. It reads one command a line on its standard input and
+// answers each with one line once the event loop has carried it out:
 //   "rows N"     the lobby list shows N rows
 //   "tells N"    N more channel tells arrive in the console
+//   "seeks C…"   the seek graph's store changes, all in one turn of the event loop: "+N:R" or
+//                "+N:R:T" announces seek N of rating R at T minutes (5 when not given), "-N"
+//                withdraws seek N
 //   "start"      the keyboard goes to the name field
 //   "message"    the message box shows and takes the keyboard
 //   "focus"      answers the accessible name of the widget with the keyboard
@@ -25,7 +28,9 @@
 #include "platform/user_defaults.h"
 #include "rules/position_fen.h"
 #include "seeks/ui/lobby_row_list.h"
+#include "seeks/ui/seek_graph_view.h"
 #include "session/chat_log.h"
+#include "session/seek_graph_data.h"
 #include "settings/shared_settings.h"
 #include "support/recording_sender.h"
 
@@ -39,6 +44,7 @@
 #include <QVBoxLayout>
 
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -74,6 +80,8 @@ public:
         name_.setAccessibleName("Name");
         rows_.setAccessibleName("Seeks");
         console_.setAccessibleName("Chat");
+        // The graph is read, not walked by Tab.
+        graph_.setFocusPolicy(Qt::NoFocus);
         console_.setChatLog(&log_);
         console_.setChatColors(&colors_);
         variant_.addItems({ "Chess", "Atomic", "Crazyhouse" });
@@ -82,6 +90,7 @@ public:
         auto* side = new QVBoxLayout;
         side->addWidget(&rows_, 1);
         side->addWidget(&console_, 2);
+        side->addWidget(&graph_, 2);
         side->addWidget(&variantLabel_);
         side->addWidget(&variant_);
         auto* boards = new QHBoxLayout;
@@ -103,7 +112,9 @@ public:
     {
         const auto space = command.find(' ');
         const std::string verb = command.substr(0, space);
-        const int count = space == std::string::npos ? 0 : std::stoi(command.substr(space + 1));
+        const int count = space == std::string::npos || verb == "seeks"
+            ? 0
+            : std::stoi(command.substr(space + 1));
         if (verb == "rows") {
             std::vector<std::string> texts;
             for (int i = 0; i < count; ++i)
@@ -113,6 +124,8 @@ public:
             for (int i = 0; i < count; ++i)
                 log_.addChat("bob(250): tell " + std::to_string(++tells_) + "\n", "250");
             console_.scheduleRebuild();
+        } else if (verb == "seeks") {
+            changeSeeks(command.substr(space + 1));
         } else if (verb == "start") {
             name_.setFocus(Qt::OtherFocusReason);
         } else if (verb == "message") {
@@ -129,6 +142,32 @@ public:
     }
 
 private:
+    void changeSeeks(const std::string& changes)
+    {
+        std::istringstream words(changes);
+        for (std::string change; words >> change;) {
+            std::istringstream fields(change.substr(1));
+            std::string index;
+            std::getline(fields, index, ':');
+            if (change.front() == '-') {
+                seeks_.removeSeek(index);
+                continue;
+            }
+            session::SeekAnnouncement seek;
+            seek.index = index;
+            seek.name = "player" + index;
+            std::getline(fields, seek.rating, ':');
+            if (!std::getline(fields, seek.time, ':'))
+                seek.time = "5";
+            seek.inc = "0";
+            seek.provisional = "2";
+            seek.wild = "0";
+            seek.ratingType = "Blitz";
+            seek.rated = "r";
+            seeks_.addSeek(seek);
+        }
+    }
+
     platform::MemoryUserDefaults defaults_;
     settings::SharedSettings settings_;
     chessboard::ui::BoardImageCache images_ { CORVANE_RESOURCES };
@@ -145,6 +184,8 @@ private:
     board::ui::ServerBoardView server_;
     seeks::ui::LobbyRowList rows_;
     console::ui::ConsoleView console_;
+    session::SeekGraphData seeks_;
+    seeks::ui::SeekGraphView graph_ { seeks_, sender_ };
     QLabel variantLabel_ { "Variant" };
     QComboBox variant_;
     board::ui::GameMessageBox message_;

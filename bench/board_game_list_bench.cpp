@@ -1,0 +1,103 @@
+// What a long game list costs the Board tab's game-list overlay: 100,000 rows (My Recent Games of
+// a long history) arrive one at a time while the overlay is shown with the keyboard on its rows,
+// the event loop turning every thousand rows as the socket's reads let it. Prints whether
+// accessibility is active, the time the rows took, the memory they added, and how long one
+// question of a screen reader about the list takes (how many rows, the last one, its place). The
+// time is the processor's, which a busy machine disturbs less than the clock's. Run it through
+// on_accessibility_bus.py to compare accessibility off and on.
+#include "board/ui/game_list_overlay.h"
+
+#include "platform/qt/reader_notices.h"
+#include "protocol/command_sender.h"
+#include "session/game_list.h"
+
+#include <QAccessible>
+#include <QApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+struct NoConnection : corvane::protocol::CommandSender {
+    bool send(std::string_view) override { return false; }
+};
+
+// The processor time the process used so far, in seconds.
+double processorSeconds()
+{
+    rusage self {};
+    getrusage(RUSAGE_SELF, &self);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return seconds(self.ru_utime) + seconds(self.ru_stime);
+}
+
+// The process's resident memory in MB.
+double residentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // As the client does, every accessibility notice passes the one door to the bridge.
+    corvane::platform::qt::installReaderNotices();
+
+    corvane::session::GameList list;
+    NoConnection sender;
+    corvane::board::ui::GameListOverlay overlay(list, sender);
+    overlay.resize(600, 700);
+    overlay.show();
+    overlay.activateWindow();
+    overlay.table()->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    std::printf("accessibility active: %s\n", QAccessible::isActive() ? "yes" : "no");
+
+    using Clock = std::chrono::steady_clock;
+    constexpr int rows = 100000;
+    const double memoryBefore = residentMegabytes();
+    const double processorBefore = processorSeconds();
+    const auto start = Clock::now();
+    for (int i = 0; i < rows; ++i) {
+        const std::string number = std::to_string(i);
+        list.addGameItem(
+            number + ": + 1500 Player" + number + " 1600 [ br  5   0] D40 Res Dec 12 2025",
+            "multi examine someone " + number);
+        if (i % 1000 == 999)
+            QApplication::processEvents();
+    }
+    QApplication::processEvents();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double processor = processorSeconds() - processorBefore;
+    const double memoryAfter = residentMegabytes();
+
+    const auto asked = Clock::now();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(overlay.table());
+    const int count = table->childCount();
+    QAccessibleInterface* last = table->child(count - 1);
+    const int place = table->indexOfChild(last);
+    const QString name = last->text(QAccessible::Name);
+    const double question = std::chrono::duration<double, std::milli>(Clock::now() - asked).count();
+
+    std::printf("rows: %d (the last at %d, \"%s\")\n", count, place, qPrintable(name.left(20)));
+    std::printf("time: %.0f ms of processor for the rows (%.0f ms elapsed)\n", processor * 1000,
+        seconds * 1000);
+    std::printf("memory: %.1f MB added by the rows\n", memoryAfter - memoryBefore);
+    std::printf("a reader's question: %.2f ms\n", question);
+    return 0;
+}
