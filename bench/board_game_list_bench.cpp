@@ -7,6 +7,8 @@
 // on_accessibility_bus.py to compare accessibility off and on.
 #include "board/ui/game_list_overlay.h"
 
+#include "process_usage.h"
+
 #include "platform/qt/reader_notices.h"
 #include "protocol/command_sender.h"
 #include "session/game_list.h"
@@ -16,37 +18,13 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <string>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
 struct NoConnection : corvane::protocol::CommandSender {
     bool send(std::string_view) override { return false; }
 };
-
-// The processor time the process used so far, in seconds.
-double processorSeconds()
-{
-    rusage self {};
-    getrusage(RUSAGE_SELF, &self);
-    const auto seconds = [](const timeval& time) {
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
-    };
-    return seconds(self.ru_utime) + seconds(self.ru_stime);
-}
-
-// The process's resident memory in MB.
-double residentMegabytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
-}
 
 } // namespace
 
@@ -70,8 +48,8 @@ int main(int argc, char** argv)
 
     using Clock = std::chrono::steady_clock;
     constexpr int rows = 100000;
-    const double memoryBefore = residentMegabytes();
-    const double processorBefore = processorSeconds();
+    const double memoryBefore = corvane::bench::residentMegabytes();
+    const double processorBefore = corvane::bench::processorSeconds();
     const auto start = Clock::now();
     for (int i = 0; i < rows; ++i) {
         const std::string number = std::to_string(i);
@@ -83,8 +61,8 @@ int main(int argc, char** argv)
     }
     QApplication::processEvents();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    const double processor = processorSeconds() - processorBefore;
-    const double memoryAfter = residentMegabytes();
+    const double processor = corvane::bench::processorSeconds() - processorBefore;
+    const double memoryAfter = corvane::bench::residentMegabytes();
 
     const auto asked = Clock::now();
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(overlay.table());

@@ -3,6 +3,8 @@
 // console is shown; the console redraws at most once a frame. Prints whether accessibility is
 // active and the processor time the process used meanwhile, as a share of one core. Run it
 // through on_accessibility_bus.py to compare accessibility off and on.
+#include "process_usage.h"
+
 #include "console/chat_colors.h"
 #include "console/ui/console_view.h"
 #include "platform/qt/reader_notices.h"
@@ -17,24 +19,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/resource.h>
 
 namespace {
 
 struct NoSender : corvane::protocol::CommandSender {
     bool send(std::string_view) override { return false; }
 };
-
-// The processor time the process used so far, in seconds.
-double processorSeconds()
-{
-    rusage self {};
-    getrusage(RUSAGE_SELF, &self);
-    const auto seconds = [](const timeval& time) {
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
-    };
-    return seconds(self.ru_utime) + seconds(self.ru_stime);
-}
 
 } // namespace
 
@@ -73,11 +63,11 @@ int main(int argc, char** argv)
         if (clock.elapsed() >= seconds * 1000)
             QApplication::quit();
     });
-    const double before = processorSeconds();
+    const double before = corvane::bench::processorSeconds();
     clock.start();
     tells.start(4);
     QApplication::exec();
-    const double used = processorSeconds() - before;
+    const double used = corvane::bench::processorSeconds() - before;
     const double wall = static_cast<double>(clock.elapsed()) / 1000;
     std::printf("tells: %d in %.1f s\n", told, wall);
     std::printf("processor: %.2f s, %.3f of a core\n", used, used / wall);

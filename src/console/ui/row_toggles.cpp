@@ -43,45 +43,17 @@ namespace {
     constexpr const char* kTogglesProperty = "corvaneRowToggles";
 
     // A reader's "press" and "Toggle" flip the row as a click does; the row reports the focus only
-    // while the list has the keyboard. A row that cannot be chosen (not enabled) is a line of
-    // instructions: it reads as text, which can be neither focused nor toggled.
-    class ToggleRowAccessible : public platform::qt::TogglableRowAccessible {
+    // while the list has the keyboard. A row that cannot be chosen is a line of instructions.
+    class ToggleRowAccessible
+        : public platform::qt::ChoosableRowAccessible<platform::qt::TogglableRowAccessible> {
     public:
-        using TogglableRowAccessible::TogglableRowAccessible;
-
-        QAccessible::Role role() const override
-        {
-            return choosable() ? QAccessible::ListItem : QAccessible::StaticText;
-        }
-        QAccessible::State state() const override
-        {
-            QAccessible::State state = TogglableRowAccessible::state();
-            if (!choosable()) {
-                state.focusable = false;
-                state.focused = false;
-                state.selectable = false;
-                state.selected = false;
-            }
-            return state;
-        }
-        QStringList actionNames() const override
-        {
-            return choosable() ? TogglableRowAccessible::actionNames() : QStringList();
-        }
-        void doAction(const QString& action) override
-        {
-            if (choosable())
-                TogglableRowAccessible::doAction(action);
-        }
+        using ChoosableRowAccessible::ChoosableRowAccessible;
 
     protected:
         void pressed() override
         {
             view()->selectionModel()->select(index(), QItemSelectionModel::Toggle);
         }
-
-    private:
-        bool choosable() const { return isValid() && index().flags().testFlag(Qt::ItemIsEnabled); }
     };
 
     class ToggleRowsAccessible : public platform::qt::ItemViewAccessible {

@@ -128,6 +128,44 @@ public:
     }
 };
 
+// A row that cannot be chosen (not enabled) only tells the user what to do: it reads as text,
+// which can be neither focused nor pressed. Any other row reads as `Row` does.
+template <typename Row> class ChoosableRowAccessible : public Row {
+public:
+    using Row::Row;
+
+    QAccessible::Role role() const override
+    {
+        return choosable() ? QAccessible::ListItem : QAccessible::StaticText;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = Row::state();
+        if (!choosable()) {
+            state.focusable = false;
+            state.focused = false;
+            state.selectable = false;
+            state.selected = false;
+        }
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        return choosable() ? Row::actionNames() : QStringList();
+    }
+    void doAction(const QString& action) override
+    {
+        if (choosable())
+            Row::doAction(action);
+    }
+
+private:
+    bool choosable() const
+    {
+        return this->isValid() && this->index().flags().testFlag(Qt::ItemIsEnabled);
+    }
+};
+
 // The rows of an item view as a list. A row that keeps a key in its model (keyed_rows.h) is known
 // by it, wherever it moves; any other row by its place and the model it belongs to, as the lists
 // of that kind only append rows or have them all replaced (a reset, a new model), and any other
