@@ -1,5 +1,7 @@
 #include "platform/color.h"
 
+#include "platform/hex_digit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -13,24 +15,13 @@ namespace {
         return static_cast<std::uint8_t>(std::lround(std::clamp(component, 0.0, 1.0) * 255.0));
     }
 
-    std::optional<int> hexDigit(char c)
-    {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return std::nullopt;
-    }
-
     std::optional<std::uint8_t> hexByte(std::string_view text, std::size_t at)
     {
         const auto high = hexDigit(text[at]);
         const auto low = hexDigit(text[at + 1]);
-        if (!high || !low)
+        if (high < 0 || low < 0)
             return std::nullopt;
-        return static_cast<std::uint8_t>(*high * 16 + *low);
+        return static_cast<std::uint8_t>(high * 16 + low);
     }
 
 } // namespace

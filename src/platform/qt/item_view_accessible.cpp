@@ -99,11 +99,11 @@ QAbstractItemModel* ItemViewAccessible::followModel() const
         QObject* listener = listener_.get();
         QObject::connect(model, &QAbstractItemModel::rowsInserted, listener,
             [self](const QModelIndex& parent, int first, int last) {
-                self->rowsInserted(parent, first, last);
+                self->rowsCameOrWent(parent, first, last, &AccessibleChildren::came);
             });
         QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, listener,
             [self](const QModelIndex& parent, int first, int last) {
-                self->rowsLeaving(parent, first, last);
+                self->rowsCameOrWent(parent, first, last, &AccessibleChildren::went);
             });
         QObject::connect(model, &QAbstractItemModel::dataChanged, listener,
             [self](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
@@ -119,34 +119,21 @@ QAbstractItemModel* ItemViewAccessible::followModel() const
     return model;
 }
 
-void ItemViewAccessible::rowsInserted(const QModelIndex& parent, int first, int last) const
+void ItemViewAccessible::rowsCameOrWent(const QModelIndex& parent, int first, int last,
+    void (AccessibleChildren::*tell)(const RowKey&)) const
 {
     if (parent.isValid() || !items().attended())
         return;
+    // While rows come the count includes them; while they go it still does.
     const bool atTheEnd = last == model_->rowCount() - 1;
     for (int row = first; row <= last; ++row) {
         RowKey key = keptKeyOf(model_->index(row, 0));
-        // A row without a key that comes between others moves every place after it.
+        // A row without a key that comes or goes between others moves every place after it.
         if (key.empty() && !atTheEnd) {
             replaceRows();
             return;
         }
-        items().came(key.empty() ? placeKey(row) : key);
-    }
-}
-
-void ItemViewAccessible::rowsLeaving(const QModelIndex& parent, int first, int last) const
-{
-    if (parent.isValid() || !items().attended())
-        return;
-    const bool atTheEnd = last == model_->rowCount() - 1;
-    for (int row = first; row <= last; ++row) {
-        RowKey key = keptKeyOf(model_->index(row, 0));
-        if (key.empty() && !atTheEnd) {
-            replaceRows();
-            return;
-        }
-        items().went(key.empty() ? placeKey(row) : key);
+        (items().*tell)(key.empty() ? placeKey(row) : key);
     }
 }
 

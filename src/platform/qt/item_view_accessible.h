@@ -195,8 +195,9 @@ private:
     QAbstractItemModel* followModel() const;
     // The key of a row that keeps none: its place and the generation.
     RowKey placeKey(int row) const;
-    void rowsInserted(const QModelIndex& parent, int first, int last) const;
-    void rowsLeaving(const QModelIndex& parent, int first, int last) const;
+    // Rows `first` to `last` came (they are in the model now) or are about to go.
+    void rowsCameOrWent(const QModelIndex& parent, int first, int last,
+        void (AccessibleChildren::*tell)(const RowKey&)) const;
     void rowsRenamed(const QModelIndex& topLeft, const QModelIndex& bottomRight) const;
     void replaceRows() const;
 

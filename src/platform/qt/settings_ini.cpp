@@ -1,5 +1,7 @@
 #include "platform/qt/settings_ini.h"
 
+#include "platform/hex_digit.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringDecoder>
@@ -36,17 +38,6 @@ namespace {
     bool isSpecial(char c)
     {
         return c == '\n' || c == '\r' || c == '"' || c == ';' || c == '=' || c == '\\';
-    }
-
-    int hexDigit(char c)
-    {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
     }
 
     int octalDigit(char c)
