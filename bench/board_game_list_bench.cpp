@@ -8,9 +8,9 @@
 #include "board/ui/game_list_overlay.h"
 
 #include "process_usage.h"
+#include "widget_bench.h"
 
 #include "platform/qt/reader_notices.h"
-#include "protocol/command_sender.h"
 #include "session/game_list.h"
 
 #include <QAccessible>
@@ -20,24 +20,15 @@
 #include <cstdio>
 #include <string>
 
-namespace {
-
-struct NoConnection : corvane::protocol::CommandSender {
-    bool send(std::string_view) override { return false; }
-};
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    corvane::bench::preferOffscreen();
     QApplication app(argc, argv);
     // As the client does, every accessibility notice passes the one door to the bridge.
     corvane::platform::qt::installReaderNotices();
 
     corvane::session::GameList list;
-    NoConnection sender;
+    corvane::bench::NoConnection sender;
     corvane::board::ui::GameListOverlay overlay(list, sender);
     overlay.resize(600, 700);
     overlay.show();

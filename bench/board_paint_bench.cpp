@@ -4,8 +4,10 @@
 // resize, which scales the cached images. Prints milliseconds; the aim is under 2 ms for a
 // repaint.
 #include "board/ui/server_board_view.h"
+
+#include "widget_bench.h"
+
 #include "chessboard/ui/board_image_cache.h"
-#include "protocol/command_sender.h"
 #include "protocol/server_move_text.h"
 #include "protocol/server_variants.h"
 #include "protocol/style12_line.h"
@@ -20,23 +22,14 @@
 #include <cstdio>
 #include <memory>
 
-namespace {
-
-struct NoConnection : corvane::protocol::CommandSender {
-    bool send(std::string_view) override { return false; }
-};
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    corvane::bench::preferOffscreen();
     QApplication app(argc, argv);
 
     corvane::settings::SharedSettings settings;
     settings.setBoardBackground(9);
-    NoConnection sender;
+    corvane::bench::NoConnection sender;
     corvane::chessboard::ui::BoardImageCache images(CORVANE_RESOURCES);
     auto game = std::make_shared<corvane::session::GameState>();
     corvane::session::GameStart start;

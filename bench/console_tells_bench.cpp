@@ -4,6 +4,7 @@
 // active and the processor time the process used meanwhile, as a share of one core. Run it
 // through on_accessibility_bus.py to compare accessibility off and on.
 #include "process_usage.h"
+#include "widget_bench.h"
 
 #include "console/chat_colors.h"
 #include "console/ui/console_view.h"
@@ -20,18 +21,9 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
-
-struct NoSender : corvane::protocol::CommandSender {
-    bool send(std::string_view) override { return false; }
-};
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    corvane::bench::preferOffscreen();
     QApplication app(argc, argv);
     // As the client does, every accessibility notice passes the one door to the bridge.
     corvane::platform::qt::installReaderNotices();
@@ -41,7 +33,7 @@ int main(int argc, char** argv)
     corvane::platform::MemoryUserDefaults defaults;
     corvane::console::ChatColors colors(defaults);
     corvane::session::ChatLog log;
-    NoSender sender;
+    corvane::bench::NoConnection sender;
     corvane::console::ui::ConsoleView view(sender);
     view.setChatLog(&log);
     view.setChatColors(&colors);

@@ -1,6 +1,8 @@
 // How long a console takes to rebuild and paint its rows when its chat log is full (1,600
 // entries, of which it lays out the newest 400): the first layout, then redraws after each new
 // line. Prints milliseconds; a frame at 60 Hz is 16.7 ms.
+#include "widget_bench.h"
+
 #include "console/chat_colors.h"
 #include "console/ui/console_view.h"
 #include "platform/user_defaults.h"
@@ -15,19 +17,9 @@
 #include <cstdio>
 #include <string>
 
-namespace {
-
-// The console's menus are not measured: nothing goes out.
-struct NoSender : corvane::protocol::CommandSender {
-    bool send(std::string_view) override { return false; }
-};
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    corvane::bench::preferOffscreen();
     QApplication app(argc, argv);
 
     corvane::platform::MemoryUserDefaults defaults;
@@ -42,7 +34,7 @@ int main(int argc, char** argv)
             types[i % 5]);
     }
 
-    NoSender sender;
+    corvane::bench::NoConnection sender;
     corvane::console::ui::ConsoleView view(sender);
     view.setChatLog(&log);
     view.setChatColors(&manager);

@@ -7,8 +7,9 @@
 // through on_accessibility_bus.py to compare accessibility off and on).
 #include "seeks/ui/seek_graph_view.h"
 
+#include "widget_bench.h"
+
 #include "platform/qt/reader_notices.h"
-#include "protocol/command_sender.h"
 #include "session/seek_graph_data.h"
 
 #include <QAccessible>
@@ -22,10 +23,6 @@
 #include <string>
 
 namespace {
-
-struct NoConnection : corvane::protocol::CommandSender {
-    bool send(std::string_view) override { return false; }
-};
 
 corvane::session::SeekAnnouncement seek(int index)
 {
@@ -50,8 +47,7 @@ corvane::session::SeekAnnouncement seek(int index)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    corvane::bench::preferOffscreen();
     QApplication app(argc, argv);
     // As the client does, every accessibility notice passes the one door to the bridge.
     corvane::platform::qt::installReaderNotices();
@@ -60,7 +56,7 @@ int main(int argc, char** argv)
     constexpr int seeks = 500;
     for (int i = 0; i < seeks; ++i)
         store.addSeek(seek(i));
-    NoConnection sender;
+    corvane::bench::NoConnection sender;
     corvane::seeks::ui::SeekGraphView view(store, sender);
     view.resize(800, 534);
     view.show();
